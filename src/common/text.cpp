@@ -1,0 +1,278 @@
+#include "common/text.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace corvane {
+namespace {
+
+constexpr bool is_lead(unsigned char c) { return c >= 0x80; }
+
+// Width of the character starting at byte i: 2 for a lead byte with a trail
+// byte after it, else 1 (a lone lead byte at the end counts as one).
+inline size_t char_width(std::string_view t, size_t i) {
+  return (is_lead(static_cast<unsigned char>(t[i])) && i + 1 < t.size()) ? 2 : 1;
+}
+
+inline bool starts_with_at(std::string_view t, size_t i, std::string_view p) {
+  return t.size() - i >= p.size() && std::memcmp(t.data() + i, p.data(), p.size()) == 0;
+}
+
+bool is_space_at(std::string_view t, size_t i, size_t* width) {
+  if (t[i] == ' ') { *width = 1; return true; }
+  if (i + 1 < t.size() && static_cast<unsigned char>(t[i]) == 0xA1 &&
+      static_cast<unsigned char>(t[i + 1]) == 0xA1) {
+    *width = 2;
+    return true;
+  }
+  return false;
+}
+
+std::string charset_name(std::string_view name) {
+  std::string n(name);
+  for (auto& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (n == "GB2312" || n == "GBK" || n == "CP936") return "GBK";
+  return n;
+}
+
+}  // namespace
+
+int search_text(std::string_view text, std::string_view pattern, int start) {
+  if (pattern.empty()) return -1;
+  start = std::max(start, 1);
+  size_t i = 0;
+  const size_t from = static_cast<size_t>(start - 1);
+  const char first = pattern[0];
+  while (i < text.size()) {
+    if (i >= from && text[i] == first && starts_with_at(text, i, pattern))
+      return static_cast<int>(i + 1);
+    i += char_width(text, i);
+  }
+  return -1;
+}
+
+int search_text_backward(std::string_view text, std::string_view pattern) {
+  if (pattern.empty()) return -1;
+  int last = -1;
+  size_t i = 0;
+  const char first = pattern[0];
+  while (i < text.size()) {
+    if (text[i] == first && starts_with_at(text, i, pattern)) last = static_cast<int>(i + 1);
+    i += char_width(text, i);
+  }
+  return last;
+}
+
+std::vector<Text> split_at_delimiter(std::string_view text, std::string_view delimiter) {
+  std::vector<Text> pieces;
+  if (delimiter.empty()) {
+    if (!text.empty()) pieces.emplace_back(text);
+    return pieces;
+  }
+  size_t piece_start = 0, i = 0;
+  const char first = delimiter[0];
+  while (i < text.size()) {
+    if (text[i] == first && starts_with_at(text, i, delimiter)) {
+      pieces.emplace_back(text.substr(piece_start, i - piece_start));
+      i += delimiter.size();
+      piece_start = i;
+    } else {
+      i += char_width(text, i);
+    }
+  }
+  if (piece_start < text.size()) pieces.emplace_back(text.substr(piece_start));
+  return pieces;
+}
+
+Text trim_leading_spaces(std::string_view text) {
+  size_t i = 0, w = 0;
+  while (i < text.size() && is_space_at(text, i, &w)) i += w;
+  return Text(text.substr(i));
+}
+
+Text trim_trailing_spaces(std::string_view text) {
+  // Walk forward so that a trail byte 0xA1 is never taken for half a space.
+  size_t i = 0, keep = 0, w = 0;
+  while (i < text.size()) {
+    if (is_space_at(text, i, &w)) {
+      i += w;
+    } else {
+      i += char_width(text, i);
+      keep = i;
+    }
+  }
+  return Text(text.substr(0, keep));
+}
+
+Text trim_spaces(std::string_view text) { return trim_trailing_spaces(trim_leading_spaces(text)); }
+
+Text fold_to_half_width(std::string_view text) {
+  Text out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t w = char_width(text, i);
+    if (w == 2) {
+      const auto a = static_cast<unsigned char>(text[i]);
+      const auto b = static_cast<unsigned char>(text[i + 1]);
+      if (a == 0xA3 && b >= 0xA1 && b <= 0xFE) {
+        out.push_back(static_cast<char>(b - 0x80));
+      } else if (a == 0xA1 && b == 0xA1) {
+        out.push_back(' ');
+      } else if (a == 0xA1 && b == 0xAB) {
+        out.push_back('~');
+      } else if (a == 0xA1 && (b == 0xEE || b == 0xEF)) {
+        out.push_back('*');
+      } else {
+        out.append(text.substr(i, 2));
+      }
+    } else {
+      out.push_back(text[i]);
+    }
+    i += w;
+  }
+  return out;
+}
+
+double parse_number(std::string_view text) {
+  const Text t = fold_to_half_width(text);
+  size_t i = 0;
+  while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) negative = t[i++] == '-';
+  double value = 0;
+  bool any = false;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+    value = value * 10 + (t[i++] - '0');
+    any = true;
+  }
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    double scale = 0.1;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+      value += (t[i++] - '0') * scale;
+      scale /= 10;
+      any = true;
+    }
+  }
+  if (!any) return 0;
+  return negative ? -value : value;
+}
+
+int parse_int(std::string_view text) {
+  const double v = std::trunc(parse_number(text));
+  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+Text mid_text(std::string_view text, int position, int count) {
+  if (position < 1) position = 1;
+  const size_t from = static_cast<size_t>(position - 1);
+  if (from >= text.size()) return {};
+  if (count < 0) return Text(text.substr(from));
+  return Text(text.substr(from, static_cast<size_t>(count)));
+}
+
+Text join_lines(const std::vector<Text>& parts, std::string_view terminator) {
+  size_t total = 0;
+  for (const auto& p : parts) total += p.size() + terminator.size();
+  Text out;
+  out.reserve(total);
+  for (const auto& p : parts) {
+    out += p;
+    out += terminator;
+  }
+  return out;
+}
+
+Text replace_all(std::string_view text, std::string_view from, std::string_view to) {
+  if (from.empty()) return Text(text);
+  Text out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == from[0] && starts_with_at(text, i, from)) {
+      out += to;
+      i += from.size();
+    } else {
+      const size_t w = char_width(text, i);
+      out.append(text.substr(i, w));
+      i += w;
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> transcode_bytes(std::string_view bytes, std::string_view from,
+                                           std::string_view to) {
+  if (bytes.empty()) return std::string();
+  const std::string f = charset_name(from), t = charset_name(to);
+  iconv_t cd = iconv_open(t.c_str(), f.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string out;
+  out.resize(bytes.size() * 2 + 16);
+  char* in_ptr = const_cast<char*>(bytes.data());
+  size_t in_left = bytes.size();
+  char* out_ptr = out.data();
+  size_t out_left = out.size();
+  bool ok = true;
+  while (in_left > 0) {
+    const size_t r = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+    if (r != static_cast<size_t>(-1)) continue;
+    if (errno == E2BIG) {
+      const size_t used = out.size() - out_left;
+      out.resize(out.size() * 2);
+      out_ptr = out.data() + used;
+      out_left = out.size() - used;
+      continue;
+    }
+    ok = false;  // EILSEQ or EINVAL: a character the target cannot hold, or a cut one
+    break;
+  }
+  if (ok) {
+    // Flush any shift state.
+    while (iconv(cd, nullptr, nullptr, &out_ptr, &out_left) == static_cast<size_t>(-1)) {
+      if (errno != E2BIG) { ok = false; break; }
+      const size_t used = out.size() - out_left;
+      out.resize(out.size() * 2);
+      out_ptr = out.data() + used;
+      out_left = out.size() - used;
+    }
+  }
+  iconv_close(cd);
+  if (!ok) return std::nullopt;
+  out.resize(out.size() - out_left);
+  return out;
+}
+
+Text gb(std::string_view utf8_text) {
+  auto r = transcode_bytes(utf8_text, "UTF-8", "GB2312");
+  return r ? std::move(*r) : Text();
+}
+
+std::string utf8(std::string_view gb_text) {
+  auto r = transcode_bytes(gb_text, "GB2312", "UTF-8");
+  return r ? std::move(*r) : std::string();
+}
+
+std::string first_unconvertible_utf8(std::string_view u) {
+  size_t i = 0;
+  while (i < u.size()) {
+    const auto c = static_cast<unsigned char>(u[i]);
+    size_t w = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    if (i + w > u.size()) w = u.size() - i;
+    const std::string_view ch = u.substr(i, w);
+    if (!transcode_bytes(ch, "UTF-8", "GB2312")) return std::string(ch);
+    i += w;
+  }
+  return {};
+}
+
+}  // namespace corvane

@@ -1,0 +1,81 @@
+// Byte-text operations on the program's GB2312 texts.
+//
+// A text is a std::string of GB2312 (GBK) bytes. Positions count bytes and
+// start at 1; "not found" is -1. A byte of 0x80 or above starts a double-byte
+// character, and no search, split or trim ever matches on its second byte.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+using Text = std::string;
+
+// Position of the first occurrence of `pattern` at or after `start`, or -1.
+// An empty pattern is never found.
+int search_text(std::string_view text, std::string_view pattern, int start = 1);
+
+// Position of the last occurrence of `pattern`, or -1.
+int search_text_backward(std::string_view text, std::string_view pattern);
+
+// Pieces of `text` between occurrences of `delimiter`. Empty pieces are kept;
+// an empty remainder after the last delimiter is dropped, so "" gives no pieces.
+std::vector<Text> split_at_delimiter(std::string_view text, std::string_view delimiter);
+
+// Remove half-width blanks and full-width spaces (A1A1) only; tabs stay.
+Text trim_spaces(std::string_view text);
+Text trim_leading_spaces(std::string_view text);
+Text trim_trailing_spaces(std::string_view text);
+
+// Full-width printable ASCII (A3A1..A3FE) to ASCII, A1A1 to a blank, A1AB to
+// "~", A1EE and A1EF to "*"; everything else unchanged.
+Text fold_to_half_width(std::string_view text);
+
+// The leading decimal number after folding to half width and skipping
+// blanks: optional sign, digits, optional fraction. 0 when there is none.
+double parse_number(std::string_view text);
+
+// parse_number truncated toward zero into a 32-bit integer (saturating).
+int parse_int(std::string_view text);
+
+// True when `text` holds `pattern` (search_text finds it).
+inline bool holds(std::string_view text, std::string_view pattern) {
+  return search_text(text, pattern) > 0;
+}
+
+// Substring by 1-based position and byte count, clamped to the text.
+Text mid_text(std::string_view text, int position, int count = -1);
+
+// Joins `parts`, each followed by `terminator`.
+Text join_lines(const std::vector<Text>& parts, std::string_view terminator = "\r\n");
+
+// Replaces every occurrence of `from` (never from a second byte) by `to`.
+Text replace_all(std::string_view text, std::string_view from, std::string_view to);
+
+// Converts between named character sets ("GB2312", "UTF-8"). "GB2312" is
+// converted as GBK, its superset. nullopt when the input cannot be converted;
+// an empty input gives an empty text.
+std::optional<std::string> transcode_bytes(std::string_view bytes, std::string_view from,
+                                           std::string_view to);
+
+// UTF-8 to GB2312 for texts known to convert (program literals); "" on failure.
+Text gb(std::string_view utf8);
+// GB2312 to UTF-8 for display and diagnostics; "" on failure.
+std::string utf8(std::string_view gb_text);
+
+// The first UTF-8 character of `utf8_text` that GB2312 (GBK) cannot hold, as
+// UTF-8 bytes, or "" when every character converts. For messages that say
+// which character could not be stored.
+std::string first_unconvertible_utf8(std::string_view utf8_text);
+
+}  // namespace corvane
+
+// A Chinese literal written in UTF-8 source, converted to GB2312 once.
+#define GB(literal)                                           \
+  ([]() -> const ::corvane::Text& {                           \
+    static const ::corvane::Text converted = ::corvane::gb(literal); \
+    return converted;                                         \
+  }())

@@ -201,6 +201,7 @@ Text translate_css_function_line(std::string_view line) {
 
 Text translate_css_selector_line(std::string_view line) {
   const int open = search_text_backward(line, "{");
+  if (open < 0) return Text(line) + Text(kLineEnd);
   const Text selector = trim_spaces(before(line, open));
   if (auto english = selector_tag(selector)) return *english + Text(from(line, open)) + Text(kLineEnd);
   return Text(line) + Text(kLineEnd);
@@ -208,6 +209,7 @@ Text translate_css_selector_line(std::string_view line) {
 
 Text translate_css_rule_line(std::string_view line) {
   const int open = search_text_backward(line, "{");
+  if (open < 0) return Text(line) + Text(kLineEnd);
   return translate_rule_selector(before(line, open)) + translate_css_rule_declarations(from(line, open)) +
          Text(kLineEnd);
 }

@@ -92,6 +92,8 @@ TEST(CssText, RuleLines) {
       {"段落{颜色:红色;宽度:100px}", "P{color:红色;width:100px}\r\n"},
       // No ":" or ";": copied.
       {"段落{}", "段落{}\r\n"},
+      // A property row holding its delimiter twice gives the plain name.
+      {"段落{左边框样式:实线;}", "P{border-left-style:实线;}\r\n"},
   });
 }
 

@@ -1,5 +1,6 @@
 // Temporary small tables until the full keyword tables are in.
 #include <string>
+#include <unordered_map>
 
 #include "translate/keyword_tables.h"
 
@@ -56,15 +57,23 @@ std::string_view keyword_table_delimiter(KeywordTable table) {
 }
 
 std::optional<Text> lookup_keyword(KeywordTable table, std::string_view word) {
-  const std::string_view delimiter = keyword_table_delimiter(table);
-  for (const Text& row : split_at_delimiter(keyword_table_text(table), "\r\n")) {
-    const int p = search_text(row, delimiter);
-    const Text key = p > 1 ? row.substr(0, static_cast<size_t>(p - 1)) : Text();
-    if (key != word) continue;
-    const long n = static_cast<long>(row.size()) - p - static_cast<long>(delimiter.size()) + 1;
-    return n > 0 ? row.substr(row.size() - static_cast<size_t>(n)) : Text();
+  // First equal key wins; rows are parsed once per table.
+  static std::unordered_map<std::string, Text> index[7];
+  static bool built[7] = {};
+  const int t = static_cast<int>(table);
+  if (!built[t]) {
+    const std::string_view delimiter = keyword_table_delimiter(table);
+    for (const Text& row : split_at_delimiter(keyword_table_text(table), "\r\n")) {
+      const int p = search_text(row, delimiter);
+      const Text key = p > 1 ? row.substr(0, static_cast<size_t>(p - 1)) : Text();
+      const long n = static_cast<long>(row.size()) - p - static_cast<long>(delimiter.size()) + 1;
+      index[t].emplace(key, n > 0 ? row.substr(row.size() - static_cast<size_t>(n)) : Text());
+    }
+    built[t] = true;
   }
-  return std::nullopt;
+  auto it = index[t].find(std::string(word));
+  if (it == index[t].end()) return std::nullopt;
+  return it->second;
 }
 
 Text translate_keyword(KeywordTable table, std::string_view word) {

@@ -77,6 +77,7 @@ TEST(HtmlPage, LineClasses) {
       {"", ""},
       // "<" without ">" is no tag line.
       {"<段落 a", "<段落 a\r\n"},
+      {"<a 宽度:1px;高度:2px;", "<a 宽度:1px;\r\nheight:2px;\r\n"},
       {"宽度:100px;", "width:100px;\r\n"},
       {":;", ":;\r\n"},
       {"  缩进的文字", "  缩进的文字\r\n"},

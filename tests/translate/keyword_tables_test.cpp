@@ -398,6 +398,22 @@ TEST(KeywordTableShape, OtherRowsOfEachKind) {
   EXPECT_EQ(value_lines, 71u);
 }
 
+TEST(KeywordTableShape, AttributeGroupTitlesWrittenAfterTheDelimiter) {
+  // These titles are pairs with an empty key; every other title is a header
+  // line. Only the first title starts without blanks.
+  const Texts titled = to_gb({"HTML5标准属性", "window对象触发的事件", "表单，事件", "键盘，事件",
+                              "鼠标，事件", "媒体，事件", "HTML5 Audio/Video 事件", "AudioTrackList对象",
+                              "MediaController对象", "图像绘制，方法"});
+  Texts found;
+  for (const Text& row : rows_of(KeywordTable::html_attribute)) {
+    if (row.rfind("|qovtemr|", 0) != 0 || row == "|qovtemr|") continue;
+    const Text value = row.substr(9);
+    EXPECT_EQ(value.front() == ' ', !found.empty()) << utf8(row);
+    found.push_back(trim_spaces(value));
+  }
+  EXPECT_EQ(found, titled);
+}
+
 TEST(KeywordTableOrder, HtmlTagsOpenThenCloseByGroup) {
   const Texts names = to_gb(split_entries(kTagNames));
   ASSERT_EQ(names.size(), 94u);

@@ -1,13 +1,13 @@
 #include "platform/editor/code_editor.h"
 
+#include <Qsci/qsciscintillabase.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
-#include <Qsci/qsciscintillabase.h>
-
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -102,9 +102,9 @@ TEST_F(CodeEditorTest, RangesAndLinesCountUtf8Bytes) {
     std::string expected;
   };
   const std::vector<Case> ranges = {
-      {0, 3, "中"}, {3, 4, "a"}, {0, 6, "中a\r\n"}, {6, 10, "文b"}, {12, -1, "end"},
-      {12, 99, "end"},  // clamped to the text
-      {5, 5, ""},       {9, 6, ""},  // empty and reversed
+      {0, 3, "中"},   {3, 4, "a"},     {0, 6, "中a\r\n"},
+      {6, 10, "文b"}, {12, -1, "end"}, {12, 99, "end"},  // clamped to the text
+      {5, 5, ""},     {9, 6, ""},                        // empty and reversed
       {-4, 3, "中"},
   };
   for (const auto& r : ranges)
@@ -311,8 +311,8 @@ TEST_F(CodeEditorTest, LexerIdsSelectTheRealLexer) {
     std::string language;
   };
   const std::vector<Case> cases = {
-      {kLexerHypertext, "hypertext"}, {kLexerCss, "css"},  {kLexerCpp, "cpp"},
-      {kLexerVbScript, "vbscript"},   {29, "null"},        {30, "null"},
+      {kLexerHypertext, "hypertext"}, {kLexerCss, "css"}, {kLexerCpp, "cpp"},
+      {kLexerVbScript, "vbscript"},   {29, "null"},       {30, "null"},
   };
   for (const auto& c : cases) {
     editor.set_lexer(c.id);
@@ -349,8 +349,9 @@ class CodeEditorEventTest : public CodeEditorTest {
     editor.set_key_handler([this](const EditorKeyEvent& k) {
       seen.push_back({k.down ? "down" : "up", k.key_code, editor.utf8_text(), editor.caret()});
     });
-    editor.set_char_handler(
-        [this](int code) { seen.push_back({"char", code, editor.utf8_text(), editor.caret()}); });
+    editor.set_char_handler([this](int code) {
+      seen.push_back({"char", code, editor.utf8_text(), editor.caret()});
+    });
   }
 
   const Seen* find(const std::string& what) const {
@@ -363,7 +364,8 @@ class CodeEditorEventTest : public CodeEditorTest {
 TEST_F(CodeEditorEventTest, TypedCharacterArrivesBeforeItIsInserted) {
   editor.set_utf8_text("xy");
   editor.set_selection(1, 1);
-  QTest::keyClick(editor.widget(), Qt::Key_A);
+  // Through the window, as a real key press travels to the focused editor.
+  QTest::keyClick(editor.widget()->windowHandle(), Qt::Key_A);
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0].what, "down");
   EXPECT_EQ(seen[0].code, 65);
@@ -413,10 +415,10 @@ TEST_F(CodeEditorEventTest, HandlerThatWritesTheEditorDoesNotChangeTheTypedChara
 
 TEST_F(CodeEditorEventTest, MouseEventsArriveBeforeTheEditorMovesTheCaret) {
   std::vector<EditorMouseEvent> mouse;
-  std::vector<int> carets;
+  int caret_at_press = -1;
   editor.set_mouse_handler([&](const EditorMouseEvent& m) {
     mouse.push_back(m);
-    carets.push_back(editor.caret());
+    if (m.action == MouseAction::press) caret_at_press = editor.caret();
   });
   editor.set_utf8_text("first line\r\nsecond line");
   editor.set_selection(0, 0);
@@ -425,16 +427,26 @@ TEST_F(CodeEditorEventTest, MouseEventsArriveBeforeTheEditorMovesTheCaret) {
       static_cast<int>(sci()->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
   const QPoint on_second_line(200, line_height + line_height / 2);
 
-  QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, on_second_line);
-  ASSERT_EQ(mouse.size(), 1u);
-  EXPECT_EQ(mouse[0].action, MouseAction::press);
-  EXPECT_EQ(mouse[0].button, 1);
-  EXPECT_EQ(mouse[0].x, 200);
-  EXPECT_EQ(mouse[0].y, on_second_line.y());
-  EXPECT_EQ(carets[0], 0);
+  // Through the window, so the press is routed to the viewport as a real one
+  // (the pointer moves there first).
+  QWindow* window = editor.widget()->windowHandle();
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier,
+                    viewport->mapTo(editor.widget(), on_second_line));
+  ASSERT_FALSE(mouse.empty());
+  const EditorMouseEvent press = mouse.back();
+  EXPECT_EQ(press.action, MouseAction::press);
+  EXPECT_EQ(press.button, 1);
+  EXPECT_EQ(press.x, 200);
+  EXPECT_EQ(press.y, on_second_line.y());
+  EXPECT_EQ(caret_at_press, 0);  // the editor had not moved the caret yet
   EXPECT_EQ(editor.line_from_position(editor.caret()), 1);
-  QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, on_second_line);
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier,
+                      viewport->mapTo(editor.widget(), on_second_line));
+  ASSERT_FALSE(mouse.empty());
+  EXPECT_EQ(mouse.back().action, MouseAction::release);
+  EXPECT_EQ(mouse.back().button, 1);
 
+  mouse.clear();
   QMouseEvent move(QEvent::MouseMove, QPointF(30, 5), viewport->mapToGlobal(QPointF(30, 5)),
                    Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
   QApplication::sendEvent(viewport, &move);
@@ -446,18 +458,16 @@ TEST_F(CodeEditorEventTest, MouseEventsArriveBeforeTheEditorMovesTheCaret) {
     int button, x, y, keys;
   };
   const std::vector<Expected> expected = {
-      {MouseAction::release, 1, 200, on_second_line.y(), 0},
-      {MouseAction::move, 1, 30, 5, 1},
-      {MouseAction::press, 2, 10, 5, 2},
+      {MouseAction::move, 1, 30, 5, 1},   // held buttons and shift
+      {MouseAction::press, 2, 10, 5, 2},  // right button with control
   };
-  ASSERT_GE(mouse.size(), 1 + expected.size());
+  ASSERT_GE(mouse.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
-    const auto& m = mouse[i + 1];
-    EXPECT_EQ(m.action, expected[i].action) << i;
-    EXPECT_EQ(m.button, expected[i].button) << i;
-    EXPECT_EQ(m.x, expected[i].x) << i;
-    EXPECT_EQ(m.y, expected[i].y) << i;
-    EXPECT_EQ(m.keys, expected[i].keys) << i;
+    EXPECT_EQ(mouse[i].action, expected[i].action) << i;
+    EXPECT_EQ(mouse[i].button, expected[i].button) << i;
+    EXPECT_EQ(mouse[i].x, expected[i].x) << i;
+    EXPECT_EQ(mouse[i].y, expected[i].y) << i;
+    EXPECT_EQ(mouse[i].keys, expected[i].keys) << i;
   }
   bool double_click = false;
   for (const auto& m : mouse) double_click = double_click || m.action == MouseAction::double_click;
@@ -478,6 +488,24 @@ TEST_F(CodeEditorTest, CaretPointMovesWithLinesAndColumns) {
   EXPECT_EQ(column.y, start.y);
   EXPECT_EQ(second_line.x, start.x);
   EXPECT_GT(second_line.y, start.y);
+}
+
+TEST(VirtualKeyCode, QtKeysMapToWindowsCodes) {
+  struct Case {
+    int qt_key;
+    bool keypad;
+    int code;
+  };
+  const std::vector<Case> cases = {
+      {Qt::Key_A, false, 65},      {Qt::Key_Z, false, 90},        {Qt::Key_7, false, 55},
+      {Qt::Key_7, true, 103},      {Qt::Key_Backspace, false, 8}, {Qt::Key_Return, false, 13},
+      {Qt::Key_Enter, true, 13},   {Qt::Key_Left, false, 37},     {Qt::Key_Down, false, 40},
+      {Qt::Key_Delete, false, 46}, {Qt::Key_F1, false, 112},      {Qt::Key_F12, false, 123},
+      {Qt::Key_Plus, false, 187},  {Qt::Key_Plus, true, 107},     {Qt::Key_Exclam, false, 49},
+      {Qt::Key_Colon, false, 186}, {Qt::Key_Less, false, 188},    {Qt::Key_unknown, false, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(virtual_key_code(c.qt_key, c.keypad), c.code) << c.qt_key << " " << c.keypad;
 }
 
 TEST(CodeEditorLifetime, OperationsAfterTheParentDestroyedTheWidgetDoNothing) {

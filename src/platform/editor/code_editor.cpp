@@ -55,85 +55,50 @@ bool is_control_character(char32_t cp) { return cp < 0x20; }
 }  // namespace
 
 int virtual_key_code(int qt_key, bool keypad) {
+  struct KeyCode {
+    int qt_key;
+    int code;
+  };
+  static constexpr KeyCode kKeypad[] = {
+      {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107},  {Qt::Key_Minus, 109},
+      {Qt::Key_Period, 110},   {Qt::Key_Slash, 111},
+  };
+  // Shifted digits report their digit key; punctuation as on a US keyboard,
+  // plain and shifted.
+  static constexpr KeyCode kKeys[] = {
+      {Qt::Key_Backspace, 8},      {Qt::Key_Tab, 9},          {Qt::Key_Backtab, 9},
+      {Qt::Key_Clear, 12},         {Qt::Key_Return, 13},      {Qt::Key_Enter, 13},
+      {Qt::Key_Shift, 16},         {Qt::Key_Control, 17},     {Qt::Key_Alt, 18},
+      {Qt::Key_Pause, 19},         {Qt::Key_CapsLock, 20},    {Qt::Key_Escape, 27},
+      {Qt::Key_Space, 32},         {Qt::Key_PageUp, 33},      {Qt::Key_PageDown, 34},
+      {Qt::Key_End, 35},           {Qt::Key_Home, 36},        {Qt::Key_Left, 37},
+      {Qt::Key_Up, 38},            {Qt::Key_Right, 39},       {Qt::Key_Down, 40},
+      {Qt::Key_Print, 44},         {Qt::Key_Insert, 45},      {Qt::Key_Delete, 46},
+      {Qt::Key_Meta, 91},          {Qt::Key_Menu, 93},        {Qt::Key_NumLock, 144},
+      {Qt::Key_ScrollLock, 145},   {Qt::Key_Exclam, '1'},     {Qt::Key_At, '2'},
+      {Qt::Key_NumberSign, '3'},   {Qt::Key_Dollar, '4'},     {Qt::Key_Percent, '5'},
+      {Qt::Key_AsciiCircum, '6'},  {Qt::Key_Ampersand, '7'},  {Qt::Key_Asterisk, '8'},
+      {Qt::Key_ParenLeft, '9'},    {Qt::Key_ParenRight, '0'}, {Qt::Key_Semicolon, 186},
+      {Qt::Key_Colon, 186},        {Qt::Key_Equal, 187},      {Qt::Key_Plus, 187},
+      {Qt::Key_Comma, 188},        {Qt::Key_Less, 188},       {Qt::Key_Minus, 189},
+      {Qt::Key_Underscore, 189},   {Qt::Key_Period, 190},     {Qt::Key_Greater, 190},
+      {Qt::Key_Slash, 191},        {Qt::Key_Question, 191},   {Qt::Key_QuoteLeft, 192},
+      {Qt::Key_AsciiTilde, 192},   {Qt::Key_BracketLeft, 219}, {Qt::Key_BraceLeft, 219},
+      {Qt::Key_Backslash, 220},    {Qt::Key_Bar, 220},        {Qt::Key_BracketRight, 221},
+      {Qt::Key_BraceRight, 221},   {Qt::Key_Apostrophe, 222}, {Qt::Key_QuoteDbl, 222},
+  };
   if (keypad) {
     if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) return 96 + (qt_key - Qt::Key_0);
-    switch (qt_key) {
-      case Qt::Key_Asterisk: return 106;
-      case Qt::Key_Plus: return 107;
-      case Qt::Key_Minus: return 109;
-      case Qt::Key_Period: return 110;
-      case Qt::Key_Slash: return 111;
-      default: break;
-    }
+    for (const auto& k : kKeypad)
+      if (k.qt_key == qt_key) return k.code;
   }
+  // Letters and digits have the same codes in both.
   if ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) || (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9))
-    return qt_key;  // same codes as the letters and digits
+    return qt_key;
   if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F24) return 112 + (qt_key - Qt::Key_F1);
-  switch (qt_key) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Clear: return 12;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Print: return 44;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Meta: return 91;
-    case Qt::Key_Menu: return 93;
-    case Qt::Key_NumLock: return 144;
-    case Qt::Key_ScrollLock: return 145;
-    // Shifted digits report the digit key.
-    case Qt::Key_Exclam: return '1';
-    case Qt::Key_At: return '2';
-    case Qt::Key_NumberSign: return '3';
-    case Qt::Key_Dollar: return '4';
-    case Qt::Key_Percent: return '5';
-    case Qt::Key_AsciiCircum: return '6';
-    case Qt::Key_Ampersand: return '7';
-    case Qt::Key_Asterisk: return '8';
-    case Qt::Key_ParenLeft: return '9';
-    case Qt::Key_ParenRight: return '0';
-    // Punctuation keys of a US keyboard, plain and shifted.
-    case Qt::Key_Semicolon:
-    case Qt::Key_Colon: return 186;
-    case Qt::Key_Equal:
-    case Qt::Key_Plus: return 187;
-    case Qt::Key_Comma:
-    case Qt::Key_Less: return 188;
-    case Qt::Key_Minus:
-    case Qt::Key_Underscore: return 189;
-    case Qt::Key_Period:
-    case Qt::Key_Greater: return 190;
-    case Qt::Key_Slash:
-    case Qt::Key_Question: return 191;
-    case Qt::Key_QuoteLeft:
-    case Qt::Key_AsciiTilde: return 192;
-    case Qt::Key_BracketLeft:
-    case Qt::Key_BraceLeft: return 219;
-    case Qt::Key_Backslash:
-    case Qt::Key_Bar: return 220;
-    case Qt::Key_BracketRight:
-    case Qt::Key_BraceRight: return 221;
-    case Qt::Key_Apostrophe:
-    case Qt::Key_QuoteDbl: return 222;
-    default: return 0;
-  }
+  for (const auto& k : kKeys)
+    if (k.qt_key == qt_key) return k.code;
+  return 0;
 }
 
 // The Scintilla widget. It watches itself (keys) and its viewport (mouse)
@@ -186,8 +151,9 @@ class ScintillaWidget : public QsciScintilla {
     switch (event->type()) {
       case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(event);
-        const EditorKeyEvent key{true, virtual_key_code(ke->key(), ke->modifiers().testFlag(Qt::KeypadModifier)),
-                                 modifier_keys(ke->modifiers())};
+        const EditorKeyEvent key{
+            true, virtual_key_code(ke->key(), ke->modifiers().testFlag(Qt::KeypadModifier)),
+            modifier_keys(ke->modifiers())};
         if (!report(key_handler, key)) return true;
         const QString text = ke->text();
         if (!report_chars(text, false)) return true;
@@ -202,8 +168,9 @@ class ScintillaWidget : public QsciScintilla {
       }
       case QEvent::KeyRelease: {
         auto* ke = static_cast<QKeyEvent*>(event);
-        const EditorKeyEvent key{false, virtual_key_code(ke->key(), ke->modifiers().testFlag(Qt::KeypadModifier)),
-                                 modifier_keys(ke->modifiers())};
+        const EditorKeyEvent key{
+            false, virtual_key_code(ke->key(), ke->modifiers().testFlag(Qt::KeypadModifier)),
+            modifier_keys(ke->modifiers())};
         return !report(key_handler, key);
       }
       case QEvent::InputMethod: {
@@ -218,15 +185,25 @@ class ScintillaWidget : public QsciScintilla {
   bool filter_mouse(QEvent* event) {
     MouseAction action;
     switch (event->type()) {
-      case QEvent::MouseButtonPress: action = MouseAction::press; break;
-      case QEvent::MouseButtonRelease: action = MouseAction::release; break;
-      case QEvent::MouseButtonDblClick: action = MouseAction::double_click; break;
-      case QEvent::MouseMove: action = MouseAction::move; break;
-      default: return false;
+      case QEvent::MouseButtonPress:
+        action = MouseAction::press;
+        break;
+      case QEvent::MouseButtonRelease:
+        action = MouseAction::release;
+        break;
+      case QEvent::MouseButtonDblClick:
+        action = MouseAction::double_click;
+        break;
+      case QEvent::MouseMove:
+        action = MouseAction::move;
+        break;
+      default:
+        return false;
     }
     auto* me = static_cast<QMouseEvent*>(event);
     const QPoint at = me->position().toPoint();
-    const int button = action == MouseAction::move ? button_mask(me->buttons()) : button_mask(me->button());
+    const int button =
+        action == MouseAction::move ? button_mask(me->buttons()) : button_mask(me->button());
     const EditorMouseEvent mouse{action, button, at.x(), at.y(), modifier_keys(me->modifiers())};
     return !report(mouse_handler, mouse);
   }
@@ -248,7 +225,8 @@ class CodeEditorState {
   // start, so that no write ever splits a character.
   int character_start(int position) const {
     if (position <= 0 || position >= length()) return position;
-    while (position > 0 && (send(Sci::SCI_GETCHARAT, static_cast<unsigned long>(position)) & 0xC0) == 0x80)
+    while (position > 0 &&
+           (send(Sci::SCI_GETCHARAT, static_cast<unsigned long>(position)) & 0xC0) == 0x80)
       --position;
     return position;
   }
@@ -371,13 +349,16 @@ void CodeEditor::set_selection(int anchor, int caret) {
 }
 
 int CodeEditor::line_from_position(int position) const {
-  return static_cast<int>(state_->send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
+  return static_cast<int>(
+      state_->send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
 }
 int CodeEditor::position_from_line(int line) const {
-  return static_cast<int>(state_->send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+  return static_cast<int>(
+      state_->send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
 }
 int CodeEditor::line_end_position(int line) const {
-  return static_cast<int>(state_->send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)));
+  return static_cast<int>(
+      state_->send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)));
 }
 int CodeEditor::line_count() const { return static_cast<int>(state_->send(Sci::SCI_GETLINECOUNT)); }
 void CodeEditor::go_to_line(int line) {
@@ -403,13 +384,15 @@ EditorRange CodeEditor::find_text(int start, int end, std::string_view utf8, int
 
 int CodeEditor::search_next(int flags, std::string_view utf8) {
   const std::string pattern(utf8);
-  const long found = state_->send_text(Sci::SCI_SEARCHNEXT, static_cast<unsigned long>(flags), pattern.c_str());
+  const long found =
+      state_->send_text(Sci::SCI_SEARCHNEXT, static_cast<unsigned long>(flags), pattern.c_str());
   return found < 0 ? -1 : static_cast<int>(found);
 }
 
 int CodeEditor::search_prev(int flags, std::string_view utf8) {
   const std::string pattern(utf8);
-  const long found = state_->send_text(Sci::SCI_SEARCHPREV, static_cast<unsigned long>(flags), pattern.c_str());
+  const long found =
+      state_->send_text(Sci::SCI_SEARCHPREV, static_cast<unsigned long>(flags), pattern.c_str());
   return found < 0 ? -1 : static_cast<int>(found);
 }
 

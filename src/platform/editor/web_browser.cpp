@@ -19,8 +19,8 @@ class WebBrowserState {
   QPointer<QWebEngineView> view;
   Text address;
   QUrl requested;
-  bool started = false;   // a load began since the last navigation
-  bool finished = true;   // the last load ended
+  bool started = false;  // a load began since the last navigation
+  bool finished = true;  // the last load ended
   bool succeeded = false;
 };
 

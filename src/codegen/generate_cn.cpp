@@ -1,6 +1,6 @@
 #include "codegen/generate_cn.h"
 
-#include <optional>
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>

@@ -24,7 +24,9 @@ struct GeneratedPage {
 // model, the bound events and the live state of the components: the title,
 // one style block per component in the head, the body attributes and page
 // events, one element block per component in the body and one script
-// function per bound event. Reads `state`; writes only its collector
+// function per bound event. A picked event that holds "√" (a bound event
+// picked again) counts as the event it names; nothing stops a run early.
+// Reads `state`; writes only its collector
 // `page_body_text` (empty again on return) and the kinds' code-record lists
 // (emptied after use). The caller shows the designer window before the run
 // and, when the page converts, sets it as the editor's text and shows the

@@ -26,12 +26,13 @@ Text translate_word(std::string_view word) {
   return value ? *value : Text(word);
 }
 
-// A text whose leading keyword is the declaration keyword, with that keyword
-// (after any indentation) replaced by "var".
+// True when the text's leading keyword, after any indentation, is the
+// declaration keyword; a keyword inside a word («我的变量») does not count.
 bool is_declaration(std::string_view text) {
   return begins_with(trim_leading_spaces(text), declaration_keyword());
 }
 
+// The declaration with its leading keyword replaced by "var".
 Text declare_with_var(std::string_view text) {
   const Text body = trim_leading_spaces(text);
   const size_t indent = text.size() - body.size();

@@ -10,6 +10,7 @@ namespace {
 
 using translate_detail::begins_with;
 using translate_detail::ends_with;
+using translate_detail::for_each_piece;
 using translate_detail::piece_closed;
 using translate_detail::Pieces;
 using translate_detail::split_pieces;
@@ -114,7 +115,7 @@ Text translate_css_text(std::string_view text) {
   const Text folded = fold_to_half_width(text);
   Text out;
   out.reserve(folded.size() + folded.size() / 4);
-  for (const Text& line : split_at_delimiter(folded, kLineEnd)) {
+  for_each_piece(folded, kLineEnd, [&](std::string_view line) {
     const bool colon = holds(line, ":"), semicolon = holds(line, ";");
     const bool open = holds(line, "{"), close = holds(line, "}");
     if (open && close && colon && semicolon) {
@@ -128,7 +129,7 @@ Text translate_css_text(std::string_view text) {
       out += line;
       out += kLineEnd;
     }
-  }
+  });
   return out;
 }
 

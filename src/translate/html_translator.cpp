@@ -11,6 +11,7 @@ namespace corvane {
 namespace {
 
 using translate_detail::ends_with;
+using translate_detail::for_each_piece;
 
 constexpr std::string_view kLineEnd = "\r\n";
 
@@ -95,7 +96,7 @@ Text translate_html_page(std::string_view page_text) {
   Text out;
   out.reserve(text.size() + text.size() / 4);
   bool script_mode = false;
-  for (const Text& line : split_at_delimiter(text, kLineEnd)) {
+  for_each_piece(text, kLineEnd, [&](std::string_view line) {
     bool tag_line = holds(line, "<") && holds(line, ">");
     // Inside a script only the script tags themselves are markup; a
     // comparison such as «a < b && c > d» is script.
@@ -118,7 +119,7 @@ Text translate_html_page(std::string_view page_text) {
       out += line;
       out += kLineEnd;
     }
-  }
+  });
   return out;
 }
 

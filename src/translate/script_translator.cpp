@@ -10,6 +10,7 @@ namespace {
 
 using translate_detail::begins_with;
 using translate_detail::ends_with;
+using translate_detail::for_each_piece;
 using translate_detail::piece_closed;
 using translate_detail::Pieces;
 using translate_detail::split_keeping_remainder;
@@ -70,7 +71,7 @@ Text translate_script_block(std::string_view text) {
   const Text trimmed = trim_spaces(text);
   Text out;
   out.reserve(trimmed.size() + trimmed.size() / 4);
-  for (const Text& line : split_at_delimiter(trimmed, kLineEnd)) {
+  for_each_piece(trimmed, kLineEnd, [&](std::string_view line) {
     const bool paren_open = holds(line, "("), paren_close = holds(line, ")");
     const bool declaration = is_declaration(line);
     if (declaration && !paren_open && !paren_close) {
@@ -83,7 +84,7 @@ Text translate_script_block(std::string_view text) {
       out += line;  // a declaration with one kind of parenthesis only
     }
     out += kLineEnd;
-  }
+  });
   return out;
 }
 

@@ -394,20 +394,33 @@ std::vector<size_t> chosen_records(const std::vector<Text>& records, std::string
 
 // Every line of `page` followed by CR LF; a line holding the title marker
 // is followed by `style`, any other line holding the body marker by
-// `element`.
+// `element`. Lines are cut at CR LF as split_at_delimiter cuts them (an
+// empty line between two CR LF stays, an empty remainder after the last
+// gives none), walking whole characters, but as views of the page: one
+// pass, no copy per line, so a page of thousands of lines stays fast.
 Text insert_after_markers(std::string_view page, const ModeWords& words, std::string_view style,
                           std::string_view element) {
-  const std::vector<Text> lines = split_at_delimiter(page, "\r\n");
   Text out;
-  out.reserve(page.size() + 2 + 2 * (style.size() + element.size()));
-  for (const Text& line : lines) {
+  out.reserve(page.size() + 2 + 4 * (style.size() + element.size()));
+  auto emit = [&](std::string_view line) {
     out += line;
     out += "\r\n";
     if (holds(line, words.title_marker))
       out += style;
     else if (holds(line, words.body_marker))
       out += element;
+  };
+  size_t line_start = 0, i = 0;
+  while (i < page.size()) {
+    if (page[i] == '\r' && i + 1 < page.size() && page[i + 1] == '\n') {
+      emit(page.substr(line_start, i - line_start));
+      i += 2;
+      line_start = i;
+    } else {
+      i += (static_cast<unsigned char>(page[i]) >= 0x80 && i + 1 < page.size()) ? 2 : 1;
+    }
   }
+  if (line_start < page.size()) emit(page.substr(line_start));
   return out;
 }
 

@@ -2,7 +2,7 @@
 // the code of 1,000 components, in each mode.
 #include <benchmark/benchmark.h>
 
-#include "../../tests/codegen/design_fixture.h"
+#include "codegen/design_fixture.h"
 #include "codegen/insert_code.h"
 
 namespace corvane {

@@ -426,10 +426,6 @@ Text insert_after_markers(std::string_view page, const ModeWords& words, std::st
 
 }  // namespace
 
-const Text& insertion_not_written_message() {
-  return GB("组件代码未插入：插入后的代码无法写回代码编辑框，代码未改动。");
-}
-
 InsertResult insert_component_code(ProgramState& state, const ComponentReader& reader,
                                    ComponentKind kind, PageMode mode, std::string_view name,
                                    const std::optional<Text>& page_source) {
@@ -468,7 +464,20 @@ InsertResult insert_component_code(ProgramState& state, const ComponentReader& r
 
   result.page_source = insert_after_markers(*page_source, words, style, element);
   design.code_records_of(kind).clear();
-  result.status = result.page_source.empty() ? InsertStatus::empty_page : InsertStatus::written;
+  if (result.page_source.empty()) {
+    result.status = InsertStatus::empty_page;
+    return result;
+  }
+  result.editor = page_to_editor_text(result.page_source);
+  if (!result.editor.ok) {
+    // A component text holding bytes that are no GB2312 character.
+    result.status = InsertStatus::unwritable_page;
+    result.message = GB("组件代码未插入：插入后的代码第") + std::to_string(result.editor.bad_line) +
+                     GB("行有无法转换的字符（") + bytes_as_hex(result.editor.bad_bytes) +
+                     GB("），代码未改动。");
+    return result;
+  }
+  result.status = InsertStatus::written;
   return result;
 }
 

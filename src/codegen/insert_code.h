@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "codegen/component_reader.h"
+#include "codegen/page_lines.h"
 #include "codegen/records.h"
 #include "model/kinds.h"
 #include "model/program_state.h"
@@ -19,16 +20,18 @@
 namespace corvane {
 
 enum class InsertStatus {
-  written,          // `page_source` is the new page: set it as the editor's text
+  written,          // set `editor.utf8` (the new page) as the editor's text
   no_components,    // the kind has no component: nothing happens
   empty_page,       // the page source had no line: nothing to write
   unreadable_page,  // the editor's text did not convert to GB2312: nothing written
+  unwritable_page,  // the new page does not convert back for the editor: nothing written
 };
 
 struct InsertResult {
   InsertStatus status = InsertStatus::no_components;
-  Text page_source;  // the new page source (GB2312) when written
-  Text message;      // for the information pane; "" when there is nothing to say
+  Text page_source;             // the new page source (GB2312), when one was built
+  EditorTextConversion editor;  // that page as the editor's text (UTF-8)
+  Text message;                 // for the information pane; "" when there is nothing to say
 
   bool should_write() const { return status == InsertStatus::written; }
 };
@@ -43,12 +46,12 @@ struct InsertResult {
 // the markers of the other mode, gets no block but is still written back
 // line by line, every line ended by CR LF; so is a page when no record
 // carries the name. The kind's code-record list is empty afterwards.
+//
+// A text that does not convert, on the way in or out, is never written:
+// the editor keeps its page and `message` says why for the information
+// pane. The caller only sets `editor.utf8` when should_write() says so.
 InsertResult insert_component_code(ProgramState& state, const ComponentReader& reader,
                                    ComponentKind kind, PageMode mode, std::string_view name,
                                    const std::optional<Text>& page_source);
-
-// The information-pane line for an inserted page the editor would not take
-// (a text that does not convert back to UTF-8): the editor keeps its text.
-const Text& insertion_not_written_message();
 
 }  // namespace corvane

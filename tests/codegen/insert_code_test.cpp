@@ -76,7 +76,9 @@ class Insertion : public ::testing::Test {
     EXPECT_EQ(r.status, InsertStatus::written);
     EXPECT_TRUE(r.should_write());
     EXPECT_TRUE(r.message.empty());
-    return utf8(r.page_source);
+    EXPECT_TRUE(r.editor.ok);
+    EXPECT_EQ(r.editor.utf8, utf8(r.page_source));
+    return r.editor.utf8;
   }
 
   // Replaces `from` by `to` in the first DesignRecord of `kind`, as a
@@ -309,7 +311,21 @@ TEST_F(Insertion, NothingIsWrittenWhenTheEditorTextDidNotConvert) {
   EXPECT_FALSE(r.message.empty());
   EXPECT_TRUE(holds(r.message, gb("GB2312")));
   EXPECT_EQ(f.design.code_records_of(ComponentKind::label), std::vector<Text>{"kept"});
-  EXPECT_FALSE(insertion_not_written_message().empty());
+}
+
+// A caption holding bytes that are no GB2312 character would leave the
+// editor unable to take the page: the editor keeps its text.
+TEST_F(Insertion, NothingIsWrittenWhenTheNewPageDoesNotConvert) {
+  FakeComponent c = box(1, 1, 1, 1);
+  c.caption = "\xFFx";
+  place(ComponentKind::label, c);
+  const InsertResult r = insert(ComponentKind::label, EN, "标签1", "<TITLE>\r\n<BODY>\r\n");
+  EXPECT_EQ(r.status, InsertStatus::unwritable_page);
+  EXPECT_FALSE(r.should_write());
+  EXPECT_FALSE(r.editor.ok);
+  EXPECT_EQ(r.editor.bad_line, 10);  // title, six style lines, body, opener, caption
+  EXPECT_TRUE(holds(r.message, "10"));
+  EXPECT_TRUE(holds(r.message, "0xFF 0x78"));
 }
 
 TEST_F(Insertion, NothingHappensWithoutComponentsOrLines) {

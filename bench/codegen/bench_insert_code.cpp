@@ -102,18 +102,18 @@ BENCHMARK(BM_InsertIntoPageOf1000Mixed_English)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InsertIntoPageOf1000Labels_Chinese)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InsertIntoPageOf1000Labels_English)->Unit(benchmark::kMicrosecond);
 
-// The editor's side of the same step: the page read as GB2312 from the
-// editor's UTF-8 and written back.
-void BM_EditorPageConversionRoundTrip(benchmark::State& bench) {
+// The handler's own share of the step: reading the editor's UTF-8 page as
+// GB2312 (the inserter itself converts the new page back).
+void BM_EditorPageReadAsGb2312(benchmark::State& bench) {
   static const PageOfComponents p(PageMode::chinese, false);
+  static const std::string editor_text = *transcode_bytes(p.page, "GB2312", "UTF-8");
   for (auto _ : bench) {
-    const auto u = transcode_bytes(p.page, "GB2312", "UTF-8");
-    const auto back = transcode_bytes(*u, "UTF-8", "GB2312");
-    benchmark::DoNotOptimize(back);
+    auto page = transcode_bytes(editor_text, "UTF-8", "GB2312");
+    benchmark::DoNotOptimize(page);
   }
   bench.counters["page_bytes"] = static_cast<double>(p.page.size());
 }
-BENCHMARK(BM_EditorPageConversionRoundTrip)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorPageReadAsGb2312)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace corvane

@@ -59,6 +59,27 @@ enum class Prop : int {
   client_width,       // window: the inner width (read only)
   client_height,
   handle,             // the synthetic window handle (read only)
+  row_count,          // grids
+  column_count,
+  fixed_rows,         // grids: header rows at the top, not editable
+  cursor_row,         // grids: the row of the current cell, -1 none
+  first_selected_row, // grids: the topmost selected row (the cursor row when none)
+};
+
+// A grid's design: what reset_grid returns it to.
+struct GridDesign {
+  int rows = 1, columns = 1, fixed_rows = 1;
+  int row_height = 24, column_width = 64;  // pixels
+  int back_colour = -1, text_colour = -1, header_colour = -1;
+};
+
+// One item of a tree view in definition order: its indent level (a top item
+// is 1) places it under the nearest earlier item one level up.
+struct TreeItemDef {
+  Text text;
+  int level = 1;
+  int image = -1, selected_image = -1;
+  bool bold = false, expanded = false;
 };
 
 enum class EventKind : int {
@@ -163,10 +184,38 @@ class Forms {
   bool sub_page_hidden(ComponentRef ref, int page) const;
   void set_sub_page_title(ComponentRef ref, int page, const Text& title);
 
+  // Grids: cells by row and column, both from 0 (row 0 is the header).
+  Text grid_cell(ComponentRef ref, int row, int column) const;
+  // False (nothing changes) outside the grid or for a text that cannot show.
+  bool set_grid_cell(ComponentRef ref, int row, int column, const Text& text);
+  int grid_row_height(ComponentRef ref, int row) const;
+  int grid_column_width(ComponentRef ref, int column) const;
+  // Row or column -1: all of them.
+  void set_grid_row_height(ComponentRef ref, int row, int height);
+  void set_grid_column_width(ComponentRef ref, int column, int width);
+  // Makes `design` the grid's design and applies it (cells emptied).
+  void set_grid_design(ComponentRef ref, const GridDesign& design);
+  // Back to the design rows, columns, sizes and colours, every cell empty.
+  void reset_grid(ComponentRef ref);
+
+  // Tree views: items by their index in definition order, -1 for none.
+  void set_tree_items(ComponentRef ref, const std::vector<TreeItemDef>& items);
+  int tree_parent(ComponentRef ref, int item) const;
+  // The item's indent level, counting the item itself (a top item is 1); 0 for none.
+  int tree_level(ComponentRef ref, int item) const;
+  // Item texts come from item_text(); current item from Prop::current_item.
+
   // Pictures: the bytes of a JPEG, BMP, ICO, CUR, GIF or PNG file; empty
   // bytes remove the picture. False (picture unchanged) when undecodable.
   bool set_picture(ComponentRef ref, std::string_view bytes);
   bool has_picture(ComponentRef ref) const;
+  // A mouse pointer from the bytes of a cursor (or icon) file; empty bytes
+  // return to the pointer number. False when undecodable.
+  bool set_pointer_picture(ComponentRef ref, std::string_view bytes);
+
+  // The rubber band of a drawing panel: a focus rectangle between two
+  // corners in the panel's coordinates, shown until the next redraw.
+  void draw_focus_rect(ComponentRef ref, int x1, int y1, int x2, int y2);
 
   // Shows a pop-up menu control at the mouse; the chosen item raises its
   // menu-item event.

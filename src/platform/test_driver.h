@@ -39,6 +39,13 @@ class TestDriver {
   void choose_item(ComponentRef list, int index);
   void scroll_to(ComponentRef bar, int position);
   void click_button(ComponentRef button);
+  // Edits a grid cell as the user does: the cell becomes current, editing
+  // starts, the text is typed over the old one and Enter ends it (Escape
+  // when `commit` is false). False when no editing started.
+  bool edit_cell(ComponentRef grid, int row, int column, const Text& text, bool commit = true);
+  void choose_tree_item(ComponentRef tree, int index);
+  // Drags a splitter bar to a new left (or top, for a horizontal bar).
+  void drag_splitter(ComponentRef bar, int position);
   void request_close(int window);
 
   // Reads.

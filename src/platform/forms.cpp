@@ -40,6 +40,10 @@
 #include <QWheelEvent>
 #include <qdrawutil.h>
 
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+#include "platform/editor/code_editor.h"
+#include "platform/editor/web_browser.h"
+#endif
 #include "platform/picture.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -547,6 +551,8 @@ struct Forms::Impl : public QObject {
     QPointer<QAction> action;  // menu items
     QPointer<QMenu> menu;      // pop-up menus and menu items that hold items
     QPointer<QTimer> timer;
+    std::shared_ptr<CodeEditor> editor;  // code editors
+    std::shared_ptr<WebBrowser> browser;  // web browsers
   };
   struct Window {
     int number = 0, owner = 0;
@@ -786,6 +792,7 @@ struct Forms::Impl : public QObject {
   }
 
   void attach_widget(Window& w, Control& c, QWidget* widget);
+  void wire_editor(Control& c);
   void build_control(Window& w, Control& c, const forms::ControlDef* def);
   void apply_colours(Control& c);
   void attach_declared(int window);
@@ -838,6 +845,53 @@ void Forms::Impl::apply_colours(Control& c) {
       if (c.fore >= 0) lw->item(i)->setForeground(colour_of(c.fore));
     }
   }
+}
+
+void Forms::Impl::wire_editor(Control& c) {
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+  const ComponentRef r = c.ref;
+  auto mods = [](int keys) { return ((keys & 1) ? kShiftKey : 0) | ((keys & 2) ? kControlKey : 0); };
+  c.editor->set_mouse_handler([this, r, mods](const EditorMouseEvent& m) {
+    EventArgs a;
+    a.x = m.x;
+    a.y = m.y;
+    const int b = m.button;
+    EventKind kind = EventKind::mouse_move;
+    switch (m.action) {
+      case MouseAction::press:
+        if (b != 1 && b != 2) return;
+        kind = b == 1 ? EventKind::left_down : EventKind::right_down;
+        break;
+      case MouseAction::release:
+        if (b != 1 && b != 2) return;
+        kind = b == 1 ? EventKind::left_up : EventKind::right_up;
+        break;
+      case MouseAction::double_click:
+        if (b != 1) return;
+        kind = EventKind::double_click;
+        break;
+      case MouseAction::move: kind = EventKind::mouse_move; break;
+    }
+    // Buttons held: the press includes its button, the release no longer does.
+    int held = m.action == MouseAction::move ? b : m.action == MouseAction::release ? 0 : b;
+    a.key_state = ((held & 1) ? kLeftButton : 0) | ((held & 2) ? kRightButton : 0) |
+                  ((held & 4) ? kMiddleButton : 0) | mods(m.keys);
+    dispatch(r, kind, a);
+  });
+  c.editor->set_key_handler([this, r, mods](const EditorKeyEvent& k) {
+    EventArgs a;
+    a.key = k.key_code;
+    a.key_state = mods(k.keys);
+    dispatch(r, k.down ? EventKind::key_down : EventKind::key_up, a);
+  });
+  c.editor->set_char_handler([this, r](int code) {
+    EventArgs a;
+    a.character = code;
+    dispatch(r, EventKind::character, a);
+  });
+#else
+  (void)c;
+#endif
 }
 
 void Forms::Impl::attach_widget(Window& w, Control& c, QWidget* widget) {
@@ -1142,8 +1196,18 @@ void Forms::Impl::build_control(Window& w, Control& c, const forms::ControlDef* 
     }
     case ControlKind::code_editor:
     case ControlKind::web_browser: {
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+      if (c.kind == ControlKind::code_editor) {
+        c.editor = std::make_shared<CodeEditor>(parent);
+        widget = c.editor->widget();
+        wire_editor(c);
+      } else {
+        c.browser = std::make_shared<WebBrowser>(parent);
+        widget = c.browser->widget();
+      }
+#endif
       auto fit = factories.find(c.kind);
-      widget = fit != factories.end() ? fit->second(parent) : nullptr;
+      if (!widget && fit != factories.end()) widget = fit->second(parent);
       if (!widget) widget = new Painted(Painted::Role::panel, parent);
       else if (widget->parentWidget() != parent) widget->setParent(parent);
       break;
@@ -1179,6 +1243,10 @@ void Forms::Impl::attach_declared(int n) {
 // Everything that reaches a registered control widget, viewport or window.
 bool Forms::Impl::control_filter(QObject* obj, ComponentRef r, QEvent* e) {
   const QEvent::Type t = e->type();
+  if (const Control* c = control(r); c && c->editor) {
+    // The code editor reports mouse, key and character events itself.
+    if (is_mouse(t) || t == QEvent::KeyPress || t == QEvent::KeyRelease) return false;
+  }
   if (is_mouse(t)) {
     if (e == routed || forms.capture_.valid()) return false;  // the capture routed it
     if (r.control == 0) {
@@ -1447,6 +1515,17 @@ void Forms::destroy_window(int n) {
   if (d_->active_child == n) d_->active_child = 0;
   auto it = d_->windows.find(n);
   QPointer<WindowFrame> frame = it->second.frame;
+  {
+    // Editors delete their widget at once: let them go when this event is over.
+    std::vector<std::shared_ptr<CodeEditor>> editors;
+    std::vector<std::shared_ptr<WebBrowser>> browsers;
+    for (auto& [num, c] : it->second.controls) {
+      if (c.editor) editors.push_back(std::move(c.editor));
+      if (c.browser) browsers.push_back(std::move(c.browser));
+    }
+    if (!editors.empty() || !browsers.empty())
+      QMetaObject::invokeMethod(qApp, [editors, browsers] {}, Qt::QueuedConnection);
+  }
   d_->windows.erase(it);
   if (frame) {
     frame->hide();
@@ -1551,6 +1630,16 @@ QWidget* Forms::widget(ComponentRef r) const {
     return w && w->frame ? w->frame.data() : nullptr;
   }
   return d_->widget_of(r);
+}
+
+CodeEditor* Forms::editor(ComponentRef r) const {
+  const Impl::Control* c = d_->control(r);
+  return c ? c->editor.get() : nullptr;
+}
+
+WebBrowser* Forms::browser(ComponentRef r) const {
+  const Impl::Control* c = d_->control(r);
+  return c ? c->browser.get() : nullptr;
 }
 
 QAction* Forms::menu_action(ComponentRef r) const {
@@ -1715,6 +1804,12 @@ void Forms::destroy_control(ComponentRef r) {
       d_->refs.erase(combo->lineEdit());
     c.widget->hide();
     c.widget->deleteLater();
+  }
+  if (c.editor || c.browser) {
+    // They delete their widget at once: let them go when this event is over.
+    std::shared_ptr<CodeEditor> ed = std::move(c.editor);
+    std::shared_ptr<WebBrowser> br = std::move(c.browser);
+    QMetaObject::invokeMethod(qApp, [ed, br] {}, Qt::QueuedConnection);
   }
   if (c.action) c.action->deleteLater();
   if (c.menu) c.menu->deleteLater();
@@ -2016,10 +2111,17 @@ std::optional<Text> Forms::try_get_text(ComponentRef r, Prop p) const {
     case Prop::title: return c->title;
     case Prop::file_name: return c->file_name;
     case Prop::filter: return c->filter;
-    case Prop::address: return c->address;
+    case Prop::address:
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+      if (c->browser) return c->browser->address();
+#endif
+      return c->address;
     case Prop::caption: break;
     default: return Text();
   }
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+  if (c->editor) return c->editor->text();
+#endif
   if (c->action) return try_from_qstring(c->action->text());
   QWidget* wd = c->widget;
   if (!wd) return Text();
@@ -2050,6 +2152,9 @@ Text Forms::get_text(ComponentRef r, Prop p) const {
   const Impl::Control* c = d_->control(r);
   if (!c) return {};
   if (c->action) return from_qstring(c->action->text());
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+  if (c->editor && p == Prop::caption) return from_qstring(QString::fromStdString(c->editor->utf8_text()));
+#endif
   QWidget* wd = c->widget;
   if (auto* pt = dynamic_cast<Painted*>(wd)) return from_qstring(pt->caption);
   if (auto* e = qobject_cast<QPlainTextEdit*>(wd)) return from_qstring(to_crlf(e->toPlainText()));
@@ -2078,12 +2183,18 @@ bool Forms::set_text(ComponentRef r, Prop p, const Text& value) {
     case Prop::file_name: c->file_name = value; return true;
     case Prop::filter: c->filter = value; return true;
     case Prop::address: {
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+      if (c->browser) return c->browser->set_address(value);
+#endif
       c->address = value;
       return true;
     }
     case Prop::caption: break;
     default: return false;
   }
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+  if (c->editor) return c->editor->set_text(value);
+#endif
   if (c->action) {
     c->action->setText(*q);
     if (c->menu) c->menu->setTitle(*q);

@@ -20,7 +20,9 @@ class QWidget;
 
 namespace corvane::platform {
 
+class CodeEditor;
 class Services;
+class WebBrowser;
 using forms::ControlKind;
 
 // Properties. 0 to 7 are common to every control (and window); the rest
@@ -258,6 +260,12 @@ class Forms {
   // keeps its normal meaning. A key already registered keeps its first
   // registration (the id is still used up).
   int register_hot_key(int virtual_key, ComponentRef label, int window);
+
+  // The code editor or web browser of a control; nullptr for other kinds.
+  // Their mouse, key and character events reach the handlers bound to the
+  // control, reported by the editor before it handles them.
+  CodeEditor* editor(ComponentRef ref) const;
+  WebBrowser* browser(ComponentRef ref) const;
 
   // The Qt widget of a control or window (for the hosted editor widgets and
   // the test driver); nullptr when it has none.

@@ -7,6 +7,14 @@
 #include <QTableWidget>
 #include <QTest>
 
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+#include "platform/editor/code_editor.h"
+#include "platform/editor/web_browser.h"
+#endif
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "platform/test_app.h"
@@ -47,7 +55,15 @@ WindowDef kinds_def() {
   add(8, "HTML_语法提示_超级列表框", ControlKind::list_view, 420, 60, 150, 120);
   add(9, "信息_编辑框", ControlKind::edit_box, 420, 200, 200, 80);
   add(10, "窗口画板", ControlKind::drawing_panel, 0, 320, 300, 200);
+  add(11, "HTML_代码编辑框", ControlKind::code_editor, 320, 300, 300, 150);
+  add(12, "实时运行网页_超文本浏览框", ControlKind::web_browser, 630, 300, 150, 150);
+  add(13, "返回事件_标签", ControlKind::label, 780, 580, 10, 10);
   return w;
+}
+
+std::optional<Text> try_from_path(const QString& path) {
+  const QByteArray u = path.toUtf8();
+  return transcode_bytes(std::string_view(u.constData(), static_cast<size_t>(u.size())), "UTF-8", "GB2312");
 }
 
 class KindsTest : public ::testing::Test {
@@ -285,6 +301,65 @@ TEST_F(KindsTest, RubberBandAndPointerPicture) {
   forms->set_int(panel, Prop::mouse_pointer, 2);
   EXPECT_EQ(w->cursor().shape(), Qt::CrossCursor);
 }
+
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+TEST_F(KindsTest, HostedCodeEditorAndBrowser) {
+  const ComponentRef ed = ref("HTML_代码编辑框");
+  ASSERT_NE(forms->editor(ed), nullptr);
+  EXPECT_EQ(forms->editor(ref("信息_编辑框")), nullptr);
+  EXPECT_EQ(forms->widget(ed), forms->editor(ed)->widget());
+  ASSERT_TRUE(forms->set_text(ed, Prop::caption, gb("<内容>\r\n丨|")));
+  EXPECT_EQ(forms->get_text(ed, Prop::caption), gb("<内容>\r\n丨|"));
+  EXPECT_EQ(forms->editor(ed)->line_count(), 2);
+
+  // Mouse and typed characters reach the bound handlers once each, before
+  // the editor handles them.
+  std::vector<std::string> log;
+  forms->bind(ed, EventKind::left_down, [&](EventArgs& a) {
+    log.push_back("down " + std::to_string(a.key_state) + " src " + std::to_string(a.source.control));
+  });
+  forms->bind(ed, EventKind::character, [&](EventArgs& a) {
+    log.push_back("char " + std::to_string(a.character) + " len " + std::to_string(forms->editor(ed)->length()));
+  });
+  driver->press(ed, 40, 10);
+  driver->release(ed, 40, 10);
+  forms->editor(ed)->set_selection(-1, 0);
+  const int before = forms->editor(ed)->length();
+  driver->type(ed, "a");
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0], "down 1 src 11");
+  EXPECT_EQ(log[1], "char 97 len " + std::to_string(before));
+
+  // Arrow keys keep their meaning in the editor even with the hot keys set.
+  std::vector<int> ids;
+  const ComponentRef label = ref("返回事件_标签");
+  forms->bind(label, EventKind::label_feedback, [&](EventArgs& a) { ids.push_back(a.key); });
+  for (int vk = 37; vk <= 40; ++vk) forms->register_hot_key(vk, label, 3);
+  forms->editor(ed)->set_selection(0, 0);
+  driver->key(ed, 39);
+  EXPECT_TRUE(ids.empty());
+  EXPECT_EQ(forms->editor(ed)->caret(), 1);
+  driver->key(ref("窗口画板"), 39);  // a panel takes no text: the label gets it
+  EXPECT_EQ(ids, (std::vector<int>{33003}));
+
+  // Setting the browser's address shows the page.
+  const ComponentRef br = ref("实时运行网页_超文本浏览框");
+  ASSERT_NE(forms->browser(br), nullptr);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("page.html");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  const Text page = gb("<html><body><p id=\"t\">你好</p></body></html>");
+  f.write(page.data(), static_cast<qint64>(page.size()));
+  f.close();
+  const Text gb_path = *try_from_path(path);
+  ASSERT_TRUE(forms->set_text(br, Prop::address, gb_path));
+  EXPECT_EQ(forms->get_text(br, Prop::address), gb_path);
+  const auto text = forms->browser(br)->run_script_sync("document.getElementById('t').textContent");
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(*text, "你好");
+}
+#endif
 
 }  // namespace
 }  // namespace corvane::platform

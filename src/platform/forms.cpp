@@ -336,9 +336,8 @@ class WindowFrame : public QFrame {
     client = new QWidget(this);
     client->setFocusPolicy(Qt::ClickFocus);
     if (child_) {
-      setFrameStyle(QFrame::Panel | QFrame::Raised);
-      setLineWidth(2);
       setAutoFillBackground(true);
+      set_border_style(1);
     }
   }
   QWidget* client = nullptr;
@@ -346,7 +345,25 @@ class WindowFrame : public QFrame {
   QString title;
   int border_style = 1;
 
-  int caption_height() const { return child_ ? 20 : 0; }
+  int caption_height() const { return child_ && border_style != 0 ? 20 : 0; }
+  // Child windows draw their own frame: 0 none, 1 a single line, 2 and
+  // above a raised sizing border.
+  void set_border_style(int style) {
+    border_style = style;
+    if (child_) {
+      if (style == 0) {
+        setFrameStyle(QFrame::NoFrame);
+      } else if (style == 1) {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+      } else {
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setLineWidth(2);
+      }
+      lay_out();
+    }
+    update();
+  }
   int frame_px() const { return child_ ? frameWidth() : 0; }
   void lay_out() {
     const int f = frame_px();
@@ -591,6 +608,7 @@ struct Forms::Impl : public QObject {
   int main_window = 0;
   int active_child = 0;
   int program_write = 0;  // >0 while the program writes a property: no user events
+  ComponentRef focused;   // the control whose focus_in was raised last
   QObject* replaying = nullptr;  // a replaced character being delivered
 
   // Application-wide routing (capture, hot keys, which window is active);
@@ -1277,7 +1295,19 @@ bool Forms::Impl::control_filter(QObject* obj, ComponentRef r, QEvent* e) {
     }
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
-      if (obj != widget_of(r) && r.control != 0) return false;
+      if (r.control == 0 && obj != widget_of(r)) return false;
+      // A control made of several widgets (a combo box and its edit line)
+      // gets and loses the focus once.
+      if (t == QEvent::FocusIn) {
+        if (focused == r) return false;
+        focused = r;
+      } else {
+        if (!(focused == r)) return false;
+        QWidget* now = QApplication::focusWidget();
+        QWidget* own = widget_of(r);
+        if (now && own && (now == own || own->isAncestorOf(now))) return false;
+        focused = {};
+      }
       EventArgs a;
       dispatch(r, t == QEvent::FocusIn ? EventKind::focus_in : EventKind::focus_out, a);
       return false;
@@ -1970,7 +2000,7 @@ void Forms::set_int(ComponentRef r, Prop p, int v) {
         w->back = v;
         set_palette_colour(f->client, true, v);
         break;
-      case Prop::border_style: f->border_style = v; f->update(); break;
+      case Prop::border_style: f->set_border_style(v); break;
       default: break;
     }
     if (geometry) {

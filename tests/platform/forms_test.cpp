@@ -562,5 +562,44 @@ TEST_F(FormsTest, ArrowKeysReachTheLabelOnlyInTheActiveWindowOutsideTextControls
   EXPECT_EQ(forms->register_hot_key(37, ref("标签1"), 1), 33005);
 }
 
+TEST_F(FormsTest, FocusEventsOncePerControl) {
+  load_main();
+  std::vector<std::string> log;
+  for (const char* n : {"信息_编辑框", "字体组合框"}) {
+    const ComponentRef r = ref(n);
+    forms->bind(r, EventKind::focus_in, [&log, n](EventArgs&) { log.push_back(std::string("in ") + n); });
+    forms->bind(r, EventKind::focus_out, [&log, n](EventArgs&) { log.push_back(std::string("out ") + n); });
+  }
+  forms->set_focus(ref("信息_编辑框"));
+  forms->set_focus(ref("字体组合框"));
+  forms->set_focus(ref("信息_编辑框"));
+  EXPECT_EQ(log, (std::vector<std::string>{"in 信息_编辑框", "out 信息_编辑框", "in 字体组合框", "out 字体组合框",
+                                           "in 信息_编辑框"}));
+  EXPECT_TRUE(forms->has_focus(ref("信息_编辑框")));
+}
+
+TEST_F(FormsTest, UserCloseAsksTheWindowAndChildBorderShapesTheClientArea) {
+  bool allow = false;
+  int destroyed = 0;
+  forms->bind(1, "", EventKind::may_close, [&](EventArgs& a) { a.refuse = !allow; });
+  forms->bind(1, "", EventKind::destroyed, [&](EventArgs&) { ++destroyed; });
+  load_main();
+  ASSERT_TRUE(forms->load_window(designer_def(), 1));
+  const int with_caption = forms->get_int({2, 0}, Prop::client_height);
+  forms->set_int({2, 0}, Prop::border_style, 0);
+  EXPECT_EQ(forms->get_int({2, 0}, Prop::border_style), 0);
+  EXPECT_EQ(forms->get_int({2, 0}, Prop::client_height), 200);
+  EXPECT_EQ(forms->get_int({2, 0}, Prop::client_width), 300);
+  forms->set_int({2, 0}, Prop::border_style, 2);
+  EXPECT_LT(forms->get_int({2, 0}, Prop::client_height), with_caption);
+
+  driver->request_close(1);
+  EXPECT_TRUE(forms->window_loaded(1));
+  allow = true;
+  driver->request_close(1);
+  EXPECT_FALSE(forms->window_loaded(1));
+  EXPECT_EQ(destroyed, 1);
+}
+
 }  // namespace
 }  // namespace corvane::platform

@@ -741,6 +741,15 @@ struct Forms::Impl : public QObject {
     return 0;
   }
 
+  // Whether the widget is in one of the forms' windows (not in a dialog or
+  // menu of the services).
+  bool ours(const QWidget* w) const {
+    const QWidget* top = w->window();
+    for (const auto& [n, win] : windows)
+      if (win.frame == top) return true;
+    return false;
+  }
+
   void note_activity(QWidget* w) {
     const int n = window_holding(w);
     if (n == 0) return;
@@ -998,7 +1007,8 @@ void Forms::Impl::build_control(Window& w, Control& c, const forms::ControlDef* 
       auto* e = new EditBox(parent);
       if (c.kind == ControlKind::rich_edit) e->set_multi_line(true);
       e->setPlainText(caption);
-      QObject::connect(e, &QPlainTextEdit::textChanged, this, [this, r] {
+      QObject::connect(e, &QPlainTextEdit::textChanged, this, [this, r, user] {
+        if (!user()) return;
         EventArgs a;
         dispatch(r, EventKind::text_changed, a);
       });
@@ -1096,7 +1106,8 @@ void Forms::Impl::build_control(Window& w, Control& c, const forms::ControlDef* 
         a.index = i;
         dispatch(r, EventKind::item_selected, a);
       });
-      QObject::connect(cb, &QComboBox::editTextChanged, this, [this, r](const QString&) {
+      QObject::connect(cb, &QComboBox::editTextChanged, this, [this, r, user](const QString&) {
+        if (!user()) return;
         EventArgs a;
         dispatch(r, EventKind::text_changed, a);
       });
@@ -1368,7 +1379,7 @@ bool Forms::Impl::app_filter(QWidget* w, QEvent* e) {
   const QEvent::Type t = e->type();
   if (t == QEvent::MouseButtonPress || t == QEvent::FocusIn) note_activity(w);
   if (is_mouse(t)) routed = nullptr;
-  if (is_mouse(t) && forms.capture_.valid()) {
+  if (is_mouse(t) && forms.capture_.valid() && ours(w)) {
     const ComponentRef cap = forms.capture_;
     QWidget* target = widget_of(cap);
     if (!target) {
@@ -1543,6 +1554,10 @@ void Forms::destroy_window(int n) {
     it = it->second.window == n ? d_->by_hwnd.erase(it) : std::next(it);
   if (capture_.window == n) capture_ = {};
   if (d_->active_child == n) d_->active_child = 0;
+  if (d_->focused.window == n) d_->focused = {};
+  // Its widgets go later; from now on they stand for nothing.
+  for (auto r = d_->refs.begin(); r != d_->refs.end();)
+    r = r->second.window == n ? d_->refs.erase(r) : std::next(r);
   auto it = d_->windows.find(n);
   QPointer<WindowFrame> frame = it->second.frame;
   {
@@ -2199,6 +2214,7 @@ Text Forms::get_text(ComponentRef r, Prop p) const {
 bool Forms::set_text(ComponentRef r, Prop p, const Text& value) {
   const auto q = strict_q(value);
   if (!q) return false;
+  Impl::WriteGuard guard(*d_);
   if (r.control == 0) {
     Impl::Window* w = d_->window(r.window);
     if (!w || !w->frame || p != Prop::caption) return false;

@@ -109,6 +109,8 @@ struct EventArgs {
   bool refuse = false;  // may_close: set true to keep the window open
 };
 
+// Events come from the user's actions. A program write raises none, except
+// that moving or resizing a window raises its moved or resized event at once.
 using Handler = std::function<void(EventArgs&)>;
 
 class Forms {

@@ -261,9 +261,12 @@ TEST_F(KindsTest, EditBoxSingleAndMultiLine) {
   const ComponentRef e = ref("信息_编辑框");
   int changes = 0;
   forms->bind(e, EventKind::text_changed, [&](EventArgs&) { ++changes; });
+  forms->set_text(e, Prop::caption, "x");  // a program write is no user edit
+  EXPECT_EQ(changes, 0);
+  forms->set_text(e, Prop::caption, "");
   driver->type(e, "ab\rc");  // single-line: Enter adds no line
   EXPECT_EQ(forms->get_text(e, Prop::caption), "abc");
-  EXPECT_GE(changes, 3);
+  EXPECT_EQ(changes, 3);
   forms->set_int(e, Prop::multi_line, 1);
   EXPECT_EQ(forms->get_int(e, Prop::multi_line), 1);
   driver->type(e, "\rd");

@@ -2589,6 +2589,20 @@ bool Forms::run_file_dialog(ComponentRef r, bool save) {
   return true;
 }
 
+Forms::Point Forms::to_screen(ComponentRef r, int x, int y) const {
+  QWidget* wd = d_->widget_of(r);
+  if (!wd) return {x, y};
+  const QPoint p = wd->mapToGlobal(QPoint(x, y));
+  return {p.x(), p.y()};
+}
+
+Forms::Point Forms::from_screen(ComponentRef r, int x, int y) const {
+  QWidget* wd = d_->widget_of(r);
+  if (!wd) return {x, y};
+  const QPoint p = wd->mapFromGlobal(QPoint(x, y));
+  return {p.x(), p.y()};
+}
+
 void Forms::set_focus(ComponentRef r) {
   if (QWidget* wd = d_->widget_of(r)) {
     if (auto* cb = qobject_cast<QComboBox*>(wd); cb && cb->lineEdit()) cb->lineEdit()->setFocus(Qt::OtherFocusReason);

@@ -228,6 +228,14 @@ class Forms {
   // name in its file_name property; false when cancelled.
   bool run_file_dialog(ComponentRef dialog, bool save);
 
+  // A point in a control's (or a window's client area's) coordinates on the
+  // screen, and back: for mapping the mouse position onto controls.
+  struct Point {
+    int x = 0, y = 0;
+  };
+  Point to_screen(ComponentRef ref, int x, int y) const;
+  Point from_screen(ComponentRef ref, int x, int y) const;
+
   // Focus and z-order.
   void set_focus(ComponentRef ref);
   bool has_focus(ComponentRef ref) const;

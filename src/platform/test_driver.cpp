@@ -18,6 +18,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "platform/qt_text.h"
+#include "platform/services.h"
 
 namespace corvane::platform {
 
@@ -47,12 +48,22 @@ QWidget* target_widget(Forms& forms, ComponentRef ref) {
 
 enum class Act { press, release, move, dbl };
 
+// With scripted services the mouse position the program reads follows the
+// injected mouse.
+void follow_mouse(Forms& forms, QWidget* w, QPoint p) {
+  if (auto* s = dynamic_cast<ScriptedServices*>(&forms.services())) {
+    const QPoint g = w->mapToGlobal(p);
+    s->set_mouse_position(g.x(), g.y());
+  }
+}
+
 void mouse(Forms& forms, ComponentRef ref, Act act, Qt::MouseButton button, int x, int y,
            Qt::KeyboardModifiers mods) {
   QWidget* w = target_widget(forms, ref);
   if (!w) return;
   QPoint p(x, y);
   QWidget* recv = mouse_target(w, p);
+  follow_mouse(forms, recv, p);
   QWidget* top = recv->window();
   QWindow* win = top->windowHandle();
   if (win && top->isVisible()) {
@@ -119,10 +130,15 @@ void TestDriver::drag(ComponentRef ref, int x1, int y1, int x2, int y2, int step
   QWindow* win = top->windowHandle();
   const QPoint origin = recv->mapTo(top, QPoint(0, 0)) + (p - QPoint(x1, y1));
   if (!win || !top->isVisible()) return;
+  follow_mouse(forms_, top, origin + QPoint(x1, y1));
   QTest::mousePress(win, Qt::LeftButton, {}, origin + QPoint(x1, y1));
   steps = std::max(1, steps);
-  for (int i = 1; i <= steps; ++i)
-    QTest::mouseMove(win, origin + QPoint(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps));
+  for (int i = 1; i <= steps; ++i) {
+    const QPoint at = origin + QPoint(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+    follow_mouse(forms_, top, at);
+    QTest::mouseMove(win, at);
+  }
+  follow_mouse(forms_, top, origin + QPoint(x2, y2));
   QTest::mouseRelease(win, Qt::LeftButton, {}, origin + QPoint(x2, y2));
 }
 

@@ -13,7 +13,8 @@ class TestDriver {
 
   // Mouse actions at (x, y) in the control's coordinates (control 0: the
   // window's own area). They go through Qt's routing of the control's
-  // window, so a press grabs the mouse for the pressed control.
+  // window, so a press grabs the mouse for the pressed control. With
+  // ScriptedServices the program's mouse position follows them.
   void press(ComponentRef ref, int x, int y, int key_state = 0);
   void move(ComponentRef ref, int x, int y);
   void release(ComponentRef ref, int x, int y, int key_state = 0);

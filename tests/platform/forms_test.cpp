@@ -443,6 +443,14 @@ TEST_F(FormsTest, CaptureKeepsTheDragOnTheCapturingControl) {
 
   driver->press(panel, 5, 5);
   EXPECT_EQ(forms->capture(), panel);
+  // The program's mouse position is where the driver pressed.
+  const ScreenPoint m = services.mouse_position();
+  const Forms::Point in_panel = forms->from_screen(panel, m.x, m.y);
+  EXPECT_EQ(in_panel.x, 5);
+  EXPECT_EQ(in_panel.y, 5);
+  const Forms::Point back = forms->to_screen(panel, 5, 5);
+  EXPECT_EQ(back.x, m.x);
+  EXPECT_EQ(back.y, m.y);
   log.clear();  // the pointer's way to the press point
   driver->move(button, 0, 0);      // window 10,70 = panel -210,30
   driver->release(button, 0, 0);

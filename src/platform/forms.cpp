@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -609,6 +610,8 @@ struct Forms::Impl : public QObject {
   int active_child = 0;
   int program_write = 0;  // >0 while the program writes a property: no user events
   ComponentRef focused;   // the control whose focus_in was raised last
+  std::map<int, std::function<void()>> modal_loops;  // ends the loop of a modal window
+  int modal_next = 0;      // the window load_modal_window is loading
   QObject* replaying = nullptr;  // a replaced character being delivered
 
   // Application-wide routing (capture, hot keys, which window is active);
@@ -1035,8 +1038,7 @@ void Forms::Impl::build_control(Window& w, Control& c, const forms::ControlDef* 
         if (!cc) return;
         EventArgs a;
         dispatch(r, EventKind::clicked, a);
-        cc = control(r);
-        if (cc && !cc->address.empty()) forms.services().shell_open(cc->address);
+        forms.open_hyperlink(r);
       };
       widget = p;
       break;
@@ -1469,6 +1471,7 @@ bool Forms::load_window(const forms::WindowDef& def, int owner) {
   QWidget* parent = owner_win ? (def.child ? owner_win->frame->client : owner_win->frame.data()) : nullptr;
   auto* frame = new WindowFrame(def.child, parent);
   if (!def.child && parent) frame->setWindowFlag(Qt::Window, true);
+  if (d_->modal_next == def.number) frame->setWindowModality(Qt::ApplicationModal);
   w.frame = frame;
   frame->set_title(to_qstring(gb(def.caption)));
   frame->setGeometry(def.left, def.top, def.width, def.height);
@@ -1535,6 +1538,32 @@ bool Forms::load_window(const forms::WindowDef& def, int owner) {
   return true;
 }
 
+bool Forms::load_modal_window(int number, int owner) {
+  const forms::WindowDef* def = forms::window_def(number);
+  if (!def) return false;
+  return load_modal_window(*def, owner);
+}
+
+bool Forms::load_modal_window(const forms::WindowDef& def, int owner) {
+  if (def.child || d_->window(def.number)) return load_window(def, owner);
+  // Modal from the start, so that its created handler already runs as in a
+  // modal window.
+  QEventLoop loop;
+  bool done = false;
+  d_->modal_loops[def.number] = [&] {
+    done = true;
+    loop.quit();
+  };
+  d_->modal_next = def.number;
+  const bool ok = load_window(def, owner);
+  d_->modal_next = 0;
+  if (ok && window_loaded(def.number)) {
+    if (!done) loop.exec();
+  }
+  d_->modal_loops.erase(def.number);
+  return ok;
+}
+
 void Forms::destroy_window(int n) {
   Impl::Window* w = d_->window(n);
   if (!w) return;
@@ -1576,6 +1605,7 @@ void Forms::destroy_window(int n) {
     frame->hide();
     frame->deleteLater();
   }
+  if (auto m = d_->modal_loops.find(n); m != d_->modal_loops.end()) m->second();
   if (n == d_->main_window) {
     d_->main_window = 0;
     QCoreApplication::quit();
@@ -2603,6 +2633,12 @@ Forms::Point Forms::from_screen(ComponentRef r, int x, int y) const {
   return {p.x(), p.y()};
 }
 
+bool Forms::open_hyperlink(ComponentRef r) {
+  const Impl::Control* c = d_->control(r);
+  if (!c || c->address.empty()) return false;
+  return services_.shell_open(c->address);
+}
+
 void Forms::set_focus(ComponentRef r) {
   if (QWidget* wd = d_->widget_of(r)) {
     if (auto* cb = qobject_cast<QComboBox*>(wd); cb && cb->lineEdit()) cb->lineEdit()->setFocus(Qt::OtherFocusReason);
@@ -2624,6 +2660,14 @@ void Forms::bring_to_front(ComponentRef r) {
     return;
   }
   if (QWidget* wd = d_->widget_of(r)) wd->raise();
+}
+
+void Forms::send_to_back(ComponentRef r) {
+  if (r.control == 0) {
+    if (Impl::Window* w = d_->window(r.window); w && w->frame) w->frame->lower();
+    return;
+  }
+  if (QWidget* wd = d_->widget_of(r)) wd->lower();
 }
 
 void Forms::redraw(ComponentRef r) {

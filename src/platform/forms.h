@@ -129,6 +129,10 @@ class Forms {
   // owner of a child window is not loaded.
   bool load_window(const forms::WindowDef& def, int owner);
   bool load_window(int number, int owner);
+  // Loads a window modally: the other windows take no input, and the call
+  // returns once the window has been destroyed.
+  bool load_modal_window(const forms::WindowDef& def, int owner);
+  bool load_modal_window(int number, int owner);
   // Raises the destroyed event, then removes the window, its controls and
   // the windows it owns. Destroying the first window loaded without an owner
   // ends the message loop.
@@ -227,6 +231,8 @@ class Forms {
   // Runs the file dialog control (open or save) and stores the chosen file
   // name in its file_name property; false when cancelled.
   bool run_file_dialog(ComponentRef dialog, bool save);
+  // Opens a hyperlink box's address with the desktop's handler.
+  bool open_hyperlink(ComponentRef link);
 
   // A point in a control's (or a window's client area's) coordinates on the
   // screen, and back: for mapping the mouse position onto controls.
@@ -240,6 +246,7 @@ class Forms {
   void set_focus(ComponentRef ref);
   bool has_focus(ComponentRef ref) const;
   void bring_to_front(ComponentRef ref);
+  void send_to_back(ComponentRef ref);
   void redraw(ComponentRef ref);
 
   // --- Events ------------------------------------------------------------

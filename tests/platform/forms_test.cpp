@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/services.h"
 #include "platform/test_app.h"
@@ -568,6 +569,24 @@ TEST_F(FormsTest, ArrowKeysReachTheLabelOnlyInTheActiveWindowOutsideTextControls
 
   // A key registered twice keeps its first registration.
   EXPECT_EQ(forms->register_hot_key(37, ref("标签1"), 1), 33005);
+}
+
+TEST_F(FormsTest, ModalWindowReturnsWhenDestroyed) {
+  load_main();
+  WindowDef dialog;
+  dialog.number = 5;
+  dialog.name = "项目管理对话框";
+  dialog.width = 200;
+  dialog.height = 120;
+  bool modal_in_created = false;
+  forms->bind(5, "", EventKind::created, [&](EventArgs&) {
+    modal_in_created = forms->widget({5, 0})->isModal();
+    QTimer::singleShot(0, [&] { forms->destroy_window(5); });
+  });
+  ASSERT_TRUE(forms->load_modal_window(dialog, 1));
+  EXPECT_TRUE(modal_in_created);
+  EXPECT_FALSE(forms->window_loaded(5));
+  EXPECT_TRUE(forms->window_loaded(1));
 }
 
 TEST_F(FormsTest, FocusEventsOncePerControl) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTimer>
 
 #include "platform/forms.h"
@@ -15,6 +16,10 @@ namespace {
 TEST(BootstrapTest, LoopEndsWithTheMainWindowAndRunsTheExitRoutineOnce) {
   testing::ensure_application();
   EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+  // Chinese glyphs: a CJK font is the application font when one is installed.
+  if (QFontDatabase::families().contains("WenQuanYi Micro Hei")) {
+    EXPECT_EQ(QApplication::font().family(), "WenQuanYi Micro Hei");
+  }
   ScriptedServices services;
   Forms forms(services);
   forms::WindowDef main;

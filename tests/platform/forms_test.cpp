@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <QTimer>
 
 #include "platform/services.h"
@@ -420,6 +421,14 @@ TEST_F(FormsTest, MouseEventsCarryPositionAndKeyState) {
   // A press on the window's own area.
   driver->press({1, 0}, 600, 400);
   driver->release({1, 0}, 600, 400);
+  // The wheel: one notch away from the user.
+  int delta = 0;
+  forms->bind(panel, EventKind::wheel, [&](EventArgs& a) { delta = a.delta; });
+  QWidget* pw = forms->widget(panel);
+  QWheelEvent wheel(QPointF(3, 3), pw->mapToGlobal(QPointF(3, 3)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(pw, &wheel);
+  EXPECT_EQ(delta, 120);
   EXPECT_EQ(log, (std::vector<std::string>{"down 10,12 5", "up 10,12 0", "rdown 4,5 2", "down 1,2 1",
                                            "up 1,2 0", "dbl 1,2 1", "up 1,2 0", "window 600,400 1"}));
 }
@@ -510,7 +519,17 @@ TEST_F(FormsTest, ToolbarTabsMenusAndLists) {
   forms->bind(list, EventKind::item_selected, [&](EventArgs& a) { log.push_back("item" + std::to_string(a.index)); });
   forms->set_int(list, Prop::current_item, 0);  // program write: no event
   driver->choose_item(list, 1);
-  EXPECT_EQ(log, (std::vector<std::string>{"tb2", "tb1", "tab0", "quit", "delete", "item1"}));
+
+  const ComponentRef bar = ref("横向滚动条1");
+  forms->bind(bar, EventKind::scroll_changed, [&](EventArgs& a) { log.push_back("scroll" + std::to_string(a.index)); });
+  forms->set_int(bar, Prop::maximum, 400);
+  forms->set_int(bar, Prop::position, 10);  // program write: no event
+  driver->scroll_to(bar, 120);
+  EXPECT_EQ(forms->get_int(bar, Prop::position), 120);
+  EXPECT_EQ(log, (std::vector<std::string>{"tb2", "tb1", "tab0", "quit", "delete", "item1", "scroll120"}));
+
+  forms->set_sub_page_title(tabs, 2, gb("脚本"));
+  EXPECT_EQ(forms->item_text(tabs, 2), gb("脚本"));
 }
 
 TEST_F(FormsTest, CharacterHandlerReplacesOrCancels) {

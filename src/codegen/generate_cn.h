@@ -14,11 +14,6 @@ namespace corvane {
 // it converts for the code editor and, when it does not, which character
 // could not be stored: the caller then keeps the editor's text and the
 // preview as they are and names that character in the information pane.
-struct GeneratedPage {
-  Text page;
-  EditorTextConversion editor;
-  bool ok() const { return editor.ok; }
-};
 
 // Rebuilds the whole page source in the Chinese tag dialect from the design
 // model, the bound events and the live state of the components: the title,

@@ -397,41 +397,6 @@ void run_section(const Section& section, ProgramState& state, const ComponentRea
   state.design.code_records_of(kind).clear();
 }
 
-// The first character of `page` that does not convert to UTF-8. The page is
-// converted line by line to find the line, then character by character.
-UnconvertibleCharacter first_unconvertible_character(const Text& page) {
-  UnconvertibleCharacter found;
-  size_t line_start = 0;
-  int line = 1;
-  while (line_start < page.size()) {
-    const int at = search_text(page, kCrLf, static_cast<int>(line_start) + 1);
-    const size_t line_end = at > 0 ? static_cast<size_t>(at - 1) : page.size();
-    const std::string_view text(page.data() + line_start, line_end - line_start);
-    if (!text.empty() && !transcode_bytes(text, "GB2312", "UTF-8")) {
-      size_t i = 0;
-      while (i < text.size()) {
-        // A lead byte (81 to FE) takes the byte after it; any other byte
-        // stands alone.
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const size_t width = byte >= 0x81 && byte <= 0xFE && i + 1 < text.size() ? 2 : 1;
-        if (!transcode_bytes(text.substr(i, width), "GB2312", "UTF-8")) {
-          found.position = static_cast<int>(line_start + i) + 1;
-          found.line = line;
-          found.bytes = Text(text.substr(i, width));
-          return found;
-        }
-        i += width;
-      }
-    }
-    if (at <= 0) break;
-    line_start = line_end + kCrLf.size();
-    ++line;
-  }
-  // Only reached when no single character fails on its own.
-  found.position = 1;
-  found.line = 1;
-  return found;
-}
 
 }  // namespace
 
@@ -485,10 +450,7 @@ GeneratedPage generate_page_source_en(ProgramState& state, const ComponentReader
   body.clear();
 
   GeneratedPage result;
-  if (!transcode_bytes(page, "GB2312", "UTF-8")) {
-    result.failure = first_unconvertible_character(page);
-    return result;
-  }
+  result.editor = page_to_editor_text(page);
   result.page = std::move(page);
   return result;
 }

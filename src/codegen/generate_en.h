@@ -9,24 +9,12 @@
 #include <string_view>
 
 #include "codegen/component_reader.h"
+#include "codegen/page_lines.h"
 #include "common/text.h"
 #include "model/program_state.h"
 
 namespace corvane {
 
-// The first character of a generated page that cannot be stored in the
-// editor (the page is converted from GB2312 to UTF-8 on its way there).
-struct UnconvertibleCharacter {
-  int position = 0;  // byte position in the page, from 1
-  int line = 0;      // line of the page, from 1
-  Text bytes;        // the byte or bytes of that character as the page holds them
-};
-
-struct GeneratedPage {
-  Text page;  // the whole page source (GB2312); empty when `failure` is set
-  std::optional<UnconvertibleCharacter> failure;
-  bool ok() const { return !failure.has_value(); }
-};
 
 // One run of the generator. It reads the design model, the event marks, the
 // picked events and the page attributes of `state`, and asks `reader` for

@@ -21,6 +21,17 @@ struct EditorTextConversion {
 
 EditorTextConversion page_to_editor_text(std::string_view page);
 
+// The result of a whole-page generator run: the page source (GB2312) and its
+// conversion for the editor. When the page does not convert, `editor` names
+// the first character that could not be stored: the caller then keeps the
+// editor's text and the preview as they are and says so in the information
+// pane.
+struct GeneratedPage {
+  Text page;
+  EditorTextConversion editor;
+  bool ok() const { return editor.ok; }
+};
+
 // "0xFF 0x20": the bytes of a character that could not be converted, for messages.
 std::string bytes_as_hex(std::string_view bytes);
 

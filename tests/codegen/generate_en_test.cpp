@@ -196,10 +196,11 @@ TEST(GeneratePageSourceEn, UnconvertiblePageReportsItsFirstBadCharacter) {
   d.place({K::label, 1, 0, 0, 10, 10, "标签1", true, "", false, {}, "标签1|%h|标签|0|0|10|10|标签1|真|XXX"});
   const GeneratedPage result = generate_page_source_en(d.state, d.reader);
   ASSERT_FALSE(result.ok());
-  EXPECT_TRUE(result.page.empty());
-  EXPECT_EQ(result.failure->position, 26);  // "<HTML>\r\n<HEAD>\r\n<TITLE>ab" is 25 bytes
-  EXPECT_EQ(result.failure->line, 3);
-  EXPECT_EQ(result.failure->bytes, "\xFF");
+  EXPECT_TRUE(result.editor.utf8.empty());
+  EXPECT_EQ(result.editor.bad_position, 26);  // "<HTML>\r\n<HEAD>\r\n<TITLE>ab" is 25 bytes
+  EXPECT_EQ(result.editor.bad_line, 3);
+  // A byte of 0x80 or above takes the byte after it, as in every text operation.
+  EXPECT_EQ(result.editor.bad_bytes, "\xFF" "c");
   EXPECT_TRUE(d.state.page_body_text.empty());
   EXPECT_TRUE(d.state.design.code_records_of(K::label).empty());
 }

@@ -603,7 +603,6 @@ struct Forms::Impl : public QObject {
   int next_hwnd = 0x10002;
   std::map<std::tuple<int, int, int>, Handler> handlers;
   std::vector<Binding> declared;
-  std::map<ControlKind, std::function<QWidget*(QWidget*)>> factories;
   std::vector<HotKey> hot_keys;
   int next_hot_key_id = 33001;
   int main_window = 0;
@@ -1237,10 +1236,8 @@ void Forms::Impl::build_control(Window& w, Control& c, const forms::ControlDef* 
         widget = c.browser->widget();
       }
 #endif
-      auto fit = factories.find(c.kind);
-      if (!widget && fit != factories.end()) widget = fit->second(parent);
+      // Without the editor widgets in the build, an empty panel holds the place.
       if (!widget) widget = new Painted(Painted::Role::panel, parent);
-      else if (widget->parentWidget() != parent) widget->setParent(parent);
       break;
     }
   }
@@ -1720,10 +1717,6 @@ WebBrowser* Forms::browser(ComponentRef r) const {
 QAction* Forms::menu_action(ComponentRef r) const {
   const Impl::Control* c = d_->control(r);
   return c ? c->action.data() : nullptr;
-}
-
-void Forms::set_widget_factory(ControlKind kind, std::function<QWidget*(QWidget*)> factory) {
-  d_->factories[kind] = std::move(factory);
 }
 
 ComponentRef Forms::clone_control(ComponentRef tr) {

@@ -2604,8 +2604,8 @@ void Forms::popup_menu(ComponentRef r) {
 bool Forms::run_file_dialog(ComponentRef r, bool save) {
   Impl::Control* c = d_->control(r);
   if (!c) return false;
-  FileDialogSpec spec{c->title, c->filter, c->file_name, {}};
-  auto chosen = save ? services_.save_file_dialog(spec) : services_.open_file_dialog(spec);
+  FileDialogRequest request{c->title, c->filter, c->file_name, {}};
+  auto chosen = save ? services_.save_file_dialog(request) : services_.open_file_dialog(request);
   c = d_->control(r);
   if (!chosen || !c) return false;
   c->file_name = *chosen;

@@ -1271,9 +1271,9 @@ void Forms::Impl::attach_declared(int n) {
 // Everything that reaches a registered control widget, viewport or window.
 bool Forms::Impl::control_filter(QObject* obj, ComponentRef r, QEvent* e) {
   const QEvent::Type t = e->type();
-  if (const Control* c = control(r); c && c->editor) {
+  if (is_mouse(t) || t == QEvent::KeyPress || t == QEvent::KeyRelease) {
     // The code editor reports mouse, key and character events itself.
-    if (is_mouse(t) || t == QEvent::KeyPress || t == QEvent::KeyRelease) return false;
+    if (const Control* c = control(r); c && c->editor) return false;
   }
   if (is_mouse(t)) {
     if (e == routed || forms.capture_.valid()) return false;  // the capture routed it

@@ -29,8 +29,10 @@ EditorTextConversion page_to_editor_text(std::string_view page) {
   size_t line_start = 0;
   int line = 1;
   while (line_start < page.size()) {
-    const int crlf = search_text(page, "\r\n", static_cast<int>(line_start) + 1);
-    const size_t line_end = crlf > 0 ? static_cast<size_t>(crlf - 1) + 2 : page.size();
+    // Search from the line start: it is a character boundary, so the rest of
+    // the page reads the same, and the scan stays linear in the page size.
+    const int crlf = search_text(page.substr(line_start), "\r\n");
+    const size_t line_end = crlf > 0 ? line_start + static_cast<size_t>(crlf - 1) + 2 : page.size();
     const std::string_view text = page.substr(line_start, line_end - line_start);
     if (!converts(text)) {
       for (size_t i = 0; i < text.size();) {

@@ -13,4 +13,4 @@ cmake --build build/test -j "$jobs"
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_PURE_ONLY=ON -DCORVANE_SANITIZE=ON
 cmake --build build/sanitize -j "$jobs"
-(cd build/sanitize && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs")
+(cd build/sanitize && ctest --output-on-failure -j "$jobs")

@@ -1,0 +1,28 @@
+// Whole-file reads and atomic whole-file writes.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// Largest file the program reads whole (design files, examples, pictures).
+inline constexpr std::size_t kMaxReadBytes = 64u * 1024u * 1024u;
+
+// The bytes of a regular file no larger than `max_bytes`, or nullopt when it
+// is missing, not a regular file, too large or unreadable.
+std::optional<std::string> read_file(const std::filesystem::path& path,
+                                     std::size_t max_bytes = kMaxReadBytes);
+
+// Replaces the file with `bytes` atomically: a temporary file in the same
+// folder, flushed, then renamed over the target. False, with the old file
+// untouched, when any step fails.
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
+
+// A path from a GB2312 program text (file names on this system are UTF-8).
+std::filesystem::path path_from_text(std::string_view gb_path);
+
+}  // namespace corvane

@@ -1,0 +1,48 @@
+#include "common/cipher.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace corvane {
+namespace {
+
+std::string from_hex(std::string_view hex) {
+  std::string out;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    out.push_back(static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+  return out;
+}
+
+TEST(Cipher, MatchesStandardDesUnderTheBitReversedKey) {
+  // The password bytes C8 2C EA 9E D9 3D FB 8F, each bit-reversed, are the
+  // classic DES test key 13 34 57 79 9B BC DF F1. The frame is the length
+  // 4 (little-endian) and "ABCD": one block.
+  const std::string password = from_hex("C82CEA9ED93DFB8F");
+  EXPECT_EQ(encipher_bytes("ABCD", password), from_hex("1b60010b1438ee4a"));
+  // The fixed password folds to the key 8E F6 6E 2E A6 B6 4E 00.
+  EXPECT_EQ(encipher_bytes("hi"), from_hex("f15609f2de9d4dd3"));
+}
+
+TEST(Cipher, RoundTripsAndFramesToMultiplesOfEight) {
+  for (const std::string& plain : {std::string(), std::string("a"), std::string("abcd"),
+                                  std::string(1000, '\xB0'), std::string("x\0y", 3)}) {
+    const std::string e = encipher_bytes(plain);
+    EXPECT_EQ(e.size(), (plain.size() + 4 + 7) / 8 * 8);
+    EXPECT_EQ(decipher_bytes(e), plain);
+  }
+}
+
+TEST(Cipher, RejectsShortCorruptAndMismatchedInput) {
+  const std::string good = encipher_bytes(std::string(20, 'z'));  // 24 bytes, 3 blocks
+  EXPECT_EQ(decipher_bytes(""), "");
+  EXPECT_EQ(decipher_bytes("1234567"), "");
+  EXPECT_EQ(decipher_bytes(good.substr(0, 23)), "");      // not whole blocks
+  EXPECT_EQ(decipher_bytes(good.substr(0, 16)), "");      // stored length too long
+  EXPECT_EQ(decipher_bytes(good + encipher_bytes("")), "");  // stored length too short
+  EXPECT_EQ(decipher_bytes(good, "other"), "");           // wrong key: length fails
+  EXPECT_EQ(decipher_bytes(std::string(16, '\0')), "");
+}
+
+}  // namespace
+}  // namespace corvane

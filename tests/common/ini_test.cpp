@@ -1,0 +1,88 @@
+#include "common/ini.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/files.h"
+
+namespace corvane {
+namespace {
+
+class TempDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("corvane_ini_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+TEST(IniText, ReadsCaseInsensitivelyAndMissingReadsEmpty) {
+  const IniText ini(gb("[语法提示]\r\n语法提示_选择框=真\r\n[Colours]\r\n Back = 15527148 \r\n") +
+                    "[other]\nback=1\n");
+  EXPECT_EQ(ini.read(gb("语法提示"), gb("语法提示_选择框")), gb("真"));
+  EXPECT_EQ(ini.read("colours", "BACK"), "15527148");
+  EXPECT_EQ(ini.read("other", "back"), "1");  // LF-only lines
+  EXPECT_EQ(ini.read("colours", "missing"), "");
+  EXPECT_EQ(ini.read("missing", "back"), "");
+  EXPECT_EQ(IniText("").read("a", "b"), "");
+}
+
+TEST(IniText, DoubleByteNamesMatchExactly) {
+  // GBK 0x81 0x41 and 0x81 0x61 differ only in a second byte that looks like
+  // a letter: they are different characters, not a case pair.
+  const std::string upper("\x81\x41"), lower("\x81\x61");
+  const IniText ini("[s]\r\n" + upper + "=1\r\n");
+  EXPECT_EQ(ini.read("s", upper), "1");
+  EXPECT_EQ(ini.read("s", lower), "");
+}
+
+TEST(IniText, WritesInPlaceAtSectionEndOrAsNewSection) {
+  IniText ini("[a]\r\nx=1\r\n; note\r\n\r\n[b]\r\ny=2\r\n");
+  ini.write("A", "X", "9");   // replace in place, other lines kept
+  ini.write("a", "z", "3");   // appended after the section's last key
+  ini.write("c", "w", "4");   // new section at the end
+  EXPECT_EQ(ini.bytes(), "[a]\r\nx=9\r\nz=3\r\n; note\r\n\r\n[b]\r\ny=2\r\n[c]\r\nw=4\r\n");
+  IniText empty;
+  empty.write(gb("甲"), gb("乙"), gb("真"));
+  empty.write("second", "k", "");
+  EXPECT_EQ(empty.bytes(), gb("[甲]\r\n乙=真\r\n[second]\r\nk=\r\n"));
+  EXPECT_EQ(empty.read("second", "k"), "");
+}
+
+TEST_F(TempDir, SettingsKeysGoThroughTheFile) {
+  const auto path = dir_ / "界面颜色.ini";
+  EXPECT_EQ(read_settings_key(path, "a", "b"), "");  // no file
+  EXPECT_TRUE(write_settings_key(path, "a", "b", "1"));
+  EXPECT_TRUE(write_settings_key(path, "a", "c", "2"));
+  EXPECT_TRUE(write_settings_key(path, "a", "b", "3"));
+  EXPECT_EQ(read_file(path), std::optional<std::string>("[a]\r\nb=3\r\nc=2\r\n"));
+  EXPECT_EQ(read_settings_key(path, "A", "C"), "2");
+  // A folder that does not exist: the write fails and creates nothing.
+  EXPECT_FALSE(write_settings_key(dir_ / "none" / "x.ini", "a", "b", "1"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "none"));
+}
+
+TEST_F(TempDir, FilesAreReadWholeAndReplacedAtomically) {
+  const auto path = dir_ / "f.bin";
+  EXPECT_FALSE(read_file(path).has_value());
+  EXPECT_FALSE(read_file(dir_).has_value());  // a folder is no file
+  ASSERT_TRUE(write_file_atomic(path, std::string("a\0b", 3)));
+  EXPECT_EQ(read_file(path), std::optional<std::string>(std::string("a\0b", 3)));
+  EXPECT_FALSE(read_file(path, 2).has_value());  // over the size cap
+  ASSERT_TRUE(write_file_atomic(path, ""));
+  EXPECT_EQ(read_file(path), std::optional<std::string>(""));
+  // No temporary files are left behind.
+  int count = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir_)) count += e.is_regular_file();
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(path_from_text(gb("例程/a")), std::filesystem::path("例程/a"));
+}
+
+}  // namespace
+}  // namespace corvane

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "app/shell_logic.h"
+#include "common/files.h"
+#include "common/ini.h"
+
 namespace corvane::app {
 
 const std::array<ColourArea, 20>& colour_areas() {
@@ -122,6 +126,16 @@ StartSettings read_start_settings(const SettingsKeyReader& read) {
 StartSettings default_start_settings() {
   return build([](const ColourArea& area) { return area.default_colour(); }, 1,
                {kWhite, kDefaultText, kWhite});
+}
+
+StartSettings start_settings_from_file(const Text& run_dir) {
+  auto path = to_fs_path(settings_file_path(run_dir));
+  std::optional<std::string> bytes;
+  if (path) bytes = read_file(*path);
+  if (!bytes) return default_start_settings();
+  const IniText ini(*bytes);
+  return read_start_settings(
+      [&](const Text& section, const Text& key) { return ini.read(section, key); });
 }
 
 std::string default_settings_file_utf8() {

@@ -86,6 +86,10 @@ StartSettings read_start_settings(const SettingsKeyReader& read);
 // default colour, white hint lists with black text, hints on.
 StartSettings default_start_settings();
 
+// What start-up applies from the settings file beside the program: the
+// file's keys when it exists, the defaults when there is no file at all.
+StartSettings start_settings_from_file(const Text& run_dir);
+
 // The text of the settings file that the build installs beside the program:
 // every key of the file with its default, in the settings window's order.
 // UTF-8; the build converts it to GB2312.

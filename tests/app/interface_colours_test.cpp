@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 #include <set>
 
 #include "app/interface_colours.h"
+#include "common/ini.h"
 
 namespace corvane::app {
 namespace {
@@ -139,29 +143,38 @@ TEST(StartSettings, DefaultsAndTheInstalledFileAgree) {
   EXPECT_EQ(colour_of(d, "HTML_语法提示_超级列表框", P::text), 0);
   EXPECT_EQ(colour_of(d, "HTML_语法提示_超级列表框", P::text_back), kWhite);
 
-  // Parse the installed file: "[section]" and "key=value" lines, CR LF.
-  const Text text = *transcode_bytes(default_settings_file_utf8(), "UTF-8", "GB2312");
-  FakeFile file;
-  Text section;
-  int key_count = 0;
-  std::set<Text> sections;
-  for (const Text& line : split_at_delimiter(text, "\r\n")) {
-    if (!line.empty() && line[0] == '[') {
-      section = mid_text(line, 2, static_cast<int>(line.size()) - 2);
-      EXPECT_TRUE(sections.insert(section).second) << utf8(section);
-      continue;
-    }
-    const auto parts = split_at_delimiter(line, "=");
-    ASSERT_EQ(parts.size(), 2u) << utf8(line);
-    file.keys[{section, parts[0]}] = parts[1];
-    ++key_count;
+  // Read the installed file through the settings-file module.
+  const IniText ini(*transcode_bytes(default_settings_file_utf8(), "UTF-8", "GB2312"));
+  int sections = 0, keys = 0;
+  for (const Text& line : split_at_delimiter(ini.bytes(), "\r\n")) {
+    if (!line.empty() && line[0] == '[') ++sections;
+    else if (holds(line, "=")) ++keys;
   }
-  EXPECT_EQ(sections.size(), 44u);
-  EXPECT_EQ(key_count, 47);
-  const StartSettings r = read_start_settings(file.reader());
+  EXPECT_EQ(sections, 44);
+  EXPECT_EQ(keys, 47);
+  const StartSettings r =
+      read_start_settings([&](const Text& section, const Text& key) { return ini.read(section, key); });
   EXPECT_EQ(r.writes, d.writes);
   EXPECT_EQ(r.syntax_hints_enabled, 1);
   EXPECT_EQ(r.hint_list_text_back_colour, kWhite);
+}
+
+// The file beside the program: none at all gives the defaults; one that
+// exists but lacks keys reads them as 0.
+TEST(StartSettings, FromTheRunDirectory) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("corvane_settings_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const Text run_dir = dir.string();
+  EXPECT_EQ(start_settings_from_file(run_dir).writes, default_start_settings().writes);
+  EXPECT_EQ(start_settings_from_file(run_dir).syntax_hints_enabled, 1);
+  ASSERT_TRUE(write_settings_key(dir / "界面颜色.ini", gb("语法提示"), gb("语法提示_选择框"),
+                                 gb("真")));
+  const StartSettings s = start_settings_from_file(run_dir);
+  EXPECT_EQ(s.syntax_hints_enabled, 1);
+  EXPECT_EQ(colour_of(s, "工具条1", P::back), 0);
+  EXPECT_EQ(colour_of(s, "HTML_语法提示_超级列表框", P::text_back), 0);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ struct ProgramState {
   int html_tag_range_start = 0, html_tag_range_end = 0, html_attr_insert_pos = 0;
 
   // 8. Shell and settings.
+  Text run_dir;                        // the program's folder, without a final "/"
   Text os_version_name;
   int info_width_adjust = 0, tab_width_adjust = 0, info_height_adjust = 0,
       start_page_top_adjust = 0;

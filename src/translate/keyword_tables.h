@@ -32,4 +32,13 @@ std::optional<Text> lookup_keyword(KeywordTable table, std::string_view word);
 // `word` translated by the table, or `word` itself when no row has it.
 Text translate_keyword(KeywordTable table, std::string_view word);
 
+// The lookup rule itself, scanning the rows of any table text in order: the
+// text is split at CR LF; a row's key is the text before the first
+// `delimiter` (empty when the row has none or starts with it); its value is
+// the row's last (length - p - |delimiter| + 1) bytes, p being the delimiter's
+// 1-based position (-1 when absent). The first row whose key equals `word`
+// wins. `lookup_keyword` gives the same results from an index.
+std::optional<Text> scan_keyword_rows(std::string_view table_text, std::string_view delimiter,
+                                      std::string_view word);
+
 }  // namespace corvane

@@ -1,0 +1,32 @@
+// The record writers: one ComponentCodeRecord per design component of a
+// kind, with a ComponentContentBlock for edit boxes, combo boxes, text boxes
+// and tables, built from the design model and the components' live state.
+#pragma once
+
+#include <vector>
+
+#include "codegen/component_reader.h"
+#include "codegen/records.h"
+#include "model/program_state.h"
+
+namespace corvane {
+
+struct KindCodeRecords {
+  std::vector<Text> records;         // one per component, creation order
+  std::vector<Text> content_blocks;  // same positions; empty for kinds without
+};
+
+// True for the kinds that have content blocks: edit box, combo box, text box
+// and table.
+bool has_content_blocks(ComponentKind kind);
+
+// The record writer of `kind`: empties the kind's scratch list
+// (design.code_records_of(kind)), builds one record per component of
+// design.components_of(kind) into it, in that order, and returns a copy of
+// it together with the content blocks. Values from a DesignRecord come from
+// the component's own record, found by its whole name; they are empty when
+// it has none. Never fails; each component gets exactly one record.
+KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
+                                   const ComponentReader& reader, PageMode mode);
+
+}  // namespace corvane

@@ -1,0 +1,77 @@
+#include "platform/bootstrap.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+
+namespace corvane::platform {
+
+namespace {
+
+std::function<void()>& exit_routine() {
+  static std::function<void()> r;
+  return r;
+}
+
+bool& exit_routine_ran() {
+  static bool ran = false;
+  return ran;
+}
+
+}  // namespace
+
+void prepare_process() {
+  if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+void use_cjk_font() {
+  static const char* const families[] = {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans SC",
+                                         "Source Han Sans SC", "WenQuanYi Zen Hei", "AR PL UMing CN"};
+  const QStringList installed = QFontDatabase::families();
+  for (const char* f : families) {
+    if (installed.contains(QString::fromUtf8(f))) {
+      QFont font(QString::fromUtf8(f));
+      font.setPointSize(QApplication::font().pointSize() > 0 ? QApplication::font().pointSize() : 9);
+      QApplication::setFont(font);
+      return;
+    }
+  }
+}
+
+std::unique_ptr<QApplication> create_application(int& argc, char** argv) {
+  prepare_process();
+  auto app = std::make_unique<QApplication>(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  use_cjk_font();
+  return app;
+}
+
+void set_exit_routine(std::function<void()> routine) {
+  exit_routine() = std::move(routine);
+  exit_routine_ran() = false;
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    std::atexit([] { run_exit_routine(); });
+  }
+}
+
+void run_exit_routine() {
+  if (exit_routine_ran() || !exit_routine()) return;
+  exit_routine_ran() = true;
+  auto r = std::move(exit_routine());
+  r();
+}
+
+int run_message_loop() {
+  const int result = QApplication::exec();
+  run_exit_routine();
+  return result;
+}
+
+}  // namespace corvane::platform

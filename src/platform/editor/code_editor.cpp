@@ -1,0 +1,427 @@
+#include "platform/editor/code_editor.h"
+
+#include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QString>
+#include <Qsci/qsciscintilla.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace corvane::platform {
+namespace {
+
+using Sci = QsciScintillaBase;
+
+// Scintilla's find-text argument (positions are C longs in this Scintilla).
+struct CharacterRange {
+  long cpMin;
+  long cpMax;
+};
+struct TextToFind {
+  CharacterRange chrg;
+  const char* lpstrText;
+  CharacterRange chrgText;
+};
+
+int modifier_keys(Qt::KeyboardModifiers m) {
+  return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
+         (m.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+int button_mask(Qt::MouseButtons b) {
+  return (b.testFlag(Qt::LeftButton) ? 1 : 0) | (b.testFlag(Qt::RightButton) ? 2 : 0) |
+         (b.testFlag(Qt::MiddleButton) ? 4 : 0);
+}
+
+// The character's code as the program sees it: ASCII as is, a GBK character
+// as its two bytes, anything else as "?".
+int character_code(char32_t cp) {
+  if (cp < 0x80) return static_cast<int>(cp);
+  const QByteArray u8 = QString::fromUcs4(&cp, 1).toUtf8();
+  const auto gb = transcode_bytes(std::string_view(u8.constData(), u8.size()), "UTF-8", "GB2312");
+  if (!gb || gb->size() != 2) return '?';
+  return static_cast<unsigned char>((*gb)[0]) * 256 + static_cast<unsigned char>((*gb)[1]);
+}
+
+// Control characters (backspace, tab, enter, escape and the control-letter
+// codes) are carried out by the editor as keys; their character event comes
+// afterwards. Everything else is announced before it is inserted.
+bool is_control_character(char32_t cp) { return cp < 0x20; }
+
+}  // namespace
+
+int virtual_key_code(int qt_key, bool keypad) {
+  struct KeyCode {
+    int qt_key;
+    int code;
+  };
+  static constexpr KeyCode kKeypad[] = {
+      {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107},  {Qt::Key_Minus, 109},
+      {Qt::Key_Period, 110},   {Qt::Key_Slash, 111},
+  };
+  // Shifted digits report their digit key; punctuation as on a US keyboard,
+  // plain and shifted.
+  static constexpr KeyCode kKeys[] = {
+      {Qt::Key_Backspace, 8},      {Qt::Key_Tab, 9},          {Qt::Key_Backtab, 9},
+      {Qt::Key_Clear, 12},         {Qt::Key_Return, 13},      {Qt::Key_Enter, 13},
+      {Qt::Key_Shift, 16},         {Qt::Key_Control, 17},     {Qt::Key_Alt, 18},
+      {Qt::Key_Pause, 19},         {Qt::Key_CapsLock, 20},    {Qt::Key_Escape, 27},
+      {Qt::Key_Space, 32},         {Qt::Key_PageUp, 33},      {Qt::Key_PageDown, 34},
+      {Qt::Key_End, 35},           {Qt::Key_Home, 36},        {Qt::Key_Left, 37},
+      {Qt::Key_Up, 38},            {Qt::Key_Right, 39},       {Qt::Key_Down, 40},
+      {Qt::Key_Print, 44},         {Qt::Key_Insert, 45},      {Qt::Key_Delete, 46},
+      {Qt::Key_Meta, 91},          {Qt::Key_Menu, 93},        {Qt::Key_NumLock, 144},
+      {Qt::Key_ScrollLock, 145},   {Qt::Key_Exclam, '1'},     {Qt::Key_At, '2'},
+      {Qt::Key_NumberSign, '3'},   {Qt::Key_Dollar, '4'},     {Qt::Key_Percent, '5'},
+      {Qt::Key_AsciiCircum, '6'},  {Qt::Key_Ampersand, '7'},  {Qt::Key_Asterisk, '8'},
+      {Qt::Key_ParenLeft, '9'},    {Qt::Key_ParenRight, '0'}, {Qt::Key_Semicolon, 186},
+      {Qt::Key_Colon, 186},        {Qt::Key_Equal, 187},      {Qt::Key_Plus, 187},
+      {Qt::Key_Comma, 188},        {Qt::Key_Less, 188},       {Qt::Key_Minus, 189},
+      {Qt::Key_Underscore, 189},   {Qt::Key_Period, 190},     {Qt::Key_Greater, 190},
+      {Qt::Key_Slash, 191},        {Qt::Key_Question, 191},   {Qt::Key_QuoteLeft, 192},
+      {Qt::Key_AsciiTilde, 192},   {Qt::Key_BracketLeft, 219}, {Qt::Key_BraceLeft, 219},
+      {Qt::Key_Backslash, 220},    {Qt::Key_Bar, 220},        {Qt::Key_BracketRight, 221},
+      {Qt::Key_BraceRight, 221},   {Qt::Key_Apostrophe, 222}, {Qt::Key_QuoteDbl, 222},
+  };
+  if (keypad) {
+    if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) return 96 + (qt_key - Qt::Key_0);
+    for (const auto& k : kKeypad)
+      if (k.qt_key == qt_key) return k.code;
+  }
+  // Letters and digits have the same codes in both.
+  if ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) || (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9))
+    return qt_key;
+  if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F24) return 112 + (qt_key - Qt::Key_F1);
+  for (const auto& k : kKeys)
+    if (k.qt_key == qt_key) return k.code;
+  return 0;
+}
+
+// The Scintilla widget. It watches itself (keys) and its viewport (mouse)
+// and reports each event to the program's handlers before Scintilla sees it.
+class ScintillaWidget : public QsciScintilla {
+ public:
+  explicit ScintillaWidget(QWidget* parent) : QsciScintilla(parent) {
+    setUtf8(true);
+    setEolMode(QsciScintilla::EolWindows);
+    setMarginType(0, QsciScintilla::NumberMargin);
+    setMarginLineNumbers(0, true);
+    setMarginWidth(0, 25);
+    // The program pops up its own menus on a right press.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    installEventFilter(this);
+    viewport()->installEventFilter(this);
+  }
+
+  CodeEditor::MouseHandler mouse_handler;
+  CodeEditor::KeyHandler key_handler;
+  CodeEditor::CharHandler char_handler;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == viewport()) return filter_mouse(event);
+    if (watched == this) return filter_keys(event);
+    return false;
+  }
+
+ private:
+  // Runs a handler; true when this widget survived it.
+  template <typename Handler, typename Arg>
+  bool report(const Handler& handler, const Arg& arg) {
+    if (!handler) return true;
+    QPointer<ScintillaWidget> alive(this);
+    Handler copy = handler;  // the handler may replace itself
+    copy(arg);
+    return !alive.isNull();
+  }
+
+  bool report_chars(const QString& text, bool control) {
+    for (char32_t cp : text.toUcs4()) {
+      if (cp == 0x7f || is_control_character(cp) != control) continue;
+      if (!report(char_handler, character_code(cp))) return false;
+    }
+    return true;
+  }
+
+  bool filter_keys(QEvent* event) {
+    switch (event->type()) {
+      case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const EditorKeyEvent key{
+            true, virtual_key_code(ke->key(), ke->modifiers().testFlag(Qt::KeypadModifier)),
+            modifier_keys(ke->modifiers())};
+        if (!report(key_handler, key)) return true;
+        const QString text = ke->text();
+        if (!report_chars(text, false)) return true;
+        bool has_control = false;
+        for (char32_t cp : text.toUcs4()) has_control = has_control || is_control_character(cp);
+        if (!has_control) return false;
+        // Let the editor carry out the key now, then announce the character.
+        QPointer<ScintillaWidget> alive(this);
+        QsciScintilla::keyPressEvent(ke);
+        if (alive) report_chars(text, true);
+        return true;
+      }
+      case QEvent::KeyRelease: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const EditorKeyEvent key{
+            false, virtual_key_code(ke->key(), ke->modifiers().testFlag(Qt::KeypadModifier)),
+            modifier_keys(ke->modifiers())};
+        return !report(key_handler, key);
+      }
+      case QEvent::InputMethod: {
+        auto* ie = static_cast<QInputMethodEvent*>(event);
+        return !report_chars(ie->commitString(), false);
+      }
+      default:
+        return false;
+    }
+  }
+
+  bool filter_mouse(QEvent* event) {
+    MouseAction action;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        action = MouseAction::press;
+        break;
+      case QEvent::MouseButtonRelease:
+        action = MouseAction::release;
+        break;
+      case QEvent::MouseButtonDblClick:
+        action = MouseAction::double_click;
+        break;
+      case QEvent::MouseMove:
+        action = MouseAction::move;
+        break;
+      default:
+        return false;
+    }
+    auto* me = static_cast<QMouseEvent*>(event);
+    const QPoint at = me->position().toPoint();
+    const int button =
+        action == MouseAction::move ? button_mask(me->buttons()) : button_mask(me->button());
+    const EditorMouseEvent mouse{action, button, at.x(), at.y(), modifier_keys(me->modifiers())};
+    return !report(mouse_handler, mouse);
+  }
+};
+
+class CodeEditorState {
+ public:
+  QPointer<ScintillaWidget> w;
+
+  long send(unsigned int msg, unsigned long wparam = 0, long lparam = 0) const {
+    return w ? w->SendScintilla(msg, wparam, lparam) : 0;
+  }
+  long send_text(unsigned int msg, unsigned long wparam, const char* text) const {
+    return w ? w->SendScintilla(msg, static_cast<uintptr_t>(wparam), text) : 0;
+  }
+  int length() const { return static_cast<int>(send(Sci::SCI_GETLENGTH)); }
+
+  // A position inside a multi-byte character moves back to that character's
+  // start, so that no write ever splits a character.
+  int character_start(int position) const {
+    if (position <= 0 || position >= length()) return position;
+    while (position > 0 &&
+           (send(Sci::SCI_GETCHARAT, static_cast<unsigned long>(position)) & 0xC0) == 0x80)
+      --position;
+    return position;
+  }
+};
+
+CodeEditor::CodeEditor(QWidget* parent) : state_(std::make_unique<CodeEditorState>()) {
+  state_->w = new ScintillaWidget(parent);
+}
+
+CodeEditor::~CodeEditor() { delete state_->w.data(); }
+
+QWidget* CodeEditor::widget() const { return state_->w.data(); }
+
+std::optional<Text> CodeEditor::text() const {
+  return transcode_bytes(utf8_text(), "UTF-8", "GB2312");
+}
+
+bool CodeEditor::set_text(std::string_view gb_text) {
+  if (!state_->w) return false;
+  const auto utf8 = transcode_bytes(gb_text, "GB2312", "UTF-8");
+  if (!utf8) return false;
+  set_utf8_text(*utf8);
+  return true;
+}
+
+std::string CodeEditor::utf8_text() const {
+  const int n = length();
+  if (n <= 0) return {};
+  std::string buffer(static_cast<size_t>(n) + 1, '\0');
+  state_->send_text(Sci::SCI_GETTEXT, static_cast<unsigned long>(n) + 1, buffer.data());
+  buffer.resize(static_cast<size_t>(n));
+  return buffer;
+}
+
+void CodeEditor::set_utf8_text(std::string_view utf8) {
+  // Like Scintilla's set-text (one undo step, caret at 0) but byte-exact:
+  // the text is added by length, so nothing stops at a NUL byte.
+  if (!state_->w) return;
+  state_->send(Sci::SCI_BEGINUNDOACTION);
+  state_->send(Sci::SCI_CLEARALL);
+  if (!utf8.empty()) {
+    const std::string copy(utf8);
+    state_->send_text(Sci::SCI_APPENDTEXT, copy.size(), copy.c_str());
+  }
+  state_->send(Sci::SCI_ENDUNDOACTION);
+}
+
+void CodeEditor::clear_all() { state_->send(Sci::SCI_CLEARALL); }
+
+int CodeEditor::length() const { return state_->length(); }
+
+std::string CodeEditor::text_range(int start, int end) const {
+  const int n = length();
+  if (end == -1) end = n;
+  start = std::clamp(start, 0, n);
+  end = std::clamp(end, 0, n);
+  if (!state_->w || end <= start) return {};
+  std::string buffer(static_cast<size_t>(end - start) + 1, '\0');
+  state_->w->SendScintilla(Sci::SCI_GETTEXTRANGE, static_cast<long>(start), static_cast<long>(end),
+                           buffer.data());
+  buffer.resize(static_cast<size_t>(end - start));
+  return buffer;
+}
+
+std::string CodeEditor::line_text(int line) const {
+  if (line < 0 || line >= line_count()) return {};
+  const long n = state_->send(Sci::SCI_LINELENGTH, static_cast<unsigned long>(line));
+  if (n <= 0) return {};
+  std::string buffer(static_cast<size_t>(n) + 1, '\0');
+  state_->send_text(Sci::SCI_GETLINE, static_cast<unsigned long>(line), buffer.data());
+  buffer.resize(static_cast<size_t>(n));
+  return buffer;
+}
+
+void CodeEditor::insert_text(int position, std::string_view utf8) {
+  if (position < -1 || position > length() || utf8.empty()) return;
+  if (position >= 0) position = state_->character_start(position);
+  const std::string copy(utf8);
+  state_->send_text(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(position), copy.c_str());
+}
+
+void CodeEditor::add_text(std::string_view utf8) {
+  if (utf8.empty()) return;
+  const std::string copy(utf8);
+  state_->send_text(Sci::SCI_ADDTEXT, copy.size(), copy.c_str());
+}
+
+void CodeEditor::append_text(std::string_view utf8) {
+  if (utf8.empty()) return;
+  const std::string copy(utf8);
+  state_->send_text(Sci::SCI_APPENDTEXT, copy.size(), copy.c_str());
+}
+
+void CodeEditor::replace_selection(std::string_view utf8) {
+  const std::string copy(utf8);
+  state_->send_text(Sci::SCI_REPLACESEL, 0, copy.c_str());
+}
+
+void CodeEditor::cut() { state_->send(Sci::SCI_CUT); }
+void CodeEditor::copy() { state_->send(Sci::SCI_COPY); }
+void CodeEditor::paste() { state_->send(Sci::SCI_PASTE); }
+void CodeEditor::delete_selection() { state_->send(Sci::SCI_CLEAR); }
+void CodeEditor::select_all() { state_->send(Sci::SCI_SELECTALL); }
+void CodeEditor::undo() { state_->send(Sci::SCI_UNDO); }
+void CodeEditor::redo() { state_->send(Sci::SCI_REDO); }
+bool CodeEditor::can_undo() const { return state_->send(Sci::SCI_CANUNDO) != 0; }
+bool CodeEditor::can_redo() const { return state_->send(Sci::SCI_CANREDO) != 0; }
+
+int CodeEditor::caret() const { return static_cast<int>(state_->send(Sci::SCI_GETCURRENTPOS)); }
+int CodeEditor::selection_start() const {
+  return static_cast<int>(state_->send(Sci::SCI_GETSELECTIONSTART));
+}
+int CodeEditor::selection_end() const {
+  return static_cast<int>(state_->send(Sci::SCI_GETSELECTIONEND));
+}
+
+void CodeEditor::set_selection(int anchor, int caret) {
+  state_->send(Sci::SCI_SETSEL, static_cast<unsigned long>(state_->character_start(anchor)),
+               state_->character_start(caret));
+}
+
+int CodeEditor::line_from_position(int position) const {
+  return static_cast<int>(
+      state_->send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
+}
+int CodeEditor::position_from_line(int line) const {
+  return static_cast<int>(
+      state_->send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+}
+int CodeEditor::line_end_position(int line) const {
+  return static_cast<int>(
+      state_->send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)));
+}
+int CodeEditor::line_count() const { return static_cast<int>(state_->send(Sci::SCI_GETLINECOUNT)); }
+void CodeEditor::go_to_line(int line) {
+  state_->send(Sci::SCI_GOTOLINE, static_cast<unsigned long>(line));
+}
+
+EditorPoint CodeEditor::caret_point() const {
+  const long pos = state_->send(Sci::SCI_GETCURRENTPOS);
+  return {static_cast<int>(state_->send(Sci::SCI_POINTXFROMPOSITION, 0, pos)),
+          static_cast<int>(state_->send(Sci::SCI_POINTYFROMPOSITION, 0, pos))};
+}
+
+EditorRange CodeEditor::find_text(int start, int end, std::string_view utf8, int flags) const {
+  if (!state_->w) return {};
+  const int n = length();
+  const std::string pattern(utf8);
+  TextToFind find{{std::clamp(start, 0, n), std::clamp(end, 0, n)}, pattern.c_str(), {-1, -1}};
+  const long found = state_->w->SendScintilla(Sci::SCI_FINDTEXT, static_cast<unsigned long>(flags),
+                                              static_cast<void*>(&find));
+  if (found < 0) return {};
+  return {static_cast<int>(find.chrgText.cpMin), static_cast<int>(find.chrgText.cpMax)};
+}
+
+int CodeEditor::search_next(int flags, std::string_view utf8) {
+  const std::string pattern(utf8);
+  const long found =
+      state_->send_text(Sci::SCI_SEARCHNEXT, static_cast<unsigned long>(flags), pattern.c_str());
+  return found < 0 ? -1 : static_cast<int>(found);
+}
+
+int CodeEditor::search_prev(int flags, std::string_view utf8) {
+  const std::string pattern(utf8);
+  const long found =
+      state_->send_text(Sci::SCI_SEARCHPREV, static_cast<unsigned long>(flags), pattern.c_str());
+  return found < 0 ? -1 : static_cast<int>(found);
+}
+
+void CodeEditor::set_lexer(int lexer_id) {
+  state_->send(Sci::SCI_SETLEXER, static_cast<unsigned long>(lexer_id));
+  state_->send(Sci::SCI_COLOURISE, 0, -1);
+}
+
+std::string CodeEditor::lexer_language() const {
+  const long n = state_->send(Sci::SCI_GETLEXERLANGUAGE);
+  if (n <= 0) return {};
+  std::string buffer(static_cast<size_t>(n) + 1, '\0');
+  state_->send_text(Sci::SCI_GETLEXERLANGUAGE, 0, buffer.data());
+  buffer.resize(static_cast<size_t>(n));
+  return buffer;
+}
+
+void CodeEditor::set_style_foreground(int style, int rgb) {
+  state_->send(Sci::SCI_STYLESETFORE, static_cast<unsigned long>(style), rgb);
+}
+
+void CodeEditor::set_mouse_handler(MouseHandler handler) {
+  if (state_->w) state_->w->mouse_handler = std::move(handler);
+}
+void CodeEditor::set_key_handler(KeyHandler handler) {
+  if (state_->w) state_->w->key_handler = std::move(handler);
+}
+void CodeEditor::set_char_handler(CharHandler handler) {
+  if (state_->w) state_->w->char_handler = std::move(handler);
+}
+
+}  // namespace corvane::platform

@@ -1,0 +1,186 @@
+// The code editor control: a Scintilla editor in UTF-8 with CR LF line ends.
+//
+// Whole-text reads and writes speak the program's GB2312; every positional
+// operation works on the editor's own UTF-8 bytes, positions counting bytes
+// from 0, exactly as Scintilla counts them. The callers convert the texts
+// they cut or insert by position themselves.
+//
+// The header is free of Qt: the forms runtime reaches the Qt widget through
+// widget() to place and show it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/text.h"
+
+class QWidget;
+
+namespace corvane::platform {
+
+// Search flags of find_text, search_next and search_prev (Scintilla values).
+inline constexpr int kFindWholeWord = 2;
+inline constexpr int kFindMatchCase = 4;
+inline constexpr int kFindRegexp = 2097152;
+
+// Scintilla lexer ids the program uses.
+inline constexpr int kLexerCpp = 3;
+inline constexpr int kLexerHypertext = 4;
+inline constexpr int kLexerVbScript = 28;
+inline constexpr int kLexerCss = 38;
+
+struct EditorPoint {
+  int x = 0;
+  int y = 0;
+};
+
+// A found range; start is -1 when nothing was found.
+struct EditorRange {
+  int start = -1;
+  int end = -1;
+};
+
+// Mouse buttons: 1 left, 2 right, 4 middle (a mask of the held buttons for a
+// move). Modifier keys: 1 shift, 2 control, 4 alt.
+enum class MouseAction { press, release, move, double_click };
+
+struct EditorMouseEvent {
+  MouseAction action = MouseAction::press;
+  int button = 0;
+  int x = 0;  // pixels in the editor's client area
+  int y = 0;
+  int keys = 0;
+};
+
+struct EditorKeyEvent {
+  bool down = true;  // false for a key release
+  int key_code = 0;  // Windows virtual-key code (see virtual_key_code)
+  int keys = 0;      // modifier keys as for the mouse
+};
+
+// Windows virtual-key code of a Qt key (Qt::Key value); `keypad` for keys of
+// the numeric keypad. 0 for keys without one.
+int virtual_key_code(int qt_key, bool keypad);
+
+class CodeEditor {
+ public:
+  using MouseHandler = std::function<void(const EditorMouseEvent&)>;
+  using KeyHandler = std::function<void(const EditorKeyEvent&)>;
+  // The code of a typed character: ASCII as is, a double-byte GB2312 (GBK)
+  // character as first byte * 256 + second byte, 63 ("?") for a character
+  // GBK cannot hold; 8 for a backspace.
+  using CharHandler = std::function<void(int code)>;
+
+  explicit CodeEditor(QWidget* parent = nullptr);
+  ~CodeEditor();
+  CodeEditor(const CodeEditor&) = delete;
+  CodeEditor& operator=(const CodeEditor&) = delete;
+
+  // The Qt widget; nullptr once a parent has destroyed it, after which every
+  // operation does nothing and reads give empty values.
+  QWidget* widget() const;
+
+  // --- Whole text ---------------------------------------------------------
+  // The text in GB2312; nullopt when it holds a character GBK cannot store.
+  std::optional<Text> text() const;
+  // Replaces the whole text (one undo step, caret at 0). False, and nothing
+  // changes, when `gb_text` does not convert to UTF-8.
+  bool set_text(std::string_view gb_text);
+  std::string utf8_text() const;
+  void set_utf8_text(std::string_view utf8);
+  void clear_all();
+  int length() const;  // UTF-8 bytes
+
+  // --- Text by position -----------------------------------------------------
+  // Bytes from `start` to `end` (end -1: to the end of the text); positions
+  // are clamped to the text, an empty or reversed range gives "".
+  std::string text_range(int start, int end) const;
+  // The line's bytes with its line end; "" for a line that does not exist.
+  std::string line_text(int line) const;
+  // Inserts at `position` (-1: the caret). A caret at that position stays
+  // before the inserted text. A position beyond the text inserts nothing.
+  void insert_text(int position, std::string_view utf8);
+  // Inserts at the caret and moves the caret behind it; a selection stays.
+  void add_text(std::string_view utf8);
+  // Adds at the very end; selection and caret stay.
+  void append_text(std::string_view utf8);
+  void replace_selection(std::string_view utf8);
+
+  // --- Edit commands ----------------------------------------------------------
+  void cut();
+  void copy();
+  void paste();
+  void delete_selection();
+  void select_all();
+  void undo();
+  void redo();
+  bool can_undo() const;
+  bool can_redo() const;
+
+  // --- Caret, selection, lines -------------------------------------------------
+  int caret() const;
+  int selection_start() const;
+  int selection_end() const;
+  // Scintilla's rules: a negative caret means the end of the text, a negative
+  // anchor removes the selection.
+  void set_selection(int anchor, int caret);
+  int line_from_position(int position) const;
+  int position_from_line(int line) const;
+  int line_end_position(int line) const;  // before the line end characters
+  int line_count() const;
+  void go_to_line(int line);
+  // The caret's top-left in pixels in the editor's client area.
+  EditorPoint caret_point() const;
+
+  // --- Search -----------------------------------------------------------------
+  // Finds `utf8` between two positions (start > end searches backward).
+  EditorRange find_text(int start, int end, std::string_view utf8, int flags) const;
+  // Scintilla's search from its search anchor (never set by the program);
+  // selects the match and returns its start, or -1.
+  int search_next(int flags, std::string_view utf8);
+  int search_prev(int flags, std::string_view utf8);
+
+  // --- Colouring -----------------------------------------------------------------
+  void set_lexer(int lexer_id);
+  // The name of the lexer really in use ("null" when an id selects none).
+  std::string lexer_language() const;
+  // `rgb` is red + green * 256 + blue * 65536.
+  void set_style_foreground(int style, int rgb);
+
+  // --- Events, reported before the editor handles them --------------------------
+  // A typed character reaches the character handler before the editor inserts
+  // it; a control character (backspace, enter, tab) after the editor carried
+  // out its key. No handler can change or cancel what the editor does.
+  void set_mouse_handler(MouseHandler handler);
+  void set_key_handler(KeyHandler handler);
+  void set_char_handler(CharHandler handler);
+
+ private:
+  std::unique_ptr<class CodeEditorState> state_;
+};
+
+// The editor operations under the names the program's routines use.
+inline int editor_get_caret(const CodeEditor& e) { return e.caret(); }
+inline void editor_set_selection(CodeEditor& e, int anchor, int caret) {
+  e.set_selection(anchor, caret);
+}
+inline void editor_replace_selection(CodeEditor& e, std::string_view utf8) {
+  e.replace_selection(utf8);
+}
+inline void editor_insert_text(CodeEditor& e, int position, std::string_view utf8) {
+  e.insert_text(position, utf8);
+}
+inline std::string editor_get_text_range(const CodeEditor& e, int start, int end) {
+  return e.text_range(start, end);
+}
+inline int editor_line_from_position(const CodeEditor& e, int position) {
+  return e.line_from_position(position);
+}
+inline int editor_position_from_line(const CodeEditor& e, int line) {
+  return e.position_from_line(line);
+}
+
+}  // namespace corvane::platform

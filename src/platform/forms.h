@@ -1,0 +1,236 @@
+// The forms runtime: windows and controls built from form definitions,
+// addressed by ComponentRef (window number, control number), with
+// synchronous property writes and events bound by window, control and kind.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/text.h"
+#include "forms/form_def.h"
+#include "model/kinds.h"
+
+class QAction;
+class QWidget;
+
+namespace corvane::platform {
+
+class Services;
+using forms::ControlKind;
+
+// Properties. 0 to 7 are common to every control (and window); the rest
+// belong to the kinds that have them. A window is ComponentRef{window, 0}.
+enum class Prop : int {
+  left = 0,
+  top = 1,
+  width = 2,
+  height = 3,
+  tag = 4,
+  visible = 5,
+  disabled = 6,
+  mouse_pointer = 7,  // 0 default, 1 arrow, 2 cross, 3 I-beam ... 14 hand
+
+  caption = 100,      // text: caption, title or text content (GB2312)
+  back_colour,        // int: red + green*256 + blue*65536
+  text_colour,
+  text_back_colour,   // list views
+  header_colour,      // grids
+  border_style,       // labels and panels: 0 none, 1 sunken, 2 raised, 3 shallow, 4 framed, 5 single
+  checked,            // check box, radio button: 1 checked
+  current_item,       // list box, combo box, list view, tree view: -1 none; tab control: page from 0
+  item_count,         // read only
+  multi_line,         // edit box: 1 multi-line
+  read_only,          // edit box
+  position,           // scroll bars, slider
+  minimum,
+  maximum,
+  page_step,
+  period,             // timer, ms; 0 stops
+  colour,             // colour picker: the current colour
+  address,            // hyperlink target, web browser address (text)
+  title,              // file dialog title (text)
+  file_name,          // file dialog file name (text)
+  filter,             // file dialog filter (text, "desc|*.a|desc|*.b")
+  client_width,       // window: the inner width (read only)
+  client_height,
+  handle,             // the synthetic window handle (read only)
+};
+
+enum class EventKind : int {
+  left_down, left_up, right_down, right_up, double_click, mouse_move,
+  focus_in, focus_out, key_down, key_up, character, wheel,
+  clicked, menu_item, created, may_close, destroyed, moved, resized,
+  item_selected, timer, scroll_changed, splitter_dragged, text_changed,
+  label_feedback, toolbar_clicked, tree_selection_changed, slider_moved,
+  list_view_click, colour_chosen, cell_edit_start, cell_edit_end, tab_changed,
+};
+
+// Key-state bits of mouse events.
+inline constexpr int kLeftButton = 1, kRightButton = 2, kShiftKey = 4, kControlKey = 8,
+                     kMiddleButton = 16;
+
+struct EventArgs {
+  ComponentRef source;  // the control (or window: control 0) that raised it
+  int x = 0, y = 0;     // mouse position in the control's client coordinates
+  int key_state = 0;    // kLeftButton | kRightButton | kShiftKey | kControlKey ...
+  int key = 0;          // virtual-key code (key events), hot key id (label feedback)
+  int character = 0;    // character event: the character; the handler may replace it, 0 cancels
+  int delta = 0;        // wheel: +120 per notch away from the user
+  int index = -1;       // item, toolbar button, tab page, scroll or slider position, menu item
+  int row = -1, column = -1;  // grid cell
+  bool refuse = false;  // may_close: set true to keep the window open
+};
+
+using Handler = std::function<void(EventArgs&)>;
+
+class Forms {
+ public:
+  explicit Forms(Services& services);
+  ~Forms();
+  Forms(const Forms&) = delete;
+  Forms& operator=(const Forms&) = delete;
+
+  Services& services() { return services_; }
+
+  // --- Windows -----------------------------------------------------------
+  // Builds the window, shows it and raises its created event; `owner` is the
+  // owning window's number (0 for none). Loading a window that is already
+  // loaded only shows it. False when there is no such definition or the
+  // owner of a child window is not loaded.
+  bool load_window(const forms::WindowDef& def, int owner);
+  bool load_window(int number, int owner);
+  // Raises the destroyed event, then removes the window, its controls and
+  // the windows it owns. Destroying the first window loaded without an owner
+  // ends the message loop.
+  void destroy_window(int window);
+  bool window_loaded(int window) const;
+  // Asks the may-close handler, then destroys unless it refused. True when
+  // the window was destroyed.
+  bool close_window(int window);
+  // Makes a window the active one (a child window inside its owner).
+  void activate_window(int window);
+  bool window_is_active(int window) const;
+
+  // --- Controls ----------------------------------------------------------
+  // The control named `name` (GB2312, whole name) on `window`, or {0, 0}.
+  ComponentRef find(int window, std::string_view name) const;
+  // Searches every loaded window in number order.
+  ComponentRef find_any(std::string_view name) const;
+  bool is_live(ComponentRef ref) const;
+  std::optional<ControlKind> kind(ComponentRef ref) const;
+  Text name(ComponentRef ref) const;
+  // Copies a template control with its properties and event handlers onto
+  // the same window (same parent). The copy has no name. {0,0} if the
+  // template is not a live control.
+  ComponentRef clone_control(ComponentRef template_ref);
+  void destroy_control(ComponentRef ref);
+  // The synthetic handle shown to the program, unique for the run; 0 if dead.
+  int hwnd(ComponentRef ref) const;
+  ComponentRef ref_of_hwnd(int handle) const;
+
+  // --- Properties --------------------------------------------------------
+  int get_int(ComponentRef ref, Prop p) const;
+  void set_int(ComponentRef ref, Prop p, int value);
+  // Texts: GB2312. get_text writes "?" for a character GBK cannot hold;
+  // try_get_text gives nullopt then.
+  Text get_text(ComponentRef ref, Prop p) const;
+  std::optional<Text> try_get_text(ComponentRef ref, Prop p) const;
+  // False (and nothing changes) when the text cannot be shown.
+  bool set_text(ComponentRef ref, Prop p, const Text& value);
+  bool get_bool(ComponentRef ref, Prop p) const { return get_int(ref, p) != 0; }
+  void set_bool(ComponentRef ref, Prop p, bool v) { set_int(ref, p, v ? 1 : 0); }
+
+  // Items of list boxes, combo boxes, list views, toolbars (button captions)
+  // and tab controls (page titles).
+  std::vector<Text> items(ComponentRef ref) const;
+  Text item_text(ComponentRef ref, int index) const;
+  void set_items(ComponentRef ref, const std::vector<Text>& items);
+  // Appends an item (list views: with a picture number); its index or -1.
+  int add_item(ComponentRef ref, const Text& text, int picture = -1);
+  void clear_items(ComponentRef ref);
+
+  // Toolbar buttons: state 4 disables a button, 0 enables it.
+  void set_toolbar_button_state(ComponentRef ref, int index, int state);
+  int toolbar_button_state(ComponentRef ref, int index) const;
+
+  // Tab control sub-pages, counted from 0.
+  void set_sub_page_hidden(ComponentRef ref, int page, int hidden);
+  bool sub_page_hidden(ComponentRef ref, int page) const;
+  void set_sub_page_title(ComponentRef ref, int page, const Text& title);
+
+  // Pictures: the bytes of a JPEG, BMP, ICO, CUR, GIF or PNG file; empty
+  // bytes remove the picture. False (picture unchanged) when undecodable.
+  bool set_picture(ComponentRef ref, std::string_view bytes);
+  bool has_picture(ComponentRef ref) const;
+
+  // Shows a pop-up menu control at the mouse; the chosen item raises its
+  // menu-item event.
+  void popup_menu(ComponentRef menu);
+  // Runs the file dialog control (open or save) and stores the chosen file
+  // name in its file_name property; false when cancelled.
+  bool run_file_dialog(ComponentRef dialog, bool save);
+
+  // Focus and z-order.
+  void set_focus(ComponentRef ref);
+  bool has_focus(ComponentRef ref) const;
+  void bring_to_front(ComponentRef ref);
+  void redraw(ComponentRef ref);
+
+  // --- Events ------------------------------------------------------------
+  // Binds the handler of one event of a control (control 0: the window).
+  // A later binding of the same event replaces the earlier one.
+  void bind(ComponentRef ref, EventKind kind, Handler handler);
+  // Binds by the control's GB2312 name ("" for the window itself), as the
+  // forms declare their handlers: the binding is kept and attached again
+  // every time the window is loaded, so it may come before the load (the
+  // created event's handler does). False when the window is loaded and has
+  // no such control.
+  bool bind(int window, std::string_view name, EventKind kind, Handler handler);
+  // Raises an event as the platform would; true when a handler ran.
+  bool raise(ComponentRef ref, EventKind kind, EventArgs& args);
+  // The control that raised the event being handled, or {0,0}.
+  ComponentRef event_source() const { return event_source_; }
+
+  // Mouse capture: until released, mouse events reach `ref` wherever the
+  // mouse is, in its coordinates.
+  void set_capture(ComponentRef ref);
+  void release_capture();
+  ComponentRef capture() const { return capture_; }
+
+  // Arrow keys as hot keys: a key press of `virtual_key` (no modifiers)
+  // reaches `label`'s label-feedback event with the returned id (from 33001
+  // on, in order of registration) while `window` is the active window and
+  // the focus is not in a control that takes typed text. Elsewhere the key
+  // keeps its normal meaning. A key already registered keeps its first
+  // registration (the id is still used up).
+  int register_hot_key(int virtual_key, ComponentRef label, int window);
+
+  // The Qt widget of a control or window (for the hosted editor widgets and
+  // the test driver); nullptr when it has none.
+  QWidget* widget(ComponentRef ref) const;
+  // The action of a menu item; nullptr for anything else.
+  QAction* menu_action(ComponentRef ref) const;
+  // Makes controls of `kind` from a factory (code editors, web browsers).
+  void set_widget_factory(ControlKind kind, std::function<QWidget*(QWidget* parent)> factory);
+
+  struct Impl;
+
+ private:
+  Services& services_;
+  std::unique_ptr<Impl> d_;
+  ComponentRef event_source_;
+  ComponentRef capture_;
+  friend class TestDriver;
+};
+
+// Windows virtual-key code of a Qt key (0 when there is none).
+int virtual_key_of(int qt_key);
+// Qt key of a virtual-key code (0 when there is none).
+int qt_key_of(int virtual_key);
+
+}  // namespace corvane::platform

@@ -1,0 +1,50 @@
+#include "platform/qt_text.h"
+
+namespace corvane::platform {
+
+QString to_qstring(std::string_view gb_text) {
+  if (gb_text.empty()) return {};
+  if (auto u = transcode_bytes(gb_text, "GB2312", "UTF-8")) return QString::fromUtf8(u->data(), static_cast<qsizetype>(u->size()));
+  // Convert piece by piece: ASCII bytes as they are, each double-byte
+  // character on its own, anything invalid as the replacement character.
+  QString out;
+  size_t i = 0;
+  while (i < gb_text.size()) {
+    const unsigned char c = static_cast<unsigned char>(gb_text[i]);
+    if (c < 0x80) {
+      out += QChar(c);
+      ++i;
+      continue;
+    }
+    if (i + 1 < gb_text.size()) {
+      if (auto u = transcode_bytes(gb_text.substr(i, 2), "GB2312", "UTF-8")) {
+        out += QString::fromUtf8(u->data(), static_cast<qsizetype>(u->size()));
+        i += 2;
+        continue;
+      }
+    }
+    out += QChar(0xFFFD);
+    ++i;
+  }
+  return out;
+}
+
+std::optional<Text> try_from_qstring(const QString& s) {
+  if (s.isEmpty()) return Text();
+  const QByteArray u = s.toUtf8();
+  return transcode_bytes(std::string_view(u.constData(), static_cast<size_t>(u.size())), "UTF-8", "GB2312");
+}
+
+Text from_qstring(const QString& s) {
+  if (auto t = try_from_qstring(s)) return *t;
+  Text out;
+  const auto points = s.toUcs4();
+  for (char32_t cp : points) {
+    const QString one = QString::fromUcs4(&cp, 1);
+    if (auto t = try_from_qstring(one)) out += *t;
+    else out += '?';
+  }
+  return out;
+}
+
+}  // namespace corvane::platform

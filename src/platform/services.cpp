@@ -1,0 +1,304 @@
+#include "platform/services.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "platform/qt_text.h"
+
+namespace corvane::platform {
+
+const Text& message_box_title(const Text& title) {
+  if (title.empty()) return GB("信息：");
+  return title;
+}
+
+std::string Services::program_folder_native() {
+  char buf[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+  if (n <= 0) return {};
+  std::string path(buf, static_cast<size_t>(n));
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return {};
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+Text Services::program_folder() {
+  auto t = transcode_bytes(program_folder_native(), "UTF-8", "GB2312");
+  return t ? *t : Text();
+}
+
+const std::vector<std::string>& shell_program_candidates(const Text& target) {
+  static const std::vector<std::string> calculators = {"gnome-calculator", "kcalc", "galculator",
+                                                       "qalculate-gtk", "mate-calc", "xcalc"};
+  static const std::vector<std::string> painters = {"kolourpaint", "pinta", "mtpaint", "drawing",
+                                                    "gimp"};
+  static const std::vector<std::string> editors = {"gnome-text-editor", "gedit", "kate", "kwrite",
+                                                   "mousepad", "xed", "pluma", "leafpad", "featherpad"};
+  static const std::vector<std::string> none;
+  Text lower;
+  for (char c : target) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (lower == "calc.exe" || lower == "calc") return calculators;
+  if (lower == "mspaint.exe" || lower == "mspaint") return painters;
+  if (lower == "notepad.exe" || lower == "notepad") return editors;
+  return none;
+}
+
+// ---------------------------------------------------------------------------
+// Real dialogs.
+
+namespace {
+
+QString qt_filter(const Text& filter) {
+  // "description|*.a;*.b|description|*.c" as Qt's "description (*.a *.b);;...".
+  const auto parts = split_at_delimiter(filter, "|");
+  QStringList out;
+  for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = to_qstring(parts[i + 1]);
+    patterns.replace(';', ' ');
+    out << to_qstring(parts[i]) + " (" + patterns + ")";
+  }
+  return out.join(";;");
+}
+
+QString start_path(const FileDialogSpec& spec) {
+  QString dir = to_qstring(spec.folder);
+  QString name = to_qstring(spec.file_name);
+  if (name.isEmpty()) return dir;
+  if (dir.isEmpty() || QFileInfo(name).isAbsolute()) return name;
+  return QDir(dir).filePath(name);
+}
+
+std::optional<Text> path_text(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  return try_from_qstring(path);
+}
+
+bool program_exists(const std::string& name) {
+  return !QStandardPaths::findExecutable(QString::fromStdString(name)).isEmpty();
+}
+
+}  // namespace
+
+Answer QtServices::message_box(const Text& text, const Text& title, Buttons buttons, Icon icon) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(to_qstring(message_box_title(title)));
+  box.setText(to_qstring(text));
+  switch (icon) {
+    case Icon::none: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::information: box.setIcon(QMessageBox::Information); break;
+    case Icon::question: box.setIcon(QMessageBox::Question); break;
+    case Icon::warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::error: box.setIcon(QMessageBox::Critical); break;
+  }
+  switch (buttons) {
+    case Buttons::ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::yes_no: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::yes_no_cancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  const int r = box.exec();
+  if (r == QMessageBox::Yes) return Answer::yes;
+  if (r == QMessageBox::No) return Answer::no;
+  if (r == QMessageBox::Ok) return Answer::ok;
+  // Closing a Yes/No box without a choice counts as No.
+  return buttons == Buttons::yes_no ? Answer::no : buttons == Buttons::ok ? Answer::ok : Answer::cancel;
+}
+
+std::optional<Text> QtServices::input_box(const Text& prompt, const Text& title, const Text& initial) {
+  bool ok = false;
+  const QString s = QInputDialog::getText(QApplication::activeWindow(), to_qstring(title),
+                                          to_qstring(prompt), QLineEdit::Normal, to_qstring(initial), &ok);
+  if (!ok) return std::nullopt;
+  if (auto t = try_from_qstring(s)) return t;
+  message_box(GB("输入的文字含有无法保存的字符。"), Text(), Buttons::ok, Icon::warning);
+  return std::nullopt;
+}
+
+std::optional<Text> QtServices::open_file_dialog(const FileDialogSpec& spec) {
+  return path_text(QFileDialog::getOpenFileName(QApplication::activeWindow(), to_qstring(spec.title),
+                                                start_path(spec), qt_filter(spec.filter)));
+}
+
+std::optional<Text> QtServices::save_file_dialog(const FileDialogSpec& spec) {
+  return path_text(QFileDialog::getSaveFileName(QApplication::activeWindow(), to_qstring(spec.title),
+                                                start_path(spec), qt_filter(spec.filter)));
+}
+
+Text QtServices::folder_dialog(const Text& title) {
+  auto t = path_text(QFileDialog::getExistingDirectory(QApplication::activeWindow(), to_qstring(title)));
+  return t ? *t : Text();
+}
+
+std::optional<int> QtServices::choose_colour(int initial) {
+  const QColor c = QColorDialog::getColor(QColor(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF),
+                                          QApplication::activeWindow());
+  if (!c.isValid()) return std::nullopt;
+  return c.red() + c.green() * 256 + c.blue() * 65536;
+}
+
+std::optional<int> QtServices::popup_menu(const std::vector<Text>& items) {
+  QMenu menu;
+  std::vector<QAction*> actions;
+  for (const Text& item : items) {
+    if (item == "-") {
+      actions.push_back(menu.addSeparator());
+    } else {
+      actions.push_back(menu.addAction(to_qstring(item)));
+    }
+  }
+  QAction* chosen = menu.exec(QCursor::pos());
+  for (size_t i = 0; i < actions.size(); ++i)
+    if (actions[i] == chosen) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+bool QtServices::shell_open(const Text& target) {
+  for (const std::string& program : shell_program_candidates(target)) {
+    if (program_exists(program)) return QProcess::startDetached(QString::fromStdString(program), {});
+  }
+  if (!shell_program_candidates(target).empty()) return false;
+  if (!program_exists("xdg-open")) return false;
+  return QProcess::startDetached("xdg-open", {to_qstring(target)});
+}
+
+void QtServices::beep() { QApplication::beep(); }
+
+ScreenPoint QtServices::screen_size() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return {};
+  return {s->geometry().width(), s->geometry().height()};
+}
+
+ScreenPoint QtServices::mouse_position() {
+  const QPoint p = QCursor::pos();
+  return {p.x(), p.y()};
+}
+
+int QtServices::screen_pixel(int x, int y) {
+  QScreen* s = QGuiApplication::screenAt(QPoint(x, y));
+  if (!s) s = QGuiApplication::primaryScreen();
+  if (!s) return 0;
+  const QImage img = s->grabWindow(0, x - s->geometry().x(), y - s->geometry().y(), 1, 1).toImage();
+  if (img.isNull()) return 0;
+  const QColor c = img.pixelColor(0, 0);
+  return c.red() + c.green() * 256 + c.blue() * 65536;
+}
+
+std::optional<Text> QtServices::clipboard_text() {
+  return try_from_qstring(QGuiApplication::clipboard()->text());
+}
+
+void QtServices::set_clipboard_text(const Text& text) {
+  QGuiApplication::clipboard()->setText(to_qstring(text));
+}
+
+void QtServices::pump_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+// ---------------------------------------------------------------------------
+// Scripted answers.
+
+void ScriptedServices::record(Request r) {
+  requests_.push_back(r);
+  if (on_request) on_request(requests_.back());
+}
+
+std::vector<ScriptedServices::Request> ScriptedServices::requests_of(RequestKind k) const {
+  std::vector<Request> out;
+  for (const auto& r : requests_)
+    if (r.kind == k) out.push_back(r);
+  return out;
+}
+
+Answer ScriptedServices::message_box(const Text& text, const Text& title, Buttons buttons, Icon icon) {
+  Request r{RequestKind::message_box, text, message_box_title(title), buttons, icon, {}, {}};
+  record(r);
+  if (!messages_.empty()) {
+    const Answer a = messages_.front();
+    messages_.pop_front();
+    return a;
+  }
+  switch (buttons) {
+    case Buttons::ok: return Answer::ok;
+    case Buttons::yes_no: return Answer::no;
+    case Buttons::yes_no_cancel: return Answer::cancel;
+  }
+  return Answer::cancel;
+}
+
+std::optional<Text> ScriptedServices::input_box(const Text& prompt, const Text& title, const Text& initial) {
+  Request r{RequestKind::input_box, prompt, title, Buttons::ok, Icon::none, {initial}, {}};
+  record(r);
+  if (inputs_.empty()) return std::nullopt;
+  auto a = inputs_.front();
+  inputs_.pop_front();
+  return a;
+}
+
+std::optional<Text> ScriptedServices::open_file_dialog(const FileDialogSpec& spec) {
+  record({RequestKind::open_file, spec.title, {}, Buttons::ok, Icon::none, {}, spec});
+  if (files_.empty()) return std::nullopt;
+  auto a = files_.front();
+  files_.pop_front();
+  return a;
+}
+
+std::optional<Text> ScriptedServices::save_file_dialog(const FileDialogSpec& spec) {
+  record({RequestKind::save_file, spec.title, {}, Buttons::ok, Icon::none, {}, spec});
+  if (files_.empty()) return std::nullopt;
+  auto a = files_.front();
+  files_.pop_front();
+  return a;
+}
+
+Text ScriptedServices::folder_dialog(const Text& title) {
+  record({RequestKind::folder, title, {}, Buttons::ok, Icon::none, {}, {}});
+  if (folders_.empty()) return {};
+  Text a = folders_.front();
+  folders_.pop_front();
+  return a;
+}
+
+std::optional<int> ScriptedServices::choose_colour(int initial) {
+  record({RequestKind::colour, std::to_string(initial), {}, Buttons::ok, Icon::none, {}, {}});
+  if (colours_.empty()) return std::nullopt;
+  auto a = colours_.front();
+  colours_.pop_front();
+  return a;
+}
+
+std::optional<int> ScriptedServices::popup_menu(const std::vector<Text>& items) {
+  record({RequestKind::popup_menu, {}, {}, Buttons::ok, Icon::none, items, {}});
+  if (popups_.empty()) return std::nullopt;
+  auto a = popups_.front();
+  popups_.pop_front();
+  if (a && (*a < 0 || *a >= static_cast<int>(items.size()))) return std::nullopt;
+  return a;
+}
+
+bool ScriptedServices::shell_open(const Text& target) {
+  record({RequestKind::shell_open, target, {}, Buttons::ok, Icon::none, {}, {}});
+  return shell_ok_;
+}
+
+void ScriptedServices::beep() { record({RequestKind::beep, {}, {}, Buttons::ok, Icon::none, {}, {}}); }
+
+void ScriptedServices::pump_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+}  // namespace corvane::platform

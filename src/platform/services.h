@@ -1,0 +1,165 @@
+// Dialogs, pop-up menus, shell requests, the screen, the clipboard and event
+// pumping, behind one interface: QtServices shows real dialogs; tests use
+// ScriptedServices, which answers from a queue and records every request.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/text.h"
+
+namespace corvane::platform {
+
+enum class Buttons { ok, yes_no, yes_no_cancel };
+enum class Icon { none, information, question, warning, error };
+// The answer codes of the message box, with their usual numeric values.
+enum class Answer { ok = 1, cancel = 2, yes = 6, no = 7 };
+
+struct FileDialogSpec {
+  Text title;
+  Text filter;     // "description|*.ext|description|*.a;*.b"
+  Text file_name;  // initial file name or path
+  Text folder;     // initial folder
+};
+
+struct ScreenPoint {
+  int x = 0, y = 0;
+};
+
+class Services {
+ public:
+  virtual ~Services() = default;
+
+  // A message box; an empty title shows "信息：".
+  virtual Answer message_box(const Text& text, const Text& title, Buttons buttons, Icon icon) = 0;
+  // The input box: the typed text, or nullopt when cancelled.
+  virtual std::optional<Text> input_box(const Text& prompt, const Text& title, const Text& initial) = 0;
+  // File dialogs: the chosen path as a program text, nullopt when cancelled.
+  virtual std::optional<Text> open_file_dialog(const FileDialogSpec& spec) = 0;
+  virtual std::optional<Text> save_file_dialog(const FileDialogSpec& spec) = 0;
+  // Folder dialog: the chosen folder, "" when cancelled.
+  virtual Text folder_dialog(const Text& title) = 0;
+  // Colour picker: the chosen colour (red + green*256 + blue*65536) or nullopt.
+  virtual std::optional<int> choose_colour(int initial) = 0;
+  // A pop-up menu at the mouse: the index of the chosen item or nullopt.
+  virtual std::optional<int> popup_menu(const std::vector<Text>& items) = 0;
+  // Starts a program ("calc.exe", "mspaint.exe", "notepad.exe" name the usual
+  // desktop tools) or opens a folder, file or address. False when nothing
+  // could be started; no message is shown.
+  virtual bool shell_open(const Text& target) = 0;
+  virtual void beep() = 0;
+
+  virtual ScreenPoint screen_size() = 0;
+  virtual ScreenPoint mouse_position() = 0;
+  // The colour of the screen pixel at (x, y) as red + green*256 + blue*65536.
+  virtual int screen_pixel(int x, int y) = 0;
+
+  virtual std::optional<Text> clipboard_text() = 0;
+  virtual void set_clipboard_text(const Text& text) = 0;
+
+  // Lets pending window events run (long loops call it between items).
+  virtual void pump_events() = 0;
+
+  // The folder of the running program, without a final "/": as the file
+  // system spells it, and as a program text ("" if GBK cannot hold it).
+  static std::string program_folder_native();
+  static Text program_folder();
+};
+
+// The desktop programs tried for a shell request, in order; empty for a
+// target that is not one of the named tools.
+const std::vector<std::string>& shell_program_candidates(const Text& target);
+
+class QtServices : public Services {
+ public:
+  Answer message_box(const Text& text, const Text& title, Buttons buttons, Icon icon) override;
+  std::optional<Text> input_box(const Text& prompt, const Text& title, const Text& initial) override;
+  std::optional<Text> open_file_dialog(const FileDialogSpec& spec) override;
+  std::optional<Text> save_file_dialog(const FileDialogSpec& spec) override;
+  Text folder_dialog(const Text& title) override;
+  std::optional<int> choose_colour(int initial) override;
+  std::optional<int> popup_menu(const std::vector<Text>& items) override;
+  bool shell_open(const Text& target) override;
+  void beep() override;
+  ScreenPoint screen_size() override;
+  ScreenPoint mouse_position() override;
+  int screen_pixel(int x, int y) override;
+  std::optional<Text> clipboard_text() override;
+  void set_clipboard_text(const Text& text) override;
+  void pump_events() override;
+};
+
+// Answers dialogs from queues filled by the test and records each request.
+// With an empty queue: OK boxes answer ok, Yes/No boxes no, Yes/No/Cancel
+// boxes cancel, and every other dialog is cancelled.
+class ScriptedServices : public Services {
+ public:
+  enum class RequestKind {
+    message_box, input_box, open_file, save_file, folder, colour, popup_menu, shell_open, beep
+  };
+  struct Request {
+    RequestKind kind;
+    Text text;   // message, prompt, dialog title, or shell target
+    Text title;  // message box or input box title (after the default)
+    Buttons buttons = Buttons::ok;
+    Icon icon = Icon::none;
+    std::vector<Text> items;  // pop-up menu items
+    FileDialogSpec file;
+  };
+
+  void answer_message(Answer a) { messages_.push_back(a); }
+  void answer_input(std::optional<Text> t) { inputs_.push_back(std::move(t)); }
+  void answer_file(std::optional<Text> path) { files_.push_back(std::move(path)); }
+  void answer_folder(Text path) { folders_.push_back(std::move(path)); }
+  void answer_colour(std::optional<int> c) { colours_.push_back(c); }
+  void answer_popup(std::optional<int> index) { popups_.push_back(index); }
+  // Called with a request when it is made, before it is answered (a test
+  // may queue its answer from here).
+  std::function<void(const Request&)> on_request;
+
+  void set_screen_size(int w, int h) { screen_ = {w, h}; }
+  void set_mouse_position(int x, int y) { mouse_ = {x, y}; }
+  void set_screen_pixel(int rgb) { pixel_ = rgb; }
+  void set_shell_succeeds(bool ok) { shell_ok_ = ok; }
+
+  const std::vector<Request>& requests() const { return requests_; }
+  std::vector<Request> requests_of(RequestKind k) const;
+  void clear_requests() { requests_.clear(); }
+
+  Answer message_box(const Text& text, const Text& title, Buttons buttons, Icon icon) override;
+  std::optional<Text> input_box(const Text& prompt, const Text& title, const Text& initial) override;
+  std::optional<Text> open_file_dialog(const FileDialogSpec& spec) override;
+  std::optional<Text> save_file_dialog(const FileDialogSpec& spec) override;
+  Text folder_dialog(const Text& title) override;
+  std::optional<int> choose_colour(int initial) override;
+  std::optional<int> popup_menu(const std::vector<Text>& items) override;
+  bool shell_open(const Text& target) override;
+  void beep() override;
+  ScreenPoint screen_size() override { return screen_; }
+  ScreenPoint mouse_position() override { return mouse_; }
+  int screen_pixel(int, int) override { return pixel_; }
+  std::optional<Text> clipboard_text() override { return clipboard_; }
+  void set_clipboard_text(const Text& text) override { clipboard_ = text; }
+  void pump_events() override;
+
+ private:
+  void record(Request r);
+  std::deque<Answer> messages_;
+  std::deque<std::optional<Text>> inputs_, files_;
+  std::deque<Text> folders_;
+  std::deque<std::optional<int>> colours_, popups_;
+  std::vector<Request> requests_;
+  ScreenPoint screen_{1024, 768}, mouse_{0, 0};
+  int pixel_ = 0;
+  bool shell_ok_ = true;
+  Text clipboard_;
+};
+
+// The title a message box shows: `title`, or "信息：" when it is empty.
+const Text& message_box_title(const Text& title);
+
+}  // namespace corvane::platform

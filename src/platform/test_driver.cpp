@@ -1,0 +1,215 @@
+#include "platform/test_driver.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include "platform/qt_text.h"
+
+namespace corvane::platform {
+
+namespace {
+
+// Where to send mouse events for a control: the widget that receives them
+// (a scroll area's viewport) and the point in it.
+QWidget* mouse_target(QWidget* w, QPoint& p) {
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+    QWidget* vp = area->viewport();
+    p = vp->mapFrom(w, p);
+    return vp;
+  }
+  return w;
+}
+
+QWidget* target_widget(Forms& forms, ComponentRef ref) {
+  QWidget* w = forms.widget(ref);
+  if (!w) return nullptr;
+  if (ref.control == 0) {
+    // The window's own area is its client widget, the last child of the frame.
+    for (QObject* o : w->children())
+      if (auto* c = qobject_cast<QWidget*>(o); c && c->focusPolicy() == Qt::ClickFocus && !c->isWindow()) return c;
+  }
+  return w;
+}
+
+enum class Act { press, release, move, dbl };
+
+void mouse(Forms& forms, ComponentRef ref, Act act, Qt::MouseButton button, int x, int y,
+           Qt::KeyboardModifiers mods) {
+  QWidget* w = target_widget(forms, ref);
+  if (!w) return;
+  QPoint p(x, y);
+  QWidget* recv = mouse_target(w, p);
+  QWidget* top = recv->window();
+  QWindow* win = top->windowHandle();
+  if (win && top->isVisible()) {
+    const QPoint wp = recv->mapTo(top, p);
+    switch (act) {
+      case Act::press: QTest::mousePress(win, button, mods, wp); break;
+      case Act::release: QTest::mouseRelease(win, button, mods, wp); break;
+      case Act::move: QTest::mouseMove(win, wp); break;
+      case Act::dbl: QTest::mouseDClick(win, button, mods, wp); break;
+    }
+  } else {
+    switch (act) {
+      case Act::press: QTest::mousePress(recv, button, mods, p); break;
+      case Act::release: QTest::mouseRelease(recv, button, mods, p); break;
+      case Act::move: QTest::mouseMove(recv, p); break;
+      case Act::dbl: QTest::mouseDClick(recv, button, mods, p); break;
+    }
+  }
+}
+
+Qt::KeyboardModifiers mods_of(int key_state) {
+  Qt::KeyboardModifiers m;
+  if (key_state & kShiftKey) m |= Qt::ShiftModifier;
+  if (key_state & kControlKey) m |= Qt::ControlModifier;
+  return m;
+}
+
+}  // namespace
+
+void TestDriver::press(ComponentRef ref, int x, int y, int ks) {
+  mouse(forms_, ref, Act::press, Qt::LeftButton, x, y, mods_of(ks));
+}
+void TestDriver::move(ComponentRef ref, int x, int y) {
+  mouse(forms_, ref, Act::move, Qt::NoButton, x, y, {});
+}
+void TestDriver::release(ComponentRef ref, int x, int y, int ks) {
+  mouse(forms_, ref, Act::release, Qt::LeftButton, x, y, mods_of(ks));
+}
+void TestDriver::right_press(ComponentRef ref, int x, int y) {
+  mouse(forms_, ref, Act::press, Qt::RightButton, x, y, {});
+}
+void TestDriver::right_release(ComponentRef ref, int x, int y) {
+  mouse(forms_, ref, Act::release, Qt::RightButton, x, y, {});
+}
+void TestDriver::click(ComponentRef ref, int x, int y) {
+  press(ref, x, y);
+  release(ref, x, y);
+}
+void TestDriver::double_click(ComponentRef ref, int x, int y) {
+  // Press, release, double click, release: the order the user's two
+  // clicks arrive in.
+  mouse(forms_, ref, Act::dbl, Qt::LeftButton, x, y, {});
+  release(ref, x, y);
+}
+
+void TestDriver::drag(ComponentRef ref, int x1, int y1, int x2, int y2, int steps) {
+  press(ref, x1, y1);
+  steps = std::max(1, steps);
+  for (int i = 1; i <= steps; ++i) move(ref, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+  release(ref, x2, y2);
+}
+
+void TestDriver::type(ComponentRef ref, const Text& text) {
+  QWidget* w = forms_.widget(ref);
+  if (!w) return;
+  forms_.set_focus(ref);
+  QWidget* recv = QApplication::focusWidget();
+  if (!recv || (recv != w && !w->isAncestorOf(recv))) recv = w;
+  const QString q = to_qstring(text);
+  for (QChar ch : q) {
+    const QString one(ch);
+    int qt_key = 0;
+    const char16_t u = ch.unicode();
+    if (u >= 'a' && u <= 'z') qt_key = Qt::Key_A + (u - 'a');
+    else if (u >= 'A' && u <= 'Z') qt_key = Qt::Key_A + (u - 'A');
+    else if (u >= '0' && u <= '9') qt_key = Qt::Key_0 + (u - '0');
+    else if (u == ' ') qt_key = Qt::Key_Space;
+    else if (u == '\r' || u == '\n') qt_key = Qt::Key_Return;
+    else if (u == '\b') qt_key = Qt::Key_Backspace;
+    QKeyEvent press(QEvent::KeyPress, qt_key, Qt::NoModifier, one);
+    QApplication::sendEvent(recv, &press);
+    QKeyEvent rel(QEvent::KeyRelease, qt_key, Qt::NoModifier, one);
+    QApplication::sendEvent(recv, &rel);
+  }
+}
+
+void TestDriver::key(ComponentRef ref, int vk, int ks) {
+  QWidget* w = forms_.widget(ref);
+  if (!w) return;
+  forms_.set_focus(ref);
+  QWidget* recv = QApplication::focusWidget();
+  if (!recv || (recv != w && !w->isAncestorOf(recv))) recv = w;
+  QTest::keyClick(recv, static_cast<Qt::Key>(qt_key_of(vk)), mods_of(ks));
+}
+
+void TestDriver::key_to_window(int window, int vk) {
+  QWidget* w = forms_.widget({window, 0});
+  if (!w) return;
+  QWidget* recv = QApplication::focusWidget();
+  if (!recv || recv->window() != w->window()) recv = w;
+  QTest::keyClick(recv, static_cast<Qt::Key>(qt_key_of(vk)));
+}
+
+void TestDriver::choose_menu(ComponentRef item) {
+  QAction* a = forms_.menu_action(item);
+  if (a && a->isEnabled() && a->isVisible()) a->trigger();
+}
+
+void TestDriver::click_toolbar(ComponentRef toolbar, int index) {
+  QWidget* w = forms_.widget(toolbar);
+  if (!w) return;
+  int i = 0;
+  for (QObject* o : w->children()) {
+    auto* b = qobject_cast<QToolButton*>(o);
+    if (!b) continue;
+    if (i++ == index) {
+      if (b->isEnabled()) b->click();
+      return;
+    }
+  }
+}
+
+void TestDriver::choose_tab(ComponentRef tabs, int page) {
+  auto* t = qobject_cast<QTabWidget*>(forms_.widget(tabs));
+  if (!t || page < 0 || page >= t->count() || !t->isTabVisible(page) || !t->isTabEnabled(page)) return;
+  t->setCurrentIndex(page);
+}
+
+void TestDriver::choose_item(ComponentRef list, int index) {
+  QWidget* w = forms_.widget(list);
+  if (auto* cb = qobject_cast<QComboBox*>(w)) {
+    if (index < 0 || index >= cb->count()) return;
+    cb->setCurrentIndex(index);
+    emit cb->activated(index);
+  } else if (auto* lw = qobject_cast<QListWidget*>(w)) {
+    if (index < 0 || index >= lw->count()) return;
+    QListWidgetItem* item = lw->item(index);
+    const QRect r = lw->visualItemRect(item);
+    lw->scrollToItem(item);
+    QTest::mouseClick(lw->viewport(), Qt::LeftButton, {}, lw->visualItemRect(item).center());
+    (void)r;
+  }
+}
+
+void TestDriver::scroll_to(ComponentRef bar, int position) {
+  if (auto* s = qobject_cast<QAbstractSlider*>(forms_.widget(bar))) s->setValue(position);
+}
+
+void TestDriver::click_button(ComponentRef button) {
+  if (auto* b = qobject_cast<QAbstractButton*>(forms_.widget(button)); b && b->isEnabled()) b->click();
+}
+
+void TestDriver::request_close(int window) {
+  if (QWidget* w = forms_.widget({window, 0})) {
+    if (w->isWindow()) {
+      w->close();
+      QApplication::processEvents();
+    } else {
+      forms_.close_window(window);
+    }
+  }
+}
+
+}  // namespace corvane::platform

@@ -1,0 +1,52 @@
+// Injects user actions into the forms at the event level and reads any
+// control's properties, for tests of handlers.
+#pragma once
+
+#include "platform/forms.h"
+
+namespace corvane::platform {
+
+class TestDriver {
+ public:
+  explicit TestDriver(Forms& forms) : forms_(forms) {}
+  Forms& forms() { return forms_; }
+
+  // Mouse actions at (x, y) in the control's coordinates (control 0: the
+  // window's own area). They go through Qt's routing of the control's
+  // window, so a press grabs the mouse for the pressed control.
+  void press(ComponentRef ref, int x, int y, int key_state = 0);
+  void move(ComponentRef ref, int x, int y);
+  void release(ComponentRef ref, int x, int y, int key_state = 0);
+  void right_press(ComponentRef ref, int x, int y);
+  void right_release(ComponentRef ref, int x, int y);
+  void click(ComponentRef ref, int x, int y);
+  void double_click(ComponentRef ref, int x, int y);
+  // A drag: press at (x1, y1), moves in `steps` steps, release at (x2, y2),
+  // all in the pressed control's coordinates.
+  void drag(ComponentRef ref, int x1, int y1, int x2, int y2, int steps = 4);
+
+  // Keyboard: focuses the control, then types each character of the GB2312
+  // text; `key` sends one virtual-key press and release.
+  void type(ComponentRef ref, const Text& text);
+  void key(ComponentRef ref, int virtual_key, int key_state = 0);
+  // A key press to whatever has the focus in `window` (hot keys included).
+  void key_to_window(int window, int virtual_key);
+
+  // Commands the user gives.
+  void choose_menu(ComponentRef item);
+  void click_toolbar(ComponentRef toolbar, int index);
+  void choose_tab(ComponentRef tabs, int page);
+  void choose_item(ComponentRef list, int index);
+  void scroll_to(ComponentRef bar, int position);
+  void click_button(ComponentRef button);
+  void request_close(int window);
+
+  // Reads.
+  int get(ComponentRef ref, Prop p) const { return forms_.get_int(ref, p); }
+  Text text(ComponentRef ref, Prop p = Prop::caption) const { return forms_.get_text(ref, p); }
+
+ private:
+  Forms& forms_;
+};
+
+}  // namespace corvane::platform

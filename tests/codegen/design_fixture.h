@@ -1,0 +1,106 @@
+// A design filled directly by tests: fake components read through
+// ComponentReader, and placement that appends component, DesignRecord and
+// combo-box items entry as the component box does.
+#pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "codegen/component_reader.h"
+#include "model/design_records.h"
+#include "model/program_state.h"
+
+namespace corvane::testing {
+
+struct FakeComponent {
+  Text tag;
+  int handle = 0;
+  int left = 0, top = 0, width = 0, height = 0;
+  bool visible = true;
+  Text caption;
+  bool checked = false;
+  Text text;
+  // Tables.
+  int rows = 0, columns = 0;
+  std::vector<std::vector<Text>> cells;  // missing cells read as ""
+  int first_cell_height = 0, first_cell_width = 0;
+};
+
+class FakeComponentReader : public ComponentReader {
+ public:
+  ComponentRef add(FakeComponent c) {
+    const ComponentRef ref{1, next_control_++};
+    components_[key(ref)] = std::move(c);
+    return ref;
+  }
+  FakeComponent& at(ComponentRef c) { return components_.at(key(c)); }
+  const FakeComponent& at(ComponentRef c) const { return components_.at(key(c)); }
+
+  Text title;
+
+  Text tag(ComponentRef c) const override { return at(c).tag; }
+  int handle(ComponentRef c) const override { return at(c).handle; }
+  int left(ComponentRef c) const override { return at(c).left; }
+  int top(ComponentRef c) const override { return at(c).top; }
+  int width(ComponentRef c) const override { return at(c).width; }
+  int height(ComponentRef c) const override { return at(c).height; }
+  bool visible(ComponentRef c) const override { return at(c).visible; }
+  Text caption(ComponentRef c) const override { return at(c).caption; }
+  bool checked(ComponentRef c) const override { return at(c).checked; }
+  Text text(ComponentRef c) const override { return at(c).text; }
+  int row_count(ComponentRef c) const override { return at(c).rows; }
+  int column_count(ComponentRef c) const override { return at(c).columns; }
+  Text cell_text(ComponentRef c, int row, int column) const override {
+    const auto& cells = at(c).cells;
+    if (row < 0 || static_cast<size_t>(row) >= cells.size()) return {};
+    if (column < 0 || static_cast<size_t>(column) >= cells[row].size()) return {};
+    return cells[row][column];
+  }
+  int cell_height(ComponentRef c, int, int) const override { return at(c).first_cell_height; }
+  int cell_width(ComponentRef c, int, int) const override { return at(c).first_cell_width; }
+  Text page_title() const override { return title; }
+
+ private:
+  static std::pair<int, int> key(ComponentRef c) { return {c.window, c.control}; }
+  std::map<std::pair<int, int>, FakeComponent> components_;
+  int next_control_ = 100;
+};
+
+// Places components the way the component box does: the kind's counter
+// gives the number and tag, labels, buttons, radio buttons and check boxes
+// take the kind word and number as caption (unless the test set one), the
+// DesignRecord gets the placement defaults, a combo box its items entry.
+struct DesignFixture {
+  DesignModel design;
+  FakeComponentReader reader;
+
+  ComponentRef place(ComponentKind kind, FakeComponent c) {
+    const int number = ++design.counter[kind_index(kind)];
+    c.tag = std::to_string(number);
+    const bool captioned = kind == ComponentKind::label || kind == ComponentKind::button ||
+                           kind == ComponentKind::radio_button || kind == ComponentKind::check_box;
+    if (captioned && c.caption.empty()) c.caption = component_name(kind, number);
+    PlacementValues v;
+    v.number = number;
+    v.handle = c.handle;
+    v.left = c.left;
+    v.top = c.top;
+    v.width = c.width;
+    v.height = c.height;
+    v.caption = c.caption;
+    v.name_row_value = kind_word(kind);
+    v.input_mode = gb("单行输入");
+    v.row_height = c.first_cell_height;
+    v.column_width = c.first_cell_width;
+    v.row_count = c.rows;
+    v.column_count = c.columns;
+    const ComponentRef ref = reader.add(std::move(c));
+    design.components_of(kind).push_back(ref);
+    if (kind == ComponentKind::combo_box) design.combo_items.push_back(new_combo_items_entry(number));
+    design.records_of(kind).push_back(build_design_record(kind, v));
+    return ref;
+  }
+};
+
+}  // namespace corvane::testing

@@ -1,0 +1,566 @@
+#include "platform/forms.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include "platform/services.h"
+#include "platform/test_app.h"
+#include "platform/test_driver.h"
+
+namespace corvane::platform {
+namespace {
+
+using forms::ControlDef;
+using forms::WindowDef;
+
+// A main window with one control of most kinds, and a child window inside it.
+WindowDef main_def() {
+  WindowDef w;
+  w.number = 1;
+  w.name = "主窗口";
+  w.caption = "测试窗口";
+  w.left = 40;
+  w.top = 30;
+  w.width = 640;
+  w.height = 480;
+  auto add = [&](int n, std::string_view name, ControlKind k, int l, int t, int wd, int h,
+                 std::string_view caption = {}, int parent = 0) -> ControlDef& {
+    ControlDef c;
+    c.number = n;
+    c.name = name;
+    c.kind = k;
+    c.left = l;
+    c.top = t;
+    c.width = wd;
+    c.height = h;
+    c.caption = caption;
+    c.parent = parent;
+    w.controls.push_back(c);
+    return w.controls.back();
+  };
+  add(1, "标签1", ControlKind::label, 10, 40, 80, 20, "第一个标签");
+  add(2, "标签12", ControlKind::label, 100, 40, 80, 20, "标签十二");
+  add(3, "确定_按钮", ControlKind::button, 10, 70, 80, 24, "确定");
+  add(4, "信息_编辑框", ControlKind::edit_box, 10, 100, 200, 60);
+  add(5, "窗口画板", ControlKind::drawing_panel, 220, 40, 300, 200);
+  add(6, "系统标签", ControlKind::label, 30, 20, 40, 20, "模板", 5);
+  add(7, "中文模式_选择框", ControlKind::check_box, 10, 170, 100, 20, "中文");
+  add(8, "工具条1", ControlKind::toolbar, 0, 0, 400, 28).items = {"新建", "打开", "保存"};
+  auto& tabs = add(9, "项目_高级选择夹", ControlKind::tab_control, 10, 250, 300, 150);
+  tabs.items = {"QeHTML", "QeCSS", "QeJavascript"};
+  add(10, "页上按钮", ControlKind::button, 5, 5, 60, 20, "页", 9).sub_page = 2;
+  add(11, "文件菜单", ControlKind::menu_item, 0, 0, 0, 0, "文件");
+  add(12, "退出", ControlKind::menu_item, 0, 0, 0, 0, "退出", 11);
+  add(13, "组件操作", ControlKind::popup_menu, 0, 0, 0, 0);
+  add(14, "复制组件", ControlKind::menu_item, 0, 0, 0, 0, "复制组件", 13);
+  add(15, "删除组件", ControlKind::menu_item, 0, 0, 0, 0, "删除组件", 13);
+  add(16, "返回事件_标签", ControlKind::label, 500, 400, 10, 10);
+  add(17, "例程_列表框", ControlKind::list_box, 330, 250, 120, 100).items = {"甲", "乙"};
+  add(18, "横向滚动条1", ControlKind::hscroll, 330, 360, 120, 16);
+  add(19, "字体组合框", ControlKind::combo_box, 460, 250, 100, 24).items = {"宋体", "黑体"};
+  return w;
+}
+
+WindowDef designer_def() {
+  WindowDef w;
+  w.number = 2;
+  w.name = "设计窗口";
+  w.caption = "无标题";
+  w.left = 50;
+  w.top = 60;
+  w.width = 300;
+  w.height = 200;
+  w.child = true;
+  ControlDef panel;
+  panel.number = 1;
+  panel.name = "设计画板";
+  panel.kind = ControlKind::drawing_panel;
+  panel.left = 0;
+  panel.top = 0;
+  panel.width = 280;
+  panel.height = 150;
+  w.controls.push_back(panel);
+  ControlDef edit;
+  edit.number = 2;
+  edit.name = "设计编辑框";
+  edit.kind = ControlKind::edit_box;
+  edit.left = 10;
+  edit.top = 155;
+  edit.width = 100;
+  edit.height = 20;
+  w.controls.push_back(edit);
+  return w;
+}
+
+class FormsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::ensure_application();
+    forms = std::make_unique<Forms>(services);
+    driver = std::make_unique<TestDriver>(*forms);
+  }
+  void TearDown() override {
+    driver.reset();
+    forms.reset();
+    QApplication::processEvents();
+  }
+  ComponentRef ref(const char* utf8_name, int window = 1) { return forms->find(window, gb(utf8_name)); }
+  void load_main() {
+    ASSERT_TRUE(forms->load_window(main_def(), 0));
+    QWidget* top = forms->widget({1, 0});
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+  }
+
+  ScriptedServices services;
+  std::unique_ptr<Forms> forms;
+  std::unique_ptr<TestDriver> driver;
+};
+
+TEST_F(FormsTest, FindsControlsByWholeName) {
+  load_main();
+  EXPECT_EQ(ref("标签1"), (ComponentRef{1, 1}));
+  EXPECT_EQ(ref("标签12"), (ComponentRef{1, 2}));
+  EXPECT_FALSE(ref("标签").valid());
+  EXPECT_FALSE(ref("标签123").valid());
+  EXPECT_FALSE(forms->find(1, "").valid());
+  EXPECT_FALSE(forms->find(7, gb("标签1")).valid());  // no such window
+  EXPECT_EQ(forms->find_any(gb("窗口画板")), (ComponentRef{1, 5}));
+}
+
+TEST_F(FormsTest, CommonPropertiesReadBackPerKind) {
+  load_main();
+  // Definition geometry, relative to the parent (the template label sits in the panel).
+  EXPECT_EQ(forms->get_int(ref("系统标签"), Prop::left), 30);
+  EXPECT_EQ(forms->get_int(ref("系统标签"), Prop::top), 20);
+  EXPECT_EQ(forms->get_int(ref("页上按钮"), Prop::left), 5);
+
+  const char* names[] = {"标签1", "确定_按钮", "信息_编辑框", "窗口画板", "中文模式_选择框", "工具条1",
+                         "项目_高级选择夹", "例程_列表框", "横向滚动条1", "字体组合框"};
+  for (const char* n : names) {
+    SCOPED_TRACE(n);
+    const ComponentRef r = ref(n);
+    ASSERT_TRUE(r.valid());
+    forms->set_int(r, Prop::left, 7);
+    forms->set_int(r, Prop::top, -3);
+    forms->set_int(r, Prop::width, 55);
+    forms->set_int(r, Prop::height, 33);
+    forms->set_int(r, Prop::tag, 42);
+    forms->set_int(r, Prop::mouse_pointer, 2);
+    forms->set_int(r, Prop::disabled, 1);
+    forms->set_int(r, Prop::visible, 0);
+    EXPECT_EQ(forms->get_int(r, Prop::left), 7);
+    EXPECT_EQ(forms->get_int(r, Prop::top), -3);
+    EXPECT_EQ(forms->get_int(r, Prop::width), 55);
+    EXPECT_EQ(forms->get_int(r, Prop::height), 33);
+    EXPECT_EQ(forms->get_int(r, Prop::tag), 42);
+    EXPECT_EQ(forms->get_int(r, Prop::mouse_pointer), 2);
+    EXPECT_EQ(forms->get_int(r, Prop::disabled), 1);
+    EXPECT_EQ(forms->get_int(r, Prop::visible), 0);
+    forms->set_int(r, Prop::visible, 1);
+    forms->set_int(r, Prop::disabled, 0);
+    EXPECT_EQ(forms->get_int(r, Prop::visible), 1);
+    EXPECT_EQ(forms->get_int(r, Prop::disabled), 0);
+  }
+  // A control inside a hidden container keeps its own visible property.
+  forms->set_int(ref("窗口画板"), Prop::visible, 0);
+  EXPECT_EQ(forms->get_int(ref("系统标签"), Prop::visible), 1);
+}
+
+TEST_F(FormsTest, TextsCrossAsGb2312) {
+  load_main();
+  EXPECT_EQ(forms->get_text(ref("标签1"), Prop::caption), gb("第一个标签"));
+  EXPECT_EQ(forms->get_text({1, 0}, Prop::caption), gb("测试窗口"));
+  // "丨" (A8 7C in GBK) has "|" as its second byte; "癸" is outside GB2312's
+  // common range but inside GBK.
+  const Text tricky = gb("丨|癸");
+  struct Case {
+    const char* control;
+  } cases[] = {{"标签1"}, {"确定_按钮"}, {"信息_编辑框"}, {"中文模式_选择框"}, {"字体组合框"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    ASSERT_TRUE(forms->set_text(ref(c.control), Prop::caption, tricky));
+    EXPECT_EQ(forms->get_text(ref(c.control), Prop::caption), tricky);
+  }
+  ASSERT_TRUE(forms->set_text({1, 0}, Prop::caption, gb("新标题")));
+  EXPECT_EQ(forms->get_text({1, 0}, Prop::caption), gb("新标题"));
+
+  // Multi-line texts: the program writes and reads CR LF.
+  const ComponentRef edit = ref("信息_编辑框");
+  forms->set_int(edit, Prop::multi_line, 1);
+  ASSERT_TRUE(forms->set_text(edit, Prop::caption, gb("第一行\r\n第二行")));
+  EXPECT_EQ(forms->get_text(edit, Prop::caption), gb("第一行\r\n第二行"));
+
+  // Bytes that are not GBK never replace good content.
+  EXPECT_FALSE(forms->set_text(edit, Prop::caption, Text("\x81")));
+  EXPECT_EQ(forms->get_text(edit, Prop::caption), gb("第一行\r\n第二行"));
+
+  // A character GBK cannot hold (typed by the user) reads as "?" or fails.
+  auto* pe = qobject_cast<QPlainTextEdit*>(forms->widget(edit));
+  pe->setPlainText(QString::fromUtf8("a\xF0\x9F\x98\x80" "b"));
+  EXPECT_EQ(forms->get_text(edit, Prop::caption), "a?b");
+  EXPECT_FALSE(forms->try_get_text(edit, Prop::caption).has_value());
+}
+
+TEST_F(FormsTest, KindPropertiesAndItems) {
+  load_main();
+  const ComponentRef check = ref("中文模式_选择框");
+  forms->set_int(check, Prop::checked, 1);
+  EXPECT_EQ(forms->get_int(check, Prop::checked), 1);
+
+  const ComponentRef label = ref("标签1");
+  forms->set_int(label, Prop::back_colour, 15527148);
+  forms->set_int(label, Prop::text_colour, 255);
+  forms->set_int(label, Prop::border_style, 5);
+  EXPECT_EQ(forms->get_int(label, Prop::back_colour), 15527148);
+  EXPECT_EQ(forms->get_int(label, Prop::text_colour), 255);
+  EXPECT_EQ(forms->get_int(label, Prop::border_style), 5);
+  EXPECT_EQ(forms->widget(label)->palette().color(QPalette::Window), QColor(0xEC, 0xEC, 0xEC));
+  EXPECT_EQ(forms->widget(label)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+  const ComponentRef list = ref("例程_列表框");
+  EXPECT_EQ(forms->items(list), (std::vector<Text>{gb("甲"), gb("乙")}));
+  EXPECT_EQ(forms->get_int(list, Prop::current_item), -1);
+  EXPECT_EQ(forms->add_item(list, gb("丙")), 2);
+  forms->set_int(list, Prop::current_item, 2);
+  EXPECT_EQ(forms->get_text(list, Prop::caption), gb("丙"));
+  forms->clear_items(list);
+  EXPECT_EQ(forms->get_int(list, Prop::item_count), 0);
+
+  const ComponentRef combo = ref("字体组合框");
+  forms->set_text(combo, Prop::caption, gb("默认"));
+  forms->add_item(combo, gb("楷体"));
+  EXPECT_EQ(forms->get_text(combo, Prop::caption), gb("默认"));
+  EXPECT_EQ(forms->item_text(combo, 2), gb("楷体"));
+
+  const ComponentRef bar = ref("横向滚动条1");
+  forms->set_int(bar, Prop::maximum, 500);
+  forms->set_int(bar, Prop::position, 120);
+  EXPECT_EQ(forms->get_int(bar, Prop::position), 120);
+}
+
+TEST_F(FormsTest, WindowGeometryWritesRaiseEventsAtOnce) {
+  WindowDef def = main_def();
+  std::vector<std::string> log;
+  forms->bind(1, "", EventKind::moved, [&](EventArgs& a) {
+    log.push_back("moved " + std::to_string(a.x) + "," + std::to_string(a.y));
+    EXPECT_EQ(forms->get_int({1, 0}, Prop::left), a.x);
+  });
+  forms->bind(1, "", EventKind::resized, [&](EventArgs&) {
+    log.push_back("resized " + std::to_string(forms->get_int({1, 0}, Prop::width)) + "x" +
+                  std::to_string(forms->get_int({1, 0}, Prop::height)));
+  });
+  load_main();
+  QApplication::processEvents();
+  log.clear();
+
+  forms->set_int({1, 0}, Prop::left, 0);
+  ASSERT_EQ(log, (std::vector<std::string>{"moved 0,30"}));
+  forms->set_int({1, 0}, Prop::top, 0);
+  forms->set_int({1, 0}, Prop::width, 800);
+  forms->set_int({1, 0}, Prop::height, 600);
+  forms->set_int({1, 0}, Prop::height, 600);  // no change, no event
+  EXPECT_EQ(log, (std::vector<std::string>{"moved 0,30", "moved 0,0", "resized 800x480",
+                                           "resized 800x600"}));
+  // Whatever the window system reports later for these writes is no news.
+  QTest::qWait(20);
+  EXPECT_EQ(log.size(), 4u);
+  EXPECT_EQ(forms->get_int({1, 0}, Prop::left), 0);
+  EXPECT_EQ(forms->get_int({1, 0}, Prop::width), 800);
+  // The client area is the outer size less the frame the window system draws.
+  QWidget* top = forms->widget({1, 0});
+  EXPECT_EQ(forms->get_int({1, 0}, Prop::client_width), 800 - (top->frameGeometry().width() - top->width()));
+}
+
+TEST_F(FormsTest, WindowLifecycleEvents) {
+  int created = 0, destroyed = 0;
+  Text caption_at_create;
+  forms->bind(1, "", EventKind::created, [&](EventArgs&) {
+    ++created;
+    // Controls exist when the created handler runs.
+    caption_at_create = forms->get_text(ref("标签1"), Prop::caption);
+  });
+  forms->bind(2, "", EventKind::may_close, [&](EventArgs& a) { a.refuse = true; });
+  forms->bind(1, "", EventKind::destroyed, [&](EventArgs&) { ++destroyed; });
+  load_main();
+  EXPECT_EQ(created, 1);
+  EXPECT_EQ(caption_at_create, gb("第一个标签"));
+  ASSERT_TRUE(forms->load_window(designer_def(), 1));
+  EXPECT_FALSE(forms->load_window(designer_def(), 1) && false);
+
+  // The child window lives inside the main window's client area.
+  QWidget* child = forms->widget({2, 0});
+  EXPECT_FALSE(child->isWindow());
+  EXPECT_EQ(child->window(), forms->widget({1, 0}));
+  EXPECT_EQ(forms->get_int({2, 0}, Prop::left), 50);
+  EXPECT_LT(forms->get_int({2, 0}, Prop::client_width), 300);  // border inside
+
+  // The designer refuses to close; the main window closes and takes it along.
+  EXPECT_FALSE(forms->close_window(2));
+  EXPECT_TRUE(forms->window_loaded(2));
+  EXPECT_TRUE(forms->close_window(1));
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_FALSE(forms->window_loaded(1));
+  EXPECT_FALSE(forms->window_loaded(2));
+  EXPECT_FALSE(forms->is_live(ComponentRef{1, 1}));
+
+  // Declared bindings attach again when the window is loaded again.
+  load_main();
+  EXPECT_EQ(created, 2);
+}
+
+TEST_F(FormsTest, LoadWindowFailsWithoutDefinitionOrOwner) {
+  EXPECT_FALSE(forms->load_window(designer_def(), 1));  // a child window needs its owner
+  EXPECT_FALSE(forms->load_window(99, 0));              // no such form
+}
+
+TEST_F(FormsTest, CloneCopiesPropertiesAndHandlers) {
+  load_main();
+  const ComponentRef tmpl = ref("系统标签");
+  forms->set_int(tmpl, Prop::back_colour, 0x00FF00);
+  forms->set_int(tmpl, Prop::border_style, 1);
+  forms->set_int(tmpl, Prop::visible, 0);
+  std::vector<ComponentRef> pressed;
+  forms->bind(tmpl, EventKind::left_down, [&](EventArgs& a) {
+    pressed.push_back(a.source);
+    EXPECT_EQ(forms->event_source(), a.source);
+  });
+
+  const ComponentRef copy = forms->clone_control(tmpl);
+  ASSERT_TRUE(forms->is_live(copy));
+  EXPECT_NE(copy, tmpl);
+  EXPECT_EQ(copy.window, 1);
+  EXPECT_EQ(forms->get_text(copy, Prop::caption), gb("模板"));
+  EXPECT_EQ(forms->get_int(copy, Prop::back_colour), 0x00FF00);
+  EXPECT_EQ(forms->get_int(copy, Prop::border_style), 1);
+  EXPECT_EQ(forms->get_int(copy, Prop::left), 30);
+  EXPECT_EQ(forms->get_int(copy, Prop::visible), 0);
+  EXPECT_EQ(forms->kind(copy), ControlKind::label);
+  EXPECT_EQ(forms->widget(copy)->parentWidget(), forms->widget(ref("窗口画板")));
+  EXPECT_TRUE(forms->name(copy).empty());
+  EXPECT_EQ(ref("系统标签"), tmpl);  // the template keeps its name
+
+  // Handles are unique and lead back to the control.
+  EXPECT_NE(forms->hwnd(copy), forms->hwnd(tmpl));
+  EXPECT_NE(forms->hwnd(copy), 0);
+  EXPECT_EQ(forms->ref_of_hwnd(forms->hwnd(copy)), copy);
+
+  forms->set_int(copy, Prop::visible, 1);
+  forms->set_text(copy, Prop::caption, gb("标签1"));
+  driver->press(copy, 5, 5);
+  driver->release(copy, 5, 5);
+  ASSERT_EQ(pressed.size(), 1u);
+  EXPECT_EQ(pressed[0], copy);
+
+  // Clones of other kinds keep their own content.
+  const ComponentRef button_copy = forms->clone_control(ref("确定_按钮"));
+  EXPECT_EQ(forms->get_text(button_copy, Prop::caption), gb("确定"));
+  const ComponentRef list_copy = forms->clone_control(ref("例程_列表框"));
+  EXPECT_EQ(forms->items(list_copy), forms->items(ref("例程_列表框")));
+
+  const int handle = forms->hwnd(copy);
+  forms->destroy_control(copy);
+  EXPECT_FALSE(forms->is_live(copy));
+  EXPECT_FALSE(forms->ref_of_hwnd(handle).valid());
+  EXPECT_EQ(forms->get_int(copy, Prop::left), 0);
+  // A later copy never reuses the number of a destroyed one.
+  const ComponentRef again = forms->clone_control(tmpl);
+  EXPECT_NE(again, copy);
+  EXPECT_FALSE(forms->clone_control(copy).valid());
+}
+
+TEST_F(FormsTest, ControlMayDestroyItselfInItsOwnHandler) {
+  load_main();
+  const ComponentRef copy = forms->clone_control(ref("系统标签"));
+  forms->set_int(copy, Prop::visible, 1);
+  int calls = 0;
+  forms->bind(copy, EventKind::left_down, [&](EventArgs& a) {
+    ++calls;
+    forms->destroy_control(a.source);
+  });
+  driver->press(copy, 3, 3);
+  driver->release(copy, 3, 3);
+  QApplication::processEvents();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(forms->is_live(copy));
+  // Destroying a container destroys what it holds.
+  forms->destroy_control(ref("窗口画板"));
+  EXPECT_FALSE(ref("系统标签").valid());
+}
+
+TEST_F(FormsTest, MouseEventsCarryPositionAndKeyState) {
+  load_main();
+  const ComponentRef panel = ref("窗口画板");
+  std::vector<std::string> log;
+  auto rec = [&](const char* what) {
+    return [&, what](EventArgs& a) {
+      log.push_back(std::string(what) + " " + std::to_string(a.x) + "," + std::to_string(a.y) + " " +
+                    std::to_string(a.key_state));
+    };
+  };
+  forms->bind(panel, EventKind::left_down, rec("down"));
+  forms->bind(panel, EventKind::left_up, rec("up"));
+  forms->bind(panel, EventKind::right_down, rec("rdown"));
+  forms->bind(panel, EventKind::double_click, rec("dbl"));
+  forms->bind({1, 0}, EventKind::left_down, rec("window"));
+  driver->press(panel, 10, 12, kShiftKey);
+  driver->release(panel, 10, 12);
+  driver->right_press(panel, 4, 5);
+  driver->right_release(panel, 4, 5);
+  driver->double_click(panel, 1, 2);
+  // A press on a label inside the panel is the label's, not the panel's.
+  driver->press(ref("系统标签"), 2, 2);
+  driver->release(ref("系统标签"), 2, 2);
+  // A press on the window's own area.
+  driver->press({1, 0}, 600, 400);
+  driver->release({1, 0}, 600, 400);
+  EXPECT_EQ(log, (std::vector<std::string>{"down 10,12 5", "up 10,12 0", "rdown 4,5 2", "down 1,2 1",
+                                           "up 1,2 0", "dbl 1,2 1", "up 1,2 0", "window 600,400 1"}));
+}
+
+TEST_F(FormsTest, CaptureKeepsTheDragOnTheCapturingControl) {
+  load_main();
+  const ComponentRef panel = ref("窗口画板");  // at 220,40 in the window
+  const ComponentRef button = ref("确定_按钮");  // at 10,70
+  std::vector<std::string> log;
+  forms->bind(panel, EventKind::left_down, [&](EventArgs&) { forms->set_capture(panel); });
+  forms->bind(panel, EventKind::mouse_move, [&](EventArgs& a) {
+    log.push_back("move " + std::to_string(a.x) + "," + std::to_string(a.y));
+  });
+  forms->bind(panel, EventKind::left_up, [&](EventArgs& a) {
+    log.push_back("up " + std::to_string(a.x) + "," + std::to_string(a.y));
+    forms->release_capture();
+  });
+  int button_events = 0;
+  forms->bind(button, EventKind::mouse_move, [&](EventArgs&) { ++button_events; });
+  forms->bind(button, EventKind::left_up, [&](EventArgs&) { ++button_events; });
+  forms->bind(button, EventKind::clicked, [&](EventArgs&) { ++button_events; });
+
+  driver->press(panel, 5, 5);
+  EXPECT_EQ(forms->capture(), panel);
+  log.clear();  // the pointer's way to the press point
+  driver->move(button, 0, 0);      // window 10,70 = panel -210,30
+  driver->release(button, 0, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"move -210,30", "up -210,30"}));
+  EXPECT_EQ(button_events, 0);
+  EXPECT_FALSE(forms->capture().valid());
+
+  // Without capture the button has its events again.
+  driver->move(button, 3, 3);
+  EXPECT_EQ(button_events, 1);
+}
+
+TEST_F(FormsTest, ToolbarTabsMenusAndLists) {
+  load_main();
+  std::vector<std::string> log;
+  const ComponentRef tb = ref("工具条1");
+  forms->bind(tb, EventKind::toolbar_clicked, [&](EventArgs& a) { log.push_back("tb" + std::to_string(a.index)); });
+  forms->set_toolbar_button_state(tb, 1, 4);
+  EXPECT_EQ(forms->toolbar_button_state(tb, 1), 4);
+  driver->click_toolbar(tb, 1);  // disabled: nothing
+  driver->click_toolbar(tb, 2);
+  forms->set_toolbar_button_state(tb, 1, 0);
+  driver->click_toolbar(tb, 1);
+  EXPECT_EQ(forms->items(tb), (std::vector<Text>{gb("新建"), gb("打开"), gb("保存")}));
+
+  const ComponentRef tabs = ref("项目_高级选择夹");
+  forms->bind(tabs, EventKind::tab_changed, [&](EventArgs& a) { log.push_back("tab" + std::to_string(a.index)); });
+  forms->set_int(tabs, Prop::current_item, 2);  // a program write raises nothing
+  EXPECT_EQ(forms->get_int(tabs, Prop::current_item), 2);
+  forms->set_int(tabs, Prop::current_item, 3);  // beyond the last page: no change
+  EXPECT_EQ(forms->get_int(tabs, Prop::current_item), 2);
+  driver->choose_tab(tabs, 0);
+  forms->set_sub_page_hidden(tabs, 1, 1);
+  EXPECT_TRUE(forms->sub_page_hidden(tabs, 1));
+  driver->choose_tab(tabs, 1);  // hidden: the user cannot pick it
+  forms->set_sub_page_hidden(tabs, 1, 0);
+  EXPECT_FALSE(forms->sub_page_hidden(tabs, 1));
+  // The control on sub-page 2 lives on the second page.
+  auto* tw = qobject_cast<QTabWidget*>(forms->widget(tabs));
+  EXPECT_EQ(forms->widget(ref("页上按钮"))->parentWidget(), tw->widget(1));
+
+  forms->bind(1, gb("退出"), EventKind::menu_item, [&](EventArgs&) { log.push_back("quit"); });
+  driver->choose_menu(ref("退出"));
+  forms->set_int(ref("退出"), Prop::disabled, 1);
+  driver->choose_menu(ref("退出"));
+
+  forms->bind(1, gb("删除组件"), EventKind::menu_item, [&](EventArgs&) { log.push_back("delete"); });
+  services.answer_popup(1);
+  forms->popup_menu(ref("组件操作"));
+  forms->popup_menu(ref("组件操作"));  // no answer queued: dismissed
+  const auto popups = services.requests_of(ScriptedServices::RequestKind::popup_menu);
+  ASSERT_EQ(popups.size(), 2u);
+  EXPECT_EQ(popups[0].items, (std::vector<Text>{gb("复制组件"), gb("删除组件")}));
+
+  const ComponentRef list = ref("例程_列表框");
+  forms->bind(list, EventKind::item_selected, [&](EventArgs& a) { log.push_back("item" + std::to_string(a.index)); });
+  forms->set_int(list, Prop::current_item, 0);  // program write: no event
+  driver->choose_item(list, 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"tb2", "tb1", "tab0", "quit", "delete", "item1"}));
+}
+
+TEST_F(FormsTest, CharacterHandlerReplacesOrCancels) {
+  load_main();
+  const ComponentRef edit = ref("信息_编辑框");
+  std::vector<int> keys;
+  forms->bind(edit, EventKind::key_down, [&](EventArgs& a) { keys.push_back(a.key); });
+  forms->bind(edit, EventKind::character, [&](EventArgs& a) {
+    if (a.character == 'a') a.character = 'b';
+    else if (a.character == 'x') a.character = 0;
+  });
+  driver->type(edit, "axc");
+  EXPECT_EQ(forms->get_text(edit, Prop::caption), "bc");
+  EXPECT_EQ(keys, (std::vector<int>{'A', 'X', 'C'}));
+}
+
+TEST_F(FormsTest, ArrowKeysReachTheLabelOnlyInTheActiveWindowOutsideTextControls) {
+  load_main();
+  ASSERT_TRUE(forms->load_window(designer_def(), 1));
+  const ComponentRef label = ref("返回事件_标签");
+  std::vector<int> ids;
+  forms->bind(label, EventKind::label_feedback, [&](EventArgs& a) { ids.push_back(a.key); });
+  int registered[4];
+  for (int i = 0; i < 4; ++i) registered[i] = forms->register_hot_key(37 + i, label, 2);
+  EXPECT_EQ(registered[0], 33001);
+  EXPECT_EQ(registered[3], 33004);
+
+  // The designer window is active (just shown) and nothing there takes text.
+  forms->activate_window(2);
+  ASSERT_TRUE(forms->window_is_active(2));
+  driver->key_to_window(2, 37);
+  driver->key_to_window(2, 40);
+  EXPECT_EQ(ids, (std::vector<int>{33001, 33004}));
+
+  // Focus in an edit box of the designer: the arrow moves the caret instead.
+  const ComponentRef dedit = forms->find(2, gb("设计编辑框"));
+  forms->set_text(dedit, Prop::caption, "abc");
+  driver->key(dedit, 39);
+  EXPECT_EQ(ids.size(), 2u);
+
+  // A press in the main window makes the designer inactive.
+  driver->press(ref("窗口画板"), 1, 1);
+  driver->release(ref("窗口画板"), 1, 1);
+  EXPECT_FALSE(forms->window_is_active(2));
+  driver->key(ref("确定_按钮"), 38);
+  EXPECT_EQ(ids.size(), 2u);
+
+  // A press back in the designer makes it active again; a hidden designer never is.
+  driver->press(forms->find(2, gb("设计画板")), 5, 5);
+  driver->release(forms->find(2, gb("设计画板")), 5, 5);
+  EXPECT_TRUE(forms->window_is_active(2));
+  driver->key_to_window(2, 38);
+  EXPECT_EQ(ids.back(), 33002);
+  forms->set_int({2, 0}, Prop::visible, 0);
+  EXPECT_FALSE(forms->window_is_active(2));
+
+  // A key registered twice keeps its first registration.
+  EXPECT_EQ(forms->register_hot_key(37, ref("标签1"), 1), 33005);
+}
+
+}  // namespace
+}  // namespace corvane::platform

@@ -1,0 +1,69 @@
+#include "platform/services.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/test_app.h"
+
+namespace corvane::platform {
+namespace {
+
+using RK = ScriptedServices::RequestKind;
+
+TEST(ScriptedServicesTest, AnswersFromTheQueueThenDefaults) {
+  testing::ensure_application();
+  ScriptedServices s;
+  s.answer_message(Answer::yes);
+  EXPECT_EQ(s.message_box(gb("要覆盖吗？"), gb("警告"), Buttons::yes_no, Icon::warning), Answer::yes);
+  // Nothing queued: OK answers ok, Yes/No no, Yes/No/Cancel cancel.
+  EXPECT_EQ(s.message_box("a", "", Buttons::ok, Icon::none), Answer::ok);
+  EXPECT_EQ(s.message_box("b", "", Buttons::yes_no, Icon::none), Answer::no);
+  EXPECT_EQ(s.message_box("c", "", Buttons::yes_no_cancel, Icon::none), Answer::cancel);
+
+  const auto boxes = s.requests_of(RK::message_box);
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_EQ(boxes[0].text, gb("要覆盖吗？"));
+  EXPECT_EQ(boxes[0].title, gb("警告"));
+  EXPECT_EQ(boxes[0].icon, Icon::warning);
+  EXPECT_EQ(boxes[1].title, gb("信息："));  // the default title
+
+  s.answer_input(gb("页面"));
+  EXPECT_EQ(s.input_box(gb("名称"), gb("输入"), gb("旧")), gb("页面"));
+  EXPECT_EQ(s.input_box("", "", ""), std::nullopt);
+
+  s.answer_file(Text("/tmp/a.QeCSS"));
+  EXPECT_EQ(s.open_file_dialog({gb("打开"), "CSS|*.QeCSS", "", ""}), Text("/tmp/a.QeCSS"));
+  EXPECT_EQ(s.save_file_dialog({}), std::nullopt);
+  EXPECT_EQ(s.requests_of(RK::open_file)[0].file.filter, "CSS|*.QeCSS");
+
+  EXPECT_EQ(s.folder_dialog("f"), "");
+  s.answer_colour(255);
+  EXPECT_EQ(s.choose_colour(0), 255);
+  EXPECT_EQ(s.choose_colour(0), std::nullopt);
+  s.answer_popup(5);  // out of range: dismissed
+  EXPECT_EQ(s.popup_menu({"a", "b"}), std::nullopt);
+
+  EXPECT_TRUE(s.shell_open("calc.exe"));
+  EXPECT_EQ(s.requests_of(RK::shell_open)[0].text, "calc.exe");
+
+  // A test may answer a request when it is made.
+  s.on_request = [&](const ScriptedServices::Request& r) {
+    if (r.kind == RK::message_box) s.answer_message(Answer::cancel);
+  };
+  EXPECT_EQ(s.message_box("d", "", Buttons::yes_no_cancel, Icon::none), Answer::cancel);
+}
+
+TEST(ServicesTest, ProgramFolderAndShellTools) {
+  const std::string folder = Services::program_folder_native();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_TRUE(std::filesystem::exists(folder + "/platform_tests"));
+  EXPECT_NE(folder.back(), '/');
+  EXPECT_FALSE(shell_program_candidates("calc.exe").empty());
+  EXPECT_FALSE(shell_program_candidates("MSPAINT.EXE").empty());
+  EXPECT_FALSE(shell_program_candidates("notepad.exe").empty());
+  EXPECT_TRUE(shell_program_candidates("/tmp").empty());
+}
+
+}  // namespace
+}  // namespace corvane::platform

@@ -1,0 +1,525 @@
+#include "platform/editor/code_editor.h"
+
+#include <Qsci/qsciscintillabase.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
+#include <string>
+#include <vector>
+
+namespace corvane::platform {
+namespace {
+
+class CodeEditorTest : public ::testing::Test {
+ protected:
+  CodeEditor editor;
+
+  QsciScintillaBase* sci() { return static_cast<QsciScintillaBase*>(editor.widget()); }
+
+  void show() {
+    editor.widget()->resize(400, 300);
+    editor.widget()->show();
+    editor.widget()->activateWindow();
+    editor.widget()->setFocus();
+    QApplication::processEvents();
+  }
+};
+
+// --- Whole text ----------------------------------------------------------------
+
+TEST_F(CodeEditorTest, WholeTextRoundTripsThroughGb2312) {
+  struct Case {
+    const char* what;
+    std::string utf8;
+  };
+  const std::vector<Case> cases = {
+      {"ascii with CR LF", "<HTML>\r\n<BODY>\r\n</BODY>\r\n"},
+      {"GB2312 Chinese", "<定义元素 身份=标签1>中文</定义元素>\r\n"},
+      {"GBK only, traditional", "繁體字"},
+      {"GBK second byte is |", "亅|晐|"},
+      {"empty", ""},
+  };
+  for (const auto& c : cases) {
+    const Text gb_text = gb(c.utf8);
+    ASSERT_TRUE(c.utf8.empty() || !gb_text.empty()) << c.what;
+    ASSERT_TRUE(editor.set_text(gb_text)) << c.what;
+    EXPECT_EQ(editor.utf8_text(), c.utf8) << c.what;
+    EXPECT_EQ(editor.length(), static_cast<int>(c.utf8.size())) << c.what;
+    const auto back = editor.text();
+    ASSERT_TRUE(back.has_value()) << c.what;
+    EXPECT_EQ(*back, gb_text) << c.what;
+  }
+  // Two bytes per Chinese character in the program, three in the editor.
+  ASSERT_TRUE(editor.set_text(gb("中文")));
+  EXPECT_EQ(editor.text()->size(), 4u);
+  EXPECT_EQ(editor.length(), 6);
+}
+
+TEST_F(CodeEditorTest, CharacterOutsideGbkFailsTheReadAndKeepsTheText) {
+  const std::string with_emoji = "标签\xF0\x9F\x98\x80x\r\n";
+  editor.set_utf8_text(with_emoji);
+  EXPECT_FALSE(editor.text().has_value());
+  EXPECT_EQ(editor.utf8_text(), with_emoji);
+}
+
+TEST_F(CodeEditorTest, UnconvertibleGb2312WriteChangesNothing) {
+  ASSERT_TRUE(editor.set_text(gb("原来的内容")));
+  for (const char* bad : {"\xFF\xFF", "ab\xB0"}) {
+    EXPECT_FALSE(editor.set_text(bad));
+    EXPECT_EQ(editor.utf8_text(), "原来的内容");
+  }
+}
+
+TEST_F(CodeEditorTest, TextKeepsItsLineEndsAndEnterTypesCrLf) {
+  // Line ends set by the program stay as they are, even bare LF.
+  editor.set_utf8_text("a\r\nb\nc\r\n");
+  EXPECT_EQ(editor.utf8_text(), "a\r\nb\nc\r\n");
+
+  editor.set_utf8_text("xy");
+  show();
+  editor.set_selection(1, 1);
+  QTest::keyClick(editor.widget(), Qt::Key_Return);
+  EXPECT_EQ(editor.utf8_text(), "x\r\ny");
+}
+
+TEST_F(CodeEditorTest, NulBytesSurviveAWholeTextWrite) {
+  const std::string with_nul("a\0b", 3);
+  editor.set_utf8_text(with_nul);
+  EXPECT_EQ(editor.utf8_text(), with_nul);
+}
+
+// --- Text by position ------------------------------------------------------------
+
+TEST_F(CodeEditorTest, RangesAndLinesCountUtf8Bytes) {
+  editor.set_utf8_text("中a\r\n文b\r\nend");
+  // 中 is bytes 0..3, a 3, CR LF 4..6, 文 6..9, b 9, CR LF 10..12, end 12..15.
+  struct Case {
+    int start, end;
+    std::string expected;
+  };
+  const std::vector<Case> ranges = {
+      {0, 3, "中"},   {3, 4, "a"},     {0, 6, "中a\r\n"},
+      {6, 10, "文b"}, {12, -1, "end"}, {12, 99, "end"},  // clamped to the text
+      {5, 5, ""},     {9, 6, ""},                        // empty and reversed
+      {-4, 3, "中"},
+  };
+  for (const auto& r : ranges)
+    EXPECT_EQ(editor.text_range(r.start, r.end), r.expected) << r.start << ".." << r.end;
+
+  EXPECT_EQ(editor.line_count(), 3);
+  EXPECT_EQ(editor.line_text(0), "中a\r\n");
+  EXPECT_EQ(editor.line_text(1), "文b\r\n");
+  EXPECT_EQ(editor.line_text(2), "end");  // the last line has no line end
+  EXPECT_EQ(editor.line_text(3), "");
+  EXPECT_EQ(editor.line_text(-1), "");
+
+  EXPECT_EQ(editor.position_from_line(1), 6);
+  EXPECT_EQ(editor.position_from_line(2), 12);
+  EXPECT_EQ(editor.line_from_position(9), 1);
+  EXPECT_EQ(editor.line_from_position(12), 2);
+  EXPECT_EQ(editor.line_end_position(0), 4);
+  EXPECT_EQ(editor.line_end_position(2), 15);
+}
+
+TEST_F(CodeEditorTest, InsertAtTheCaretLeavesTheCaretBeforeTheText) {
+  editor.set_utf8_text("ab");
+  editor.set_selection(1, 1);
+  editor_insert_text(editor, 1, "中");
+  EXPECT_EQ(editor.utf8_text(), "a中b");
+  EXPECT_EQ(editor_get_caret(editor), 1);
+
+  // Text inserted before the caret pushes it along.
+  editor_insert_text(editor, 0, "xy");
+  EXPECT_EQ(editor.utf8_text(), "xya中b");
+  EXPECT_EQ(editor.caret(), 3);
+
+  // -1 inserts at the caret.
+  editor.insert_text(-1, "!");
+  EXPECT_EQ(editor.utf8_text(), "xya!中b");
+  EXPECT_EQ(editor.caret(), 3);
+}
+
+TEST_F(CodeEditorTest, InsertNeverSplitsACharacterNorWritesBeyondTheText) {
+  editor.set_utf8_text("中文");
+  editor.insert_text(4, "x");  // inside 文 (bytes 3..6): goes before it
+  EXPECT_EQ(editor.utf8_text(), "中x文");
+  editor.insert_text(99, "y");
+  editor.insert_text(-5, "y");
+  EXPECT_EQ(editor.utf8_text(), "中x文");
+  editor.insert_text(7, "z");  // exactly at the end is allowed
+  EXPECT_EQ(editor.utf8_text(), "中x文z");
+}
+
+TEST_F(CodeEditorTest, AddAppendAndReplaceSelection) {
+  editor.set_utf8_text("color:red;");
+  // Add at the caret: the caret moves behind the text, a selection stays.
+  editor.set_selection(6, 6);
+  editor.add_text("/*");
+  EXPECT_EQ(editor.utf8_text(), "color:/*red;");
+  EXPECT_EQ(editor.caret(), 8);
+  // Append: caret and selection stay.
+  editor.append_text("*/");
+  EXPECT_EQ(editor.utf8_text(), "color:/*red;*/");
+  EXPECT_EQ(editor.caret(), 8);
+
+  editor.set_selection(8, 11);
+  EXPECT_EQ(editor.selection_start(), 8);
+  EXPECT_EQ(editor.selection_end(), 11);
+  editor_replace_selection(editor, "蓝色");
+  EXPECT_EQ(editor.utf8_text(), "color:/*蓝色;*/");
+  EXPECT_EQ(editor.caret(), 14);
+
+  // The hint code's selection from a line start plus an offset to a caret.
+  editor.set_utf8_text("<文wj");
+  const int line_start = editor_position_from_line(editor, editor_line_from_position(editor, 6));
+  editor_set_selection(editor, line_start + 4, 6);
+  editor.replace_selection("件");
+  EXPECT_EQ(editor.utf8_text(), "<文件");
+  EXPECT_EQ(editor_get_text_range(editor, 1, 7), "文件");
+}
+
+TEST_F(CodeEditorTest, SelectionFollowsScintillaRules) {
+  editor.set_utf8_text("abc中");
+  editor.set_selection(1, 3);
+  EXPECT_EQ(editor.selection_start(), 1);
+  EXPECT_EQ(editor.selection_end(), 3);
+  editor.set_selection(3, 1);  // anchor after caret
+  EXPECT_EQ(editor.caret(), 1);
+  EXPECT_EQ(editor.selection_end(), 3);
+  editor.set_selection(-1, 2);  // a negative anchor removes the selection
+  EXPECT_EQ(editor.selection_start(), 2);
+  EXPECT_EQ(editor.selection_end(), 2);
+  editor.set_selection(0, -1);  // a negative caret is the end of the text
+  EXPECT_EQ(editor.caret(), 6);
+  editor.set_selection(5, 5);  // inside 中: moved to its start
+  EXPECT_EQ(editor.caret(), 3);
+}
+
+// --- Edit commands and undo ---------------------------------------------------------
+
+TEST_F(CodeEditorTest, EditCommands) {
+  editor.set_utf8_text("one\r\ntwo");
+  editor.select_all();
+  EXPECT_EQ(editor.selection_start(), 0);
+  EXPECT_EQ(editor.selection_end(), 8);
+  editor.copy();
+  editor.clear_all();
+  EXPECT_EQ(editor.utf8_text(), "");
+  editor.paste();
+  EXPECT_EQ(editor.utf8_text(), "one\r\ntwo");
+
+  editor.set_selection(0, 3);
+  editor.cut();
+  EXPECT_EQ(editor.utf8_text(), "\r\ntwo");
+  editor.set_selection(2, 2);
+  editor.paste();
+  EXPECT_EQ(editor.utf8_text(), "\r\nonetwo");
+
+  editor.set_selection(2, 5);
+  editor.delete_selection();
+  EXPECT_EQ(editor.utf8_text(), "\r\ntwo");
+
+  editor.go_to_line(1);
+  EXPECT_EQ(editor.caret(), 2);
+}
+
+TEST_F(CodeEditorTest, UndoAndRedoAvailability) {
+  EXPECT_FALSE(editor.can_undo());
+  EXPECT_FALSE(editor.can_redo());
+
+  editor.set_utf8_text("abc");  // one undo step
+  editor.set_selection(3, 3);
+  editor.add_text("d");
+  EXPECT_TRUE(editor.can_undo());
+  EXPECT_FALSE(editor.can_redo());
+
+  editor.undo();
+  EXPECT_EQ(editor.utf8_text(), "abc");
+  EXPECT_TRUE(editor.can_redo());
+  editor.undo();
+  EXPECT_EQ(editor.utf8_text(), "");
+  // Everything undone: undo is no longer possible, redo is.
+  EXPECT_FALSE(editor.can_undo());
+  EXPECT_TRUE(editor.can_redo());
+
+  editor.undo();  // nothing to undo: no change
+  EXPECT_EQ(editor.utf8_text(), "");
+  editor.redo();
+  editor.redo();
+  EXPECT_EQ(editor.utf8_text(), "abcd");
+  EXPECT_FALSE(editor.can_redo());
+}
+
+// --- Search ----------------------------------------------------------------------------
+
+TEST_F(CodeEditorTest, FindInRangeWithFlags) {
+  // 0   4   8    13   18
+  // Abc abc abcd ABC x12y345
+  editor.set_utf8_text("Abc abc abcd ABC x12y345 中文");
+  const int n = editor.length();
+  struct Case {
+    const char* what;
+    int start, end;
+    std::string pattern;
+    int flags;
+    int found_start, found_end;
+  };
+  const std::vector<Case> cases = {
+      {"match case", 0, n, "abc", kFindMatchCase, 4, 7},
+      {"whole word ignores case", 0, n, "abc", kFindWholeWord, 0, 3},
+      {"whole word and case", 5, n, "ABC", kFindWholeWord | kFindMatchCase, 13, 16},
+      {"whole word skips abcd", 5, 12, "abc", kFindWholeWord, -1, -1},
+      {"backward when start > end", n, 0, "abc", kFindMatchCase, 8, 11},
+      {"range end limits the search", 0, 6, "abc", kFindMatchCase, -1, -1},
+      {"regexp selects the whole match", 0, n, "[0-9]+", kFindRegexp, 18, 20},
+      {"Chinese is six bytes", 0, n, "中文", kFindMatchCase, 25, 31},
+      {"not found", 0, n, "xyz", kFindMatchCase, -1, -1},
+      {"positions beyond the text are clamped", -3, n + 50, "x12", kFindMatchCase, 17, 20},
+  };
+  for (const auto& c : cases) {
+    const EditorRange r = editor.find_text(c.start, c.end, c.pattern, c.flags);
+    EXPECT_EQ(r.start, c.found_start) << c.what;
+    EXPECT_EQ(r.end, c.found_end) << c.what;
+  }
+}
+
+TEST_F(CodeEditorTest, SearchNextAndPreviousStartAtTheUnmovedAnchor) {
+  editor.set_utf8_text("abc xabc abc");
+  // The search anchor is never set, so it stays at the start of the text:
+  // every forward search finds the first match, wherever the caret is.
+  EXPECT_EQ(editor.search_next(kFindMatchCase, "abc"), 0);
+  EXPECT_EQ(editor.selection_start(), 0);
+  EXPECT_EQ(editor.selection_end(), 3);
+  editor.set_selection(10, 10);
+  EXPECT_EQ(editor.search_next(kFindMatchCase, "abc"), 0);
+  EXPECT_EQ(editor.search_next(kFindWholeWord, "abc"), 0);
+  EXPECT_EQ(editor.search_next(kFindRegexp, "x[a-c]+"), 4);
+  EXPECT_EQ(editor.search_next(kFindMatchCase, "ABC"), -1);
+  // Backward from the start of the text finds nothing.
+  EXPECT_EQ(editor.search_prev(kFindMatchCase, "abc"), -1);
+}
+
+// --- Colouring ---------------------------------------------------------------------------
+
+TEST_F(CodeEditorTest, LexerIdsSelectTheRealLexer) {
+  struct Case {
+    int id;
+    std::string language;
+  };
+  const std::vector<Case> cases = {
+      {kLexerHypertext, "hypertext"}, {kLexerCss, "css"}, {kLexerCpp, "cpp"},
+      {kLexerVbScript, "vbscript"},   {29, "null"},       {30, "null"},
+  };
+  for (const auto& c : cases) {
+    editor.set_lexer(c.id);
+    EXPECT_EQ(editor.lexer_language(), c.language) << c.id;
+  }
+}
+
+TEST_F(CodeEditorTest, LexerStylesTextAndStyleColoursAreSet) {
+  editor.set_utf8_text("<b>x</b>");
+  editor.set_lexer(kLexerHypertext);
+  // Style 1 is the hypertext lexer's tag style.
+  EXPECT_EQ(sci()->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 1UL), 1);
+  editor.set_style_foreground(1, 0x0000FF);  // red
+  EXPECT_EQ(sci()->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, 1UL), 0x0000FF);
+  EXPECT_EQ(sci()->SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 0UL), 25);
+}
+
+// --- Events -------------------------------------------------------------------------------
+
+// Each event with the editor's text and caret at the moment it arrived.
+struct Seen {
+  std::string what;
+  int code;
+  std::string text;
+  int caret;
+};
+
+class CodeEditorEventTest : public CodeEditorTest {
+ protected:
+  std::vector<Seen> seen;
+
+  void SetUp() override {
+    show();
+    editor.set_key_handler([this](const EditorKeyEvent& k) {
+      seen.push_back({k.down ? "down" : "up", k.key_code, editor.utf8_text(), editor.caret()});
+    });
+    editor.set_char_handler([this](int code) {
+      seen.push_back({"char", code, editor.utf8_text(), editor.caret()});
+    });
+  }
+
+  const Seen* find(const std::string& what) const {
+    for (const auto& s : seen)
+      if (s.what == what) return &s;
+    return nullptr;
+  }
+};
+
+TEST_F(CodeEditorEventTest, TypedCharacterArrivesBeforeItIsInserted) {
+  editor.set_utf8_text("xy");
+  editor.set_selection(1, 1);
+  // Through the window, as a real key press travels to the focused editor.
+  QTest::keyClick(editor.widget()->windowHandle(), Qt::Key_A);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].what, "down");
+  EXPECT_EQ(seen[0].code, 65);
+  EXPECT_EQ(seen[0].text, "xy");
+  EXPECT_EQ(seen[1].what, "char");
+  EXPECT_EQ(seen[1].code, 97);
+  EXPECT_EQ(seen[1].text, "xy");
+  EXPECT_EQ(seen[1].caret, 1);
+  EXPECT_EQ(seen[2].what, "up");
+  EXPECT_EQ(editor.utf8_text(), "xay");
+}
+
+TEST_F(CodeEditorEventTest, ChineseCharacterArrivesAsItsGb2312Code) {
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("中"));
+  QApplication::sendEvent(editor.widget(), &press);
+  const Seen* c = find("char");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->code, 0xD6D0);
+  EXPECT_EQ(c->text, "");
+  EXPECT_EQ(editor.utf8_text(), "中");
+}
+
+TEST_F(CodeEditorEventTest, BackspaceCharacterArrivesAfterTheDeletion) {
+  editor.set_utf8_text("ab");
+  editor.set_selection(2, 2);
+  QTest::keyClick(editor.widget(), Qt::Key_Backspace);
+  const Seen* down = find("down");
+  const Seen* c = find("char");
+  ASSERT_NE(down, nullptr);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(down->code, 8);
+  EXPECT_EQ(down->text, "ab");  // the key is reported before the editor acts
+  EXPECT_EQ(c->code, 8);
+  EXPECT_EQ(c->text, "a");
+  EXPECT_EQ(c->caret, 1);
+}
+
+TEST_F(CodeEditorEventTest, HandlerThatWritesTheEditorDoesNotChangeTheTypedCharacter) {
+  // A handler may insert text at the caret; the typed character then lands
+  // at the caret, after that text stays behind it.
+  editor.set_char_handler([this](int code) {
+    if (code == '=') editor.insert_text(editor.caret(), "\"#FF0000\"");
+  });
+  QTest::keyClicks(editor.widget(), "c=");
+  EXPECT_EQ(editor.utf8_text(), "c=\"#FF0000\"");
+}
+
+TEST_F(CodeEditorEventTest, MouseEventsArriveBeforeTheEditorMovesTheCaret) {
+  std::vector<EditorMouseEvent> mouse;
+  int caret_at_press = -1;
+  editor.set_mouse_handler([&](const EditorMouseEvent& m) {
+    mouse.push_back(m);
+    if (m.action == MouseAction::press) caret_at_press = editor.caret();
+  });
+  editor.set_utf8_text("first line\r\nsecond line");
+  editor.set_selection(0, 0);
+  QWidget* viewport = static_cast<QsciScintillaBase*>(editor.widget())->viewport();
+  const int line_height =
+      static_cast<int>(sci()->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
+  const QPoint on_second_line(200, line_height + line_height / 2);
+
+  // Through the window, so the press is routed to the viewport as a real one
+  // (the pointer moves there first).
+  QWindow* window = editor.widget()->windowHandle();
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier,
+                    viewport->mapTo(editor.widget(), on_second_line));
+  ASSERT_FALSE(mouse.empty());
+  const EditorMouseEvent press = mouse.back();
+  EXPECT_EQ(press.action, MouseAction::press);
+  EXPECT_EQ(press.button, 1);
+  EXPECT_EQ(press.x, 200);
+  EXPECT_EQ(press.y, on_second_line.y());
+  EXPECT_EQ(caret_at_press, 0);  // the editor had not moved the caret yet
+  EXPECT_EQ(editor.line_from_position(editor.caret()), 1);
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier,
+                      viewport->mapTo(editor.widget(), on_second_line));
+  ASSERT_FALSE(mouse.empty());
+  EXPECT_EQ(mouse.back().action, MouseAction::release);
+  EXPECT_EQ(mouse.back().button, 1);
+
+  mouse.clear();
+  QMouseEvent move(QEvent::MouseMove, QPointF(30, 5), viewport->mapToGlobal(QPointF(30, 5)),
+                   Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(viewport, &move);
+  QTest::mousePress(viewport, Qt::RightButton, Qt::ControlModifier, QPoint(10, 5));
+  QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(40, 5));
+
+  struct Expected {
+    MouseAction action;
+    int button, x, y, keys;
+  };
+  const std::vector<Expected> expected = {
+      {MouseAction::move, 1, 30, 5, 1},   // held buttons and shift
+      {MouseAction::press, 2, 10, 5, 2},  // right button with control
+  };
+  ASSERT_GE(mouse.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(mouse[i].action, expected[i].action) << i;
+    EXPECT_EQ(mouse[i].button, expected[i].button) << i;
+    EXPECT_EQ(mouse[i].x, expected[i].x) << i;
+    EXPECT_EQ(mouse[i].y, expected[i].y) << i;
+    EXPECT_EQ(mouse[i].keys, expected[i].keys) << i;
+  }
+  bool double_click = false;
+  for (const auto& m : mouse) double_click = double_click || m.action == MouseAction::double_click;
+  EXPECT_TRUE(double_click);
+}
+
+TEST_F(CodeEditorTest, CaretPointMovesWithLinesAndColumns) {
+  show();
+  editor.set_utf8_text("abcdef\r\nabcdef");
+  editor.set_selection(0, 0);
+  const EditorPoint start = editor.caret_point();
+  editor.set_selection(3, 3);
+  const EditorPoint column = editor.caret_point();
+  editor.set_selection(8, 8);
+  const EditorPoint second_line = editor.caret_point();
+  EXPECT_GE(start.x, 25);  // right of the line-number margin
+  EXPECT_GT(column.x, start.x);
+  EXPECT_EQ(column.y, start.y);
+  EXPECT_EQ(second_line.x, start.x);
+  EXPECT_GT(second_line.y, start.y);
+}
+
+TEST(VirtualKeyCode, QtKeysMapToWindowsCodes) {
+  struct Case {
+    int qt_key;
+    bool keypad;
+    int code;
+  };
+  const std::vector<Case> cases = {
+      {Qt::Key_A, false, 65},      {Qt::Key_Z, false, 90},        {Qt::Key_7, false, 55},
+      {Qt::Key_7, true, 103},      {Qt::Key_Backspace, false, 8}, {Qt::Key_Return, false, 13},
+      {Qt::Key_Enter, true, 13},   {Qt::Key_Left, false, 37},     {Qt::Key_Down, false, 40},
+      {Qt::Key_Delete, false, 46}, {Qt::Key_F1, false, 112},      {Qt::Key_F12, false, 123},
+      {Qt::Key_Plus, false, 187},  {Qt::Key_Plus, true, 107},     {Qt::Key_Exclam, false, 49},
+      {Qt::Key_Colon, false, 186}, {Qt::Key_Less, false, 188},    {Qt::Key_unknown, false, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(virtual_key_code(c.qt_key, c.keypad), c.code) << c.qt_key << " " << c.keypad;
+}
+
+TEST(CodeEditorLifetime, OperationsAfterTheParentDestroyedTheWidgetDoNothing) {
+  auto* parent = new QWidget;
+  CodeEditor editor(parent);
+  editor.set_utf8_text("abc");
+  delete parent;
+  EXPECT_EQ(editor.widget(), nullptr);
+  EXPECT_FALSE(editor.set_text("x"));
+  EXPECT_EQ(editor.utf8_text(), "");
+  editor.insert_text(0, "x");
+  editor.undo();
+  EXPECT_EQ(editor.find_text(0, 10, "a", kFindMatchCase).start, -1);
+}
+
+}  // namespace
+}  // namespace corvane::platform

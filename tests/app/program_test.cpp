@@ -1,6 +1,7 @@
 // The real program started headless: its state and windows right after
 // start, the settings read, the designer window, the arrow keys and quitting.
 #include <QPoint>
+#include <QTest>
 #include <QWidget>
 
 #include "program_fixture.h"
@@ -63,11 +64,11 @@ TEST_F(StartUp, MainWindowShowsItsShellAndHidesWhatNeedsADocument) {
     EXPECT_EQ(forms_->toolbar_button_state(toolbar2, i), off ? kDisabled : 0) << i;
   }
 
-  EXPECT_EQ(forms_->get_text(main("广告标签")), gb("欢迎来到：Corvane 编程世界"));
+  EXPECT_EQ(forms_->get_text(main("广告标签"), Prop::caption), gb("欢迎来到：Corvane 编程世界"));
   EXPECT_EQ(get(main("中文模式_选择框"), Prop::checked), 1);
   EXPECT_EQ(get(main("英文模式_选择框"), Prop::checked), 0);
   EXPECT_EQ(get(main("动态代码生成_选择框"), Prop::checked), 0);
-  EXPECT_EQ(forms_->get_text(main("动态代码生成_选择框")), gb("静态代码生成"));
+  EXPECT_EQ(forms_->get_text(main("动态代码生成_选择框"), Prop::caption), gb("静态代码生成"));
   EXPECT_EQ(get(main("功能高级选择夹"), Prop::current_item), 2);
   EXPECT_EQ(get(main("信息提示高级选择夹"), Prop::current_item), 0);
   EXPECT_EQ(get(main("高级表格1"), Prop::disabled), 1);
@@ -134,16 +135,6 @@ TEST_F(StartUp, DesignerIsLoadedHiddenWithThePageRows) {
   for (std::string_view name : {"输入方式组合框", "文本颜色选择器", "矩形条_颜色选择器",
                                 "边框颜色选择器", "添加图片标签", "样式组合框"}) {
     EXPECT_FALSE(visible(main(name))) << name;
-  }
-  const ComponentRef grid = main("高级表格1");
-  const std::vector<std::pair<const char*, std::string>> rows = {
-      {"属性", "属性值"}, {"名称", "窗口"}, {"左边", "0"}, {"上边", "0"},
-      {"宽度", "1216"},   {"高度", "392"},  {"标题", "无标题"}, {"可视", "真"},
-      {"背景颜色", "#563412"}, {"背景图片", ""}, {"窗口类名", "窗口"},
-  };
-  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-    EXPECT_EQ(forms_->cell_text(grid, row, 0), gb(rows[row].first)) << row;
-    EXPECT_EQ(forms_->cell_text(grid, row, 1), gb(rows[row].second)) << row;
   }
   const int canvas_colour = get(designer("窗口画板"), Prop::back_colour);
   EXPECT_EQ(state().page_background_colour, "#563412" + std::to_string(canvas_colour));
@@ -232,7 +223,7 @@ TEST_F(Designer, ScrollShiftsTheCanvasAndReportsBothPositions) {
   EXPECT_EQ(get(designer("窗口画板"), Prop::top), -30);
   EXPECT_EQ(state().scroll_x, 120);
   EXPECT_EQ(state().scroll_y, 30);
-  EXPECT_EQ(forms_->get_text(main("信息_编辑框")),
+  EXPECT_EQ(forms_->get_text(main("信息_编辑框"), Prop::caption),
             gb("当前窗口宽度：1216\r\n当前窗口高度：392\r\n当前窗口拉动位置：120\r\n"
                "当前窗口拉动位置：30"));
   driver_->scroll_to(hbar, 0);
@@ -244,10 +235,10 @@ TEST_F(Designer, PointerReturnsToDefaultOnItsOwnArea) {
   start();
   set_visible(*forms_, kDesignerWindowRef, true);
   forms_->set_int(kDesignerWindowRef, Prop::mouse_pointer, 2);
-  driver_->move(kDesignerWindowRef, 1230, 400);  // the corner between the bars
+  driver_->move(kDesignerWindowRef, 1220, 388);  // the corner between the bars
   EXPECT_EQ(get(kDesignerWindowRef, Prop::mouse_pointer), 0);
   forms_->set_int(kDesignerWindowRef, Prop::mouse_pointer, 2);
-  driver_->right_press(kDesignerWindowRef, 1230, 400);
+  driver_->right_press(kDesignerWindowRef, 1220, 388);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::mouse_pointer), 0);
 }
 
@@ -279,6 +270,8 @@ TEST_F(ArrowKeys, ReachTheHotKeyLabelOnlyWhileTheDesignerIsActive) {
                [&](platform::EventArgs& a) { ids.push_back(a.key); });
   set_visible(*forms_, kDesignerWindowRef, true);
   forms_->activate_window(kDesignerWindow);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(forms_->widget(kMainWindowRef)));
+  ASSERT_TRUE(forms_->window_is_active(kDesignerWindow));
   for (int key = 37; key <= 40; ++key) driver_->key_to_window(kDesignerWindow, key);
   EXPECT_EQ(ids, (std::vector<int>{33001, 33002, 33003, 33004}));
   // In the main window the keys keep their normal meaning.

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/program.h"
@@ -18,6 +19,7 @@ void ensure_application() {
   static int argc = 1;
   static char name[] = "app_bench";
   static char* argv[] = {name, nullptr};
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // headless unless told otherwise
   corvane::platform::prepare_process();
   new QApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);

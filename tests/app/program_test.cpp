@@ -293,5 +293,12 @@ TEST_F(Quit, ExitMenuEndsWithoutAQuestion) {
   EXPECT_TRUE(services_.requests_of(ScriptedServices::RequestKind::message_box).empty());
 }
 
+TEST_F(Quit, ClosingTheMainWindowRightAfterStartAsksNothing) {
+  start();
+  driver_->request_close(kMainWindow);
+  EXPECT_FALSE(forms_->window_loaded(kMainWindow));
+  EXPECT_TRUE(services_.requests().empty());
+}
+
 }  // namespace
 }  // namespace corvane::app::testing

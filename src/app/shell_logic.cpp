@@ -107,14 +107,4 @@ ExamplesListing list_examples_folder(const Text& folder) {
   return listing;
 }
 
-int arrow_key_id(int key_code) {
-  if (key_code >= 37 && key_code <= 40) return 33001 + (key_code - 37);
-  return 0;
-}
-
-bool arrow_key_goes_to_designer(int key_code, bool has_modifier, bool designer_active,
-                                bool focus_takes_text) {
-  return arrow_key_id(key_code) != 0 && !has_modifier && designer_active && !focus_takes_text;
-}
-
 }  // namespace corvane::app

@@ -1,7 +1,7 @@
 // Start-up logic of the application shell that needs no window: the
 // operating-system name and the layout adjustments it decides, the places of
-// the property grid's editor controls, the HTML tag names of the hints, the
-// examples folder listing and the routing of the arrow keys.
+// the property grid's editor controls, the HTML tag names of the hints and the
+// examples folder listing.
 #pragma once
 
 #include <filesystem>
@@ -81,18 +81,6 @@ struct ExamplesListing {
 // missing or empty folder gives empty lists. A file whose name cannot be
 // held in GB2312 is skipped: the program could not name it.
 ExamplesListing list_examples_folder(const Text& folder);
-
-// --- Arrow keys --------------------------------------------------------------
-
-// The ids of the four arrow keys (left, up, right, down: key codes 37 to 40),
-// delivered to "返回事件_标签": 33001 to 33004; 0 for any other key.
-int arrow_key_id(int key_code);
-
-// Whether an arrow key goes to the designer's hot-key label instead of its
-// normal meaning: only while the designer window is the active window, the
-// focus is not in a control that takes typed text, and no modifier is held.
-bool arrow_key_goes_to_designer(int key_code, bool has_modifier, bool designer_active,
-                                bool focus_takes_text);
 
 // --- File paths --------------------------------------------------------------
 

@@ -129,30 +129,5 @@ TEST_F(ExamplesFolder, MissingEmptyOrUnnameableGivesNothing) {
   EXPECT_TRUE(l.listed_names.empty());
 }
 
-TEST(ArrowKeys, IdsAndRouting) {
-  EXPECT_EQ(arrow_key_id(37), 33001);
-  EXPECT_EQ(arrow_key_id(38), 33002);
-  EXPECT_EQ(arrow_key_id(39), 33003);
-  EXPECT_EQ(arrow_key_id(40), 33004);
-  EXPECT_EQ(arrow_key_id(36), 0);
-  EXPECT_EQ(arrow_key_id(41), 0);
-  struct Case {
-    int key;
-    bool modifier, designer_active, text_focus, expected;
-  };
-  const Case cases[] = {
-      {37, false, true, false, true},   {40, false, true, false, true},
-      {37, false, false, false, false},  // another window is active
-      {37, false, true, true, false},    // typing into an edit box on the canvas
-      {37, true, true, false, false},    // with a modifier the key keeps its meaning
-      {13, false, true, false, false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(arrow_key_goes_to_designer(c.key, c.modifier, c.designer_active, c.text_focus),
-              c.expected)
-        << c.key << c.modifier << c.designer_active << c.text_focus;
-  }
-}
-
 }  // namespace
 }  // namespace corvane::app

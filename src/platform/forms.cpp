@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,9 +33,18 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QCursor>
+#include <QPixmap>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
 #include <QWheelEvent>
 #include <qdrawutil.h>
 
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+#include "platform/editor/code_editor.h"
+#include "platform/editor/web_browser.h"
+#endif
 #include "platform/picture.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -179,6 +189,7 @@ class Painted : public QWidget {
   int swatch = 0xFFFFFF;  // colour pickers
   std::function<void()> on_click;
   std::function<void(int)> on_split;  // splitter bars: the new left or top
+  std::optional<QRect> focus_rect;    // the rubber band, until the next redraw
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -211,6 +222,13 @@ class Painted : public QWidget {
         p.drawRect(r.adjusted(0, 0, -1, -1));
         break;
       default: break;
+    }
+    if (focus_rect) {
+      QPen pen(Qt::black);
+      pen.setStyle(Qt::DotLine);
+      p.setPen(pen);
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(*focus_rect);
     }
   }
   void mousePressEvent(QMouseEvent* e) override {
@@ -319,9 +337,8 @@ class WindowFrame : public QFrame {
     client = new QWidget(this);
     client->setFocusPolicy(Qt::ClickFocus);
     if (child_) {
-      setFrameStyle(QFrame::Panel | QFrame::Raised);
-      setLineWidth(2);
       setAutoFillBackground(true);
+      set_border_style(1);
     }
   }
   QWidget* client = nullptr;
@@ -329,7 +346,25 @@ class WindowFrame : public QFrame {
   QString title;
   int border_style = 1;
 
-  int caption_height() const { return child_ ? 20 : 0; }
+  int caption_height() const { return child_ && border_style != 0 ? 20 : 0; }
+  // Child windows draw their own frame: 0 none, 1 a single line, 2 and
+  // above a raised sizing border.
+  void set_border_style(int style) {
+    border_style = style;
+    if (child_) {
+      if (style == 0) {
+        setFrameStyle(QFrame::NoFrame);
+      } else if (style == 1) {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+      } else {
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setLineWidth(2);
+      }
+      lay_out();
+    }
+    update();
+  }
   int frame_px() const { return child_ ? frameWidth() : 0; }
   void lay_out() {
     const int f = frame_px();
@@ -368,6 +403,149 @@ class WindowFrame : public QFrame {
   bool child_;
 };
 
+// Grids: a table of text cells, rows and columns from 0; the first
+// `fixed_rows` rows are the header, not editable. The delegate reports when
+// a cell is about to be edited (the handler may refuse) and when its editing
+// ended, committed or not.
+class Grid;
+
+class GridDelegate : public QStyledItemDelegate {
+ public:
+  explicit GridDelegate(Grid* grid);
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+
+ private:
+  Grid* grid_;
+};
+
+class Grid : public Ctl<QTableWidget> {
+ public:
+  struct Design {
+    int rows = 1, columns = 1, fixed_rows = 1, row_height = 24, column_width = 64;
+    int back = -1, fore = -1, header = -1;
+  };
+  explicit Grid(QWidget* parent) : Ctl<QTableWidget>(parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setItemDelegate(new GridDelegate(this));
+    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+      const int row = edit_row, col = edit_col;
+      edit_row = edit_col = -1;
+      if (row >= 0 && on_edit_end) on_edit_end(row, col);
+    });
+  }
+  Design design;
+  int fixed_rows = 1;
+  int header_colour = -1;
+  mutable int edit_row = -1, edit_col = -1;
+  std::function<bool(int, int)> on_edit_start;  // false refuses the edit
+  std::function<void(int, int)> on_edit_end;
+
+  QTableWidgetItem* cell(int row, int col) {
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return nullptr;
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+      it = new QTableWidgetItem();
+      setItem(row, col, it);
+      style_cell(row, it);
+    }
+    return it;
+  }
+  void style_cell(int row, QTableWidgetItem* it) {
+    if (row < fixed_rows) {
+      it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+      it->setBackground(header_colour >= 0 ? QBrush(colour_of(header_colour)) : palette().button());
+    } else {
+      it->setFlags(it->flags() | Qt::ItemIsEditable);
+      it->setData(Qt::BackgroundRole, QVariant());
+    }
+  }
+  void restyle() {
+    for (int r = 0; r < rowCount(); ++r)
+      for (int c = 0; c < columnCount(); ++c)
+        if (QTableWidgetItem* it = item(r, c)) style_cell(r, it);
+  }
+  void set_row_count(int n) {
+    const int old = rowCount();
+    setRowCount(std::max(0, n));
+    for (int r = old; r < rowCount(); ++r) setRowHeight(r, design.row_height);
+  }
+  void set_column_count(int n) {
+    const int old = columnCount();
+    setColumnCount(std::max(0, n));
+    for (int c = old; c < columnCount(); ++c) setColumnWidth(c, design.column_width);
+  }
+  // Back to the design: rows, columns, sizes and colours; every cell empty.
+  void reset_to_design() {
+    clearContents();
+    setRowCount(0);
+    setColumnCount(0);
+    fixed_rows = design.fixed_rows;
+    header_colour = design.header;
+    set_row_count(design.rows);
+    set_column_count(design.columns);
+    setCurrentCell(-1, -1);
+  }
+};
+
+// Tree views keep their items in definition order, for addressing by index.
+class Tree : public Ctl<QTreeWidget> {
+ public:
+  explicit Tree(QWidget* parent) : Ctl<QTreeWidget>(parent) { setHeaderHidden(true); }
+  std::vector<QTreeWidgetItem*> order;
+  std::vector<int> parents, levels;
+  std::vector<TreeItemDef> defs;
+  int index_of(const QTreeWidgetItem* it) const {
+    for (size_t i = 0; i < order.size(); ++i)
+      if (order[i] == it) return static_cast<int>(i);
+    return -1;
+  }
+  void build(const std::vector<TreeItemDef>& items) {
+    clear();
+    order.clear();
+    parents.clear();
+    levels.clear();
+    defs = items;
+    std::vector<int> open;  // the last item seen at each level
+    for (size_t i = 0; i < items.size(); ++i) {
+      const TreeItemDef& d = items[i];
+      const int level = std::max(1, d.level);
+      while (static_cast<int>(open.size()) >= level) open.pop_back();
+      const int parent = open.empty() ? -1 : open.back();
+      auto* it = parent < 0 ? new QTreeWidgetItem(this) : new QTreeWidgetItem(order[static_cast<size_t>(parent)]);
+      it->setText(0, to_qstring(d.text));
+      if (d.bold) {
+        QFont f = it->font(0);
+        f.setBold(true);
+        it->setFont(0, f);
+      }
+      order.push_back(it);
+      parents.push_back(parent);
+      levels.push_back(parent < 0 ? 1 : levels[static_cast<size_t>(parent)] + 1);
+      open.push_back(static_cast<int>(i));
+    }
+    for (size_t i = 0; i < items.size(); ++i) order[i]->setExpanded(items[i].expanded);
+  }
+};
+
+GridDelegate::GridDelegate(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+  if (index.row() < grid_->fixed_rows) return nullptr;
+  if (grid_->on_edit_start && !grid_->on_edit_start(index.row(), index.column())) return nullptr;
+  grid_->edit_row = index.row();
+  grid_->edit_col = index.column();
+  return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -391,6 +569,8 @@ struct Forms::Impl : public QObject {
     QPointer<QAction> action;  // menu items
     QPointer<QMenu> menu;      // pop-up menus and menu items that hold items
     QPointer<QTimer> timer;
+    std::shared_ptr<CodeEditor> editor;  // code editors
+    std::shared_ptr<WebBrowser> browser;  // web browsers
   };
   struct Window {
     int number = 0, owner = 0;
@@ -429,6 +609,9 @@ struct Forms::Impl : public QObject {
   int main_window = 0;
   int active_child = 0;
   int program_write = 0;  // >0 while the program writes a property: no user events
+  ComponentRef focused;   // the control whose focus_in was raised last
+  std::map<int, std::function<void()>> modal_loops;  // ends the loop of a modal window
+  int modal_next = 0;      // the window load_modal_window is loading
   QObject* replaying = nullptr;  // a replaced character being delivered
 
   // Application-wide routing (capture, hot keys, which window is active);
@@ -561,6 +744,15 @@ struct Forms::Impl : public QObject {
     return 0;
   }
 
+  // Whether the widget is in one of the forms' windows (not in a dialog or
+  // menu of the services).
+  bool ours(const QWidget* w) const {
+    const QWidget* top = w->window();
+    for (const auto& [n, win] : windows)
+      if (win.frame == top) return true;
+    return false;
+  }
+
   void note_activity(QWidget* w) {
     const int n = window_holding(w);
     if (n == 0) return;
@@ -630,6 +822,7 @@ struct Forms::Impl : public QObject {
   }
 
   void attach_widget(Window& w, Control& c, QWidget* widget);
+  void wire_editor(Control& c);
   void build_control(Window& w, Control& c, const forms::ControlDef* def);
   void apply_colours(Control& c);
   void attach_declared(int window);
@@ -672,12 +865,63 @@ void Forms::Impl::apply_colours(Control& c) {
   }
   if (c.back >= 0) set_palette_colour(w, true, c.back);
   if (c.fore >= 0) set_palette_colour(w, false, c.fore);
+  if (auto* g = dynamic_cast<Grid*>(w)) {
+    g->header_colour = c.header;
+    g->restyle();
+  }
   if (auto* lw = qobject_cast<QListWidget*>(w)) {
     for (int i = 0; i < lw->count(); ++i) {
       if (c.text_back >= 0) lw->item(i)->setBackground(colour_of(c.text_back));
       if (c.fore >= 0) lw->item(i)->setForeground(colour_of(c.fore));
     }
   }
+}
+
+void Forms::Impl::wire_editor(Control& c) {
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+  const ComponentRef r = c.ref;
+  auto mods = [](int keys) { return ((keys & 1) ? kShiftKey : 0) | ((keys & 2) ? kControlKey : 0); };
+  c.editor->set_mouse_handler([this, r, mods](const EditorMouseEvent& m) {
+    EventArgs a;
+    a.x = m.x;
+    a.y = m.y;
+    const int b = m.button;
+    EventKind kind = EventKind::mouse_move;
+    switch (m.action) {
+      case MouseAction::press:
+        if (b != 1 && b != 2) return;
+        kind = b == 1 ? EventKind::left_down : EventKind::right_down;
+        break;
+      case MouseAction::release:
+        if (b != 1 && b != 2) return;
+        kind = b == 1 ? EventKind::left_up : EventKind::right_up;
+        break;
+      case MouseAction::double_click:
+        if (b != 1) return;
+        kind = EventKind::double_click;
+        break;
+      case MouseAction::move: kind = EventKind::mouse_move; break;
+    }
+    // Buttons held: the press includes its button, the release no longer does.
+    int held = m.action == MouseAction::move ? b : m.action == MouseAction::release ? 0 : b;
+    a.key_state = ((held & 1) ? kLeftButton : 0) | ((held & 2) ? kRightButton : 0) |
+                  ((held & 4) ? kMiddleButton : 0) | mods(m.keys);
+    dispatch(r, kind, a);
+  });
+  c.editor->set_key_handler([this, r, mods](const EditorKeyEvent& k) {
+    EventArgs a;
+    a.key = k.key_code;
+    a.key_state = mods(k.keys);
+    dispatch(r, k.down ? EventKind::key_down : EventKind::key_up, a);
+  });
+  c.editor->set_char_handler([this, r](int code) {
+    EventArgs a;
+    a.character = code;
+    dispatch(r, EventKind::character, a);
+  });
+#else
+  (void)c;
+#endif
 }
 
 void Forms::Impl::attach_widget(Window& w, Control& c, QWidget* widget) {
@@ -766,7 +1010,8 @@ void Forms::Impl::build_control(Window& w, Control& c, const forms::ControlDef* 
       auto* e = new EditBox(parent);
       if (c.kind == ControlKind::rich_edit) e->set_multi_line(true);
       e->setPlainText(caption);
-      QObject::connect(e, &QPlainTextEdit::textChanged, this, [this, r] {
+      QObject::connect(e, &QPlainTextEdit::textChanged, this, [this, r, user] {
+        if (!user()) return;
         EventArgs a;
         dispatch(r, EventKind::text_changed, a);
       });
@@ -793,8 +1038,7 @@ void Forms::Impl::build_control(Window& w, Control& c, const forms::ControlDef* 
         if (!cc) return;
         EventArgs a;
         dispatch(r, EventKind::clicked, a);
-        cc = control(r);
-        if (cc && !cc->address.empty()) forms.services().shell_open(cc->address);
+        forms.open_hyperlink(r);
       };
       widget = p;
       break;
@@ -864,7 +1108,8 @@ void Forms::Impl::build_control(Window& w, Control& c, const forms::ControlDef* 
         a.index = i;
         dispatch(r, EventKind::item_selected, a);
       });
-      QObject::connect(cb, &QComboBox::editTextChanged, this, [this, r](const QString&) {
+      QObject::connect(cb, &QComboBox::editTextChanged, this, [this, r, user](const QString&) {
+        if (!user()) return;
         EventArgs a;
         dispatch(r, EventKind::text_changed, a);
       });
@@ -939,22 +1184,61 @@ void Forms::Impl::build_control(Window& w, Control& c, const forms::ControlDef* 
       break;
     }
     case ControlKind::tree_view: {
-      auto* tree = new Ctl<QTreeWidget>(parent);
-      tree->setHeaderHidden(true);
-      for (const auto& it : items) tree->addTopLevelItem(new QTreeWidgetItem(QStringList{it}));
+      auto* tree = new Tree(parent);
+      std::vector<TreeItemDef> defs;
+      if (def)
+        for (auto it : def->items) defs.push_back({gb(it), 1});
+      tree->build(defs);
       QObject::connect(tree, &QTreeWidget::currentItemChanged, this, [this, r, user] {
         if (!user()) return;
         EventArgs a;
+        if (auto* t = dynamic_cast<Tree*>(widget_of(r))) a.index = t->index_of(t->currentItem());
         dispatch(r, EventKind::tree_selection_changed, a);
       });
       widget = tree;
       break;
     }
-    case ControlKind::code_editor:
-    case ControlKind::web_browser:
     case ControlKind::grid: {
+      auto* g = new Grid(parent);
+      if (def) {
+        g->design.columns = std::max<int>(1, static_cast<int>(def->items.size()));
+        g->design.rows = 1;
+        g->design.fixed_rows = def->items.empty() ? 0 : 1;
+      }
+      g->reset_to_design();
+      if (def)
+        for (size_t i = 0; i < def->items.size(); ++i)
+          g->cell(0, static_cast<int>(i))->setText(to_qstring(gb(def->items[i])));
+      g->on_edit_start = [this, r](int row, int col) {
+        EventArgs a;
+        a.row = row;
+        a.column = col;
+        dispatch(r, EventKind::cell_edit_start, a);
+        return !a.refuse;
+      };
+      g->on_edit_end = [this, r](int row, int col) {
+        EventArgs a;
+        a.row = row;
+        a.column = col;
+        dispatch(r, EventKind::cell_edit_end, a);
+      };
+      widget = g;
+      break;
+    }
+    case ControlKind::code_editor:
+    case ControlKind::web_browser: {
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+      if (c.kind == ControlKind::code_editor) {
+        c.editor = std::make_shared<CodeEditor>(parent);
+        widget = c.editor->widget();
+        wire_editor(c);
+      } else {
+        c.browser = std::make_shared<WebBrowser>(parent);
+        widget = c.browser->widget();
+      }
+#endif
       auto fit = factories.find(c.kind);
-      widget = fit != factories.end() ? fit->second(parent) : nullptr;
+      if (!widget && fit != factories.end()) widget = fit->second(parent);
       if (!widget) widget = new Painted(Painted::Role::panel, parent);
       else if (widget->parentWidget() != parent) widget->setParent(parent);
       break;
@@ -990,6 +1274,10 @@ void Forms::Impl::attach_declared(int n) {
 // Everything that reaches a registered control widget, viewport or window.
 bool Forms::Impl::control_filter(QObject* obj, ComponentRef r, QEvent* e) {
   const QEvent::Type t = e->type();
+  if (const Control* c = control(r); c && c->editor) {
+    // The code editor reports mouse, key and character events itself.
+    if (is_mouse(t) || t == QEvent::KeyPress || t == QEvent::KeyRelease) return false;
+  }
   if (is_mouse(t)) {
     if (e == routed || forms.capture_.valid()) return false;  // the capture routed it
     if (r.control == 0) {
@@ -1020,7 +1308,19 @@ bool Forms::Impl::control_filter(QObject* obj, ComponentRef r, QEvent* e) {
     }
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
-      if (obj != widget_of(r) && r.control != 0) return false;
+      if (r.control == 0 && obj != widget_of(r)) return false;
+      // A control made of several widgets (a combo box and its edit line)
+      // gets and loses the focus once.
+      if (t == QEvent::FocusIn) {
+        if (focused == r) return false;
+        focused = r;
+      } else {
+        if (!(focused == r)) return false;
+        QWidget* now = QApplication::focusWidget();
+        QWidget* own = widget_of(r);
+        if (now && own && (now == own || own->isAncestorOf(now))) return false;
+        focused = {};
+      }
       EventArgs a;
       dispatch(r, t == QEvent::FocusIn ? EventKind::focus_in : EventKind::focus_out, a);
       return false;
@@ -1081,7 +1381,7 @@ bool Forms::Impl::app_filter(QWidget* w, QEvent* e) {
   const QEvent::Type t = e->type();
   if (t == QEvent::MouseButtonPress || t == QEvent::FocusIn) note_activity(w);
   if (is_mouse(t)) routed = nullptr;
-  if (is_mouse(t) && forms.capture_.valid()) {
+  if (is_mouse(t) && forms.capture_.valid() && ours(w)) {
     const ComponentRef cap = forms.capture_;
     QWidget* target = widget_of(cap);
     if (!target) {
@@ -1171,6 +1471,7 @@ bool Forms::load_window(const forms::WindowDef& def, int owner) {
   QWidget* parent = owner_win ? (def.child ? owner_win->frame->client : owner_win->frame.data()) : nullptr;
   auto* frame = new WindowFrame(def.child, parent);
   if (!def.child && parent) frame->setWindowFlag(Qt::Window, true);
+  if (d_->modal_next == def.number) frame->setWindowModality(Qt::ApplicationModal);
   w.frame = frame;
   frame->set_title(to_qstring(gb(def.caption)));
   frame->setGeometry(def.left, def.top, def.width, def.height);
@@ -1237,6 +1538,32 @@ bool Forms::load_window(const forms::WindowDef& def, int owner) {
   return true;
 }
 
+bool Forms::load_modal_window(int number, int owner) {
+  const forms::WindowDef* def = forms::window_def(number);
+  if (!def) return false;
+  return load_modal_window(*def, owner);
+}
+
+bool Forms::load_modal_window(const forms::WindowDef& def, int owner) {
+  if (def.child || d_->window(def.number)) return load_window(def, owner);
+  // Modal from the start, so that its created handler already runs as in a
+  // modal window.
+  QEventLoop loop;
+  bool done = false;
+  d_->modal_loops[def.number] = [&] {
+    done = true;
+    loop.quit();
+  };
+  d_->modal_next = def.number;
+  const bool ok = load_window(def, owner);
+  d_->modal_next = 0;
+  if (ok && window_loaded(def.number)) {
+    if (!done) loop.exec();
+  }
+  d_->modal_loops.erase(def.number);
+  return ok;
+}
+
 void Forms::destroy_window(int n) {
   Impl::Window* w = d_->window(n);
   if (!w) return;
@@ -1256,13 +1583,29 @@ void Forms::destroy_window(int n) {
     it = it->second.window == n ? d_->by_hwnd.erase(it) : std::next(it);
   if (capture_.window == n) capture_ = {};
   if (d_->active_child == n) d_->active_child = 0;
+  if (d_->focused.window == n) d_->focused = {};
+  // Its widgets go later; from now on they stand for nothing.
+  for (auto r = d_->refs.begin(); r != d_->refs.end();)
+    r = r->second.window == n ? d_->refs.erase(r) : std::next(r);
   auto it = d_->windows.find(n);
   QPointer<WindowFrame> frame = it->second.frame;
+  {
+    // Editors delete their widget at once: let them go when this event is over.
+    std::vector<std::shared_ptr<CodeEditor>> editors;
+    std::vector<std::shared_ptr<WebBrowser>> browsers;
+    for (auto& [num, c] : it->second.controls) {
+      if (c.editor) editors.push_back(std::move(c.editor));
+      if (c.browser) browsers.push_back(std::move(c.browser));
+    }
+    if (!editors.empty() || !browsers.empty())
+      QMetaObject::invokeMethod(qApp, [editors, browsers] {}, Qt::QueuedConnection);
+  }
   d_->windows.erase(it);
   if (frame) {
     frame->hide();
     frame->deleteLater();
   }
+  if (auto m = d_->modal_loops.find(n); m != d_->modal_loops.end()) m->second();
   if (n == d_->main_window) {
     d_->main_window = 0;
     QCoreApplication::quit();
@@ -1364,6 +1707,16 @@ QWidget* Forms::widget(ComponentRef r) const {
   return d_->widget_of(r);
 }
 
+CodeEditor* Forms::editor(ComponentRef r) const {
+  const Impl::Control* c = d_->control(r);
+  return c ? c->editor.get() : nullptr;
+}
+
+WebBrowser* Forms::browser(ComponentRef r) const {
+  const Impl::Control* c = d_->control(r);
+  return c ? c->browser.get() : nullptr;
+}
+
 QAction* Forms::menu_action(ComponentRef r) const {
   const Impl::Control* c = d_->control(r);
   return c ? c->action.data() : nullptr;
@@ -1457,6 +1810,21 @@ ComponentRef Forms::clone_control(ComponentRef tr) {
       td->set_captions(caps);
       td->states = ts->states;
       for (size_t i = 0; i < td->buttons.size(); ++i) td->buttons[i]->setEnabled((td->states[i] & 4) == 0);
+    } else if (auto* grs = dynamic_cast<Grid*>(src)) {
+      auto* gd = static_cast<Grid*>(dst);
+      gd->design = grs->design;
+      gd->fixed_rows = grs->fixed_rows;
+      gd->header_colour = grs->header_colour;
+      gd->setRowCount(grs->rowCount());
+      gd->setColumnCount(grs->columnCount());
+      for (int row = 0; row < grs->rowCount(); ++row) gd->setRowHeight(row, grs->rowHeight(row));
+      for (int col = 0; col < grs->columnCount(); ++col) gd->setColumnWidth(col, grs->columnWidth(col));
+      for (int row = 0; row < grs->rowCount(); ++row)
+        for (int col = 0; col < grs->columnCount(); ++col)
+          if (const QTableWidgetItem* it = grs->item(row, col)) gd->setItem(row, col, it->clone());
+      gd->restyle();
+    } else if (auto* trs = dynamic_cast<Tree*>(src)) {
+      static_cast<Tree*>(dst)->build(trs->defs);
     } else if (auto* tabs = qobject_cast<QTabWidget*>(src)) {
       auto* td = static_cast<QTabWidget*>(dst);
       for (int i = 0; i < tabs->count(); ++i) {
@@ -1511,6 +1879,12 @@ void Forms::destroy_control(ComponentRef r) {
       d_->refs.erase(combo->lineEdit());
     c.widget->hide();
     c.widget->deleteLater();
+  }
+  if (c.editor || c.browser) {
+    // They delete their widget at once: let them go when this event is over.
+    std::shared_ptr<CodeEditor> ed = std::move(c.editor);
+    std::shared_ptr<WebBrowser> br = std::move(c.browser);
+    QMetaObject::invokeMethod(qApp, [ed, br] {}, Qt::QueuedConnection);
   }
   if (c.action) c.action->deleteLater();
   if (c.menu) c.menu->deleteLater();
@@ -1617,9 +1991,24 @@ int Forms::get_int(ComponentRef r, Prop p) const {
     }
   }
   if (auto* tb = dynamic_cast<Toolbar*>(wd)) return p == Prop::item_count ? static_cast<int>(tb->buttons.size()) : 0;
-  if (auto* tree = qobject_cast<QTreeWidget*>(wd)) {
-    if (p == Prop::item_count) return tree->topLevelItemCount();
-    if (p == Prop::current_item) return tree->currentItem() ? tree->indexOfTopLevelItem(tree->currentItem()) : -1;
+  if (auto* tree = dynamic_cast<Tree*>(wd)) {
+    if (p == Prop::item_count) return static_cast<int>(tree->order.size());
+    if (p == Prop::current_item) return tree->index_of(tree->currentItem());
+  }
+  if (auto* g = dynamic_cast<Grid*>(wd)) {
+    switch (p) {
+      case Prop::row_count: return g->rowCount();
+      case Prop::column_count: return g->columnCount();
+      case Prop::fixed_rows: return g->fixed_rows;
+      case Prop::cursor_row: return g->currentRow();
+      case Prop::first_selected_row: {
+        int first = -1;
+        for (const auto& range : g->selectedRanges())
+          if (first < 0 || range.topRow() < first) first = range.topRow();
+        return first >= 0 ? first : g->currentRow();
+      }
+      default: return 0;
+    }
   }
   return 0;
 }
@@ -1656,7 +2045,7 @@ void Forms::set_int(ComponentRef r, Prop p, int v) {
         w->back = v;
         set_palette_colour(f->client, true, v);
         break;
-      case Prop::border_style: f->border_style = v; f->update(); break;
+      case Prop::border_style: f->set_border_style(v); break;
       default: break;
     }
     if (geometry) {
@@ -1763,9 +2152,24 @@ void Forms::set_int(ComponentRef r, Prop p, int v) {
     }
     return;
   }
-  if (auto* tree = qobject_cast<QTreeWidget*>(wd)) {
-    if (p == Prop::current_item && v >= 0 && v < tree->topLevelItemCount())
-      tree->setCurrentItem(tree->topLevelItem(v));
+  if (auto* tree = dynamic_cast<Tree*>(wd)) {
+    if (p == Prop::current_item && v >= -1 && v < static_cast<int>(tree->order.size()))
+      tree->setCurrentItem(v < 0 ? nullptr : tree->order[static_cast<size_t>(v)]);
+    return;
+  }
+  if (auto* g = dynamic_cast<Grid*>(wd)) {
+    switch (p) {
+      case Prop::row_count: g->set_row_count(v); break;
+      case Prop::column_count: g->set_column_count(v); break;
+      case Prop::fixed_rows:
+        g->fixed_rows = std::max(0, v);
+        g->restyle();
+        break;
+      case Prop::cursor_row:
+        if (v >= -1 && v < g->rowCount()) g->setCurrentCell(v, v < 0 ? -1 : std::max(0, g->currentColumn()));
+        break;
+      default: break;
+    }
   }
 }
 
@@ -1778,13 +2182,21 @@ std::optional<Text> Forms::try_get_text(ComponentRef r, Prop p) const {
   const Impl::Control* c = d_->control(r);
   if (!c) return Text();
   switch (p) {
+    case Prop::tag: return std::to_string(c->tag);
     case Prop::title: return c->title;
     case Prop::file_name: return c->file_name;
     case Prop::filter: return c->filter;
-    case Prop::address: return c->address;
+    case Prop::address:
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+      if (c->browser) return c->browser->address();
+#endif
+      return c->address;
     case Prop::caption: break;
     default: return Text();
   }
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+  if (c->editor) return c->editor->text();
+#endif
   if (c->action) return try_from_qstring(c->action->text());
   QWidget* wd = c->widget;
   if (!wd) return Text();
@@ -1798,6 +2210,10 @@ std::optional<Text> Forms::try_get_text(ComponentRef r, Prop p) const {
   if (auto* tabs = qobject_cast<QTabWidget*>(wd)) return try_from_qstring(tabs->tabText(tabs->currentIndex()));
   if (auto* tree = qobject_cast<QTreeWidget*>(wd))
     return tree->currentItem() ? try_from_qstring(tree->currentItem()->text(0)) : Text();
+  if (auto* g = dynamic_cast<Grid*>(wd)) {
+    const QTableWidgetItem* it = g->currentItem();
+    return it ? try_from_qstring(it->text()) : Text();
+  }
   return Text();
 }
 
@@ -1811,6 +2227,9 @@ Text Forms::get_text(ComponentRef r, Prop p) const {
   const Impl::Control* c = d_->control(r);
   if (!c) return {};
   if (c->action) return from_qstring(c->action->text());
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+  if (c->editor && p == Prop::caption) return from_qstring(QString::fromStdString(c->editor->utf8_text()));
+#endif
   QWidget* wd = c->widget;
   if (auto* pt = dynamic_cast<Painted*>(wd)) return from_qstring(pt->caption);
   if (auto* e = qobject_cast<QPlainTextEdit*>(wd)) return from_qstring(to_crlf(e->toPlainText()));
@@ -1825,6 +2244,7 @@ Text Forms::get_text(ComponentRef r, Prop p) const {
 bool Forms::set_text(ComponentRef r, Prop p, const Text& value) {
   const auto q = strict_q(value);
   if (!q) return false;
+  Impl::WriteGuard guard(*d_);
   if (r.control == 0) {
     Impl::Window* w = d_->window(r.window);
     if (!w || !w->frame || p != Prop::caption) return false;
@@ -1834,16 +2254,23 @@ bool Forms::set_text(ComponentRef r, Prop p, const Text& value) {
   Impl::Control* c = d_->control(r);
   if (!c) return false;
   switch (p) {
+    case Prop::tag: c->tag = parse_int(value); return true;
     case Prop::title: c->title = value; return true;
     case Prop::file_name: c->file_name = value; return true;
     case Prop::filter: c->filter = value; return true;
     case Prop::address: {
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+      if (c->browser) return c->browser->set_address(value);
+#endif
       c->address = value;
       return true;
     }
     case Prop::caption: break;
     default: return false;
   }
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+  if (c->editor) return c->editor->set_text(value);
+#endif
   if (c->action) {
     c->action->setText(*q);
     if (c->menu) c->menu->setTitle(*q);
@@ -1890,8 +2317,8 @@ std::vector<Text> Forms::items(ComponentRef r) const {
     for (int i = 0; i < tabs->count(); ++i) out.push_back(from_qstring(tabs->tabText(i)));
   else if (auto* tb = dynamic_cast<Toolbar*>(wd))
     for (auto* b : tb->buttons) out.push_back(from_qstring(b->text()));
-  else if (auto* tree = qobject_cast<QTreeWidget*>(wd))
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) out.push_back(from_qstring(tree->topLevelItem(i)->text(0)));
+  else if (auto* tree = dynamic_cast<Tree*>(wd))
+    for (auto* it : tree->order) out.push_back(from_qstring(it->text(0)));
   return out;
 }
 
@@ -1942,9 +2369,11 @@ int Forms::add_item(ComponentRef r, const Text& text, int picture) {
     lw->addItem(item);
     return lw->count() - 1;
   }
-  if (auto* tree = qobject_cast<QTreeWidget*>(wd)) {
-    tree->addTopLevelItem(new QTreeWidgetItem(QStringList{q}));
-    return tree->topLevelItemCount() - 1;
+  if (auto* tree = dynamic_cast<Tree*>(wd)) {
+    auto defs = tree->defs;
+    defs.push_back({text, 1});
+    tree->build(defs);
+    return static_cast<int>(defs.size()) - 1;
   }
   return -1;
 }
@@ -1959,8 +2388,8 @@ void Forms::clear_items(ComponentRef r) {
     cb->setEditText(keep);
   } else if (auto* lw = qobject_cast<QListWidget*>(wd)) {
     lw->clear();
-  } else if (auto* tree = qobject_cast<QTreeWidget*>(wd)) {
-    tree->clear();
+  } else if (auto* tree = dynamic_cast<Tree*>(wd)) {
+    tree->build({});
   }
 }
 
@@ -2021,6 +2450,140 @@ bool Forms::has_picture(ComponentRef r) const {
 }
 
 // ---------------------------------------------------------------------------
+// Grids and trees.
+
+Text Forms::grid_cell(ComponentRef r, int row, int column) const {
+  auto* g = r.control ? dynamic_cast<Grid*>(d_->widget_of(r)) : nullptr;
+  if (!g || row < 0 || column < 0 || row >= g->rowCount() || column >= g->columnCount()) return {};
+  const QTableWidgetItem* it = g->item(row, column);
+  return it ? from_qstring(it->text()) : Text();
+}
+
+bool Forms::set_grid_cell(ComponentRef r, int row, int column, const Text& text) {
+  auto* g = r.control ? dynamic_cast<Grid*>(d_->widget_of(r)) : nullptr;
+  if (!g) return false;
+  const auto q = strict_q(text);
+  if (!q) return false;
+  QTableWidgetItem* it = g->cell(row, column);
+  if (!it) return false;
+  Impl::WriteGuard guard(*d_);
+  it->setText(*q);
+  return true;
+}
+
+int Forms::grid_row_height(ComponentRef r, int row) const {
+  auto* g = r.control ? dynamic_cast<Grid*>(d_->widget_of(r)) : nullptr;
+  if (!g || row < 0 || row >= g->rowCount()) return 0;
+  return g->rowHeight(row);
+}
+
+int Forms::grid_column_width(ComponentRef r, int column) const {
+  auto* g = r.control ? dynamic_cast<Grid*>(d_->widget_of(r)) : nullptr;
+  if (!g || column < 0 || column >= g->columnCount()) return 0;
+  return g->columnWidth(column);
+}
+
+void Forms::set_grid_row_height(ComponentRef r, int row, int height) {
+  auto* g = r.control ? dynamic_cast<Grid*>(d_->widget_of(r)) : nullptr;
+  if (!g || row < -1 || row >= g->rowCount()) return;
+  height = std::max(1, height);
+  if (row < 0) {
+    g->design.row_height = height;
+    for (int i = 0; i < g->rowCount(); ++i) g->setRowHeight(i, height);
+  } else {
+    g->setRowHeight(row, height);
+  }
+}
+
+void Forms::set_grid_column_width(ComponentRef r, int column, int width) {
+  auto* g = r.control ? dynamic_cast<Grid*>(d_->widget_of(r)) : nullptr;
+  if (!g || column < -1 || column >= g->columnCount()) return;
+  width = std::max(1, width);
+  if (column < 0) {
+    g->design.column_width = width;
+    for (int i = 0; i < g->columnCount(); ++i) g->setColumnWidth(i, width);
+  } else {
+    g->setColumnWidth(column, width);
+  }
+}
+
+void Forms::set_grid_design(ComponentRef r, const GridDesign& design) {
+  Impl::Control* c = d_->control(r);
+  auto* g = c ? dynamic_cast<Grid*>(c->widget.data()) : nullptr;
+  if (!g) return;
+  g->design.rows = std::max(0, design.rows);
+  g->design.columns = std::max(0, design.columns);
+  g->design.fixed_rows = std::max(0, design.fixed_rows);
+  g->design.row_height = std::max(1, design.row_height);
+  g->design.column_width = std::max(1, design.column_width);
+  g->design.back = design.back_colour;
+  g->design.fore = design.text_colour;
+  g->design.header = design.header_colour;
+  reset_grid(r);
+}
+
+void Forms::reset_grid(ComponentRef r) {
+  Impl::Control* c = d_->control(r);
+  auto* g = c ? dynamic_cast<Grid*>(c->widget.data()) : nullptr;
+  if (!g) return;
+  Impl::WriteGuard guard(*d_);
+  g->reset_to_design();
+  if (g->design.back >= 0) c->back = g->design.back;
+  if (g->design.fore >= 0) c->fore = g->design.fore;
+  c->header = g->design.header;
+  d_->apply_colours(*c);
+}
+
+void Forms::set_tree_items(ComponentRef r, const std::vector<TreeItemDef>& items) {
+  auto* t = r.control ? dynamic_cast<Tree*>(d_->widget_of(r)) : nullptr;
+  if (!t) return;
+  Impl::WriteGuard guard(*d_);
+  t->build(items);
+}
+
+int Forms::tree_parent(ComponentRef r, int item) const {
+  auto* t = r.control ? dynamic_cast<Tree*>(d_->widget_of(r)) : nullptr;
+  if (!t || item < 0 || item >= static_cast<int>(t->parents.size())) return -1;
+  return t->parents[static_cast<size_t>(item)];
+}
+
+int Forms::tree_level(ComponentRef r, int item) const {
+  auto* t = r.control ? dynamic_cast<Tree*>(d_->widget_of(r)) : nullptr;
+  if (!t || item < 0 || item >= static_cast<int>(t->levels.size())) return 0;
+  return t->levels[static_cast<size_t>(item)];
+}
+
+bool Forms::set_pointer_picture(ComponentRef r, std::string_view bytes) {
+  QWidget* wd = r.control ? d_->widget_of(r) : widget(r);
+  if (!wd) return false;
+  if (bytes.empty()) {
+    const int n = get_int(r, Prop::mouse_pointer);
+    if (n == 0) wd->unsetCursor();
+    else wd->setCursor(cursor_shape(n));
+    return true;
+  }
+  const QImage img = decode_picture(bytes);
+  if (img.isNull()) return false;
+  // A cursor file names its hot spot in the directory entry.
+  QPoint hot(0, 0);
+  if (bytes.size() >= 22 && static_cast<unsigned char>(bytes[2]) == 2) {
+    auto u16 = [&](size_t at) {
+      return static_cast<int>(static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8));
+    };
+    hot = QPoint(u16(10), u16(12));
+  }
+  wd->setCursor(QCursor(QPixmap::fromImage(img), hot.x(), hot.y()));
+  return true;
+}
+
+void Forms::draw_focus_rect(ComponentRef r, int x1, int y1, int x2, int y2) {
+  auto* p = r.control ? dynamic_cast<Painted*>(d_->widget_of(r)) : nullptr;
+  if (!p) return;
+  p->focus_rect = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+  p->repaint();
+}
+
+// ---------------------------------------------------------------------------
 // Menus, dialogs, focus.
 
 void Forms::popup_menu(ComponentRef r) {
@@ -2056,6 +2619,26 @@ bool Forms::run_file_dialog(ComponentRef r, bool save) {
   return true;
 }
 
+Forms::Point Forms::to_screen(ComponentRef r, int x, int y) const {
+  QWidget* wd = d_->widget_of(r);
+  if (!wd) return {x, y};
+  const QPoint p = wd->mapToGlobal(QPoint(x, y));
+  return {p.x(), p.y()};
+}
+
+Forms::Point Forms::from_screen(ComponentRef r, int x, int y) const {
+  QWidget* wd = d_->widget_of(r);
+  if (!wd) return {x, y};
+  const QPoint p = wd->mapFromGlobal(QPoint(x, y));
+  return {p.x(), p.y()};
+}
+
+bool Forms::open_hyperlink(ComponentRef r) {
+  const Impl::Control* c = d_->control(r);
+  if (!c || c->address.empty()) return false;
+  return services_.shell_open(c->address);
+}
+
 void Forms::set_focus(ComponentRef r) {
   if (QWidget* wd = d_->widget_of(r)) {
     if (auto* cb = qobject_cast<QComboBox*>(wd); cb && cb->lineEdit()) cb->lineEdit()->setFocus(Qt::OtherFocusReason);
@@ -2079,8 +2662,20 @@ void Forms::bring_to_front(ComponentRef r) {
   if (QWidget* wd = d_->widget_of(r)) wd->raise();
 }
 
+void Forms::send_to_back(ComponentRef r) {
+  if (r.control == 0) {
+    if (Impl::Window* w = d_->window(r.window); w && w->frame) w->frame->lower();
+    return;
+  }
+  if (QWidget* wd = d_->widget_of(r)) wd->lower();
+}
+
 void Forms::redraw(ComponentRef r) {
-  if (QWidget* wd = r.control == 0 ? widget(r) : d_->widget_of(r)) wd->repaint();
+  QWidget* wd = r.control == 0 ? widget(r) : d_->widget_of(r);
+  if (!wd) return;
+  if (auto* p = dynamic_cast<Painted*>(wd)) p->focus_rect.reset();
+  for (auto* p : wd->findChildren<Painted*>()) p->focus_rect.reset();
+  wd->repaint();
 }
 
 // ---------------------------------------------------------------------------

@@ -20,7 +20,9 @@ class QWidget;
 
 namespace corvane::platform {
 
+class CodeEditor;
 class Services;
+class WebBrowser;
 using forms::ControlKind;
 
 // Properties. 0 to 7 are common to every control (and window); the rest
@@ -59,6 +61,27 @@ enum class Prop : int {
   client_width,       // window: the inner width (read only)
   client_height,
   handle,             // the synthetic window handle (read only)
+  row_count,          // grids
+  column_count,
+  fixed_rows,         // grids: header rows at the top, not editable
+  cursor_row,         // grids: the row of the current cell, -1 none
+  first_selected_row, // grids: the topmost selected row (the cursor row when none)
+};
+
+// A grid's design: what reset_grid returns it to.
+struct GridDesign {
+  int rows = 1, columns = 1, fixed_rows = 1;
+  int row_height = 24, column_width = 64;  // pixels
+  int back_colour = -1, text_colour = -1, header_colour = -1;
+};
+
+// One item of a tree view in definition order: its indent level (a top item
+// is 1) places it under the nearest earlier item one level up.
+struct TreeItemDef {
+  Text text;
+  int level = 1;
+  int image = -1, selected_image = -1;
+  bool bold = false, expanded = false;
 };
 
 enum class EventKind : int {
@@ -86,6 +109,8 @@ struct EventArgs {
   bool refuse = false;  // may_close: set true to keep the window open
 };
 
+// Events come from the user's actions. A program write raises none, except
+// that moving or resizing a window raises its moved or resized event at once.
 using Handler = std::function<void(EventArgs&)>;
 
 class Forms {
@@ -104,6 +129,10 @@ class Forms {
   // owner of a child window is not loaded.
   bool load_window(const forms::WindowDef& def, int owner);
   bool load_window(int number, int owner);
+  // Loads a window modally: the other windows take no input, and the call
+  // returns once the window has been destroyed.
+  bool load_modal_window(const forms::WindowDef& def, int owner);
+  bool load_modal_window(int number, int owner);
   // Raises the destroyed event, then removes the window, its controls and
   // the windows it owns. Destroying the first window loaded without an owner
   // ends the message loop.
@@ -163,10 +192,38 @@ class Forms {
   bool sub_page_hidden(ComponentRef ref, int page) const;
   void set_sub_page_title(ComponentRef ref, int page, const Text& title);
 
+  // Grids: cells by row and column, both from 0 (row 0 is the header).
+  Text grid_cell(ComponentRef ref, int row, int column) const;
+  // False (nothing changes) outside the grid or for a text that cannot show.
+  bool set_grid_cell(ComponentRef ref, int row, int column, const Text& text);
+  int grid_row_height(ComponentRef ref, int row) const;
+  int grid_column_width(ComponentRef ref, int column) const;
+  // Row or column -1: all of them.
+  void set_grid_row_height(ComponentRef ref, int row, int height);
+  void set_grid_column_width(ComponentRef ref, int column, int width);
+  // Makes `design` the grid's design and applies it (cells emptied).
+  void set_grid_design(ComponentRef ref, const GridDesign& design);
+  // Back to the design rows, columns, sizes and colours, every cell empty.
+  void reset_grid(ComponentRef ref);
+
+  // Tree views: items by their index in definition order, -1 for none.
+  void set_tree_items(ComponentRef ref, const std::vector<TreeItemDef>& items);
+  int tree_parent(ComponentRef ref, int item) const;
+  // The item's indent level, counting the item itself (a top item is 1); 0 for none.
+  int tree_level(ComponentRef ref, int item) const;
+  // Item texts come from item_text(); current item from Prop::current_item.
+
   // Pictures: the bytes of a JPEG, BMP, ICO, CUR, GIF or PNG file; empty
   // bytes remove the picture. False (picture unchanged) when undecodable.
   bool set_picture(ComponentRef ref, std::string_view bytes);
   bool has_picture(ComponentRef ref) const;
+  // A mouse pointer from the bytes of a cursor (or icon) file; empty bytes
+  // return to the pointer number. False when undecodable.
+  bool set_pointer_picture(ComponentRef ref, std::string_view bytes);
+
+  // The rubber band of a drawing panel: a focus rectangle between two
+  // corners in the panel's coordinates, shown until the next redraw.
+  void draw_focus_rect(ComponentRef ref, int x1, int y1, int x2, int y2);
 
   // Shows a pop-up menu control at the mouse; the chosen item raises its
   // menu-item event.
@@ -174,11 +231,22 @@ class Forms {
   // Runs the file dialog control (open or save) and stores the chosen file
   // name in its file_name property; false when cancelled.
   bool run_file_dialog(ComponentRef dialog, bool save);
+  // Opens a hyperlink box's address with the desktop's handler.
+  bool open_hyperlink(ComponentRef link);
+
+  // A point in a control's (or a window's client area's) coordinates on the
+  // screen, and back: for mapping the mouse position onto controls.
+  struct Point {
+    int x = 0, y = 0;
+  };
+  Point to_screen(ComponentRef ref, int x, int y) const;
+  Point from_screen(ComponentRef ref, int x, int y) const;
 
   // Focus and z-order.
   void set_focus(ComponentRef ref);
   bool has_focus(ComponentRef ref) const;
   void bring_to_front(ComponentRef ref);
+  void send_to_back(ComponentRef ref);
   void redraw(ComponentRef ref);
 
   // --- Events ------------------------------------------------------------
@@ -209,6 +277,12 @@ class Forms {
   // keeps its normal meaning. A key already registered keeps its first
   // registration (the id is still used up).
   int register_hot_key(int virtual_key, ComponentRef label, int window);
+
+  // The code editor or web browser of a control; nullptr for other kinds.
+  // Their mouse, key and character events reach the handlers bound to the
+  // control, reported by the editor before it handles them.
+  CodeEditor* editor(ComponentRef ref) const;
+  WebBrowser* browser(ComponentRef ref) const;
 
   // The Qt widget of a control or window (for the hosted editor widgets and
   // the test driver); nullptr when it has none.

@@ -50,7 +50,7 @@ QImage decode_jpeg(std::string_view bytes) {
   cinfo.out_color_space = JCS_RGB;
   jpeg_start_decompress(&cinfo);
   const int w = static_cast<int>(cinfo.output_width), h = static_cast<int>(cinfo.output_height);
-  if (w <= 0 || h <= 0 || cinfo.output_components != 3 || static_cast<long long>(w) * h > (1LL << 28)) {
+  if (w <= 0 || h <= 0 || cinfo.output_components != 3 || static_cast<long long>(w) * h > (1LL << 26)) {
     jpeg_destroy_decompress(&cinfo);
     return {};
   }

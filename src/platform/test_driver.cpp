@@ -12,8 +12,13 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "platform/qt_text.h"
+#include "platform/services.h"
 
 namespace corvane::platform {
 
@@ -43,12 +48,22 @@ QWidget* target_widget(Forms& forms, ComponentRef ref) {
 
 enum class Act { press, release, move, dbl };
 
+// With scripted services the mouse position the program reads follows the
+// injected mouse.
+void follow_mouse(Forms& forms, QWidget* w, QPoint p) {
+  if (auto* s = dynamic_cast<ScriptedServices*>(&forms.services())) {
+    const QPoint g = w->mapToGlobal(p);
+    s->set_mouse_position(g.x(), g.y());
+  }
+}
+
 void mouse(Forms& forms, ComponentRef ref, Act act, Qt::MouseButton button, int x, int y,
            Qt::KeyboardModifiers mods) {
   QWidget* w = target_widget(forms, ref);
   if (!w) return;
   QPoint p(x, y);
   QWidget* recv = mouse_target(w, p);
+  follow_mouse(forms, recv, p);
   QWidget* top = recv->window();
   QWindow* win = top->windowHandle();
   if (win && top->isVisible()) {
@@ -105,10 +120,26 @@ void TestDriver::double_click(ComponentRef ref, int x, int y) {
 }
 
 void TestDriver::drag(ComponentRef ref, int x1, int y1, int x2, int y2, int steps) {
-  press(ref, x1, y1);
+  // The points are fixed where the control was at the press: the control
+  // may move under the mouse while it is dragged.
+  QWidget* w = target_widget(forms_, ref);
+  if (!w) return;
+  QPoint p(x1, y1);
+  QWidget* recv = mouse_target(w, p);
+  QWidget* top = recv->window();
+  QWindow* win = top->windowHandle();
+  const QPoint origin = recv->mapTo(top, QPoint(0, 0)) + (p - QPoint(x1, y1));
+  if (!win || !top->isVisible()) return;
+  follow_mouse(forms_, top, origin + QPoint(x1, y1));
+  QTest::mousePress(win, Qt::LeftButton, {}, origin + QPoint(x1, y1));
   steps = std::max(1, steps);
-  for (int i = 1; i <= steps; ++i) move(ref, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
-  release(ref, x2, y2);
+  for (int i = 1; i <= steps; ++i) {
+    const QPoint at = origin + QPoint(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+    follow_mouse(forms_, top, at);
+    QTest::mouseMove(win, at);
+  }
+  follow_mouse(forms_, top, origin + QPoint(x2, y2));
+  QTest::mouseRelease(win, Qt::LeftButton, {}, origin + QPoint(x2, y2));
 }
 
 void TestDriver::type(ComponentRef ref, const Text& text) {
@@ -199,6 +230,46 @@ void TestDriver::scroll_to(ComponentRef bar, int position) {
 
 void TestDriver::click_button(ComponentRef button) {
   if (auto* b = qobject_cast<QAbstractButton*>(forms_.widget(button)); b && b->isEnabled()) b->click();
+}
+
+bool TestDriver::edit_cell(ComponentRef grid, int row, int column, const Text& text, bool commit) {
+  auto* t = qobject_cast<QTableWidget*>(forms_.widget(grid));
+  if (!t || row < 0 || column < 0 || row >= t->rowCount() || column >= t->columnCount()) return false;
+  t->setFocus(Qt::OtherFocusReason);
+  t->setCurrentCell(row, column);
+  const QModelIndex index = t->model()->index(row, column);
+  t->edit(index);
+  auto* editor = qobject_cast<QLineEdit*>(t->indexWidget(index));
+  if (!editor) return false;
+  editor->setText(to_qstring(text));
+  QTest::keyClick(editor, commit ? Qt::Key_Return : Qt::Key_Escape);
+  // The editor closes from a queued call.
+  QApplication::processEvents();
+  return true;
+}
+
+void TestDriver::choose_tree_item(ComponentRef tree, int index) {
+  auto* t = qobject_cast<QTreeWidget*>(forms_.widget(tree));
+  if (!t) return;
+  const int count = forms_.get_int(tree, Prop::item_count);
+  if (index < 0 || index >= count) return;
+  // Definition order is the tree's pre-order.
+  QTreeWidgetItemIterator it(t);
+  for (int i = 0; *it; ++it, ++i) {
+    if (i == index) {
+      t->setCurrentItem(*it);
+      return;
+    }
+  }
+}
+
+void TestDriver::drag_splitter(ComponentRef bar, int position) {
+  QWidget* w = forms_.widget(bar);
+  if (!w) return;
+  const bool vertical = w->height() > w->width();
+  const int from = vertical ? w->x() : w->y();
+  const int dx = vertical ? position - from : 0, dy = vertical ? 0 : position - from;
+  drag(bar, 1, 1, 1 + dx, 1 + dy, 2);
 }
 
 void TestDriver::request_close(int window) {

@@ -13,7 +13,8 @@ class TestDriver {
 
   // Mouse actions at (x, y) in the control's coordinates (control 0: the
   // window's own area). They go through Qt's routing of the control's
-  // window, so a press grabs the mouse for the pressed control.
+  // window, so a press grabs the mouse for the pressed control. With
+  // ScriptedServices the program's mouse position follows them.
   void press(ComponentRef ref, int x, int y, int key_state = 0);
   void move(ComponentRef ref, int x, int y);
   void release(ComponentRef ref, int x, int y, int key_state = 0);
@@ -39,6 +40,13 @@ class TestDriver {
   void choose_item(ComponentRef list, int index);
   void scroll_to(ComponentRef bar, int position);
   void click_button(ComponentRef button);
+  // Edits a grid cell as the user does: the cell becomes current, editing
+  // starts, the text is typed over the old one and Enter ends it (Escape
+  // when `commit` is false). False when no editing started.
+  bool edit_cell(ComponentRef grid, int row, int column, const Text& text, bool commit = true);
+  void choose_tree_item(ComponentRef tree, int index);
+  // Drags a splitter bar to a new left (or top, for a horizontal bar).
+  void drag_splitter(ComponentRef bar, int position);
   void request_close(int window);
 
   // Reads.

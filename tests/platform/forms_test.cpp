@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
+#include <QTimer>
 
 #include "platform/services.h"
 #include "platform/test_app.h"
@@ -419,6 +421,14 @@ TEST_F(FormsTest, MouseEventsCarryPositionAndKeyState) {
   // A press on the window's own area.
   driver->press({1, 0}, 600, 400);
   driver->release({1, 0}, 600, 400);
+  // The wheel: one notch away from the user.
+  int delta = 0;
+  forms->bind(panel, EventKind::wheel, [&](EventArgs& a) { delta = a.delta; });
+  QWidget* pw = forms->widget(panel);
+  QWheelEvent wheel(QPointF(3, 3), pw->mapToGlobal(QPointF(3, 3)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(pw, &wheel);
+  EXPECT_EQ(delta, 120);
   EXPECT_EQ(log, (std::vector<std::string>{"down 10,12 5", "up 10,12 0", "rdown 4,5 2", "down 1,2 1",
                                            "up 1,2 0", "dbl 1,2 1", "up 1,2 0", "window 600,400 1"}));
 }
@@ -443,6 +453,14 @@ TEST_F(FormsTest, CaptureKeepsTheDragOnTheCapturingControl) {
 
   driver->press(panel, 5, 5);
   EXPECT_EQ(forms->capture(), panel);
+  // The program's mouse position is where the driver pressed.
+  const ScreenPoint m = services.mouse_position();
+  const Forms::Point in_panel = forms->from_screen(panel, m.x, m.y);
+  EXPECT_EQ(in_panel.x, 5);
+  EXPECT_EQ(in_panel.y, 5);
+  const Forms::Point back = forms->to_screen(panel, 5, 5);
+  EXPECT_EQ(back.x, m.x);
+  EXPECT_EQ(back.y, m.y);
   log.clear();  // the pointer's way to the press point
   driver->move(button, 0, 0);      // window 10,70 = panel -210,30
   driver->release(button, 0, 0);
@@ -501,7 +519,17 @@ TEST_F(FormsTest, ToolbarTabsMenusAndLists) {
   forms->bind(list, EventKind::item_selected, [&](EventArgs& a) { log.push_back("item" + std::to_string(a.index)); });
   forms->set_int(list, Prop::current_item, 0);  // program write: no event
   driver->choose_item(list, 1);
-  EXPECT_EQ(log, (std::vector<std::string>{"tb2", "tb1", "tab0", "quit", "delete", "item1"}));
+
+  const ComponentRef bar = ref("横向滚动条1");
+  forms->bind(bar, EventKind::scroll_changed, [&](EventArgs& a) { log.push_back("scroll" + std::to_string(a.index)); });
+  forms->set_int(bar, Prop::maximum, 400);
+  forms->set_int(bar, Prop::position, 10);  // program write: no event
+  driver->scroll_to(bar, 120);
+  EXPECT_EQ(forms->get_int(bar, Prop::position), 120);
+  EXPECT_EQ(log, (std::vector<std::string>{"tb2", "tb1", "tab0", "quit", "delete", "item1", "scroll120"}));
+
+  forms->set_sub_page_title(tabs, 2, gb("脚本"));
+  EXPECT_EQ(forms->item_text(tabs, 2), gb("脚本"));
 }
 
 TEST_F(FormsTest, CharacterHandlerReplacesOrCancels) {
@@ -560,6 +588,63 @@ TEST_F(FormsTest, ArrowKeysReachTheLabelOnlyInTheActiveWindowOutsideTextControls
 
   // A key registered twice keeps its first registration.
   EXPECT_EQ(forms->register_hot_key(37, ref("标签1"), 1), 33005);
+}
+
+TEST_F(FormsTest, ModalWindowReturnsWhenDestroyed) {
+  load_main();
+  WindowDef dialog;
+  dialog.number = 5;
+  dialog.name = "项目管理对话框";
+  dialog.width = 200;
+  dialog.height = 120;
+  bool modal_in_created = false;
+  forms->bind(5, "", EventKind::created, [&](EventArgs&) {
+    modal_in_created = forms->widget({5, 0})->isModal();
+    QTimer::singleShot(0, [&] { forms->destroy_window(5); });
+  });
+  ASSERT_TRUE(forms->load_modal_window(dialog, 1));
+  EXPECT_TRUE(modal_in_created);
+  EXPECT_FALSE(forms->window_loaded(5));
+  EXPECT_TRUE(forms->window_loaded(1));
+}
+
+TEST_F(FormsTest, FocusEventsOncePerControl) {
+  load_main();
+  std::vector<std::string> log;
+  for (const char* n : {"信息_编辑框", "字体组合框"}) {
+    const ComponentRef r = ref(n);
+    forms->bind(r, EventKind::focus_in, [&log, n](EventArgs&) { log.push_back(std::string("in ") + n); });
+    forms->bind(r, EventKind::focus_out, [&log, n](EventArgs&) { log.push_back(std::string("out ") + n); });
+  }
+  forms->set_focus(ref("信息_编辑框"));
+  forms->set_focus(ref("字体组合框"));
+  forms->set_focus(ref("信息_编辑框"));
+  EXPECT_EQ(log, (std::vector<std::string>{"in 信息_编辑框", "out 信息_编辑框", "in 字体组合框", "out 字体组合框",
+                                           "in 信息_编辑框"}));
+  EXPECT_TRUE(forms->has_focus(ref("信息_编辑框")));
+}
+
+TEST_F(FormsTest, UserCloseAsksTheWindowAndChildBorderShapesTheClientArea) {
+  bool allow = false;
+  int destroyed = 0;
+  forms->bind(1, "", EventKind::may_close, [&](EventArgs& a) { a.refuse = !allow; });
+  forms->bind(1, "", EventKind::destroyed, [&](EventArgs&) { ++destroyed; });
+  load_main();
+  ASSERT_TRUE(forms->load_window(designer_def(), 1));
+  const int with_caption = forms->get_int({2, 0}, Prop::client_height);
+  forms->set_int({2, 0}, Prop::border_style, 0);
+  EXPECT_EQ(forms->get_int({2, 0}, Prop::border_style), 0);
+  EXPECT_EQ(forms->get_int({2, 0}, Prop::client_height), 200);
+  EXPECT_EQ(forms->get_int({2, 0}, Prop::client_width), 300);
+  forms->set_int({2, 0}, Prop::border_style, 2);
+  EXPECT_LT(forms->get_int({2, 0}, Prop::client_height), with_caption);
+
+  driver->request_close(1);
+  EXPECT_TRUE(forms->window_loaded(1));
+  allow = true;
+  driver->request_close(1);
+  EXPECT_FALSE(forms->window_loaded(1));
+  EXPECT_EQ(destroyed, 1);
 }
 
 }  // namespace

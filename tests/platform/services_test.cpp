@@ -4,6 +4,12 @@
 
 #include <filesystem>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+
 #include "platform/test_app.h"
 
 namespace corvane::platform {
@@ -52,6 +58,41 @@ TEST(ScriptedServicesTest, AnswersFromTheQueueThenDefaults) {
     if (r.kind == RK::message_box) s.answer_message(Answer::cancel);
   };
   EXPECT_EQ(s.message_box("d", "", Buttons::yes_no_cancel, Icon::none), Answer::cancel);
+}
+
+// The real message box, answered by a click on one of its buttons.
+TEST(QtServicesTest, MessageBoxAnswersWithTheClickedButton) {
+  testing::ensure_application();
+  QtServices s;
+  struct Case {
+    Buttons buttons;
+    QMessageBox::StandardButton click;
+    Answer expected;
+  } cases[] = {{Buttons::yes_no, QMessageBox::Yes, Answer::yes},
+               {Buttons::yes_no_cancel, QMessageBox::No, Answer::no},
+               {Buttons::yes_no_cancel, QMessageBox::Cancel, Answer::cancel},
+               {Buttons::ok, QMessageBox::Ok, Answer::ok}};
+  for (const Case& c : cases) {
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      text = box->text();
+      box->button(c.click)->click();
+    });
+    EXPECT_EQ(s.message_box(gb("当前编辑区 ：已有内容！"), "", c.buttons, Icon::warning), c.expected);
+    EXPECT_EQ(title, QString::fromUtf8("信息："));
+    EXPECT_EQ(text, QString::fromUtf8("当前编辑区 ：已有内容！"));
+  }
+  QTimer::singleShot(0, [] {
+    auto* dlg = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->textValue(), QString::fromUtf8("旧名"));
+    dlg->setTextValue(QString::fromUtf8("新名"));
+    dlg->accept();
+  });
+  EXPECT_EQ(s.input_box(gb("名称"), gb("输入"), gb("旧名")), gb("新名"));
 }
 
 TEST(ServicesTest, ProgramFolderAndShellTools) {

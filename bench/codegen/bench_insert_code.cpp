@@ -1,0 +1,119 @@
+// Code insertion of a newly placed component into a page that already holds
+// the code of 1,000 components, in each mode.
+#include <benchmark/benchmark.h>
+
+#include "codegen/design_fixture.h"
+#include "codegen/insert_code.h"
+
+namespace corvane {
+namespace {
+
+using testing::DesignFixture;
+using testing::FakeComponent;
+
+constexpr int kPageComponents = 1000;
+
+// A design of 1,000 placed components and the page holding their code,
+// built the way a user builds it: placement after placement. `one_kind`
+// places labels only, so the label writer rebuilds 1,000 records per
+// insertion; otherwise the kinds take turns.
+struct PageOfComponents {
+  DesignFixture f;
+  ProgramState state;
+  Text page;
+  PageMode mode;
+
+  PageOfComponents(PageMode m, bool one_kind) : mode(m) {
+    page = mode == PageMode::chinese
+               ? gb("<文件声明>\r\n<开头>\r\n<标题>大页面</标题>\r\n</开头>\r\n<内容 背景颜色=#FFFFFF>\r\n"
+                    "</内容>\r\n</文件声明>\r\n")
+               : gb("<HTML>\r\n<HEAD>\r\n<TITLE>大页面</TITLE>\r\n</HEAD>\r\n<BODY bgcolor=#FFFFFF>\r\n"
+                    "</BODY>\r\n</HTML>\r\n");
+    for (int i = 0; i < kPageComponents; ++i) {
+      const ComponentKind kind =
+          one_kind ? ComponentKind::label : kAllComponentKinds[static_cast<size_t>(i) % kComponentKindCount];
+      place(kind, i);
+      const InsertResult r = insert(kind);
+      if (r.should_write()) page = r.page_source;
+    }
+  }
+
+  void place(ComponentKind kind, int i) {
+    FakeComponent c;
+    c.handle = 10000 + i;
+    c.left = i % 800;
+    c.top = (i * 7) % 600;
+    c.width = 80 + i % 40;
+    c.height = 20 + i % 10;
+    if (kind == ComponentKind::text_box || kind == ComponentKind::edit_box)
+      c.text = gb("第一行文字\r\n第二行");
+    if (kind == ComponentKind::table) {
+      c.rows = 3;
+      c.columns = 3;
+      c.cells = {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}};
+    }
+    const ComponentRef ref = f.place(kind, std::move(c));
+    f.design.current[kind_index(kind)] = ref;
+    last_name = component_name(kind, f.design.counter[kind_index(kind)]);
+  }
+
+  InsertResult insert(ComponentKind kind) {
+    state.design = std::move(f.design);
+    InsertResult r = insert_component_code(state, f.reader, kind, mode, last_name, page);
+    f.design = std::move(state.design);
+    return r;
+  }
+
+  Text last_name;
+};
+
+// Places a label and inserts its code into the page of 1,000 components;
+// the page itself is left as built, so every iteration does the same work.
+void insert_into_big_page(benchmark::State& bench, PageMode mode, bool one_kind) {
+  PageOfComponents p(mode, one_kind);
+  p.place(ComponentKind::label, kPageComponents);
+  p.state.design = std::move(p.f.design);
+  size_t out_bytes = 0;
+  for (auto _ : bench) {
+    InsertResult r =
+        insert_component_code(p.state, p.f.reader, ComponentKind::label, mode, p.last_name, p.page);
+    out_bytes = r.page_source.size();
+    benchmark::DoNotOptimize(r);
+  }
+  bench.counters["page_bytes"] = static_cast<double>(p.page.size());
+  bench.counters["result_bytes"] = static_cast<double>(out_bytes);
+  bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations()) * static_cast<int64_t>(p.page.size()));
+}
+
+void BM_InsertIntoPageOf1000Mixed_Chinese(benchmark::State& s) {
+  insert_into_big_page(s, PageMode::chinese, false);
+}
+void BM_InsertIntoPageOf1000Mixed_English(benchmark::State& s) {
+  insert_into_big_page(s, PageMode::english, false);
+}
+void BM_InsertIntoPageOf1000Labels_Chinese(benchmark::State& s) {
+  insert_into_big_page(s, PageMode::chinese, true);
+}
+void BM_InsertIntoPageOf1000Labels_English(benchmark::State& s) {
+  insert_into_big_page(s, PageMode::english, true);
+}
+BENCHMARK(BM_InsertIntoPageOf1000Mixed_Chinese)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InsertIntoPageOf1000Mixed_English)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InsertIntoPageOf1000Labels_Chinese)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InsertIntoPageOf1000Labels_English)->Unit(benchmark::kMicrosecond);
+
+// The handler's own share of the step: reading the editor's UTF-8 page as
+// GB2312 (the inserter itself converts the new page back).
+void BM_EditorPageReadAsGb2312(benchmark::State& bench) {
+  static const PageOfComponents p(PageMode::chinese, false);
+  static const std::string editor_text = *transcode_bytes(p.page, "GB2312", "UTF-8");
+  for (auto _ : bench) {
+    auto page = transcode_bytes(editor_text, "UTF-8", "GB2312");
+    benchmark::DoNotOptimize(page);
+  }
+  bench.counters["page_bytes"] = static_cast<double>(p.page.size());
+}
+BENCHMARK(BM_EditorPageReadAsGb2312)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,522 @@
+#include "codegen/generate_cn.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "codegen/code_records.h"
+#include "codegen/records.h"
+#include "codegen/style_block.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr PageMode kMode = PageMode::chinese;
+
+const Text& page_name() { return GB("开发窗口"); }
+
+// ---------------------------------------------------------------------------
+// Record fields
+
+// A ComponentCodeRecord split at "$qovtemr&": fields counted from 1, field 1
+// being the name and the name marker. A field the record lacks reads empty.
+class RecordFields {
+ public:
+  explicit RecordFields(std::string_view record) : fields_(code_record_fields(record)) {}
+
+  const Text& operator[](int n) const {
+    static const Text empty;
+    return n >= 1 && n <= static_cast<int>(fields_.size()) ? fields_[n - 1] : empty;
+  }
+
+  // The component's name: field 1 before the name marker (empty without one).
+  Text name() const { return code_record_name((*this)[1]); }
+
+ private:
+  std::vector<Text> fields_;
+};
+
+// The text after the first "=" of a field.
+Text value_of(std::string_view field) { return Text(field_value(field)); }
+
+// A field without its first `count` bytes (its blank, key and "=").
+Text drop_bytes(std::string_view field, int count) { return mid_text(field, count + 1); }
+
+// A size declaration taken from a geometry field: key, ":", value and "px;",
+// with the blank before the key trimmed away ("宽度:120px;").
+Text size_declaration(std::string_view field) {
+  return trim_spaces(Text(field_key(field)) + ":" + value_of(field) + "px;");
+}
+
+// ---------------------------------------------------------------------------
+// Event marks and picked events
+
+// A picked event that names an already bound event holds "√" and a blank
+// before the event word ("按钮1_√ 单击鼠标"); it counts as that event.
+Text bound_event_named(std::string_view picked) {
+  const Text& tick = GB("√");
+  const int at = search_text(picked, tick);
+  if (at < 0) return Text(picked);
+  Text out(picked.substr(0, at - 1));
+  out += trim_leading_spaces(picked.substr(at - 1 + tick.size()));
+  return out;
+}
+
+// The event marks by the whole name of the component (or "开发窗口") that
+// each is bound to, in binding order. A mark is the name, "|" and the event's
+// index; the name is everything before the last "|", so a caption that holds
+// "|" still matches whole.
+class MarkIndex {
+ public:
+  MarkIndex(const std::vector<Text>& marks, const std::vector<Text>& texts) : texts_(texts) {
+    const size_t count = std::min(marks.size(), texts.size());
+    for (size_t i = 0; i < count; ++i) {
+      const int bar = search_text_backward(marks[i], "|");
+      const Text name = bar > 0 ? marks[i].substr(0, bar - 1) : marks[i];
+      by_name_[name].push_back(i);
+      names_.push_back(name);
+    }
+  }
+
+  const std::vector<size_t>& of(const Text& name) const {
+    static const std::vector<size_t> none;
+    auto it = by_name_.find(name);
+    return it == by_name_.end() ? none : it->second;
+  }
+
+  size_t count() const { return names_.size(); }
+  const Text& name_at(size_t i) const { return names_[i]; }
+  const Text& text_at(size_t i) const { return texts_[i]; }
+
+ private:
+  const std::vector<Text>& texts_;
+  std::vector<Text> names_;
+  std::unordered_map<Text, std::vector<size_t>> by_name_;
+};
+
+// One event attribute: the mark text without its "√" (so it starts with a
+// blank), "=", and the call of `function` in double quotes, then ";".
+void append_event_attribute(Text& out, std::string_view mark_text, std::string_view function) {
+  out += mid_text(mark_text, 3);
+  out += "=\"";
+  out += function;
+  out += "()\";";
+}
+
+// The element event attributes of the component `name`: one per bound event.
+Text element_event_attributes(const MarkIndex& marks, const Text& name) {
+  Text out;
+  for (size_t i : marks.of(name)) append_event_attribute(out, marks.text_at(i), name);
+  return out;
+}
+
+// Whether a kind section writes its event attributes and skeletons: some
+// event of the kind has been picked. Labels and rectangle bars have none.
+bool takes_event_path(ComponentKind kind, std::string_view picked) {
+  const Text& word = kind_word(kind);
+  if (picked.size() < word.size() || picked.substr(0, word.size()) != word) return false;
+  switch (kind) {
+    case ComponentKind::label:
+    case ComponentKind::rectangle_bar:
+      return false;
+    case ComponentKind::edit_box:
+    case ComponentKind::button:
+      return holds(picked, "_");
+    case ComponentKind::table:
+      return picked.size() > 6;
+    default:
+      return picked.size() > 8;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The run
+
+struct Run {
+  ProgramState& state;
+  const ComponentReader& reader;
+  const MarkIndex& marks;
+  Text head;
+  Text& body;
+};
+
+void open_element(Text& body, std::string_view name) {
+  body += GB("<定义元素 身份=");
+  body += name;
+  body += ">\r\n";
+}
+
+void close_element(Text& body) {
+  body += GB("</定义元素>");
+  body += kCrLf;
+}
+
+// One script skeleton per bound event of `name`, in binding order.
+void append_skeletons(Run& run, const Text& name) {
+  for (size_t n = run.marks.of(name).size(); n > 0; --n) run.body += script_skeleton_cn(name);
+}
+
+// The skeletons of the marks bound to any of `names`, in binding order: the
+// table and text-box sections write them together after their last block.
+void append_skeletons_of_section(Run& run, const std::vector<Text>& names) {
+  const std::unordered_set<Text> written(names.begin(), names.end());
+  for (size_t i = 0; i < run.marks.count(); ++i)
+    if (written.count(run.marks.name_at(i))) run.body += script_skeleton_cn(run.marks.name_at(i));
+}
+
+// The component's style block for the head: position, and for some kinds
+// size and colour, from the fields of its record.
+Text style_block(ComponentKind kind, std::string_view record) {
+  return style_block_for_record(kind, record, kMode);
+}
+
+// --- Edit boxes -------------------------------------------------------------
+
+void write_edit_boxes(Run& run, const std::vector<Text>& records, bool events) {
+  for (const Text& record : records) {
+    const RecordFields f(record);
+    const Text name = f.name();
+    const Text style_value = size_declaration(f[5]) + size_declaration(f[6]);
+    const Text mode = drop_bytes(f[8], 10);
+    const Text content = drop_bytes(f[11], 6);
+    const Text attributes = events ? element_event_attributes(run.marks, name) : Text();
+
+    open_element(run.body, name);
+    if (mode == GB("单行输入")) {
+      run.body += GB("<输入域 类型=") + mode;
+      if (!content.empty() && content != kCrLf) {
+        const std::vector<Text> lines = split_at_delimiter(f[11], kCrLf);
+        run.body += GB(" 标题=") + (lines.empty() ? Text() : drop_bytes(lines[0], 6));
+      }
+      run.body += GB(" 样式=") + style_value + attributes + " >\r\n";
+    } else if (mode == GB("密码方式")) {
+      run.body += GB("<输入域 类型=") + mode + GB(" 样式=") + style_value + attributes + " >\r\n";
+    } else {
+      run.body += GB("<文字区块  行数=") + drop_bytes(f[9], 6) + GB(" 列数=") + drop_bytes(f[10], 6) +
+                  GB(" 样式=") + style_value + attributes + " >\r\n";
+      if (!content.empty()) run.body += join_lines(split_at_delimiter(content, kCrLf));
+      run.body += GB("</文字区块>");
+      run.body += kCrLf;
+    }
+    close_element(run.body);
+    run.head += style_block(ComponentKind::edit_box, record);
+    if (events) append_skeletons(run, name);
+  }
+}
+
+// --- Labels -----------------------------------------------------------------
+
+void write_labels(Run& run, const std::vector<Text>& records) {
+  for (const Text& record : records) {
+    const RecordFields f(record);
+    const Text caption = drop_bytes(f[8], 6);
+    const Text link = value_of(f[10]);
+    open_element(run.body, f.name());
+    if (link != "XXX") {
+      run.body += GB("<链接 超链接=") + "\"" + link + "\">\r\n" + caption + "\r\n" + GB("</链接>") + "\r\n";
+    } else {
+      run.body += caption + "\r\n";
+    }
+    close_element(run.body);
+    run.head += style_block(ComponentKind::label, record);
+  }
+}
+
+// --- Buttons ----------------------------------------------------------------
+
+void write_buttons(Run& run, const std::vector<Text>& records, bool events) {
+  for (const Text& record : records) {
+    const RecordFields f(record);
+    const Text name = f.name();
+    const Text type = drop_bytes(f[10], 10);
+    open_element(run.body, name);
+    // A submit button opens a form that nothing closes.
+    if (type == GB("提交按钮")) run.body += GB("<表单 名称=xxx 提交地址=xxx 方式=post >") + "\r\n";
+    run.body += GB("<输入域 类型=") + type + GB(" 标题=") + drop_bytes(f[8], 6) + GB(" 样式=") +
+                size_declaration(f[6]) + size_declaration(f[7]);
+    if (events) run.body += element_event_attributes(run.marks, name);
+    run.body += " >\r\n";
+    close_element(run.body);
+    run.head += style_block(ComponentKind::button, record);
+    if (events) append_skeletons(run, name);
+  }
+}
+
+// --- Radio buttons and check boxes ------------------------------------------
+
+void write_choice_boxes(Run& run, ComponentKind kind, const std::vector<Text>& records, bool events) {
+  const std::vector<ComponentRef>& components = run.state.design.components_of(kind);
+  const Text opener = GB("<输入域 类型=") + kind_word(kind);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const RecordFields f(records[i]);
+    const Text name = f.name();
+    // The n-th record describes the n-th component of the kind.
+    const bool checked = i < components.size() && run.reader.checked(components[i]);
+    open_element(run.body, name);
+    run.body += opener;
+    if (checked) run.body += " checked";
+    if (events) run.body += element_event_attributes(run.marks, name);
+    run.body += " >\r\n";
+    close_element(run.body);
+    run.head += style_block(kind, records[i]);
+    if (events) append_skeletons(run, name);
+  }
+}
+
+// --- Combo boxes ------------------------------------------------------------
+
+// The items of a combo box: its content block's items text split at "|".
+std::vector<Text> combo_items_of_block(std::string_view block) {
+  return split_at_delimiter(combo_items_text_of_block(block), "|");
+}
+
+void write_combo_boxes(Run& run, const std::vector<Text>& records, const std::vector<Text>& blocks,
+                       bool events) {
+  for (size_t i = 0; i < records.size(); ++i) {
+    const RecordFields f(records[i]);
+    const Text name = f.name();
+    open_element(run.body, name);
+    run.body += GB("<组合框 名称=") + value_of(f[8]) + GB(" 样式=") + size_declaration(f[5]) +
+                size_declaration(f[6]);
+    if (events) run.body += element_event_attributes(run.marks, name);
+    run.body += " >\r\n";
+    const Text option = GB("<选项 ") + f[8] + " >\r\n";
+    if (i < blocks.size())
+      for (const Text& item : combo_items_of_block(blocks[i])) run.body += option + item + "\r\n";
+    run.body += GB("</组合框>");
+    run.body += kCrLf;
+    close_element(run.body);
+    run.head += style_block(ComponentKind::combo_box, records[i]);
+    if (events) append_skeletons(run, name);
+  }
+}
+
+// --- Text boxes -------------------------------------------------------------
+
+// Opening texts first, then every text box's lines read from the component,
+// then the blocks; the skeletons follow the last block.
+void write_text_boxes(Run& run, const std::vector<Text>& records, bool events) {
+  std::vector<Text> openers, names;
+  for (const Text& record : records) {
+    const RecordFields f(record);
+    const Text name = f.name();
+    run.head += style_block(ComponentKind::text_box, record);
+    Text opener;
+    open_element(opener, name);
+    opener += GB("<设置文字 ") + mid_text(f[8], 1, 13) + " " + f[9] + f[10];
+    if (events) opener += element_event_attributes(run.marks, name);
+    opener += " >\r\n";
+    openers.push_back(std::move(opener));
+    names.push_back(name);
+  }
+  std::vector<Text> contents;
+  for (const ComponentRef& ref : run.state.design.components_of(ComponentKind::text_box))
+    contents.push_back(join_lines(split_at_delimiter(run.reader.text(ref), kCrLf),
+                                  GB("<换行> ") + "\r\n"));
+  for (size_t j = 0; j < openers.size(); ++j) {
+    run.body += openers[j];
+    if (j < contents.size()) run.body += contents[j];
+    run.body += GB("</设置文字>");
+    run.body += kCrLf;
+    close_element(run.body);
+  }
+  if (events) append_skeletons_of_section(run, names);
+}
+
+// --- Picture boxes ----------------------------------------------------------
+
+void write_picture_boxes(Run& run, const std::vector<Text>& records, bool events) {
+  for (const Text& record : records) {
+    const RecordFields f(record);
+    const Text name = f.name();
+    const Text link = value_of(f[10]);
+    const bool linked = link != "XXX";
+    open_element(run.body, name);
+    if (linked) run.body += GB("<链接 超链接=") + "\"" + link + "\">\r\n";
+    run.body += GB("<图片 ") + f[5] + "  " + f[6] + " " + f[8] + GB("  路径=") + "\"" +
+                drop_bytes(f[9], 6) + "\"";
+    if (events) run.body += element_event_attributes(run.marks, name);
+    run.body += " >\r\n";
+    run.body += GB("</图片>");
+    run.body += kCrLf;
+    if (linked) {
+      run.body += GB("</链接>");
+      run.body += kCrLf;
+    }
+    close_element(run.body);
+    run.head += style_block(ComponentKind::picture_box, record);
+    if (events) append_skeletons(run, name);
+  }
+}
+
+// --- Players ----------------------------------------------------------------
+
+void write_players(Run& run, const std::vector<Text>& records, bool events) {
+  for (const Text& record : records) {
+    const RecordFields f(record);
+    const Text name = f.name();
+    open_element(run.body, name);
+    run.body += GB("<多媒体  ") + f[5] + "  " + f[6] + GB("  路径=") + "\"" + drop_bytes(f[8], 6) + "\"" +
+                " " + f[9] + "  " + f[10] + " " + f[11] + " " + f[12] + " " + f[13] + " " + f[14];
+    if (events) run.body += element_event_attributes(run.marks, name);
+    run.body += " >\r\n";
+    run.body += GB("</多媒体>");
+    run.body += kCrLf;
+    close_element(run.body);
+    run.head += style_block(ComponentKind::player, record);
+    if (events) append_skeletons(run, name);
+  }
+}
+
+// --- Tables -----------------------------------------------------------------
+
+// Openers of every table first, then every table's cells read from the
+// component, then the blocks; the skeletons follow the last block.
+void write_tables(Run& run, const std::vector<Text>& records, bool events) {
+  // A colour field cut to its blank, key, "=", "#" and six hexadecimal digits.
+  auto colour = [](const Text& field) { return mid_text(field, 1, 17); };
+  std::vector<Text> openers, names;
+  for (const Text& record : records) {
+    const RecordFields f(record);
+    const Text name = f.name();
+    run.head += style_block(ComponentKind::table, record);
+    Text opener;
+    open_element(opener, name);
+    opener += GB("<表格 ") + f[5] + " " + f[6] + " " + f[11] + "  " + f[12] + " " + f[13] + " " +
+              colour(f[14]) + " " + colour(f[15]) + " " + colour(f[16]) + " " + colour(f[17]);
+    if (events) opener += element_event_attributes(run.marks, name);
+    opener += " >\r\n";
+    openers.push_back(std::move(opener));
+    names.push_back(name);
+  }
+  std::vector<Text> cells;
+  const Text &row_open = GB("<表格行>"), &row_close = GB("</表格行>");
+  const Text &cell_open = GB("<表格列>"), &cell_close = GB("</表格列>");
+  for (const ComponentRef& ref : run.state.design.components_of(ComponentKind::table)) {
+    const int rows = run.reader.row_count(ref);
+    const int columns = run.reader.column_count(ref);
+    Text text;
+    for (int r = 0; r < rows; ++r) {
+      text += row_open;
+      for (int c = 0; c < columns; ++c) text += cell_open + run.reader.cell_text(ref, r, c) + cell_close;
+      text += row_close;
+      text += kCrLf;
+    }
+    cells.push_back(std::move(text));
+  }
+  for (size_t k = 0; k < openers.size(); ++k) {
+    run.body += openers[k];
+    if (k < cells.size()) run.body += cells[k];
+    run.body += GB("</表格>");
+    run.body += kCrLf;
+    close_element(run.body);
+  }
+  if (events) append_skeletons_of_section(run, names);
+}
+
+// --- Rectangle bars ---------------------------------------------------------
+
+void write_rectangle_bars(Run& run, const std::vector<Text>& records) {
+  for (const Text& record : records) {
+    const RecordFields f(record);
+    open_element(run.body, f.name());
+    close_element(run.body);
+    run.head += style_block(ComponentKind::rectangle_bar, record);
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+// The kind sections, in the order the page lists them.
+constexpr ComponentKind kSectionOrder[] = {
+    ComponentKind::edit_box,    ComponentKind::label,     ComponentKind::button,
+    ComponentKind::radio_button, ComponentKind::check_box, ComponentKind::combo_box,
+    ComponentKind::text_box,    ComponentKind::picture_box, ComponentKind::player,
+    ComponentKind::table,       ComponentKind::rectangle_bar,
+};
+
+void write_section(Run& run, ComponentKind kind) {
+  DesignModel& design = run.state.design;
+  if (design.components_of(kind).empty()) return;
+  const KindCodeRecords lists = write_code_records(kind, design, run.reader, kMode);
+  const bool events = takes_event_path(kind, bound_event_named(design.picked_event[kind_index(kind)]));
+  switch (kind) {
+    case ComponentKind::edit_box: write_edit_boxes(run, lists.records, events); break;
+    case ComponentKind::label: write_labels(run, lists.records); break;
+    case ComponentKind::button: write_buttons(run, lists.records, events); break;
+    case ComponentKind::radio_button:
+    case ComponentKind::check_box: write_choice_boxes(run, kind, lists.records, events); break;
+    case ComponentKind::combo_box: write_combo_boxes(run, lists.records, lists.content_blocks, events); break;
+    case ComponentKind::text_box: write_text_boxes(run, lists.records, events); break;
+    case ComponentKind::picture_box: write_picture_boxes(run, lists.records, events); break;
+    case ComponentKind::player: write_players(run, lists.records, events); break;
+    case ComponentKind::table: write_tables(run, lists.records, events); break;
+    case ComponentKind::rectangle_bar: write_rectangle_bars(run, lists.records); break;
+  }
+  design.code_records_of(kind).clear();
+}
+
+// The page events: attributes for the body tag and skeletons at the top of
+// the body, all calling the function named after the page title. While the
+// last picked page event is 项目创建完毕, none is written; that event itself
+// never is.
+Text write_page_events(Run& run, const Text& title) {
+  Text attributes;
+  const Text picked = bound_event_named(run.state.picked_window_event);
+  const Text& page = page_name();
+  if (picked.size() < page.size() || picked.substr(0, page.size()) != page || !holds(picked, "_"))
+    return attributes;
+  if (picked == page + "_" + GB("项目创建完毕")) return attributes;
+  const Text& project_created = GB("√ 项目创建完毕");
+  for (size_t i : run.marks.of(page)) {
+    if (run.marks.text_at(i) == project_created) continue;
+    append_event_attribute(attributes, run.marks.text_at(i), title);
+    run.body += script_skeleton_cn(title);
+  }
+  return attributes;
+}
+
+}  // namespace
+
+Text script_skeleton_cn(std::string_view name) {
+  Text out = GB(" <脚本 type=text/javascript> ") + "\r\n//<![CDATA[\r\n" + GB(" 函数 ");
+  out += name;
+  out += "() {\r\n";
+  out += GB(" //在这里写你的调用内容，列如： alert(\"要提示的文本\")");
+  out += "\r\n }\r\n //]]>\r\n";
+  out += GB("</脚本>");
+  out += kCrLf;
+  return out;
+}
+
+GeneratedPage generate_page_source_cn(ProgramState& state, const ComponentReader& reader) {
+  const MarkIndex marks(state.event_marks, state.event_mark_texts);
+  state.page_body_text.clear();
+  Run run{state, reader, marks, Text(), state.page_body_text};
+
+  const Text title = reader.page_title();
+  const Text page_event_attributes = write_page_events(run, title);
+  for (ComponentKind kind : kSectionOrder) write_section(run, kind);
+
+  GeneratedPage result;
+  Text& page = result.page;
+  page.reserve(run.head.size() + run.body.size() + 256);
+  page += GB("<文件声明>") + "\r\n" + GB("<开头>") + "\r\n" + GB("<标题>") + title + GB("</标题>") + "\r\n";
+  page += run.head;
+  page += GB("</开头>") + "\r\n" + GB("<内容");
+  page += state.page_background_colour_attr;
+  page += state.page_background_picture_attr;
+  page += page_event_attributes;
+  page += ">\r\n";
+  page += run.body;
+  page += GB("</内容>") + "\r\n" + GB("</文件声明>") + "\r\n";
+  state.page_body_text.clear();
+
+  result.editor = page_to_editor_text(page);
+  return result;
+}
+
+}  // namespace corvane

@@ -1,0 +1,458 @@
+#include "codegen/generate_en.h"
+
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "codegen/code_records.h"
+#include "codegen/records.h"
+#include "codegen/style_block.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr char kQuote = '"';
+
+const Text& page_owner() { return GB("开发窗口"); }
+
+// The fields of one component code record, numbered from 1; a field the
+// record does not have reads as empty.
+class RecordFields {
+ public:
+  explicit RecordFields(std::string_view record) : fields_(code_record_fields(record)) {}
+
+  const Text& operator[](int n) const {
+    static const Text empty;
+    return n >= 1 && n <= static_cast<int>(fields_.size()) ? fields_[n - 1] : empty;
+  }
+
+  // The block id: field 1 before "|qovtemr名称|".
+  Text name() const { return code_record_name((*this)[1]); }
+
+  // The name compared with event marks and used for script functions:
+  // field 1 before its first "|" (the block id unless the name holds a "|").
+  Text handler_name() const {
+    const Text& first = (*this)[1];
+    const int at = search_text(first, "|");
+    return at > 0 ? first.substr(0, at - 1) : first;
+  }
+
+ private:
+  std::vector<Text> fields_;
+};
+
+// The field less its first `count` bytes (its blank, key and "=").
+Text cut_front(const Text& field, int count) { return mid_text(field, count + 1); }
+
+// Everything after the field's first "=".
+Text after_equals(const Text& field) {
+  const int at = search_text(field, "=");
+  return at > 0 ? mid_text(field, at + 1) : Text();
+}
+
+// A size declaration with the blanks at both ends removed: " width=120"
+// gives "width:120px;". A field without "=" gives ":", the field and "px;".
+Text size_declaration(const Text& field) {
+  Text declaration(field_key(field));
+  declaration += ':';
+  declaration += field_value(field);
+  declaration += "px;";
+  return trim_spaces(declaration);
+}
+
+// A colour field cut to its key, "=", "#" and six hexadecimal digits: a
+// colour edited in the property grid carries its decimal value after them.
+Text cut_colour_field(const Text& field) {
+  const int at = search_text(field, "=#");
+  return at > 0 ? mid_text(field, 1, at - 1 + 2 + 6) : field;
+}
+
+// The element lines written between "<DIV id=NAME>" and "</DIV>".
+struct ElementInput {
+  const RecordFields& fields;
+  const Text& attributes;          // event attributes of the component, maybe empty
+  const Text* content_block;       // the writer's content block at this position, if any
+  std::optional<ComponentRef> component;  // the component the record belongs to
+  const ComponentReader& reader;
+};
+
+void edit_box_element(const ElementInput& in, Text& out) {
+  const RecordFields& p = in.fields;
+  const Text sizes = size_declaration(p[5]) + size_declaration(p[6]);
+  const Text mode = cut_front(p[8], 10);
+  const Text text = cut_front(p[11], 6);
+  if (mode == GB("单行输入")) {
+    if (text.empty() || text == kCrLf) {
+      out += "<INPUT type=Text style=" + sizes + in.attributes + " >\r\n";
+    } else {
+      const std::vector<Text> lines = split_at_delimiter(p[11], kCrLf);
+      const Text value = lines.empty() ? Text() : cut_front(lines.front(), 6);
+      out += "<INPUT type=Text value=" + value + " style=" + sizes + in.attributes + " >\r\n";
+    }
+  } else if (mode == GB("密码方式")) {
+    out += "<INPUT type=Password style=" + sizes + in.attributes + " >\r\n";
+  } else {
+    out += "<TEXTAREA  rows=" + cut_front(p[9], 6) + " cols=" + cut_front(p[10], 6) +
+           " style=" + sizes + in.attributes + " >\r\n";
+    for (const Text& line : split_at_delimiter(text, kCrLf)) {
+      out += line;
+      out += kCrLf;
+    }
+    out += "</TEXTAREA>\r\n";
+  }
+}
+
+void label_element(const ElementInput& in, Text& out) {
+  const Text link = after_equals(in.fields[10]);
+  const Text caption = cut_front(in.fields[8], 6);
+  if (link == "XXX") {
+    out += caption + "\r\n";
+  } else {
+    out += "<A href=";
+    out += kQuote;
+    out += link;
+    out += kQuote;
+    out += ">\r\n" + caption + "\r\n</A>\r\n";
+  }
+}
+
+void button_element(const ElementInput& in, Text& out) {
+  const RecordFields& p = in.fields;
+  const Text sizes = size_declaration(p[6]) + size_declaration(p[7]);
+  const Text caption = cut_front(p[8], 6);
+  if (cut_front(p[10], 10) == GB("提交按钮")) {
+    out += "<FORM name=xxx action=xxx method=post >\r\n";
+    out += "<INPUT type=Submit value=" + caption + " style=" + sizes + in.attributes + " >\r\n";
+  } else {
+    out += "<INPUT type=Button  value=" + caption + " style=" + sizes + in.attributes + " >\r\n";
+  }
+}
+
+void checkable_element(std::string_view type, const ElementInput& in, Text& out) {
+  const bool checked = in.component && in.reader.checked(*in.component);
+  out += "<INPUT type=";
+  out += type;
+  if (checked) out += " checked";
+  out += in.attributes + " >\r\n";
+}
+
+// The items of a combo box's content block, split at "|".
+std::vector<Text> combo_items_of(const Text* block) {
+  if (block == nullptr) return {};
+  return split_at_delimiter(combo_items_text_of_block(*block), "|");
+}
+
+void combo_box_element(const ElementInput& in, Text& out) {
+  const RecordFields& p = in.fields;
+  const Text title = after_equals(p[8]);
+  out += "<SELECT name=" + title + " style=" + size_declaration(p[5]) + size_declaration(p[6]) +
+         in.attributes + " >\r\n";
+  for (const Text& item : combo_items_of(in.content_block)) {
+    out += "<OPTION " + p[8] + " >\r\n";
+    out += item;
+    out += kCrLf;
+  }
+  out += "</SELECT>\r\n";
+}
+
+void text_box_element(const ElementInput& in, Text& out) {
+  const RecordFields& p = in.fields;
+  out += "<FONT " + mid_text(p[8], 1, 14) + " " + p[9] + p[10] + in.attributes + " >\r\n";
+  const Text text = in.component ? in.reader.text(*in.component) : Text();
+  for (const Text& line : split_at_delimiter(text, kCrLf)) {
+    out += line;
+    out += "<BR>\r\n";
+  }
+  out += "</FONT>\r\n";
+}
+
+void picture_box_element(const ElementInput& in, Text& out) {
+  const RecordFields& p = in.fields;
+  const Text link = after_equals(p[10]);
+  const bool linked = link != "XXX";
+  if (linked) {
+    out += "<A href=";
+    out += kQuote;
+    out += link;
+    out += kQuote;
+    out += ">\r\n";
+  }
+  out += "<IMG " + p[5] + " " + p[6] + " " + p[8] + "  src=";
+  out += kQuote;
+  out += cut_front(p[9], 5);
+  out += kQuote;
+  out += in.attributes + " >\r\n</IMG>\r\n";
+  if (linked) out += "</A>\r\n";
+}
+
+// The controls value of a player's panel style: the first style word that
+// occurs in the field decides; none gives an empty value.
+Text controls_value(const Text& style_field) {
+  static const std::array<std::pair<const char*, const char*>, 6> kStyles = {{
+      {"正常面板", "console"},
+      {"较小面板", "smallconsole"},
+      {"播放按钮", "playbutton"},
+      {"暂停按钮", "pausecutton"},
+      {"停止按钮", "stopbutton"},
+      {"音量按钮", "volumelever"},
+  }};
+  static const std::array<Text, 6> kWords = [] {
+    std::array<Text, 6> words;
+    for (size_t i = 0; i < kStyles.size(); ++i) words[i] = gb(kStyles[i].first);
+    return words;
+  }();
+  for (size_t i = 0; i < kStyles.size(); ++i)
+    if (holds(style_field, kWords[i])) return kStyles[i].second;
+  return Text();
+}
+
+Text truth_value(const Text& field) { return holds(field, GB("真")) ? "true" : "false"; }
+
+void player_element(const ElementInput& in, Text& out) {
+  const RecordFields& p = in.fields;
+  out += "<EMBED " + p[5] + " " + p[6] + "  src=";
+  out += kQuote;
+  out += cut_front(p[8], 5);
+  out += kQuote;
+  out += " " + p[9] + "  " + p[10] + " controls=" + controls_value(p[11]) +
+         " autostart=" + truth_value(p[12]) + " loop=" + truth_value(p[13]) +
+         " hidden=" + truth_value(p[14]) + in.attributes + " >\r\n</EMBED>\r\n";
+}
+
+void table_element(const ElementInput& in, Text& out) {
+  const RecordFields& p = in.fields;
+  out += "<TABLE " + p[5] + " " + p[6] + " " + p[11] + "  " + p[12] + " " + p[13] + " " +
+         cut_colour_field(p[14]) + " " + cut_colour_field(p[15]) + " " + cut_colour_field(p[16]) + " " +
+         cut_colour_field(p[17]) + in.attributes + " >\r\n";
+  if (in.component) {
+    const ComponentRef table = *in.component;
+    const int rows = in.reader.row_count(table);
+    const int columns = in.reader.column_count(table);
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < columns; ++c) {
+        const bool first = c == 0;
+        const bool last = c == columns - 1;
+        out += first ? "<TR><TD>" : "<TD>";
+        out += in.reader.cell_text(table, r, c);
+        out += last ? "</TD></TR>\r\n" : "</TD>";
+      }
+    }
+  }
+  out += "</TABLE>\r\n";
+}
+
+void rectangle_bar_element(const ElementInput&, Text&) {}
+
+void radio_button_element(const ElementInput& in, Text& out) { checkable_element("Radio", in, out); }
+void check_box_element(const ElementInput& in, Text& out) { checkable_element("Checkbox", in, out); }
+
+// The kind sections in the order the page is written.
+struct Section {
+  ComponentKind kind;
+  void (*element)(const ElementInput&, Text&);
+  // Text boxes and tables write the script skeletons of all their
+  // components after all their blocks.
+  bool skeletons_after_all_blocks;
+};
+
+constexpr std::array<Section, kComponentKindCount> kSections = {{
+    {ComponentKind::edit_box, edit_box_element, false},
+    {ComponentKind::label, label_element, false},
+    {ComponentKind::button, button_element, false},
+    {ComponentKind::radio_button, radio_button_element, false},
+    {ComponentKind::check_box, check_box_element, false},
+    {ComponentKind::combo_box, combo_box_element, false},
+    {ComponentKind::text_box, text_box_element, true},
+    {ComponentKind::picture_box, picture_box_element, false},
+    {ComponentKind::player, player_element, false},
+    {ComponentKind::table, table_element, true},
+    {ComponentKind::rectangle_bar, rectangle_bar_element, false},
+}};
+
+// Labels and rectangle bars never carry events.
+bool kind_has_events(ComponentKind kind) {
+  return kind != ComponentKind::label && kind != ComponentKind::rectangle_bar;
+}
+
+// The mapping of event names to HTML event attributes.
+const std::unordered_map<Text, std::string_view>& event_attribute_table() {
+  static const std::unordered_map<Text, std::string_view> table = [] {
+    const std::pair<const char*, std::string_view> rows[] = {
+        {"获得焦点", " onfocus="},        {"失去焦点", " onblur="},
+        {"尺寸被改变", " onresize="},     {"单击鼠标", " onclick="},
+        {"双击鼠标", " ondblclick="},     {"鼠标被按下", " onmousedown="},
+        {"鼠标被松开", " onmouseup="},    {"鼠标被移动", " onmousemove="},
+        {"鼠标移入", " onmouseover="},    {"鼠标移出", " onmouseout="},
+        {"转动鼠标滚轮", " onmousewheel="}, {"提交表单", " onsubmit="},
+        {"窗口隐藏", " onpagehide="},     {"窗口可视", " onpageshow="},
+    };
+    std::unordered_map<Text, std::string_view> t;
+    for (const auto& [name, attribute] : rows) t.emplace(gb(name), attribute);
+    return t;
+  }();
+  return table;
+}
+
+// The attribute of one bound event, calling the function `handler`.
+// `mark_text` is "√" and the event text (" 单击鼠标").
+Text event_attribute(const Text& mark_text, const Text& handler) {
+  const Text event_text = mid_text(mark_text, 3);
+  Text event_name = trim_leading_spaces(event_text);
+  const int equals = search_text(event_name, "=");
+  if (equals > 0) event_name.resize(equals - 1);
+  const Text call = Text(1, kQuote) + handler + "()" + kQuote + ";";
+  const auto& table = event_attribute_table();
+  const auto row = table.find(event_name);
+  if (row != table.end()) return Text(row->second) + call;
+  return event_text + "=" + call;
+}
+
+void append_script_skeleton(Text& out, const Text& function_name) {
+  out += " <script type=text/javascript> \r\n";
+  out += "//<![CDATA[\r\n";
+  out += " function " + function_name + "() {\r\n";
+  out += GB(" //在这里写你的调用内容，列如： alert(\"要提示的文本\")\r\n");
+  out += " }\r\n";
+  out += " //]]>\r\n";
+  out += "</script>\r\n";
+}
+
+// The event marks grouped by owner name (the mark's text before its first
+// "|"), each owner's mark texts in the order of the mark list. A mark without
+// its text is left out.
+class MarkIndex {
+ public:
+  explicit MarkIndex(const ProgramState& state) {
+    const auto& marks = state.event_marks;
+    const auto& texts = state.event_mark_texts;
+    for (size_t i = 0; i < marks.size() && i < texts.size(); ++i) {
+      const int bar = search_text(marks[i], "|");
+      Text owner = bar > 0 ? marks[i].substr(0, bar - 1) : marks[i];
+      by_owner_[std::move(owner)].push_back(&texts[i]);
+    }
+  }
+
+  const std::vector<const Text*>& of(const Text& owner) const {
+    static const std::vector<const Text*> none;
+    const auto it = by_owner_.find(owner);
+    return it == by_owner_.end() ? none : it->second;
+  }
+
+ private:
+  std::unordered_map<Text, std::vector<const Text*>> by_owner_;
+};
+
+// A kind section runs with events while its picked event begins with the
+// kind word and is longer than the kind word and two bytes.
+bool section_has_events(const ProgramState& state, ComponentKind kind) {
+  if (!kind_has_events(kind)) return false;
+  const Text& picked = state.design.picked_event[kind_index(kind)];
+  const Text& word = kind_word(kind);
+  return picked.size() > word.size() + 2 && picked.compare(0, word.size(), word) == 0;
+}
+
+void run_section(const Section& section, ProgramState& state, const ComponentReader& reader,
+                 const MarkIndex& marks, Text& head, Text& body) {
+  const ComponentKind kind = section.kind;
+  const std::vector<ComponentRef>& components = state.design.components_of(kind);
+  if (components.empty()) return;
+
+  const KindCodeRecords written = write_code_records(kind, state.design, reader, PageMode::english);
+  const bool with_events = section_has_events(state, kind);
+
+  std::vector<Text> deferred_skeletons;
+  for (size_t i = 0; i < written.records.size(); ++i) {
+    const Text& record = written.records[i];
+    const RecordFields fields(record);
+    const Text name = fields.name();
+    const Text handler = fields.handler_name();
+
+    Text attributes;
+    if (with_events)
+      for (const Text* mark_text : marks.of(handler)) attributes += event_attribute(*mark_text, handler);
+
+    const ElementInput input{
+        fields, attributes,
+        i < written.content_blocks.size() ? &written.content_blocks[i] : nullptr,
+        i < components.size() ? std::optional<ComponentRef>(components[i]) : std::nullopt,
+        reader};
+    body += "<DIV id=" + name + ">\r\n";
+    section.element(input, body);
+    body += "</DIV>\r\n";
+    head += style_block_for_record(kind, record, PageMode::english);
+
+    if (with_events) {
+      const auto& owned = marks.of(handler);
+      if (section.skeletons_after_all_blocks) {
+        deferred_skeletons.insert(deferred_skeletons.end(), owned.size(), handler);
+      } else {
+        for (size_t k = 0; k < owned.size(); ++k) append_script_skeleton(body, handler);
+      }
+    }
+  }
+  for (const Text& handler : deferred_skeletons) append_script_skeleton(body, handler);
+  state.design.code_records_of(kind).clear();
+}
+
+
+}  // namespace
+
+Text picked_event_without_mark(std::string_view picked_event) {
+  const Text& mark = GB("√");
+  const int at = search_text(picked_event, mark);
+  if (at <= 0) return Text(picked_event);
+  return Text(picked_event.substr(0, at - 1)) +
+         trim_leading_spaces(picked_event.substr(at - 1 + mark.size()));
+}
+
+GeneratedPage generate_page_source_en(ProgramState& state, const ComponentReader& reader) {
+  const Text title = reader.page_title();
+  const MarkIndex marks(state);
+  Text head;
+  Text page_attributes;
+  Text& body = state.page_body_text;
+  body.clear();
+
+  // The page's events: while the last picked page event is "项目创建完毕" no
+  // page event is written; that event itself never is.
+  const Text picked_page_event = picked_event_without_mark(state.picked_window_event);
+  const Text page_prefix = page_owner() + "_";
+  if (picked_page_event.compare(0, page_prefix.size(), page_prefix) == 0 &&
+      picked_page_event != page_prefix + GB("项目创建完毕")) {
+    const Text project_created = GB("√ 项目创建完毕");
+    for (const Text* mark_text : marks.of(page_owner())) {
+      if (*mark_text == project_created) continue;
+      page_attributes += event_attribute(*mark_text, title);
+      append_script_skeleton(body, title);
+    }
+  }
+
+  for (const Section& section : kSections) run_section(section, state, reader, marks, head, body);
+
+  Text page;
+  page.reserve(head.size() + body.size() + title.size() + page_attributes.size() + 256);
+  page += "<HTML>\r\n<HEAD>\r\n<TITLE>";
+  page += title;
+  page += "</TITLE>\r\n";
+  page += head;
+  page += "</HEAD>\r\n<BODY";
+  if (!state.page_background_colour_attr.empty())
+    page += " bgcolor" + mid_text(state.page_background_colour_attr, 10);
+  if (!state.page_background_picture_attr.empty())
+    page += " background" + mid_text(state.page_background_picture_attr, 10);
+  page += page_attributes;
+  page += ">\r\n";
+  page += body;
+  page += "</BODY>\r\n</HTML>\r\n";
+  body.clear();
+
+  GeneratedPage result;
+  result.editor = page_to_editor_text(page);
+  result.page = std::move(page);
+  return result;
+}
+
+}  // namespace corvane

@@ -1,0 +1,484 @@
+#include "codegen/insert_code.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "codegen/code_records.h"
+#include "codegen/style_block.h"
+
+namespace corvane {
+namespace {
+
+// The literals of one mode that every kind shares.
+struct ModeWords {
+  Text title_marker;  // the line the style block follows
+  Text body_marker;   // the line the element block follows
+  Text opener;        // followed by the name and ">\r\n"
+  Text closer;        // the element's last line
+};
+
+const ModeWords& mode_words(PageMode mode) {
+  static const ModeWords chinese{gb("<标题>"), gb("<内容"), gb("<定义元素 身份="),
+                                 gb("</定义元素>\r\n")};
+  static const ModeWords english{"<TITLE>", "<BODY", "<DIV id=", "</DIV>\r\n"};
+  return mode == PageMode::chinese ? chinese : english;
+}
+
+// What an element body is built from: the matching code record's fields and
+// the component the record was written for.
+struct BodySource {
+  const std::vector<Text>& fields;
+  PageMode mode;
+  const ComponentReader& reader;
+  ComponentRef component;
+  std::string_view content_block;  // "" for kinds without content blocks
+
+  bool chinese() const { return mode == PageMode::chinese; }
+  // Field n, counted from 1; "" when the record has fewer fields.
+  std::string_view field(int n) const {
+    return n >= 1 && static_cast<size_t>(n) <= fields.size()
+               ? std::string_view(fields[static_cast<size_t>(n - 1)])
+               : std::string_view();
+  }
+  // Field n less its first `cut` bytes (its blank, key and "="): the value.
+  std::string_view field_less(int n, size_t cut) const {
+    const std::string_view f = field(n);
+    return f.substr(std::min(cut, f.size()));
+  }
+};
+
+// The first `limit` bytes of `text`, never ending inside a double-byte
+// character, so that a cut colour never leaves half a character behind.
+std::string_view leading_bytes(std::string_view text, size_t limit) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t w = (static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size()) ? 2 : 1;
+    if (i + w > limit) break;
+    i += w;
+  }
+  return text.substr(0, i);
+}
+
+// "宽度:80px;高度:30px;" (English "width:80px;height:30px;"): each field's
+// key, ":", its value and "px;", blanks trimmed at both ends.
+Text size_declarations(std::string_view width_field, std::string_view height_field) {
+  auto declaration = [](std::string_view f) {
+    Text d(field_key(f));
+    d += ':';
+    d += field_value(f);
+    d += "px;";
+    return trim_spaces(d);
+  };
+  return declaration(width_field) + declaration(height_field);
+}
+
+// --- Element bodies, one per kind -------------------------------------------
+
+Text label_body(const BodySource& s) {
+  Text body(s.field_less(8, 6));  // the caption
+  body += "\r\n";
+  return body;
+}
+
+Text button_body(const BodySource& s) {
+  const std::string_view type = s.field_less(10, 10);
+  const std::string_view caption = s.field_less(8, 6);
+  const Text size = size_declarations(s.field(6), s.field(7));
+  // A submit button opens a form it never closes.
+  const bool submit = type == GB("提交按钮");
+  Text body;
+  if (s.chinese()) {
+    if (submit) body += GB("<表单 名称=xxx 提交地址=xxx 方式=post >\r\n");
+    body += GB("<输入域 类型=");
+    body += type;
+    body += GB(" 标题=");
+    body += caption;
+    body += GB(" 样式=");
+  } else {
+    if (submit) body += "<FORM name=xxx action=xxx method=post >\r\n";
+    body += submit ? "<INPUT type=Submit value=" : "<INPUT type=Button  value=";
+    body += caption;
+    body += " style=";
+  }
+  body += size;
+  body += " >\r\n";
+  return body;
+}
+
+Text edit_box_body(const BodySource& s) {
+  const std::string_view mode = s.field_less(8, 10);
+  const std::string_view content = s.field_less(11, 6);
+  const Text size = size_declarations(s.field(5), s.field(6));
+  const bool cn = s.chinese();
+  Text body;
+  if (mode == GB("单行输入")) {
+    if (content.empty() || content == "\r\n") {
+      if (cn) {
+        body += GB("<输入域 类型=");
+        body += mode;
+        body += GB(" 样式=");
+      } else {
+        body += "<INPUT type=Text style=";
+      }
+    } else {
+      // Only the first line of the text fits a single-line box.
+      const std::vector<Text> lines = split_at_delimiter(s.field(11), "\r\n");
+      const std::string_view first = lines.empty() ? std::string_view() : std::string_view(lines[0]);
+      const std::string_view first_value = first.substr(std::min<size_t>(6, first.size()));
+      if (cn) {
+        body += GB("<输入域 类型=");
+        body += mode;
+        body += GB(" 标题=");
+        body += first_value;
+        body += GB(" 样式=");
+      } else {
+        body += "<INPUT type=Text value=";
+        body += first_value;
+        body += " style=";
+      }
+    }
+    body += size;
+    body += " >\r\n";
+  } else if (mode == GB("密码方式")) {
+    if (cn) {
+      body += GB("<输入域 类型=");
+      body += mode;
+      body += GB(" 样式=");
+    } else {
+      body += "<INPUT type=Password style=";
+    }
+    body += size;
+    body += " >\r\n";
+  } else {
+    body += cn ? GB("<文字区块  行=") : Text("<TEXTAREA  rows=");
+    body += s.field_less(9, 6);
+    body += cn ? GB(" 列=") : Text(" cols=");
+    body += s.field_less(10, 6);
+    body += cn ? GB(" 样式=") : Text(" style=");
+    body += size;
+    body += " >\r\n";
+    body += join_lines(split_at_delimiter(content, "\r\n"));
+    body += cn ? GB("</文字区块>\r\n") : Text("</TEXTAREA>\r\n");
+  }
+  return body;
+}
+
+Text picture_box_body(const BodySource& s) {
+  const bool cn = s.chinese();
+  Text body = cn ? GB("<图片 ") : Text("<IMG ");
+  body += s.field(5);
+  body += cn ? "  " : " ";
+  body += s.field(6);
+  body += ' ';
+  body += s.field(8);
+  body += cn ? GB("  路径=") : Text("  src=");
+  body += '"';
+  body += s.field_less(9, cn ? 6 : 5);
+  body += "\" >\r\n";
+  body += cn ? GB("</图片>\r\n") : Text("</IMG>\r\n");
+  return body;
+}
+
+// Radio buttons and check boxes: an input element that shows only the
+// component's own checked state.
+Text choice_body(const BodySource& s, std::string_view chinese_type, std::string_view english_type) {
+  Text body = s.chinese() ? GB("<输入域 类型=") : Text("<INPUT type=");
+  body += s.chinese() ? chinese_type : english_type;
+  body += s.reader.checked(s.component) ? " checked >\r\n" : " >\r\n";
+  return body;
+}
+
+Text radio_button_body(const BodySource& s) { return choice_body(s, GB("单选框"), "Radio"); }
+Text check_box_body(const BodySource& s) { return choice_body(s, GB("选择框"), "Checkbox"); }
+
+Text combo_box_body(const BodySource& s) {
+  const bool cn = s.chinese();
+  const std::string_view title_field = s.field(8);
+  Text body = cn ? GB("<组合框 名称=") : Text("<SELECT name=");
+  body += field_value(title_field);
+  body += cn ? GB(" 样式=") : Text(" style=");
+  body += size_declarations(s.field(5), s.field(6));
+  body += " >\r\n";
+  // Every option carries the box's title field; its item follows on the
+  // next line.
+  for (const Text& item : split_at_delimiter(combo_items_text_of_block(s.content_block), "|")) {
+    body += cn ? GB("<选项 ") : Text("<OPTION ");
+    body += title_field;
+    body += " >\r\n";
+    body += item;
+    body += "\r\n";
+  }
+  body += cn ? GB("</组合框>\r\n") : Text("</SELECT>\r\n");
+  return body;
+}
+
+// The English panel style: the first style word the style field holds, or
+// "" when it holds none.
+std::string_view player_style_value(std::string_view style_field) {
+  static const std::array<std::pair<Text, std::string_view>, 6> styles = {{
+      {gb("正常面板"), "console"},
+      {gb("较小面板"), "smallconsole"},
+      {gb("播放按钮"), "playbutton"},
+      {gb("暂停按钮"), "pausecutton"},
+      {gb("停止按钮"), "stopbutton"},
+      {gb("音量按钮"), "volumelever"},
+  }};
+  for (const auto& [word, value] : styles)
+    if (holds(style_field, word)) return value;
+  return {};
+}
+
+Text player_body(const BodySource& s) {
+  Text body;
+  if (s.chinese()) {
+    body += GB("<多媒体  ");
+    body += s.field(5);
+    body += "  ";
+    body += s.field(6);
+    body += GB("  路径=");
+    body += '"';
+    body += s.field_less(8, 6);
+    body += "\" ";
+    body += s.field(9);
+    body += "  ";
+    body += s.field(10);
+    for (int n = 11; n <= 14; ++n) {
+      body += ' ';
+      body += s.field(n);
+    }
+    body += " >\r\n";
+    body += GB("</多媒体>\r\n");
+  } else {
+    auto truth = [&s](int n) { return holds(s.field(n), GB("真")) ? "true" : "false"; };
+    body += "<EMBED ";
+    body += s.field(5);
+    body += ' ';
+    body += s.field(6);
+    body += "  src=\"";
+    body += s.field_less(8, 5);
+    body += "\" ";
+    body += s.field(9);
+    body += "  ";
+    body += s.field(10);
+    body += " controls=";
+    body += player_style_value(s.field(11));
+    body += " autostart=";
+    body += truth(12);
+    body += " loop=";
+    body += truth(13);
+    body += " hidden=";
+    body += truth(14);
+    body += " >\r\n";
+    body += "</EMBED>\r\n";
+  }
+  return body;
+}
+
+Text text_box_body(const BodySource& s) {
+  const bool cn = s.chinese();
+  Text body = cn ? GB("<设置文字 ") : Text("<FONT ");
+  // The colour field keeps its key and the seven colour characters only.
+  body += leading_bytes(s.field(8), cn ? 13 : 14);
+  body += ' ';
+  body += s.field(9);
+  body += s.field(10);
+  body += " >\r\n";
+  body += join_lines(split_at_delimiter(s.reader.text(s.component), "\r\n"),
+                     cn ? GB("<换行> \r\n") : Text("<BR> \r\n"));
+  body += cn ? GB("</设置文字>\r\n") : Text("</FONT>\r\n");
+  return body;
+}
+
+// A table colour field cut after "#" and its six hexadecimal digits.
+std::string_view table_colour(const BodySource& s, int n) {
+  const std::string_view f = s.field(n);
+  if (s.chinese()) return leading_bytes(f, 17);  // blank, four-character key, "=", colour
+  const int at = search_text(f, "=#");
+  // A colour without "#" has nothing to cut after: it stays whole.
+  return at > 0 ? leading_bytes(f, static_cast<size_t>(at) + 7) : f;
+}
+
+Text table_body(const BodySource& s) {
+  const bool cn = s.chinese();
+  Text body = cn ? GB("<表格 ") : Text("<TABLE ");
+  body += s.field(5);
+  body += ' ';
+  body += s.field(6);
+  body += ' ';
+  body += s.field(11);
+  body += "  ";
+  body += s.field(12);
+  body += ' ';
+  body += s.field(13);
+  for (int n = 14; n <= 17; ++n) {
+    body += ' ';
+    body += table_colour(s, n);
+  }
+  body += " >\r\n";
+
+  // The cells come from the live table, one line per row.
+  const Text& row_open = cn ? GB("<表格行>") : Text("<TR>");
+  const Text& cell_open = cn ? GB("<表格列>") : Text("<TD>");
+  const Text& cell_close = cn ? GB("</表格列>") : Text("</TD>");
+  const Text& row_close = cn ? GB("</表格行>\r\n") : Text("</TR>\r\n");
+  const int rows = s.reader.row_count(s.component);
+  const int columns = s.reader.column_count(s.component);
+  for (int r = 0; r < rows && columns > 0; ++r) {
+    body += row_open;
+    for (int c = 0; c < columns; ++c) {
+      body += cell_open;
+      body += s.reader.cell_text(s.component, r, c);
+      body += cell_close;
+    }
+    body += row_close;
+  }
+  body += cn ? GB("</表格>\r\n") : Text("</TABLE>\r\n");
+  return body;
+}
+
+Text rectangle_bar_body(const BodySource&) { return {}; }
+
+using BodyBuilder = Text (*)(const BodySource&);
+
+BodyBuilder body_builder(ComponentKind kind) {
+  static constexpr std::array<BodyBuilder, kComponentKindCount> builders = [] {
+    std::array<BodyBuilder, kComponentKindCount> b{};
+    b[kind_index(ComponentKind::label)] = label_body;
+    b[kind_index(ComponentKind::button)] = button_body;
+    b[kind_index(ComponentKind::edit_box)] = edit_box_body;
+    b[kind_index(ComponentKind::picture_box)] = picture_box_body;
+    b[kind_index(ComponentKind::radio_button)] = radio_button_body;
+    b[kind_index(ComponentKind::check_box)] = check_box_body;
+    b[kind_index(ComponentKind::combo_box)] = combo_box_body;
+    b[kind_index(ComponentKind::player)] = player_body;
+    b[kind_index(ComponentKind::text_box)] = text_box_body;
+    b[kind_index(ComponentKind::table)] = table_body;
+    b[kind_index(ComponentKind::rectangle_bar)] = rectangle_bar_body;
+    return b;
+  }();
+  return builders[kind_index(kind)];
+}
+
+// --- The skeleton -------------------------------------------------------------
+
+// True when the record's name (field 1 before "|qovtemr名称|") is `name`
+// whole: "按钮1" is not "按钮10".
+bool record_named(std::string_view record, std::string_view name) {
+  if (record.substr(0, name.size()) != name) return false;  // cheap filter
+  const int end_of_field = search_text(record, kFieldOpener);
+  const std::string_view first =
+      end_of_field > 0 ? record.substr(0, static_cast<size_t>(end_of_field - 1)) : record;
+  return code_record_name(first) == name;
+}
+
+// Positions of the records whose blocks are inserted. Radio buttons and
+// check boxes go by their caption, which several can share: only the one
+// just placed (the kind's current component) gets its code, else the first.
+std::vector<size_t> chosen_records(const std::vector<Text>& records, std::string_view name,
+                                   ComponentKind kind, const DesignModel& design) {
+  std::vector<size_t> chosen;
+  for (size_t i = 0; i < records.size(); ++i)
+    if (record_named(records[i], name)) chosen.push_back(i);
+  const bool by_caption = kind == ComponentKind::radio_button || kind == ComponentKind::check_box;
+  if (by_caption && chosen.size() > 1) {
+    const auto& components = design.components_of(kind);
+    const ComponentRef current = design.current[kind_index(kind)];
+    size_t keep = chosen.front();
+    for (size_t i : chosen)
+      if (i < components.size() && components[i] == current) keep = i;
+    chosen.assign(1, keep);
+  }
+  return chosen;
+}
+
+// Every line of `page` followed by CR LF; a line holding the title marker
+// is followed by `style`, any other line holding the body marker by
+// `element`. Lines are cut at CR LF as split_at_delimiter cuts them (an
+// empty line between two CR LF stays, an empty remainder after the last
+// gives none), walking whole characters, but as views of the page: one
+// pass, no copy per line, so a page of thousands of lines stays fast.
+Text insert_after_markers(std::string_view page, const ModeWords& words, std::string_view style,
+                          std::string_view element) {
+  Text out;
+  out.reserve(page.size() + 2 + 4 * (style.size() + element.size()));
+  auto emit = [&](std::string_view line) {
+    out += line;
+    out += "\r\n";
+    if (holds(line, words.title_marker))
+      out += style;
+    else if (holds(line, words.body_marker))
+      out += element;
+  };
+  size_t line_start = 0, i = 0;
+  while (i < page.size()) {
+    if (page[i] == '\r' && i + 1 < page.size() && page[i + 1] == '\n') {
+      emit(page.substr(line_start, i - line_start));
+      i += 2;
+      line_start = i;
+    } else {
+      i += (static_cast<unsigned char>(page[i]) >= 0x80 && i + 1 < page.size()) ? 2 : 1;
+    }
+  }
+  if (line_start < page.size()) emit(page.substr(line_start));
+  return out;
+}
+
+}  // namespace
+
+InsertResult insert_component_code(ProgramState& state, const ComponentReader& reader,
+                                   ComponentKind kind, PageMode mode, std::string_view name,
+                                   const std::optional<Text>& page_source) {
+  InsertResult result;
+  if (!page_source) {
+    // Never write an empty text over the editor's page.
+    result.status = InsertStatus::unreadable_page;
+    result.message = GB("组件代码未插入：代码编辑框中有无法以GB2312保存的字符，代码未改动。");
+    return result;
+  }
+  DesignModel& design = state.design;
+  if (design.components_of(kind).empty()) {
+    result.status = InsertStatus::no_components;
+    return result;
+  }
+
+  const KindCodeRecords written = write_code_records(kind, design, reader, mode);
+  const ModeWords& words = mode_words(mode);
+  const BodyBuilder build_body = body_builder(kind);
+  const auto& components = design.components_of(kind);
+
+  Text style, element;
+  for (const size_t i : chosen_records(written.records, name, kind, design)) {
+    const Text& record = written.records[i];
+    const std::vector<Text> fields = code_record_fields(record);
+    const BodySource source{fields, mode, reader, i < components.size() ? components[i] : ComponentRef{},
+                            i < written.content_blocks.size() ? std::string_view(written.content_blocks[i])
+                                                              : std::string_view()};
+    style += style_block_for_record(kind, record, mode);
+    element += words.opener;
+    element += code_record_name(fields.empty() ? std::string_view() : std::string_view(fields[0]));
+    element += ">\r\n";
+    element += build_body(source);
+    element += words.closer;
+  }
+
+  result.page_source = insert_after_markers(*page_source, words, style, element);
+  design.code_records_of(kind).clear();
+  if (result.page_source.empty()) {
+    result.status = InsertStatus::empty_page;
+    return result;
+  }
+  result.editor = page_to_editor_text(result.page_source);
+  if (!result.editor.ok) {
+    // A component text holding bytes that are no GB2312 character.
+    result.status = InsertStatus::unwritable_page;
+    result.message = GB("组件代码未插入：插入后的代码第") + std::to_string(result.editor.bad_line) +
+                     GB("行有无法转换的字符（") + bytes_as_hex(result.editor.bad_bytes) +
+                     GB("），代码未改动。");
+    return result;
+  }
+  result.status = InsertStatus::written;
+  return result;
+}
+
+}  // namespace corvane

@@ -33,6 +33,7 @@ void show_page_properties(Forms& f) {
   const Text colour = colour_text(f.services().screen_pixel(mouse.x, mouse.y));
   const ComponentRef grid = main_control(f, "高级表格1");
   const ComponentRef canvas = designer_control(f, "窗口画板");
+  f.reset_grid(grid);
   state().page_background_colour = colour + std::to_string(f.get_int(canvas, Prop::back_colour));
   PageView page;
   page.left = f.get_int(canvas, Prop::left);
@@ -44,8 +45,10 @@ void show_page_properties(Forms& f) {
   page.colour_text = colour;
   page.picture_path = state().page_background_picture_path;
   const std::vector<GridRow> rows = page_property_rows(page);
-  (void)grid;
-  (void)rows;  // the forms runtime has no grid cells yet
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    f.set_grid_cell(grid, row, 0, rows[row].caption);
+    f.set_grid_cell(grid, row, 1, rows[row].value);
+  }
   for (std::string_view name :
        {"底色颜色选择器", "添加背景标签", "影片地址标签", "添加图片通用对话框", "边框颜色选择器",
         "左上颜色选择器", "右下颜色选择器", "背景颜色选择器", "样式组合框", "自动播放组合框",

@@ -9,6 +9,7 @@
 #include "designer/designer_window.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
+#include "platform/editor/code_editor.h"
 #include "platform/services.h"
 
 namespace corvane::app {
@@ -21,6 +22,8 @@ using platform::Prop;
 namespace {
 
 constexpr int kToolbarDisabled = 4;
+constexpr int kPropertyGridRows = 17;       // the table's rows 0 to 16 are the most
+constexpr int kPropertyGridRowHeight = 20;  // as the form places the editor controls
 
 platform::Prop colour_prop(ColourProperty p) {
   switch (p) {
@@ -41,9 +44,33 @@ void disable_toolbar_buttons(Forms& f, std::string_view toolbar,
 
 // The line-number margin, the hypertext lexer and the colours of tags,
 // text and attributes of an HTML editor.
+// (The code editor offers no margin setting yet: the 25-pixel line-number
+// margin waits for it.)
 void prepare_html_editor(Forms& f, ComponentRef ref) {
-  (void)f;
-  (void)ref;  // the forms runtime does not hand out its code editors yet
+  platform::CodeEditor* editor = f.editor(ref);
+  if (!editor) return;
+  editor->set_lexer(platform::kLexerHypertext);
+  editor->set_style_foreground(1, 255);
+  editor->set_style_foreground(0, 16711680);
+  editor->set_style_foreground(3, 32780);
+}
+
+// The property grid's design: a header row and room for the longest kind's
+// rows, in two columns, rows as high as the editor controls' places expect,
+// in the grid's present colours. Every fill of the grid resets it to this
+// design, so the colours of the settings become part of it.
+void design_property_grid(Forms& f) {
+  const ComponentRef grid = main_control(f, "高级表格1");
+  platform::GridDesign design;
+  design.back_colour = f.get_int(grid, Prop::back_colour);
+  design.text_colour = f.get_int(grid, Prop::text_colour);
+  design.header_colour = f.get_int(grid, Prop::header_colour);
+  design.rows = kPropertyGridRows;
+  design.columns = 2;
+  design.fixed_rows = 1;
+  design.row_height = kPropertyGridRowHeight;
+  design.column_width = f.get_int(grid, Prop::width) / 2 - 2;
+  f.set_grid_design(grid, design);
 }
 
 }  // namespace
@@ -59,6 +86,7 @@ void load_interface_colours(Forms& f) {
   st.hint_list_back_colour = s.hint_list_back_colour;
   st.hint_list_text_colour = s.hint_list_text_colour;
   st.hint_list_text_back_colour = s.hint_list_text_back_colour;
+  design_property_grid(f);
 }
 
 void place_property_editors(Forms& f) {
@@ -87,6 +115,7 @@ void exit_program(Forms& f) { f.destroy_window(kMainWindow); }
 
 void on_main_window_created(Forms& f) {
   ProgramState& s = state();
+  design_property_grid(f);
   // 1. Fill the screen; the moved and resized handlers lay out the panes.
   const platform::ScreenPoint screen = f.services().screen_size();
   f.set_int(kMainWindowRef, Prop::left, 0);

@@ -136,6 +136,17 @@ TEST_F(StartUp, DesignerIsLoadedHiddenWithThePageRows) {
                                 "边框颜色选择器", "添加图片标签", "样式组合框"}) {
     EXPECT_FALSE(visible(main(name))) << name;
   }
+  const ComponentRef grid = main("高级表格1");
+  const std::vector<std::pair<const char*, const char*>> rows = {
+      {"属性", "属性值"}, {"名称", "窗口"}, {"左边", "0"}, {"上边", "0"},
+      {"宽度", "1216"},   {"高度", "392"},  {"标题", "无标题"}, {"可视", "真"},
+      {"背景颜色", "#563412"}, {"背景图片", ""}, {"窗口类名", "窗口"},
+  };
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    EXPECT_EQ(forms_->grid_cell(grid, row, 0), gb(rows[row].first)) << row;
+    EXPECT_EQ(forms_->grid_cell(grid, row, 1), gb(rows[row].second)) << row;
+  }
+  EXPECT_EQ(forms_->grid_cell(grid, 11, 0), "");
   const int canvas_colour = get(designer("窗口画板"), Prop::back_colour);
   EXPECT_EQ(state().page_background_colour, "#563412" + std::to_string(canvas_colour));
   // The designer's size has not changed since it was loaded.
@@ -243,11 +254,17 @@ TEST_F(Designer, PointerReturnsToDefaultOnItsOwnArea) {
 }
 
 // The frame offsets map the mouse's screen position to canvas positions
-// exactly: the screen point of a canvas position, less the designer's left
-// and the offset, gives that position back.
+// exactly while a page is designed (border style 1, canvas scrolled): the
+// screen point of a canvas position (where a component's left and top
+// are), less the designer's left and the offset, plus the scroll position,
+// gives that position back.
 TEST_F(Designer, FrameOffsetsMapTheScreenOntoTheCanvas) {
   start();
   set_visible(*forms_, kDesignerWindowRef, true);
+  forms_->set_int(kDesignerWindowRef, Prop::border_style, 1);
+  const ComponentRef hbar = designer("横向滚动条1");
+  forms_->set_int(hbar, Prop::maximum, 1000);
+  driver_->scroll_to(hbar, 50);
   QWidget* canvas = forms_->widget(designer("窗口画板"));
   ASSERT_NE(canvas, nullptr);
   const QPoint screen = canvas->mapToGlobal(QPoint(37, 11));

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "platform/editor/code_editor.h"
 #include "program_fixture.h"
 
 namespace corvane::app::testing {
@@ -111,6 +112,13 @@ TEST_F(StartUp, EditorsArePlacedFromTheHtmlEditor) {
     EXPECT_EQ(get(main(name), Prop::left), left) << name;
   }
   EXPECT_EQ(get(html, Prop::width), 1280 - left - 19);
+  // The HTML editors have the hypertext lexer; the others get theirs with a document.
+  for (std::string_view name : {"HTML_代码编辑框", "HTML_转换_代码编辑框"}) {
+    platform::CodeEditor* editor = forms_->editor(main(name));
+    ASSERT_NE(editor, nullptr) << name;
+    EXPECT_EQ(editor->lexer_language(), "hypertext") << name;
+  }
+  EXPECT_NE(forms_->editor(main("CSS_代码编辑框"))->lexer_language(), "hypertext");
   // The grid is lower than 436: the narrow places.
   ASSERT_LT(get(main("高级表格1"), Prop::height), 436);
   EXPECT_EQ(get(main("样式组合框"), Prop::width), 81);

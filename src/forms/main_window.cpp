@@ -8,9 +8,11 @@ namespace {
 
 using K = ControlKind;
 
+// Controls on a tab control's page are placed in the page, below the tabs.
+constexpr int kPageTop = 2;
 // Property grid rows are 20 pixels high below the grid's top; an editor
 // control of the grid sits on the row of the property it edits.
-constexpr int kGridTop = 22;
+constexpr int kGridTop = kPageTop;
 constexpr int kGridRow = 20;
 constexpr int row_top(int row) { return kGridTop + kGridRow * row + 1; }
 
@@ -72,10 +74,10 @@ WindowDef build() {
                .items = {"支持库", "例程", "属性"}});
   c.push_back({.number = 11, .name = "支持库_树型框", .kind = K::tree_view,
                .parent = kFunctionTabs, .sub_page = 1,
-               .left = 2, .top = 22, .width = 234, .height = 422});
+               .left = 2, .top = kPageTop, .width = 234, .height = 422});
   c.push_back({.number = 12, .name = "例程_列表框", .kind = K::list_box,
                .parent = kFunctionTabs, .sub_page = 2,
-               .left = 2, .top = 22, .width = 234, .height = 422});
+               .left = 2, .top = kPageTop, .width = 234, .height = 422});
   c.push_back({.number = 13, .name = "高级表格1", .kind = K::grid,
                .parent = kFunctionTabs, .sub_page = 3,
                .left = 2, .top = kGridTop, .width = 234, .height = 402,
@@ -131,7 +133,7 @@ WindowDef build() {
   for (int page = 1; page <= 6; ++page) {
     c.push_back({.number = kProjectTabs + page, .name = editor_names[page - 1],
                  .kind = K::code_editor, .parent = kProjectTabs, .sub_page = page,
-                 .left = 2, .top = 22, .width = 763, .height = 422});
+                 .left = 2, .top = kPageTop, .width = 763, .height = 422});
   }
   // Conversion side editors, on the pages of their dialects.
   const std::string_view side_names[] = {"HTML_转换_代码编辑框", "CSS_转换_代码编辑框",
@@ -143,7 +145,7 @@ WindowDef build() {
   for (int page = 1; page <= 3; ++page) {
     c.push_back({.number = kProjectTabs + 6 + page, .name = side_names[page - 1],
                  .kind = K::code_editor, .parent = kProjectTabs, .sub_page = page,
-                 .left = 383, .top = 22, .width = 381, .height = 422});
+                 .left = 383, .top = kPageTop, .width = 381, .height = 422});
     c.push_back({.number = kProjectTabs + 9 + page, .name = hint_names[page - 1],
                  .kind = K::list_view, .parent = kProjectTabs, .sub_page = page,
                  .left = 216, .top = 296, .width = 200, .height = 192});
@@ -155,7 +157,7 @@ WindowDef build() {
   // Component box: one tool per kind, on the HTML page at the right.
   c.push_back({.number = kComponentBox, .name = "组件箱_分组框", .kind = K::group_box,
                .parent = kProjectTabs, .sub_page = 1,
-               .left = 643, .top = 22, .width = 122, .height = 423, .caption = "组件箱"});
+               .left = 643, .top = kPageTop, .width = 122, .height = 423, .caption = "组件箱"});
   struct Tool {
     std::string_view name, caption;
     int left, top;
@@ -183,16 +185,16 @@ WindowDef build() {
                .items = {"信息提示", "浏览测试网页", "编译监视器", "调试器", "实时运行网页"}});
   c.push_back({.number = 81, .name = "信息_编辑框", .kind = K::edit_box,
                .parent = kInfoTabs, .sub_page = 1,
-               .left = 3, .top = 22, .width = 1000, .height = 191});
+               .left = 3, .top = kPageTop, .width = 1000, .height = 191});
   c.push_back({.number = 82, .name = "浏览测试网页_超文本浏览框", .kind = K::web_browser,
                .parent = kInfoTabs, .sub_page = 2,
-               .left = 3, .top = 22, .width = 1000, .height = 191});
+               .left = 3, .top = kPageTop, .width = 1000, .height = 191});
   c.push_back({.number = 83, .name = "监视器_编辑框", .kind = K::edit_box,
                .parent = kInfoTabs, .sub_page = 3,
-               .left = 3, .top = 22, .width = 1000, .height = 191});
+               .left = 3, .top = kPageTop, .width = 1000, .height = 191});
   c.push_back({.number = 84, .name = "实时运行网页_超文本浏览框", .kind = K::web_browser,
                .parent = kInfoTabs, .sub_page = 5,
-               .left = 3, .top = 22, .width = 1000, .height = 191});
+               .left = 3, .top = kPageTop, .width = 1000, .height = 191});
 
   // Menus. The upper toolbar pops them up, so the menu bar itself is hidden.
   c.push_back({.number = kProgramMenu, .name = "程序(&X)", .kind = K::menu_item,

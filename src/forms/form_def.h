@@ -40,29 +40,31 @@ enum class ControlKind {
 
 struct ControlDef {
   int number = 0;            // unique within the window, from 1
-  std::string_view name;     // the control's Chinese name, UTF-8
+  std::string_view name{};     // the control's Chinese name, UTF-8
   ControlKind kind = ControlKind::label;
   int parent = 0;            // number of the containing control; 0 = the window
   int sub_page = 0;          // for a control on a tab control: its sub-page from 1
   int left = 0, top = 0, width = 0, height = 0;
-  std::string_view caption;  // caption or text, UTF-8
+  std::string_view caption{};  // caption or text, UTF-8
   bool visible = true;
   bool disabled = false;
   int tag = 0;
   int back_colour = -1;      // 32-bit RGB (red + green*256 + blue*65536); -1 = default
   int text_colour = -1;
-  std::vector<std::string_view> items;  // toolbar buttons, tab titles, list items, grid header
+  std::vector<std::string_view> items{};  // toolbar buttons, tab titles, list items, grid header
   int border = 1;            // border style: 0 none, 1 single
+  std::vector<std::string_view> tips{};   // toolbar buttons: tip of each button ("" none)
+  int period = 0;            // timer: period in ms, 0 = stopped
 };
 
 struct WindowDef {
   int number = 0;
-  std::string_view name;     // UTF-8
-  std::string_view caption;  // UTF-8
+  std::string_view name{};     // UTF-8
+  std::string_view caption{};  // UTF-8
   int left = 0, top = 0, width = 0, height = 0;
   int back_colour = -1;
   bool child = false;        // lives inside its owner window (the designer window)
-  std::vector<ControlDef> controls;
+  std::vector<ControlDef> controls{};
 };
 
 // The definition of window `number` (1 main window, 2 designer window, ...),

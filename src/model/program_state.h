@@ -37,9 +37,12 @@ struct DesignModel {
   }
 };
 
-// The position in an editor where a hint list was anchored.
+// Where a hint list was anchored in its editor (editor UTF-8 byte positions).
 struct HintAnchor {
-  int start = 0, end = 0, line = 0, column = 0;
+  int line_start = 0;     // start of the caret's line when the list was filled
+  int blank_offset = 0;   // 1-based offset of the last blank before the caret, -1 none
+  int anchor_offset = 0;  // where the replaced range begins
+  int caret_pos = 0;      // the caret when the list was filled
 };
 
 struct ProgramState {
@@ -71,9 +74,26 @@ struct ProgramState {
   int copied_height = 0;
 
   // 4. Design surface.
-  std::array<int, 2> press_position{};
+  std::array<int, 2> press_position{};  // left and top of a component at its left press
   Text main_left_text_tail;
   Text main_top_text_tail;
+  int dragging_component = 0;           // 1 while a component drag is active
+  int drag_press_x = 0, drag_press_y = 0;
+  int drag_offset_x = 0, drag_offset_y = 0;
+  int dragging_handle = 0;              // 1 while a resize handle is dragged
+  int handle_press_x = 0, handle_press_y = 0;
+  int handle_offset_x = 0, handle_offset_y = 0;
+  int anchor_right = 0, anchor_bottom = 0;
+  // Mouse position relative to the designer window minus these gives a
+  // canvas position (before the scroll shift); measured once at creation.
+  int frame_offset_x = 0, frame_offset_y = 0;
+  int scroll_x = 0, scroll_y = 0;       // last scroll bar positions
+  int place_press_x = 0, place_press_y = 0;
+  int rubber_band_active = 0;
+  int placement_pending = 0;
+  int text_box_edited = 0;
+  int designer_width = 0, designer_height = 0;                  // size at the last resize
+  int designer_initial_width = 0, designer_initial_height = 0;  // size when a new page was laid out
 
   // 5. Documents and compile.
   Text current_dialect;
@@ -83,6 +103,7 @@ struct ProgramState {
 
   // 6. Conversion view.
   Text html_convert_saved, css_convert_saved, js_convert_saved;
+  int html_convert_shown = 0, css_convert_shown = 0, js_convert_shown = 0;
 
   // 7. Syntax hints.
   std::vector<Text> html_tag_names, css_property_names, js_object_words, js_member_words;
@@ -94,8 +115,10 @@ struct ProgramState {
   Text hint_mode, html_hint_candidate, css_hint_candidate, js_hint_candidate;
   int html_typed_count = 0, css_typed_count = 0, js_typed_count = 0;
   int palette_insert_pos = 0;
+  int html_tag_range_start = 0, html_tag_range_end = 0, html_attr_insert_pos = 0;
 
   // 8. Shell and settings.
+  Text run_dir;                        // the program's folder, without a final "/"
   Text os_version_name;
   int info_width_adjust = 0, tab_width_adjust = 0, info_height_adjust = 0,
       start_page_top_adjust = 0;
@@ -107,5 +130,23 @@ struct ProgramState {
   Text combo_dialog_record_name;
   int combo_dialog_item_count = 0;
 };
+
+}  // namespace corvane
+
+namespace corvane {
+
+// The program-wide state of this run. Exists from allocate_program_globals
+// until free_program_globals; state() must not be called outside that time.
+ProgramState& state();
+bool state_exists();
+
+// Creates the program-wide state in its starting state: every list empty,
+// every text empty, every integer 0 (the nine-slot lists hold nine empty
+// texts). Called once, first; a second call starts afresh.
+void allocate_program_globals();
+
+// Releases the whole program-wide state; the exit routine, run once when the
+// program ends. Safe when nothing is allocated.
+void free_program_globals();
 
 }  // namespace corvane

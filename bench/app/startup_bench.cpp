@@ -1,0 +1,48 @@
+// Start-up to the first shown main window: the program-wide state, the main
+// window with its set-up and the designer window loaded hidden.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/program.h"
+#include "app/ui.h"
+#include "model/program_state.h"
+#include "platform/bootstrap.h"
+#include "platform/services.h"
+
+namespace {
+
+void ensure_application() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "app_bench";
+  static char* argv[] = {name, nullptr};
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // headless unless told otherwise
+  corvane::platform::prepare_process();
+  new QApplication(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  corvane::platform::use_cjk_font();
+}
+
+void BM_StartUpToShownMainWindow(benchmark::State& bench) {
+  ensure_application();
+  const auto dir = std::filesystem::temp_directory_path() / "corvane_bench_run";
+  std::filesystem::create_directories(dir / "例程");
+  corvane::platform::ScriptedServices services;
+  for (auto _ : bench) {
+    corvane::platform::Forms forms(services);
+    corvane::app::start_program(forms, dir.string());
+    benchmark::DoNotOptimize(forms.get_int(corvane::app::kMainWindowRef,
+                                           corvane::platform::Prop::visible));
+    bench.PauseTiming();
+    forms.destroy_window(corvane::app::kMainWindow);
+    corvane::free_program_globals();
+    bench.ResumeTiming();
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StartUpToShownMainWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace

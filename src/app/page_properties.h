@@ -1,0 +1,39 @@
+// The page's rows of the property grid "高级表格1".
+#pragma once
+
+#include <vector>
+
+#include "common/text.h"
+#include "platform/forms.h"
+
+namespace corvane::app {
+
+struct GridRow {
+  Text caption;
+  Text value;
+  friend bool operator==(const GridRow&, const GridRow&) = default;
+};
+
+// What the page shows: the canvas's place and size, the page title (the
+// designer window's caption), its visibility, the colour text and the
+// background picture path.
+struct PageView {
+  int left = 0, top = 0, width = 0, height = 0;
+  Text title;
+  bool visible = true;
+  Text colour_text;
+  Text picture_path;
+};
+
+// Rows 0 to 10 of the grid for the page: the header "属性" / "属性值", then
+// 名称, 左边, 上边, 宽度, 高度, 标题, 可视, 背景颜色, 背景图片, 窗口类名.
+std::vector<GridRow> page_property_rows(const PageView& page);
+
+// Resets the grid to its design-time state and writes the page's rows; the
+// colour text is that of the screen pixel under the mouse, and it, followed
+// by the canvas colour in decimal, becomes page_background_colour. Hides
+// every per-kind editor control and the eight resize handles, then shows
+// "底色颜色选择器" and "添加背景标签".
+void show_page_properties(platform::Forms& forms);
+
+}  // namespace corvane::app

@@ -1,0 +1,93 @@
+// Start-up logic of the application shell that needs no window: the
+// operating-system name and the layout adjustments it decides, the places of
+// the property grid's editor controls, the HTML tag names of the hints and the
+// examples folder listing.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "common/text.h"
+
+namespace corvane::app {
+
+// --- Operating-system name -------------------------------------------------
+
+// The version as the system reports it. `platform_id` follows the Windows
+// numbering (2 = NT family); kUnixPlatform marks a name read from uname.
+struct OsVersion {
+  int platform_id = 0;
+  int major = 0;
+  int minor = 0;
+  Text uname_name;  // for kUnixPlatform: system name and release, GB2312
+};
+inline constexpr int kUnixPlatform = -1;
+
+// The running system's version, from uname; nullopt when it cannot be read.
+std::optional<OsVersion> query_os_version();
+
+// Sets `name` from `version` and returns 1; returns 0 and leaves `name` as
+// it was when there is no version. A Windows version the table does not name
+// (5.x other than 5.1, 6.x other than 6.1 and 6.2) also leaves it as it was.
+int get_os_version_name(Text& name, const std::optional<OsVersion>& version);
+// The same for the running system.
+int get_os_version_name(Text& name);
+
+// --- Layout adjustments ----------------------------------------------------
+
+struct LayoutAdjustments {
+  int info_width_adjust = 0;
+  int tab_width_adjust = 0;
+  int info_height_adjust = 0;
+  int start_page_top_adjust = 0;
+  friend bool operator==(const LayoutAdjustments&, const LayoutAdjustments&) = default;
+};
+
+// 0, 9, 0, 8 when the name holds "Windows XP" (case-sensitive), else 11, 0, 10, 0.
+LayoutAdjustments layout_adjustments_for(std::string_view os_version_name);
+
+// --- Property grid editor controls -----------------------------------------
+
+// Where one editor control of the property grid goes; width -1 = unchanged.
+struct EditorPlace {
+  std::string_view name;  // UTF-8 control name
+  int left = 0;
+  int width = -1;
+};
+
+// The places for a grid of the given height: the wide ones at 436 or more,
+// the narrow ones below. Tops never change.
+std::vector<EditorPlace> property_editor_places(int grid_height);
+
+// --- HTML tag names ----------------------------------------------------------
+
+// The tag-name text: the ninety Chinese tag names, each followed by CR LF.
+std::string_view html_tag_name_text();
+
+// --- Examples ----------------------------------------------------------------
+
+// The examples folder as the program names it: the run directory followed by
+// "/例程/" (GB2312).
+Text examples_folder_text(const Text& run_dir);
+
+struct ExamplesListing {
+  std::vector<Text> listed_names;  // names carrying a dialect extension
+  std::vector<Text> paths;         // folder followed by the name, every file
+};
+
+// Lists the regular files of `folder` (a GB2312 path) in name order. A
+// missing or empty folder gives empty lists. A file whose name cannot be
+// held in GB2312 is skipped: the program could not name it.
+ExamplesListing list_examples_folder(const Text& folder);
+
+// --- File paths --------------------------------------------------------------
+
+// A GB2312 path text as a file-system path (UTF-8 on disk); nullopt when it
+// cannot be converted.
+std::optional<std::filesystem::path> to_fs_path(const Text& gb_path);
+// A file-system path as a GB2312 text; nullopt when it cannot be held.
+std::optional<Text> from_fs_path(const std::filesystem::path& path);
+
+}  // namespace corvane::app

@@ -1,0 +1,24 @@
+#include "app/ui.h"
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace corvane::app {
+
+ComponentRef control(platform::Forms& forms, int window, std::string_view utf8_name) {
+  // Names are converted once; the program asks for the same few often.
+  static std::map<std::string, Text, std::less<>> converted;
+  auto it = converted.find(utf8_name);
+  if (it == converted.end()) it = converted.emplace(std::string(utf8_name), gb(utf8_name)).first;
+  return forms.find(window, it->second);
+}
+
+Text colour_text(int rgb) {
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", rgb & 0xFF, (rgb >> 8) & 0xFF,
+                (rgb >> 16) & 0xFF);
+  return buffer;
+}
+
+}  // namespace corvane::app

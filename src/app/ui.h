@@ -1,0 +1,34 @@
+// Reaching the controls of the program's windows by their Chinese names.
+#pragma once
+
+#include <string_view>
+
+#include "model/kinds.h"
+#include "platform/forms.h"
+
+namespace corvane::app {
+
+inline constexpr int kMainWindow = 1;
+inline constexpr int kDesignerWindow = 2;
+inline constexpr ComponentRef kMainWindowRef{kMainWindow, 0};
+inline constexpr ComponentRef kDesignerWindowRef{kDesignerWindow, 0};
+
+// The control named `utf8_name` on `window`; {0, 0} when there is none.
+ComponentRef control(platform::Forms& forms, int window, std::string_view utf8_name);
+inline ComponentRef main_control(platform::Forms& forms, std::string_view utf8_name) {
+  return control(forms, kMainWindow, utf8_name);
+}
+inline ComponentRef designer_control(platform::Forms& forms, std::string_view utf8_name) {
+  return control(forms, kDesignerWindow, utf8_name);
+}
+
+// Shows or hides a control (or a window: control 0).
+inline void set_visible(platform::Forms& forms, ComponentRef ref, bool visible) {
+  forms.set_bool(ref, platform::Prop::visible, visible);
+}
+
+// "#" and six upper-case hexadecimal digits, red, green, blue, of a colour
+// held as red + green*256 + blue*65536.
+Text colour_text(int rgb);
+
+}  // namespace corvane::app

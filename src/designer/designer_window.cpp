@@ -1,0 +1,162 @@
+#include "designer/designer_window.h"
+
+#include <string>
+
+#include "app/page_properties.h"
+#include "app/program.h"
+#include "app/ui.h"
+#include "model/program_state.h"
+
+namespace corvane::designer {
+
+using app::designer_control;
+using app::kDesignerWindow;
+using app::kDesignerWindowRef;
+using app::kMainWindowRef;
+using app::main_control;
+using platform::EventArgs;
+using platform::EventKind;
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+// Where a window's client area starts inside its parent's client area (the
+// screen for a top-level window): its left and top plus the frame around
+// the client area, which the difference of outer and client sizes gives
+// (equal borders left, right and bottom; the caption and menu on top).
+struct Point {
+  int x = 0, y = 0;
+};
+Point client_origin(Forms& f, ComponentRef window) {
+  const int border = (f.get_int(window, Prop::width) - f.get_int(window, Prop::client_width)) / 2;
+  const int top_band =
+      f.get_int(window, Prop::height) - f.get_int(window, Prop::client_height) - border;
+  return {f.get_int(window, Prop::left) + border, f.get_int(window, Prop::top) + top_band};
+}
+
+// The frame offsets: the mouse's screen position minus the designer
+// window's left (top) minus the offset is the position in the designer's
+// client area, where the canvas stands at minus the scroll positions. So a
+// component pressed and released without a move stays where it is.
+void measure_frame_offsets(Forms& f) {
+  const Point main_client = client_origin(f, kMainWindowRef);
+  const Point designer_client = client_origin(f, kDesignerWindowRef);
+  ProgramState& s = state();
+  s.frame_offset_x = main_client.x + designer_client.x - f.get_int(kDesignerWindowRef, Prop::left);
+  s.frame_offset_y = main_client.y + designer_client.y - f.get_int(kDesignerWindowRef, Prop::top);
+}
+
+}  // namespace
+
+DesignerLayout designer_layout_for(int window_width, int window_height) {
+  DesignerLayout l;
+  l.canvas_width = window_width - 33;
+  l.canvas_height = window_height - 55;
+  l.vbar_height = window_height - 53;
+  l.hbar_width = l.canvas_width;
+  l.vbar_left = l.canvas_width;
+  l.hbar_top = l.canvas_height;
+  return l;
+}
+
+Text scroll_info_text(int canvas_width, int canvas_height, int hpos, int vpos) {
+  return GB("当前窗口宽度：") + std::to_string(canvas_width) + GB("\r\n当前窗口高度：") +
+         std::to_string(canvas_height) + GB("\r\n当前窗口拉动位置：") + std::to_string(hpos) +
+         GB("\r\n当前窗口拉动位置：") + std::to_string(vpos);
+}
+
+void on_designer_created(Forms& f) {
+  // 1. The property grid stays disabled until a page is opened.
+  f.set_bool(main_control(f, "高级表格1"), Prop::disabled, true);
+  // 2, 3. Frame offsets for the mouse-to-canvas mapping of drags.
+  measure_frame_offsets(f);
+  // 4. The property page of the left panel.
+  f.set_int(main_control(f, "功能高级选择夹"), Prop::current_item, 2);
+  // 5. The templates are never seen.
+  for (std::string_view name :
+       {"系统按钮", "系统标签", "系统编辑框", "系统图片框", "系统高级表格", "系统单选框",
+        "系统选择框", "系统组合框", "系统播放器画板", "系统文本框", "系统矩形条"}) {
+    app::set_visible(f, designer_control(f, name), false);
+  }
+  // 6. The grid's editor controls.
+  for (std::string_view name :
+       {"添加图片通用对话框", "添加图片标签", "边框颜色选择器", "左上颜色选择器",
+        "右下颜色选择器", "背景颜色选择器", "添加组合框项目标签", "输入方式组合框",
+        "文本颜色选择器", "矩形条_颜色选择器"}) {
+    app::set_visible(f, main_control(f, name), false);
+  }
+  // 7. The page's rows.
+  app::show_page_properties(f);
+  // 8. No project tab until a document is started.
+  app::set_visible(f, main_control(f, "项目_高级选择夹"), false);
+  // 9. The arrow keys move the selected component.
+  app::register_arrow_hotkeys(f);
+  // 10. The border of the start page.
+  f.set_int(kDesignerWindowRef, Prop::border_style, 2);
+}
+
+bool designer_can_close() { return false; }
+
+void on_designer_right_press(Forms& f) { f.set_int(kDesignerWindowRef, Prop::mouse_pointer, 0); }
+
+void on_designer_mouse_move(Forms& f) { f.set_int(kDesignerWindowRef, Prop::mouse_pointer, 0); }
+
+void on_designer_resized(Forms& f) {
+  const int width = f.get_int(kDesignerWindowRef, Prop::width);
+  const int height = f.get_int(kDesignerWindowRef, Prop::height);
+  const DesignerLayout l = designer_layout_for(width, height);
+  const ComponentRef canvas = designer_control(f, "窗口画板");
+  const ComponentRef vbar = designer_control(f, "纵向滚动条1");
+  const ComponentRef hbar = designer_control(f, "横向滚动条1");
+  f.set_int(canvas, Prop::width, l.canvas_width);
+  f.set_int(canvas, Prop::height, l.canvas_height);
+  f.set_int(vbar, Prop::height, l.vbar_height);
+  f.set_int(hbar, Prop::width, l.hbar_width);
+  f.set_int(vbar, Prop::left, l.vbar_left);
+  f.set_int(hbar, Prop::top, l.hbar_top);
+  state().designer_width = width;
+  state().designer_height = height;
+}
+
+namespace {
+
+void show_scroll_info(Forms& f) {
+  const ComponentRef canvas = designer_control(f, "窗口画板");
+  f.set_text(main_control(f, "信息_编辑框"), Prop::caption,
+             scroll_info_text(f.get_int(canvas, Prop::width), f.get_int(canvas, Prop::height),
+                              f.get_int(designer_control(f, "横向滚动条1"), Prop::position),
+                              f.get_int(designer_control(f, "纵向滚动条1"), Prop::position)));
+}
+
+}  // namespace
+
+void on_designer_hscroll(Forms& f) {
+  const int position = f.get_int(designer_control(f, "横向滚动条1"), Prop::position);
+  f.set_int(designer_control(f, "窗口画板"), Prop::left, -position);
+  state().scroll_x = position;
+  show_scroll_info(f);
+}
+
+void on_designer_vscroll(Forms& f) {
+  const int position = f.get_int(designer_control(f, "纵向滚动条1"), Prop::position);
+  f.set_int(designer_control(f, "窗口画板"), Prop::top, -position);
+  state().scroll_y = position;
+  show_scroll_info(f);
+}
+
+void bind_designer_window(Forms& f) {
+  auto on = [&f](std::string_view utf8_name, EventKind kind, void (*handler)(Forms&)) {
+    f.bind(kDesignerWindow, gb(utf8_name), kind, [&f, handler](EventArgs&) { handler(f); });
+  };
+  on("", EventKind::created, on_designer_created);
+  on("", EventKind::right_down, on_designer_right_press);
+  on("", EventKind::mouse_move, on_designer_mouse_move);
+  on("", EventKind::resized, on_designer_resized);
+  on("横向滚动条1", EventKind::scroll_changed, on_designer_hscroll);
+  on("纵向滚动条1", EventKind::scroll_changed, on_designer_vscroll);
+  f.bind(kDesignerWindow, "", EventKind::may_close,
+         [](EventArgs& args) { args.refuse = !designer_can_close(); });
+}
+
+}  // namespace corvane::designer

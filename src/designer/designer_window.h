@@ -1,0 +1,34 @@
+// The designer window's own events: created, close request, right press and
+// mouse move on its own area, size change and the two scroll bars.
+#pragma once
+
+#include "common/text.h"
+#include "platform/forms.h"
+
+namespace corvane::designer {
+
+// Binds the handlers below to window 2 and its scroll bars.
+void bind_designer_window(platform::Forms& forms);
+
+void on_designer_created(platform::Forms& forms);
+// The designer window never closes on the user's request.
+bool designer_can_close();
+void on_designer_right_press(platform::Forms& forms);
+void on_designer_mouse_move(platform::Forms& forms);
+void on_designer_resized(platform::Forms& forms);
+void on_designer_hscroll(platform::Forms& forms);
+void on_designer_vscroll(platform::Forms& forms);
+
+// Places that follow from the designer window's outer size.
+struct DesignerLayout {
+  int canvas_width = 0, canvas_height = 0;
+  int vbar_height = 0, vbar_left = 0;
+  int hbar_width = 0, hbar_top = 0;
+  friend bool operator==(const DesignerLayout&, const DesignerLayout&) = default;
+};
+DesignerLayout designer_layout_for(int window_width, int window_height);
+
+// The information text shown after a scroll.
+Text scroll_info_text(int canvas_width, int canvas_height, int hpos, int vpos);
+
+}  // namespace corvane::designer

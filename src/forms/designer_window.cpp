@@ -1,0 +1,124 @@
+// Window 2: the designer window with the canvas that stands for the page
+// body, the start page, the resize handles and the hidden templates from
+// which design components are copied.
+#include "forms/windows.h"
+
+namespace corvane::forms {
+
+namespace {
+
+using K = ControlKind;
+
+enum : int {
+  kCanvas = 1,       // 窗口画板
+  kStartPage = 4,    // 新建窗口_画板
+  kStartGroup = 7,   // 分组框1
+  kComponentMenu = 50,
+};
+
+WindowDef build() {
+  WindowDef w{.number = 2, .name = "设计窗口", .caption = "无标题",
+              .left = 50, .top = 50, .width = 1248, .height = 460, .child = true};
+  auto& c = w.controls;
+
+  c.push_back({.number = kCanvas, .name = "窗口画板", .kind = K::drawing_panel,
+               .left = 0, .top = 0, .width = 1216, .height = 392});
+  c.push_back({.number = 2, .name = "横向滚动条1", .kind = K::hscroll,
+               .left = 0, .top = 392, .width = 1240, .height = 18});
+  c.push_back({.number = 3, .name = "纵向滚动条1", .kind = K::vscroll,
+               .left = 1216, .top = -1, .width = 18, .height = 385});
+
+  // Start page: one picture per dialect starts a new document.
+  c.push_back({.number = kStartPage, .name = "新建窗口_画板", .kind = K::drawing_panel,
+               .parent = kCanvas, .left = 1, .top = 0, .width = 552, .height = 392});
+  c.push_back({.number = 5, .name = "标签4", .kind = K::label, .parent = kStartPage,
+               .left = 0, .top = 0, .width = 550, .height = 32,
+               .caption = "中文可视化网页开发环境", .border = 0});
+  c.push_back({.number = 6, .name = "标签5", .kind = K::label, .parent = kStartPage,
+               .left = 202, .top = 30, .width = 144, .height = 43, .caption = "Corvane",
+               .border = 0});
+  c.push_back({.number = kStartGroup, .name = "分组框1", .kind = K::group_box,
+               .parent = kStartPage, .left = 6, .top = 77, .width = 533, .height = 304,
+               .caption = "开发从这里开始"});
+  struct Picture {
+    std::string_view name;
+    int left, top, width, height;
+    std::string_view caption_name, caption;
+    int caption_left, caption_top;
+  };
+  const Picture pictures[] = {
+      {"图片框1", 30, 14, 82, 128, "标签6", "HTML", 57, 140},
+      {"图片框2", 208, 22, 88, 121, "标签7", "CSS", 234, 140},
+      {"图片框3", 384, 17, 88, 129, "标签8", "Javascript", 376, 140},
+      {"图片框4", 32, 165, 88, 113, "标签9", "ASP", 52, 275},
+      {"图片框5", 208, 166, 88, 112, "标签10", "VBscript", 203, 274},
+      {"图片框6", 400, 174, 72, 104, "标签11", "PHP", 414, 274},
+  };
+  int number = 8;
+  for (const Picture& p : pictures) {
+    c.push_back({.number = number, .name = p.name, .kind = K::picture_box,
+                 .parent = kStartGroup, .left = p.left, .top = p.top, .width = p.width,
+                 .height = p.height});
+    c.push_back({.number = number + 6, .name = p.caption_name, .kind = K::label,
+                 .parent = kStartGroup, .left = p.caption_left, .top = p.caption_top,
+                 .width = 70, .height = 20, .caption = p.caption, .border = 0});
+    ++number;
+  }
+
+  // The eight resize handles around the selected component.
+  const std::string_view handles[] = {"画板1", "画板2", "画板3", "画板4",
+                                      "画板5", "画板6", "画板7", "画板8"};
+  number = 20;
+  for (std::string_view name : handles) {
+    c.push_back({.number = number++, .name = name, .kind = K::drawing_panel,
+                 .parent = kCanvas, .left = 0, .top = 0, .width = 8, .height = 8,
+                 .visible = false, .back_colour = 0});
+  }
+
+  // Templates of the eleven component kinds; hidden when the window is
+  // created, copied by placement.
+  struct Template {
+    int number;
+    std::string_view name;
+    ControlKind kind;
+    int left, top, width, height;
+    std::string_view caption;
+  };
+  const Template templates[] = {
+      {30, "系统标签", K::label, 696, 24, 32, 32, ""},
+      {31, "系统按钮", K::button, 696, 64, 32, 32, "按钮"},
+      {32, "系统编辑框", K::edit_box, 696, 112, 32, 32, ""},
+      {33, "系统图片框", K::picture_box, 696, 152, 32, 24, ""},
+      {34, "系统高级表格", K::grid, 560, 80, 128, 96, ""},
+      {35, "系统单选框", K::radio_button, 680, 184, 59, 24, ""},
+      {36, "系统选择框", K::check_box, 680, 216, 56, 24, ""},
+      {37, "系统组合框", K::combo_box, 688, 240, 56, 20, ""},
+      {38, "系统播放器画板", K::drawing_panel, 696, 272, 32, 24, ""},
+      {39, "系统文本框", K::rich_edit, 608, 200, 45, 48, ""},
+      {40, "系统矩形条", K::label, 568, 24, 40, 40, ""},
+  };
+  for (const Template& t : templates) {
+    c.push_back({.number = t.number, .name = t.name, .kind = t.kind, .parent = kCanvas,
+                 .left = t.left, .top = t.top, .width = t.width, .height = t.height,
+                 .caption = t.caption});
+  }
+
+  // The component menu of a right press on a component.
+  c.push_back({.number = kComponentMenu, .name = "组件操作", .kind = K::popup_menu});
+  number = kComponentMenu + 1;
+  for (std::string_view item : {"复制组件", "粘贴组件", "删除组件", "锁住组件", "解锁组件",
+                                "粘贴外部文本"}) {
+    c.push_back({.number = number++, .name = item, .kind = K::menu_item,
+                 .parent = kComponentMenu, .caption = item});
+  }
+  return w;
+}
+
+}  // namespace
+
+const WindowDef& designer_window_def() {
+  static const WindowDef def = build();
+  return def;
+}
+
+}  // namespace corvane::forms

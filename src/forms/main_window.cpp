@@ -1,0 +1,233 @@
+// Window 1: the main window. Designed at 1024 x 768; the start-up and layout
+// handlers move and size the panes to the screen.
+#include "forms/windows.h"
+
+namespace corvane::forms {
+
+namespace {
+
+using K = ControlKind;
+
+// Controls on a tab control's page are placed in the page, below the tabs.
+constexpr int kPageTop = 2;
+// Property grid rows are 20 pixels high below the grid's top; an editor
+// control of the grid sits on the row of the property it edits.
+constexpr int kGridTop = kPageTop;
+constexpr int kGridRow = 20;
+constexpr int row_top(int row) { return kGridTop + kGridRow * row + 1; }
+
+// Numbers of the containers, used as parents below.
+enum : int {
+  kToolbar2 = 1,
+  kToolbar1 = 2,
+  kFunctionTabs = 10,   // 功能高级选择夹
+  kProjectTabs = 40,    // 项目_高级选择夹
+  kComponentBox = 60,   // 组件箱_分组框
+  kInfoTabs = 80,       // 信息提示高级选择夹
+  kProgramMenu = 100,   // 程序(&X)
+  kToolsMenu = 110,     // 工具
+  kHistoryMenu = 120,   // 历史记录
+};
+
+WindowDef build() {
+  WindowDef w{.number = 1, .name = "主窗口", .caption = "Corvane2.8",
+              .left = 50, .top = 50, .width = 1024, .height = 768};
+  auto& c = w.controls;
+
+  // Upper toolbar: text buttons that pop up the menus and switch the views.
+  c.push_back({.number = kToolbar2, .name = "工具条2", .kind = K::toolbar,
+               .left = 0, .top = 0, .width = 1024, .height = 26,
+               .items = {"程序", "编辑", "查看", "运行", "编译", "组件箱", "窗口", "代码区", "转换",
+                         "退出转换", "预览", "配色工具", "帮助", "升级报告", "设置", "工具",
+                         "历史记录"},
+               .tips = {"程序的菜单", "", "", "运行当前译好的程序", "", "", "开发窗口",
+                        "HTML代码区", "转换当前的代码", "退出当前转换区", "预览当前编译好的程序",
+                        "配色配置工具", "", "", "设置本软件", "常用工具", "历史记录"}});
+  // Lower toolbar: sixteen picture buttons; a short caption stands in for
+  // each picture.
+  c.push_back({.number = kToolbar1, .name = "工具条1", .kind = K::toolbar,
+               .left = 0, .top = 26, .width = 1024, .height = 28,
+               .items = {"新建", "打开", "保存", "另存", "全选", "剪切", "粘贴", "复制", "撤销",
+                         "重复", "查找", "", "", "", "编译", ""},
+               .tips = {"新建(Ctlr+X)", "打开(Ctlr+D)", "打开(Ctlr+B)", "另存为(Ctlr+L)",
+                        "全部选中", "剪切", "复制", "粘贴", "撤销", "重复", "查找文本", "", "",
+                        "", "编译", ""}});
+  // Switches and banner, on the right of the lower toolbar.
+  c.push_back({.number = 3, .name = "动态代码生成_选择框", .kind = K::check_box,
+               .left = 440, .top = 30, .width = 104, .height = 20, .caption = "静态代码生成"});
+  c.push_back({.number = 4, .name = "中文模式_选择框", .kind = K::check_box,
+               .left = 550, .top = 30, .width = 84, .height = 20, .caption = "中文模式"});
+  c.push_back({.number = 5, .name = "英文模式_选择框", .kind = K::check_box,
+               .left = 636, .top = 30, .width = 84, .height = 20, .caption = "英文模式"});
+  c.push_back({.number = 6, .name = "广告标签", .kind = K::label,
+               .left = 726, .top = 30, .width = 298, .height = 20, .border = 0});
+  c.push_back({.number = 7, .name = "广告时钟", .kind = K::timer, .period = 2000});
+  // The hidden receiver of the arrow keys while the designer has the focus.
+  c.push_back({.number = 8, .name = "返回事件_标签", .kind = K::label,
+               .left = 0, .top = 0, .width = 1, .height = 1, .border = 0});
+  c.push_back({.number = 9, .name = "超级链接框1", .kind = K::hyperlink,
+               .left = 900, .top = 30, .width = 100, .height = 20});
+
+  // Left panel: reference tree, examples list, property grid and events.
+  c.push_back({.number = kFunctionTabs, .name = "功能高级选择夹", .kind = K::tab_control,
+               .left = 0, .top = 56, .width = 240, .height = 447,
+               .items = {"支持库", "例程", "属性"}});
+  c.push_back({.number = 11, .name = "支持库_树型框", .kind = K::tree_view,
+               .parent = kFunctionTabs, .sub_page = 1,
+               .left = 2, .top = kPageTop, .width = 234, .height = 422});
+  c.push_back({.number = 12, .name = "例程_列表框", .kind = K::list_box,
+               .parent = kFunctionTabs, .sub_page = 2,
+               .left = 2, .top = kPageTop, .width = 234, .height = 422});
+  c.push_back({.number = 13, .name = "高级表格1", .kind = K::grid,
+               .parent = kFunctionTabs, .sub_page = 3,
+               .left = 2, .top = kGridTop, .width = 234, .height = 402,
+               .items = {"属性", "属性值"}});
+  c.push_back({.number = 14, .name = "事件_组合框", .kind = K::combo_box,
+               .parent = kFunctionTabs, .sub_page = 3,
+               .left = 2, .top = kGridTop + 402, .width = 234, .height = 20});
+  // The grid's editor controls, designed at the wide places.
+  struct Editor {
+    int number;
+    std::string_view name;
+    ControlKind kind;
+    int row, left, width;
+    std::string_view caption;
+  };
+  const Editor editors[] = {
+      {15, "底色颜色选择器", K::colour_picker, 8, 163, 40, ""},
+      {16, "添加背景标签", K::label, 9, 170, 30, "添加"},
+      {17, "影片地址标签", K::label, 7, 170, 30, "添加"},
+      {18, "边框颜色选择器", K::colour_picker, 13, 163, 40, ""},
+      {19, "左上颜色选择器", K::colour_picker, 14, 163, 40, ""},
+      {20, "右下颜色选择器", K::colour_picker, 15, 163, 40, ""},
+      {21, "背景颜色选择器", K::colour_picker, 16, 163, 40, ""},
+      {22, "样式组合框", K::combo_box, 10, 108, 95, ""},
+      {23, "自动播放组合框", K::combo_box, 11, 108, 95, ""},
+      {24, "循环组合框", K::combo_box, 12, 108, 95, ""},
+      {25, "隐藏画面组合框", K::combo_box, 13, 108, 95, ""},
+      {26, "按钮方式组合框", K::combo_box, 8, 108, 95, ""},
+      {27, "输入方式组合框", K::combo_box, 7, 108, 95, ""},
+      {28, "添加组合框项目标签", K::label, 7, 170, 30, "添加"},
+      {29, "字体组合框", K::combo_box, 8, 108, 95, ""},
+      {30, "文字型号组合框", K::combo_box, 9, 108, 95, ""},
+      {31, "添加图片标签", K::label, 8, 170, 30, "添加"},
+      {32, "文本颜色选择器", K::colour_picker, 7, 163, 40, ""},
+      {33, "矩形条_颜色选择器", K::colour_picker, 7, 163, 40, ""},
+  };
+  for (const Editor& e : editors) {
+    c.push_back({.number = e.number, .name = e.name, .kind = e.kind,
+                 .parent = kFunctionTabs, .sub_page = 3,
+                 .left = e.left, .top = row_top(e.row), .width = e.width, .height = 18,
+                 .caption = e.caption});
+  }
+  c.push_back({.number = 34, .name = "添加图片通用对话框", .kind = K::file_dialog});
+  c.push_back({.number = 35, .name = "添加背景通用对话框", .kind = K::file_dialog});
+
+  // Project tabs: one page per dialect with its editor.
+  c.push_back({.number = kProjectTabs, .name = "项目_高级选择夹", .kind = K::tab_control,
+               .left = 242, .top = 56, .width = 767, .height = 447,
+               .items = {"QeHTML", "QeCSS", "QeJavascript", "QeASP", "QeVBscript", "QePHP"}});
+  const std::string_view editor_names[] = {"HTML_代码编辑框", "CSS_代码编辑框",
+                                           "JS_代码编辑框",   "ASP_代码编辑框",
+                                           "VS_代码编辑框",   "PHP_代码编辑框"};
+  for (int page = 1; page <= 6; ++page) {
+    c.push_back({.number = kProjectTabs + page, .name = editor_names[page - 1],
+                 .kind = K::code_editor, .parent = kProjectTabs, .sub_page = page,
+                 .left = 2, .top = kPageTop, .width = 763, .height = 422});
+  }
+  // Conversion side editors, on the pages of their dialects.
+  const std::string_view side_names[] = {"HTML_转换_代码编辑框", "CSS_转换_代码编辑框",
+                                         "JS_转换_代码编辑框"};
+  const std::string_view hint_names[] = {"HTML_语法提示_超级列表框", "CSS_语法提示_超级列表框",
+                                         "JS_语法提示_超级列表框"};
+  const std::string_view palette_names[] = {"配色版_HTML_分组框", "配色版_CSS_分组框",
+                                            "配色版_JS_分组框"};
+  for (int page = 1; page <= 3; ++page) {
+    c.push_back({.number = kProjectTabs + 6 + page, .name = side_names[page - 1],
+                 .kind = K::code_editor, .parent = kProjectTabs, .sub_page = page,
+                 .left = 383, .top = kPageTop, .width = 381, .height = 422});
+    c.push_back({.number = kProjectTabs + 9 + page, .name = hint_names[page - 1],
+                 .kind = K::list_view, .parent = kProjectTabs, .sub_page = page,
+                 .left = 216, .top = 296, .width = 200, .height = 192});
+    c.push_back({.number = kProjectTabs + 12 + page, .name = palette_names[page - 1],
+                 .kind = K::group_box, .parent = kProjectTabs, .sub_page = page,
+                 .left = 300, .top = 100, .width = 255, .height = 187});
+  }
+
+  // Component box: one tool per kind, on the HTML page at the right.
+  c.push_back({.number = kComponentBox, .name = "组件箱_分组框", .kind = K::group_box,
+               .parent = kProjectTabs, .sub_page = 1,
+               .left = 643, .top = kPageTop, .width = 122, .height = 423, .caption = "组件箱"});
+  struct Tool {
+    std::string_view name, caption;
+    int left, top;
+  };
+  const Tool tools[] = {
+      {"系统伪标签1", " 标签", 8, 16},    {"系统伪标签2", " 按钮", 68, 16},
+      {"系统伪标签3", "编辑框", 8, 52},   {"系统伪标签4", "图片框", 68, 51},
+      {"系统伪标签5", " 表格", 8, 88},    {"系统伪标签6", "单选框", 68, 87},
+      {"系统伪标签7", "选择框", 8, 124},  {"系统伪标签8", "组合框", 68, 123},
+      {"系统伪标签9", "播放器", 8, 160},  {"系统伪标签10", "文本框", 68, 160},
+      {"系统伪标签11", "矩形条", 9, 196},
+  };
+  int tool_number = kComponentBox + 1;
+  for (const Tool& t : tools) {
+    c.push_back({.number = tool_number++, .name = t.name, .kind = K::label,
+                 .parent = kComponentBox, .left = t.left, .top = t.top, .width = 46,
+                 .height = 32, .caption = t.caption, .border = 2});
+  }
+
+  // Splitter and the information tabs below it.
+  c.push_back({.number = 75, .name = "分隔条1", .kind = K::splitter,
+               .left = 0, .top = 512, .width = 1024, .height = 4});
+  c.push_back({.number = kInfoTabs, .name = "信息提示高级选择夹", .kind = K::tab_control,
+               .left = 0, .top = 516, .width = 1014, .height = 252,
+               .items = {"信息提示", "浏览测试网页", "编译监视器", "调试器", "实时运行网页"}});
+  c.push_back({.number = 81, .name = "信息_编辑框", .kind = K::edit_box,
+               .parent = kInfoTabs, .sub_page = 1,
+               .left = 3, .top = kPageTop, .width = 1000, .height = 191});
+  c.push_back({.number = 82, .name = "浏览测试网页_超文本浏览框", .kind = K::web_browser,
+               .parent = kInfoTabs, .sub_page = 2,
+               .left = 3, .top = kPageTop, .width = 1000, .height = 191});
+  c.push_back({.number = 83, .name = "监视器_编辑框", .kind = K::edit_box,
+               .parent = kInfoTabs, .sub_page = 3,
+               .left = 3, .top = kPageTop, .width = 1000, .height = 191});
+  c.push_back({.number = 84, .name = "实时运行网页_超文本浏览框", .kind = K::web_browser,
+               .parent = kInfoTabs, .sub_page = 5,
+               .left = 3, .top = kPageTop, .width = 1000, .height = 191});
+
+  // Menus. The upper toolbar pops them up, so the menu bar itself is hidden.
+  c.push_back({.number = kProgramMenu, .name = "程序(&X)", .kind = K::menu_item,
+               .caption = "程序(&X)", .visible = false});
+  const std::string_view program_items[] = {"新建(&X)", "打开", "保存", "另存为", "关联文件",
+                                            "退出"};
+  int item = kProgramMenu + 1;
+  for (std::string_view name : program_items) {
+    c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kProgramMenu,
+                 .caption = name});
+  }
+  c.push_back({.number = kToolsMenu, .name = "工具", .kind = K::menu_item, .caption = "工具",
+               .visible = false});
+  item = kToolsMenu + 1;
+  for (std::string_view name : {"计算器", "画板", "记事本"}) {
+    c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kToolsMenu,
+                 .caption = name});
+  }
+  c.push_back({.number = kHistoryMenu, .name = "历史记录", .kind = K::menu_item,
+               .caption = "历史记录", .visible = false});
+  item = kHistoryMenu + 1;
+  for (std::string_view name : {"查看测试程序", "清除测试程序"}) {
+    c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kHistoryMenu,
+                 .caption = name});
+  }
+  return w;
+}
+
+}  // namespace
+
+const WindowDef& main_window_def() {
+  static const WindowDef def = build();
+  return def;
+}
+
+}  // namespace corvane::forms

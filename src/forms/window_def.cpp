@@ -1,0 +1,14 @@
+#include "forms/form_def.h"
+#include "forms/windows.h"
+
+namespace corvane::forms {
+
+const WindowDef* window_def(int number) {
+  switch (number) {
+    case 1: return &main_window_def();
+    case 2: return &designer_window_def();
+    default: return nullptr;
+  }
+}
+
+}  // namespace corvane::forms

@@ -1,0 +1,46 @@
+// Runs the real program in this process on scripted services, with its own
+// run directory, for tests that drive it through the test driver.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/program.h"
+#include "app/ui.h"
+#include "model/program_state.h"
+#include "platform/forms.h"
+#include "platform/services.h"
+#include "platform/test_driver.h"
+
+namespace corvane::app::testing {
+
+// One application object for the whole test program.
+void ensure_application();
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes one key of the settings file beside the program (UTF-8 texts).
+  void write_setting(std::string_view section, std::string_view key, std::string_view value);
+  // Puts an empty file into the examples folder.
+  void add_example(const std::string& utf8_name);
+  // Starts the program: the main window's created handler runs to its end.
+  void start();
+
+  ComponentRef main(std::string_view name) { return main_control(*forms_, name); }
+  ComponentRef designer(std::string_view name) { return designer_control(*forms_, name); }
+  int get(ComponentRef ref, platform::Prop p) { return forms_->get_int(ref, p); }
+  bool visible(ComponentRef ref) { return get(ref, platform::Prop::visible) != 0; }
+
+  std::filesystem::path run_dir_;
+  platform::ScriptedServices services_;
+  std::unique_ptr<platform::Forms> forms_;
+  std::unique_ptr<platform::TestDriver> driver_;
+};
+
+}  // namespace corvane::app::testing

@@ -1,0 +1,329 @@
+// The real program started headless: its state and windows right after
+// start, the settings read, the designer window, the arrow keys and quitting.
+#include <QPoint>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/editor/code_editor.h"
+#include "program_fixture.h"
+
+namespace corvane::app::testing {
+namespace {
+
+using platform::EventKind;
+using platform::Prop;
+using platform::ScriptedServices;
+
+constexpr int kDisabled = 4;
+
+class StartUp : public ProgramTest {};
+
+TEST_F(StartUp, ProgramStateWhenTheLoopStarts) {
+  add_example("页面.QeHTML");
+  add_example("说明.txt");
+  start();
+  const ProgramState& s = state();
+  for (ComponentKind k : kAllComponentKinds) {
+    EXPECT_TRUE(s.design.components_of(k).empty());
+    EXPECT_TRUE(s.design.records_of(k).empty());
+    EXPECT_TRUE(s.design.code_records_of(k).empty());
+    EXPECT_EQ(s.design.counter[kind_index(k)], 0);
+  }
+  EXPECT_TRUE(s.selected_name.empty());
+  EXPECT_TRUE(s.current_dialect.empty());
+  EXPECT_TRUE(s.event_marks.empty());
+  ASSERT_EQ(s.html_tag_names.size(), 90u);
+  EXPECT_EQ(s.html_tag_names.front(), gb("文件声明"));
+  EXPECT_EQ(s.html_tag_names.back(), gb("绘制图像"));
+  // Not Windows XP: the adjustments of any other system.
+  EXPECT_EQ(s.info_width_adjust, 11);
+  EXPECT_EQ(s.tab_width_adjust, 0);
+  EXPECT_EQ(s.info_height_adjust, 10);
+  EXPECT_EQ(s.start_page_top_adjust, 0);
+  // Both files are remembered, only the dialect file is listed.
+  const Text folder = s.run_dir + gb("/例程/");
+  EXPECT_EQ(s.example_paths.size(), 2u);
+  EXPECT_EQ(forms_->items(main("例程_列表框")), std::vector<Text>{gb("页面.QeHTML")});
+}
+
+TEST_F(StartUp, MainWindowShowsItsShellAndHidesWhatNeedsADocument) {
+  start();
+  // The window fills the (scripted) screen.
+  EXPECT_EQ(get(kMainWindowRef, Prop::left), 0);
+  EXPECT_EQ(get(kMainWindowRef, Prop::top), 0);
+  EXPECT_EQ(get(kMainWindowRef, Prop::width), 1280);
+  EXPECT_EQ(get(kMainWindowRef, Prop::height), 800);
+  EXPECT_EQ(get(main("工具条1"), Prop::width), 1280);
+
+  const ComponentRef toolbar1 = main("工具条1"), toolbar2 = main("工具条2");
+  for (int i = 0; i < 16; ++i) {
+    const bool off = i == 8 || i == 9 || i == 14;
+    EXPECT_EQ(forms_->toolbar_button_state(toolbar1, i), off ? kDisabled : 0) << i;
+  }
+  for (int i = 0; i < 17; ++i) {
+    const bool off = i >= 1 && i <= 10;
+    EXPECT_EQ(forms_->toolbar_button_state(toolbar2, i), off ? kDisabled : 0) << i;
+  }
+
+  EXPECT_EQ(forms_->get_text(main("广告标签"), Prop::caption), gb("欢迎来到：Corvane 编程世界"));
+  EXPECT_EQ(get(main("中文模式_选择框"), Prop::checked), 1);
+  EXPECT_EQ(get(main("英文模式_选择框"), Prop::checked), 0);
+  EXPECT_EQ(get(main("动态代码生成_选择框"), Prop::checked), 0);
+  EXPECT_EQ(forms_->get_text(main("动态代码生成_选择框"), Prop::caption), gb("静态代码生成"));
+  EXPECT_EQ(get(main("功能高级选择夹"), Prop::current_item), 2);
+  EXPECT_EQ(get(main("信息提示高级选择夹"), Prop::current_item), 0);
+  EXPECT_EQ(get(main("高级表格1"), Prop::disabled), 1);
+  EXPECT_EQ(get(main("矩形条_颜色选择器"), Prop::colour), 16777215);
+
+  for (std::string_view name :
+       {"工具条1", "工具条2", "广告标签", "中文模式_选择框", "英文模式_选择框",
+        "动态代码生成_选择框", "功能高级选择夹", "分隔条1", "信息提示高级选择夹"}) {
+    EXPECT_TRUE(visible(main(name))) << name;
+  }
+  for (std::string_view name :
+       {"项目_高级选择夹", "HTML_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框",
+        "ASP_代码编辑框", "VS_代码编辑框", "PHP_代码编辑框", "HTML_转换_代码编辑框",
+        "CSS_转换_代码编辑框", "JS_转换_代码编辑框", "HTML_语法提示_超级列表框",
+        "CSS_语法提示_超级列表框", "JS_语法提示_超级列表框", "配色版_HTML_分组框",
+        "配色版_CSS_分组框", "配色版_JS_分组框", "组件箱_分组框", "超级链接框1",
+        "返回事件_标签"}) {
+    EXPECT_FALSE(visible(main(name))) << name;
+  }
+  const ComponentRef project_tabs = main("项目_高级选择夹");
+  EXPECT_FALSE(forms_->sub_page_hidden(project_tabs, 0));
+  for (int page = 1; page <= 5; ++page) EXPECT_TRUE(forms_->sub_page_hidden(project_tabs, page));
+}
+
+TEST_F(StartUp, EditorsArePlacedFromTheHtmlEditor) {
+  start();
+  const ComponentRef html = main("HTML_代码编辑框");
+  const int left = get(html, Prop::left), top = get(html, Prop::top);
+  // The other dialect editors took the HTML editor's place before it was widened.
+  const int old_width = get(main("CSS_代码编辑框"), Prop::width);
+  for (std::string_view name : {"JS_代码编辑框", "ASP_代码编辑框", "VS_代码编辑框", "PHP_代码编辑框"}) {
+    EXPECT_EQ(get(main(name), Prop::left), left) << name;
+    EXPECT_EQ(get(main(name), Prop::top), top) << name;
+    EXPECT_EQ(get(main(name), Prop::width), old_width) << name;
+    EXPECT_EQ(get(main(name), Prop::height), get(html, Prop::height)) << name;
+  }
+  for (std::string_view name :
+       {"HTML_转换_代码编辑框", "CSS_转换_代码编辑框", "JS_转换_代码编辑框"}) {
+    EXPECT_EQ(get(main(name), Prop::width), old_width / 2) << name;
+    EXPECT_EQ(get(main(name), Prop::left), left) << name;
+  }
+  EXPECT_EQ(get(html, Prop::width), 1280 - left - 19);
+  // The HTML editors have the hypertext lexer; the others get theirs with a document.
+  for (std::string_view name : {"HTML_代码编辑框", "HTML_转换_代码编辑框"}) {
+    platform::CodeEditor* editor = forms_->editor(main(name));
+    ASSERT_NE(editor, nullptr) << name;
+    EXPECT_EQ(editor->lexer_language(), "hypertext") << name;
+  }
+  EXPECT_NE(forms_->editor(main("CSS_代码编辑框"))->lexer_language(), "hypertext");
+  // The grid is lower than 436: the narrow places.
+  ASSERT_LT(get(main("高级表格1"), Prop::height), 436);
+  EXPECT_EQ(get(main("样式组合框"), Prop::width), 81);
+  EXPECT_EQ(get(main("添加背景标签"), Prop::left), 156);
+  EXPECT_EQ(get(main("底色颜色选择器"), Prop::left), 149);
+}
+
+TEST_F(StartUp, DesignerIsLoadedHiddenWithThePageRows) {
+  services_.set_screen_pixel(0x123456);  // blue 0x12, green 0x34, red 0x56
+  start();
+  EXPECT_TRUE(forms_->window_loaded(kDesignerWindow));
+  EXPECT_FALSE(visible(kDesignerWindowRef));
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::border_style), 2);
+  for (std::string_view name :
+       {"系统按钮", "系统标签", "系统编辑框", "系统图片框", "系统高级表格", "系统单选框",
+        "系统选择框", "系统组合框", "系统播放器画板", "系统文本框", "系统矩形条"}) {
+    EXPECT_FALSE(visible(designer(name))) << name;
+  }
+  for (int i = 1; i <= 8; ++i) EXPECT_FALSE(visible(designer("画板" + std::to_string(i))));
+  EXPECT_TRUE(visible(main("底色颜色选择器")));
+  EXPECT_TRUE(visible(main("添加背景标签")));
+  for (std::string_view name : {"输入方式组合框", "文本颜色选择器", "矩形条_颜色选择器",
+                                "边框颜色选择器", "添加图片标签", "样式组合框"}) {
+    EXPECT_FALSE(visible(main(name))) << name;
+  }
+  const ComponentRef grid = main("高级表格1");
+  const std::vector<std::pair<const char*, const char*>> rows = {
+      {"属性", "属性值"}, {"名称", "窗口"}, {"左边", "0"}, {"上边", "0"},
+      {"宽度", "1216"},   {"高度", "392"},  {"标题", "无标题"}, {"可视", "真"},
+      {"背景颜色", "#563412"}, {"背景图片", ""}, {"窗口类名", "窗口"},
+  };
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    EXPECT_EQ(forms_->grid_cell(grid, row, 0), gb(rows[row].first)) << row;
+    EXPECT_EQ(forms_->grid_cell(grid, row, 1), gb(rows[row].second)) << row;
+  }
+  EXPECT_EQ(forms_->grid_cell(grid, 11, 0), "");
+  const int canvas_colour = get(designer("窗口画板"), Prop::back_colour);
+  EXPECT_EQ(state().page_background_colour, "#563412" + std::to_string(canvas_colour));
+  // The designer's size has not changed since it was loaded.
+  EXPECT_EQ(state().designer_width, 0);
+}
+
+// --- Settings file ------------------------------------------------------------
+
+class Settings : public ProgramTest {};
+
+TEST_F(Settings, NoFileGivesTheDefaultColoursAndHintsOn) {
+  start();
+  EXPECT_EQ(get(main("工具条1"), Prop::back_colour), 15527148);
+  EXPECT_EQ(get(main("广告标签"), Prop::back_colour), 15527148);
+  EXPECT_EQ(get(main("信息_编辑框"), Prop::text_colour), 0);
+  EXPECT_EQ(get(kMainWindowRef, Prop::back_colour), 15527148);
+  EXPECT_EQ(get(main("HTML_语法提示_超级列表框"), Prop::back_colour), 16777215);
+  EXPECT_EQ(get(main("CSS_语法提示_超级列表框"), Prop::text_back_colour), 16777215);
+  EXPECT_EQ(state().syntax_hints_enabled, 1);
+  EXPECT_EQ(state().hint_list_back_colour, 16777215);
+}
+
+TEST_F(Settings, StoredColoursApplyWhateverTheirFlags) {
+  write_setting("工具条1的颜色", "背景颜色", "255abc");
+  write_setting("sz工具条1的颜色", "选择框sz2", "假");
+  write_setting("属性区的表头背景颜色", "表头背景颜色", "15527148.9");
+  write_setting("语法提示", "语法提示_选择框", "是");
+  write_setting("语法提示_背景颜色", "语法提示_背景颜色_选择框", "假");
+  write_setting("语法提示_背景颜色", "语法提示_背景颜色_颜色选择器", "255");
+  start();
+  EXPECT_EQ(get(main("工具条1"), Prop::back_colour), 255);
+  EXPECT_EQ(get(main("中文模式_选择框"), Prop::back_colour), 255);
+  EXPECT_EQ(get(main("广告标签"), Prop::back_colour), 255);  // from the toolbar
+  EXPECT_EQ(get(main("高级表格1"), Prop::header_colour), 15527148);
+  EXPECT_EQ(state().syntax_hints_enabled, 0);
+  EXPECT_EQ(get(main("HTML_语法提示_超级列表框"), Prop::back_colour), 255);
+  EXPECT_EQ(get(main("CSS_语法提示_超级列表框"), Prop::back_colour), 255);
+  EXPECT_NE(get(main("JS_语法提示_超级列表框"), Prop::back_colour), 255);
+}
+
+TEST_F(Settings, AFileWithOnlyTheSwitchGivesBlackAreas) {
+  write_setting("语法提示", "语法提示_选择框", "真");
+  start();
+  EXPECT_EQ(state().syntax_hints_enabled, 1);
+  EXPECT_EQ(get(main("工具条2"), Prop::back_colour), 0);
+  EXPECT_EQ(get(main("信息_编辑框"), Prop::back_colour), 0);
+  EXPECT_EQ(get(main("HTML_语法提示_超级列表框"), Prop::back_colour), 0);
+}
+
+// --- Designer window ------------------------------------------------------------
+
+class Designer : public ProgramTest {};
+
+TEST_F(Designer, RefusesToClose) {
+  start();
+  driver_->request_close(kDesignerWindow);
+  EXPECT_TRUE(forms_->window_loaded(kDesignerWindow));
+}
+
+TEST_F(Designer, ResizeLaysOutCanvasAndBars) {
+  start();
+  forms_->set_int(kDesignerWindowRef, Prop::width, 800);
+  forms_->set_int(kDesignerWindowRef, Prop::height, 600);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::width), 767);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::height), 545);
+  EXPECT_EQ(get(designer("纵向滚动条1"), Prop::height), 547);
+  EXPECT_EQ(get(designer("纵向滚动条1"), Prop::left), 767);
+  EXPECT_EQ(get(designer("横向滚动条1"), Prop::width), 767);
+  EXPECT_EQ(get(designer("横向滚动条1"), Prop::top), 545);
+  EXPECT_EQ(state().designer_width, 800);
+  EXPECT_EQ(state().designer_height, 600);
+  // Smaller than the frame: sizes go to zero or below without a failure.
+  forms_->set_int(kDesignerWindowRef, Prop::width, 20);
+  EXPECT_EQ(state().designer_width, 20);
+}
+
+TEST_F(Designer, ScrollShiftsTheCanvasAndReportsBothPositions) {
+  start();
+  const ComponentRef hbar = designer("横向滚动条1"), vbar = designer("纵向滚动条1");
+  forms_->set_int(hbar, Prop::maximum, 1000);
+  forms_->set_int(vbar, Prop::maximum, 1000);
+  driver_->scroll_to(vbar, 30);
+  driver_->scroll_to(hbar, 120);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::left), -120);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::top), -30);
+  EXPECT_EQ(state().scroll_x, 120);
+  EXPECT_EQ(state().scroll_y, 30);
+  EXPECT_EQ(forms_->get_text(main("信息_编辑框"), Prop::caption),
+            gb("当前窗口宽度：1216\r\n当前窗口高度：392\r\n当前窗口拉动位置：120\r\n"
+               "当前窗口拉动位置：30"));
+  driver_->scroll_to(hbar, 0);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::left), 0);
+  EXPECT_EQ(state().scroll_x, 0);
+}
+
+TEST_F(Designer, PointerReturnsToDefaultOnItsOwnArea) {
+  start();
+  set_visible(*forms_, kDesignerWindowRef, true);
+  forms_->set_int(kDesignerWindowRef, Prop::mouse_pointer, 2);
+  driver_->move(kDesignerWindowRef, 1220, 388);  // the corner between the bars
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::mouse_pointer), 0);
+  forms_->set_int(kDesignerWindowRef, Prop::mouse_pointer, 2);
+  driver_->right_press(kDesignerWindowRef, 1220, 388);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::mouse_pointer), 0);
+}
+
+// The frame offsets map the mouse's screen position to canvas positions
+// exactly while a page is designed (border style 1, canvas scrolled): the
+// screen point of a canvas position (where a component's left and top
+// are), less the designer's left and the offset, plus the scroll position,
+// gives that position back.
+TEST_F(Designer, FrameOffsetsMapTheScreenOntoTheCanvas) {
+  start();
+  set_visible(*forms_, kDesignerWindowRef, true);
+  forms_->set_int(kDesignerWindowRef, Prop::border_style, 1);
+  const ComponentRef hbar = designer("横向滚动条1");
+  forms_->set_int(hbar, Prop::maximum, 1000);
+  driver_->scroll_to(hbar, 50);
+  QWidget* canvas = forms_->widget(designer("窗口画板"));
+  ASSERT_NE(canvas, nullptr);
+  const QPoint screen = canvas->mapToGlobal(QPoint(37, 11));
+  EXPECT_EQ(screen.x() - get(kDesignerWindowRef, Prop::left) - state().frame_offset_x +
+                state().scroll_x,
+            37);
+  EXPECT_EQ(screen.y() - get(kDesignerWindowRef, Prop::top) - state().frame_offset_y +
+                state().scroll_y,
+            11);
+}
+
+// --- Arrow keys -------------------------------------------------------------------
+
+class ArrowKeys : public ProgramTest {};
+
+TEST_F(ArrowKeys, ReachTheHotKeyLabelOnlyWhileTheDesignerIsActive) {
+  start();
+  std::vector<int> ids;
+  forms_->bind(main("返回事件_标签"), EventKind::label_feedback,
+               [&](platform::EventArgs& a) { ids.push_back(a.key); });
+  set_visible(*forms_, kDesignerWindowRef, true);
+  forms_->activate_window(kDesignerWindow);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(forms_->widget(kMainWindowRef)));
+  ASSERT_TRUE(forms_->window_is_active(kDesignerWindow));
+  for (int key = 37; key <= 40; ++key) driver_->key_to_window(kDesignerWindow, key);
+  EXPECT_EQ(ids, (std::vector<int>{33001, 33002, 33003, 33004}));
+  // In the main window the keys keep their normal meaning.
+  ids.clear();
+  forms_->activate_window(kMainWindow);
+  driver_->key_to_window(kMainWindow, 37);
+  EXPECT_TRUE(ids.empty());
+}
+
+// --- Quitting ---------------------------------------------------------------------
+
+class Quit : public ProgramTest {};
+
+TEST_F(Quit, ExitMenuEndsWithoutAQuestion) {
+  start();
+  driver_->choose_menu(main("退出"));
+  EXPECT_FALSE(forms_->window_loaded(kMainWindow));
+  EXPECT_FALSE(forms_->window_loaded(kDesignerWindow));
+  EXPECT_TRUE(services_.requests_of(ScriptedServices::RequestKind::message_box).empty());
+}
+
+TEST_F(Quit, ClosingTheMainWindowRightAfterStartAsksNothing) {
+  start();
+  driver_->request_close(kMainWindow);
+  EXPECT_FALSE(forms_->window_loaded(kMainWindow));
+  EXPECT_TRUE(services_.requests().empty());
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

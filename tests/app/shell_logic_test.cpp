@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/shell_logic.h"
+
+namespace corvane::app {
+namespace {
+
+// The version table and the adjustments it leads to.
+TEST(OsVersionName, TableAndAdjustments) {
+  struct Case {
+    std::optional<OsVersion> version;
+    int result;
+    const char* name;  // UTF-8, from an empty start
+    LayoutAdjustments adjust;
+  };
+  const LayoutAdjustments xp{0, 9, 0, 8}, other{11, 0, 10, 0};
+  const Case cases[] = {
+      {OsVersion{2, 5, 1, {}}, 1, "Microsoft Windows XP Professional", xp},
+      {OsVersion{2, 6, 1, {}}, 1, "Microsoft Windows 7 Ultimate", other},
+      {OsVersion{2, 6, 2, {}}, 1, "Microsoft Windows 8 Ultimate", other},
+      {OsVersion{2, 5, 0, {}}, 1, "", other},
+      {OsVersion{2, 5, 2, {}}, 1, "", other},
+      {OsVersion{2, 6, 0, {}}, 1, "", other},
+      {OsVersion{2, 10, 0, {}}, 1, "未知版本的Windows操作系统", other},
+      {OsVersion{1, 4, 10, {}}, 1, "未知平台的Windows操作系统", other},
+      {std::nullopt, 0, "", other},
+  };
+  for (const Case& c : cases) {
+    Text name;
+    EXPECT_EQ(get_os_version_name(name, c.version), c.result) << c.name;
+    EXPECT_EQ(name, gb(c.name));
+    EXPECT_EQ(layout_adjustments_for(name), c.adjust) << c.name;
+  }
+}
+
+TEST(OsVersionName, UnnamedVersionsAndFailuresLeaveTheNameAsItWas) {
+  Text name = "Windows XP";
+  EXPECT_EQ(get_os_version_name(name, OsVersion{2, 6, 3, {}}), 1);
+  EXPECT_EQ(name, "Windows XP");
+  EXPECT_EQ(get_os_version_name(name, std::nullopt), 0);
+  EXPECT_EQ(name, "Windows XP");
+  // The search is case-sensitive.
+  EXPECT_EQ(layout_adjustments_for("windows xp"), (LayoutAdjustments{11, 0, 10, 0}));
+}
+
+TEST(OsVersionName, ThisSystemIsNamedFromUname) {
+  Text name;
+  EXPECT_EQ(get_os_version_name(name), 1);
+  EXPECT_TRUE(holds(name, "Linux")) << name;
+  EXPECT_EQ(layout_adjustments_for(name), (LayoutAdjustments{11, 0, 10, 0}));
+}
+
+TEST(PropertyEditorPlaces, WideFrom436NarrowBelow) {
+  auto find = [](const std::vector<EditorPlace>& places, std::string_view name) {
+    for (const EditorPlace& p : places)
+      if (p.name == name) return p;
+    ADD_FAILURE() << name;
+    return EditorPlace{};
+  };
+  const auto wide = property_editor_places(436);
+  const auto narrow = property_editor_places(435);
+  EXPECT_EQ(wide.size(), 19u);
+  EXPECT_EQ(find(wide, "样式组合框").width, 95);
+  EXPECT_EQ(find(narrow, "样式组合框").width, 81);
+  EXPECT_EQ(find(narrow, "样式组合框").left, 108);
+  EXPECT_EQ(find(wide, "添加背景标签").left, 170);
+  EXPECT_EQ(find(narrow, "添加背景标签").left, 156);
+  EXPECT_EQ(find(narrow, "添加背景标签").width, -1);
+  EXPECT_EQ(find(wide, "矩形条_颜色选择器").left, 163);
+  EXPECT_EQ(find(narrow, "文本颜色选择器").left, 149);
+  EXPECT_EQ(find(narrow, "文本颜色选择器").width, 40);
+}
+
+TEST(HtmlTagNames, NinetyDistinctNamesInOrder) {
+  const auto names = split_at_delimiter(html_tag_name_text(), "\r\n");
+  ASSERT_EQ(names.size(), 90u);
+  EXPECT_EQ(names.front(), gb("文件声明"));
+  EXPECT_EQ(names[4], gb("换行"));
+  EXPECT_EQ(names[18], gb("1号"));
+  EXPECT_EQ(names.back(), gb("绘制图像"));
+  EXPECT_EQ(std::set<Text>(names.begin(), names.end()).size(), 90u);
+  for (const Text& n : names) EXPECT_FALSE(n.empty());
+}
+
+class ExamplesFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() /
+            ("corvane_examples_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "例程");
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+  void touch(const std::string& name) { std::ofstream(root_ / "例程" / name) << "x"; }
+  Text run_dir() const { return *from_fs_path(root_); }
+  std::filesystem::path root_;
+};
+
+TEST_F(ExamplesFolder, ListsDialectFilesAndRemembersEveryPath) {
+  touch("b.QeCSS");
+  touch("a.QeHTML");
+  touch("页面.QeJS");
+  touch("old.QeJS.bak");    // a further extension still counts
+  touch("readme.txt");      // not listed, but its path is kept
+  touch("noext");
+  std::filesystem::create_directories(root_ / "例程" / "dir.QeHTML");  // not a file
+  const Text folder = examples_folder_text(run_dir());
+  EXPECT_EQ(folder, run_dir() + gb("/例程/"));
+  const ExamplesListing l = list_examples_folder(folder);
+  const std::vector<Text> listed = {"a.QeHTML", "b.QeCSS", "old.QeJS.bak", gb("页面.QeJS")};
+  EXPECT_EQ(l.listed_names, listed);
+  ASSERT_EQ(l.paths.size(), 6u);
+  EXPECT_EQ(l.paths[0], folder + "a.QeHTML");
+  EXPECT_EQ(l.paths[5], folder + gb("页面.QeJS"));
+}
+
+TEST_F(ExamplesFolder, MissingEmptyOrUnnameableGivesNothing) {
+  EXPECT_TRUE(list_examples_folder(examples_folder_text(run_dir())).paths.empty());
+  EXPECT_TRUE(list_examples_folder(examples_folder_text(run_dir() + "/nowhere")).paths.empty());
+  touch("\xF0\x9F\x98\x80.QeJS");  // outside GB2312 and GBK
+  const ExamplesListing l = list_examples_folder(examples_folder_text(run_dir()));
+  EXPECT_TRUE(l.paths.empty());
+  EXPECT_TRUE(l.listed_names.empty());
+}
+
+}  // namespace
+}  // namespace corvane::app

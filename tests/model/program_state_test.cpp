@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "model/program_state.h"
+
+namespace corvane {
+namespace {
+
+// The starting state: every list empty, every text empty, every integer 0.
+TEST(ProgramState, AllocateGivesTheStartingState) {
+  allocate_program_globals();
+  ASSERT_TRUE(state_exists());
+  ProgramState& s = state();
+  for (ComponentKind k : kAllComponentKinds) {
+    EXPECT_TRUE(s.design.components_of(k).empty());
+    EXPECT_TRUE(s.design.records_of(k).empty());
+    EXPECT_TRUE(s.design.code_records_of(k).empty());
+    EXPECT_FALSE(s.design.current[kind_index(k)].valid());
+    EXPECT_EQ(s.design.counter[kind_index(k)], 0);
+    EXPECT_TRUE(s.design.picked_event[kind_index(k)].empty());
+  }
+  EXPECT_TRUE(s.design.combo_items.empty());
+  EXPECT_TRUE(s.selected_name.empty());
+  EXPECT_TRUE(s.current_dialect.empty());
+  EXPECT_TRUE(s.event_marks.empty());
+  EXPECT_TRUE(s.html_tag_names.empty());
+  EXPECT_TRUE(s.example_paths.empty());
+  EXPECT_EQ(s.html_initial_slots, std::vector<Text>(9));
+  EXPECT_EQ(s.css_initial_slots.size(), 9u);
+  EXPECT_EQ(s.js_initial_slots.size(), 9u);
+  EXPECT_EQ(s.press_position[0] + s.press_position[1], 0);
+  EXPECT_EQ(s.hint_anchor.caret_pos, 0);
+  EXPECT_EQ(s.frame_offset_x, 0);
+  EXPECT_EQ(s.designer_width, 0);
+  EXPECT_EQ(s.syntax_hints_enabled, 0);
+  free_program_globals();
+  EXPECT_FALSE(state_exists());
+}
+
+// A fresh allocation forgets whatever the previous run left, and freeing
+// twice is harmless.
+TEST(ProgramState, ReallocationStartsAfreshAndFreeIsIdempotent) {
+  allocate_program_globals();
+  state().selected_name = "x";
+  state().design.counter[kind_index(ComponentKind::button)] = 3;
+  state().html_tag_names.push_back("a");
+  allocate_program_globals();
+  EXPECT_TRUE(state().selected_name.empty());
+  EXPECT_EQ(state().design.counter[kind_index(ComponentKind::button)], 0);
+  EXPECT_TRUE(state().html_tag_names.empty());
+  free_program_globals();
+  free_program_globals();
+  EXPECT_FALSE(state_exists());
+}
+
+}  // namespace
+}  // namespace corvane

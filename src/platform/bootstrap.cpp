@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 
 #include <QApplication>
 #include <QFont>
@@ -26,6 +27,16 @@ bool& exit_routine_ran() {
 
 void prepare_process() {
   if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  // The web engine guesses the character set of a page that declares none
+  // and takes the default encoding only as a hint: a page with little
+  // Chinese text reads as Western. A Chinese language makes its guess the
+  // GB2312 family the program's pages are written in.
+  std::string flags;
+  if (const char* given = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS")) flags = std::string(given) + " ";
+  if (flags.find("--lang=") == std::string::npos) {
+    flags += "--lang=zh-CN";
+    ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.c_str(), 1);
+  }
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 

@@ -9,7 +9,8 @@ class QApplication;
 namespace corvane::platform {
 
 // Prepares the process and creates the application: shared OpenGL contexts
-// for the web engine, the web engine's sandbox off when running as root, and
+// for the web engine, the web engine's sandbox off when running as root, its
+// language Chinese (it reads pages without a character set as GB2312), and
 // a font that has Chinese glyphs. `argc` must outlive the application.
 std::unique_ptr<QApplication> create_application(int& argc, char** argv);
 

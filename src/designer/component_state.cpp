@@ -1,0 +1,53 @@
+#include "designer/component_state.h"
+
+#include <string>
+
+#include "app/ui.h"
+
+namespace corvane::designer {
+
+using platform::Prop;
+
+Text FormsComponentReader::tag(ComponentRef c) const {
+  return std::to_string(forms_.get_int(c, Prop::tag));
+}
+
+int FormsComponentReader::handle(ComponentRef c) const { return forms_.hwnd(c); }
+int FormsComponentReader::left(ComponentRef c) const { return forms_.get_int(c, Prop::left); }
+int FormsComponentReader::top(ComponentRef c) const { return forms_.get_int(c, Prop::top); }
+int FormsComponentReader::width(ComponentRef c) const { return forms_.get_int(c, Prop::width); }
+int FormsComponentReader::height(ComponentRef c) const { return forms_.get_int(c, Prop::height); }
+bool FormsComponentReader::visible(ComponentRef c) const { return forms_.get_bool(c, Prop::visible); }
+
+Text FormsComponentReader::caption(ComponentRef c) const { return forms_.get_text(c, Prop::caption); }
+
+bool FormsComponentReader::checked(ComponentRef c) const {
+  return forms_.get_int(c, Prop::checked) == 1;
+}
+
+// Edit boxes and text boxes give their text with CR LF line ends.
+Text FormsComponentReader::text(ComponentRef c) const { return forms_.get_text(c, Prop::caption); }
+
+int FormsComponentReader::row_count(ComponentRef c) const { return forms_.get_int(c, Prop::row_count); }
+int FormsComponentReader::column_count(ComponentRef c) const {
+  return forms_.get_int(c, Prop::column_count);
+}
+
+Text FormsComponentReader::cell_text(ComponentRef c, int row, int column) const {
+  return forms_.grid_cell(c, row, column);
+}
+
+// The design tables merge no cells: a cell is as high as its row and as
+// wide as its column.
+int FormsComponentReader::cell_height(ComponentRef c, int row, int) const {
+  return forms_.grid_row_height(c, row);
+}
+int FormsComponentReader::cell_width(ComponentRef c, int, int column) const {
+  return forms_.grid_column_width(c, column);
+}
+
+Text FormsComponentReader::page_title() const {
+  return forms_.get_text(app::kDesignerWindowRef, Prop::caption);
+}
+
+}  // namespace corvane::designer

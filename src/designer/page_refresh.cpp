@@ -1,0 +1,78 @@
+#include "designer/page_refresh.h"
+
+#include "app/ui.h"
+#include "codegen/generate_cn.h"
+#include "codegen/generate_en.h"
+#include "common/files.h"
+#include "designer/component_state.h"
+#include "designer/page_source.h"
+#include "model/program_state.h"
+
+namespace corvane::designer {
+
+using platform::Prop;
+
+namespace {
+
+constexpr int kInformationPage = 0;  // "信息提示"
+constexpr int kLivePreviewPage = 4;  // "实时运行网页"
+
+bool switch_checked(platform::Forms& forms, std::string_view name) {
+  return forms.get_int(app::main_control(forms, name), Prop::checked) == 1;
+}
+
+// Shows the designer window, runs `generate` and hands its page to the
+// editor.
+template <typename Generate>
+bool run_generator(platform::Forms& forms, Generate generate) {
+  app::set_visible(forms, app::kDesignerWindowRef, true);
+  const FormsComponentReader reader(forms);
+  const GeneratedPage page = generate(state(), reader);
+  if (!write_page_source(forms, page.editor)) return false;
+  app::set_visible(forms, app::main_control(forms, "HTML_代码编辑框"), true);
+  return true;
+}
+
+}  // namespace
+
+Text live_preview_path() { return state().run_dir + GB("/测试程序/Corvane动态测试.html"); }
+
+bool refresh_live_preview(platform::Forms& forms) {
+  const std::optional<Text> content = switch_checked(forms, "中文模式_选择框")
+                                          ? translate_html_to_english(forms)
+                                          : read_page_source(forms);
+  if (!content) return false;
+  const Text path = live_preview_path();
+  if (!write_file_atomic(path_from_text(path), *content)) return false;
+  forms.set_text(app::main_control(forms, "实时运行网页_超文本浏览框"), Prop::address, path);
+  return true;
+}
+
+bool generate_page_source_cn(platform::Forms& forms) {
+  return run_generator(forms, [](ProgramState& s, const ComponentReader& r) {
+    return corvane::generate_page_source_cn(s, r);
+  });
+}
+
+bool generate_page_source_en(platform::Forms& forms) {
+  return run_generator(forms, [](ProgramState& s, const ComponentReader& r) {
+    return corvane::generate_page_source_en(s, r);
+  });
+}
+
+void regenerate_page_and_preview(platform::Forms& forms) {
+  if (!switch_checked(forms, "动态代码生成_选择框")) return;
+  const ComponentRef editor = app::main_control(forms, "HTML_代码编辑框");
+  forms.set_int(editor, Prop::width,
+                forms.get_int(app::main_control(forms, "项目_高级选择夹"), Prop::width) -
+                    forms.get_int(app::main_control(forms, "组件箱_分组框"), Prop::width) - 15);
+  const bool written = switch_checked(forms, "中文模式_选择框") ? generate_page_source_cn(forms)
+                                                                 : generate_page_source_en(forms);
+  // A page that could not be set leaves the preview as it is; its message
+  // is on the information page, which comes to the front instead.
+  if (written) refresh_live_preview(forms);
+  forms.set_int(app::main_control(forms, "信息提示高级选择夹"), Prop::current_item,
+                written ? kLivePreviewPage : kInformationPage);
+}
+
+}  // namespace corvane::designer

@@ -1,0 +1,44 @@
+// Whole-page regeneration and the live preview: the page source rebuilt from
+// the design in the current mode, written to the preview file in the test
+// folder and shown in "实时运行网页_超文本浏览框".
+#pragma once
+
+#include "common/text.h"
+#include "platform/forms.h"
+
+namespace corvane::designer {
+
+// The live preview file: the program's folder followed by
+// "/测试程序/Corvane动态测试.html" (GB2312).
+Text live_preview_path();
+
+// Writes the page to the live preview file and, only when the write
+// succeeded, points the preview browser at it, which loads it anew. In
+// Chinese mode ("中文模式_选择框" checked at this moment) the file holds the
+// editor's page translated into standard HTML, otherwise the editor's text
+// as it is; both GB2312, no character set declared. The file is replaced
+// atomically. A missing test folder or an unwritable file writes nothing,
+// says nothing and leaves the browser on its page; an editor text that
+// cannot be stored in GB2312 writes nothing either (the information pane
+// names the character). True when the file was written.
+bool refresh_live_preview(platform::Forms& forms);
+
+// Runs the page generator of one mode as its callers must: shows the
+// designer window, builds the page from the design model and the live
+// components, then sets it as the whole text of "HTML_代码编辑框" and shows
+// the editor. A page that does not convert for the editor leaves the editor
+// as it was (hidden or shown) and names the character in the information
+// pane. True when the editor holds the new page. Runs to its end without
+// letting window events in.
+bool generate_page_source_cn(platform::Forms& forms);
+bool generate_page_source_en(platform::Forms& forms);
+
+// Only while "动态代码生成_选择框" is checked: sets the HTML editor's width
+// from "项目_高级选择夹" and "组件箱_分组框", regenerates the page in the mode
+// "中文模式_选择框" selects, refreshes the live preview (not when the new page
+// could not be set: the preview keeps the page it shows) and brings page 4
+// ("实时运行网页") of "信息提示高级选择夹" to the front, whether or not the
+// preview file was written. Unchecked, nothing at all changes.
+void regenerate_page_and_preview(platform::Forms& forms);
+
+}  // namespace corvane::designer

@@ -1,0 +1,54 @@
+// The page source held by "HTML_代码编辑框", read and written whole as
+// GB2312 text, and the information pane "信息_编辑框" that says why a read
+// or write did not happen.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "codegen/page_lines.h"
+#include "common/text.h"
+#include "platform/forms.h"
+
+namespace corvane::designer {
+
+// The whole text of "HTML_代码编辑框" in GB2312. nullopt when the editor
+// holds a character GB2312 (GBK) cannot store: the information pane then
+// names it, and the caller changes nothing (an unreadable page is not an
+// empty one).
+std::optional<Text> read_page_source(platform::Forms& forms);
+
+// The page source split into its lines at CR LF (an empty remainder after
+// the last CR LF makes no line; an empty editor gives no line). nullopt as
+// for read_page_source.
+std::optional<std::vector<Text>> read_page_source_lines(platform::Forms& forms);
+
+// Joins the lines, each followed by CR LF, and sets the result as the whole
+// text of "HTML_代码编辑框", only when it is not empty. A line that does not
+// convert for the editor writes nothing: the editor keeps its text and the
+// information pane names the character. True when the text was set.
+bool write_page_source_lines(platform::Forms& forms, const std::vector<Text>& lines);
+
+// Sets a whole generated page (already converted) as the editor's text, or,
+// when it did not convert, leaves the editor alone and names the character
+// in the information pane. True when the text was set.
+bool write_page_source(platform::Forms& forms, const EditorTextConversion& page);
+
+// Whether the whole text of "HTML_代码编辑框" is the empty text.
+bool page_source_is_empty(platform::Forms& forms);
+
+// The page source translated from the Chinese tag dialect into standard
+// HTML (GB2312, every line ended by CR LF; empty for an empty editor). Reads
+// the editor itself and changes nothing in it. nullopt when the editor's
+// text cannot be stored in GB2312 (the information pane names the
+// character): the caller then writes nothing.
+std::optional<Text> translate_html_to_english(platform::Forms& forms);
+
+// Shows `text` (GB2312) in the information pane "信息_编辑框".
+void show_information(platform::Forms& forms, const Text& text);
+
+// "U+1F600": the code point of the first UTF-8 character of `utf8_char`.
+std::string code_point_text(std::string_view utf8_char);
+
+}  // namespace corvane::designer

@@ -1,0 +1,284 @@
+// Whole-page regeneration and the live preview on the real program: the
+// page in the HTML editor, the preview file in the test folder and the page
+// the preview browser's web engine shows.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/program_fixture.h"
+#include "codegen/generate_cn_fixture.h"
+#include "codegen/generate_en_fixture.h"
+#include "common/files.h"
+#include "designer/component_state.h"
+#include "designer/page_refresh.h"
+#include "designer/page_source.h"
+#include "designer/preview_design.h"
+#include "platform/editor/code_editor.h"
+#include "platform/editor/web_browser.h"
+
+namespace corvane::designer::testing {
+namespace {
+
+using platform::Prop;
+namespace fs = std::filesystem;
+
+constexpr int kLivePreviewPage = 4;
+
+class PreviewTest : public app::testing::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    start();
+  }
+
+  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
+  platform::WebBrowser& browser() { return *forms_->browser(main("实时运行网页_超文本浏览框")); }
+  Text editor_text() { return editor().text().value_or("(unreadable)"); }
+  void set_editor(std::string_view utf8_text) { editor().set_utf8_text(utf8_text); }
+  void set_switch(std::string_view name, bool on) { forms_->set_int(main(name), Prop::checked, on); }
+  void set_modes(bool dynamic, bool chinese) {
+    set_switch("动态代码生成_选择框", dynamic);
+    set_switch("中文模式_选择框", chinese);
+  }
+  Text info() { return forms_->get_text(main("信息_编辑框"), Prop::caption); }
+  int info_page() { return get(main("信息提示高级选择夹"), Prop::current_item); }
+
+  fs::path test_folder() { return run_dir_ / "测试程序"; }
+  fs::path preview_file() { return test_folder() / "Corvane动态测试.html"; }
+  std::optional<std::string> preview_bytes() { return read_file(preview_file()); }
+  Text expected_address() { return gb((run_dir_ / "测试程序" / "Corvane动态测试.html").string()); }
+
+  // Runs a script in the page the preview browser shows; its value as UTF-8.
+  std::string in_preview(std::string_view script) {
+    return browser().run_script_sync(script).value_or("(no answer)");
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Regeneration.
+
+TEST_F(PreviewTest, StaticGenerationChangesNothingAtAll) {
+  place_component(*forms_, ComponentKind::label, 20, 20, 80, 20);
+  set_modes(false, true);
+  const int width = get(main("HTML_代码编辑框"), Prop::width);
+  regenerate_page_and_preview(*forms_);
+  EXPECT_EQ(editor().length(), 0);
+  EXPECT_EQ(get(main("HTML_代码编辑框"), Prop::width), width);
+  EXPECT_FALSE(visible(main("HTML_代码编辑框")));
+  EXPECT_FALSE(visible(app::kDesignerWindowRef));
+  EXPECT_FALSE(fs::exists(preview_file()));
+  EXPECT_EQ(browser().address(), "");
+  EXPECT_EQ(info_page(), 0);
+}
+
+TEST_F(PreviewTest, ChineseModeWritesTheDialectAndPreviewsItsTranslation) {
+  set_modes(true, true);
+  set_editor("手写的内容\r\n");  // hand edits give way to the generated page
+  forms_->set_int(main("项目_高级选择夹"), Prop::width, 800);
+  forms_->set_int(main("组件箱_分组框"), Prop::width, 120);
+  regenerate_page_and_preview(*forms_);
+
+  EXPECT_EQ(get(main("HTML_代码编辑框"), Prop::width), 665);
+  EXPECT_EQ(editor_text(), gb("<文件声明>\r\n<开头>\r\n<标题>无标题</标题>\r\n</开头>\r\n<内容>\r\n"
+                              "</内容>\r\n</文件声明>\r\n"));
+  EXPECT_EQ(preview_bytes(), gb("<HTML>\r\n<HEAD>\r\n<TITLE>无标题</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
+                                "</BODY>\r\n</HTML>\r\n"));
+  EXPECT_TRUE(visible(main("HTML_代码编辑框")));
+  EXPECT_TRUE(visible(app::kDesignerWindowRef));
+  EXPECT_EQ(info_page(), kLivePreviewPage);
+  EXPECT_EQ(forms_->get_text(main("实时运行网页_超文本浏览框"), Prop::address), expected_address());
+  // No charset in the file: the engine reads it as GB2312.
+  EXPECT_EQ(in_preview("document.title"), "无标题");
+
+  // A label placed: its element in the dialect, its DIV in the preview, at
+  // its place and of its size.
+  place_component(*forms_, ComponentKind::label, 100, 50, 80, 20);
+  regenerate_page_and_preview(*forms_);
+  EXPECT_TRUE(holds(editor_text(), gb("<定义元素 身份=标签1>\r\n标签1\r\n</定义元素>\r\n")));
+  EXPECT_TRUE(holds(*preview_bytes(), gb("<DIV id=标签1>")));
+  EXPECT_EQ(in_preview("(() => { const r = document.getElementById('标签1').getBoundingClientRect();"
+                       " return [r.left, r.top, r.width, r.height].join(' ') + ' ' +"
+                       " document.getElementById('标签1').textContent.trim(); })()"),
+            "100 50 80 20 标签1");
+}
+
+// The generator's fixture designs, built of real components: the page in the
+// editor equals the expected page byte for byte, so every live property the
+// writers ask for is read from the right control.
+TEST_F(PreviewTest, ChineseFixtureDesignGivesTheExpectedPage) {
+  ProgramState fixture;
+  corvane::testing::FakeComponentReader reader;
+  testing_cn::build_full_design(fixture, reader);
+  testing_cn::bind_full_design_events(fixture);
+  load_fixture_design(*forms_, fixture, reader);
+  set_modes(true, true);
+  regenerate_page_and_preview(*forms_);
+  EXPECT_EQ(utf8(editor_text()), utf8(testing_cn::load_expected_page("page_events.txt")));
+  for (ComponentKind k : kAllComponentKinds) EXPECT_TRUE(state().design.code_records_of(k).empty());
+  EXPECT_TRUE(state().page_body_text.empty());
+  EXPECT_TRUE(preview_bytes().has_value());
+}
+
+// The English page of the fixture design, as the preview shows it: the file
+// holds the editor's page, and every component's element stands at the left,
+// top, width and height of its design record.
+TEST_F(PreviewTest, EnglishFixturePageStandsInTheEngineWhereTheDesignSays) {
+  corvane::testing::FixtureDesign fixture = corvane::testing::make_en_fixture_design(true);
+  load_fixture_design(*forms_, fixture.state, fixture.reader);
+  set_modes(true, false);
+  regenerate_page_and_preview(*forms_);
+
+  const Text expected = corvane::testing::load_expected_en_page("page_with_events.txt");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(utf8(editor_text()), utf8(expected));
+  EXPECT_EQ(preview_bytes(), expected);
+  EXPECT_EQ(info_page(), kLivePreviewPage);
+  ASSERT_TRUE(browser().wait_until_loaded());
+  EXPECT_EQ(in_preview("document.title"), "测试页面");
+
+  // Position from the component's DIV; size from the box that the page
+  // sizes, as laid out: the DIV itself where its style rule carries width
+  // and height, otherwise the element inside it. A player's EMBED carries a
+  // "hidden" attribute (hidden=false too), which the engine's own style
+  // sheet collapses to nothing: its size is the one its attributes declare.
+  const char* script = R"JS(
+    ((id, how) => {
+      const div = document.getElementById(id);
+      if (!div) return 'missing';
+      const sized = how == 'own' ? div : div.querySelector('input,textarea,select,img,embed,table');
+      if (!sized) return 'no element';
+      const r = div.getBoundingClientRect();
+      if (how == 'declared') return [r.left, r.top, sized.width, sized.height].join(' ');
+      const cs = getComputedStyle(sized);
+      return [r.left, r.top, parseFloat(cs.width), parseFloat(cs.height)].join(' ');
+    })('%ID%', '%HOW%'))JS";
+
+  const ProgramState& s = state();
+  int checked = 0;
+  for (ComponentKind kind : kAllComponentKinds) {
+    const auto& components = s.design.components_of(kind);
+    for (size_t i = 0; i < components.size(); ++i) {
+      const Text& record = s.design.records_of(kind)[i];
+      const bool named_field = kind == ComponentKind::label || kind == ComponentKind::button;
+      const int first = named_field ? 4 : 3;
+      // Radio buttons and check boxes go by their caption on the page.
+      const bool by_caption = kind == ComponentKind::radio_button || kind == ComponentKind::check_box;
+      const Text id = by_caption ? forms_->get_text(components[i], Prop::caption)
+                                 : Text(design_record_name(record));
+      std::string expected_box;
+      for (int f = first; f < first + 4; ++f)
+        expected_box += (f == first ? "" : " ") + design_record_field(record, f);
+      // The style rule sizes the DIV of these kinds.
+      const bool own = kind == ComponentKind::label || kind == ComponentKind::radio_button ||
+                       kind == ComponentKind::check_box || kind == ComponentKind::text_box ||
+                       kind == ComponentKind::rectangle_bar;
+      const char* how = own ? "own" : kind == ComponentKind::player ? "declared" : "laid out";
+      std::string js = script;
+      js.replace(js.find("%ID%"), 4, utf8(id));
+      js.replace(js.find("%HOW%"), 5, how);
+      EXPECT_EQ(in_preview(js), expected_box) << utf8(id);
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 23);
+}
+
+TEST_F(PreviewTest, MissingTestFolderStillRegeneratesButLeavesThePreview) {
+  set_modes(true, false);
+  place_component(*forms_, ComponentKind::label, 10, 10, 80, 20);
+  regenerate_page_and_preview(*forms_);
+  ASSERT_TRUE(browser().wait_until_loaded());
+  fs::remove_all(test_folder());
+
+  forms_->set_int(main("信息提示高级选择夹"), Prop::current_item, 0);
+  place_component(*forms_, ComponentKind::label, 10, 40, 80, 20);
+  regenerate_page_and_preview(*forms_);
+  EXPECT_TRUE(holds(editor_text(), gb("<DIV id=标签2>")));
+  EXPECT_EQ(info_page(), kLivePreviewPage);
+  EXPECT_FALSE(fs::exists(test_folder()));
+  EXPECT_EQ(info(), "");
+  // The browser stays on the page it loaded before.
+  EXPECT_EQ(in_preview("String(document.getElementById('标签1') != null) + ' ' +"
+                       " String(document.getElementById('标签2') != null)"),
+            "true false");
+  EXPECT_FALSE(refresh_live_preview(*forms_));
+}
+
+// A page that holds bytes no character stands for (a record read from a
+// damaged design file) cannot go into the editor: the editor, the preview
+// file and the browser keep what they had, and the information pane, brought
+// to the front, says where the bad bytes are.
+TEST_F(PreviewTest, PageThatCannotBeShownLeavesEditorAndPreviewAlone) {
+  for (const bool chinese : {true, false}) {
+    SCOPED_TRACE(chinese ? "Chinese mode" : "English mode");
+    set_modes(true, chinese);
+    set_editor("旧的页面\r\n");
+    ASSERT_TRUE(write_file_atomic(preview_file(), "old preview"));
+    const Text address = forms_->get_text(main("实时运行网页_超文本浏览框"), Prop::address);
+    state().page_background_picture_attr = gb(" 背景图片=") + "\xFF\xFF";
+    regenerate_page_and_preview(*forms_);
+    EXPECT_EQ(editor_text(), gb("旧的页面\r\n"));
+    EXPECT_EQ(preview_bytes(), "old preview");
+    EXPECT_EQ(forms_->get_text(main("实时运行网页_超文本浏览框"), Prop::address), address);
+    EXPECT_TRUE(holds(info(), "0xFF 0xFF"));
+    EXPECT_TRUE(holds(info(), gb("第5行")));  // the page's body line
+    EXPECT_EQ(info_page(), 0);
+    EXPECT_TRUE(state().page_body_text.empty());
+    state().page_background_picture_attr.clear();
+    forms_->set_text(main("信息_编辑框"), Prop::caption, "");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The refresh alone, as the handlers that patch the page perform it.
+
+TEST_F(PreviewTest, RefreshWritesThePageByTheModeAtRefreshTime) {
+  struct Case {
+    bool chinese;
+    const char* editor;  // UTF-8
+    const char* file;    // UTF-8
+  } cases[] = {
+      {true, "<内容>\r\n你好\r\n</内容>\r\n", "<BODY>\r\n你好\r\n</BODY>\r\n"},
+      // A Chinese page refreshed after switching to English goes untranslated.
+      {false, "<内容>\r\n你好\r\n</内容>\r\n", "<内容>\r\n你好\r\n</内容>\r\n"},
+      // An empty page is an empty file, and a written one.
+      {true, "", ""},
+      {false, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.editor);
+    set_modes(false, c.chinese);  // the refresh does not ask the generation box
+    fs::remove(preview_file());
+    set_editor(c.editor);
+    EXPECT_TRUE(refresh_live_preview(*forms_));
+    EXPECT_EQ(preview_bytes(), gb(c.file));
+    EXPECT_EQ(forms_->get_text(main("实时运行网页_超文本浏览框"), Prop::address), expected_address());
+    EXPECT_EQ(editor_text(), gb(c.editor));
+    EXPECT_EQ(info_page(), 0);  // only the regeneration brings the preview page up
+  }
+  // The browser loads the file anew although its address is the same.
+  set_modes(false, false);
+  set_editor("<HTML><BODY><P id=x>第一</P></BODY></HTML>\r\n");
+  ASSERT_TRUE(refresh_live_preview(*forms_));
+  EXPECT_EQ(in_preview("document.getElementById('x').textContent"), "第一");
+  set_editor("<HTML><BODY><P id=x>第二</P></BODY></HTML>\r\n");
+  ASSERT_TRUE(refresh_live_preview(*forms_));
+  EXPECT_EQ(in_preview("document.getElementById('x').textContent"), "第二");
+}
+
+TEST_F(PreviewTest, EditorTextThatGb2312CannotStoreIsNeverWritten) {
+  for (const bool chinese : {true, false}) {
+    SCOPED_TRACE(chinese ? "Chinese mode" : "English mode");
+    set_modes(false, chinese);
+    set_editor("第一行\r\n一个\xF0\x9F\x98\x80笑脸\r\n");
+    EXPECT_FALSE(refresh_live_preview(*forms_));
+    EXPECT_FALSE(fs::exists(preview_file()));
+    EXPECT_EQ(browser().address(), "");
+    EXPECT_TRUE(holds(info(), "U+1F600"));
+    EXPECT_TRUE(holds(info(), gb("第2行")));
+    EXPECT_EQ(editor().utf8_text(), "第一行\r\n一个\xF0\x9F\x98\x80笑脸\r\n");
+  }
+}
+
+}  // namespace
+}  // namespace corvane::designer::testing

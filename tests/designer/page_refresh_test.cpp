@@ -15,6 +15,7 @@
 #include "designer/preview_design.h"
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
+#include "translate/html_translator.h"
 
 namespace corvane::designer::testing {
 namespace {
@@ -113,10 +114,13 @@ TEST_F(PreviewTest, ChineseFixtureDesignGivesTheExpectedPage) {
   load_fixture_design(*forms_, fixture, reader);
   set_modes(true, true);
   regenerate_page_and_preview(*forms_);
-  EXPECT_EQ(utf8(editor_text()), utf8(testing_cn::load_expected_page("page_events.txt")));
+  const Text expected = testing_cn::load_expected_page("page_events.txt");
+  EXPECT_EQ(utf8(editor_text()), utf8(expected));
   for (ComponentKind k : kAllComponentKinds) EXPECT_TRUE(state().design.code_records_of(k).empty());
   EXPECT_TRUE(state().page_body_text.empty());
-  EXPECT_TRUE(preview_bytes().has_value());
+  // The preview holds the page's translation and shows it.
+  EXPECT_EQ(preview_bytes(), translate_html_page(expected));
+  EXPECT_EQ(in_preview("document.title + ' ' + document.getElementById('東沖').tagName"), "示例页 DIV");
 }
 
 // The English page of the fixture design, as the preview shows it: the file

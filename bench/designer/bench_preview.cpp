@@ -1,0 +1,112 @@
+// Whole-page regeneration and the live preview on the real program, headless,
+// for a page of 1,000 components of every kind in turn, in both modes.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <memory>
+
+#include "app/program.h"
+#include "designer/page_refresh.h"
+#include "designer/preview_design.h"
+#include "platform/bootstrap.h"
+#include "platform/editor/code_editor.h"
+#include "platform/editor/web_browser.h"
+#include "platform/services.h"
+
+namespace corvane::designer {
+namespace {
+
+constexpr int kComponents = 1000;
+
+// The program, started once for every benchmark, with the page placed.
+struct Program {
+  Program() {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::prepare_process();
+    app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::use_cjk_font();
+    run_dir = std::filesystem::temp_directory_path() / ("corvane_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(run_dir / "例程");
+    std::filesystem::create_directories(run_dir / "测试程序");
+    services.set_screen_size(1280, 800);
+    forms = std::make_unique<platform::Forms>(services);
+    app::start_program(*forms, gb(run_dir.string()));
+    testing::place_mixed_components(*forms, kComponents);
+    forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+  }
+  ~Program() { std::filesystem::remove_all(run_dir); }
+
+  void set_chinese(bool on) {
+    forms->set_int(app::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, on);
+  }
+  platform::WebBrowser& browser() {
+    return *forms->browser(app::main_control(*forms, "实时运行网页_超文本浏览框"));
+  }
+
+  int argc = 1;
+  char name[8] = "corvane";
+  char* argv[2] = {name, nullptr};
+  std::unique_ptr<QApplication> app;
+  std::filesystem::path run_dir;
+  platform::ScriptedServices services;
+  std::unique_ptr<platform::Forms> forms;
+};
+
+Program& program() {
+  static Program p;
+  return p;
+}
+
+bool chinese(const benchmark::State& state) { return state.range(0) == 1; }
+void name_mode(benchmark::internal::Benchmark* b) { b->ArgName("chinese")->Arg(1)->Arg(0); }
+
+// The generator of the mode with its hand-over to the editor.
+void BM_GeneratePage(benchmark::State& state) {
+  Program& p = program();
+  p.set_chinese(chinese(state));
+  for (auto _ : state) {
+    const bool ok = chinese(state) ? generate_page_source_cn(*p.forms) : generate_page_source_en(*p.forms);
+    if (!ok) state.SkipWithError("the page was not set");
+  }
+  state.counters["page_bytes"] =
+      static_cast<double>(p.forms->editor(app::main_control(*p.forms, "HTML_代码编辑框"))->length());
+}
+BENCHMARK(BM_GeneratePage)->Apply(name_mode)->Unit(benchmark::kMillisecond);
+
+// The refresh alone: read the editor, translate in Chinese mode, write the
+// file, point the browser at it.
+void BM_RefreshLivePreview(benchmark::State& state) {
+  Program& p = program();
+  p.set_chinese(chinese(state));
+  regenerate_page_and_preview(*p.forms);
+  for (auto _ : state) {
+    if (!refresh_live_preview(*p.forms)) state.SkipWithError("the preview was not written");
+  }
+}
+BENCHMARK(BM_RefreshLivePreview)->Apply(name_mode)->Unit(benchmark::kMillisecond);
+
+// The whole routine a design edit calls on an empty page.
+void BM_RegeneratePageAndPreview(benchmark::State& state) {
+  Program& p = program();
+  p.set_chinese(chinese(state));
+  for (auto _ : state) regenerate_page_and_preview(*p.forms);
+}
+BENCHMARK(BM_RegeneratePageAndPreview)->Apply(name_mode)->Unit(benchmark::kMillisecond);
+
+// From the refresh until the web engine has loaded the page.
+void BM_RefreshUntilShown(benchmark::State& state) {
+  Program& p = program();
+  p.set_chinese(chinese(state));
+  regenerate_page_and_preview(*p.forms);
+  for (auto _ : state) {
+    refresh_live_preview(*p.forms);
+    if (!p.browser().wait_until_loaded(20000)) state.SkipWithError("the page did not load");
+  }
+}
+BENCHMARK(BM_RefreshUntilShown)->Apply(name_mode)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvane::designer

@@ -19,14 +19,20 @@ int FormsComponentReader::width(ComponentRef c) const { return forms_.get_int(c,
 int FormsComponentReader::height(ComponentRef c) const { return forms_.get_int(c, Prop::height); }
 bool FormsComponentReader::visible(ComponentRef c) const { return forms_.get_bool(c, Prop::visible); }
 
-Text FormsComponentReader::caption(ComponentRef c) const { return forms_.get_text(c, Prop::caption); }
+Text FormsComponentReader::read_text(ComponentRef c) const {
+  if (std::optional<Text> t = forms_.try_get_text(c, Prop::caption)) return *t;
+  if (!unreadable_) unreadable_ = c;
+  return forms_.get_text(c, Prop::caption);
+}
+
+Text FormsComponentReader::caption(ComponentRef c) const { return read_text(c); }
 
 bool FormsComponentReader::checked(ComponentRef c) const {
   return forms_.get_int(c, Prop::checked) == 1;
 }
 
 // Edit boxes and text boxes give their text with CR LF line ends.
-Text FormsComponentReader::text(ComponentRef c) const { return forms_.get_text(c, Prop::caption); }
+Text FormsComponentReader::text(ComponentRef c) const { return read_text(c); }
 
 int FormsComponentReader::row_count(ComponentRef c) const { return forms_.get_int(c, Prop::row_count); }
 int FormsComponentReader::column_count(ComponentRef c) const {
@@ -46,8 +52,6 @@ int FormsComponentReader::cell_width(ComponentRef c, int, int column) const {
   return forms_.grid_column_width(c, column);
 }
 
-Text FormsComponentReader::page_title() const {
-  return forms_.get_text(app::kDesignerWindowRef, Prop::caption);
-}
+Text FormsComponentReader::page_title() const { return read_text(app::kDesignerWindowRef); }
 
 }  // namespace corvane::designer

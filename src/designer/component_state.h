@@ -2,17 +2,25 @@
 // designer window's controls for the code writers.
 #pragma once
 
+#include <optional>
+
 #include "codegen/component_reader.h"
 #include "platform/forms.h"
 
 namespace corvane::designer {
 
 // Reads each design component's properties through the forms runtime at the
-// moment the writers ask; keeps nothing. The page title is the designer
-// window's caption.
+// moment the writers ask. The page title is the designer window's caption.
+// A caption or text holding a character GB2312 cannot store reads with "?"
+// in its place; the reader remembers the first such control, so that the
+// caller can refuse a page that would not say what the design says.
 class FormsComponentReader final : public ComponentReader {
  public:
   explicit FormsComponentReader(const platform::Forms& forms) : forms_(forms) {}
+
+  // The first control (the designer window for the title) whose text could
+  // not be read whole, if any.
+  std::optional<ComponentRef> unreadable() const { return unreadable_; }
 
   Text tag(ComponentRef c) const override;
   int handle(ComponentRef c) const override;
@@ -32,7 +40,10 @@ class FormsComponentReader final : public ComponentReader {
   Text page_title() const override;
 
  private:
+  Text read_text(ComponentRef c) const;
+
   const platform::Forms& forms_;
+  mutable std::optional<ComponentRef> unreadable_;
 };
 
 }  // namespace corvane::designer

@@ -21,13 +21,31 @@ bool switch_checked(platform::Forms& forms, std::string_view name) {
   return forms.get_int(app::main_control(forms, name), Prop::checked) == 1;
 }
 
+// What the information pane calls a control whose text could not be read:
+// the page title, or the component's kind word and number.
+Text unreadable_owner(platform::Forms& forms, ComponentRef ref) {
+  if (ref == app::kDesignerWindowRef) return GB("页面标题");
+  for (ComponentKind kind : kAllComponentKinds) {
+    for (const ComponentRef c : state().design.components_of(kind)) {
+      if (c == ref) return GB("组件") + component_name(kind, forms.get_int(c, Prop::tag)) + GB("的文字");
+    }
+  }
+  return GB("组件的文字");
+}
+
 // Shows the designer window, runs `generate` and hands its page to the
-// editor.
+// editor. A page built from a text that could not be read whole (a "?" in
+// place of a character) is not handed over either.
 template <typename Generate>
 bool run_generator(platform::Forms& forms, Generate generate) {
   app::set_visible(forms, app::kDesignerWindowRef, true);
   const FormsComponentReader reader(forms);
   const GeneratedPage page = generate(state(), reader);
+  if (const std::optional<ComponentRef> bad = reader.unreadable()) {
+    show_information(forms, unreadable_owner(forms, *bad) +
+                                GB("中有无法以GB2312保存的字符，代码编辑框和实时预览均未改动。"));
+    return false;
+  }
   if (!write_page_source(forms, page.editor)) return false;
   app::set_visible(forms, app::main_control(forms, "HTML_代码编辑框"), true);
   return true;

@@ -26,9 +26,10 @@ bool refresh_live_preview(platform::Forms& forms);
 // Runs the page generator of one mode as its callers must: shows the
 // designer window, builds the page from the design model and the live
 // components, then sets it as the whole text of "HTML_代码编辑框" and shows
-// the editor. A page that does not convert for the editor leaves the editor
-// as it was (hidden or shown) and names the character in the information
-// pane. True when the editor holds the new page. Runs to its end without
+// the editor. A page that does not convert for the editor, or one built
+// from a component text or page title holding a character GB2312 cannot
+// store, leaves the editor as it was (hidden or shown) and the information
+// pane says why. True when the editor holds the new page. Runs to its end without
 // letting window events in.
 bool generate_page_source_cn(platform::Forms& forms);
 bool generate_page_source_en(platform::Forms& forms);

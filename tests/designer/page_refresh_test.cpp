@@ -1,6 +1,7 @@
 // Whole-page regeneration and the live preview on the real program: the
 // page in the HTML editor, the preview file in the test folder and the page
 // the preview browser's web engine shows.
+#include <QPlainTextEdit>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -231,6 +232,23 @@ TEST_F(PreviewTest, PageThatCannotBeShownLeavesEditorAndPreviewAlone) {
     state().page_background_picture_attr.clear();
     forms_->set_text(main("信息_编辑框"), Prop::caption, "");
   }
+}
+
+// A component whose text holds a character GB2312 cannot store would reach
+// the page as "?": the page is refused the same way.
+TEST_F(PreviewTest, ComponentTextThatCannotBeStoredLeavesEditorAndPreviewAlone) {
+  place_component(*forms_, ComponentKind::label, 10, 10, 80, 20);
+  const ComponentRef text_box = place_component(*forms_, ComponentKind::text_box, 10, 40, 80, 40);
+  auto* widget = qobject_cast<QPlainTextEdit*>(forms_->widget(text_box));
+  ASSERT_NE(widget, nullptr);
+  widget->setPlainText(QString::fromUtf8("泰文à¸"));  // the user typed a Thai letter
+  set_modes(true, false);
+  set_editor("旧的页面\r\n");
+  regenerate_page_and_preview(*forms_);
+  EXPECT_EQ(editor_text(), gb("旧的页面\r\n"));
+  EXPECT_FALSE(fs::exists(preview_file()));
+  EXPECT_TRUE(holds(info(), gb("文本框1")));
+  EXPECT_EQ(info_page(), 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -135,6 +135,7 @@ TEST_F(PageSourceTest, ComponentStateIsReadFromTheControls) {
   EXPECT_EQ(r.cell_width(table, 0, 1), 77);
   EXPECT_EQ(r.cell_height(table, 0, 0), 20);
   EXPECT_EQ(r.page_title(), gb("我的页"));
+  EXPECT_EQ(r.unreadable(), std::nullopt);
 }
 
 }  // namespace

@@ -39,8 +39,7 @@ Unstorable find_unstorable(std::string_view utf8_text) {
   return {};
 }
 
-}  // namespace
-
+// "U+1F600": the code point of the first UTF-8 character of `u`.
 std::string code_point_text(std::string_view u) {
   if (u.empty()) return "U+?";
   const auto b = [&](size_t i) { return i < u.size() ? static_cast<unsigned char>(u[i]) & 0x3Fu : 0u; };
@@ -53,6 +52,8 @@ std::string code_point_text(std::string_view u) {
   std::snprintf(buf, sizeof buf, "U+%04X", cp);
   return buf;
 }
+
+}  // namespace
 
 void show_information(platform::Forms& forms, const Text& text) {
   forms.set_text(app::main_control(forms, "信息_编辑框"), Prop::caption, text);

@@ -48,7 +48,4 @@ std::optional<Text> translate_html_to_english(platform::Forms& forms);
 // Shows `text` (GB2312) in the information pane "信息_编辑框".
 void show_information(platform::Forms& forms, const Text& text);
 
-// "U+1F600": the code point of the first UTF-8 character of `utf8_char`.
-std::string code_point_text(std::string_view utf8_char);
-
 }  // namespace corvane::designer

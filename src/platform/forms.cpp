@@ -603,7 +603,6 @@ struct Forms::Impl : public QObject {
   int next_hwnd = 0x10002;
   std::map<std::tuple<int, int, int>, Handler> handlers;
   std::vector<Binding> declared;
-  std::map<ControlKind, std::function<QWidget*(QWidget*)>> factories;
   std::vector<HotKey> hot_keys;
   int next_hot_key_id = 33001;
   int main_window = 0;
@@ -1237,10 +1236,8 @@ void Forms::Impl::build_control(Window& w, Control& c, const forms::ControlDef* 
         widget = c.browser->widget();
       }
 #endif
-      auto fit = factories.find(c.kind);
-      if (!widget && fit != factories.end()) widget = fit->second(parent);
+      // Without the editor widgets in the build, an empty panel holds the place.
       if (!widget) widget = new Painted(Painted::Role::panel, parent);
-      else if (widget->parentWidget() != parent) widget->setParent(parent);
       break;
     }
   }
@@ -1274,9 +1271,9 @@ void Forms::Impl::attach_declared(int n) {
 // Everything that reaches a registered control widget, viewport or window.
 bool Forms::Impl::control_filter(QObject* obj, ComponentRef r, QEvent* e) {
   const QEvent::Type t = e->type();
-  if (const Control* c = control(r); c && c->editor) {
+  if (is_mouse(t) || t == QEvent::KeyPress || t == QEvent::KeyRelease) {
     // The code editor reports mouse, key and character events itself.
-    if (is_mouse(t) || t == QEvent::KeyPress || t == QEvent::KeyRelease) return false;
+    if (const Control* c = control(r); c && c->editor) return false;
   }
   if (is_mouse(t)) {
     if (e == routed || forms.capture_.valid()) return false;  // the capture routed it
@@ -1720,10 +1717,6 @@ WebBrowser* Forms::browser(ComponentRef r) const {
 QAction* Forms::menu_action(ComponentRef r) const {
   const Impl::Control* c = d_->control(r);
   return c ? c->action.data() : nullptr;
-}
-
-void Forms::set_widget_factory(ControlKind kind, std::function<QWidget*(QWidget*)> factory) {
-  d_->factories[kind] = std::move(factory);
 }
 
 ComponentRef Forms::clone_control(ComponentRef tr) {
@@ -2611,8 +2604,8 @@ void Forms::popup_menu(ComponentRef r) {
 bool Forms::run_file_dialog(ComponentRef r, bool save) {
   Impl::Control* c = d_->control(r);
   if (!c) return false;
-  FileDialogSpec spec{c->title, c->filter, c->file_name, {}};
-  auto chosen = save ? services_.save_file_dialog(spec) : services_.open_file_dialog(spec);
+  FileDialogRequest request{c->title, c->filter, c->file_name, {}};
+  auto chosen = save ? services_.save_file_dialog(request) : services_.open_file_dialog(request);
   c = d_->control(r);
   if (!chosen || !c) return false;
   c->file_name = *chosen;

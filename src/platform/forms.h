@@ -284,13 +284,11 @@ class Forms {
   CodeEditor* editor(ComponentRef ref) const;
   WebBrowser* browser(ComponentRef ref) const;
 
-  // The Qt widget of a control or window (for the hosted editor widgets and
-  // the test driver); nullptr when it has none.
+  // The Qt widget of a control or window (for the test driver); nullptr
+  // when it has none.
   QWidget* widget(ComponentRef ref) const;
   // The action of a menu item; nullptr for anything else.
   QAction* menu_action(ComponentRef ref) const;
-  // Makes controls of `kind` from a factory (code editors, web browsers).
-  void set_widget_factory(ControlKind kind, std::function<QWidget*(QWidget* parent)> factory);
 
   struct Impl;
 
@@ -299,7 +297,6 @@ class Forms {
   std::unique_ptr<Impl> d_;
   ComponentRef event_source_;
   ComponentRef capture_;
-  friend class TestDriver;
 };
 
 // Windows virtual-key code of a Qt key (0 when there is none).

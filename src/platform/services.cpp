@@ -76,9 +76,9 @@ QString qt_filter(const Text& filter) {
   return out.join(";;");
 }
 
-QString start_path(const FileDialogSpec& spec) {
-  QString dir = to_qstring(spec.folder);
-  QString name = to_qstring(spec.file_name);
+QString start_path(const FileDialogRequest& request) {
+  QString dir = to_qstring(request.folder);
+  QString name = to_qstring(request.file_name);
   if (name.isEmpty()) return dir;
   if (dir.isEmpty() || QFileInfo(name).isAbsolute()) return name;
   return QDir(dir).filePath(name);
@@ -131,14 +131,14 @@ std::optional<Text> QtServices::input_box(const Text& prompt, const Text& title,
   return std::nullopt;
 }
 
-std::optional<Text> QtServices::open_file_dialog(const FileDialogSpec& spec) {
-  return path_text(QFileDialog::getOpenFileName(QApplication::activeWindow(), to_qstring(spec.title),
-                                                start_path(spec), qt_filter(spec.filter)));
+std::optional<Text> QtServices::open_file_dialog(const FileDialogRequest& request) {
+  return path_text(QFileDialog::getOpenFileName(QApplication::activeWindow(), to_qstring(request.title),
+                                                start_path(request), qt_filter(request.filter)));
 }
 
-std::optional<Text> QtServices::save_file_dialog(const FileDialogSpec& spec) {
-  return path_text(QFileDialog::getSaveFileName(QApplication::activeWindow(), to_qstring(spec.title),
-                                                start_path(spec), qt_filter(spec.filter)));
+std::optional<Text> QtServices::save_file_dialog(const FileDialogRequest& request) {
+  return path_text(QFileDialog::getSaveFileName(QApplication::activeWindow(), to_qstring(request.title),
+                                                start_path(request), qt_filter(request.filter)));
 }
 
 Text QtServices::folder_dialog(const Text& title) {
@@ -251,16 +251,16 @@ std::optional<Text> ScriptedServices::input_box(const Text& prompt, const Text& 
   return a;
 }
 
-std::optional<Text> ScriptedServices::open_file_dialog(const FileDialogSpec& spec) {
-  record({RequestKind::open_file, spec.title, {}, Buttons::ok, Icon::none, {}, spec});
+std::optional<Text> ScriptedServices::open_file_dialog(const FileDialogRequest& request) {
+  record({RequestKind::open_file, request.title, {}, Buttons::ok, Icon::none, {}, request});
   if (files_.empty()) return std::nullopt;
   auto a = files_.front();
   files_.pop_front();
   return a;
 }
 
-std::optional<Text> ScriptedServices::save_file_dialog(const FileDialogSpec& spec) {
-  record({RequestKind::save_file, spec.title, {}, Buttons::ok, Icon::none, {}, spec});
+std::optional<Text> ScriptedServices::save_file_dialog(const FileDialogRequest& request) {
+  record({RequestKind::save_file, request.title, {}, Buttons::ok, Icon::none, {}, request});
   if (files_.empty()) return std::nullopt;
   auto a = files_.front();
   files_.pop_front();

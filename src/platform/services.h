@@ -19,7 +19,7 @@ enum class Icon { none, information, question, warning, error };
 // The answer codes of the message box, with their usual numeric values.
 enum class Answer { ok = 1, cancel = 2, yes = 6, no = 7 };
 
-struct FileDialogSpec {
+struct FileDialogRequest {
   Text title;
   Text filter;     // "description|*.ext|description|*.a;*.b"
   Text file_name;  // initial file name or path
@@ -39,8 +39,8 @@ class Services {
   // The input box: the typed text, or nullopt when cancelled.
   virtual std::optional<Text> input_box(const Text& prompt, const Text& title, const Text& initial) = 0;
   // File dialogs: the chosen path as a program text, nullopt when cancelled.
-  virtual std::optional<Text> open_file_dialog(const FileDialogSpec& spec) = 0;
-  virtual std::optional<Text> save_file_dialog(const FileDialogSpec& spec) = 0;
+  virtual std::optional<Text> open_file_dialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<Text> save_file_dialog(const FileDialogRequest& request) = 0;
   // Folder dialog: the chosen folder, "" when cancelled.
   virtual Text folder_dialog(const Text& title) = 0;
   // Colour picker: the chosen colour (red + green*256 + blue*65536) or nullopt.
@@ -78,8 +78,8 @@ class QtServices : public Services {
  public:
   Answer message_box(const Text& text, const Text& title, Buttons buttons, Icon icon) override;
   std::optional<Text> input_box(const Text& prompt, const Text& title, const Text& initial) override;
-  std::optional<Text> open_file_dialog(const FileDialogSpec& spec) override;
-  std::optional<Text> save_file_dialog(const FileDialogSpec& spec) override;
+  std::optional<Text> open_file_dialog(const FileDialogRequest& request) override;
+  std::optional<Text> save_file_dialog(const FileDialogRequest& request) override;
   Text folder_dialog(const Text& title) override;
   std::optional<int> choose_colour(int initial) override;
   std::optional<int> popup_menu(const std::vector<Text>& items) override;
@@ -108,7 +108,7 @@ class ScriptedServices : public Services {
     Buttons buttons = Buttons::ok;
     Icon icon = Icon::none;
     std::vector<Text> items;  // pop-up menu items
-    FileDialogSpec file;
+    FileDialogRequest file;
   };
 
   void answer_message(Answer a) { messages_.push_back(a); }
@@ -132,8 +132,8 @@ class ScriptedServices : public Services {
 
   Answer message_box(const Text& text, const Text& title, Buttons buttons, Icon icon) override;
   std::optional<Text> input_box(const Text& prompt, const Text& title, const Text& initial) override;
-  std::optional<Text> open_file_dialog(const FileDialogSpec& spec) override;
-  std::optional<Text> save_file_dialog(const FileDialogSpec& spec) override;
+  std::optional<Text> open_file_dialog(const FileDialogRequest& request) override;
+  std::optional<Text> save_file_dialog(const FileDialogRequest& request) override;
   Text folder_dialog(const Text& title) override;
   std::optional<int> choose_colour(int initial) override;
   std::optional<int> popup_menu(const std::vector<Text>& items) override;

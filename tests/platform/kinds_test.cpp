@@ -305,6 +305,71 @@ TEST_F(KindsTest, RubberBandAndPointerPicture) {
   EXPECT_EQ(w->cursor().shape(), Qt::CrossCursor);
 }
 
+// The designer's templates of every kind: a copy looks and reads like its
+// template, each kind by its own properties.
+TEST_F(KindsTest, CopiesOfEveryTemplateKind) {
+  WindowDef def;
+  def.number = 6;
+  def.name = "模板窗口";
+  def.width = 400;
+  def.height = 300;
+  auto add = [&](int n, std::string_view name, ControlKind k, std::string_view caption = {}) -> ControlDef& {
+    ControlDef c;
+    c.number = n;
+    c.name = name;
+    c.kind = k;
+    c.left = 10 * n;
+    c.top = 5 * n;
+    c.width = 40;
+    c.height = 24;
+    c.caption = caption;
+    c.tag = n;
+    def.controls.push_back(c);
+    return def.controls.back();
+  };
+  add(1, "系统标签", ControlKind::label, "标签");
+  add(2, "系统按钮", ControlKind::button, "按钮");
+  add(3, "系统编辑框", ControlKind::edit_box, "编辑框内容");
+  add(4, "系统图片框", ControlKind::picture_box).border = 1;
+  add(5, "系统单选框", ControlKind::radio_button, "单选框");
+  add(6, "系统选择框", ControlKind::check_box, "选择框");
+  add(7, "系统组合框", ControlKind::combo_box, "组合框").items = {"项目"};
+  add(8, "系统播放器画板", ControlKind::drawing_panel).border = 4;
+  add(9, "系统文本框", ControlKind::rich_edit, "第一行");
+  add(10, "系统高级表格", ControlKind::grid).items = {"甲", "乙", "丙"};
+  add(11, "系统矩形条", ControlKind::label).back_colour = 0xFFFFFF;
+  ASSERT_TRUE(forms->load_window(def, 0));
+  const ComponentRef check{6, 6};
+  forms->set_int(check, Prop::checked, 1);
+  forms->set_text({6, 9}, Prop::caption, gb("第一行\r\n第二行"));
+
+  for (int n = 1; n <= 11; ++n) {
+    SCOPED_TRACE(n);
+    const ComponentRef t{6, n};
+    int presses = 0;
+    forms->bind(t, EventKind::left_down, [&](EventArgs&) { ++presses; });
+    const ComponentRef c = forms->clone_control(t);
+    ASSERT_TRUE(forms->is_live(c));
+    EXPECT_EQ(forms->kind(c), forms->kind(t));
+    for (Prop p : {Prop::left, Prop::top, Prop::width, Prop::height, Prop::tag, Prop::visible, Prop::disabled,
+                   Prop::back_colour, Prop::text_colour, Prop::border_style, Prop::checked, Prop::multi_line,
+                   Prop::row_count, Prop::column_count, Prop::item_count, Prop::current_item}) {
+      EXPECT_EQ(forms->get_int(c, p), forms->get_int(t, p)) << "property " << static_cast<int>(p);
+    }
+    EXPECT_EQ(forms->get_text(c, Prop::caption), forms->get_text(t, Prop::caption));
+    EXPECT_EQ(forms->items(c), forms->items(t));
+    EXPECT_EQ(forms->grid_cell(c, 0, 2), forms->grid_cell(t, 0, 2));
+    // The copy lies exactly over its template: press the copy, raise it first.
+    forms->bring_to_front(c);
+    driver->press(c, 2, 2);
+    driver->release(c, 2, 2);
+    EXPECT_EQ(presses, 1);
+  }
+  EXPECT_EQ(forms->get_text(forms->clone_control({6, 1}), Prop::caption), gb("标签"));
+  EXPECT_EQ(forms->grid_cell(forms->clone_control({6, 10}), 0, 2), gb("丙"));
+  EXPECT_EQ(forms->get_text(forms->clone_control({6, 9}), Prop::caption), gb("第一行\r\n第二行"));
+}
+
 #ifdef CORVANE_HAVE_PLATFORM_EDITOR
 TEST_F(KindsTest, HostedCodeEditorAndBrowser) {
   const ComponentRef ed = ref("HTML_代码编辑框");

@@ -1,0 +1,121 @@
+// The three translators over large Chinese-mode texts, beside glibc iconv
+// converting the same bytes from GB2312 to UTF-8.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "common/text.h"
+#include "translate/css_translator.h"
+#include "translate/html_translator.h"
+#include "translate/script_translator.h"
+
+namespace {
+
+using corvane::gb;
+using corvane::Text;
+
+constexpr size_t kMinSize = 1u << 20;  // 1 MB
+
+Text number_text(int n) { return std::to_string(n); }
+
+// A page as the Chinese-mode page writers produce it: style blocks in the
+// head, then the element blocks and script functions of every kind.
+const Text& page() {
+  static const Text text = [] {
+    Text head = gb("<文件声明>\r\n<开头>\r\n<标题>无标题</标题>\r\n");
+    Text body;
+    for (int i = 1; head.size() + body.size() < kMinSize; ++i) {
+      const Text n = number_text(i);
+      head += gb("<样式表>\r\n#标签") + n + gb(" {\r\n定位:绝对定位;\r\n左边:10px; 上边:20px; 宽度:100px; 高度:30px;\r\n }\r\n</样式表>\r\n");
+      head += gb("<样式表>\r\n#矩形条") + n +
+              gb(" {\r\n定位:绝对定位;\r\n左边:5px; 上边:8px; 宽度:60px; 高度:10px; 背景颜色:#FFFFFF;\r\n }\r\n</样式表>\r\n");
+      body += gb("<定义元素 身份=编辑框") + n + gb(">\r\n<输入域 类型=单行输入 样式=宽度:120px;高度:20px; >\r\n</定义元素>\r\n");
+      body += gb("<定义元素 身份=编辑框") + n + gb("0>\r\n<文字区块  行数=3 列数=20 样式=宽度:120px;高度:60px; >\r\n第一行\r\n第二行\r\n</文字区块>\r\n</定义元素>\r\n");
+      body += gb("<定义元素 身份=标签") + n + gb(">\r\n<链接 超链接=\"http://www.example.cn/\">\r\n标签") + n +
+              gb("\r\n</链接>\r\n</定义元素>\r\n");
+      body += gb("<定义元素 身份=按钮") + n + gb(">\r\n<表单 名称=xxx 提交地址=xxx 方式=post >\r\n<输入域 类型=提交按钮 标题=按钮") + n +
+              gb(" 样式=宽度:80px;高度:30px; 单击鼠标=\"按钮") + n + gb("()\"; >\r\n</定义元素>\r\n");
+      body += gb(" <脚本 type=text/javascript> \r\n//<![CDATA[\r\n 函数 按钮") + n +
+              gb("() {\r\n //在这里写你的调用内容，列如： alert(\"要提示的文本\")\r\n }\r\n //]]>\r\n</脚本>\r\n");
+      body += gb("<定义元素 身份=单选框") + n + gb(">\r\n<输入域 类型=单选框 checked >\r\n</定义元素>\r\n");
+      body += gb("<定义元素 身份=组合框") + n + gb(">\r\n<组合框 名称=无标题 样式=宽度:80px;高度:20px; >\r\n<选项  标题=无标题 >\r\n项目\r\n</组合框>\r\n</定义元素>\r\n");
+      body += gb("<定义元素 身份=文本框") + n + gb(">\r\n<设置文字  颜色=#000000  字体=默认 大小=默认 >\r\n第一行<换行> \r\n</设置文字>\r\n</定义元素>\r\n");
+      body += gb("<定义元素 身份=图片框") + n + gb(">\r\n<图片  宽度=100  高度=80 说明=XXX  路径=\"XXX\" >\r\n</图片>\r\n</定义元素>\r\n");
+      body += gb("<定义元素 身份=播放器") + n + gb(">\r\n<多媒体   宽度=80   高度=40  路径=\"媒体地址\"  开始时间=1   音量=20  风格=正常面板  自动播放=真  循环播放=假  隐藏画面=假 >\r\n</多媒体>\r\n</定义元素>\r\n");
+      body += gb("<定义元素 身份=表格") + n + gb(">\r\n<表格  宽度=300 高度=200 边框=1   间距=2 距离=2 边框颜色=#000000 左上颜色=#FFFFFF 右下颜色=#808080 背景颜色=#FFFFFF >\r\n"
+                 "<表格行><表格列>甲</表格列><表格列>乙</表格列></表格行>\r\n</表格>\r\n</定义元素>\r\n");
+    }
+    return head + gb("</开头>\r\n<内容 背景颜色=#FFFFFF>\r\n") + body + gb("</内容>\r\n</文件声明>\r\n");
+  }();
+  return text;
+}
+
+// A stylesheet of rules, selector lines, declarations and function lines.
+const Text& stylesheet() {
+  static const Text text = [] {
+    const Text block = gb(
+        "段落{颜色:红色;宽度:100px;}\r\n"
+        "定义元素 > 段落{外边距:0;}\r\n"
+        "链接[名称=首页]{边框:实线;}\r\n"
+        "定义元素 {\r\n"
+        "  定位:绝对定位;\r\n"
+        "  宽度:100px; 高度:20px; 背景颜色:#FFFFFF;\r\n"
+        "  边框样式:实线轮廓;\r\n"
+        "  背景图片:url(图片/背景.jpg);\r\n"
+        "  变换时过渡: 背景颜色 2s 线性过渡;\r\n"
+        "}\r\n"
+        "/* 注释:说明; */\r\n");
+    Text t;
+    while (t.size() < kMinSize) t += block;
+    return t;
+  }();
+  return text;
+}
+
+// A script of declarations, calls, conditions and loops.
+const Text& script() {
+  static const Text text = [] {
+    const Text block = gb(
+        "函数 按钮1_单击鼠标() {\r\n"
+        "    变量 x = 数学类型.取随机数();\r\n"
+        "    变量 t = 窗口操作对象.提示框(\"名字\");\r\n"
+        "    如果真 (x > 0.5) {\r\n"
+        "        窗口操作对象.警告框(\"你好\");\r\n"
+        "    } 否则 {\r\n"
+        "        接口.输出(\"x\");\r\n"
+        "    }\r\n"
+        "    变量循环 (i = 0; i < 10; i++) {\r\n"
+        "        接口.取身份(\"a\").内容 = i;\r\n"
+        "    }\r\n"
+        "    返回 x + 1;\r\n"
+        "}\r\n");
+    Text t;
+    while (t.size() < kMinSize) t += block;
+    return t;
+  }();
+  return text;
+}
+
+template <typename F>
+void run(benchmark::State& state, const Text& input, F&& f) {
+  for (auto _ : state) benchmark::DoNotOptimize(f(input));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(input.size()));
+}
+
+Text iconv_to_utf8(const Text& t) { return corvane::transcode_bytes(t, "GB2312", "UTF-8").value_or(Text()); }
+
+void BM_TranslatePage(benchmark::State& s) { run(s, page(), corvane::translate_html_page); }
+void BM_IconvPage(benchmark::State& s) { run(s, page(), iconv_to_utf8); }
+void BM_TranslateStylesheet(benchmark::State& s) { run(s, stylesheet(), corvane::translate_css_text); }
+void BM_IconvStylesheet(benchmark::State& s) { run(s, stylesheet(), iconv_to_utf8); }
+void BM_TranslateScript(benchmark::State& s) { run(s, script(), corvane::translate_script_block); }
+void BM_IconvScript(benchmark::State& s) { run(s, script(), iconv_to_utf8); }
+
+BENCHMARK(BM_TranslatePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IconvPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslateStylesheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IconvStylesheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslateScript)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IconvScript)->Unit(benchmark::kMillisecond);
+
+}  // namespace

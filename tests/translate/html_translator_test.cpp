@@ -1,0 +1,112 @@
+#include "translate/html_translator.h"
+
+#include "translate_cases.h"
+
+namespace corvane {
+namespace {
+
+using testing::expect_cases;
+
+TEST(HtmlPage, TagLines) {
+  expect_cases(translate_html_page, {
+      {"<内容>", "<BODY>\r\n"},
+      {"  <标题>我的网页</标题>", "<TITLE>我的网页</TITLE>\r\n"},
+      {"<表格行><表格列>1</表格列></表格行>", "<TR><TD>1</TD></TR>\r\n"},
+      {"你好<换行>", "你好<BR>\r\n"},
+      {"<未知>x", "<未知>x\r\n"},
+      {"<段落>a>b", "<P>a>b\r\n"},
+      {"<嵌入对象>", "<OBJECT> \r\n"},
+      // The text before the first "<" is a tag when it holds a ">".
+      {"--> <段落>", "<--> <P>\r\n"},
+      // A final "<" and an empty piece vanish.
+      {"<段落>x<", "<P>x\r\n"},
+      {"<<段落>", "<P>\r\n"},
+      {"<段落><<", "<P>\r\n"},
+      // A "<" inside text stays.
+      {"<段落>a<b</段落>", "<P>a<b</P>\r\n"},
+  });
+}
+
+TEST(HtmlPage, AttributePieces) {
+  expect_cases(translate_html_page, {
+      {"<段落 水平位置=\"左边\">你好<换行>", "<P align=\"left\"> 你好<BR>\r\n"},
+      // The unquoted value «左边>» holds the ">" and has no row.
+      {"<段落 水平位置=左边>你好", "<P align=左边> 你好\r\n"},
+      {"<段落 水平位置=左边 >你好", "<P align=left >你好\r\n"},
+      {"<输入域 类型=普通按钮 标题=按钮1 样式=宽度:80px;高度:30px;>",
+       "<INPUT type=Button value=按钮1 style=width:80px;height:30px; >\r\n"},
+      {"<定义元素 身份=标签1 样式=\"宽度:100px;高度:20px;\">",
+       "<DIV id=标签1 style=\"width:100px;height:20px;\"> \r\n"},
+      {"<表单 名称=xxx 提交地址=xxx 方式=post >", "<FORM name=xxx action=xxx method=post >\r\n"},
+      {"<图片 路径=\"a.jpg\" 说明=真>", "<IMG src=\"a.jpg\" alt=真> \r\n"},
+      {"<未知 名称=a>", "<未知 name=a> \r\n"},
+      // Two blanks give an empty word, which vanishes.
+      {"<段落  水平位置=左边 >", "<P align=left >\r\n"},
+      // Bare attributes: translated where the table has them, else kept.
+      {"<输入域 类型=单选框 checked >", "<INPUT type=Radio checked >\r\n"},
+      {"<输入域 类型=单选框 检查>", "<INPUT type=Radio checked >\r\n"},
+      {"<选项 选择 标题=a>", "<OPTION selected value=a> \r\n"},
+      {"<图片 路径 = \"a.jpg\">", "<IMG src = \"a.jpg\">\r\n"},
+      // A tag value ending in a blank keeps its attributes inside the tag.
+      {"<嵌入对象 类型=x>", "<OBJECT type=x> \r\n"},
+      // A tag not closed on the line, or whose blank and "=" lie only after
+      // its ">", is copied.
+      {"<段落>x <图片 路径=a", "<P>x <图片 路径=a\r\n"},
+      {"a = b <段落>", "a = b <P>\r\n"},
+      {"<段落>a = b</段落>", "<段落>a = b</P>\r\n"},
+  });
+}
+
+TEST(HtmlPage, AttributeValues) {
+  expect_cases(translate_attribute_value, {
+      {"\"左边\"", "\"left\""},
+      {"\"左边\">", "\"left\">"},
+      {" 左边 ", "left"},
+      {"左边>", "左边>"},
+      {"\"", "\""},
+      {"\"未知\"", "\"未知\""},
+      {"a\"b", "a\"b"},
+      {"", ""},
+      {"\"宽度:1px;\" ", "\"width:1px;\""},
+      {"宽度:1px", "宽度:1px"},
+  });
+}
+
+TEST(HtmlPage, LineClasses) {
+  expect_cases(translate_html_page, {
+      {"", ""},
+      // "<" without ">" is no tag line.
+      {"<段落 a", "<段落 a\r\n"},
+      {"<a 宽度:1px;高度:2px;", "<a 宽度:1px;\r\nheight:2px;\r\n"},
+      {"宽度:100px;", "width:100px;\r\n"},
+      {":;", ":;\r\n"},
+      {"  缩进的文字", "  缩进的文字\r\n"},
+      {"a\r\n\r\nb\r\n", "a\r\n\r\nb\r\n"},
+  });
+}
+
+TEST(HtmlPage, ScriptMode) {
+  expect_cases(translate_html_page, {
+      {"<脚本 type=text/javascript>\r\n变量 a = 1;\r\n如果真 (a < b && c > d) {\r\n}\r\n</脚本>\r\n宽度:1px;\r\n变量 a = 1;",
+       "<SCRIPT type=text/javascript> \r\nvar a = 1;\r\nif(a < b && c > d) {\r\n}\r\n</SCRIPT>\r\n"
+       "width:1px;\r\n变量 a = 1;\r\n"},
+      // Opening and closing on one line leaves script mode off.
+      {"<脚本>x</脚本>\r\n变量 a = 1;", "<SCRIPT>x</SCRIPT>\r\n变量 a = 1;\r\n"},
+      // Script mode does not outlive one translation.
+      {"变量 a = 1;", "变量 a = 1;\r\n"},
+      {" <脚本 type=text/javascript> \r\n//<![CDATA[\r\n 函数 标签1() {\r\n }\r\n //]]>\r\n</脚本>",
+       "<SCRIPT type=text/javascript> \r\n//<![CDATA[\r\nfunction 标签1() {\r\n}\r\n//]]>\r\n</SCRIPT>\r\n"},
+  });
+}
+
+TEST(HtmlPage, QuotesAndFullWidthForms) {
+  expect_cases(translate_html_page, {
+      {"<段落 水平位置=“左边”>", "<P align=\"left\"> \r\n"},
+      // Without a left quote the right one stays.
+      {"<段落 水平位置=左边”>", "<P align=左边”> \r\n"},
+      {"＜段落　水平位置＝左边　＞", "<P align=left >\r\n"},
+  });
+}
+
+}  // namespace
+}  // namespace corvane

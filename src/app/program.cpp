@@ -42,10 +42,9 @@ void disable_toolbar_buttons(Forms& f, std::string_view toolbar,
   for (int index : buttons) f.set_toolbar_button_state(ref, index, kToolbarDisabled);
 }
 
-// The line-number margin, the hypertext lexer and the colours of tags,
-// text and attributes of an HTML editor.
-// (The code editor offers no margin setting yet: the 25-pixel line-number
-// margin waits for it.)
+// The hypertext lexer and the colours of tags, text and attributes of an
+// HTML editor. (The 25-pixel line-number margin waits for a margin setting
+// of the code editor.)
 void prepare_html_editor(Forms& f, ComponentRef ref) {
   platform::CodeEditor* editor = f.editor(ref);
   if (!editor) return;

@@ -253,12 +253,15 @@ TEST_F(Designer, ScrollShiftsTheCanvasAndReportsBothPositions) {
 TEST_F(Designer, PointerReturnsToDefaultOnItsOwnArea) {
   start();
   set_visible(*forms_, kDesignerWindowRef, true);
+  const ComponentRef tool = main("系统伪标签1");
+  forms_->set_int(tool, Prop::border_style, 1);  // the label tool armed
   forms_->set_int(kDesignerWindowRef, Prop::mouse_pointer, 2);
   driver_->move(kDesignerWindowRef, 1220, 388);  // the corner between the bars
   EXPECT_EQ(get(kDesignerWindowRef, Prop::mouse_pointer), 0);
   forms_->set_int(kDesignerWindowRef, Prop::mouse_pointer, 2);
   driver_->right_press(kDesignerWindowRef, 1220, 388);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::mouse_pointer), 0);
+  EXPECT_EQ(get(tool, Prop::border_style), 1);  // still armed
 }
 
 // The frame offsets map the mouse's screen position to canvas positions
@@ -299,6 +302,12 @@ TEST_F(ArrowKeys, ReachTheHotKeyLabelOnlyWhileTheDesignerIsActive) {
   ASSERT_TRUE(forms_->window_is_active(kDesignerWindow));
   for (int key = 37; key <= 40; ++key) driver_->key_to_window(kDesignerWindow, key);
   EXPECT_EQ(ids, (std::vector<int>{33001, 33002, 33003, 33004}));
+  // In an edit box of the designer the keys move the caret.
+  ids.clear();
+  const ComponentRef edit = designer("系统编辑框");
+  set_visible(*forms_, edit, true);
+  driver_->key(edit, 39);
+  EXPECT_TRUE(ids.empty());
   // In the main window the keys keep their normal meaning.
   ids.clear();
   forms_->activate_window(kMainWindow);

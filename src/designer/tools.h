@@ -15,7 +15,7 @@ inline constexpr int kToolPressedLook = 1;
 inline constexpr int kToolNormalLook = 2;
 inline constexpr int kCrossPointer = 2;
 
-// The kinds in tool order: tool n (from 1) places kTools[n - 1].
+// The kinds in tool order: tool n (from 1) places kToolOrder[n - 1].
 inline constexpr std::array<ComponentKind, kComponentKindCount> kToolOrder = {
     ComponentKind::label,        ComponentKind::button,    ComponentKind::edit_box,
     ComponentKind::picture_box,  ComponentKind::table,     ComponentKind::radio_button,

@@ -20,21 +20,22 @@ namespace {
 // its right or bottom side handles put that edge at the handle's own left
 // or top.
 struct HandleSpec {
-  int pointer;
+  int pointer;          // while the mouse moves over it
+  int release_pointer;  // after its release
   bool follows_x, follows_y;
   bool left_edge, right_edge, top_edge, bottom_edge;
   bool takes_anchors;
 };
 
 constexpr HandleSpec kHandles[8] = {
-    {11, true, true, true, false, true, false, true},     // 1 top-left
-    {10, false, true, false, false, true, false, true},   // 2 top-middle
-    {9, true, true, false, true, true, false, true},      // 3 top-right
-    {12, true, false, false, true, false, false, false},  // 4 right-middle
-    {11, true, true, false, true, false, true, false},    // 5 bottom-right
-    {10, false, true, false, false, false, true, false},  // 6 bottom-middle
-    {9, true, true, true, false, false, true, true},      // 7 bottom-left
-    {12, true, false, true, false, false, false, true},   // 8 left-middle
+    {11, 11, true, true, true, false, true, false, true},     // 1 top-left
+    {10, 0, false, true, false, false, true, false, true},    // 2 top-middle
+    {9, 0, true, true, false, true, true, false, true},       // 3 top-right
+    {12, 0, true, false, false, true, false, false, false},   // 4 right-middle
+    {11, 11, true, true, false, true, false, true, false},    // 5 bottom-right
+    {10, 10, false, true, false, false, false, true, false},  // 6 bottom-middle
+    {9, 9, true, true, true, false, false, true, true},       // 7 bottom-left
+    {12, 0, true, false, true, false, false, false, true},    // 8 left-middle
 };
 
 bool valid_handle(int n) { return n >= 1 && n <= 8; }
@@ -116,11 +117,13 @@ void replace_handles_for_selection(Forms& f) {
 void release_handle(Forms& f, int n) {
   if (!valid_handle(n)) return;
   ProgramState& s = state();
+  const ComponentRef handle = handle_control(f, n);
   f.release_capture();
   s.dragging_handle = 0;
-  s.handle_press_x = 0;
+  f.set_int(handle, Prop::mouse_pointer, kHandles[n - 1].release_pointer);
   s.handle_press_y = 0;
-  f.set_int(handle_control(f, n), Prop::border_style, 1);
+  s.handle_press_x = 0;
+  f.set_int(handle, Prop::border_style, 1);
 }
 
 }  // namespace corvane::designer

@@ -27,12 +27,13 @@ TEST_F(Resizing, EachHandleMovesItsOwnEdges) {
     int handle;
     int left, top, width, height;
     std::vector<int> rows;  // grid rows the handle writes
+    int release_pointer;
   };
   const Case cases[] = {
-      {1, 108, 65, 72, 25, {2, 3, 4, 5}}, {2, 100, 65, 80, 25, {3, 5}},
-      {3, 100, 65, 88, 25, {3, 4, 5}},    {4, 100, 60, 88, 30, {4}},
-      {5, 100, 60, 88, 35, {4, 5}},       {6, 100, 60, 80, 35, {5}},
-      {7, 108, 60, 72, 35, {2, 4, 5}},    {8, 108, 60, 72, 30, {2, 4}},
+      {1, 108, 65, 72, 25, {2, 3, 4, 5}, 11}, {2, 100, 65, 80, 25, {3, 5}, 0},
+      {3, 100, 65, 88, 25, {3, 4, 5}, 0},     {4, 100, 60, 88, 30, {4}, 0},
+      {5, 100, 60, 88, 35, {4, 5}, 11},       {6, 100, 60, 80, 35, {5}, 10},
+      {7, 108, 60, 72, 35, {2, 4, 5}, 9},     {8, 108, 60, 72, 30, {2, 4}, 0},
   };
   start_design();
   for (const Case& c : cases) {
@@ -59,6 +60,7 @@ TEST_F(Resizing, EachHandleMovesItsOwnEdges) {
     EXPECT_EQ(state().dragging_handle, 0);
     EXPECT_EQ(state().handle_press_x, 0);
     EXPECT_EQ(get(handle(c.handle), Prop::border_style), 1);
+    EXPECT_EQ(get(handle(c.handle), Prop::mouse_pointer), c.release_pointer);
     EXPECT_FALSE(forms_->capture().valid());
     forms_->destroy_control(ref);
   }

@@ -4,7 +4,6 @@
 
 #include "app/ui.h"
 #include "model/program_state.h"
-#include "platform/services.h"
 
 namespace corvane::app {
 
@@ -28,13 +27,25 @@ std::vector<GridRow> page_property_rows(const PageView& page) {
   };
 }
 
+void hide_property_editors(Forms& f) {
+  for (std::string_view name :
+       {"底色颜色选择器", "添加背景标签", "影片地址标签", "添加图片通用对话框", "边框颜色选择器",
+        "左上颜色选择器", "右下颜色选择器", "背景颜色选择器", "样式组合框", "自动播放组合框",
+        "循环组合框", "隐藏画面组合框", "按钮方式组合框", "输入方式组合框", "添加组合框项目标签",
+        "字体组合框", "文字型号组合框", "添加图片标签", "矩形条_颜色选择器", "文本颜色选择器"}) {
+    set_visible(f, main_control(f, name), false);
+  }
+}
+
 void show_page_properties(Forms& f) {
-  const platform::ScreenPoint mouse = f.services().mouse_position();
-  const Text colour = colour_text(f.services().screen_pixel(mouse.x, mouse.y));
+  // The canvas's own colour, not whatever the screen shows under the mouse
+  // (another window, a component or the background picture).
   const ComponentRef grid = main_control(f, "高级表格1");
   const ComponentRef canvas = designer_control(f, "窗口画板");
+  const int canvas_colour = f.get_int(canvas, Prop::back_colour);
+  const Text colour = colour_text(canvas_colour);
   f.reset_grid(grid);
-  state().page_background_colour = colour + std::to_string(f.get_int(canvas, Prop::back_colour));
+  state().page_background_colour = colour + std::to_string(canvas_colour);
   PageView page;
   page.left = f.get_int(canvas, Prop::left);
   page.top = f.get_int(canvas, Prop::top);
@@ -49,13 +60,7 @@ void show_page_properties(Forms& f) {
     f.set_grid_cell(grid, row, 0, rows[row].caption);
     f.set_grid_cell(grid, row, 1, rows[row].value);
   }
-  for (std::string_view name :
-       {"底色颜色选择器", "添加背景标签", "影片地址标签", "添加图片通用对话框", "边框颜色选择器",
-        "左上颜色选择器", "右下颜色选择器", "背景颜色选择器", "样式组合框", "自动播放组合框",
-        "循环组合框", "隐藏画面组合框", "按钮方式组合框", "输入方式组合框", "添加组合框项目标签",
-        "字体组合框", "文字型号组合框", "添加图片标签", "矩形条_颜色选择器", "文本颜色选择器"}) {
-    set_visible(f, main_control(f, name), false);
-  }
+  hide_property_editors(f);
   for (int i = 1; i <= 8; ++i) {
     set_visible(f, designer_control(f, "画板" + std::to_string(i)), false);
   }

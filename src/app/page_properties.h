@@ -30,10 +30,13 @@ struct PageView {
 std::vector<GridRow> page_property_rows(const PageView& page);
 
 // Resets the grid to its design-time state and writes the page's rows; the
-// colour text is that of the screen pixel under the mouse, and it, followed
-// by the canvas colour in decimal, becomes page_background_colour. Hides
+// colour text is that of the canvas's own background colour, and it,
+// followed by that colour in decimal, becomes page_background_colour. Hides
 // every per-kind editor control and the eight resize handles, then shows
 // "底色颜色选择器" and "添加背景标签".
 void show_page_properties(platform::Forms& forms);
+
+// Hides every editor control laid over the grid's value cells.
+void hide_property_editors(platform::Forms& forms);
 
 }  // namespace corvane::app

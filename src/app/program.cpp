@@ -7,6 +7,7 @@
 #include "app/shell_logic.h"
 #include "app/ui.h"
 #include "designer/designer_window.h"
+#include "designer/selection_handlers.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
@@ -206,6 +207,7 @@ void bind_program_handlers(Forms& f) {
   f.bind(kMainWindow, "", EventKind::created, [&f](EventArgs&) { on_main_window_created(f); });
   f.bind(kMainWindow, gb("退出"), EventKind::menu_item, [&f](EventArgs&) { exit_program(f); });
   designer::bind_designer_window(f);
+  designer::bind_design_surface(f);
 }
 
 void start_program(Forms& f, const Text& run_dir) {

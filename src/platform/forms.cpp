@@ -2667,7 +2667,10 @@ void Forms::redraw(ComponentRef r) {
   QWidget* wd = r.control == 0 ? widget(r) : d_->widget_of(r);
   if (!wd) return;
   if (auto* p = dynamic_cast<Painted*>(wd)) p->focus_rect.reset();
-  for (auto* p : wd->findChildren<Painted*>()) p->focus_rect.reset();
+  // Painted has no meta-object of its own: findChildren<Painted*> would take
+  // every child widget for one.
+  for (QWidget* child : wd->findChildren<QWidget*>())
+    if (auto* p = dynamic_cast<Painted*>(child)) p->focus_rect.reset();
   wd->repaint();
 }
 

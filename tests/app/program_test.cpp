@@ -1,5 +1,7 @@
 // The real program started headless: its state and windows right after
 // start, the settings read, the designer window, the arrow keys and quitting.
+#include <cstdio>
+
 #include <QPoint>
 #include <QTest>
 #include <QWidget>
@@ -148,15 +150,21 @@ TEST_F(StartUp, DesignerIsLoadedHiddenWithThePageRows) {
   const std::vector<std::pair<const char*, const char*>> rows = {
       {"属性", "属性值"}, {"名称", "窗口"}, {"左边", "0"}, {"上边", "0"},
       {"宽度", "1216"},   {"高度", "392"},  {"标题", "无标题"}, {"可视", "真"},
-      {"背景颜色", "#563412"}, {"背景图片", ""}, {"窗口类名", "窗口"},
+      {"背景颜色", ""}, {"背景图片", ""}, {"窗口类名", "窗口"},
   };
+  // The colour row shows the canvas's own colour, not the screen's pixel.
+  const int canvas_colour = get(designer("窗口画板"), Prop::back_colour);
+  char colour_text[8];
+  std::snprintf(colour_text, sizeof colour_text, "#%02X%02X%02X", canvas_colour & 0xFF,
+                (canvas_colour >> 8) & 0xFF, (canvas_colour >> 16) & 0xFF);
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     EXPECT_EQ(forms_->grid_cell(grid, row, 0), gb(rows[row].first)) << row;
+    if (row == 8) continue;
     EXPECT_EQ(forms_->grid_cell(grid, row, 1), gb(rows[row].second)) << row;
   }
+  EXPECT_EQ(forms_->grid_cell(grid, 8, 1), colour_text);
   EXPECT_EQ(forms_->grid_cell(grid, 11, 0), "");
-  const int canvas_colour = get(designer("窗口画板"), Prop::back_colour);
-  EXPECT_EQ(state().page_background_colour, "#563412" + std::to_string(canvas_colour));
+  EXPECT_EQ(state().page_background_colour, colour_text + std::to_string(canvas_colour));
   // The designer's size has not changed since it was loaded.
   EXPECT_EQ(state().designer_width, 0);
 }

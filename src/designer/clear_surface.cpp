@@ -1,0 +1,42 @@
+#include "designer/clear_surface.h"
+
+#include <vector>
+
+#include "app/ui.h"
+#include "designer/handles.h"
+#include "designer/selection.h"
+#include "model/program_state.h"
+
+namespace corvane::designer {
+
+using platform::Forms;
+
+void destroy_components(Forms& f, ComponentKind kind) {
+  std::vector<ComponentRef> old;
+  old.swap(state().design.components_of(kind));
+  for (ComponentRef ref : old) {
+    if (f.is_live(ref)) f.destroy_control(ref);
+  }
+}
+
+void clear_design_surface(Forms& f) {
+  hide_handles(f);
+  for (ComponentKind kind :
+       {ComponentKind::label, ComponentKind::button, ComponentKind::edit_box,
+        ComponentKind::picture_box, ComponentKind::radio_button, ComponentKind::check_box,
+        ComponentKind::player, ComponentKind::text_box, ComponentKind::table,
+        ComponentKind::combo_box, ComponentKind::rectangle_bar}) {
+    destroy_components(f, kind);
+  }
+  f.set_text(app::kDesignerWindowRef, platform::Prop::caption, GB("无标题"));
+  // Nothing may go on naming a destroyed control.
+  ProgramState& s = state();
+  for (ComponentRef& current : s.design.current) current = {};
+  forget_selection();
+  s.dragging_component = 0;
+  s.dragging_handle = 0;
+  s.handle_press_x = 0;
+  s.handle_press_y = 0;
+}
+
+}  // namespace corvane::designer

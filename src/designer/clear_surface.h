@@ -1,0 +1,19 @@
+// Clearing the design surface before a design is loaded or a new page is
+// started.
+#pragma once
+
+#include "model/kinds.h"
+#include "platform/forms.h"
+
+namespace corvane::designer {
+
+// Hides the handles, destroys every placed component of the eleven kinds,
+// empties the component lists and gives the page the title "无标题". Every
+// reference to a destroyed component is forgotten with it: each kind's
+// current component, the selection and the drags under way.
+void clear_design_surface(platform::Forms& forms);
+
+// Destroys the live components of one kind's list and empties the list.
+void destroy_components(platform::Forms& forms, ComponentKind kind);
+
+}  // namespace corvane::designer

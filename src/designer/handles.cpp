@@ -1,0 +1,51 @@
+#include "designer/handles.h"
+
+#include <string>
+
+#include "app/ui.h"
+
+namespace corvane::designer {
+
+using platform::Forms;
+using platform::Prop;
+
+std::array<HandlePlace, 8> handle_places(int left, int top, int width, int height) {
+  const double l = left, t = top, half_w = width / 2.0, half_h = height / 2.0;
+  const int right = left + width, bottom = top + height;
+  const int mid_x = static_cast<int>((l - 4) + half_w);
+  const int mid_y = static_cast<int>((t - 4) + half_h);
+  return {{
+      {left - 8, top - 8},
+      {mid_x, top - 8},
+      {right, top - 8},
+      {right, mid_y},
+      {right, bottom},
+      {mid_x, bottom},
+      {left - 8, bottom},
+      {left - 8, mid_y},
+  }};
+}
+
+ComponentRef handle_control(Forms& f, int n) {
+  return app::designer_control(f, "画板" + std::to_string(n));
+}
+
+void place_handles(Forms& f, ComponentRef component) {
+  if (!f.is_live(component)) return;
+  for (int n = 1; n <= 8; ++n) app::set_visible(f, handle_control(f, n), true);
+  const std::array<HandlePlace, 8> places =
+      handle_places(f.get_int(component, Prop::left), f.get_int(component, Prop::top),
+                    f.get_int(component, Prop::width), f.get_int(component, Prop::height));
+  for (int n = 1; n <= 8; ++n) {
+    const ComponentRef handle = handle_control(f, n);
+    f.set_int(handle, Prop::left, places[n - 1].left);
+    f.set_int(handle, Prop::top, places[n - 1].top);
+  }
+  f.redraw(app::kDesignerWindowRef);
+}
+
+void hide_handles(Forms& f) {
+  for (int n = 1; n <= 8; ++n) app::set_visible(f, handle_control(f, n), false);
+}
+
+}  // namespace corvane::designer

@@ -1,0 +1,32 @@
+// The eight resize handles "画板1" to "画板8" around the selected component,
+// clockwise from the top-left corner.
+#pragma once
+
+#include <array>
+
+#include "model/kinds.h"
+#include "platform/forms.h"
+
+namespace corvane::designer {
+
+struct HandlePlace {
+  int left = 0, top = 0;
+  friend bool operator==(const HandlePlace&, const HandlePlace&) = default;
+};
+
+// Where the handles stand around a component at (left, top) of the given
+// size: just outside its rectangle, the middle ones centred on their edge
+// (halves are not rounded; only the sum is truncated toward zero).
+std::array<HandlePlace, 8> handle_places(int left, int top, int width, int height);
+
+// The handle "画板n", n from 1 to 8.
+ComponentRef handle_control(platform::Forms& forms, int n);
+
+// Shows the eight handles around the component and repaints the designer
+// window. Nothing happens when `component` is no longer a live control.
+void place_handles(platform::Forms& forms, ComponentRef component);
+
+// Hides the eight handles.
+void hide_handles(platform::Forms& forms);
+
+}  // namespace corvane::designer

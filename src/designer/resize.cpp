@@ -1,0 +1,129 @@
+#include "designer/resize.h"
+
+#include <string>
+
+#include "app/ui.h"
+#include "designer/handles.h"
+#include "designer/selection.h"
+#include "model/program_state.h"
+#include "platform/services.h"
+
+namespace corvane::designer {
+
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+// What a handle moves. Its left or top side handles put that edge 8 pixels
+// right of or below the handle and keep the opposite edge at its anchor;
+// its right or bottom side handles put that edge at the handle's own left
+// or top.
+struct HandleSpec {
+  int pointer;          // while the mouse moves over it
+  int release_pointer;  // after its release
+  bool follows_x, follows_y;
+  bool left_edge, right_edge, top_edge, bottom_edge;
+  bool takes_anchors;
+};
+
+constexpr HandleSpec kHandles[8] = {
+    {11, 11, true, true, true, false, true, false, true},     // 1 top-left
+    {10, 0, false, true, false, false, true, false, true},    // 2 top-middle
+    {9, 0, true, true, false, true, true, false, true},       // 3 top-right
+    {12, 0, true, false, false, true, false, false, false},   // 4 right-middle
+    {11, 11, true, true, false, true, false, true, false},    // 5 bottom-right
+    {10, 10, false, true, false, false, false, true, false},  // 6 bottom-middle
+    {9, 9, true, true, true, false, false, true, true},       // 7 bottom-left
+    {12, 0, true, false, true, false, false, false, true},    // 8 left-middle
+};
+
+bool valid_handle(int n) { return n >= 1 && n <= 8; }
+
+}  // namespace
+
+int handle_pointer(int n) { return valid_handle(n) ? kHandles[n - 1].pointer : 0; }
+
+void grab_handle(Forms& f, int n, int x, int y) {
+  if (!valid_handle(n)) return;
+  ProgramState& s = state();
+  const ComponentRef handle = handle_control(f, n);
+  f.set_capture(handle);
+  s.dragging_handle = 1;
+  s.handle_press_x = x;
+  s.handle_press_y = y;
+  if (kHandles[n - 1].takes_anchors) capture_selection_anchor(f);
+  f.set_int(handle, Prop::border_style, 0);
+}
+
+void capture_selection_anchor(Forms& f) {
+  const std::optional<Selection> sel = selected_component(f);
+  if (!sel) return;
+  ProgramState& s = state();
+  s.anchor_right = f.get_int(sel->ref, Prop::width) + f.get_int(sel->ref, Prop::left);
+  s.anchor_bottom = f.get_int(sel->ref, Prop::height) + f.get_int(sel->ref, Prop::top);
+}
+
+void resize_by_handle(Forms& f, int n) {
+  if (!valid_handle(n)) return;
+  const HandleSpec& h = kHandles[n - 1];
+  const ComponentRef handle = handle_control(f, n);
+  // 1 to 3.
+  f.set_int(handle, Prop::mouse_pointer, h.pointer);
+  ProgramState& s = state();
+  if (s.dragging_handle != 1) return;
+  const std::optional<Selection> sel = selected_component(f);
+  if (!sel) return;
+  const ComponentRef c = sel->ref;
+  // 4. The handle follows the mouse along its axes.
+  const platform::ScreenPoint mouse = f.services().mouse_position();
+  if (h.follows_x) {
+    const double left = static_cast<double>(mouse.x) - f.get_int(app::kDesignerWindowRef, Prop::left) -
+                        s.handle_press_x - s.frame_offset_x - 7 + s.scroll_x + 5;
+    f.set_int(handle, Prop::left, static_cast<int>(left));
+  }
+  if (h.follows_y) {
+    const double top = static_cast<double>(mouse.y) - f.get_int(app::kDesignerWindowRef, Prop::top) -
+                       s.handle_press_y - s.frame_offset_y - 7 + s.scroll_y + 5;
+    f.set_int(handle, Prop::top, static_cast<int>(top));
+  }
+  // 5. The edges the handle stands for.
+  const int hl = f.get_int(handle, Prop::left), ht = f.get_int(handle, Prop::top);
+  if (h.left_edge) {
+    f.set_int(c, Prop::left, hl + f.get_int(handle, Prop::width));
+    f.set_int(c, Prop::width, s.anchor_right - f.get_int(c, Prop::left));
+  }
+  if (h.right_edge) f.set_int(c, Prop::width, hl - f.get_int(c, Prop::left));
+  if (h.top_edge) {
+    f.set_int(c, Prop::top, ht + f.get_int(handle, Prop::height));
+    f.set_int(c, Prop::height, s.anchor_bottom - f.get_int(c, Prop::top));
+  }
+  if (h.bottom_edge) f.set_int(c, Prop::height, ht - f.get_int(c, Prop::top));
+  // 6. The rows of the values the handle changes, read back.
+  const ComponentRef grid = app::main_control(f, "高级表格1");
+  auto write_row = [&](int row, Prop p) { f.set_grid_cell(grid, row, 1, std::to_string(f.get_int(c, p))); };
+  if (h.left_edge) write_row(2, Prop::left);
+  if (h.top_edge) write_row(3, Prop::top);
+  if (h.left_edge || h.right_edge) write_row(4, Prop::width);
+  if (h.top_edge || h.bottom_edge) write_row(5, Prop::height);
+  // 7.
+  place_handles(f, c);
+}
+
+void replace_handles_for_selection(Forms& f) {
+  if (const std::optional<Selection> sel = selected_component(f)) place_handles(f, sel->ref);
+}
+
+void release_handle(Forms& f, int n) {
+  if (!valid_handle(n)) return;
+  ProgramState& s = state();
+  const ComponentRef handle = handle_control(f, n);
+  f.release_capture();
+  s.dragging_handle = 0;
+  f.set_int(handle, Prop::mouse_pointer, kHandles[n - 1].release_pointer);
+  s.handle_press_y = 0;
+  s.handle_press_x = 0;
+  f.set_int(handle, Prop::border_style, 1);
+}
+
+}  // namespace corvane::designer

@@ -1,0 +1,54 @@
+#include "designer/selection_handlers.h"
+
+#include <string>
+
+#include "app/ui.h"
+#include "designer/component_edits.h"
+#include "designer/drag.h"
+#include "designer/resize.h"
+#include "designer/selection.h"
+#include "designer/tools.h"
+
+namespace corvane::designer {
+
+using platform::EventArgs;
+using platform::EventKind;
+using platform::Forms;
+
+void bind_design_surface(Forms& f) {
+  for (int n = 1; n <= kComponentKindCount; ++n) {
+    const ComponentKind kind = kToolOrder[n - 1];
+    f.bind(app::kMainWindow, gb("系统伪标签" + std::to_string(n)), EventKind::left_down,
+           [&f, kind](EventArgs&) { choose_tool(f, kind); });
+  }
+  for (ComponentKind kind : kAllComponentKinds) {
+    const Text& name = template_name(kind);
+    f.bind(app::kDesignerWindow, name, EventKind::left_down,
+           [&f, kind](EventArgs& a) { grab_component(f, kind, a.source, a.x, a.y); });
+    f.bind(app::kDesignerWindow, name, EventKind::right_down,
+           [&f, kind](EventArgs& a) { open_menu_for_component(f, kind, a.source); });
+    f.bind(app::kDesignerWindow, name, EventKind::mouse_move,
+           [&f, kind](EventArgs&) { drag_component(f, kind); });
+    f.bind(app::kDesignerWindow, name, EventKind::left_up,
+           [&f, kind](EventArgs&) { release_component(f, kind); });
+  }
+  f.bind(app::kDesignerWindow, template_name(ComponentKind::edit_box), EventKind::character,
+         [&f](EventArgs& a) { join_design_edit_box_lines(f, a.source, a.character); });
+  f.bind(app::kDesignerWindow, template_name(ComponentKind::combo_box), EventKind::key_down,
+         [&f](EventArgs& a) { nudge_combo_box_by_key(f, a.key); });
+  f.bind(app::kDesignerWindow, template_name(ComponentKind::text_box), EventKind::text_changed,
+         [](EventArgs&) { mark_text_box_edited(); });
+  f.bind(app::kDesignerWindow, template_name(ComponentKind::rectangle_bar), EventKind::right_up,
+         [&f](EventArgs&) { end_rectangle_bar_right_press(f); });
+  for (int n = 1; n <= 8; ++n) {
+    const Text name = gb("画板" + std::to_string(n));
+    f.bind(app::kDesignerWindow, name, EventKind::left_down,
+           [&f, n](EventArgs& a) { grab_handle(f, n, a.x, a.y); });
+    f.bind(app::kDesignerWindow, name, EventKind::mouse_move,
+           [&f, n](EventArgs&) { resize_by_handle(f, n); });
+    f.bind(app::kDesignerWindow, name, EventKind::left_up,
+           [&f, n](EventArgs&) { release_handle(f, n); });
+  }
+}
+
+}  // namespace corvane::designer

@@ -1,0 +1,87 @@
+#include "events/event_lists.h"
+
+#include "app/ui.h"
+#include "model/program_state.h"
+
+namespace corvane::events {
+
+namespace {
+
+std::vector<Text> gb_items(std::initializer_list<std::string_view> utf8_items) {
+  std::vector<Text> items;
+  for (std::string_view item : utf8_items) items.push_back(gb(item));
+  return items;
+}
+
+const std::vector<Text>& common_items() {
+  static const std::vector<Text> items = gb_items(
+      {"   获得焦点", "   失去焦点", "   尺寸被改变", " ---------公有事件----------",
+       "   单击鼠标", "   双击鼠标", "   鼠标被按下", "   鼠标被松开", "   鼠标被移动",
+       "   鼠标移入", "   鼠标移出", "   转动鼠标滚轮"});
+  return items;
+}
+
+std::vector<Text> common_plus(std::initializer_list<std::string_view> extra) {
+  std::vector<Text> items = common_items();
+  for (std::string_view item : extra) items.push_back(gb(item));
+  return items;
+}
+
+void fill_event_list(platform::Forms& f, const std::vector<Text>& items, const Text& name) {
+  const ProgramState& s = state();
+  const ComponentRef list = app::main_control(f, "事件_组合框");
+  f.set_items(list, marked_event_items(items, name, s.event_marks, s.event_mark_texts));
+  f.set_text(list, platform::Prop::caption, GB("  在此选择加入的事件"));
+}
+
+}  // namespace
+
+const std::vector<Text>& component_event_items(ComponentKind kind) {
+  static const std::vector<Text> button = common_plus({"   提交表单"});
+  static const std::vector<Text> edit_box =
+      common_plus({"   表单改变", "   表单重置", "   表单获得用户输入", "   元素获得用户输入",
+                   "   按下按键入", "   按下并松开按键", "   松开按键"});
+  switch (kind) {
+    case ComponentKind::button: return button;
+    case ComponentKind::edit_box: return edit_box;
+    default: return common_items();
+  }
+}
+
+const std::vector<Text>& window_event_items() {
+  static const std::vector<Text> items = gb_items(
+      {"   窗口创建完毕", "   项目创建完毕", "   窗口即将关闭", " -------系统定义事件--------",
+       "   获得焦点", "   失去焦点", "   尺寸被改变", " ---------公有事件----------",
+       "   窗口隐藏", "   窗口可视", "   历史记录改变", "   单击鼠标", "   双击鼠标",
+       "   鼠标被按下", "   鼠标被松开", "   鼠标被移动", "   鼠标移入", "   鼠标移出",
+       "   转动鼠标滚轮"});
+  return items;
+}
+
+std::vector<Text> marked_event_items(std::vector<Text> items, const Text& name,
+                                     const std::vector<Text>& marks,
+                                     const std::vector<Text>& mark_texts) {
+  for (size_t i = 0; i < marks.size() && i < mark_texts.size(); ++i) {
+    // The name is the text before the last "|": a caption may hold "|".
+    const int bar = search_text_backward(marks[i], "|");
+    if (bar < 1) continue;
+    if (std::string_view(marks[i]).substr(0, bar - 1) != name) continue;
+    const Text index_text = mid_text(marks[i], bar + 1);
+    bool digits = !index_text.empty() && index_text.size() <= 6;
+    for (char c : index_text) digits = digits && c >= '0' && c <= '9';
+    if (!digits) continue;
+    const size_t index = static_cast<size_t>(std::stoi(index_text));
+    if (index < items.size()) items[index] = mark_texts[i];
+  }
+  return items;
+}
+
+void list_events(platform::Forms& f, ComponentKind kind) {
+  fill_event_list(f, component_event_items(kind), state().selected_name);
+}
+
+void list_window_events(platform::Forms& f) {
+  fill_event_list(f, window_event_items(), GB("开发窗口"));
+}
+
+}  // namespace corvane::events

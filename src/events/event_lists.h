@@ -1,0 +1,34 @@
+// The event list "事件_组合框": the events of the page or of a component
+// kind, with the events already bound to the selection shown by their "√"
+// texts.
+#pragma once
+
+#include <vector>
+
+#include "common/text.h"
+#include "model/kinds.h"
+#include "platform/forms.h"
+
+namespace corvane::events {
+
+// The items of a kind's list before marking (each event begins with three
+// blanks, each separator with one).
+const std::vector<Text>& component_event_items(ComponentKind kind);
+// The page's nineteen items.
+const std::vector<Text>& window_event_items();
+
+// `items` with every item bound to `name` replaced by its "√" text: each
+// entry of `marks` ("name|index") whose name equals `name` whole puts the
+// parallel entry of `mark_texts` at the index written after its "|".
+// Entries with an index outside the list, or without a parallel text, are
+// skipped.
+std::vector<Text> marked_event_items(std::vector<Text> items, const Text& name,
+                                     const std::vector<Text>& marks,
+                                     const std::vector<Text>& mark_texts);
+
+// Refills "事件_组合框" for the selection (selected_name) of `kind`.
+void list_events(platform::Forms& forms, ComponentKind kind);
+// Refills "事件_组合框" with the page's events ("开发窗口").
+void list_window_events(platform::Forms& forms);
+
+}  // namespace corvane::events

@@ -1,0 +1,174 @@
+#include "properties/fill_properties.h"
+
+#include <string>
+
+#include "app/ui.h"
+
+namespace corvane::properties {
+
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+// Where a row's value comes from.
+enum class From {
+  fixed,          // the text given (empty: the cell stays empty)
+  kind_word,      // "标签"
+  kind_word_tag,  // "编辑框3"
+  left, top, width, height,
+  caption,
+  visible,        // "真" or "假"
+  row_height, column_width, row_count, column_count,
+};
+
+struct RowSpec {
+  std::string_view caption;  // UTF-8
+  From from = From::fixed;
+  std::string_view fixed{};  // UTF-8
+};
+
+const std::vector<RowSpec>& row_specs(ComponentKind kind) {
+  static const RowSpec kGeometry[] = {
+      {"左边", From::left}, {"上边", From::top}, {"宽度", From::width}, {"高度", From::height}};
+  auto with_geometry = [](RowSpec name, std::initializer_list<RowSpec> rest) {
+    std::vector<RowSpec> rows{name};
+    rows.insert(rows.end(), std::begin(kGeometry), std::end(kGeometry));
+    rows.insert(rows.end(), rest);
+    return rows;
+  };
+  static const std::vector<RowSpec> kRows[kComponentKindCount] = {
+      // label
+      with_geometry({"名称", From::kind_word},
+                    {{"标题", From::caption}, {"可视", From::visible}, {"超链接", From::fixed, "XXX"}}),
+      // button
+      with_geometry({"名称", From::kind_word},
+                    {{"标题", From::caption}, {"可视", From::visible}, {"按钮类型"}}),
+      // edit box
+      with_geometry({"名称", From::kind_word_tag},
+                    {{"可视", From::visible}, {"方式"}, {"行数", From::fixed, "1"},
+                     {"列数", From::fixed, "10"}}),
+      // picture box
+      with_geometry({"名称", From::kind_word_tag},
+                    {{"可视", From::visible}, {"说明", From::fixed, "XXX"},
+                     {"路径", From::fixed, "XXX"}, {"超链接", From::fixed, "XXX"}}),
+      // radio button
+      with_geometry({"名称", From::kind_word}, {{"标题", From::caption}, {"可视", From::visible}}),
+      // check box
+      with_geometry({"名称", From::kind_word}, {{"标题", From::caption}, {"可视", From::visible}}),
+      // combo box
+      with_geometry({"名称", From::kind_word_tag},
+                    {{"可视", From::visible}, {"项目"}, {"标题", From::fixed, "无标题"}}),
+      // player
+      with_geometry({"名称", From::kind_word_tag},
+                    {{"可视", From::visible}, {"路径：", From::fixed, "媒体地址"},
+                     {"开始时间", From::fixed, "1"}, {"音量", From::fixed, "20"}, {"风格"},
+                     {"自动播放"}, {"循环播放"}, {"隐藏画面"}}),
+      // text box
+      with_geometry({"名称", From::kind_word_tag},
+                    {{"可视", From::visible}, {"颜色", From::fixed, "#000000"}, {"字体"}, {"大小"}}),
+      // table: no visibility row
+      with_geometry({"名称", From::kind_word_tag},
+                    {{"行高", From::row_height}, {"列宽", From::column_width},
+                     {"行数", From::row_count}, {"列数", From::column_count},
+                     {"边框", From::fixed, "1"}, {"间距", From::fixed, "1"},
+                     {"距离", From::fixed, "1"}, {"边框颜色", From::fixed, "#000000"},
+                     {"左上颜色", From::fixed, "#000000"}, {"右下颜色", From::fixed, "#000000"},
+                     {"背景颜色", From::fixed, "#FFFFFF"}}),
+      // rectangle bar
+      with_geometry({"名称", From::kind_word_tag},
+                    {{"可视", From::visible}, {"颜色", From::fixed, "#FFFFFF"}}),
+  };
+  return kRows[kind_index(kind)];
+}
+
+Text row_value(ComponentKind kind, const RowSpec& spec, const ComponentValues& v) {
+  switch (spec.from) {
+    case From::fixed: return gb(spec.fixed);
+    case From::kind_word: return kind_word(kind);
+    case From::kind_word_tag: return kind_word(kind) + std::to_string(v.tag);
+    case From::left: return std::to_string(v.left);
+    case From::top: return std::to_string(v.top);
+    case From::width: return std::to_string(v.width);
+    case From::height: return std::to_string(v.height);
+    case From::caption: return v.caption;
+    case From::visible: return v.visible ? GB("真") : GB("假");
+    case From::row_height: return std::to_string(v.row_height);
+    case From::column_width: return std::to_string(v.column_width);
+    case From::row_count: return std::to_string(v.row_count);
+    case From::column_count: return std::to_string(v.column_count);
+  }
+  return {};
+}
+
+constexpr int kBlack = 0;
+constexpr int kWhiteColour = 16777215;
+
+}  // namespace
+
+std::vector<app::GridRow> component_property_rows(ComponentKind kind, const ComponentValues& values) {
+  std::vector<app::GridRow> rows{{GB("属性"), GB("属性值")}};
+  for (const RowSpec& spec : row_specs(kind)) rows.push_back({gb(spec.caption), row_value(kind, spec, values)});
+  return rows;
+}
+
+const std::vector<EditorSetting>& component_property_editors(ComponentKind kind) {
+  static const std::vector<EditorSetting> kEditors[kComponentKindCount] = {
+      {},                                             // label
+      {{"按钮方式组合框", "普通按钮"}},               // button
+      {{"输入方式组合框", "单行输入"}},               // edit box
+      {{"添加图片标签"}},                             // picture box
+      {},                                             // radio button
+      {},                                             // check box
+      {{"添加组合框项目标签"}},                       // combo box
+      {{"样式组合框", "正常面板"}, {"自动播放组合框", "真"}, {"循环组合框", "假"},
+       {"隐藏画面组合框", "假"}, {"影片地址标签"}},  // player
+      {{"字体组合框", "默认"}, {"文字型号组合框", "默认"}, {"文本颜色选择器", "", kBlack}},  // text box
+      {{"边框颜色选择器", "", kBlack}, {"左上颜色选择器", "", kBlack},
+       {"右下颜色选择器", "", kBlack}, {"背景颜色选择器", "", kWhiteColour}},  // table
+      {{"矩形条_颜色选择器", "", kWhiteColour}},  // rectangle bar
+  };
+  return kEditors[kind_index(kind)];
+}
+
+ComponentValues read_component_values(Forms& f, ComponentKind kind, ComponentRef ref) {
+  ComponentValues v;
+  v.tag = f.get_int(ref, Prop::tag);
+  v.left = f.get_int(ref, Prop::left);
+  v.top = f.get_int(ref, Prop::top);
+  v.width = f.get_int(ref, Prop::width);
+  v.height = f.get_int(ref, Prop::height);
+  v.visible = f.get_bool(ref, Prop::visible);
+  if (kind == ComponentKind::label || kind == ComponentKind::button ||
+      kind == ComponentKind::radio_button || kind == ComponentKind::check_box) {
+    v.caption = f.get_text(ref, Prop::caption);
+  }
+  if (kind == ComponentKind::table) {
+    v.row_height = f.grid_row_height(ref, 0);
+    v.column_width = f.grid_column_width(ref, 0);
+    v.row_count = f.get_int(ref, Prop::row_count);
+    v.column_count = f.get_int(ref, Prop::column_count);
+  }
+  return v;
+}
+
+void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
+  if (!f.is_live(ref)) return;
+  const ComponentValues values = read_component_values(f, kind, ref);
+  const ComponentRef grid = app::main_control(f, "高级表格1");
+  f.reset_grid(grid);
+  const std::vector<app::GridRow> rows = component_property_rows(kind, values);
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    f.set_grid_cell(grid, row, 0, rows[row].caption);
+    f.set_grid_cell(grid, row, 1, rows[row].value);
+  }
+  app::hide_property_editors(f);
+  for (const EditorSetting& e : component_property_editors(kind)) {
+    const ComponentRef editor = app::main_control(f, e.control);
+    if (!e.text.empty()) f.set_text(editor, Prop::caption, gb(e.text));
+    if (e.colour >= 0) f.set_int(editor, Prop::colour, e.colour);
+    app::set_visible(f, editor, true);
+  }
+}
+
+}  // namespace corvane::properties

@@ -1,0 +1,48 @@
+// The property grid "高级表格1" filled for a design component: the kind's
+// rows from the component's own properties and the kind's defaults, and the
+// kind's editor controls laid over the value cells.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "app/page_properties.h"
+#include "model/kinds.h"
+#include "platform/forms.h"
+
+namespace corvane::properties {
+
+// What a fill reads of the component.
+struct ComponentValues {
+  int tag = 0;
+  int left = 0, top = 0, width = 0, height = 0;
+  Text caption;
+  bool visible = true;
+  // Tables only: the grid component's first row height, first column
+  // width, row count and column count.
+  int row_height = 0, column_width = 0, row_count = 0, column_count = 0;
+};
+
+// The grid's rows for a component of `kind`, header row 0 first. A row
+// whose value cell stays empty (an editor control lies over it) has an
+// empty value.
+std::vector<app::GridRow> component_property_rows(ComponentKind kind, const ComponentValues& values);
+
+// What a fill sets on one editor control before showing it.
+struct EditorSetting {
+  std::string_view control{};  // UTF-8 name on the main window
+  std::string_view text{};   // the combo box's text (UTF-8); empty for none
+  int colour = -1;           // the colour picker's colour; -1 for none
+};
+// The editor controls a fill of `kind` shows, in order, with their values.
+const std::vector<EditorSetting>& component_property_editors(ComponentKind kind);
+
+// Reads the component's values from the platform.
+ComponentValues read_component_values(platform::Forms& forms, ComponentKind kind, ComponentRef ref);
+
+// Resets the grid and writes the rows of the component `ref` of `kind`,
+// hides every editor control and shows the kind's own. Nothing happens
+// when `ref` is no longer a live control.
+void fill_properties(platform::Forms& forms, ComponentKind kind, ComponentRef ref);
+
+}  // namespace corvane::properties

@@ -1,0 +1,269 @@
+// Selecting a component with a left or a right press: the current component,
+// the selection, the handles, the grid's rows from the component and its
+// design record, and the event list.
+#include "designer/selection.h"
+
+#include "designer/surface_fixture.h"
+#include "designer/tools.h"
+
+namespace corvane::app::testing {
+namespace {
+
+using platform::Prop;
+using platform::ScriptedServices;
+
+class Selecting : public SurfaceTest {};
+
+struct KindCase {
+  ComponentKind kind;
+  const char* name;       // selected_name after a left press
+  const char* name_row;   // the grid's row 1 value
+  size_t event_count;     // items of the event list
+};
+
+// A component at (100, 60), 80 x 30: the handles stand just outside it.
+TEST_F(Selecting, LeftPressSelectsEveryKind) {
+  const KindCase cases[] = {
+      {ComponentKind::label, "标签1", "标签", 12},
+      {ComponentKind::button, "按钮1", "按钮", 13},
+      {ComponentKind::edit_box, "编辑框1", "编辑框1", 19},
+      {ComponentKind::picture_box, "图片框1", "图片框1", 12},
+      {ComponentKind::radio_button, "单选框1", "单选框", 12},
+      {ComponentKind::check_box, "选择框1", "选择框", 12},
+      {ComponentKind::combo_box, "组合框1", "组合框1", 12},
+      {ComponentKind::player, "播放器1", "播放器1", 12},
+      {ComponentKind::text_box, "文本框1", "文本框1", 12},
+      {ComponentKind::table, "表格1", "表格1", 12},
+      {ComponentKind::rectangle_bar, "矩形条1", "矩形条1", 12},
+  };
+  start_design();
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ComponentRef ref = put(c.kind, 100, 60, 80, 30);
+    driver_->press(ref, 5, 6);
+    const ProgramState& s = state();
+    EXPECT_EQ(s.design.current[kind_index(c.kind)], ref);
+    EXPECT_EQ(s.selected_name, gb(c.name));
+    EXPECT_EQ(s.selected_ref, ref);
+    EXPECT_EQ(s.selected_kind, kind_index(c.kind));
+    EXPECT_EQ(s.selected_hwnd, forms_->hwnd(ref));
+    EXPECT_EQ(s.dragging_component, 1);
+    EXPECT_EQ(s.drag_press_x, 5);
+    EXPECT_EQ(s.drag_press_y, 6);
+    EXPECT_EQ(s.press_position, (std::array<int, 2>{100, 60}));
+    EXPECT_EQ(forms_->capture(), ref);
+    const int places[8][2] = {{92, 52},  {136, 52}, {180, 52}, {180, 71},
+                              {180, 90}, {136, 90}, {92, 90},  {92, 71}};
+    for (int n = 1; n <= 8; ++n) {
+      EXPECT_TRUE(visible(handle(n))) << n;
+      EXPECT_EQ(left(handle(n)), places[n - 1][0]) << n;
+      EXPECT_EQ(top(handle(n)), places[n - 1][1]) << n;
+    }
+    EXPECT_EQ(cell(1, 0), gb("名称"));
+    EXPECT_EQ(cell(1), gb(c.name_row));
+    EXPECT_EQ(cell(2), "100");
+    EXPECT_EQ(cell(3), "60");
+    EXPECT_EQ(cell(4), "80");
+    EXPECT_EQ(cell(5), "30");
+    const std::vector<Text> events = forms_->items(main("事件_组合框"));
+    EXPECT_EQ(events.size(), c.event_count);
+    EXPECT_EQ(forms_->get_text(main("事件_组合框"), Prop::caption), gb("  在此选择加入的事件"));
+    driver_->release(ref, 5, 6);
+    EXPECT_EQ(state().dragging_component, 0);
+    forms_->destroy_control(ref);
+  }
+  EXPECT_EQ(state().selected_label_name, gb("标签1"));
+  EXPECT_EQ(state().selected_button_name, gb("按钮1"));
+}
+
+TEST_F(Selecting, LeftPressShowsTheRecordOfTheComponentNamedWhole) {
+  start_design();
+  const ComponentRef first = put(ComponentKind::label, 10, 10, 40, 20);
+  for (int i = 2; i <= 12; ++i) put(ComponentKind::label, 10 + i, 60, 40, 20);
+  // Label 12's record comes first, as after an edit of its properties; its
+  // name begins with "标签1".
+  std::vector<Text>& records = state().design.records_of(ComponentKind::label);
+  records[0] = gb("标签1|0|标签|10|10|40|20|标题甲|真|链接甲");
+  records.insert(records.begin(), gb("标签12|0|标签|22|60|40|20|标题乙|真|链接乙"));
+  driver_->press(first, 1, 1);
+  driver_->release(first, 1, 1);
+  EXPECT_EQ(cell(6), gb("标题甲"));
+  EXPECT_EQ(cell(8), gb("链接甲"));
+  EXPECT_EQ(state().selected_label_name, gb("标签1"));
+}
+
+TEST_F(Selecting, TablesTakeTheirRowsFromTheirOwnRecord) {
+  start_design();
+  const ComponentRef t1 = put(ComponentKind::table, 10, 10, 100, 60);
+  const ComponentRef t2 = put(ComponentKind::table, 200, 10, 100, 60);
+  std::vector<Text>& records = state().design.records_of(ComponentKind::table);
+  records[1] = gb("表格2|0|201|11|99|59|24|64|4|2|3|5|6|#00FF0065280|#0000FF16711680|#000000|#FFFFFF");
+  std::swap(records[0], records[1]);
+  driver_->press(t2, 1, 1);
+  const char* rows[] = {"201", "11", "99", "59", "24", "64", "4", "2", "3", "5", "6",
+                        "#00FF00", "#0000FF", "#000000", "#FFFFFF"};
+  for (int row = 2; row <= 16; ++row) EXPECT_EQ(cell(row), rows[row - 2]) << row;
+  EXPECT_EQ(get(main("边框颜色选择器"), Prop::colour), 65280);
+  EXPECT_EQ(get(main("左上颜色选择器"), Prop::colour), 16711680);
+  EXPECT_EQ(get(main("右下颜色选择器"), Prop::colour), 0);
+  EXPECT_EQ(get(main("背景颜色选择器"), Prop::colour), 16777215);
+  // A table without a record keeps what the fill wrote.
+  state().design.records_of(ComponentKind::table).clear();
+  driver_->release(t2, 1, 1);
+  driver_->press(t1, 1, 1);
+  driver_->release(t1, 1, 1);
+  EXPECT_EQ(cell(2), "10");
+  EXPECT_EQ(cell(10), "1");
+  EXPECT_EQ(cell(16), "#FFFFFF");
+}
+
+// A colour field is its colour text and, once edited, its number; the
+// number is the colour, black (0) included.
+TEST_F(Selecting, ColourFieldsOfRectangleBarsAndTextBoxes) {
+  struct Case {
+    const char* field;
+    const char* row_text;
+    int colour;
+  };
+  const Case cases[] = {
+      {"#FFFFFF", "#FFFFFF", 16777215},
+      {"#0000FF16711680", "#0000FF", 16711680},
+      {"#0000000", "#000000", 0},
+      {"#000000", "#000000", 0},
+      {"#FF0000", "#FF0000", 255},
+  };
+  start_design();
+  const ComponentRef bar = put(ComponentKind::rectangle_bar, 10, 10, 50, 20);
+  const ComponentRef text_box = put(ComponentKind::text_box, 100, 10, 50, 40);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    state().design.records_of(ComponentKind::rectangle_bar)[0] =
+        gb("矩形条1|0|10|10|50|20|真|") + c.field;
+    driver_->press(bar, 1, 1);
+    driver_->release(bar, 1, 1);
+    EXPECT_EQ(cell(7), c.row_text);
+    EXPECT_EQ(get(main("矩形条_颜色选择器"), Prop::colour), c.colour);
+    EXPECT_EQ(get(bar, Prop::back_colour), c.colour);
+    state().design.records_of(ComponentKind::text_box)[0] =
+        gb("文本框1|0|100|10|50|40|真|") + c.field + gb("|宋体|12");
+    driver_->press(text_box, 1, 1);
+    driver_->release(text_box, 1, 1);
+    EXPECT_EQ(cell(7), c.row_text);
+    EXPECT_EQ(get(main("文本颜色选择器"), Prop::colour), c.colour);
+    EXPECT_EQ(forms_->get_text(main("字体组合框"), Prop::caption), gb("宋体"));
+    EXPECT_EQ(forms_->get_text(main("文字型号组合框"), Prop::caption), "12");
+  }
+}
+
+TEST_F(Selecting, RecordFieldsOfTheOtherKinds) {
+  start_design();
+  const ComponentRef button = put(ComponentKind::button, 10, 10, 60, 24);
+  const ComponentRef edit = put(ComponentKind::edit_box, 10, 50, 60, 24);
+  const ComponentRef picture = put(ComponentKind::picture_box, 10, 90, 60, 24);
+  const ComponentRef combo = put(ComponentKind::combo_box, 10, 130, 60, 24);
+  const ComponentRef player = put(ComponentKind::player, 10, 170, 60, 24);
+  ProgramState& s = state();
+  s.design.records_of(ComponentKind::button)[0] = gb("按钮1|0|按钮|10|10|60|24|按钮1|真|提交按钮");
+  s.design.records_of(ComponentKind::edit_box)[0] = gb("编辑框1|0|10|50|60|24|真|多行输入|4|30");
+  s.design.records_of(ComponentKind::picture_box)[0] = gb("图片框1|0|10|90|60|24|真|说明|a.jpg|b.html");
+  s.design.records_of(ComponentKind::combo_box)[0] = gb("组合框1|0|10|130|60|24|真|选城市");
+  s.design.records_of(ComponentKind::player)[0] =
+      gb("播放器1|0|10|170|60|24|真|a.mp3|3|50|较小面板|假|真|真");
+  auto press = [&](ComponentRef r) {
+    driver_->press(r, 1, 1);
+    driver_->release(r, 1, 1);
+  };
+  auto text_of = [&](const char* name) { return forms_->get_text(main(name), Prop::caption); };
+  press(button);
+  EXPECT_EQ(text_of("按钮方式组合框"), gb("提交按钮"));
+  EXPECT_TRUE(visible(main("按钮方式组合框")));
+  press(edit);
+  EXPECT_EQ(text_of("输入方式组合框"), gb("多行输入"));
+  EXPECT_EQ(cell(8), "4");
+  EXPECT_EQ(cell(9), "30");
+  press(picture);
+  EXPECT_EQ(cell(7), gb("说明"));
+  EXPECT_EQ(cell(8), "a.jpg");
+  EXPECT_EQ(cell(9), "b.html");
+  press(combo);
+  EXPECT_EQ(cell(8), gb("选城市"));
+  press(player);
+  EXPECT_EQ(cell(7), "a.mp3");
+  EXPECT_EQ(cell(8), "3");
+  EXPECT_EQ(cell(9), "50");
+  EXPECT_EQ(text_of("样式组合框"), gb("较小面板"));
+  EXPECT_EQ(text_of("自动播放组合框"), gb("假"));
+  EXPECT_EQ(text_of("循环组合框"), gb("真"));
+  EXPECT_EQ(text_of("隐藏画面组合框"), gb("真"));
+}
+
+TEST_F(Selecting, CaptionsNameRadioButtonsAndRightPressedLabels) {
+  start_design();
+  const ComponentRef radio = put(ComponentKind::radio_button, 10, 10, 60, 24);
+  const ComponentRef label = put(ComponentKind::label, 10, 50, 60, 24);
+  forms_->set_text(radio, Prop::caption, gb("按钮A"));
+  forms_->set_text(label, Prop::caption, gb("姓名"));
+  driver_->press(radio, 1, 1);
+  driver_->release(radio, 1, 1);
+  EXPECT_EQ(state().selected_name, gb("按钮A"));
+  EXPECT_EQ(state().selected_kind, kind_index(ComponentKind::radio_button));
+  EXPECT_EQ(cell(6), gb("按钮A"));
+  driver_->right_press(label, 1, 1);
+  driver_->right_release(label, 1, 1);
+  EXPECT_EQ(state().selected_name, gb("姓名"));
+  EXPECT_EQ(state().selected_kind, kind_index(ComponentKind::label));
+  driver_->press(label, 1, 1);
+  driver_->release(label, 1, 1);
+  EXPECT_EQ(state().selected_name, gb("标签1"));
+}
+
+TEST_F(Selecting, RightPressShowsTheMenuAndLeavesAnArmedTool) {
+  start_design();
+  const ComponentRef button = put(ComponentKind::button, 10, 10, 60, 24);
+  const ComponentRef bar = put(ComponentKind::rectangle_bar, 200, 100, 50, 20);
+  designer::choose_tool(*forms_, ComponentKind::edit_box);
+  ASSERT_EQ(get(kDesignerWindowRef, Prop::mouse_pointer), 2);
+  services_.clear_requests();
+  driver_->right_press(button, 1, 1);
+  driver_->right_release(button, 1, 1);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::mouse_pointer), 0);
+  EXPECT_EQ(designer::armed_tool(*forms_), ComponentKind::edit_box);
+  EXPECT_EQ(state().selected_ref, button);
+  EXPECT_EQ(cell(2), "10");
+  EXPECT_EQ(left(handle(1)), 2);
+  const auto menus = services_.requests_of(ScriptedServices::RequestKind::popup_menu);
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0].items.front(), gb("复制组件"));
+  // A rectangle bar becomes the selection; the handles stay where they were.
+  driver_->right_press(bar, 1, 1);
+  driver_->right_release(bar, 1, 1);
+  EXPECT_EQ(state().selected_name, gb("矩形条1"));
+  EXPECT_EQ(state().design.current[kind_index(ComponentKind::rectangle_bar)], bar);
+  EXPECT_EQ(left(handle(1)), 2);
+  EXPECT_EQ(cell(1), gb("矩形条1"));
+  // A right press on a button ends a drag that is still marked; on other
+  // kinds it does not.
+  state().dragging_component = 1;
+  designer::open_menu_for_component(*forms_, ComponentKind::rectangle_bar, bar);
+  EXPECT_EQ(state().dragging_component, 1);
+  designer::open_menu_for_component(*forms_, ComponentKind::button, button);
+  EXPECT_EQ(state().dragging_component, 0);
+}
+
+TEST_F(Selecting, LockedComponentsAndEditBoxes) {
+  start_design();
+  const ComponentRef edit = put(ComponentKind::edit_box, 10, 10, 60, 40);
+  forms_->set_int(edit, Prop::mouse_pointer, designer::kLockedPointer);
+  forms_->set_int(edit, Prop::multi_line, 0);
+  forms_->set_text(edit, Prop::caption, gb("第一行"));
+  driver_->press(edit, 1, 1);
+  EXPECT_EQ(state().dragging_component, 1);
+  EXPECT_TRUE(visible(handle(1)));
+  EXPECT_EQ(cell(1), gb("编辑框1"));
+  EXPECT_EQ(get(edit, Prop::multi_line), 1);
+  EXPECT_EQ(forms_->get_text(edit, Prop::caption), gb("第一行"));
+  driver_->release(edit, 1, 1);
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

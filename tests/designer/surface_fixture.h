@@ -1,0 +1,68 @@
+// The real program started headless with its designer window shown, and
+// components put on the canvas the way placement makes them: a copy of the
+// kind's template with its number as tag, its place and size, and its
+// design record.
+#pragma once
+
+#include <string>
+
+#include "app/program_fixture.h"
+#include "model/design_records.h"
+#include "model/program_state.h"
+
+namespace corvane::app::testing {
+
+class SurfaceTest : public ProgramTest {
+ protected:
+  // Starts the program and shows the designer window as a page shows it.
+  void start_design() {
+    start();
+    set_visible(*forms_, kDesignerWindowRef, true);
+    forms_->set_int(kDesignerWindowRef, platform::Prop::border_style, 1);
+    forms_->activate_window(kDesignerWindow);
+  }
+
+  // A component of `kind` at the given place, numbered after the kind's
+  // counter, made current and appended to its list with its record.
+  ComponentRef put(ComponentKind kind, int left, int top, int width, int height) {
+    ProgramState& s = state();
+    const int number = ++s.design.counter[kind_index(kind)];
+    const ComponentRef ref = forms_->clone_control(forms_->find(kDesignerWindow, template_name(kind)));
+    EXPECT_TRUE(forms_->is_live(ref));
+    s.design.current[kind_index(kind)] = ref;
+    s.design.components_of(kind).push_back(ref);
+    using platform::Prop;
+    forms_->set_int(ref, Prop::left, left);
+    forms_->set_int(ref, Prop::top, top);
+    forms_->set_int(ref, Prop::width, width);
+    forms_->set_int(ref, Prop::height, height);
+    forms_->set_int(ref, Prop::visible, 1);
+    forms_->set_int(ref, Prop::tag, number);
+    const bool captioned = kind == ComponentKind::label || kind == ComponentKind::button ||
+                           kind == ComponentKind::radio_button || kind == ComponentKind::check_box;
+    if (captioned) forms_->set_text(ref, Prop::caption, component_name(kind, number));
+    if (kind == ComponentKind::edit_box) forms_->set_int(ref, Prop::multi_line, 1);
+    PlacementValues v;
+    v.number = number;
+    v.handle = forms_->hwnd(ref);
+    v.left = left;
+    v.top = top;
+    v.width = width;
+    v.height = height;
+    if (captioned) v.caption = component_name(kind, number);
+    if (kind == ComponentKind::label) v.name_row_value = gb("标签");
+    if (kind == ComponentKind::button) v.name_row_value = gb("按钮");
+    v.input_mode = gb("单行输入");
+    s.design.records_of(kind).push_back(build_design_record(kind, v));
+    return ref;
+  }
+
+  Text cell(int row, int column = 1) { return forms_->grid_cell(main("高级表格1"), row, column); }
+  ComponentRef handle(int n) { return designer("画板" + std::to_string(n)); }
+  int left(ComponentRef r) { return get(r, platform::Prop::left); }
+  int top(ComponentRef r) { return get(r, platform::Prop::top); }
+  int width(ComponentRef r) { return get(r, platform::Prop::width); }
+  int height(ComponentRef r) { return get(r, platform::Prop::height); }
+};
+
+}  // namespace corvane::app::testing

@@ -1,0 +1,131 @@
+// The property grid filled for the page and for each component kind: the
+// rows, the editor controls shown and the values they are given.
+#include "properties/fill_properties.h"
+
+#include "designer/surface_fixture.h"
+
+namespace corvane::app::testing {
+namespace {
+
+using platform::Prop;
+
+class PropertyGrid : public SurfaceTest {
+ protected:
+  // The grid's rows 0 to 16 as "caption=value" texts, up to the last row
+  // with a caption.
+  std::vector<std::string> rows() {
+    std::vector<std::string> out;
+    for (int row = 0; row < 17; ++row) {
+      const Text caption = cell(row, 0);
+      if (caption.empty()) break;
+      out.push_back(utf8(caption) + "=" + utf8(cell(row, 1)));
+    }
+    return out;
+  }
+  std::vector<std::string> shown_editors() {
+    std::vector<std::string> out;
+    for (const char* name :
+         {"底色颜色选择器", "添加背景标签", "影片地址标签", "边框颜色选择器", "左上颜色选择器",
+          "右下颜色选择器", "背景颜色选择器", "样式组合框", "自动播放组合框", "循环组合框",
+          "隐藏画面组合框", "按钮方式组合框", "输入方式组合框", "添加组合框项目标签", "字体组合框",
+          "文字型号组合框", "添加图片标签", "矩形条_颜色选择器", "文本颜色选择器"}) {
+      if (visible(main(name))) out.push_back(name);
+    }
+    return out;
+  }
+  std::string text_of(const char* name) { return utf8(forms_->get_text(main(name), Prop::caption)); }
+};
+
+using Rows = std::vector<std::string>;
+
+// Every kind's rows for a component at (12, 34), 56 x 78, numbered 1.
+TEST_F(PropertyGrid, EveryKindsRowsAndEditors) {
+  struct Case {
+    ComponentKind kind;
+    Rows rows;  // after the header and the four geometry rows
+    Rows editors;
+  };
+  const Case cases[] = {
+      {ComponentKind::label, {"标题=标签1", "可视=真", "超链接=XXX"}, {}},
+      {ComponentKind::button, {"标题=按钮1", "可视=真", "按钮类型="}, {"按钮方式组合框"}},
+      {ComponentKind::edit_box, {"可视=真", "方式=", "行数=1", "列数=10"}, {"输入方式组合框"}},
+      {ComponentKind::picture_box, {"可视=真", "说明=XXX", "路径=XXX", "超链接=XXX"}, {"添加图片标签"}},
+      {ComponentKind::radio_button, {"标题=单选框1", "可视=真"}, {}},
+      {ComponentKind::check_box, {"标题=选择框1", "可视=真"}, {}},
+      {ComponentKind::combo_box, {"可视=真", "项目=", "标题=无标题"}, {"添加组合框项目标签"}},
+      {ComponentKind::player,
+       {"可视=真", "路径：=媒体地址", "开始时间=1", "音量=20", "风格=", "自动播放=", "循环播放=",
+        "隐藏画面="},
+       {"影片地址标签", "样式组合框", "自动播放组合框", "循环组合框", "隐藏画面组合框"}},
+      {ComponentKind::text_box, {"可视=真", "颜色=#000000", "字体=", "大小="},
+       {"字体组合框", "文字型号组合框", "文本颜色选择器"}},
+      {ComponentKind::rectangle_bar, {"可视=真", "颜色=#FFFFFF"}, {"矩形条_颜色选择器"}},
+  };
+  start_design();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(utf8(kind_word(c.kind)));
+    const ComponentRef ref = put(c.kind, 12, 34, 56, 78);
+    properties::fill_properties(*forms_, c.kind, ref);
+    const bool bare = c.kind == ComponentKind::label || c.kind == ComponentKind::button ||
+                      c.kind == ComponentKind::radio_button || c.kind == ComponentKind::check_box;
+    Rows expected = {"属性=属性值", "名称=" + utf8(kind_word(c.kind)) + (bare ? "" : "1"),
+                     "左边=12", "上边=34", "宽度=56", "高度=78"};
+    expected.insert(expected.end(), c.rows.begin(), c.rows.end());
+    EXPECT_EQ(rows(), expected);
+    EXPECT_EQ(shown_editors(), c.editors);
+  }
+  EXPECT_EQ(text_of("按钮方式组合框"), "普通按钮");
+  EXPECT_EQ(text_of("输入方式组合框"), "单行输入");
+  EXPECT_EQ(text_of("样式组合框"), "正常面板");
+  EXPECT_EQ(text_of("自动播放组合框"), "真");
+  EXPECT_EQ(text_of("循环组合框"), "假");
+  EXPECT_EQ(text_of("隐藏画面组合框"), "假");
+  EXPECT_EQ(text_of("字体组合框"), "默认");
+  EXPECT_EQ(text_of("文字型号组合框"), "默认");
+  EXPECT_EQ(get(main("文本颜色选择器"), Prop::colour), 0);
+  EXPECT_EQ(get(main("矩形条_颜色选择器"), Prop::colour), 16777215);
+}
+
+TEST_F(PropertyGrid, TableRowsComeFromTheGridComponent) {
+  start_design();
+  const ComponentRef table = put(ComponentKind::table, 5, 6, 200, 100);
+  forms_->set_int(table, Prop::row_count, 3);
+  forms_->set_int(table, Prop::column_count, 4);
+  forms_->set_grid_row_height(table, -1, 21);
+  forms_->set_grid_column_width(table, -1, 45);
+  // An invisible table shows no visibility row at all.
+  forms_->set_int(table, Prop::visible, 0);
+  properties::fill_properties(*forms_, ComponentKind::table, table);
+  EXPECT_EQ(rows(), (Rows{"属性=属性值", "名称=表格1", "左边=5", "上边=6", "宽度=200", "高度=100",
+                          "行高=21", "列宽=45", "行数=3", "列数=4", "边框=1", "间距=1", "距离=1",
+                          "边框颜色=#000000", "左上颜色=#000000", "右下颜色=#000000",
+                          "背景颜色=#FFFFFF"}));
+  EXPECT_EQ(shown_editors(), (Rows{"边框颜色选择器", "左上颜色选择器", "右下颜色选择器", "背景颜色选择器"}));
+  EXPECT_EQ(get(main("边框颜色选择器"), Prop::colour), 0);
+  EXPECT_EQ(get(main("背景颜色选择器"), Prop::colour), 16777215);
+}
+
+TEST_F(PropertyGrid, AComponentNoLongerAliveLeavesTheGridAlone) {
+  start_design();
+  const ComponentRef label = put(ComponentKind::label, 5, 6, 20, 10);
+  forms_->destroy_control(label);
+  const Rows before = rows();
+  properties::fill_properties(*forms_, ComponentKind::label, label);
+  EXPECT_EQ(rows(), before);
+}
+
+// The page's colour row shows the canvas's own colour, whatever pixel the
+// screen has under the mouse.
+TEST_F(PropertyGrid, PageColourIsTheCanvasColour) {
+  services_.set_screen_pixel(0x123456);
+  start_design();
+  forms_->set_int(designer("窗口画板"), Prop::back_colour, 255 + 128 * 256);  // red 255, green 128
+  show_page_properties(*forms_);
+  EXPECT_EQ(cell(8), "#FF8000");
+  EXPECT_EQ(state().page_background_colour, "#FF800033023");
+  for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(handle(n)));
+  EXPECT_EQ(shown_editors(), (Rows{"底色颜色选择器", "添加背景标签"}));
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

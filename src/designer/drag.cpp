@@ -4,6 +4,8 @@
 
 #include "app/ui.h"
 #include "designer/handles.h"
+#include "designer/page_refresh.h"
+#include "designer/page_source.h"
 #include "designer/selection.h"
 #include "model/program_state.h"
 #include "platform/services.h"
@@ -55,7 +57,13 @@ void release_component(Forms& f, ComponentKind kind) {
   ProgramState& s = state();
   f.release_capture();
   s.dragging_component = 0;
-  (void)kind;
+  const ComponentRef c = s.design.current[kind_index(kind)];
+  if (!f.is_live(c)) return;
+  if (f.get_int(c, Prop::left) == s.press_position[0] && f.get_int(c, Prop::top) == s.press_position[1])
+    return;
+  // An empty page is regenerated whole (only while dynamic generation is
+  // on); a page with text keeps it until its style rule is patched in place.
+  if (page_source_is_empty(f)) regenerate_page_and_preview(f);
 }
 
 }  // namespace corvane::designer

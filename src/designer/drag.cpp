@@ -46,7 +46,8 @@ void drag_component(Forms& f, ComponentKind kind) {
   f.set_int(c, Prop::top, static_cast<int>(top));
   // 6, 7.
   place_handles(f, c);
-  if (kind == ComponentKind::combo_box) f.redraw(app::kDesignerWindowRef);
+  // A combo box is drawn a second time (its edit line lags behind a move).
+  if (kind == ComponentKind::combo_box) f.redraw(c);
   // 8.
   const ComponentRef grid = app::main_control(f, "高级表格1");
   f.set_grid_cell(grid, 2, 1, std::to_string(f.get_int(c, Prop::left)));

@@ -19,51 +19,7 @@ constexpr PageMode kMode = PageMode::chinese;
 const Text& page_name() { return GB("开发窗口"); }
 
 // ---------------------------------------------------------------------------
-// Record fields
-
-// A ComponentCodeRecord split at "$qovtemr&": fields counted from 1, field 1
-// being the name and the name marker. A field the record lacks reads empty.
-class RecordFields {
- public:
-  explicit RecordFields(std::string_view record) : fields_(code_record_fields(record)) {}
-
-  const Text& operator[](int n) const {
-    static const Text empty;
-    return n >= 1 && n <= static_cast<int>(fields_.size()) ? fields_[n - 1] : empty;
-  }
-
-  // The component's name: field 1 before the name marker (empty without one).
-  Text name() const { return code_record_name((*this)[1]); }
-
- private:
-  std::vector<Text> fields_;
-};
-
-// The text after the first "=" of a field.
-Text value_of(std::string_view field) { return Text(field_value(field)); }
-
-// A field without its first `count` bytes (its blank, key and "=").
-Text drop_bytes(std::string_view field, int count) { return mid_text(field, count + 1); }
-
-// A size declaration taken from a geometry field: key, ":", value and "px;",
-// with the blank before the key trimmed away ("宽度:120px;").
-Text size_declaration(std::string_view field) {
-  return trim_spaces(Text(field_key(field)) + ":" + value_of(field) + "px;");
-}
-
-// ---------------------------------------------------------------------------
-// Event marks and picked events
-
-// A picked event that names an already bound event holds "√" and a blank
-// before the event word ("按钮1_√ 单击鼠标"); it counts as that event.
-Text bound_event_named(std::string_view picked) {
-  const Text& tick = GB("√");
-  const int at = search_text(picked, tick);
-  if (at < 0) return Text(picked);
-  Text out(picked.substr(0, at - 1));
-  out += trim_leading_spaces(picked.substr(at - 1 + tick.size()));
-  return out;
-}
+// Event marks
 
 // The event marks by the whole name of the component (or "开发窗口") that
 // each is bound to, in binding order. A mark is the name, "|" and the event's
@@ -180,8 +136,8 @@ void write_edit_boxes(Run& run, const std::vector<Text>& records, bool events) {
     const RecordFields f(record);
     const Text name = f.name();
     const Text style_value = size_declaration(f[5]) + size_declaration(f[6]);
-    const Text mode = drop_bytes(f[8], 10);
-    const Text content = drop_bytes(f[11], 6);
+    const Text mode = field_less(f[8], 10);
+    const Text content = field_less(f[11], 6);
     const Text attributes = events ? element_event_attributes(run.marks, name) : Text();
 
     open_element(run.body, name);
@@ -189,13 +145,13 @@ void write_edit_boxes(Run& run, const std::vector<Text>& records, bool events) {
       run.body += GB("<输入域 类型=") + mode;
       if (!content.empty() && content != kCrLf) {
         const std::vector<Text> lines = split_at_delimiter(f[11], kCrLf);
-        run.body += GB(" 标题=") + (lines.empty() ? Text() : drop_bytes(lines[0], 6));
+        run.body += GB(" 标题=") + (lines.empty() ? Text() : field_less(lines[0], 6));
       }
       run.body += GB(" 样式=") + style_value + attributes + " >\r\n";
     } else if (mode == GB("密码方式")) {
       run.body += GB("<输入域 类型=") + mode + GB(" 样式=") + style_value + attributes + " >\r\n";
     } else {
-      run.body += GB("<文字区块  行数=") + drop_bytes(f[9], 6) + GB(" 列数=") + drop_bytes(f[10], 6) +
+      run.body += GB("<文字区块  行数=") + field_less(f[9], 6) + GB(" 列数=") + field_less(f[10], 6) +
                   GB(" 样式=") + style_value + attributes + " >\r\n";
       if (!content.empty()) run.body += join_lines(split_at_delimiter(content, kCrLf));
       run.body += GB("</文字区块>");
@@ -212,8 +168,8 @@ void write_edit_boxes(Run& run, const std::vector<Text>& records, bool events) {
 void write_labels(Run& run, const std::vector<Text>& records) {
   for (const Text& record : records) {
     const RecordFields f(record);
-    const Text caption = drop_bytes(f[8], 6);
-    const Text link = value_of(f[10]);
+    const Text caption = field_less(f[8], 6);
+    const Text link(field_value(f[10]));
     open_element(run.body, f.name());
     if (link != "XXX") {
       run.body += GB("<链接 超链接=") + "\"" + link + "\">\r\n" + caption + "\r\n" + GB("</链接>") + "\r\n";
@@ -231,11 +187,11 @@ void write_buttons(Run& run, const std::vector<Text>& records, bool events) {
   for (const Text& record : records) {
     const RecordFields f(record);
     const Text name = f.name();
-    const Text type = drop_bytes(f[10], 10);
+    const Text type = field_less(f[10], 10);
     open_element(run.body, name);
     // A submit button opens a form that nothing closes.
     if (type == GB("提交按钮")) run.body += GB("<表单 名称=xxx 提交地址=xxx 方式=post >") + "\r\n";
-    run.body += GB("<输入域 类型=") + type + GB(" 标题=") + drop_bytes(f[8], 6) + GB(" 样式=") +
+    run.body += GB("<输入域 类型=") + type + GB(" 标题=") + field_less(f[8], 6) + GB(" 样式=") +
                 size_declaration(f[6]) + size_declaration(f[7]);
     if (events) run.body += element_event_attributes(run.marks, name);
     run.body += " >\r\n";
@@ -279,7 +235,7 @@ void write_combo_boxes(Run& run, const std::vector<Text>& records, const std::ve
     const RecordFields f(records[i]);
     const Text name = f.name();
     open_element(run.body, name);
-    run.body += GB("<组合框 名称=") + value_of(f[8]) + GB(" 样式=") + size_declaration(f[5]) +
+    run.body += GB("<组合框 名称=") + Text(field_value(f[8])) + GB(" 样式=") + size_declaration(f[5]) +
                 size_declaration(f[6]);
     if (events) run.body += element_event_attributes(run.marks, name);
     run.body += " >\r\n";
@@ -306,7 +262,7 @@ void write_text_boxes(Run& run, const std::vector<Text>& records, bool events) {
     run.head += style_block(ComponentKind::text_box, record);
     Text opener;
     open_element(opener, name);
-    opener += GB("<设置文字 ") + mid_text(f[8], 1, 13) + " " + f[9] + f[10];
+    opener += GB("<设置文字 ") + Text(leading_whole_characters(f[8], 13)) + " " + f[9] + f[10];
     if (events) opener += element_event_attributes(run.marks, name);
     opener += " >\r\n";
     openers.push_back(std::move(opener));
@@ -332,12 +288,12 @@ void write_picture_boxes(Run& run, const std::vector<Text>& records, bool events
   for (const Text& record : records) {
     const RecordFields f(record);
     const Text name = f.name();
-    const Text link = value_of(f[10]);
+    const Text link(field_value(f[10]));
     const bool linked = link != "XXX";
     open_element(run.body, name);
     if (linked) run.body += GB("<链接 超链接=") + "\"" + link + "\">\r\n";
     run.body += GB("<图片 ") + f[5] + "  " + f[6] + " " + f[8] + GB("  路径=") + "\"" +
-                drop_bytes(f[9], 6) + "\"";
+                field_less(f[9], 6) + "\"";
     if (events) run.body += element_event_attributes(run.marks, name);
     run.body += " >\r\n";
     run.body += GB("</图片>");
@@ -359,7 +315,7 @@ void write_players(Run& run, const std::vector<Text>& records, bool events) {
     const RecordFields f(record);
     const Text name = f.name();
     open_element(run.body, name);
-    run.body += GB("<多媒体  ") + f[5] + "  " + f[6] + GB("  路径=") + "\"" + drop_bytes(f[8], 6) + "\"" +
+    run.body += GB("<多媒体  ") + f[5] + "  " + f[6] + GB("  路径=") + "\"" + field_less(f[8], 6) + "\"" +
                 " " + f[9] + "  " + f[10] + " " + f[11] + " " + f[12] + " " + f[13] + " " + f[14];
     if (events) run.body += element_event_attributes(run.marks, name);
     run.body += " >\r\n";
@@ -377,7 +333,7 @@ void write_players(Run& run, const std::vector<Text>& records, bool events) {
 // component, then the blocks; the skeletons follow the last block.
 void write_tables(Run& run, const std::vector<Text>& records, bool events) {
   // A colour field cut to its blank, key, "=", "#" and six hexadecimal digits.
-  auto colour = [](const Text& field) { return mid_text(field, 1, 17); };
+  auto colour = [](const Text& field) { return Text(leading_whole_characters(field, 17)); };
   std::vector<Text> openers, names;
   for (const Text& record : records) {
     const RecordFields f(record);
@@ -442,7 +398,7 @@ void write_section(Run& run, ComponentKind kind) {
   DesignModel& design = run.state.design;
   if (design.components_of(kind).empty()) return;
   const KindCodeRecords lists = write_code_records(kind, design, run.reader, kMode);
-  const bool events = takes_event_path(kind, bound_event_named(design.picked_event[kind_index(kind)]));
+  const bool events = takes_event_path(kind, picked_event_without_mark(design.picked_event[kind_index(kind)]));
   switch (kind) {
     case ComponentKind::edit_box: write_edit_boxes(run, lists.records, events); break;
     case ComponentKind::label: write_labels(run, lists.records); break;
@@ -465,7 +421,7 @@ void write_section(Run& run, ComponentKind kind) {
 // never is.
 Text write_page_events(Run& run, const Text& title) {
   Text attributes;
-  const Text picked = bound_event_named(run.state.picked_window_event);
+  const Text picked = picked_event_without_mark(run.state.picked_window_event);
   const Text& page = page_name();
   if (picked.size() < page.size() || picked.substr(0, page.size()) != page || !holds(picked, "_"))
     return attributes;

@@ -18,58 +18,6 @@ constexpr char kQuote = '"';
 
 const Text& page_owner() { return GB("开发窗口"); }
 
-// The fields of one component code record, numbered from 1; a field the
-// record does not have reads as empty.
-class RecordFields {
- public:
-  explicit RecordFields(std::string_view record) : fields_(code_record_fields(record)) {}
-
-  const Text& operator[](int n) const {
-    static const Text empty;
-    return n >= 1 && n <= static_cast<int>(fields_.size()) ? fields_[n - 1] : empty;
-  }
-
-  // The block id: field 1 before "|qovtemr名称|".
-  Text name() const { return code_record_name((*this)[1]); }
-
-  // The name compared with event marks and used for script functions:
-  // field 1 before its first "|" (the block id unless the name holds a "|").
-  Text handler_name() const {
-    const Text& first = (*this)[1];
-    const int at = search_text(first, "|");
-    return at > 0 ? first.substr(0, at - 1) : first;
-  }
-
- private:
-  std::vector<Text> fields_;
-};
-
-// The field less its first `count` bytes (its blank, key and "=").
-Text cut_front(const Text& field, int count) { return mid_text(field, count + 1); }
-
-// Everything after the field's first "=".
-Text after_equals(const Text& field) {
-  const int at = search_text(field, "=");
-  return at > 0 ? mid_text(field, at + 1) : Text();
-}
-
-// A size declaration with the blanks at both ends removed: " width=120"
-// gives "width:120px;". A field without "=" gives ":", the field and "px;".
-Text size_declaration(const Text& field) {
-  Text declaration(field_key(field));
-  declaration += ':';
-  declaration += field_value(field);
-  declaration += "px;";
-  return trim_spaces(declaration);
-}
-
-// A colour field cut to its key, "=", "#" and six hexadecimal digits: a
-// colour edited in the property grid carries its decimal value after them.
-Text cut_colour_field(const Text& field) {
-  const int at = search_text(field, "=#");
-  return at > 0 ? mid_text(field, 1, at - 1 + 2 + 6) : field;
-}
-
 // The element lines written between "<DIV id=NAME>" and "</DIV>".
 struct ElementInput {
   const RecordFields& fields;
@@ -82,20 +30,20 @@ struct ElementInput {
 void edit_box_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
   const Text sizes = size_declaration(p[5]) + size_declaration(p[6]);
-  const Text mode = cut_front(p[8], 10);
-  const Text text = cut_front(p[11], 6);
+  const Text mode = field_less(p[8], 10);
+  const Text text = field_less(p[11], 6);
   if (mode == GB("单行输入")) {
     if (text.empty() || text == kCrLf) {
       out += "<INPUT type=Text style=" + sizes + in.attributes + " >\r\n";
     } else {
       const std::vector<Text> lines = split_at_delimiter(p[11], kCrLf);
-      const Text value = lines.empty() ? Text() : cut_front(lines.front(), 6);
+      const Text value = lines.empty() ? Text() : field_less(lines.front(), 6);
       out += "<INPUT type=Text value=" + value + " style=" + sizes + in.attributes + " >\r\n";
     }
   } else if (mode == GB("密码方式")) {
     out += "<INPUT type=Password style=" + sizes + in.attributes + " >\r\n";
   } else {
-    out += "<TEXTAREA  rows=" + cut_front(p[9], 6) + " cols=" + cut_front(p[10], 6) +
+    out += "<TEXTAREA  rows=" + field_less(p[9], 6) + " cols=" + field_less(p[10], 6) +
            " style=" + sizes + in.attributes + " >\r\n";
     for (const Text& line : split_at_delimiter(text, kCrLf)) {
       out += line;
@@ -106,8 +54,8 @@ void edit_box_element(const ElementInput& in, Text& out) {
 }
 
 void label_element(const ElementInput& in, Text& out) {
-  const Text link = after_equals(in.fields[10]);
-  const Text caption = cut_front(in.fields[8], 6);
+  const Text link = value_after_equals(in.fields[10]);
+  const Text caption = field_less(in.fields[8], 6);
   if (link == "XXX") {
     out += caption + "\r\n";
   } else {
@@ -122,8 +70,8 @@ void label_element(const ElementInput& in, Text& out) {
 void button_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
   const Text sizes = size_declaration(p[6]) + size_declaration(p[7]);
-  const Text caption = cut_front(p[8], 6);
-  if (cut_front(p[10], 10) == GB("提交按钮")) {
+  const Text caption = field_less(p[8], 6);
+  if (field_less(p[10], 10) == GB("提交按钮")) {
     out += "<FORM name=xxx action=xxx method=post >\r\n";
     out += "<INPUT type=Submit value=" + caption + " style=" + sizes + in.attributes + " >\r\n";
   } else {
@@ -147,7 +95,7 @@ std::vector<Text> combo_items_of(const Text* block) {
 
 void combo_box_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
-  const Text title = after_equals(p[8]);
+  const Text title = value_after_equals(p[8]);
   out += "<SELECT name=" + title + " style=" + size_declaration(p[5]) + size_declaration(p[6]) +
          in.attributes + " >\r\n";
   for (const Text& item : combo_items_of(in.content_block)) {
@@ -160,7 +108,9 @@ void combo_box_element(const ElementInput& in, Text& out) {
 
 void text_box_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
-  out += "<FONT " + mid_text(p[8], 1, 14) + " " + p[9] + p[10] + in.attributes + " >\r\n";
+  // The colour field keeps its key and the seven colour characters only.
+  out += "<FONT " + Text(leading_whole_characters(p[8], 14)) + " " + p[9] + p[10] + in.attributes +
+         " >\r\n";
   const Text text = in.component ? in.reader.text(*in.component) : Text();
   for (const Text& line : split_at_delimiter(text, kCrLf)) {
     out += line;
@@ -171,7 +121,7 @@ void text_box_element(const ElementInput& in, Text& out) {
 
 void picture_box_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
-  const Text link = after_equals(p[10]);
+  const Text link = value_after_equals(p[10]);
   const bool linked = link != "XXX";
   if (linked) {
     out += "<A href=";
@@ -182,51 +132,28 @@ void picture_box_element(const ElementInput& in, Text& out) {
   }
   out += "<IMG " + p[5] + " " + p[6] + " " + p[8] + "  src=";
   out += kQuote;
-  out += cut_front(p[9], 5);
+  out += field_less(p[9], 5);
   out += kQuote;
   out += in.attributes + " >\r\n</IMG>\r\n";
   if (linked) out += "</A>\r\n";
 }
 
-// The controls value of a player's panel style: the first style word that
-// occurs in the field decides; none gives an empty value.
-Text controls_value(const Text& style_field) {
-  static const std::array<std::pair<const char*, const char*>, 6> kStyles = {{
-      {"正常面板", "console"},
-      {"较小面板", "smallconsole"},
-      {"播放按钮", "playbutton"},
-      {"暂停按钮", "pausecutton"},
-      {"停止按钮", "stopbutton"},
-      {"音量按钮", "volumelever"},
-  }};
-  static const std::array<Text, 6> kWords = [] {
-    std::array<Text, 6> words;
-    for (size_t i = 0; i < kStyles.size(); ++i) words[i] = gb(kStyles[i].first);
-    return words;
-  }();
-  for (size_t i = 0; i < kStyles.size(); ++i)
-    if (holds(style_field, kWords[i])) return kStyles[i].second;
-  return Text();
-}
-
-Text truth_value(const Text& field) { return holds(field, GB("真")) ? "true" : "false"; }
-
 void player_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
   out += "<EMBED " + p[5] + " " + p[6] + "  src=";
   out += kQuote;
-  out += cut_front(p[8], 5);
+  out += field_less(p[8], 5);
   out += kQuote;
-  out += " " + p[9] + "  " + p[10] + " controls=" + controls_value(p[11]) +
-         " autostart=" + truth_value(p[12]) + " loop=" + truth_value(p[13]) +
-         " hidden=" + truth_value(p[14]) + in.attributes + " >\r\n</EMBED>\r\n";
+  out += " " + p[9] + "  " + p[10] + " controls=" + Text(player_controls_value(p[11])) +
+         " autostart=" + Text(truth_word(p[12])) + " loop=" + Text(truth_word(p[13])) +
+         " hidden=" + Text(truth_word(p[14])) + in.attributes + " >\r\n</EMBED>\r\n";
 }
 
 void table_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
-  out += "<TABLE " + p[5] + " " + p[6] + " " + p[11] + "  " + p[12] + " " + p[13] + " " +
-         cut_colour_field(p[14]) + " " + cut_colour_field(p[15]) + " " + cut_colour_field(p[16]) + " " +
-         cut_colour_field(p[17]) + in.attributes + " >\r\n";
+  auto colour = [](const Text& field) { return Text(colour_field_through_digits(field)); };
+  out += "<TABLE " + p[5] + " " + p[6] + " " + p[11] + "  " + p[12] + " " + p[13] + " " + colour(p[14]) +
+         " " + colour(p[15]) + " " + colour(p[16]) + " " + colour(p[17]) + in.attributes + " >\r\n";
   if (in.component) {
     const ComponentRef table = *in.component;
     const int rows = in.reader.row_count(table);
@@ -399,14 +326,6 @@ void run_section(const Section& section, ProgramState& state, const ComponentRea
 
 
 }  // namespace
-
-Text picked_event_without_mark(std::string_view picked_event) {
-  const Text& mark = GB("√");
-  const int at = search_text(picked_event, mark);
-  if (at <= 0) return Text(picked_event);
-  return Text(picked_event.substr(0, at - 1)) +
-         trim_leading_spaces(picked_event.substr(at - 1 + mark.size()));
-}
 
 GeneratedPage generate_page_source_en(ProgramState& state, const ComponentReader& reader) {
   const Text title = reader.page_title();

@@ -10,11 +10,11 @@
 
 #include "codegen/component_reader.h"
 #include "codegen/page_lines.h"
+#include "codegen/records.h"  // picked_event_without_mark
 #include "common/text.h"
 #include "model/program_state.h"
 
 namespace corvane {
-
 
 // One run of the generator. It reads the design model, the event marks, the
 // picked events and the page attributes of `state`, and asks `reader` for
@@ -29,9 +29,8 @@ namespace corvane {
 // the designer window and the editor.
 GeneratedPage generate_page_source_en(ProgramState& state, const ComponentReader& reader);
 
-// The event name a picked event stands for: a bound event picked again shows
-// its "√" text ("开发窗口_√ 单击鼠标"); it counts as the event it names
-// ("开发窗口_单击鼠标").
-Text picked_event_without_mark(std::string_view picked_event);
+// picked_event_without_mark, the event a picked event stands for, is
+// declared in codegen/records.h (included above): both generators read the
+// picked events through it.
 
 }  // namespace corvane

@@ -1,6 +1,5 @@
 #include "codegen/insert_code.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -28,7 +27,7 @@ const ModeWords& mode_words(PageMode mode) {
 // What an element body is built from: the matching code record's fields and
 // the component the record was written for.
 struct BodySource {
-  const std::vector<Text>& fields;
+  const RecordFields& fields;
   PageMode mode;
   const ComponentReader& reader;
   ComponentRef component;
@@ -36,41 +35,15 @@ struct BodySource {
 
   bool chinese() const { return mode == PageMode::chinese; }
   // Field n, counted from 1; "" when the record has fewer fields.
-  std::string_view field(int n) const {
-    return n >= 1 && static_cast<size_t>(n) <= fields.size()
-               ? std::string_view(fields[static_cast<size_t>(n - 1)])
-               : std::string_view();
-  }
+  const Text& field(int n) const { return fields[n]; }
   // Field n less its first `cut` bytes (its blank, key and "="): the value.
-  std::string_view field_less(int n, size_t cut) const {
-    const std::string_view f = field(n);
-    return f.substr(std::min(cut, f.size()));
-  }
+  Text field_less(int n, size_t cut) const { return corvane::field_less(fields[n], cut); }
 };
-
-// The first `limit` bytes of `text`, never ending inside a double-byte
-// character, so that a cut colour never leaves half a character behind.
-std::string_view leading_bytes(std::string_view text, size_t limit) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const size_t w = (static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size()) ? 2 : 1;
-    if (i + w > limit) break;
-    i += w;
-  }
-  return text.substr(0, i);
-}
 
 // "宽度:80px;高度:30px;" (English "width:80px;height:30px;"): each field's
 // key, ":", its value and "px;", blanks trimmed at both ends.
 Text size_declarations(std::string_view width_field, std::string_view height_field) {
-  auto declaration = [](std::string_view f) {
-    Text d(field_key(f));
-    d += ':';
-    d += field_value(f);
-    d += "px;";
-    return trim_spaces(d);
-  };
-  return declaration(width_field) + declaration(height_field);
+  return size_declaration(width_field) + size_declaration(height_field);
 }
 
 // --- Element bodies, one per kind -------------------------------------------
@@ -82,8 +55,8 @@ Text label_body(const BodySource& s) {
 }
 
 Text button_body(const BodySource& s) {
-  const std::string_view type = s.field_less(10, 10);
-  const std::string_view caption = s.field_less(8, 6);
+  const Text type = s.field_less(10, 10);
+  const Text caption = s.field_less(8, 6);
   const Text size = size_declarations(s.field(6), s.field(7));
   // A submit button opens a form it never closes.
   const bool submit = type == GB("提交按钮");
@@ -107,8 +80,8 @@ Text button_body(const BodySource& s) {
 }
 
 Text edit_box_body(const BodySource& s) {
-  const std::string_view mode = s.field_less(8, 10);
-  const std::string_view content = s.field_less(11, 6);
+  const Text mode = s.field_less(8, 10);
+  const Text content = s.field_less(11, 6);
   const Text size = size_declarations(s.field(5), s.field(6));
   const bool cn = s.chinese();
   Text body;
@@ -125,7 +98,7 @@ Text edit_box_body(const BodySource& s) {
       // Only the first line of the text fits a single-line box.
       const std::vector<Text> lines = split_at_delimiter(s.field(11), "\r\n");
       const std::string_view first = lines.empty() ? std::string_view() : std::string_view(lines[0]);
-      const std::string_view first_value = first.substr(std::min<size_t>(6, first.size()));
+      const Text first_value = field_less(first, 6);
       if (cn) {
         body += GB("<输入域 类型=");
         body += mode;
@@ -213,22 +186,6 @@ Text combo_box_body(const BodySource& s) {
   return body;
 }
 
-// The English panel style: the first style word the style field holds, or
-// "" when it holds none.
-std::string_view player_style_value(std::string_view style_field) {
-  static const std::array<std::pair<Text, std::string_view>, 6> styles = {{
-      {gb("正常面板"), "console"},
-      {gb("较小面板"), "smallconsole"},
-      {gb("播放按钮"), "playbutton"},
-      {gb("暂停按钮"), "pausecutton"},
-      {gb("停止按钮"), "stopbutton"},
-      {gb("音量按钮"), "volumelever"},
-  }};
-  for (const auto& [word, value] : styles)
-    if (holds(style_field, word)) return value;
-  return {};
-}
-
 Text player_body(const BodySource& s) {
   Text body;
   if (s.chinese()) {
@@ -250,7 +207,6 @@ Text player_body(const BodySource& s) {
     body += " >\r\n";
     body += GB("</多媒体>\r\n");
   } else {
-    auto truth = [&s](int n) { return holds(s.field(n), GB("真")) ? "true" : "false"; };
     body += "<EMBED ";
     body += s.field(5);
     body += ' ';
@@ -262,13 +218,13 @@ Text player_body(const BodySource& s) {
     body += "  ";
     body += s.field(10);
     body += " controls=";
-    body += player_style_value(s.field(11));
+    body += player_controls_value(s.field(11));
     body += " autostart=";
-    body += truth(12);
+    body += truth_word(s.field(12));
     body += " loop=";
-    body += truth(13);
+    body += truth_word(s.field(13));
     body += " hidden=";
-    body += truth(14);
+    body += truth_word(s.field(14));
     body += " >\r\n";
     body += "</EMBED>\r\n";
   }
@@ -279,7 +235,7 @@ Text text_box_body(const BodySource& s) {
   const bool cn = s.chinese();
   Text body = cn ? GB("<设置文字 ") : Text("<FONT ");
   // The colour field keeps its key and the seven colour characters only.
-  body += leading_bytes(s.field(8), cn ? 13 : 14);
+  body += leading_whole_characters(s.field(8), cn ? 13 : 14);
   body += ' ';
   body += s.field(9);
   body += s.field(10);
@@ -293,10 +249,8 @@ Text text_box_body(const BodySource& s) {
 // A table colour field cut after "#" and its six hexadecimal digits.
 std::string_view table_colour(const BodySource& s, int n) {
   const std::string_view f = s.field(n);
-  if (s.chinese()) return leading_bytes(f, 17);  // blank, four-character key, "=", colour
-  const int at = search_text(f, "=#");
-  // A colour without "#" has nothing to cut after: it stays whole.
-  return at > 0 ? leading_bytes(f, static_cast<size_t>(at) + 7) : f;
+  if (s.chinese()) return leading_whole_characters(f, 17);  // blank, four-character key, "=", colour
+  return colour_field_through_digits(f);
 }
 
 Text table_body(const BodySource& s) {
@@ -396,31 +350,20 @@ std::vector<size_t> chosen_records(const std::vector<Text>& records, std::string
 // is followed by `style`, any other line holding the body marker by
 // `element`. Lines are cut at CR LF as split_at_delimiter cuts them (an
 // empty line between two CR LF stays, an empty remainder after the last
-// gives none), walking whole characters, but as views of the page: one
-// pass, no copy per line, so a page of thousands of lines stays fast.
+// gives none), but as views of the page: one pass, no copy per line, so a
+// page of thousands of lines stays fast.
 Text insert_after_markers(std::string_view page, const ModeWords& words, std::string_view style,
                           std::string_view element) {
   Text out;
   out.reserve(page.size() + 2 + 4 * (style.size() + element.size()));
-  auto emit = [&](std::string_view line) {
+  for_each_piece(page, "\r\n", [&](std::string_view line) {
     out += line;
     out += "\r\n";
     if (holds(line, words.title_marker))
       out += style;
     else if (holds(line, words.body_marker))
       out += element;
-  };
-  size_t line_start = 0, i = 0;
-  while (i < page.size()) {
-    if (page[i] == '\r' && i + 1 < page.size() && page[i + 1] == '\n') {
-      emit(page.substr(line_start, i - line_start));
-      i += 2;
-      line_start = i;
-    } else {
-      i += (static_cast<unsigned char>(page[i]) >= 0x80 && i + 1 < page.size()) ? 2 : 1;
-    }
-  }
-  if (line_start < page.size()) emit(page.substr(line_start));
+  });
   return out;
 }
 
@@ -450,13 +393,13 @@ InsertResult insert_component_code(ProgramState& state, const ComponentReader& r
   Text style, element;
   for (const size_t i : chosen_records(written.records, name, kind, design)) {
     const Text& record = written.records[i];
-    const std::vector<Text> fields = code_record_fields(record);
+    const RecordFields fields(record);
     const BodySource source{fields, mode, reader, i < components.size() ? components[i] : ComponentRef{},
                             i < written.content_blocks.size() ? std::string_view(written.content_blocks[i])
                                                               : std::string_view()};
     style += style_block_for_record(kind, record, mode);
     element += words.opener;
-    element += code_record_name(fields.empty() ? std::string_view() : std::string_view(fields[0]));
+    element += fields.name();
     element += ">\r\n";
     element += build_body(source);
     element += words.closer;

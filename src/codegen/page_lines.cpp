@@ -5,12 +5,6 @@
 namespace corvane {
 namespace {
 
-// Width of the character starting at byte i: a lead byte takes the byte
-// after it, as the text operations do.
-size_t char_width(std::string_view t, size_t i) {
-  return (static_cast<unsigned char>(t[i]) >= 0x80 && i + 1 < t.size()) ? 2 : 1;
-}
-
 bool converts(std::string_view bytes) {
   return transcode_bytes(bytes, "GB2312", "UTF-8").has_value();
 }
@@ -36,7 +30,7 @@ EditorTextConversion page_to_editor_text(std::string_view page) {
     const std::string_view text = page.substr(line_start, line_end - line_start);
     if (!converts(text)) {
       for (size_t i = 0; i < text.size();) {
-        const size_t w = char_width(text, i);
+        const size_t w = char_width_at(text, i);
         if (!converts(text.substr(i, w))) {
           result.bad_bytes = Text(text.substr(i, w));
           result.bad_position = static_cast<int>(line_start + i) + 1;

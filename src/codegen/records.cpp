@@ -1,5 +1,8 @@
 #include "codegen/records.h"
 
+#include <array>
+#include <utility>
+
 namespace corvane {
 
 const Text& name_marker() { return GB("|qovtemr名称|"); }
@@ -29,6 +32,60 @@ std::string_view field_key(std::string_view field) {
 std::string_view field_value(std::string_view field) {
   const int eq = search_text(field, "=");
   return eq > 0 ? field.substr(static_cast<size_t>(eq)) : field;
+}
+
+Text value_after_equals(std::string_view field) {
+  const int eq = search_text(field, "=");
+  return eq > 0 ? Text(field.substr(static_cast<size_t>(eq))) : Text();
+}
+
+Text field_less(std::string_view field, size_t count) {
+  return count < field.size() ? Text(field.substr(count)) : Text();
+}
+
+Text geometry_declaration(std::string_view field) {
+  Text declaration(field_key(field));
+  declaration += ':';
+  declaration += field_value(field);
+  declaration += "px;";
+  return declaration;
+}
+
+Text size_declaration(std::string_view field) { return trim_spaces(geometry_declaration(field)); }
+
+std::string_view colour_field_through_digits(std::string_view field) {
+  const int at = search_text(field, "=#");
+  return at > 0 ? leading_whole_characters(field, static_cast<size_t>(at) + 7) : field;
+}
+
+std::string_view player_controls_value(std::string_view style_field) {
+  static const std::array<std::pair<Text, std::string_view>, 6> styles = {{
+      {gb("正常面板"), "console"},
+      {gb("较小面板"), "smallconsole"},
+      {gb("播放按钮"), "playbutton"},
+      {gb("暂停按钮"), "pausecutton"},
+      {gb("停止按钮"), "stopbutton"},
+      {gb("音量按钮"), "volumelever"},
+  }};
+  for (const auto& [word, value] : styles)
+    if (holds(style_field, word)) return value;
+  return {};
+}
+
+std::string_view truth_word(std::string_view field) { return holds(field, GB("真")) ? "true" : "false"; }
+
+Text RecordFields::handler_name() const {
+  const Text& first = (*this)[1];
+  const int at = search_text(first, "|");
+  return at > 0 ? first.substr(0, static_cast<size_t>(at - 1)) : first;
+}
+
+Text picked_event_without_mark(std::string_view picked_event) {
+  const Text& mark = GB("√");
+  const int at = search_text(picked_event, mark);
+  if (at <= 0) return Text(picked_event);
+  return Text(picked_event.substr(0, static_cast<size_t>(at - 1))) +
+         trim_leading_spaces(picked_event.substr(static_cast<size_t>(at - 1) + mark.size()));
 }
 
 Text combo_items_text_of_block(std::string_view block) {

@@ -40,6 +40,60 @@ Text code_record_name(std::string_view name_field);
 // its whole text as value.
 std::string_view field_key(std::string_view field);
 std::string_view field_value(std::string_view field);
+// The text after a field's first "=", or "" when it holds none (where a
+// field without "=" must give no value rather than the whole field).
+Text value_after_equals(std::string_view field);
+// A field less its first `count` bytes (its blank, key and "="): a value
+// taken by position. "" when the field is that short.
+Text field_less(std::string_view field, size_t count);
+
+// A geometry declaration: key (with its blank), ":", value and "px;". A
+// field without "=" gives ":", the whole field and "px;".
+Text geometry_declaration(std::string_view field);
+// The same with the blanks at both ends removed, as element tags carry
+// their sizes: " 宽度=120" gives "宽度:120px;".
+Text size_declaration(std::string_view field);
+
+// A colour field cut after "=#" and the six hexadecimal digits: a colour
+// edited in the property grid carries its decimal value after them. A field
+// without "=#" stays whole; the cut never ends inside a double-byte
+// character. (Fields of a fixed key length are cut by leading_whole_characters.)
+std::string_view colour_field_through_digits(std::string_view field);
+
+// The English player's "controls" value for its panel-style field: the value
+// of the first style word the field holds, "" when it holds none.
+std::string_view player_controls_value(std::string_view style_field);
+// "true" when a field's value holds "真", else "false".
+std::string_view truth_word(std::string_view field);
+
+// The fields of one code record, numbered from 1 as above; a field the
+// record lacks reads empty.
+class RecordFields {
+ public:
+  explicit RecordFields(std::string_view record) : fields_(code_record_fields(record)) {}
+
+  const Text& operator[](int n) const {
+    static const Text empty;
+    return n >= 1 && n <= static_cast<int>(fields_.size()) ? fields_[static_cast<size_t>(n - 1)]
+                                                           : empty;
+  }
+
+  // The component's name: field 1 before "|qovtemr名称|" ("" without one).
+  Text name() const { return code_record_name((*this)[1]); }
+
+  // The name compared with event marks and used for script functions by
+  // the English page: field 1 before its first "|" (the name unless the
+  // name holds a "|").
+  Text handler_name() const;
+
+ private:
+  std::vector<Text> fields_;
+};
+
+// The event a picked event stands for: a bound event picked again shows its
+// "√" text ("开发窗口_√ 单击鼠标"); it counts as the event it names
+// ("开发窗口_单击鼠标"): the "√" and the blanks after it are dropped.
+Text picked_event_without_mark(std::string_view picked_event);
 
 // The items text of a combo box's content block: the part after the first
 // start marker and before the last end marker ("" when either is missing).

@@ -1,31 +1,6 @@
 #include "codegen/style_block.h"
 
-#include <vector>
-
 namespace corvane {
-namespace {
-
-// A geometry declaration: key (with its blank), ":", value, "px;".
-void append_declaration(Text& line, std::string_view field) {
-  line += field_key(field);
-  line += ':';
-  line += field_value(field);
-  line += "px;";
-}
-
-// The first `limit` bytes of `text`, never ending inside a double-byte
-// character.
-std::string_view cut_whole_characters(std::string_view text, size_t limit) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const size_t w = (static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size()) ? 2 : 1;
-    if (i + w > limit) break;
-    i += w;
-  }
-  return text.substr(0, i);
-}
-
-}  // namespace
 
 Text build_style_block(std::string_view left_field, std::string_view top_field,
                        std::optional<std::string_view> width_field,
@@ -33,18 +8,16 @@ Text build_style_block(std::string_view left_field, std::string_view top_field,
                        std::optional<std::string_view> colour_field, PageMode mode) {
   const bool chinese = mode == PageMode::chinese;
 
-  Text left;
-  append_declaration(left, left_field);
-  Text line = trim_leading_spaces(left);
-  append_declaration(line, top_field);
-  if (width_field) append_declaration(line, *width_field);
-  if (height_field) append_declaration(line, *height_field);
+  Text line = trim_leading_spaces(geometry_declaration(left_field));
+  line += geometry_declaration(top_field);
+  if (width_field) line += geometry_declaration(*width_field);
+  if (height_field) line += geometry_declaration(*height_field);
   if (colour_field) {
     // The colour text alone: a colour edited in the property grid carries
     // its decimal value after the six hexadecimal digits.
     line += field_key(*colour_field);
     line += ':';
-    line += cut_whole_characters(field_value(*colour_field), 7);
+    line += leading_whole_characters(field_value(*colour_field), 7);
     line += ';';
   }
 
@@ -63,11 +36,7 @@ Text build_style_block(std::string_view left_field, std::string_view top_field,
 }
 
 Text style_block_for_record(ComponentKind kind, std::string_view record, PageMode mode) {
-  const std::vector<Text> fields = code_record_fields(record);
-  auto field = [&fields](int n) -> std::string_view {
-    return static_cast<size_t>(n) <= fields.size() ? std::string_view(fields[static_cast<size_t>(n - 1)])
-                                                   : std::string_view();
-  };
+  const RecordFields field(record);
   // Labels and buttons carry their name row in field 3, so their geometry
   // starts at field 4; the other kinds' at field 3.
   const bool name_row = kind == ComponentKind::label || kind == ComponentKind::button;
@@ -77,11 +46,11 @@ Text style_block_for_record(ComponentKind kind, std::string_view record, PageMod
                          kind == ComponentKind::rectangle_bar;
   std::optional<std::string_view> width, height, colour;
   if (with_size) {
-    width = field(g + 2);
-    height = field(g + 3);
+    width = field[g + 2];
+    height = field[g + 3];
   }
-  if (kind == ComponentKind::rectangle_bar) colour = field(8);
-  return build_style_block(field(g), field(g + 1), width, height, field(1), colour, mode);
+  if (kind == ComponentKind::rectangle_bar) colour = field[8];
+  return build_style_block(field[g], field[g + 1], width, height, field[1], colour, mode);
 }
 
 }  // namespace corvane

@@ -12,14 +12,6 @@
 namespace corvane {
 namespace {
 
-constexpr bool is_lead(unsigned char c) { return c >= 0x80; }
-
-// Width of the character starting at byte i: 2 for a lead byte with a trail
-// byte after it, else 1 (a lone lead byte at the end counts as one).
-inline size_t char_width(std::string_view t, size_t i) {
-  return (is_lead(static_cast<unsigned char>(t[i])) && i + 1 < t.size()) ? 2 : 1;
-}
-
 inline bool starts_with_at(std::string_view t, size_t i, std::string_view p) {
   return t.size() - i >= p.size() && std::memcmp(t.data() + i, p.data(), p.size()) == 0;
 }
@@ -52,7 +44,7 @@ int search_text(std::string_view text, std::string_view pattern, int start) {
   while (i < text.size()) {
     if (i >= from && text[i] == first && starts_with_at(text, i, pattern))
       return static_cast<int>(i + 1);
-    i += char_width(text, i);
+    i += char_width_at(text, i);
   }
   return -1;
 }
@@ -64,30 +56,25 @@ int search_text_backward(std::string_view text, std::string_view pattern) {
   const char first = pattern[0];
   while (i < text.size()) {
     if (text[i] == first && starts_with_at(text, i, pattern)) last = static_cast<int>(i + 1);
-    i += char_width(text, i);
+    i += char_width_at(text, i);
   }
   return last;
 }
 
 std::vector<Text> split_at_delimiter(std::string_view text, std::string_view delimiter) {
   std::vector<Text> pieces;
-  if (delimiter.empty()) {
-    if (!text.empty()) pieces.emplace_back(text);
-    return pieces;
-  }
-  size_t piece_start = 0, i = 0;
-  const char first = delimiter[0];
-  while (i < text.size()) {
-    if (text[i] == first && starts_with_at(text, i, delimiter)) {
-      pieces.emplace_back(text.substr(piece_start, i - piece_start));
-      i += delimiter.size();
-      piece_start = i;
-    } else {
-      i += char_width(text, i);
-    }
-  }
-  if (piece_start < text.size()) pieces.emplace_back(text.substr(piece_start));
+  for_each_piece(text, delimiter, [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
   return pieces;
+}
+
+std::string_view leading_whole_characters(std::string_view text, size_t limit) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t w = char_width_at(text, i);
+    if (i + w > limit) break;
+    i += w;
+  }
+  return text.substr(0, i);
 }
 
 Text trim_leading_spaces(std::string_view text) {
@@ -103,7 +90,7 @@ Text trim_trailing_spaces(std::string_view text) {
     if (is_space_at(text, i, &w)) {
       i += w;
     } else {
-      i += char_width(text, i);
+      i += char_width_at(text, i);
       keep = i;
     }
   }
@@ -117,7 +104,7 @@ Text fold_to_half_width(std::string_view text) {
   out.reserve(text.size());
   size_t i = 0;
   while (i < text.size()) {
-    const size_t w = char_width(text, i);
+    const size_t w = char_width_at(text, i);
     if (w == 2) {
       const auto a = static_cast<unsigned char>(text[i]);
       const auto b = static_cast<unsigned char>(text[i + 1]);
@@ -202,7 +189,7 @@ Text replace_all(std::string_view text, std::string_view from, std::string_view 
       out += to;
       i += from.size();
     } else {
-      const size_t w = char_width(text, i);
+      const size_t w = char_width_at(text, i);
       out.append(text.substr(i, w));
       i += w;
     }

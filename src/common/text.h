@@ -14,6 +14,42 @@ namespace corvane {
 
 using Text = std::string;
 
+// Width in bytes of the character that starts at byte `i` of `text`: 2 for a
+// lead byte (0x80 or above) with a byte after it, else 1 (a lone lead byte at
+// the end counts as one). Every walk over a text steps by this width, so
+// that nothing ever matches on a second byte.
+inline size_t char_width_at(std::string_view text, size_t i) {
+  return (static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size()) ? 2 : 1;
+}
+
+// The first `limit` bytes of `text`, less one when byte `limit` would end
+// inside a double-byte character: never half a character.
+std::string_view leading_whole_characters(std::string_view text, size_t limit);
+
+// Calls `f` with each piece of `text` between occurrences of `delimiter`, as
+// views into the text: the pieces of split_at_delimiter (empty pieces kept,
+// an empty remainder after the last delimiter dropped) without a list of
+// copies.
+template <typename F>
+void for_each_piece(std::string_view text, std::string_view delimiter, F&& f) {
+  if (delimiter.empty()) {
+    if (!text.empty()) f(text);
+    return;
+  }
+  size_t start = 0, i = 0;
+  const char first = delimiter[0];
+  while (i < text.size()) {
+    if (text[i] == first && text.substr(i, delimiter.size()) == delimiter) {
+      f(text.substr(start, i - start));
+      i += delimiter.size();
+      start = i;
+    } else {
+      i += char_width_at(text, i);
+    }
+  }
+  if (start < text.size()) f(text.substr(start));
+}
+
 // Position of the first occurrence of `pattern` at or after `start`, or -1.
 // An empty pattern is never found.
 int search_text(std::string_view text, std::string_view pattern, int start = 1);

@@ -41,24 +41,9 @@ inline std::vector<Text> split_keeping_remainder(std::string_view text, std::str
   return std::move(p.items);
 }
 
-// Calls `f` with each piece of `text` split at `delimiter`, as views into
-// the text: the same pieces as split_at_delimiter (empty pieces kept, an
-// empty remainder after the last delimiter dropped, no match on the second
-// byte of a double-byte character), without building a list of copies.
-template <typename F>
-void for_each_piece(std::string_view text, std::string_view delimiter, F&& f) {
-  size_t start = 0, i = 0;
-  while (i < text.size()) {
-    if (text[i] == delimiter[0] && text.substr(i, delimiter.size()) == delimiter) {
-      f(text.substr(start, i - start));
-      i += delimiter.size();
-      start = i;
-    } else {
-      i += (static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size()) ? 2 : 1;
-    }
-  }
-  if (start < text.size()) f(text.substr(start));
-}
+// The view-based split walk of common/text.h, under the name the
+// translators use.
+using ::corvane::for_each_piece;
 
 inline bool begins_with(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;

@@ -47,6 +47,31 @@ TEST(SplitAtDelimiter, KeepsEmptyPiecesAndDropsEmptyRemainder) {
   // A delimiter right after a lone lead byte is swallowed by it.
   EXPECT_EQ(split_at_delimiter(std::string("a\xB0\r\nb"), "\r\n"), (V{std::string("a\xB0\r\nb")}));
   EXPECT_EQ(split_at_delimiter(gb("键|qovtemr|值"), "|qovtemr|"), (V{gb("键"), gb("值")}));
+  // No delimiter: the whole text is the one piece.
+  EXPECT_EQ(split_at_delimiter("a|b", ""), (V{"a|b"}));
+  EXPECT_EQ(split_at_delimiter("", ""), V{});
+}
+
+TEST(LeadingWholeCharacters, CutsAtTheLimitButNeverInsideACharacter) {
+  struct Case { Text text; size_t limit; Text expected; };
+  const Text red = gb("红");  // two bytes
+  const Case cases[] = {
+      {"#FF0000255", 7, "#FF0000"},
+      {"#F00", 7, "#F00"},
+      {"abc", 0, ""},
+      {"", 5, ""},
+      // The limit falls on the second byte of 红: the whole character goes.
+      {"a" + red + "b", 2, "a"},
+      {"a" + red + "b", 3, "a" + red},
+      {red + red, 3, red},
+      // A lone lead byte at the end is one byte wide.
+      {std::string("ab\xBA"), 3, std::string("ab\xBA")},
+      // "亅" ends in "|": it is still one character.
+      {kBarTrail + "|", 1, ""},
+      {kBarTrail + "|", 3, kBarTrail + "|"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(leading_whole_characters(c.text, c.limit), c.expected) << utf8(c.text) << " " << c.limit;
 }
 
 TEST(TrimSpaces, RemovesHalfAndFullWidthSpacesOnly) {

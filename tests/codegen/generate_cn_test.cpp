@@ -331,6 +331,15 @@ TEST_F(GenerateCn, TablesWriteTheirCellsAndTheirSkeletonsAfterTheLastTable) {
                  skeleton("表格2") + skeleton("表格1") + skeleton("表格2")));
 }
 
+// A colour typed with a Chinese character where the cut falls loses that
+// whole character: half of one would leave a page the editor cannot take.
+TEST_F(GenerateCn, ColourCutsNeverEndInsideACharacter) {
+  add(K::table, 1, box(0, 0, 10, 10), "表格1|0|0|0|10|10|-1|-1|0|0|1|1|1|#00000红|#0000红|#000000|#FFFFFF");
+  EXPECT_EQ(show(body()),
+            "<定义元素 身份=表格1>\r\n<表格  宽度=10  高度=10  边框=1   间距=1  距离=1  边框颜色=#00000  "
+            "左上颜色=#0000红  右下颜色=#000000  背景颜色=#FFFFFF >\r\n</表格>\r\n</定义元素>\r\n");
+}
+
 TEST_F(GenerateCn, ChoiceBoxesReadTheirCheckedStateByPosition) {
   // The first one is unchecked, the second checked.
   FakeComponent off = box(0, 0, 1, 1), on = box(0, 0, 1, 1);

@@ -188,6 +188,19 @@ TEST(GeneratePageSourceEn, TableWithoutRowsOrColumnsHasNoCells) {
             "</TABLE>\r\n</DIV>\r\n");
 }
 
+// A colour cut after "#" and six digits never ends inside a Chinese
+// character typed into it; a colour without "#" stays whole.
+TEST(GeneratePageSourceEn, TableColourCutsNeverEndInsideACharacter) {
+  FixtureDesign d;
+  d.place({K::table, 1, 0, 0, 100, 50, "", true, "", false, {},
+           "表格1|%h|0|0|100|50|-1|-1|0|0|1|1|1|#00000红|#0000红1|红色|#FFFFFF"});
+  EXPECT_EQ(shown(body_of(generate(d))),
+            "<BODY>\r\n<DIV id=表格1>\r\n"
+            "<TABLE  width=100  height=50  border=1   cellspacing=1  framespacing=1  bordercolor=#00000"
+            "  bordercolorlight=#0000红  bordercolordark=红色  bgcolor=#FFFFFF >\r\n"
+            "</TABLE>\r\n</DIV>\r\n");
+}
+
 // A page that cannot go to the editor reports its first unconvertible
 // character and leaves nothing behind.
 TEST(GeneratePageSourceEn, UnconvertiblePageReportsItsFirstBadCharacter) {

@@ -129,18 +129,34 @@ Text style_block(ComponentKind kind, std::string_view record) {
   return style_block_for_record(kind, record, kMode);
 }
 
+// The frame of the sections that write one element per record: the
+// element's opener, the kind's `lines` (given the record's fields, its
+// position and the element's event attributes, "" off the event path), the
+// closer, the style block in the head and, on the event path, one skeleton
+// per bound event after the element.
+template <typename Lines>
+void write_each_record(Run& run, ComponentKind kind, const std::vector<Text>& records, bool events,
+                       Lines&& lines) {
+  for (size_t i = 0; i < records.size(); ++i) {
+    const RecordFields f(records[i]);
+    const Text name = f.name();
+    const Text attributes = events ? element_event_attributes(run.marks, name) : Text();
+    open_element(run.body, name);
+    lines(f, i, attributes);
+    close_element(run.body);
+    run.head += style_block(kind, records[i]);
+    if (events) append_skeletons(run, name);
+  }
+}
+
 // --- Edit boxes -------------------------------------------------------------
 
 void write_edit_boxes(Run& run, const std::vector<Text>& records, bool events) {
-  for (const Text& record : records) {
-    const RecordFields f(record);
-    const Text name = f.name();
+  write_each_record(run, ComponentKind::edit_box, records, events,
+                    [&run](const RecordFields& f, size_t, const Text& attributes) {
     const Text style_value = size_declaration(f[5]) + size_declaration(f[6]);
     const Text mode = field_less(f[8], 10);
     const Text content = field_less(f[11], 6);
-    const Text attributes = events ? element_event_attributes(run.marks, name) : Text();
-
-    open_element(run.body, name);
     if (mode == GB("单行输入")) {
       run.body += GB("<输入域 类型=") + mode;
       if (!content.empty() && content != kCrLf) {
@@ -157,48 +173,36 @@ void write_edit_boxes(Run& run, const std::vector<Text>& records, bool events) {
       run.body += GB("</文字区块>");
       run.body += kCrLf;
     }
-    close_element(run.body);
-    run.head += style_block(ComponentKind::edit_box, record);
-    if (events) append_skeletons(run, name);
-  }
+  });
 }
 
 // --- Labels -----------------------------------------------------------------
 
+// Labels have no event path.
 void write_labels(Run& run, const std::vector<Text>& records) {
-  for (const Text& record : records) {
-    const RecordFields f(record);
+  write_each_record(run, ComponentKind::label, records, false,
+                    [&run](const RecordFields& f, size_t, const Text&) {
     const Text caption = field_less(f[8], 6);
     const Text link(field_value(f[10]));
-    open_element(run.body, f.name());
     if (link != "XXX") {
       run.body += GB("<链接 超链接=") + "\"" + link + "\">\r\n" + caption + "\r\n" + GB("</链接>") + "\r\n";
     } else {
       run.body += caption + "\r\n";
     }
-    close_element(run.body);
-    run.head += style_block(ComponentKind::label, record);
-  }
+  });
 }
 
 // --- Buttons ----------------------------------------------------------------
 
 void write_buttons(Run& run, const std::vector<Text>& records, bool events) {
-  for (const Text& record : records) {
-    const RecordFields f(record);
-    const Text name = f.name();
+  write_each_record(run, ComponentKind::button, records, events,
+                    [&run](const RecordFields& f, size_t, const Text& attributes) {
     const Text type = field_less(f[10], 10);
-    open_element(run.body, name);
     // A submit button opens a form that nothing closes.
     if (type == GB("提交按钮")) run.body += GB("<表单 名称=xxx 提交地址=xxx 方式=post >") + "\r\n";
     run.body += GB("<输入域 类型=") + type + GB(" 标题=") + field_less(f[8], 6) + GB(" 样式=") +
-                size_declaration(f[6]) + size_declaration(f[7]);
-    if (events) run.body += element_event_attributes(run.marks, name);
-    run.body += " >\r\n";
-    close_element(run.body);
-    run.head += style_block(ComponentKind::button, record);
-    if (events) append_skeletons(run, name);
-  }
+                size_declaration(f[6]) + size_declaration(f[7]) + attributes + " >\r\n";
+  });
 }
 
 // --- Radio buttons and check boxes ------------------------------------------
@@ -206,20 +210,14 @@ void write_buttons(Run& run, const std::vector<Text>& records, bool events) {
 void write_choice_boxes(Run& run, ComponentKind kind, const std::vector<Text>& records, bool events) {
   const std::vector<ComponentRef>& components = run.state.design.components_of(kind);
   const Text opener = GB("<输入域 类型=") + kind_word(kind);
-  for (size_t i = 0; i < records.size(); ++i) {
-    const RecordFields f(records[i]);
-    const Text name = f.name();
+  write_each_record(run, kind, records, events,
+                    [&](const RecordFields&, size_t i, const Text& attributes) {
     // The n-th record describes the n-th component of the kind.
     const bool checked = i < components.size() && run.reader.checked(components[i]);
-    open_element(run.body, name);
     run.body += opener;
     if (checked) run.body += " checked";
-    if (events) run.body += element_event_attributes(run.marks, name);
-    run.body += " >\r\n";
-    close_element(run.body);
-    run.head += style_block(kind, records[i]);
-    if (events) append_skeletons(run, name);
-  }
+    run.body += attributes + " >\r\n";
+  });
 }
 
 // --- Combo boxes ------------------------------------------------------------
@@ -231,23 +229,16 @@ std::vector<Text> combo_items_of_block(std::string_view block) {
 
 void write_combo_boxes(Run& run, const std::vector<Text>& records, const std::vector<Text>& blocks,
                        bool events) {
-  for (size_t i = 0; i < records.size(); ++i) {
-    const RecordFields f(records[i]);
-    const Text name = f.name();
-    open_element(run.body, name);
+  write_each_record(run, ComponentKind::combo_box, records, events,
+                    [&](const RecordFields& f, size_t i, const Text& attributes) {
     run.body += GB("<组合框 名称=") + Text(field_value(f[8])) + GB(" 样式=") + size_declaration(f[5]) +
-                size_declaration(f[6]);
-    if (events) run.body += element_event_attributes(run.marks, name);
-    run.body += " >\r\n";
+                size_declaration(f[6]) + attributes + " >\r\n";
     const Text option = GB("<选项 ") + f[8] + " >\r\n";
     if (i < blocks.size())
       for (const Text& item : combo_items_of_block(blocks[i])) run.body += option + item + "\r\n";
     run.body += GB("</组合框>");
     run.body += kCrLf;
-    close_element(run.body);
-    run.head += style_block(ComponentKind::combo_box, records[i]);
-    if (events) append_skeletons(run, name);
-  }
+  });
 }
 
 // --- Text boxes -------------------------------------------------------------
@@ -285,46 +276,33 @@ void write_text_boxes(Run& run, const std::vector<Text>& records, bool events) {
 // --- Picture boxes ----------------------------------------------------------
 
 void write_picture_boxes(Run& run, const std::vector<Text>& records, bool events) {
-  for (const Text& record : records) {
-    const RecordFields f(record);
-    const Text name = f.name();
+  write_each_record(run, ComponentKind::picture_box, records, events,
+                    [&run](const RecordFields& f, size_t, const Text& attributes) {
     const Text link(field_value(f[10]));
     const bool linked = link != "XXX";
-    open_element(run.body, name);
     if (linked) run.body += GB("<链接 超链接=") + "\"" + link + "\">\r\n";
     run.body += GB("<图片 ") + f[5] + "  " + f[6] + " " + f[8] + GB("  路径=") + "\"" +
-                field_less(f[9], 6) + "\"";
-    if (events) run.body += element_event_attributes(run.marks, name);
-    run.body += " >\r\n";
+                field_less(f[9], 6) + "\"" + attributes + " >\r\n";
     run.body += GB("</图片>");
     run.body += kCrLf;
     if (linked) {
       run.body += GB("</链接>");
       run.body += kCrLf;
     }
-    close_element(run.body);
-    run.head += style_block(ComponentKind::picture_box, record);
-    if (events) append_skeletons(run, name);
-  }
+  });
 }
 
 // --- Players ----------------------------------------------------------------
 
 void write_players(Run& run, const std::vector<Text>& records, bool events) {
-  for (const Text& record : records) {
-    const RecordFields f(record);
-    const Text name = f.name();
-    open_element(run.body, name);
+  write_each_record(run, ComponentKind::player, records, events,
+                    [&run](const RecordFields& f, size_t, const Text& attributes) {
     run.body += GB("<多媒体  ") + f[5] + "  " + f[6] + GB("  路径=") + "\"" + field_less(f[8], 6) + "\"" +
-                " " + f[9] + "  " + f[10] + " " + f[11] + " " + f[12] + " " + f[13] + " " + f[14];
-    if (events) run.body += element_event_attributes(run.marks, name);
-    run.body += " >\r\n";
+                " " + f[9] + "  " + f[10] + " " + f[11] + " " + f[12] + " " + f[13] + " " + f[14] +
+                attributes + " >\r\n";
     run.body += GB("</多媒体>");
     run.body += kCrLf;
-    close_element(run.body);
-    run.head += style_block(ComponentKind::player, record);
-    if (events) append_skeletons(run, name);
-  }
+  });
 }
 
 // --- Tables -----------------------------------------------------------------
@@ -375,13 +353,10 @@ void write_tables(Run& run, const std::vector<Text>& records, bool events) {
 
 // --- Rectangle bars ---------------------------------------------------------
 
+// Rectangle bars have no event path and an empty element.
 void write_rectangle_bars(Run& run, const std::vector<Text>& records) {
-  for (const Text& record : records) {
-    const RecordFields f(record);
-    open_element(run.body, f.name());
-    close_element(run.body);
-    run.head += style_block(ComponentKind::rectangle_bar, record);
-  }
+  write_each_record(run, ComponentKind::rectangle_bar, records, false,
+                    [](const RecordFields&, size_t, const Text&) {});
 }
 
 // ---------------------------------------------------------------------------

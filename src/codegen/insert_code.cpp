@@ -85,41 +85,23 @@ Text edit_box_body(const BodySource& s) {
   const Text size = size_declarations(s.field(5), s.field(6));
   const bool cn = s.chinese();
   Text body;
-  if (mode == GB("单行输入")) {
-    if (content.empty() || content == "\r\n") {
-      if (cn) {
-        body += GB("<输入域 类型=");
-        body += mode;
-        body += GB(" 样式=");
-      } else {
-        body += "<INPUT type=Text style=";
-      }
-    } else {
-      // Only the first line of the text fits a single-line box.
+  const bool single_line = mode == GB("单行输入");
+  if (single_line || mode == GB("密码方式")) {
+    // A single-line box shows the first line of its text, if it has one.
+    std::optional<Text> value;
+    if (single_line && !content.empty() && content != "\r\n") {
       const std::vector<Text> lines = split_at_delimiter(s.field(11), "\r\n");
-      const std::string_view first = lines.empty() ? std::string_view() : std::string_view(lines[0]);
-      const Text first_value = field_less(first, 6);
-      if (cn) {
-        body += GB("<输入域 类型=");
-        body += mode;
-        body += GB(" 标题=");
-        body += first_value;
-        body += GB(" 样式=");
-      } else {
-        body += "<INPUT type=Text value=";
-        body += first_value;
-        body += " style=";
-      }
+      value = lines.empty() ? Text() : field_less(lines[0], 6);
     }
-    body += size;
-    body += " >\r\n";
-  } else if (mode == GB("密码方式")) {
     if (cn) {
       body += GB("<输入域 类型=");
       body += mode;
+      if (value) body += GB(" 标题=") + *value;
       body += GB(" 样式=");
     } else {
-      body += "<INPUT type=Password style=";
+      body += single_line ? "<INPUT type=Text" : "<INPUT type=Password";
+      if (value) body += " value=" + *value;
+      body += " style=";
     }
     body += size;
     body += " >\r\n";

@@ -241,36 +241,53 @@ void write_combo_boxes(Run& run, const std::vector<Text>& records, const std::ve
   });
 }
 
-// --- Text boxes -------------------------------------------------------------
-
-// Opening texts first, then every text box's lines read from the component,
-// then the blocks; the skeletons follow the last block.
-void write_text_boxes(Run& run, const std::vector<Text>& records, bool events) {
+// The frame of the sections that write every opener first, then read every
+// component's content, then write the blocks, with the skeletons of the
+// whole section after the last block. `tag_line` gives the kind's opening
+// line up to its event attributes, `content_of` a component's content
+// (the n-th component's for the n-th record) and `end_tag` the kind's
+// closing tag.
+template <typename TagLine, typename ContentOf>
+void write_openers_then_contents(Run& run, ComponentKind kind, const std::vector<Text>& records,
+                                 bool events, TagLine&& tag_line, ContentOf&& content_of, const Text& end_tag) {
   std::vector<Text> openers, names;
   for (const Text& record : records) {
     const RecordFields f(record);
     const Text name = f.name();
-    run.head += style_block(ComponentKind::text_box, record);
+    run.head += style_block(kind, record);
     Text opener;
     open_element(opener, name);
-    opener += GB("<设置文字 ") + Text(leading_whole_characters(f[8], 13)) + " " + f[9] + f[10];
+    opener += tag_line(f);
     if (events) opener += element_event_attributes(run.marks, name);
     opener += " >\r\n";
     openers.push_back(std::move(opener));
     names.push_back(name);
   }
   std::vector<Text> contents;
-  for (const ComponentRef& ref : run.state.design.components_of(ComponentKind::text_box))
-    contents.push_back(join_lines(split_at_delimiter(run.reader.text(ref), kCrLf),
-                                  GB("<换行> ") + "\r\n"));
+  for (const ComponentRef& ref : run.state.design.components_of(kind)) contents.push_back(content_of(ref));
   for (size_t j = 0; j < openers.size(); ++j) {
     run.body += openers[j];
     if (j < contents.size()) run.body += contents[j];
-    run.body += GB("</设置文字>");
+    run.body += end_tag;
     run.body += kCrLf;
     close_element(run.body);
   }
   if (events) append_skeletons_of_section(run, names);
+}
+
+// --- Text boxes -------------------------------------------------------------
+
+// The lines of every text box are read from the component.
+void write_text_boxes(Run& run, const std::vector<Text>& records, bool events) {
+  write_openers_then_contents(
+      run, ComponentKind::text_box, records, events,
+      [](const RecordFields& f) {
+        return GB("<设置文字 ") + Text(leading_whole_characters(f[8], 13)) + " " + f[9] + f[10];
+      },
+      [&run](ComponentRef ref) {
+        return join_lines(split_at_delimiter(run.reader.text(ref), kCrLf), GB("<换行> ") + "\r\n");
+      },
+      GB("</设置文字>"));
 }
 
 // --- Picture boxes ----------------------------------------------------------
@@ -307,48 +324,31 @@ void write_players(Run& run, const std::vector<Text>& records, bool events) {
 
 // --- Tables -----------------------------------------------------------------
 
-// Openers of every table first, then every table's cells read from the
-// component, then the blocks; the skeletons follow the last block.
+// The cells of every table are read from the component, one line per row.
 void write_tables(Run& run, const std::vector<Text>& records, bool events) {
   // A colour field cut to its blank, key, "=", "#" and six hexadecimal digits.
   auto colour = [](const Text& field) { return Text(leading_whole_characters(field, 17)); };
-  std::vector<Text> openers, names;
-  for (const Text& record : records) {
-    const RecordFields f(record);
-    const Text name = f.name();
-    run.head += style_block(ComponentKind::table, record);
-    Text opener;
-    open_element(opener, name);
-    opener += GB("<表格 ") + f[5] + " " + f[6] + " " + f[11] + "  " + f[12] + " " + f[13] + " " +
-              colour(f[14]) + " " + colour(f[15]) + " " + colour(f[16]) + " " + colour(f[17]);
-    if (events) opener += element_event_attributes(run.marks, name);
-    opener += " >\r\n";
-    openers.push_back(std::move(opener));
-    names.push_back(name);
-  }
-  std::vector<Text> cells;
   const Text &row_open = GB("<表格行>"), &row_close = GB("</表格行>");
   const Text &cell_open = GB("<表格列>"), &cell_close = GB("</表格列>");
-  for (const ComponentRef& ref : run.state.design.components_of(ComponentKind::table)) {
-    const int rows = run.reader.row_count(ref);
-    const int columns = run.reader.column_count(ref);
-    Text text;
-    for (int r = 0; r < rows; ++r) {
-      text += row_open;
-      for (int c = 0; c < columns; ++c) text += cell_open + run.reader.cell_text(ref, r, c) + cell_close;
-      text += row_close;
-      text += kCrLf;
-    }
-    cells.push_back(std::move(text));
-  }
-  for (size_t k = 0; k < openers.size(); ++k) {
-    run.body += openers[k];
-    if (k < cells.size()) run.body += cells[k];
-    run.body += GB("</表格>");
-    run.body += kCrLf;
-    close_element(run.body);
-  }
-  if (events) append_skeletons_of_section(run, names);
+  write_openers_then_contents(
+      run, ComponentKind::table, records, events,
+      [&colour](const RecordFields& f) {
+        return GB("<表格 ") + f[5] + " " + f[6] + " " + f[11] + "  " + f[12] + " " + f[13] + " " +
+               colour(f[14]) + " " + colour(f[15]) + " " + colour(f[16]) + " " + colour(f[17]);
+      },
+      [&](ComponentRef ref) {
+        const int rows = run.reader.row_count(ref);
+        const int columns = run.reader.column_count(ref);
+        Text text;
+        for (int r = 0; r < rows; ++r) {
+          text += row_open;
+          for (int c = 0; c < columns; ++c) text += cell_open + run.reader.cell_text(ref, r, c) + cell_close;
+          text += row_close;
+          text += kCrLf;
+        }
+        return text;
+      },
+      GB("</表格>"));
 }
 
 // --- Rectangle bars ---------------------------------------------------------

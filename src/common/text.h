@@ -39,7 +39,8 @@ void for_each_piece(std::string_view text, std::string_view delimiter, F&& f) {
   size_t start = 0, i = 0;
   const char first = delimiter[0];
   while (i < text.size()) {
-    if (text[i] == first && text.substr(i, delimiter.size()) == delimiter) {
+    if (text[i] == first && text.size() - i >= delimiter.size() &&
+        text.compare(i, delimiter.size(), delimiter) == 0) {
       f(text.substr(start, i - start));
       i += delimiter.size();
       start = i;

@@ -4,6 +4,8 @@
 
 #include "app/ui.h"
 #include "designer/handles.h"
+#include "designer/page_refresh.h"
+#include "designer/page_source.h"
 #include "designer/selection.h"
 #include "model/program_state.h"
 #include "platform/services.h"
@@ -44,7 +46,8 @@ void drag_component(Forms& f, ComponentKind kind) {
   f.set_int(c, Prop::top, static_cast<int>(top));
   // 6, 7.
   place_handles(f, c);
-  if (kind == ComponentKind::combo_box) f.redraw(app::kDesignerWindowRef);
+  // A combo box is drawn a second time (its edit line lags behind a move).
+  if (kind == ComponentKind::combo_box) f.redraw(c);
   // 8.
   const ComponentRef grid = app::main_control(f, "高级表格1");
   f.set_grid_cell(grid, 2, 1, std::to_string(f.get_int(c, Prop::left)));
@@ -55,7 +58,13 @@ void release_component(Forms& f, ComponentKind kind) {
   ProgramState& s = state();
   f.release_capture();
   s.dragging_component = 0;
-  (void)kind;
+  const ComponentRef c = s.design.current[kind_index(kind)];
+  if (!f.is_live(c)) return;
+  if (f.get_int(c, Prop::left) == s.press_position[0] && f.get_int(c, Prop::top) == s.press_position[1])
+    return;
+  // An empty page is regenerated whole (only while dynamic generation is
+  // on); a page with text keeps it until its style rule is patched in place.
+  if (page_source_is_empty(f)) regenerate_page_and_preview(f);
 }
 
 }  // namespace corvane::designer

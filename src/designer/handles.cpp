@@ -32,16 +32,24 @@ ComponentRef handle_control(Forms& f, int n) {
 
 void place_handles(Forms& f, ComponentRef component) {
   if (!f.is_live(component)) return;
-  for (int n = 1; n <= 8; ++n) app::set_visible(f, handle_control(f, n), true);
+  std::array<ComponentRef, 8> handles;
+  for (int n = 1; n <= 8; ++n) {
+    handles[n - 1] = handle_control(f, n);
+    app::set_visible(f, handles[n - 1], true);
+  }
   const std::array<HandlePlace, 8> places =
       handle_places(f.get_int(component, Prop::left), f.get_int(component, Prop::top),
                     f.get_int(component, Prop::width), f.get_int(component, Prop::height));
-  for (int n = 1; n <= 8; ++n) {
-    const ComponentRef handle = handle_control(f, n);
-    f.set_int(handle, Prop::left, places[n - 1].left);
-    f.set_int(handle, Prop::top, places[n - 1].top);
+  for (int n = 0; n < 8; ++n) {
+    f.set_int(handles[n], Prop::left, places[n].left);
+    f.set_int(handles[n], Prop::top, places[n].top);
   }
-  f.redraw(app::kDesignerWindowRef);
+  // Drawn in their new places at once. Only the component and the handles
+  // are repainted: a repaint of the whole designer window costs tens of
+  // milliseconds on a page of a thousand components, on every mouse move;
+  // the places they left are repainted with the next pass of the event loop.
+  f.redraw(component);
+  for (ComponentRef handle : handles) f.redraw(handle);
 }
 
 void hide_handles(Forms& f) {

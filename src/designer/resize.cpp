@@ -4,6 +4,8 @@
 
 #include "app/ui.h"
 #include "designer/handles.h"
+#include "designer/page_refresh.h"
+#include "designer/page_source.h"
 #include "designer/selection.h"
 #include "model/program_state.h"
 #include "platform/services.h"
@@ -124,6 +126,11 @@ void release_handle(Forms& f, int n) {
   s.handle_press_y = 0;
   s.handle_press_x = 0;
   f.set_int(handle, Prop::border_style, 1);
+  if (!selected_component(f)) return;
+  if (!f.get_bool(app::main_control(f, "动态代码生成_选择框"), Prop::checked)) return;
+  // An empty page is regenerated whole; a page with text keeps it until the
+  // geometry is patched in place.
+  if (page_source_is_empty(f)) regenerate_page_and_preview(f);
 }
 
 }  // namespace corvane::designer

@@ -4,6 +4,7 @@
 
 #include "app/layout.h"
 #include "app/program_fixture.h"
+#include "app/shell_logic.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -83,6 +84,30 @@ TEST_F(Layout, DraggingTheSplitterLastsUntilTheNextMove) {
   EXPECT_EQ(main_get("分隔条1", Prop::width), get(kMainWindowRef, Prop::width) - 15);
   move_main_window(4);
   EXPECT_EQ(main_get("分隔条1", Prop::top), 512);
+}
+
+TEST_F(Layout, OnlyTheSplitterPlacesTheGridsEditorsAgain) {
+  start();
+  auto lefts = [this] {
+    std::vector<int> out;
+    for (const EditorPlace& p : property_editor_places(0))
+      out.push_back(main_get(std::string(p.name).c_str(), Prop::left));
+    return out;
+  };
+  auto places_for = [](int grid_height) {
+    std::vector<int> out;
+    for (const EditorPlace& p : property_editor_places(grid_height)) out.push_back(p.left);
+    return out;
+  };
+  ASSERT_NE(places_for(436), places_for(435));
+  // A splitter at 600: the list 507 high, the grid 484, the wide places.
+  driver_->drag_splitter(main("分隔条1"), 600);
+  ASSERT_EQ(main_get("高级表格1", Prop::height), 484);
+  EXPECT_EQ(lefts(), places_for(484));
+  // A resize makes the grid 399 high, but the editors stay where they are.
+  resize_main_window(1010);
+  ASSERT_EQ(main_get("高级表格1", Prop::height), 399);
+  EXPECT_EQ(lefts(), places_for(484));
 }
 
 TEST_F(Layout, TheDesignerFollowsTheTabAreaOnlyAtItsNewPageSize) {

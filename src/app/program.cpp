@@ -1,6 +1,5 @@
 #include "app/program.h"
 
-#include <QApplication>  // only to own the application object
 #include <string>
 
 #include "app/interface_colours.h"
@@ -47,12 +46,12 @@ void disable_toolbar_buttons(Forms& f, std::string_view toolbar,
   for (int index : buttons) f.set_toolbar_button_state(ref, index, kToolbarDisabled);
 }
 
-// The hypertext lexer and the colours of tags, text and attributes of an
-// HTML editor. (The 25-pixel line-number margin waits for a margin setting
-// of the code editor.)
+// An HTML editor's 25-pixel line-number margin, the hypertext lexer and the
+// colours of tags, text and attributes.
 void prepare_html_editor(Forms& f, ComponentRef ref) {
   platform::CodeEditor* editor = f.editor(ref);
   if (!editor) return;
+  editor->set_margin_width(25);
   editor->set_lexer(platform::kLexerHypertext);
   editor->set_style_foreground(1, 255);
   editor->set_style_foreground(0, 16711680);
@@ -232,11 +231,11 @@ int run_program() {
   static int argc = 1;
   static char name[] = "corvane";
   static char* argv[] = {name, nullptr};
-  auto application = platform::create_application(argc, argv);
+  platform::Application application(argc, argv);
   platform::QtServices services;
   Forms forms(services);
   start_program(forms, platform::Services::program_folder());
-  platform::run_message_loop();
+  application.run();
   return 0;
 }
 

@@ -54,13 +54,22 @@ void use_cjk_font() {
   }
 }
 
-std::unique_ptr<QApplication> create_application(int& argc, char** argv) {
+struct Application::State {
+  State(int& argc, char** argv) : app(argc, argv) {}
+  QApplication app;
+};
+
+Application::Application(int& argc, char** argv) {
   prepare_process();
-  auto app = std::make_unique<QApplication>(argc, argv);
+  state_ = std::make_unique<State>(argc, argv);
+  // The program ends with its main window, not with its last visible one.
   QApplication::setQuitOnLastWindowClosed(false);
   use_cjk_font();
-  return app;
 }
+
+Application::~Application() = default;
+
+int Application::run() { return run_message_loop(); }
 
 void set_exit_routine(std::function<void()> routine) {
   exit_routine() = std::move(routine);

@@ -4,18 +4,31 @@
 #include <functional>
 #include <memory>
 
-class QApplication;
-
 namespace corvane::platform {
 
-// Prepares the process and creates the application: shared OpenGL contexts
-// for the web engine, the web engine's sandbox off when running as root, its
-// language Chinese (it reads pages without a character set as GB2312), and
-// a font that has Chinese glyphs. `argc` must outlive the application.
-std::unique_ptr<QApplication> create_application(int& argc, char** argv);
+// The program's application for the run. Creating it prepares the process
+// (shared OpenGL contexts for the web engine, the web engine's sandbox off
+// when running as root, its language Chinese so that it reads pages without
+// a character set as GB2312), then makes a font with Chinese glyphs the
+// application font. One per process; `argc` must outlive it.
+class Application {
+ public:
+  Application(int& argc, char** argv);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
 
-// Sets up what create_application sets before a QApplication exists; for
-// test programs that make their own application.
+  // Runs the message loop until the main window is destroyed, then the exit
+  // routine; returns the loop's result.
+  int run();
+
+ private:
+  struct State;  // the Qt application object
+  std::unique_ptr<State> state_;
+};
+
+// Sets up what Application sets before a QApplication exists; for test
+// programs that make their own application.
 void prepare_process();
 // Makes a CJK font the application font when one is installed.
 void use_cjk_font();

@@ -294,6 +294,7 @@ class Toolbar : public QWidget {
   explicit Toolbar(QWidget* parent) : QWidget(parent) {}
   std::vector<QToolButton*> buttons;
   std::vector<int> states;
+  std::vector<QString> tips;  // tool tip of each button, by index ("" none)
   std::function<void(int)> on_click;
   void set_captions(const std::vector<QString>& captions) {
     for (auto* b : buttons) delete b;
@@ -302,6 +303,7 @@ class Toolbar : public QWidget {
     for (size_t i = 0; i < captions.size(); ++i) {
       auto* b = new Ctl<QToolButton>(this);
       b->setText(captions[i]);
+      if (i < tips.size()) b->setToolTip(tips[i]);
       b->setAutoRaise(true);
       const int index = static_cast<int>(i);
       QObject::connect(b, &QToolButton::clicked, [this, index] {
@@ -348,7 +350,10 @@ class WindowFrame : public QFrame {
 
   int caption_height() const { return child_ && border_style != 0 ? 20 : 0; }
   // Child windows draw their own frame: 0 none, 1 a single line, 2 and
-  // above a raised sizing border.
+  // above a raised sizing border. Every style but 0 keeps the client area at
+  // the same place in the window: offsets measured in one style map the
+  // mouse onto the client area exactly in the others.
+  static constexpr int kBorderInset = 2;
   void set_border_style(int style) {
     border_style = style;
     if (child_) {
@@ -365,7 +370,7 @@ class WindowFrame : public QFrame {
     }
     update();
   }
-  int frame_px() const { return child_ ? frameWidth() : 0; }
+  int frame_px() const { return child_ && border_style != 0 ? kBorderInset : 0; }
   void lay_out() {
     const int f = frame_px();
     int top = f + caption_height();
@@ -999,6 +1004,9 @@ void Forms::Impl::build_control(Window& w, Control& c, const forms::ControlDef* 
         EventArgs a;
         dispatch(r, EventKind::timer, a);
       });
+      // A timer with a period in its definition runs from the window's creation.
+      if (def) c.period = std::max(0, def->period);
+      if (c.period > 0) t->start(c.period);
       return;
     }
     case ControlKind::file_dialog:
@@ -1162,6 +1170,8 @@ void Forms::Impl::build_control(Window& w, Control& c, const forms::ControlDef* 
     }
     case ControlKind::toolbar: {
       auto* tb = new Toolbar(parent);
+      if (def)
+        for (auto tip : def->tips) tb->tips.push_back(to_qstring(gb(tip)));
       tb->on_click = [this, r](int index) {
         EventArgs a;
         a.index = index;
@@ -1800,6 +1810,7 @@ ComponentRef Forms::clone_control(ComponentRef tr) {
       auto* td = static_cast<Toolbar*>(dst);
       std::vector<QString> caps;
       for (auto* b : ts->buttons) caps.push_back(b->text());
+      td->tips = ts->tips;
       td->set_captions(caps);
       td->states = ts->states;
       for (size_t i = 0; i < td->buttons.size(); ++i) td->buttons[i]->setEnabled((td->states[i] & 4) == 0);
@@ -1830,7 +1841,6 @@ ComponentRef Forms::clone_control(ComponentRef tr) {
     dst->setVisible(!src->isHidden());
     d_->apply_colours(made);
   }
-  if (tmpl.timer && made.timer && tmpl.period > 0) made.timer->start(tmpl.period);
   if (tmpl.action && made.action) {
     made.action->setText(tmpl.action->text());
     made.action->setCheckable(tmpl.action->isCheckable());

@@ -14,8 +14,9 @@ namespace corvane::platform {
 namespace {
 
 TEST(BootstrapTest, LoopEndsWithTheMainWindowAndRunsTheExitRoutineOnce) {
-  testing::ensure_application();
+  Application& app = testing::ensure_application();
   EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+  EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
   // Chinese glyphs: a CJK font is the application font when one is installed.
   if (QFontDatabase::families().contains("WenQuanYi Micro Hei")) {
     EXPECT_EQ(QApplication::font().family(), "WenQuanYi Micro Hei");
@@ -39,7 +40,7 @@ TEST(BootstrapTest, LoopEndsWithTheMainWindowAndRunsTheExitRoutineOnce) {
     EXPECT_EQ(exits, 0);
     forms.destroy_window(1);
   });
-  EXPECT_EQ(run_message_loop(), 0);
+  EXPECT_EQ(app.run(), 0);
   EXPECT_EQ(exits, 1);
   run_exit_routine();
   EXPECT_EQ(exits, 1);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 #include <QWheelEvent>
 #include <QTimer>
@@ -52,7 +53,9 @@ WindowDef main_def() {
   add(5, "窗口画板", ControlKind::drawing_panel, 220, 40, 300, 200);
   add(6, "系统标签", ControlKind::label, 30, 20, 40, 20, "模板", 5);
   add(7, "中文模式_选择框", ControlKind::check_box, 10, 170, 100, 20, "中文");
-  add(8, "工具条1", ControlKind::toolbar, 0, 0, 400, 28).items = {"新建", "打开", "保存"};
+  auto& toolbar = add(8, "工具条1", ControlKind::toolbar, 0, 0, 400, 28);
+  toolbar.items = {"新建", "打开", "保存"};
+  toolbar.tips = {"新建(Ctlr+X)", ""};  // the last button has no tip given
   auto& tabs = add(9, "项目_高级选择夹", ControlKind::tab_control, 10, 250, 300, 150);
   tabs.items = {"QeHTML", "QeCSS", "QeJavascript"};
   add(10, "页上按钮", ControlKind::button, 5, 5, 60, 20, "页", 9).sub_page = 2;
@@ -485,6 +488,18 @@ TEST_F(FormsTest, ToolbarTabsMenusAndLists) {
   forms->set_toolbar_button_state(tb, 1, 0);
   driver->click_toolbar(tb, 1);
   EXPECT_EQ(forms->items(tb), (std::vector<Text>{gb("新建"), gb("打开"), gb("保存")}));
+  // The tips of the definition are the buttons' tool tips, by index; they
+  // stay with new captions and go with a copy of the toolbar.
+  auto tool_tips = [&](ComponentRef toolbar) {
+    std::vector<QString> tips;
+    for (auto* b : forms->widget(toolbar)->findChildren<QToolButton*>()) tips.push_back(b->toolTip());
+    return tips;
+  };
+  const std::vector<QString> tips{QString::fromUtf8("新建(Ctlr+X)"), QString(), QString()};
+  EXPECT_EQ(tool_tips(tb), tips);
+  EXPECT_EQ(tool_tips(forms->clone_control(tb)), tips);
+  forms->set_items(tb, {gb("甲"), gb("乙"), gb("丙")});
+  EXPECT_EQ(tool_tips(tb), tips);
 
   const ComponentRef tabs = ref("项目_高级选择夹");
   forms->bind(tabs, EventKind::tab_changed, [&](EventArgs& a) { log.push_back("tab" + std::to_string(a.index)); });
@@ -637,7 +652,7 @@ TEST_F(FormsTest, UserCloseAsksTheWindowAndChildBorderShapesTheClientArea) {
   EXPECT_EQ(forms->get_int({2, 0}, Prop::client_height), 200);
   EXPECT_EQ(forms->get_int({2, 0}, Prop::client_width), 300);
   forms->set_int({2, 0}, Prop::border_style, 2);
-  EXPECT_LT(forms->get_int({2, 0}, Prop::client_height), with_caption);
+  EXPECT_EQ(forms->get_int({2, 0}, Prop::client_height), with_caption);
 
   driver->request_close(1);
   EXPECT_TRUE(forms->window_loaded(1));
@@ -645,6 +660,66 @@ TEST_F(FormsTest, UserCloseAsksTheWindowAndChildBorderShapesTheClientArea) {
   driver->request_close(1);
   EXPECT_FALSE(forms->window_loaded(1));
   EXPECT_EQ(destroyed, 1);
+}
+
+// The program's own window definitions come with the forms runtime: a window
+// number names them. The banner timer runs at its period from the main
+// window's creation, and the toolbars carry their buttons' tips.
+TEST_F(FormsTest, ProgramWindowsLoadByNumber) {
+  ASSERT_TRUE(forms->load_window(1, 0));
+  EXPECT_EQ(forms->get_text({1, 0}, Prop::caption), "Corvane2.8");
+  EXPECT_EQ(forms->get_int(ref("广告时钟"), Prop::period), 2000);
+  auto tip = [&](const char* toolbar, int index) {
+    const auto buttons = forms->widget(ref(toolbar))->findChildren<QToolButton*>();
+    return index < buttons.size() ? buttons[index]->toolTip().toStdString() : std::string("?");
+  };
+  EXPECT_EQ(tip("工具条1", 0), "新建(Ctlr+X)");
+  EXPECT_EQ(tip("工具条1", 6), "复制");
+  EXPECT_EQ(tip("工具条1", 7), "粘贴");
+  EXPECT_EQ(tip("工具条1", 11), "");
+  EXPECT_EQ(tip("工具条1", 14), "编译");
+  EXPECT_EQ(tip("工具条2", 3), "运行当前译好的程序");
+  EXPECT_EQ(tip("工具条2", 16), "历史记录");
+  ASSERT_TRUE(forms->load_window(2, 1));
+  EXPECT_TRUE(forms->find(2, gb("窗口画板")).valid());
+}
+
+// The designer measures its frame offsets once, from the window's outer and
+// client sizes, in the border style it has while being created (1); the
+// page switches it between styles 1 and 2. A press at a canvas point must
+// map back to that point through those offsets in either style.
+TEST_F(FormsTest, ChildWindowOffsetsMapPressesExactlyInBorderStyles1And2) {
+  load_main();
+  int style_at_creation = -1;
+  struct Inset {
+    int x = 0, y = 0;
+  } inset;
+  forms->bind(2, "", EventKind::created, [&](EventArgs&) {
+    style_at_creation = forms->get_int({2, 0}, Prop::border_style);
+    const int border = (forms->get_int({2, 0}, Prop::width) - forms->get_int({2, 0}, Prop::client_width)) / 2;
+    inset = {border, forms->get_int({2, 0}, Prop::height) - forms->get_int({2, 0}, Prop::client_height) - border};
+  });
+  ASSERT_TRUE(forms->load_window(designer_def(), 1));
+  EXPECT_EQ(style_at_creation, 1);
+  const ComponentRef canvas = forms->find(2, gb("设计画板"));
+  Forms::Point pressed;
+  forms->bind(canvas, EventKind::left_down, [&](EventArgs& a) { pressed = {a.x, a.y}; });
+  // Canvas points near the client area's top-left corner show an error of a
+  // single pixel as surely as any.
+  for (int style : {1, 2, 1}) {
+    SCOPED_TRACE(style);
+    forms->set_int({2, 0}, Prop::border_style, style);
+    for (const Forms::Point p : {Forms::Point{0, 0}, Forms::Point{37, 11}}) {
+      driver->press(canvas, p.x, p.y);
+      driver->release(canvas, p.x, p.y);
+      EXPECT_EQ(pressed.x, p.x);
+      EXPECT_EQ(pressed.y, p.y);
+      const ScreenPoint mouse = services.mouse_position();
+      const Forms::Point owner_client = forms->to_screen({1, 0}, 0, 0);
+      EXPECT_EQ(mouse.x - owner_client.x - forms->get_int({2, 0}, Prop::left) - inset.x, p.x);
+      EXPECT_EQ(mouse.y - owner_client.y - forms->get_int({2, 0}, Prop::top) - inset.y, p.y);
+    }
+  }
 }
 
 }  // namespace

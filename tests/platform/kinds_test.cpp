@@ -197,6 +197,38 @@ TEST_F(KindsTest, TimerTicksUntilPeriodZero) {
   EXPECT_EQ(ticks, stopped_at);
 }
 
+// A period in the definition starts the timer with the window: its handler,
+// bound before the load, is called without any write of the period. A copy
+// of the timer runs at the template's period.
+TEST_F(KindsTest, TimerRunsFromCreationAtItsDefinedPeriod) {
+  WindowDef def;
+  def.number = 7;
+  def.name = "时钟窗口";
+  def.width = 100;
+  def.height = 80;
+  ControlDef clock;
+  clock.number = 1;
+  clock.name = "时钟";
+  clock.kind = ControlKind::timer;
+  clock.period = 20;
+  def.controls.push_back(clock);
+  int ticks = 0;
+  forms->bind(7, gb("时钟"), EventKind::timer, [&](EventArgs&) { ++ticks; });
+  ASSERT_TRUE(forms->load_window(def, 0));
+  const ComponentRef timer = forms->find(7, gb("时钟"));
+  EXPECT_EQ(forms->get_int(timer, Prop::period), 20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 2000));
+
+  const ComponentRef copy = forms->clone_control(timer);
+  EXPECT_EQ(forms->get_int(copy, Prop::period), 20);
+  forms->set_int(timer, Prop::period, 0);
+  const int before = ticks;  // the copy shares the template's handler
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= before + 2; }, 2000));
+
+  // The kinds window's timer has no period: it stays stopped.
+  EXPECT_EQ(forms->get_int(ref("广告时钟"), Prop::period), 0);
+}
+
 TEST_F(KindsTest, SplitterColourPickerHyperlinkAndFileDialog) {
   std::vector<std::string> log;
   const ComponentRef bar = ref("分隔条1");

@@ -1,6 +1,8 @@
-// One QApplication for the whole test program, made on first use.
+// One application for the whole test program, made on first use.
 #pragma once
 
+#include "platform/bootstrap.h"
+
 namespace corvane::platform::testing {
-void ensure_application();
+Application& ensure_application();
 }

@@ -490,6 +490,28 @@ TEST_F(CodeEditorTest, CaretPointMovesWithLinesAndColumns) {
   EXPECT_GT(second_line.y, start.y);
 }
 
+// The line-number margin: its width moves the text's start by as many
+// pixels; margin 0 counts lines whatever its type was before.
+TEST_F(CodeEditorTest, MarginWidthMovesTheTextAndShowsLineNumbers) {
+  show();
+  editor.set_utf8_text("abc\r\ndef");
+  EXPECT_EQ(editor.margin_width(), 25);
+  editor.set_selection(0, 0);
+  const int at_25 = editor.caret_point().x;
+  sci()->SendScintilla(QsciScintillaBase::SCI_SETMARGINTYPEN, 0UL, long{QsciScintillaBase::SC_MARGIN_SYMBOL});
+  editor.set_margin_width(40);
+  EXPECT_EQ(editor.margin_width(), 40);
+  EXPECT_EQ(sci()->SendScintilla(QsciScintillaBase::SCI_GETMARGINTYPEN, 0UL),
+            long{QsciScintillaBase::SC_MARGIN_NUMBER});
+  EXPECT_EQ(editor.caret_point().x, at_25 + 15);
+  editor.set_margin_width(0);
+  EXPECT_EQ(editor.caret_point().x, at_25 - 25);
+  editor.set_margin_width(-3);  // changes nothing
+  EXPECT_EQ(editor.margin_width(), 0);
+  editor.set_margin_width(25);
+  EXPECT_EQ(editor.caret_point().x, at_25);
+}
+
 TEST(VirtualKeyCode, QtKeysMapToWindowsCodes) {
   struct Case {
     int qt_key;

@@ -410,6 +410,16 @@ std::string CodeEditor::lexer_language() const {
   return buffer;
 }
 
+void CodeEditor::set_margin_width(int pixels) {
+  if (pixels < 0) return;
+  state_->send(Sci::SCI_SETMARGINTYPEN, 0, Sci::SC_MARGIN_NUMBER);
+  state_->send(Sci::SCI_SETMARGINWIDTHN, 0, pixels);
+}
+
+int CodeEditor::margin_width() const {
+  return static_cast<int>(state_->send(Sci::SCI_GETMARGINWIDTHN, 0));
+}
+
 void CodeEditor::set_style_foreground(int style, int rgb) {
   state_->send(Sci::SCI_STYLESETFORE, static_cast<unsigned long>(style), rgb);
 }

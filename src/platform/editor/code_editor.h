@@ -143,6 +143,12 @@ class CodeEditor {
   int search_next(int flags, std::string_view utf8);
   int search_prev(int flags, std::string_view utf8);
 
+  // --- Margin -------------------------------------------------------------------
+  // Margin 0 becomes a line-number margin `pixels` wide (0 hides it; a
+  // negative width changes nothing). A new editor has 25 pixels.
+  void set_margin_width(int pixels);
+  int margin_width() const;
+
   // --- Colouring -----------------------------------------------------------------
   void set_lexer(int lexer_id);
   // The name of the lexer really in use ("null" when an id selects none).

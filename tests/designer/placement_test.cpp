@@ -219,10 +219,15 @@ class Placement : public ProgramTest {
       const std::string name = std::string(kind_word_utf8(c.kind)) + "1";
       const bool captioned = c.kind == ComponentKind::label || c.kind == ComponentKind::button ||
                              c.kind == ComponentKind::radio_button || c.kind == ComponentKind::check_box;
-      if (captioned) EXPECT_EQ(forms_->get_text(ref, Prop::caption), gb(name));
-      if (c.kind == ComponentKind::edit_box) EXPECT_EQ(get(ref, Prop::multi_line), 1);
-      if (c.kind == ComponentKind::combo_box)
+      if (captioned) {
+        EXPECT_EQ(forms_->get_text(ref, Prop::caption), gb(name));
+      }
+      if (c.kind == ComponentKind::edit_box) {
+        EXPECT_EQ(get(ref, Prop::multi_line), 1);
+      }
+      if (c.kind == ComponentKind::combo_box) {
         EXPECT_EQ(state().design.combo_items, std::vector<Text>{gb("组合框1|项目")});
+      }
 
       // Its record, and the tool back in the normal look.
       ASSERT_EQ(state().design.records_of(c.kind).size(), 1u);

@@ -131,7 +131,9 @@ void insert_placed_component_code(Forms& f, ComponentKind kind, const Text& name
   const PageMode mode = switch_checked(f, "中文模式_选择框") ? PageMode::chinese : PageMode::english;
   const FormsComponentReader reader(f);
   const InsertResult result = insert_component_code(state(), reader, kind, mode, name, page);
-  if (reader.unreadable()) {
+  // Only the new component's own texts reach the inserted blocks; one that
+  // could not be read whole would put "?" into the page.
+  if (reader.unreadable() && *reader.unreadable() == state().design.current[kind_index(kind)]) {
     show_information(f, GB("组件代码未插入：组件的文字中有无法以GB2312保存的字符，代码未改动。"));
     return;
   }

@@ -1,6 +1,7 @@
 // Placing components from the component box on the running program: arm a
 // tool, drag a rectangle on the canvas, and check the component, its design
 // record, the selection, the page source and the live preview file.
+#include <QPlainTextEdit>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -381,6 +382,25 @@ TEST_F(Placement, APageThatCannotBeStoredIsNeverEmptied) {
   EXPECT_EQ(editor().utf8_text(), page_utf8);
   EXPECT_FALSE(std::filesystem::exists(preview_file()));
   EXPECT_FALSE(forms_->get_text(main("信息_编辑框"), Prop::caption).empty());
+}
+
+TEST_F(Placement, AnotherComponentsUnstorableTextDoesNotStopTheInsertion) {
+  set_switch("动态代码生成_选择框", true);
+  set_mode(false);
+  editor().set_text(gb(kPageEn));
+  arm(3);
+  drag(10, 10, 110, 40);
+  // The user types into the first edit box a character GB2312 cannot hold;
+  // the second edit box's code holds nothing of it.
+  auto* box = qobject_cast<QPlainTextEdit*>(forms_->widget(components(ComponentKind::edit_box)[0]));
+  ASSERT_NE(box, nullptr);
+  box->setPlainText(QString::fromUtf8("a\xF0\x9F\x98\x80"));
+  editor().set_text(gb(kPageEn));
+  arm(3);
+  drag(10, 100, 110, 130);
+  EXPECT_EQ(page(), gb("<HTML>\r\n<TITLE>test</TITLE>\r\n<STYLE>\r\n#编辑框2 {\r\nposition:absolute;\r\n"
+                       "left:10px; top:100px;\r\n }\r\n</STYLE>\r\n<BODY>\r\n<DIV id=编辑框2>\r\n"
+                       "<INPUT type=Text style=width:100px;height:30px; >\r\n</DIV>\r\n</BODY>\r\n</HTML>\r\n"));
 }
 
 }  // namespace

@@ -25,9 +25,12 @@ struct Program {
   Program() {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::prepare_process();
-    app = std::make_unique<QApplication>(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    platform::use_cjk_font();
+    // One application object per process, whichever benchmark comes first.
+    if (!QApplication::instance()) {
+      app = std::make_unique<QApplication>(argc, argv);
+      QApplication::setQuitOnLastWindowClosed(false);
+      platform::use_cjk_font();
+    }
     run_dir = std::filesystem::temp_directory_path() / ("corvane_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(run_dir / "例程");
     std::filesystem::create_directories(run_dir / "测试程序");

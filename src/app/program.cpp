@@ -3,14 +3,18 @@
 #include <string>
 
 #include "app/interface_colours.h"
+#include "app/layout.h"
+#include "app/project_tabs.h"
 #include "app/shell_logic.h"
 #include "app/ui.h"
+#include "designer/canvas.h"
 #include "designer/designer_window.h"
 #include "designer/selection_handlers.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
+#include "project/start_page.h"
 
 namespace corvane::app {
 
@@ -141,6 +145,8 @@ void on_main_window_created(Forms& f) {
   f.set_int(banner, Prop::back_colour, toolbar_back);
   // 8. The designer window, loaded hidden; its created handler runs inside.
   f.load_window(kDesignerWindow, kMainWindow);
+  apply_pending_designer_writes(f);
+  project::load_start_page_pictures(f);
   set_visible(f, kDesignerWindowRef, false);
   // 9. The HTML editor and its conversion side editor.
   const ComponentRef html = main_control(f, "HTML_代码编辑框");
@@ -207,6 +213,10 @@ void bind_program_handlers(Forms& f) {
   f.bind(kMainWindow, gb("退出"), EventKind::menu_item, [&f](EventArgs&) { exit_program(f); });
   designer::bind_designer_window(f);
   designer::bind_design_surface(f);
+  designer::bind_canvas(f);
+  bind_layout_handlers(f);
+  bind_project_tabs(f);
+  project::bind_start_page(f);
 }
 
 void start_program(Forms& f, const Text& run_dir) {

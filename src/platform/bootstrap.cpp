@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 
@@ -67,7 +68,15 @@ Application::Application(int& argc, char** argv) {
   use_cjk_font();
 }
 
-Application::~Application() = default;
+Application::~Application() {
+  // Controls released during the last events (editors and browsers are let go
+  // through posted events) must go while the application still exists:
+  // destroyed inside its teardown, a web view deadlocks.
+  for (int round = 0; round < 4; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
 
 int Application::run() { return run_message_loop(); }
 

@@ -56,4 +56,12 @@ void ProgramTest::start() {
   ASSERT_TRUE(forms_->window_loaded(kMainWindow));
 }
 
+void ProgramTest::start_new_page() {
+  start();
+  driver_->choose_menu(main("新建(&X)"));
+  const ComponentRef html_picture = designer("图片框1");
+  driver_->press(html_picture, 5, 5);
+  driver_->release(html_picture, 5, 5);
+}
+
 }  // namespace corvane::app::testing

@@ -31,6 +31,9 @@ class ProgramTest : public ::testing::Test {
   void add_example(const std::string& utf8_name);
   // Starts the program: the main window's created handler runs to its end.
   void start();
+  // Starts the program and a new HTML page as the user does: "新建(&X)",
+  // then a press on the start page's HTML picture.
+  void start_new_page();
 
   ComponentRef main(std::string_view name) { return main_control(*forms_, name); }
   ComponentRef designer(std::string_view name) { return designer_control(*forms_, name); }

@@ -165,8 +165,13 @@ TEST_F(StartUp, DesignerIsLoadedHiddenWithThePageRows) {
   EXPECT_EQ(forms_->grid_cell(grid, 8, 1), colour_text);
   EXPECT_EQ(forms_->grid_cell(grid, 11, 0), "");
   EXPECT_EQ(state().page_background_colour, colour_text + std::to_string(canvas_colour));
-  // The designer's size has not changed since it was loaded.
-  EXPECT_EQ(state().designer_width, 0);
+  // The main window's layout handlers ran during the set-up, with the start
+  // page shown in the designer's form: their writes took effect once the
+  // designer window was loaded, after its rows were written.
+  EXPECT_EQ(state().designer_width, 552);
+  EXPECT_EQ(state().designer_height, 415);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::width), 552);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::height), 415);
 }
 
 // --- Settings file ------------------------------------------------------------
@@ -251,7 +256,7 @@ TEST_F(Designer, ScrollShiftsTheCanvasAndReportsBothPositions) {
   EXPECT_EQ(state().scroll_x, 120);
   EXPECT_EQ(state().scroll_y, 30);
   EXPECT_EQ(forms_->get_text(main("信息_编辑框"), Prop::caption),
-            gb("当前窗口宽度：1216\r\n当前窗口高度：392\r\n当前窗口拉动位置：120\r\n"
+            gb("当前窗口宽度：552\r\n当前窗口高度：415\r\n当前窗口拉动位置：120\r\n"
                "当前窗口拉动位置：30"));
   driver_->scroll_to(hbar, 0);
   EXPECT_EQ(get(designer("窗口画板"), Prop::left), 0);
@@ -263,11 +268,14 @@ TEST_F(Designer, PointerReturnsToDefaultOnItsOwnArea) {
   set_visible(*forms_, kDesignerWindowRef, true);
   const ComponentRef tool = main("系统伪标签1");
   forms_->set_int(tool, Prop::border_style, 1);  // the label tool armed
+  // The canvas then ends at 667 by 405.
+  forms_->set_int(kDesignerWindowRef, Prop::width, 700);
+  forms_->set_int(kDesignerWindowRef, Prop::height, 460);
   forms_->set_int(kDesignerWindowRef, Prop::mouse_pointer, 2);
-  driver_->move(kDesignerWindowRef, 1220, 388);  // the corner between the bars
+  driver_->move(kDesignerWindowRef, 690, 428);  // beyond the canvas and the bars
   EXPECT_EQ(get(kDesignerWindowRef, Prop::mouse_pointer), 0);
   forms_->set_int(kDesignerWindowRef, Prop::mouse_pointer, 2);
-  driver_->right_press(kDesignerWindowRef, 1220, 388);
+  driver_->right_press(kDesignerWindowRef, 690, 428);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::mouse_pointer), 0);
   EXPECT_EQ(get(tool, Prop::border_style), 1);  // still armed
 }

@@ -1,14 +1,10 @@
 #include "platform/test_app.h"
 
+#include "support/qt_test_app.h"
+
 namespace corvane::platform::testing {
 
-Application& ensure_application() {
-  static int argc = 1;
-  static char name[] = "platform_tests";
-  static char* argv[] = {name, nullptr};
-  // Made once and kept to the end of the process, as the program keeps its own.
-  static Application* app = new Application(argc, argv);
-  return *app;
-}
+// The application the test program's main made for the whole run.
+Application& ensure_application() { return corvane::testing::qt_application(); }
 
 }  // namespace corvane::platform::testing

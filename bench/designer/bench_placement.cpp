@@ -1,0 +1,135 @@
+// Placing a component on a page of 1,000 components through the running
+// program, in both modes with dynamic generation on: the canvas press, the
+// release that creates, records and selects the component, the insertion of
+// its code into the page source and the live preview refresh.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <memory>
+
+#include "app/program.h"
+#include "designer/canvas.h"
+#include "designer/page_refresh.h"
+#include "designer/placement.h"
+#include "designer/preview_design.h"
+#include "designer/tools.h"
+#include "platform/bootstrap.h"
+#include "platform/editor/code_editor.h"
+#include "platform/services.h"
+
+namespace corvane::designer {
+namespace {
+
+constexpr int kComponents = 1000;
+
+struct PlacementProgram {
+  PlacementProgram() {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::prepare_process();
+    // One application object per process, whichever benchmark comes first.
+    if (!QApplication::instance()) {
+      app = std::make_unique<QApplication>(argc, argv);
+      QApplication::setQuitOnLastWindowClosed(false);
+      platform::use_cjk_font();
+    }
+    run_dir = std::filesystem::temp_directory_path() /
+              ("corvane_bench_placement_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(run_dir / "例程");
+    std::filesystem::create_directories(run_dir / "测试程序");
+    services.set_screen_size(1280, 800);
+    forms = std::make_unique<platform::Forms>(services);
+    app::start_program(*forms, gb(run_dir.string()));
+    app::set_visible(*forms, app::kDesignerWindowRef, true);
+    testing::place_mixed_components(*forms, kComponents);
+    forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+  }
+  ~PlacementProgram() {
+    forms.reset();
+    std::filesystem::remove_all(run_dir);
+  }
+
+  // The whole page of the mode in the editor.
+  void prepare(bool chinese) {
+    forms->set_int(app::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    regenerate_page_and_preview(*forms);
+    page = forms->editor(app::main_control(*forms, "HTML_代码编辑框"))->utf8_text();
+  }
+
+  // Takes the component placed last out of the design again and puts the
+  // page back, so that every round places into the same page.
+  void undo_placement(ComponentKind kind) {
+    DesignModel& d = state().design;
+    forms->destroy_control(d.components_of(kind).back());
+    d.components_of(kind).pop_back();
+    d.records_of(kind).pop_back();
+    --d.counter[kind_index(kind)];
+    if (kind == ComponentKind::combo_box) d.combo_items.pop_back();
+    forms->editor(app::main_control(*forms, "HTML_代码编辑框"))->set_utf8_text(page);
+  }
+
+  int argc = 1;
+  char name[8] = "corvane";
+  char* argv[2] = {name, nullptr};
+  std::unique_ptr<QApplication> app;
+  std::filesystem::path run_dir;
+  platform::ScriptedServices services;
+  std::unique_ptr<platform::Forms> forms;
+  std::string page;
+};
+
+PlacementProgram& program() {
+  static PlacementProgram p;
+  return p;
+}
+
+bool chinese(const benchmark::State& state) { return state.range(0) == 1; }
+
+// One placement from the tool press to the refreshed preview; the kind is
+// the second argument (its index in the tool order).
+void BM_PlaceWithCodeInsertion(benchmark::State& state) {
+  PlacementProgram& p = program();
+  p.prepare(chinese(state));
+  const ComponentKind kind = kToolOrder[static_cast<size_t>(state.range(1))];
+  const size_t before = p.page.size();
+  for (auto _ : state) {
+    choose_tool(*p.forms, kind);
+    arm_placement_and_select_page(*p.forms, 300, 200);
+    draw_placement_rubber_band(*p.forms, 380, 230);
+    place_new_component(*p.forms, 400, 240);
+    state.PauseTiming();
+    if (state.iterations() == 0 &&
+        p.forms->editor(app::main_control(*p.forms, "HTML_代码编辑框"))->utf8_text().size() <= before)
+      state.SkipWithError("no code was inserted");
+    p.undo_placement(kind);
+    state.ResumeTiming();
+  }
+  state.counters["page_bytes"] = static_cast<double>(before);
+}
+BENCHMARK(BM_PlaceWithCodeInsertion)
+    ->ArgNames({"chinese", "kind"})
+    ->ArgsProduct({{1, 0}, {0, 4, 9}})
+    ->Unit(benchmark::kMillisecond);
+
+// The code step alone: read the page, insert the new label's blocks, set the
+// page, write the preview.
+void BM_InsertPlacedComponentCode(benchmark::State& state) {
+  PlacementProgram& p = program();
+  p.prepare(chinese(state));
+  const PlacementRect rect{300, 200, 100, 40};
+  create_component(*p.forms, ComponentKind::label, rect);
+  const Text name = component_name(ComponentKind::label,
+                                   corvane::state().design.counter[kind_index(ComponentKind::label)]);
+  for (auto _ : state) {
+    insert_placed_component_code(*p.forms, ComponentKind::label, name);
+    state.PauseTiming();
+    p.forms->editor(app::main_control(*p.forms, "HTML_代码编辑框"))->set_utf8_text(p.page);
+    state.ResumeTiming();
+  }
+  p.undo_placement(ComponentKind::label);
+}
+BENCHMARK(BM_InsertPlacedComponentCode)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvane::designer

@@ -1,0 +1,308 @@
+#include "app/layout.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/program.h"
+#include "app/ui.h"
+#include "forms/windows.h"
+#include "model/program_state.h"
+#include "platform/services.h"
+
+namespace corvane::app {
+
+using platform::EventArgs;
+using platform::EventKind;
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+// Writes to the designer window made before it was loaded, in order.
+struct PendingWrite {
+  std::string control;  // UTF-8 name; "" for the window itself
+  Prop prop;
+  int value;
+};
+std::vector<PendingWrite>& pending_writes() {
+  static std::vector<PendingWrite> writes;
+  return writes;
+}
+
+bool designer_loaded(Forms& f) { return f.window_loaded(kDesignerWindow); }
+
+// A property of the designer window's form, for reads before it is loaded.
+int form_value(std::string_view control, Prop p) {
+  // The latest write that is still waiting wins.
+  const auto& writes = pending_writes();
+  for (auto it = writes.rbegin(); it != writes.rend(); ++it)
+    if (it->control == control && it->prop == p) return it->value;
+  const forms::WindowDef& def = forms::designer_window_def();
+  auto pick = [p](int left, int top, int width, int height, bool visible) {
+    switch (p) {
+      case Prop::left: return left;
+      case Prop::top: return top;
+      case Prop::width: return width;
+      case Prop::height: return height;
+      case Prop::visible: return visible ? 1 : 0;
+      default: return 0;
+    }
+  };
+  if (control.empty()) return pick(def.left, def.top, def.width, def.height, false);
+  for (const forms::ControlDef& c : def.controls)
+    if (c.name == control) return pick(c.left, c.top, c.width, c.height, c.visible);
+  return 0;
+}
+
+int get(Forms& f, ComponentRef ref, Prop p) { return f.get_int(ref, p); }
+void set(Forms& f, ComponentRef ref, Prop p, int v) { f.set_int(ref, p, v); }
+int main_get(Forms& f, std::string_view name, Prop p) { return f.get_int(main_control(f, name), p); }
+void main_set(Forms& f, std::string_view name, Prop p, int v) { f.set_int(main_control(f, name), p, v); }
+
+// Double precision, truncated toward zero when stored.
+int truncated(double v) { return static_cast<int>(v); }
+
+int screen_height(Forms& f) { return f.services().screen_size().y; }
+
+bool start_page_shown(Forms& f) { return designer_get(f, "新建窗口_画板", Prop::visible) != 0; }
+
+// The designer window no wider than the start page panel.
+void fit_designer_to_start_page(Forms& f) {
+  const int panel_width = designer_get(f, "新建窗口_画板", Prop::width);
+  if (designer_get(f, "", Prop::width) > panel_width) designer_set(f, "", Prop::width, panel_width);
+}
+
+// Copies the place and size of "信息_编辑框" to "监视器_编辑框".
+void monitor_like_information(Forms& f) {
+  const ComponentRef info = main_control(f, "信息_编辑框");
+  const ComponentRef monitor = main_control(f, "监视器_编辑框");
+  for (Prop p : {Prop::left, Prop::top, Prop::height, Prop::width}) set(f, monitor, p, get(f, info, p));
+}
+
+}  // namespace
+
+int designer_get(Forms& f, std::string_view control, Prop p) {
+  if (!designer_loaded(f)) return form_value(control, p);
+  const ComponentRef ref = control.empty() ? kDesignerWindowRef : designer_control(f, control);
+  return f.get_int(ref, p);
+}
+
+void designer_set(Forms& f, std::string_view control, Prop p, int value) {
+  if (!designer_loaded(f)) {
+    pending_writes().push_back({std::string(control), p, value});
+    return;
+  }
+  const ComponentRef ref = control.empty() ? kDesignerWindowRef : designer_control(f, control);
+  f.set_int(ref, p, value);
+}
+
+void apply_pending_designer_writes(Forms& f) {
+  std::vector<PendingWrite> writes;
+  writes.swap(pending_writes());
+  if (!designer_loaded(f)) return;
+  for (const PendingWrite& w : writes) designer_set(f, w.control, w.prop, w.value);
+}
+
+int designer_screen_left(Forms& f) {
+  return designer_get(f, "", Prop::left) + f.get_int(kMainWindowRef, Prop::left);
+}
+int designer_screen_top(Forms& f) {
+  return designer_get(f, "", Prop::top) + f.get_int(kMainWindowRef, Prop::top);
+}
+void set_designer_screen_left(Forms& f, int screen_left) {
+  designer_set(f, "", Prop::left, screen_left - f.get_int(kMainWindowRef, Prop::left));
+}
+void set_designer_screen_top(Forms& f, int screen_top) {
+  designer_set(f, "", Prop::top, screen_top - f.get_int(kMainWindowRef, Prop::top));
+}
+
+void place_designer_over_tabs(Forms& f) {
+  const ProgramState& s = state();
+  if (s.designer_width > s.designer_initial_width || s.designer_height > s.designer_initial_height + 5)
+    return;
+  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  set_designer_screen_top(f, get(f, tabs, Prop::top) + get(f, kMainWindowRef, Prop::top) + 31);
+  designer_set(f, "", Prop::height, get(f, tabs, Prop::height) - 28);
+  designer_set(f, "", Prop::width,
+               get(f, tabs, Prop::width) - main_get(f, "组件箱_分组框", Prop::width) - 19);
+  set_designer_screen_left(f, get(f, tabs, Prop::left) + get(f, kMainWindowRef, Prop::left) + 10);
+}
+
+void on_main_window_moved(Forms& f) {
+  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  // 1.
+  if (start_page_shown(f)) {
+    set_designer_screen_left(f, get(f, tabs, Prop::left) + get(f, kMainWindowRef, Prop::left) + 15);
+    set_designer_screen_top(f, get(f, tabs, Prop::top) + get(f, kMainWindowRef, Prop::top) + 38);
+    fit_designer_to_start_page(f);
+  } else {
+    place_designer_over_tabs(f);
+  }
+  // 2 to 4.
+  const int splitter_top = truncated(screen_height(f) / 1.5);
+  main_set(f, "分隔条1", Prop::top, splitter_top);
+  main_set(f, "信息提示高级选择夹", Prop::top, splitter_top + 2);
+  set(f, tabs, Prop::height, splitter_top - 65);
+  const int tab_height = get(f, tabs, Prop::height);
+  main_set(f, "功能高级选择夹", Prop::height, tab_height);
+  // 5 to 7.
+  main_set(f, "支持库_树型框", Prop::height, tab_height - 25);
+  main_set(f, "例程_列表框", Prop::height, tab_height - 25);
+  main_set(f, "高级表格1", Prop::height, tab_height - 45);
+  main_set(f, "事件_组合框", Prop::top,
+           main_get(f, "高级表格1", Prop::height) + main_get(f, "高级表格1", Prop::top));
+  main_set(f, "组件箱_分组框", Prop::height, tab_height - 24);
+  // 8.
+  const int html_height = main_get(f, "HTML_代码编辑框", Prop::height);
+  for (std::string_view name : {"HTML_转换_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框"})
+    main_set(f, name, Prop::height, html_height);
+}
+
+void on_main_window_resized(Forms& f) {
+  const ProgramState& s = state();
+  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  const ComponentRef box = main_control(f, "组件箱_分组框");
+  const ComponentRef panel = main_control(f, "功能高级选择夹");
+  const int main_width = get(f, kMainWindowRef, Prop::width);
+  // 1.
+  if (!f.get_bool(box, Prop::visible)) {
+    set(f, tabs, Prop::width, main_width - get(f, panel, Prop::width) - 17 + s.tab_width_adjust);
+  } else {
+    set(f, tabs, Prop::width, main_width - get(f, panel, Prop::width) - s.tab_width_adjust);
+    set(f, box, Prop::left,
+        main_width - get(f, box, Prop::width) - get(f, tabs, Prop::left) - 17 + s.tab_width_adjust);
+  }
+  // 2.
+  main_set(f, "广告标签", Prop::width, main_width - main_get(f, "广告标签", Prop::left));
+  // 3, 4.
+  const ComponentRef html = main_control(f, "HTML_代码编辑框");
+  set(f, html, Prop::width, get(f, tabs, Prop::width));
+  set(f, html, Prop::height, get(f, tabs, Prop::height) - 25);
+  const std::string_view dialect_editors[] = {"CSS_代码编辑框", "JS_代码编辑框", "ASP_代码编辑框",
+                                              "VS_代码编辑框", "PHP_代码编辑框"};
+  for (std::string_view name : dialect_editors) main_set(f, name, Prop::width, get(f, tabs, Prop::width));
+  for (std::string_view name : dialect_editors) main_set(f, name, Prop::height, get(f, html, Prop::height));
+  // 5, 6.
+  const bool start_page = start_page_shown(f);
+  if (start_page) {
+    set_designer_screen_top(f, get(f, tabs, Prop::top) + get(f, kMainWindowRef, Prop::top) + 36);
+    designer_set(f, "", Prop::width, 552);
+    designer_set(f, "", Prop::height, 415);
+    fit_designer_to_start_page(f);
+  } else {
+    place_designer_over_tabs(f);
+  }
+  if (start_page) {
+    designer_set(f, "横向滚动条1", Prop::visible, 0);
+    designer_set(f, "纵向滚动条1", Prop::visible, 0);
+    designer_set(f, "窗口画板", Prop::width, designer_get(f, "", Prop::width));
+    designer_set(f, "窗口画板", Prop::height, designer_get(f, "", Prop::height));
+  } else {
+    designer_set(f, "窗口画板", Prop::width, designer_get(f, "", Prop::width) - 33);
+    designer_set(f, "窗口画板", Prop::height, designer_get(f, "", Prop::height) - 55);
+  }
+  // 7, 8. The conversion side editors beside the HTML editor.
+  const int html_left = get(f, html, Prop::left), html_top = get(f, html, Prop::top);
+  const int html_width = get(f, html, Prop::width), html_height = get(f, html, Prop::height);
+  const ComponentRef html_side = main_control(f, "HTML_转换_代码编辑框");
+  set(f, html_side, Prop::top, html_top + 70);
+  set(f, html_side, Prop::left, truncated(html_left + html_width / 2.0 + 205));
+  set(f, html_side, Prop::width, truncated(html_width / 2.0));
+  set(f, html_side, Prop::height, html_height);
+  const ComponentRef css_side = main_control(f, "CSS_转换_代码编辑框");
+  set(f, css_side, Prop::top, html_top);
+  set(f, css_side, Prop::left, truncated(html_left + html_width / 2.0));
+  set(f, css_side, Prop::width, truncated(html_width / 2.0));
+  set(f, css_side, Prop::height, html_height);
+  // 9 to 13. The information tabs and what they hold.
+  const ComponentRef info_tabs = main_control(f, "信息提示高级选择夹");
+  set(f, info_tabs, Prop::height,
+      get(f, kMainWindowRef, Prop::height) - get(f, panel, Prop::height) - get(f, panel, Prop::top));
+  set(f, info_tabs, Prop::width, main_width - 10);
+  const int pane_height = get(f, info_tabs, Prop::height) - 51 - s.info_height_adjust;
+  const ComponentRef info = main_control(f, "信息_编辑框");
+  set(f, info, Prop::width, get(f, info_tabs, Prop::width) - s.info_width_adjust);
+  set(f, info, Prop::height, pane_height);
+  set(f, info, Prop::left, 3);
+  main_set(f, "分隔条1", Prop::width, main_width);
+  main_set(f, "浏览测试网页_超文本浏览框", Prop::width, get(f, info, Prop::width));
+  main_set(f, "浏览测试网页_超文本浏览框", Prop::height, pane_height);
+  main_set(f, "实时运行网页_超文本浏览框", Prop::left, get(f, info, Prop::left));
+  main_set(f, "实时运行网页_超文本浏览框", Prop::width, get(f, info, Prop::width));
+  main_set(f, "实时运行网页_超文本浏览框", Prop::height, pane_height);
+  // 14 to 16.
+  set(f, tabs, Prop::top, get(f, panel, Prop::top));
+  f.redraw(kMainWindowRef);
+  main_set(f, "工具条1", Prop::width, main_width);
+  monitor_like_information(f);
+  // 17, 18.
+  const int splitter_top = truncated(screen_height(f) / 1.5);
+  main_set(f, "分隔条1", Prop::top, splitter_top);
+  set(f, info_tabs, Prop::top, splitter_top + 4);
+  set(f, tabs, Prop::height, splitter_top - 68);
+  const int tab_height = get(f, tabs, Prop::height);
+  set(f, panel, Prop::height, tab_height);
+  main_set(f, "支持库_树型框", Prop::height, tab_height - 25);
+  main_set(f, "例程_列表框", Prop::height, tab_height - 25);
+  main_set(f, "高级表格1", Prop::height, tab_height - 45);
+  main_set(f, "事件_组合框", Prop::top,
+           main_get(f, "高级表格1", Prop::height) + main_get(f, "高级表格1", Prop::top) - 2);
+  set(f, box, Prop::height, tab_height - 24);
+}
+
+void on_main_splitter_moved(Forms& f, int p) {
+  const ProgramState& s = state();
+  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  const ComponentRef panel = main_control(f, "功能高级选择夹");
+  const ComponentRef info_tabs = main_control(f, "信息提示高级选择夹");
+  const int main_width = get(f, kMainWindowRef, Prop::width);
+  // 1, 2.
+  main_set(f, "分隔条1", Prop::top, p);
+  set(f, info_tabs, Prop::top, p + 4);
+  set(f, panel, Prop::height, p - 68);
+  set(f, tabs, Prop::height, p - 68);
+  set(f, info_tabs, Prop::height,
+      get(f, kMainWindowRef, Prop::height) - get(f, panel, Prop::height) - get(f, panel, Prop::top));
+  // 3, 4.
+  for (std::string_view name : {"HTML_代码编辑框", "HTML_转换_代码编辑框", "CSS_代码编辑框",
+                                "CSS_转换_代码编辑框", "JS_代码编辑框", "ASP_代码编辑框",
+                                "VS_代码编辑框", "PHP_代码编辑框"}) {
+    main_set(f, name, Prop::height, get(f, panel, Prop::height) - 25);
+  }
+  main_set(f, "组件箱_分组框", Prop::height, p - 70);
+  // 5, 6.
+  set(f, info_tabs, Prop::width, main_width - 10);
+  const ComponentRef info = main_control(f, "信息_编辑框");
+  set(f, info, Prop::width, get(f, info_tabs, Prop::width) - s.info_width_adjust);
+  set(f, info, Prop::left, 3);
+  set(f, info, Prop::height, get(f, info_tabs, Prop::height) - 54 - s.info_height_adjust);
+  main_set(f, "分隔条1", Prop::width, main_width - 15);
+  // 7, 8.
+  main_set(f, "浏览测试网页_超文本浏览框", Prop::width, get(f, info, Prop::width));
+  main_set(f, "浏览测试网页_超文本浏览框", Prop::height, get(f, info_tabs, Prop::height) - 70);
+  main_set(f, "实时运行网页_超文本浏览框", Prop::left, get(f, info, Prop::left));
+  main_set(f, "实时运行网页_超文本浏览框", Prop::width, get(f, info, Prop::width));
+  main_set(f, "实时运行网页_超文本浏览框", Prop::height, get(f, info_tabs, Prop::height) - 70);
+  main_set(f, "事件_组合框", Prop::height, get(f, panel, Prop::height) - 20);
+  // 9.
+  f.redraw(kMainWindowRef);
+  main_set(f, "工具条1", Prop::width, main_width);
+  monitor_like_information(f);
+  // 10, 11.
+  main_set(f, "例程_列表框", Prop::height, get(f, tabs, Prop::height) - 25);
+  const int list_height = main_get(f, "例程_列表框", Prop::height);
+  main_set(f, "支持库_树型框", Prop::height, list_height);
+  main_set(f, "高级表格1", Prop::height, list_height - 23);
+  main_set(f, "事件_组合框", Prop::top, list_height - 20);
+  place_property_editors(f);
+}
+
+void bind_layout_handlers(Forms& f) {
+  f.bind(kMainWindow, "", EventKind::moved, [&f](EventArgs&) { on_main_window_moved(f); });
+  f.bind(kMainWindow, "", EventKind::resized, [&f](EventArgs&) { on_main_window_resized(f); });
+  f.bind(kMainWindow, gb("分隔条1"), EventKind::splitter_dragged,
+         [&f](EventArgs& a) { on_main_splitter_moved(f, a.index); });
+}
+
+}  // namespace corvane::app

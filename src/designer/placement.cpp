@@ -1,0 +1,172 @@
+#include "designer/placement.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "app/ui.h"
+#include "codegen/insert_code.h"
+#include "designer/component_state.h"
+#include "designer/handles.h"
+#include "designer/page_refresh.h"
+#include "designer/page_source.h"
+#include "designer/tools.h"
+#include "events/event_lists.h"
+#include "model/design_records.h"
+#include "model/program_state.h"
+#include "properties/fill_properties.h"
+
+namespace corvane::designer {
+
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+bool captioned(ComponentKind kind) {
+  return kind == ComponentKind::label || kind == ComponentKind::button ||
+         kind == ComponentKind::radio_button || kind == ComponentKind::check_box;
+}
+
+bool switch_checked(Forms& f, std::string_view name) {
+  return f.get_int(app::main_control(f, name), Prop::checked) == 1;
+}
+
+// The values of the new component's first design record: its own
+// properties as they read now and what the kind's grid fill left behind.
+PlacementValues placement_values(Forms& f, ComponentKind kind, ComponentRef ref, int number) {
+  PlacementValues v;
+  v.number = number;
+  v.handle = f.hwnd(ref);
+  v.left = f.get_int(ref, Prop::left);
+  v.top = f.get_int(ref, Prop::top);
+  v.width = f.get_int(ref, Prop::width);
+  v.height = f.get_int(ref, Prop::height);
+  if (captioned(kind)) v.caption = f.get_text(ref, Prop::caption);
+  v.name_row_value = f.grid_cell(app::main_control(f, "高级表格1"), 1, 1);
+  v.input_mode = f.get_text(app::main_control(f, "输入方式组合框"), Prop::caption);
+  if (kind == ComponentKind::table) {
+    v.row_height = f.grid_row_height(ref, 0);
+    v.column_width = f.grid_column_width(ref, 0);
+    v.row_count = f.get_int(ref, Prop::row_count);
+    v.column_count = f.get_int(ref, Prop::column_count);
+  }
+  return v;
+}
+
+// The new component becomes the selection, as a left press on it would
+// make it: the property grid already shows it, so the next property edit
+// must reach it, not the page.
+void select_placed_component(Forms& f, ComponentKind kind, ComponentRef ref, const Text& name) {
+  ProgramState& s = state();
+  s.selected_name = name;
+  s.selected_ref = ref;
+  s.selected_kind = kind_index(kind);
+  s.selected_hwnd = f.hwnd(ref);
+  const Text own_name = component_name(kind, f.get_int(ref, Prop::tag));
+  if (kind == ComponentKind::label) s.selected_label_name = own_name;
+  if (kind == ComponentKind::button) s.selected_button_name = own_name;
+  place_handles(f, ref);
+  events::list_events(f, kind);
+}
+
+}  // namespace
+
+PlacementRect placement_rect(int press_x, int press_y, int release_x, int release_y) {
+  // In 64 bits: a release far outside the canvas must not overflow.
+  const auto extent = [](int a, int b) {
+    const long long d = std::llabs(static_cast<long long>(b) - a);
+    return static_cast<int>(std::min<long long>(d, 2147483647LL));
+  };
+  return {std::min(press_x, release_x), std::min(press_y, release_y), extent(press_x, release_x),
+          extent(press_y, release_y)};
+}
+
+ComponentRef create_component(Forms& f, ComponentKind kind, const PlacementRect& rect) {
+  ProgramState& s = state();
+  const ComponentRef ref =
+      f.clone_control(f.find(app::kDesignerWindow, template_name(kind)));
+  if (!f.is_live(ref)) return {};
+  // 1 to 3: the number, the kind's current component and its list.
+  const int number = ++s.design.counter[kind_index(kind)];
+  s.design.current[kind_index(kind)] = ref;
+  s.design.components_of(kind).push_back(ref);
+  // 4. Place, size, shown, numbered.
+  f.set_int(ref, Prop::left, rect.left);
+  f.set_int(ref, Prop::top, rect.top);
+  f.set_int(ref, Prop::width, rect.width);
+  f.set_int(ref, Prop::height, rect.height);
+  f.set_int(ref, Prop::visible, 1);
+  f.set_int(ref, Prop::tag, number);
+  // 5. The kind's own step.
+  const ComponentRef canvas = app::designer_control(f, "窗口画板");
+  if (captioned(kind)) f.set_text(ref, Prop::caption, component_name(kind, number));
+  if (kind == ComponentKind::edit_box) f.set_int(ref, Prop::multi_line, 1);
+  if (kind == ComponentKind::combo_box) f.redraw(canvas);
+  // 6, 7. One press on a tool places one component.
+  f.set_int(tool_control(f, kind), Prop::border_style, kToolNormalLook);
+  f.set_int(canvas, Prop::mouse_pointer, 0);
+  f.set_int(app::kDesignerWindowRef, Prop::mouse_pointer, 0);
+  s.place_press_x = 0;
+  s.place_press_y = 0;
+  s.placement_pending = 0;
+  // 8 to 10: the grid, the combo box's items, the design record.
+  properties::fill_properties(f, kind, ref);
+  if (kind == ComponentKind::combo_box) s.design.combo_items.push_back(new_combo_items_entry(number));
+  s.design.records_of(kind).push_back(build_design_record(kind, placement_values(f, kind, ref, number)));
+  return ref;
+}
+
+void insert_placed_component_code(Forms& f, ComponentKind kind, const Text& name) {
+  // 1. An empty editor gets the whole page (nothing while generation is off).
+  if (page_source_is_empty(f)) {
+    regenerate_page_and_preview(f);
+    return;
+  }
+  // 2.
+  if (!switch_checked(f, "动态代码生成_选择框")) return;
+  // 3, 4. The inserter of the mode; a page it cannot read or write stays.
+  const std::optional<Text> page = read_page_source(f);
+  if (!page) return;  // the information pane already names the character
+  const PageMode mode = switch_checked(f, "中文模式_选择框") ? PageMode::chinese : PageMode::english;
+  const FormsComponentReader reader(f);
+  const InsertResult result = insert_component_code(state(), reader, kind, mode, name, page);
+  // Only the new component's own texts reach the inserted blocks; one that
+  // could not be read whole would put "?" into the page.
+  if (reader.unreadable() && *reader.unreadable() == state().design.current[kind_index(kind)]) {
+    show_information(f, GB("组件代码未插入：组件的文字中有无法以GB2312保存的字符，代码未改动。"));
+    return;
+  }
+  if (!result.should_write()) {
+    if (!result.message.empty()) show_information(f, result.message);
+    return;
+  }
+  if (!write_page_source(f, result.editor)) return;
+  // 5. The preview follows only when its file could be written.
+  refresh_live_preview(f);
+}
+
+void place_new_component(Forms& f, int x, int y) {
+  ProgramState& s = state();
+  // 1, 2. The rubber band ends; its last rectangle disappears.
+  s.rubber_band_active = 0;
+  s.dragging_component = 0;
+  f.redraw(app::designer_control(f, "窗口画板"));
+  // 3 to 6.
+  if (s.placement_pending != 1) {
+    s.placement_pending = 0;
+  } else if (const std::optional<ComponentKind> kind = armed_tool(f)) {
+    const PlacementRect rect = placement_rect(s.place_press_x, s.place_press_y, x, y);
+    const ComponentRef ref = create_component(f, *kind, rect);
+    if (f.is_live(ref)) {
+      const Text name = captioned(*kind) ? f.get_text(ref, Prop::caption)
+                                         : component_name(*kind, f.get_int(ref, Prop::tag));
+      select_placed_component(f, *kind, ref, name);
+      insert_placed_component_code(f, *kind, name);
+    }
+  }
+  // 7. On every path.
+  f.release_capture();
+}
+
+}  // namespace corvane::designer

@@ -1,0 +1,115 @@
+#include "project/new_html_page.h"
+
+#include <string>
+
+#include "app/layout.h"
+#include "app/page_properties.h"
+#include "app/ui.h"
+#include "designer/clear_surface.h"
+#include "designer/page_source.h"
+#include "designer/selection.h"
+#include "events/event_lists.h"
+#include "model/program_state.h"
+#include "platform/editor/code_editor.h"
+#include "platform/services.h"
+
+namespace corvane::project {
+
+using app::designer_control;
+using app::kDesignerWindowRef;
+using app::kMainWindowRef;
+using app::main_control;
+using app::set_visible;
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+// Steps 4 to 6: the HTML project shown with the designer window over it.
+void show_html_project(Forms& f) {
+  ProgramState& s = state();
+  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  const ComponentRef box = main_control(f, "组件箱_分组框");
+  // 4.
+  set_visible(f, tabs, true);
+  f.set_sub_page_title(tabs, 0, GB("无标题.QeHTML"));
+  set_visible(f, designer_control(f, "新建窗口_画板"), false);
+  set_visible(f, main_control(f, "HTML_代码编辑框"), false);
+  // 5.
+  const int main_left = f.get_int(kMainWindowRef, Prop::left);
+  const int main_top = f.get_int(kMainWindowRef, Prop::top);
+  f.set_int(tabs, Prop::width, f.get_int(kMainWindowRef, Prop::width) -
+                                   f.get_int(main_control(f, "功能高级选择夹"), Prop::width) -
+                                   s.tab_width_adjust);
+  app::set_designer_screen_top(f, f.get_int(tabs, Prop::top) + main_top + 31);
+  f.set_int(kDesignerWindowRef, Prop::height, f.get_int(tabs, Prop::height) - 28);
+  f.set_int(kDesignerWindowRef, Prop::width,
+            f.get_int(tabs, Prop::width) - f.get_int(box, Prop::width) - 19);
+  app::set_designer_screen_left(f, f.get_int(tabs, Prop::left) + main_left + 10);
+  const int designer_width = f.get_int(kDesignerWindowRef, Prop::width);
+  const int designer_height = f.get_int(kDesignerWindowRef, Prop::height);
+  const ComponentRef canvas = designer_control(f, "窗口画板");
+  f.set_int(canvas, Prop::width, designer_width - 33);
+  f.set_int(canvas, Prop::height, designer_height - 55);
+  const ComponentRef vbar = designer_control(f, "纵向滚动条1");
+  f.set_int(vbar, Prop::height, designer_height - 52);
+  f.set_int(vbar, Prop::left, f.get_int(canvas, Prop::width));
+  const ComponentRef hbar = designer_control(f, "横向滚动条1");
+  f.set_int(hbar, Prop::width, f.get_int(canvas, Prop::width));
+  f.set_int(hbar, Prop::top, f.get_int(canvas, Prop::height));
+  // 6.
+  set_visible(f, kDesignerWindowRef, true);
+  f.set_bool(main_control(f, "高级表格1"), Prop::disabled, false);
+  app::show_page_properties(f);
+  const ComponentRef toolbar2 = main_control(f, "工具条2");
+  for (int b = 0; b <= 12; ++b) f.set_toolbar_button_state(toolbar2, b, 0);
+  const ComponentRef toolbar1 = main_control(f, "工具条1");
+  f.set_toolbar_button_state(toolbar1, 13, 0);
+  f.set_toolbar_button_state(toolbar1, 14, 0);
+  f.set_int(tabs, Prop::current_item, 0);
+  f.set_int(box, Prop::left,
+            f.get_int(kMainWindowRef, Prop::width) - f.get_int(box, Prop::width) -
+                f.get_int(tabs, Prop::left) - 17 + s.tab_width_adjust);
+  events::list_window_events(f);
+}
+
+}  // namespace
+
+void new_html_page(Forms& f) {
+  ProgramState& s = state();
+  // 1.
+  s.current_dialect = "HTML";
+  designer::select_page();
+  set_visible(f, designer_control(f, "新建窗口_画板"), false);
+  set_visible(f, main_control(f, "组件箱_分组框"), true);
+  f.set_int(kDesignerWindowRef, Prop::border_style, 1);
+  // 2. Only Yes clears a page that holds text.
+  bool start_new = true;
+  if (!designer::page_source_is_empty(f)) {
+    const platform::Answer answer = f.services().message_box(
+        GB("当前编辑区 ：已有内容！新建 后会将其清除！  你要执行吗？"), GB("警告"),
+        platform::Buttons::yes_no_cancel, platform::Icon::warning);
+    start_new = answer == platform::Answer::yes;
+    if (start_new) {
+      if (platform::CodeEditor* editor = f.editor(main_control(f, "HTML_代码编辑框")))
+        editor->clear_all();
+    }
+  }
+  if (!start_new) {
+    // 9. The design and the page source stay; the editor is shown.
+    show_html_project(f);
+    set_visible(f, main_control(f, "HTML_代码编辑框"), true);
+    return;
+  }
+  // 3 to 6.
+  designer::clear_design_surface(f);
+  designer::select_page();
+  show_html_project(f);
+  // 7, 8.
+  set_visible(f, designer_control(f, "横向滚动条1"), true);
+  set_visible(f, designer_control(f, "纵向滚动条1"), true);
+  s.designer_initial_width = f.get_int(kDesignerWindowRef, Prop::width);
+  s.designer_initial_height = f.get_int(kDesignerWindowRef, Prop::height);
+}
+
+}  // namespace corvane::project

@@ -1,0 +1,83 @@
+#include "project/start_page.h"
+
+#include <string>
+
+#include "app/layout.h"
+#include "app/ui.h"
+#include "designer/selection.h"
+#include "model/program_state.h"
+#include "project/new_html_page.h"
+
+namespace corvane::project {
+
+using app::designer_control;
+using app::kDesignerWindowRef;
+using app::kMainWindowRef;
+using app::main_control;
+using app::set_visible;
+using platform::EventArgs;
+using platform::EventKind;
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+constexpr int kDisabled = 4;
+constexpr int kStartWidth = 552, kStartHeight = 415;
+
+}  // namespace
+
+void load_start_page_pictures(Forms& f) {
+  for (int n = 1; n <= 6; ++n)
+    f.set_picture(designer_control(f, "图片框" + std::to_string(n)), start_picture_jpeg(n));
+}
+
+void show_start_page(Forms& f) {
+  ProgramState& s = state();
+  const ComponentRef panel = designer_control(f, "新建窗口_画板");
+  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  // 1, 2. (The designer window cannot be maximised: nothing to restore.)
+  f.bring_to_front(panel);
+  set_visible(f, panel, true);
+  f.set_int(tabs, Prop::current_item, 0);
+  set_visible(f, tabs, false);
+  s.current_dialect = "HTML";
+  f.set_bool(main_control(f, "高级表格1"), Prop::disabled, true);
+  // 3. At a fixed place of the main window.
+  app::set_designer_screen_left(f, f.get_int(kMainWindowRef, Prop::left) + 218);
+  app::set_designer_screen_top(f, f.get_int(kMainWindowRef, Prop::top) + 104 - s.start_page_top_adjust);
+  f.set_int(kDesignerWindowRef, Prop::width, kStartWidth);
+  f.set_int(kDesignerWindowRef, Prop::height, kStartHeight);
+  set_visible(f, kDesignerWindowRef, true);
+  // 4.
+  set_visible(f, main_control(f, "HTML_转换_代码编辑框"), false);
+  set_visible(f, designer_control(f, "横向滚动条1"), false);
+  set_visible(f, designer_control(f, "纵向滚动条1"), false);
+  f.set_int(kDesignerWindowRef, Prop::border_style, 2);
+  const ComponentRef canvas = designer_control(f, "窗口画板");
+  f.set_int(canvas, Prop::width, f.get_int(kDesignerWindowRef, Prop::width));
+  f.set_int(canvas, Prop::height, f.get_int(kDesignerWindowRef, Prop::height));
+  // 5.
+  const ComponentRef toolbar2 = main_control(f, "工具条2");
+  for (int b = 1; b <= 9; ++b) f.set_toolbar_button_state(toolbar2, b, kDisabled);
+  f.set_toolbar_button_state(main_control(f, "工具条1"), 13, kDisabled);
+  // 6. A new design starts from nothing.
+  designer::select_page();
+  for (int& counter : s.design.counter) counter = 0;
+  s.event_marks.clear();
+  s.event_mark_texts.clear();
+  for (std::vector<Text>& records : s.design.records) records.clear();
+  s.design.combo_items.clear();
+}
+
+void bind_start_page(Forms& f) {
+  f.bind(app::kMainWindow, gb("新建(&X)"), EventKind::menu_item,
+         [&f](EventArgs&) { show_start_page(f); });
+  f.bind(app::kMainWindow, gb("工具条1"), EventKind::toolbar_clicked, [&f](EventArgs& a) {
+    if (a.index == 0) show_start_page(f);
+  });
+  f.bind(app::kDesignerWindow, gb("图片框1"), EventKind::left_down,
+         [&f](EventArgs&) { new_html_page(f); });
+}
+
+}  // namespace corvane::project

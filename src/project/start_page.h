@@ -1,0 +1,27 @@
+// The start page: a panel on the designer window with one picture per
+// dialect; a press on a picture starts a document of that dialect.
+#pragma once
+
+#include <string_view>
+
+#include "platform/forms.h"
+
+namespace corvane::project {
+
+// "新建(&X)" and button 0 of "工具条1": shows the start page on the designer
+// window, placed at a fixed spot of the main window, hides the project tabs
+// and resets the design model for a new design (counters, records, event
+// marks, combo box items, the selection).
+void show_start_page(platform::Forms& forms);
+
+// Puts the six dialect pictures into "图片框1" to "图片框6".
+void load_start_page_pictures(platform::Forms& forms);
+
+// Binds the start page's handlers: "新建(&X)", button 0 of "工具条1", the
+// HTML picture, and loads the pictures once the designer window exists.
+void bind_start_page(platform::Forms& forms);
+
+// The JPEG bytes of the start page's picture n (1 to 6), "" for another n.
+std::string_view start_picture_jpeg(int n);
+
+}  // namespace corvane::project

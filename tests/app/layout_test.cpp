@@ -1,0 +1,247 @@
+// The main window's layout handlers and the project tabs, on the running
+// program with a screen 768 pixels high.
+#include <string>
+
+#include "app/layout.h"
+#include "app/program_fixture.h"
+#include "app/shell_logic.h"
+
+namespace corvane::app::testing {
+namespace {
+
+using platform::Prop;
+
+class Layout : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    services_.set_screen_size(1024, 768);
+  }
+  int main_get(const char* name, Prop p) { return get(main(name), p); }
+  void move_main_window(int left) { forms_->set_int(kMainWindowRef, Prop::left, left); }
+  void resize_main_window(int width) { forms_->set_int(kMainWindowRef, Prop::width, width); }
+};
+
+TEST_F(Layout, MovingAndResizingPutTheSplitterAtTwoThirdsOfTheScreen) {
+  start();
+  move_main_window(3);
+  EXPECT_EQ(main_get("分隔条1", Prop::top), 512);
+  EXPECT_EQ(main_get("信息提示高级选择夹", Prop::top), 514);
+  EXPECT_EQ(main_get("项目_高级选择夹", Prop::height), 447);
+  EXPECT_EQ(main_get("功能高级选择夹", Prop::height), 447);
+  EXPECT_EQ(main_get("支持库_树型框", Prop::height), 422);
+  EXPECT_EQ(main_get("例程_列表框", Prop::height), 422);
+  EXPECT_EQ(main_get("高级表格1", Prop::height), 402);
+  EXPECT_EQ(main_get("事件_组合框", Prop::top), 402 + main_get("高级表格1", Prop::top));
+  EXPECT_EQ(main_get("组件箱_分组框", Prop::height), 423);
+  const int html_height = main_get("HTML_代码编辑框", Prop::height);
+  for (const char* name : {"HTML_转换_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框"})
+    EXPECT_EQ(main_get(name, Prop::height), html_height) << name;
+
+  resize_main_window(1000);
+  EXPECT_EQ(main_get("分隔条1", Prop::top), 512);
+  EXPECT_EQ(main_get("信息提示高级选择夹", Prop::top), 516);
+  EXPECT_EQ(main_get("项目_高级选择夹", Prop::height), 444);
+  EXPECT_EQ(main_get("功能高级选择夹", Prop::height), 444);
+  EXPECT_EQ(main_get("高级表格1", Prop::height), 399);
+  EXPECT_EQ(main_get("事件_组合框", Prop::top), 399 + main_get("高级表格1", Prop::top) - 2);
+  EXPECT_EQ(main_get("组件箱_分组框", Prop::height), 420);
+  // The component box is hidden until a page starts: the tab control takes
+  // the width left of the panel, less 17.
+  EXPECT_EQ(main_get("项目_高级选择夹", Prop::width), 1000 - 240 - 17 + state().tab_width_adjust);
+  EXPECT_EQ(main_get("广告标签", Prop::width), 1000 - main_get("广告标签", Prop::left));
+  EXPECT_EQ(main_get("工具条1", Prop::width), 1000);
+  EXPECT_EQ(main_get("分隔条1", Prop::width), 1000);
+  EXPECT_EQ(main_get("信息提示高级选择夹", Prop::width), 990);
+  EXPECT_EQ(main_get("信息_编辑框", Prop::width), 990 - state().info_width_adjust);
+  EXPECT_EQ(main_get("信息_编辑框", Prop::left), 3);
+  for (const char* name : {"浏览测试网页_超文本浏览框", "实时运行网页_超文本浏览框", "监视器_编辑框"})
+    EXPECT_EQ(main_get(name, Prop::width), main_get("信息_编辑框", Prop::width)) << name;
+  // The side editors over the halves of the HTML editor.
+  const int html_left = main_get("HTML_代码编辑框", Prop::left);
+  const int html_width = main_get("HTML_代码编辑框", Prop::width);
+  EXPECT_EQ(html_width, main_get("项目_高级选择夹", Prop::width));
+  EXPECT_EQ(main_get("HTML_转换_代码编辑框", Prop::left), html_left + html_width / 2 + 205);
+  EXPECT_EQ(main_get("CSS_转换_代码编辑框", Prop::left), html_left + html_width / 2);
+  EXPECT_EQ(main_get("CSS_转换_代码编辑框", Prop::width), html_width / 2);
+}
+
+TEST_F(Layout, DraggingTheSplitterLastsUntilTheNextMove) {
+  start();
+  driver_->drag_splitter(main("分隔条1"), 400);
+  EXPECT_EQ(main_get("分隔条1", Prop::top), 400);
+  EXPECT_EQ(main_get("项目_高级选择夹", Prop::height), 332);
+  EXPECT_EQ(main_get("功能高级选择夹", Prop::height), 332);
+  EXPECT_EQ(main_get("信息提示高级选择夹", Prop::top), 404);
+  for (const char* name : {"HTML_代码编辑框", "HTML_转换_代码编辑框", "CSS_代码编辑框", "CSS_转换_代码编辑框",
+                           "JS_代码编辑框", "ASP_代码编辑框", "VS_代码编辑框", "PHP_代码编辑框"})
+    EXPECT_EQ(main_get(name, Prop::height), 307) << name;
+  EXPECT_EQ(main_get("组件箱_分组框", Prop::height), 330);
+  EXPECT_EQ(main_get("例程_列表框", Prop::height), 307);
+  EXPECT_EQ(main_get("高级表格1", Prop::height), 284);
+  EXPECT_EQ(main_get("事件_组合框", Prop::top), 287);
+  EXPECT_EQ(main_get("事件_组合框", Prop::height), 312);
+  EXPECT_EQ(main_get("分隔条1", Prop::width), get(kMainWindowRef, Prop::width) - 15);
+  move_main_window(4);
+  EXPECT_EQ(main_get("分隔条1", Prop::top), 512);
+}
+
+TEST_F(Layout, OnlyTheSplitterPlacesTheGridsEditorsAgain) {
+  start();
+  auto lefts = [this] {
+    std::vector<int> out;
+    for (const EditorPlace& p : property_editor_places(0))
+      out.push_back(main_get(std::string(p.name).c_str(), Prop::left));
+    return out;
+  };
+  auto places_for = [](int grid_height) {
+    std::vector<int> out;
+    for (const EditorPlace& p : property_editor_places(grid_height)) out.push_back(p.left);
+    return out;
+  };
+  ASSERT_NE(places_for(436), places_for(435));
+  // A splitter at 600: the list 507 high, the grid 484, the wide places.
+  driver_->drag_splitter(main("分隔条1"), 600);
+  ASSERT_EQ(main_get("高级表格1", Prop::height), 484);
+  EXPECT_EQ(lefts(), places_for(484));
+  // A resize makes the grid 399 high, but the editors stay where they are.
+  resize_main_window(1010);
+  ASSERT_EQ(main_get("高级表格1", Prop::height), 399);
+  EXPECT_EQ(lefts(), places_for(484));
+}
+
+TEST_F(Layout, TheDesignerFollowsTheTabAreaOnlyAtItsNewPageSize) {
+  start_new_page();
+  const ComponentRef tabs = main("项目_高级选择夹");
+  const int box_width = main_get("组件箱_分组框", Prop::width);
+  // Moved: placed over the tab area again (in the main window's coordinates).
+  forms_->set_int(kDesignerWindowRef, Prop::left, 0);
+  move_main_window(2);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::left), get(tabs, Prop::left) + 10);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(tabs, Prop::top) + 31);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::height), get(tabs, Prop::height) - 28);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::width), get(tabs, Prop::width) - box_width - 19);
+  // Wider than the new page laid it out: left where it is, but the page
+  // (the canvas) still follows the designer's size on a resize.
+  forms_->set_int(kDesignerWindowRef, Prop::width, state().designer_initial_width + 40);
+  forms_->set_int(kDesignerWindowRef, Prop::left, 30);
+  forms_->set_int(kDesignerWindowRef, Prop::top, 40);
+  forms_->set_int(designer("窗口画板"), Prop::width, 10);
+  move_main_window(6);
+  resize_main_window(990);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::left), 30);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), 40);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::width), get(kDesignerWindowRef, Prop::width) - 33);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::height), get(kDesignerWindowRef, Prop::height) - 55);
+  // Up to 5 pixels taller still counts as the new page's size.
+  forms_->set_int(kDesignerWindowRef, Prop::width, state().designer_initial_width);
+  forms_->set_int(kDesignerWindowRef, Prop::height, state().designer_initial_height + 5);
+  move_main_window(8);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::left), get(tabs, Prop::left) + 10);
+}
+
+TEST_F(Layout, WithTheStartPageTheDesignerKeepsItsSize) {
+  start();
+  driver_->choose_menu(main("新建(&X)"));
+  const ComponentRef tabs = main("项目_高级选择夹");
+  move_main_window(5);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::left), get(tabs, Prop::left) + 15);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(tabs, Prop::top) + 38);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::width), 552);
+  resize_main_window(1010);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(tabs, Prop::top) + 36);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::width), 552);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::height), 415);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::width), 552);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::height), 415);
+  EXPECT_FALSE(visible(designer("横向滚动条1")));
+  EXPECT_FALSE(visible(designer("纵向滚动条1")));
+}
+
+class ProjectTabs : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    start_new_page();
+    for (int page = 1; page <= 5; ++page) forms_->set_sub_page_hidden(main("项目_高级选择夹"), page, 0);
+  }
+  void choose(int page) { driver_->choose_tab(main("项目_高级选择夹"), page); }
+  int button(int index) { return forms_->toolbar_button_state(main("工具条2"), index); }
+};
+
+TEST_F(ProjectTabs, EachPageSetsTheDialectEditorButtonsAndDesigner) {
+  const ComponentRef toolbar2 = main("工具条2");
+  forms_->set_toolbar_button_state(toolbar2, 1, 4);
+  forms_->set_toolbar_button_state(toolbar2, 10, 4);
+  struct Case {
+    int page;
+    const char* dialect;
+    const char* editor;
+  };
+  const Case cases[] = {{1, "CSS", "CSS_代码编辑框"}, {2, "JS", "JS_代码编辑框"}, {3, "ASP", "ASP_代码编辑框"},
+                        {4, "VS", "VS_代码编辑框"},   {5, "PHP", "PHP_代码编辑框"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialect);
+    choose(c.page);
+    EXPECT_EQ(state().current_dialect, c.dialect);
+    EXPECT_TRUE(visible(main(c.editor)));
+    EXPECT_FALSE(visible(main("组件箱_分组框")));
+    EXPECT_FALSE(visible(kDesignerWindowRef));
+    EXPECT_EQ(std::vector<int>({button(3), button(4), button(5), button(6), button(7), button(8), button(9)}),
+              std::vector<int>({4, 0, 4, 4, 4, 0, 0}));
+    // Buttons the page does not name keep their state.
+    EXPECT_EQ(button(1), 4);
+    EXPECT_EQ(button(10), 4);
+  }
+  choose(0);
+  EXPECT_EQ(state().current_dialect, "HTML");
+  EXPECT_TRUE(visible(kDesignerWindowRef));
+  for (int b = 3; b <= 10; ++b) EXPECT_EQ(button(b), 0) << b;
+  EXPECT_EQ(button(1), 4);
+}
+
+TEST_F(ProjectTabs, TheHtmlPageLaysOutTheDesignViewAndShowsThePage) {
+  const ComponentRef tabs = main("项目_高级选择夹");
+  forms_->set_sub_page_title(tabs, 0, gb("我的页.QeHTML"));
+  set_visible(*forms_, designer("横向滚动条1"), false);
+  forms_->set_int(kDesignerWindowRef, Prop::border_style, 2);
+  forms_->set_bool(main("高级表格1"), Prop::disabled, true);
+  choose(3);
+  choose(0);
+  EXPECT_EQ(forms_->items(tabs).at(0), gb("无标题.QeHTML"));
+  const int tab_width = get(kMainWindowRef, Prop::width) - get(main("功能高级选择夹"), Prop::width) -
+                        state().tab_width_adjust;
+  EXPECT_EQ(get(tabs, Prop::width), tab_width);
+  const int width = tab_width - get(main("组件箱_分组框"), Prop::width) - 18;
+  const int height = get(tabs, Prop::height) - 28;
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(tabs, Prop::top) + 32);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::left), get(tabs, Prop::left) + 10);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::width), width);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::height), height);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::width), width - 33);
+  EXPECT_EQ(get(designer("纵向滚动条1"), Prop::height), height - 52);
+  EXPECT_EQ(get(designer("横向滚动条1"), Prop::top), height - 55);
+  EXPECT_TRUE(visible(designer("横向滚动条1")));
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::border_style), 1);
+  EXPECT_FALSE(forms_->get_bool(main("高级表格1"), Prop::disabled));
+  EXPECT_EQ(forms_->grid_cell(main("高级表格1"), 1, 1), gb("窗口"));
+  EXPECT_TRUE(visible(main("HTML_代码编辑框")));
+}
+
+TEST_F(ProjectTabs, HintListsAndTheScriptSideEditor) {
+  const ComponentRef list = main("HTML_语法提示_超级列表框");
+  set_visible(*forms_, list, true);
+  choose(4);  // VBscript leaves it as it was
+  EXPECT_TRUE(visible(list));
+  choose(1);  // CSS hides it
+  EXPECT_FALSE(visible(list));
+  set_visible(*forms_, main("配色版_CSS_分组框"), true);
+  choose(2);
+  EXPECT_FALSE(visible(main("配色版_CSS_分组框")));
+  const ComponentRef side = main("JS_转换_代码编辑框");
+  EXPECT_TRUE(visible(side));
+  EXPECT_EQ(get(side, Prop::left), get(main("JS_代码编辑框"), Prop::width) + 1);
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

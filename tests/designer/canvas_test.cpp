@@ -1,0 +1,118 @@
+// The canvas's own presses: a left press selects the page and arms a
+// placement; a right press cancels an armed tool or opens the component menu.
+#include <string>
+
+#include "app/program_fixture.h"
+#include "events/event_lists.h"
+
+namespace corvane::app::testing {
+namespace {
+
+using platform::Prop;
+using platform::ScriptedServices;
+
+class Canvas : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    start_new_page();
+  }
+  ComponentRef canvas() { return designer("窗口画板"); }
+  int look(int tool) { return get(main("系统伪标签" + std::to_string(tool)), Prop::border_style); }
+  void arm(int tool) {
+    const ComponentRef t = main("系统伪标签" + std::to_string(tool));
+    driver_->press(t, 30, 10);
+    driver_->release(t, 30, 10);
+  }
+  size_t popups() { return services_.requests_of(ScriptedServices::RequestKind::popup_menu).size(); }
+};
+
+TEST_F(Canvas, ALeftPressSelectsThePageAndArmsAPlacement) {
+  // A button placed and selected first, the left panel on its examples page.
+  arm(2);
+  driver_->drag(canvas(), 20, 20, 100, 50);
+  const ComponentRef button = state().design.components_of(ComponentKind::button).front();
+  driver_->click(button, 5, 5);
+  ASSERT_EQ(state().selected_name, gb("按钮1"));
+  const int button_hwnd = state().selected_hwnd;
+  ASSERT_TRUE(visible(designer("画板1")));
+  forms_->set_int(main("功能高级选择夹"), Prop::current_item, 1);
+  forms_->set_int(canvas(), Prop::back_colour, 65535);  // yellow
+
+  driver_->press(canvas(), 300, 120);
+  const ProgramState& s = state();
+  EXPECT_EQ(s.selected_name, gb("开发窗口"));
+  EXPECT_EQ(s.selected_hwnd, button_hwnd);  // still names the button for copy and delete
+  EXPECT_EQ(s.selected_kind, -1);
+  EXPECT_EQ(s.place_press_x, 300);
+  EXPECT_EQ(s.place_press_y, 120);
+  EXPECT_EQ(s.rubber_band_active, 1);
+  EXPECT_EQ(s.placement_pending, 1);
+  EXPECT_EQ(s.dragging_component, 0);
+  EXPECT_EQ(forms_->capture(), canvas());
+  for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(designer("画板" + std::to_string(n)))) << n;
+  // The page's rows, its colour row from the canvas itself.
+  const ComponentRef grid = main("高级表格1");
+  EXPECT_EQ(forms_->grid_cell(grid, 1, 1), gb("窗口"));
+  EXPECT_EQ(forms_->grid_cell(grid, 8, 0), gb("背景颜色"));
+  EXPECT_EQ(forms_->grid_cell(grid, 8, 1), "#FFFF00");
+  EXPECT_EQ(s.page_background_colour, "#FFFF0065535");
+  // Of the grid's editor controls only the page's two are shown.
+  for (const char* name : {"文字型号组合框", "字体组合框", "样式组合框", "自动播放组合框", "循环组合框",
+                           "隐藏画面组合框", "文本颜色选择器", "影片地址标签", "添加图片标签",
+                           "边框颜色选择器", "左上颜色选择器", "右下颜色选择器", "背景颜色选择器",
+                           "添加组合框项目标签", "输入方式组合框", "按钮方式组合框", "矩形条_颜色选择器"}) {
+    EXPECT_FALSE(visible(main(name))) << name;
+  }
+  EXPECT_TRUE(visible(main("底色颜色选择器")));
+  EXPECT_TRUE(visible(main("添加背景标签")));
+  EXPECT_EQ(get(main("功能高级选择夹"), Prop::current_item), 2);
+  EXPECT_EQ(forms_->items(main("事件_组合框")), events::window_event_items());
+
+  // No tool armed: the release places nothing and ends the gesture.
+  driver_->move(canvas(), 340, 160);
+  driver_->release(canvas(), 360, 170);
+  EXPECT_EQ(s.rubber_band_active, 0);
+  EXPECT_EQ(s.placement_pending, 1);
+  EXPECT_FALSE(forms_->capture().valid());
+  for (ComponentKind k : kAllComponentKinds) {
+    EXPECT_EQ(s.design.counter[kind_index(k)], k == ComponentKind::button ? 1 : 0);
+    EXPECT_EQ(s.design.records_of(k).size(), k == ComponentKind::button ? 1u : 0u);
+  }
+}
+
+TEST_F(Canvas, ARightPressCancelsAnArmedToolAndOpensNoMenu) {
+  arm(4);
+  ASSERT_EQ(look(4), 1);
+  ASSERT_EQ(get(kDesignerWindowRef, Prop::mouse_pointer), 2);
+  driver_->right_press(canvas(), 200, 100);
+  driver_->right_release(canvas(), 200, 100);
+  for (int n = 1; n <= 11; ++n) EXPECT_EQ(look(n), 2) << n;
+  EXPECT_EQ(popups(), 0u);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::mouse_pointer), 0);
+  // Cancelled: a band now places nothing.
+  driver_->drag(canvas(), 20, 20, 80, 60);
+  EXPECT_TRUE(state().design.components_of(ComponentKind::picture_box).empty());
+  // With no tool armed the next right press opens "组件操作".
+  driver_->right_press(canvas(), 200, 100);
+  driver_->right_release(canvas(), 200, 100);
+  const auto menus = services_.requests_of(ScriptedServices::RequestKind::popup_menu);
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0].items, (std::vector<Text>{gb("复制组件"), gb("粘贴组件"), gb("删除组件"), gb("锁住组件"),
+                                               gb("解锁组件"), gb("粘贴外部文本")}));
+}
+
+TEST_F(Canvas, TheRightPressHidesTheHandlesAndKeepsTheSelection) {
+  arm(1);
+  driver_->drag(canvas(), 20, 20, 100, 50);
+  ASSERT_TRUE(visible(designer("画板5")));
+  const Text grid_name = forms_->grid_cell(main("高级表格1"), 1, 1);
+  driver_->right_press(canvas(), 300, 200);
+  driver_->right_release(canvas(), 300, 200);
+  for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(designer("画板" + std::to_string(n)))) << n;
+  EXPECT_EQ(state().selected_name, gb("标签1"));
+  EXPECT_EQ(forms_->grid_cell(main("高级表格1"), 1, 1), grid_name);
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

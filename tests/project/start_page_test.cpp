@@ -1,0 +1,226 @@
+// The start page and the new HTML page on the running program.
+#include <string>
+
+#include "app/program_fixture.h"
+#include "events/event_lists.h"
+#include "platform/editor/code_editor.h"
+#include "project/start_page.h"
+
+namespace corvane::app::testing {
+namespace {
+
+using platform::Answer;
+using platform::Prop;
+using platform::ScriptedServices;
+
+class StartPage : public ProgramTest {
+ protected:
+  int button_state(const char* toolbar, int index) {
+    return forms_->toolbar_button_state(main(toolbar), index);
+  }
+  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
+  void arm(int tool) {
+    const ComponentRef t = main("系统伪标签" + std::to_string(tool));
+    driver_->press(t, 30, 10);
+    driver_->release(t, 30, 10);
+  }
+  void place(int tool, int left, int top) {
+    arm(tool);
+    driver_->drag(designer("窗口画板"), left, top, left + 60, top + 20);
+  }
+  void press_html_picture() {
+    driver_->press(designer("图片框1"), 5, 5);
+    driver_->release(designer("图片框1"), 5, 5);
+  }
+  std::vector<ScriptedServices::Request> questions() {
+    return services_.requests_of(ScriptedServices::RequestKind::message_box);
+  }
+};
+
+TEST_F(StartPage, ShowsThePanelAndResetsTheDesignModel) {
+  start_new_page();
+  place(1, 10, 10);
+  place(8, 10, 60);
+  ProgramState& s = state();
+  s.event_marks = {gb("开发窗口|4")};
+  s.event_mark_texts = {gb("√获得焦点")};
+  const ComponentRef label = s.design.components_of(ComponentKind::label).front();
+
+  driver_->choose_menu(main("新建(&X)"));
+  EXPECT_TRUE(visible(designer("新建窗口_画板")));
+  EXPECT_FALSE(visible(main("项目_高级选择夹")));
+  EXPECT_EQ(get(main("项目_高级选择夹"), Prop::current_item), 0);
+  EXPECT_EQ(s.current_dialect, "HTML");
+  EXPECT_TRUE(forms_->get_bool(main("高级表格1"), Prop::disabled));
+  // At the main window's left + 218 and top + 104 (the main window fills
+  // the screen from 0, 0), 552 by 415, its canvas as large.
+  EXPECT_TRUE(visible(kDesignerWindowRef));
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::left), 218);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), 104);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::width), 552);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::height), 415);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::width), 552);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::height), 415);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::border_style), 2);
+  EXPECT_FALSE(visible(main("HTML_转换_代码编辑框")));
+  EXPECT_FALSE(visible(designer("横向滚动条1")));
+  EXPECT_FALSE(visible(designer("纵向滚动条1")));
+  for (int b = 1; b <= 9; ++b) EXPECT_EQ(button_state("工具条2", b), 4) << b;
+  EXPECT_EQ(button_state("工具条1", 13), 4);
+  // A new design: nothing counted, recorded or marked; the page selected.
+  EXPECT_EQ(s.selected_name, gb("开发窗口"));
+  for (ComponentKind k : kAllComponentKinds) {
+    EXPECT_EQ(s.design.counter[kind_index(k)], 0);
+    EXPECT_TRUE(s.design.records_of(k).empty());
+  }
+  EXPECT_TRUE(s.event_marks.empty());
+  EXPECT_TRUE(s.event_mark_texts.empty());
+  EXPECT_TRUE(s.design.combo_items.empty());
+  // The components wait behind the start page for a new page or an open.
+  EXPECT_TRUE(forms_->is_live(label));
+
+  // Button 0 of "工具条1" shows it as well.
+  press_html_picture();
+  ASSERT_FALSE(visible(designer("新建窗口_画板")));
+  driver_->click_toolbar(main("工具条1"), 0);
+  EXPECT_TRUE(visible(designer("新建窗口_画板")));
+}
+
+TEST_F(StartPage, CarriesTheSixPicturesAndTheirCaptions) {
+  start();
+  const char* captions[] = {"HTML", "CSS", "Javascript", "ASP", "VBscript", "PHP"};
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    const std::string_view jpeg = project::start_picture_jpeg(n);
+    ASSERT_GT(jpeg.size(), 4u);
+    EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF");  // a JPEG stream
+    EXPECT_TRUE(forms_->has_picture(designer("图片框" + std::to_string(n))));
+    EXPECT_EQ(forms_->get_text(designer("标签" + std::to_string(n + 5)), Prop::caption), captions[n - 1]);
+  }
+  EXPECT_TRUE(project::start_picture_jpeg(7).empty());
+}
+
+TEST_F(StartPage, ANewPageOnAnEmptyEditorAsksNothingAndLaysOutTheDesignView) {
+  start_new_page();
+  EXPECT_TRUE(questions().empty());
+  const ProgramState& s = state();
+  EXPECT_EQ(s.current_dialect, "HTML");
+  EXPECT_EQ(s.selected_name, gb("开发窗口"));
+  EXPECT_FALSE(visible(designer("新建窗口_画板")));
+  EXPECT_TRUE(visible(main("组件箱_分组框")));
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::border_style), 1);
+  const ComponentRef tabs = main("项目_高级选择夹");
+  EXPECT_TRUE(visible(tabs));
+  EXPECT_EQ(forms_->items(tabs).at(0), gb("无标题.QeHTML"));
+  EXPECT_EQ(get(tabs, Prop::current_item), 0);
+  EXPECT_FALSE(visible(main("HTML_代码编辑框")));
+  // The layout, by its formulas, from the main window (0, 0, 1280 wide) and
+  // the tab control and panels as the main window's layout left them.
+  const int tab_width = 1280 - get(main("功能高级选择夹"), Prop::width) - s.tab_width_adjust;
+  EXPECT_EQ(get(tabs, Prop::width), tab_width);
+  const int top = get(tabs, Prop::top) + 31, height = get(tabs, Prop::height) - 28;
+  const int width = tab_width - get(main("组件箱_分组框"), Prop::width) - 19;
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), top);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::height), height);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::width), width);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::left), get(tabs, Prop::left) + 10);
+  const ComponentRef canvas = designer("窗口画板");
+  EXPECT_EQ(get(canvas, Prop::width), width - 33);
+  EXPECT_EQ(get(canvas, Prop::height), height - 55);
+  EXPECT_EQ(get(designer("纵向滚动条1"), Prop::height), height - 52);
+  EXPECT_EQ(get(designer("纵向滚动条1"), Prop::left), width - 33);
+  EXPECT_EQ(get(designer("横向滚动条1"), Prop::width), width - 33);
+  EXPECT_EQ(get(designer("横向滚动条1"), Prop::top), height - 55);
+  EXPECT_TRUE(visible(designer("横向滚动条1")));
+  EXPECT_TRUE(visible(designer("纵向滚动条1")));
+  EXPECT_EQ(get(main("组件箱_分组框"), Prop::left),
+            1280 - get(main("组件箱_分组框"), Prop::width) - get(tabs, Prop::left) - 17 + s.tab_width_adjust);
+  EXPECT_EQ(s.designer_initial_width, width);
+  EXPECT_EQ(s.designer_initial_height, height);
+  // The page's rows and events; the document's buttons usable.
+  EXPECT_TRUE(visible(kDesignerWindowRef));
+  EXPECT_FALSE(forms_->get_bool(main("高级表格1"), Prop::disabled));
+  EXPECT_EQ(forms_->grid_cell(main("高级表格1"), 1, 1), gb("窗口"));
+  EXPECT_EQ(forms_->grid_cell(main("高级表格1"), 4, 1), std::to_string(width - 33));
+  EXPECT_EQ(forms_->items(main("事件_组合框")), events::window_event_items());
+  for (int b = 0; b <= 12; ++b) EXPECT_EQ(button_state("工具条2", b), 0) << b;
+  EXPECT_EQ(button_state("工具条1", 13), 0);
+  EXPECT_EQ(button_state("工具条1", 14), 0);
+}
+
+TEST_F(StartPage, YesClearsTheEditorAndTheDesign) {
+  start_new_page();
+  place(1, 10, 10);
+  editor().set_text(gb("<内容>\r\n"));
+  const ComponentRef label = state().design.components_of(ComponentKind::label).front();
+  state().designer_initial_width = 1;
+  driver_->choose_menu(main("新建(&X)"));
+  services_.answer_message(Answer::yes);
+  press_html_picture();
+  const auto asked = questions();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, gb("当前编辑区 ：已有内容！新建 后会将其清除！  你要执行吗？"));
+  EXPECT_EQ(asked[0].title, gb("警告"));
+  EXPECT_EQ(asked[0].buttons, platform::Buttons::yes_no_cancel);
+  EXPECT_EQ(asked[0].icon, platform::Icon::warning);
+  EXPECT_EQ(editor().length(), 0);
+  EXPECT_FALSE(forms_->is_live(label));
+  EXPECT_TRUE(state().design.components_of(ComponentKind::label).empty());
+  EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), gb("无标题"));
+  EXPECT_EQ(state().selected_name, gb("开发窗口"));
+  EXPECT_EQ(state().designer_initial_width, get(kDesignerWindowRef, Prop::width));
+  EXPECT_FALSE(visible(main("HTML_代码编辑框")));
+  // The counters start again.
+  place(1, 10, 10);
+  EXPECT_EQ(forms_->get_text(state().design.components_of(ComponentKind::label).front(), Prop::caption),
+            gb("标签1"));
+}
+
+TEST_F(StartPage, NoOrCancelKeepsThePageAndTheDesign) {
+  for (Answer answer : {Answer::no, Answer::cancel}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    services_.clear_requests();
+    start_new_page();
+    place(1, 10, 10);
+    const Text page = gb("<网页>\r\n<内容>\r\n");
+    editor().set_text(page);
+    const ComponentRef label = state().design.components_of(ComponentKind::label).front();
+    state().designer_initial_width = 7;
+    state().designer_initial_height = 9;
+    set_visible(*forms_, designer("横向滚动条1"), false);
+    driver_->choose_menu(main("新建(&X)"));
+    services_.answer_message(answer);
+    press_html_picture();
+    EXPECT_EQ(questions().size(), 1u);
+    EXPECT_EQ(editor().text(), page);
+    EXPECT_TRUE(visible(main("HTML_代码编辑框")));
+    EXPECT_TRUE(forms_->is_live(label));
+    EXPECT_EQ(state().design.components_of(ComponentKind::label).size(), 1u);
+    // The HTML project is shown all the same, with the page's rows.
+    EXPECT_FALSE(visible(designer("新建窗口_画板")));
+    EXPECT_TRUE(visible(main("项目_高级选择夹")));
+    EXPECT_TRUE(visible(kDesignerWindowRef));
+    EXPECT_EQ(forms_->grid_cell(main("高级表格1"), 1, 1), gb("窗口"));
+    EXPECT_EQ(forms_->items(main("事件_组合框")), events::window_event_items());
+    // The scroll bars and the stored size are left as they were.
+    EXPECT_FALSE(visible(designer("横向滚动条1")));
+    EXPECT_EQ(state().designer_initial_width, 7);
+    EXPECT_EQ(state().designer_initial_height, 9);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(StartPage, AComboBoxOfANewDesignStartsFromTheDefaultItem) {
+  start_new_page();
+  place(8, 10, 10);
+  state().design.combo_items = {gb("组合框1|甲|乙|")};
+  driver_->choose_menu(main("新建(&X)"));
+  services_.answer_message(Answer::yes);
+  press_html_picture();
+  place(8, 10, 10);
+  EXPECT_EQ(state().design.combo_items, std::vector<Text>{gb("组合框1|项目")});
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

@@ -106,9 +106,12 @@ Text edit_box_body(const BodySource& s) {
     body += size;
     body += " >\r\n";
   } else {
-    body += cn ? GB("<文字区块  行=") : Text("<TEXTAREA  rows=");
+    // The Chinese keys are the ones the translator knows (行数 rows, 列数
+    // cols) and the page generator writes; "行=" and "列=" reached the
+    // preview untranslated.
+    body += cn ? GB("<文字区块  行数=") : Text("<TEXTAREA  rows=");
     body += s.field_less(9, 6);
-    body += cn ? GB(" 列=") : Text(" cols=");
+    body += cn ? GB(" 列数=") : Text(" cols=");
     body += s.field_less(10, 6);
     body += cn ? GB(" 样式=") : Text(" style=");
     body += size;

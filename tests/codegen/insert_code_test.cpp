@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codegen/design_fixture.h"
+#include "translate/html_translator.h"
 
 namespace corvane {
 namespace {
@@ -415,7 +416,7 @@ TEST_F(Insertion, EditBoxModesAndTexts) {
        "<DIV id=编辑框1>\r\n<TEXTAREA  rows=1 cols=10 style=width:100px;height:20px; >\r\nx\r\ny\r\n"
        "</TEXTAREA>\r\n</DIV>\r\n"},
       {"多行输入", "x\r\n\r\n", CN,
-       "<定义元素 身份=编辑框1>\r\n<文字区块  行=1 列=10 样式=宽度:100px;高度:20px; >\r\nx\r\n\r\n"
+       "<定义元素 身份=编辑框1>\r\n<文字区块  行数=1 列数=10 样式=宽度:100px;高度:20px; >\r\nx\r\n\r\n"
        "</文字区块>\r\n</定义元素>\r\n"},
       {"多行输入", "", EN,
        "<DIV id=编辑框1>\r\n<TEXTAREA  rows=1 cols=10 style=width:100px;height:20px; >\r\n"
@@ -430,6 +431,10 @@ TEST_F(Insertion, EditBoxModesAndTexts) {
     EXPECT_EQ(element_of(inserted(ComponentKind::edit_box, c.mode, "编辑框1", page_of(c.mode)), c.mode),
               c.element);
   }
+  // The Chinese text area's keys are those the preview's translation knows.
+  const Text page = gb(inserted(ComponentKind::edit_box, CN, "编辑框1", page_of(CN)));
+  EXPECT_TRUE(holds(translate_html_page(page), "<TEXTAREA rows=1 cols=10 style="))
+      << utf8(translate_html_page(page));
 }
 
 TEST_F(Insertion, TableCellsAndColours) {

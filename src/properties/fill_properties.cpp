@@ -82,9 +82,9 @@ const std::vector<RowSpec>& row_specs(ComponentKind kind) {
   return kRows[kind_index(kind)];
 }
 
-Text row_value(ComponentKind kind, const RowSpec& spec, const ComponentValues& v) {
-  switch (spec.from) {
-    case From::fixed: return gb(spec.fixed);
+Text row_value(ComponentKind kind, const RowSpec& row_spec, const ComponentValues& v) {
+  switch (row_spec.from) {
+    case From::fixed: return gb(row_spec.fixed);
     case From::kind_word: return kind_word(kind);
     case From::kind_word_tag: return kind_word(kind) + std::to_string(v.tag);
     case From::left: return std::to_string(v.left);
@@ -108,7 +108,7 @@ constexpr int kWhiteColour = 16777215;
 
 std::vector<app::GridRow> component_property_rows(ComponentKind kind, const ComponentValues& values) {
   std::vector<app::GridRow> rows{{GB("属性"), GB("属性值")}};
-  for (const RowSpec& spec : row_specs(kind)) rows.push_back({gb(spec.caption), row_value(kind, spec, values)});
+  for (const RowSpec& row_spec : row_specs(kind)) rows.push_back({gb(row_spec.caption), row_value(kind, row_spec, values)});
   return rows;
 }
 

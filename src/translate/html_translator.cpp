@@ -4,7 +4,7 @@
 
 #include "translate/css_translator.h"
 #include "translate/keyword_tables.h"
-#include "translate/pieces.h"
+#include "translate/split_walk.h"
 #include "translate/script_translator.h"
 
 namespace corvane {

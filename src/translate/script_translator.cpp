@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "translate/keyword_tables.h"
-#include "translate/pieces.h"
+#include "translate/split_walk.h"
 
 namespace corvane {
 namespace {

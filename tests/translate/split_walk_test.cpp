@@ -1,4 +1,4 @@
-#include "translate/pieces.h"
+#include "translate/split_walk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,12 @@
 #include "platform/picture.h"
 
+#include <algorithm>
+#include <array>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -25,6 +30,63 @@ bool is_jpeg(std::string_view b) {
   return b.size() >= 3 && static_cast<unsigned char>(b[0]) == 0xFF &&
          static_cast<unsigned char>(b[1]) == 0xD8 && static_cast<unsigned char>(b[2]) == 0xFF;
 }
+
+// The largest picture decoded (in pixels), whatever its format says.
+constexpr long long max_picture_pixels = 1LL << 26;
+
+constexpr size_t pcx_header_size = 128;
+// The 256-colour palette: a 0x0C marker, then 256 RGB triples, ending the file.
+constexpr size_t pcx_palette256_size = 1 + 256 * 3;
+
+bool is_pcx(std::string_view b) {
+  return b.size() >= 3 && static_cast<unsigned char>(b[0]) == 0x0A && static_cast<unsigned char>(b[2]) == 1;
+}
+
+unsigned read_u16(const uchar* p) { return static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8); }
+
+// The 16 colours that files without a header palette (versions 0 and 3) mean.
+constexpr std::array<QRgb, 16> pcx_default_palette = {
+    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
+    0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF};
+
+// Unpacks the run-length data: a byte with its two top bits set repeats the
+// next byte (low six bits) times; any other byte stands for itself. A run is
+// meant to end with its scan line; when a writer lets it run on, the rest
+// belongs to the following line, as that writer meant.
+class PcxRuns {
+ public:
+  PcxRuns(const uchar* begin, const uchar* end) : p_(begin), end_(end) {}
+
+  // Fills n bytes; false when the data ends first.
+  bool fill(uchar* out, size_t n) {
+    size_t done = 0;
+    while (done < n) {
+      if (left_ == 0) {
+        if (p_ == end_) return false;
+        const uchar b = *p_++;
+        if ((b & 0xC0) == 0xC0) {
+          if (p_ == end_) return false;
+          left_ = b & 0x3F;
+          value_ = *p_++;
+          continue;
+        }
+        left_ = 1;
+        value_ = b;
+      }
+      const size_t k = std::min(left_, n - done);
+      std::memset(out + done, value_, k);
+      done += k;
+      left_ -= k;
+    }
+    return true;
+  }
+
+ private:
+  const uchar* p_;
+  const uchar* end_;
+  size_t left_ = 0;
+  uchar value_ = 0;
+};
 
 }  // namespace
 
@@ -50,7 +112,8 @@ QImage decode_jpeg(std::string_view bytes) {
   cinfo.out_color_space = JCS_RGB;
   jpeg_start_decompress(&cinfo);
   const int w = static_cast<int>(cinfo.output_width), h = static_cast<int>(cinfo.output_height);
-  if (w <= 0 || h <= 0 || cinfo.output_components != 3 || static_cast<long long>(w) * h > (1LL << 26)) {
+  if (w <= 0 || h <= 0 || cinfo.output_components != 3 ||
+      static_cast<long long>(w) * h > max_picture_pixels) {
     jpeg_destroy_decompress(&cinfo);
     return {};
   }
@@ -71,6 +134,89 @@ QImage decode_jpeg(std::string_view bytes) {
   return out;
 }
 
+QImage decode_pcx(std::string_view bytes) {
+  if (!is_pcx(bytes) || bytes.size() < pcx_header_size) return {};
+  const auto* d = reinterpret_cast<const uchar*>(bytes.data());
+  const int version = d[1];
+  if (version != 0 && version != 2 && version != 3 && version != 4 && version != 5) return {};
+  const int bits = d[3], planes = d[65];
+  const bool one_plane = planes == 1 && (bits == 1 || bits == 2 || bits == 4 || bits == 8);
+  const bool rgb = planes == 3 && bits == 8;
+  const bool planar16 = planes == 4 && bits == 1;
+  if (!one_plane && !rgb && !planar16) return {};
+  const unsigned xmin = read_u16(d + 4), ymin = read_u16(d + 6), xmax = read_u16(d + 8), ymax = read_u16(d + 10);
+  if (xmax < xmin || ymax < ymin) return {};
+  const long long w = static_cast<long long>(xmax) - xmin + 1, h = static_cast<long long>(ymax) - ymin + 1;
+  if (w * h > max_picture_pixels) return {};
+  // Bytes per scan line of one plane: at least the width's bits (so never 0).
+  const size_t plane_bytes = read_u16(d + 66);
+  if (static_cast<long long>(plane_bytes) * 8 < w * bits) return {};
+  const size_t line_bytes = plane_bytes * static_cast<size_t>(planes);
+
+  size_t data_end = bytes.size();
+  const bool palette256 = one_plane && bits == 8;
+  if (palette256) {
+    if (bytes.size() < pcx_header_size + pcx_palette256_size || d[bytes.size() - pcx_palette256_size] != 0x0C)
+      return {};
+    data_end -= pcx_palette256_size;
+  }
+  // One data byte unpacks to at most 63: a file too short for its size is
+  // refused before any picture memory is taken.
+  const auto unpacked = static_cast<std::uint64_t>(line_bytes) * static_cast<std::uint64_t>(h);
+  if (static_cast<std::uint64_t>(data_end - pcx_header_size) * 63 < unpacked) return {};
+
+  QImage img(static_cast<int>(w), static_cast<int>(h), rgb ? QImage::Format_RGB888 : QImage::Format_Indexed8);
+  if (img.isNull()) return {};
+  if (palette256) {
+    QList<QRgb> table(256);
+    const uchar* p = d + bytes.size() - pcx_palette256_size + 1;
+    for (int i = 0; i < 256; ++i, p += 3) table[i] = qRgb(p[0], p[1], p[2]);
+    img.setColorTable(table);
+  } else if (!rgb) {
+    const int colours = 1 << (bits * planes);
+    const bool header_palette = version == 2 || version == 4 || version == 5;
+    QList<QRgb> table(colours);
+    for (int i = 0; i < colours; ++i) {
+      const uchar* p = d + 16 + i * 3;
+      table[i] = header_palette ? qRgb(p[0], p[1], p[2]) : pcx_default_palette[static_cast<size_t>(i)];
+    }
+    // Two-colour pictures whose header palette says nothing (both entries
+    // alike, often all zero) are black and white.
+    if (colours == 2 && (!header_palette || table[0] == table[1])) table = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    img.setColorTable(table);
+  }
+
+  PcxRuns runs(d + pcx_header_size, d + data_end);
+  std::vector<uchar> line(line_bytes);
+  const int width = static_cast<int>(w);
+  for (int y = 0; y < static_cast<int>(h); ++y) {
+    if (!runs.fill(line.data(), line_bytes)) return {};
+    uchar* out = img.scanLine(y);
+    if (rgb) {
+      for (int x = 0; x < width; ++x)
+        for (size_t c = 0; c < 3; ++c) out[x * 3 + static_cast<int>(c)] = line[c * plane_bytes + static_cast<size_t>(x)];
+    } else if (planar16) {
+      for (int x = 0; x < width; ++x) {
+        const size_t at = static_cast<size_t>(x) / 8;
+        const int shift = 7 - x % 8;
+        uchar index = 0;
+        for (size_t p = 0; p < 4; ++p) index |= static_cast<uchar>(((line[p * plane_bytes + at] >> shift) & 1) << p);
+        out[x] = index;
+      }
+    } else if (bits == 8) {
+      std::memcpy(out, line.data(), static_cast<size_t>(width));
+    } else {
+      const int mask = (1 << bits) - 1;
+      for (int x = 0; x < width; ++x) {
+        const long long bit = static_cast<long long>(x) * bits;
+        const int shift = 8 - bits - static_cast<int>(bit % 8);
+        out[x] = static_cast<uchar>((line[static_cast<size_t>(bit / 8)] >> shift) & mask);
+      }
+    }
+  }
+  return img;
+}
+
 QImage decode_picture(std::string_view bytes) {
   if (bytes.empty()) return {};
   if (is_jpeg(bytes)) return decode_jpeg(bytes);
@@ -89,7 +235,10 @@ QImage decode_picture(std::string_view bytes) {
       if (!img.isNull()) return img;
     }
   }
-  return QImage::fromData(data, size);
+  QImage img = QImage::fromData(data, size);
+  // PCX has no reader of its own here: its header names it.
+  if (img.isNull() && is_pcx(bytes)) img = decode_pcx(bytes);
+  return img;
 }
 
 }  // namespace corvane::platform

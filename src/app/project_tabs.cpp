@@ -115,16 +115,18 @@ void choose_dialect_page(Forms& f, int page) {
 
 }  // namespace
 
-void lay_out_design_view(Forms& f) {
+void lay_out_design_view(Forms& f) { place_designer_over_tabs(f, 32, 18); }
+
+void place_designer_over_tabs(Forms& f, int top_offset, int box_gap) {
   const ProgramState& s = state();
   const ComponentRef tabs = main_control(f, "项目_高级选择夹");
   f.set_int(tabs, Prop::width,
             f.get_int(kMainWindowRef, Prop::width) -
                 f.get_int(main_control(f, "功能高级选择夹"), Prop::width) - s.tab_width_adjust);
-  set_designer_screen_top(f, f.get_int(tabs, Prop::top) + f.get_int(kMainWindowRef, Prop::top) + 32);
+  set_designer_screen_top(f, f.get_int(tabs, Prop::top) + f.get_int(kMainWindowRef, Prop::top) + top_offset);
   f.set_int(kDesignerWindowRef, Prop::height, f.get_int(tabs, Prop::height) - 28);
   f.set_int(kDesignerWindowRef, Prop::width,
-            f.get_int(tabs, Prop::width) - f.get_int(main_control(f, "组件箱_分组框"), Prop::width) - 18);
+            f.get_int(tabs, Prop::width) - f.get_int(main_control(f, "组件箱_分组框"), Prop::width) - box_gap);
   set_designer_screen_left(f, f.get_int(tabs, Prop::left) + f.get_int(kMainWindowRef, Prop::left) + 10);
   const int designer_width = f.get_int(kDesignerWindowRef, Prop::width);
   const int designer_height = f.get_int(kDesignerWindowRef, Prop::height);

@@ -16,6 +16,11 @@ void on_project_tab_changed(platform::Forms& forms);
 // designer window over it, the canvas and the scroll bars.
 void lay_out_design_view(platform::Forms& forms);
 
+// The design view's layout with its two offsets: the designer window's top
+// below the tab control's top, and the gap it leaves beside the component box
+// (the tab change and the new page use slightly different ones).
+void place_designer_over_tabs(platform::Forms& forms, int top_offset, int box_gap);
+
 void bind_project_tabs(platform::Forms& forms);
 
 }  // namespace corvane::app

@@ -65,14 +65,16 @@ WindowDef build() {
     ++number;
   }
 
-  // The eight resize handles around the selected component.
+  // The eight resize handles around the selected component, clockwise from
+  // the top-left; opposite handles share a colour: red, green, blue, yellow.
   const std::string_view handles[] = {"画板1", "画板2", "画板3", "画板4",
                                       "画板5", "画板6", "画板7", "画板8"};
+  constexpr int kHandleColours[] = {255, 255 * 256, 255 * 65536, 255 + 255 * 256};
   number = 20;
-  for (std::string_view name : handles) {
-    c.push_back({.number = number++, .name = name, .kind = K::drawing_panel,
+  for (int i = 0; i < 8; ++i) {
+    c.push_back({.number = number++, .name = handles[i], .kind = K::drawing_panel,
                  .parent = kCanvas, .left = 0, .top = 0, .width = 8, .height = 8,
-                 .visible = false, .back_colour = 0});
+                 .visible = false, .back_colour = kHandleColours[i % 4]});
   }
 
   // Templates of the eleven component kinds; hidden when the window is

@@ -4,6 +4,7 @@
 
 #include "app/layout.h"
 #include "app/page_properties.h"
+#include "app/project_tabs.h"
 #include "app/ui.h"
 #include "designer/clear_surface.h"
 #include "designer/page_source.h"
@@ -36,27 +37,7 @@ void show_html_project(Forms& f) {
   set_visible(f, designer_control(f, "新建窗口_画板"), false);
   set_visible(f, main_control(f, "HTML_代码编辑框"), false);
   // 5.
-  const int main_left = f.get_int(kMainWindowRef, Prop::left);
-  const int main_top = f.get_int(kMainWindowRef, Prop::top);
-  f.set_int(tabs, Prop::width, f.get_int(kMainWindowRef, Prop::width) -
-                                   f.get_int(main_control(f, "功能高级选择夹"), Prop::width) -
-                                   s.tab_width_adjust);
-  app::set_designer_screen_top(f, f.get_int(tabs, Prop::top) + main_top + 31);
-  f.set_int(kDesignerWindowRef, Prop::height, f.get_int(tabs, Prop::height) - 28);
-  f.set_int(kDesignerWindowRef, Prop::width,
-            f.get_int(tabs, Prop::width) - f.get_int(box, Prop::width) - 19);
-  app::set_designer_screen_left(f, f.get_int(tabs, Prop::left) + main_left + 10);
-  const int designer_width = f.get_int(kDesignerWindowRef, Prop::width);
-  const int designer_height = f.get_int(kDesignerWindowRef, Prop::height);
-  const ComponentRef canvas = designer_control(f, "窗口画板");
-  f.set_int(canvas, Prop::width, designer_width - 33);
-  f.set_int(canvas, Prop::height, designer_height - 55);
-  const ComponentRef vbar = designer_control(f, "纵向滚动条1");
-  f.set_int(vbar, Prop::height, designer_height - 52);
-  f.set_int(vbar, Prop::left, f.get_int(canvas, Prop::width));
-  const ComponentRef hbar = designer_control(f, "横向滚动条1");
-  f.set_int(hbar, Prop::width, f.get_int(canvas, Prop::width));
-  f.set_int(hbar, Prop::top, f.get_int(canvas, Prop::height));
+  app::place_designer_over_tabs(f, 31, 19);
   // 6.
   set_visible(f, kDesignerWindowRef, true);
   f.set_bool(main_control(f, "高级表格1"), Prop::disabled, false);

@@ -155,11 +155,17 @@ TEST(WindowDef, DesignerWindowHasItsControlsAsLaidOut) {
   }
   EXPECT_EQ(find(w, "系统按钮")->caption, "按钮");
   EXPECT_EQ(find(w, "新建窗口_画板")->parent, canvas);
+  // Opposite handles share a colour: 1 and 5 red, 2 and 6 green, 3 and 7
+  // blue, 4 and 8 yellow; each has a sunken border.
+  const int red = 255, green = 255 * 256, blue = 255 * 65536, yellow = 255 + 255 * 256;
+  const int colours[] = {red, green, blue, yellow, red, green, blue, yellow};
   for (int i = 1; i <= 8; ++i) {
     const ControlDef* handle = find(w, "画板" + std::to_string(i));
     ASSERT_NE(handle, nullptr) << i;
     EXPECT_EQ(handle->parent, canvas);
     EXPECT_EQ(std::tie(handle->width, handle->height), std::make_tuple(8, 8));
+    EXPECT_EQ(handle->back_colour, colours[i - 1]) << i;
+    EXPECT_EQ(handle->border, 1) << i;
   }
   const ControlDef* menu = find(w, "组件操作");
   ASSERT_NE(menu, nullptr);

@@ -213,7 +213,7 @@ class Forms {
   int tree_level(ComponentRef ref, int item) const;
   // Item texts come from item_text(); current item from Prop::current_item.
 
-  // Pictures: the bytes of a JPEG, BMP, ICO, CUR, GIF or PNG file; empty
+  // Pictures: the bytes of a JPEG, BMP, ICO, CUR, GIF, PCX or PNG file; empty
   // bytes remove the picture. False (picture unchanged) when undecodable.
   bool set_picture(ComponentRef ref, std::string_view bytes);
   bool has_picture(ComponentRef ref) const;

@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <csetjmp>
 #include <cstdint>
@@ -218,7 +219,8 @@ QImage decode_pcx(std::string_view bytes) {
 }
 
 QImage decode_picture(std::string_view bytes) {
-  if (bytes.empty()) return {};
+  // The image readers count bytes in an int; no picture file is that large.
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return {};
   if (is_jpeg(bytes)) return decode_jpeg(bytes);
   const auto* data = reinterpret_cast<const uchar*>(bytes.data());
   const int size = static_cast<int>(bytes.size());

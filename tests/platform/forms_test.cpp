@@ -33,18 +33,7 @@ WindowDef main_def() {
   w.height = 480;
   auto add = [&](int n, std::string_view name, ControlKind k, int l, int t, int wd, int h,
                  std::string_view caption = {}, int parent = 0) -> ControlDef& {
-    ControlDef c;
-    c.number = n;
-    c.name = name;
-    c.kind = k;
-    c.left = l;
-    c.top = t;
-    c.width = wd;
-    c.height = h;
-    c.caption = caption;
-    c.parent = parent;
-    w.controls.push_back(c);
-    return w.controls.back();
+    return testing::add_control(w, n, name, k, l, t, wd, h, caption, parent);
   };
   add(1, "标签1", ControlKind::label, 10, 40, 80, 20, "第一个标签");
   add(2, "标签12", ControlKind::label, 100, 40, 80, 20, "标签十二");

@@ -34,16 +34,7 @@ WindowDef kinds_def() {
   w.width = 800;
   w.height = 600;
   auto add = [&](int n, std::string_view name, ControlKind k, int l, int t, int wd, int h) -> ControlDef& {
-    ControlDef c;
-    c.number = n;
-    c.name = name;
-    c.kind = k;
-    c.left = l;
-    c.top = t;
-    c.width = wd;
-    c.height = h;
-    w.controls.push_back(c);
-    return w.controls.back();
+    return testing::add_control(w, n, name, k, l, t, wd, h);
   };
   add(1, "高级表格1", ControlKind::grid, 0, 0, 220, 300).items = {"属性", "属性值"};
   add(2, "支持库_树型框", ControlKind::tree_view, 230, 0, 150, 200);

@@ -1,8 +1,29 @@
 // One application for the whole test program, made on first use.
 #pragma once
 
+#include <string_view>
+
+#include "forms/form_def.h"
 #include "platform/bootstrap.h"
 
 namespace corvane::platform::testing {
 Application& ensure_application();
+
+// Appends a control to a window definition made by a test.
+inline forms::ControlDef& add_control(forms::WindowDef& w, int number, std::string_view name,
+                                      forms::ControlKind kind, int left, int top, int width,
+                                      int height, std::string_view caption = {}, int parent = 0) {
+  forms::ControlDef c;
+  c.number = number;
+  c.name = name;
+  c.kind = kind;
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  c.caption = caption;
+  c.parent = parent;
+  w.controls.push_back(c);
+  return w.controls.back();
 }
+}  // namespace corvane::platform::testing

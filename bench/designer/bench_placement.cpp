@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <filesystem>
 #include <memory>
 
@@ -13,6 +12,7 @@
 #include "designer/canvas.h"
 #include "designer/page_refresh.h"
 #include "designer/placement.h"
+#include "bench_program.h"
 #include "designer/preview_design.h"
 #include "designer/tools.h"
 #include "platform/bootstrap.h"
@@ -26,18 +26,8 @@ constexpr int kComponents = 1000;
 
 struct PlacementProgram {
   PlacementProgram() {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    platform::prepare_process();
-    // One application object per process, whichever benchmark comes first.
-    if (!QApplication::instance()) {
-      app = std::make_unique<QApplication>(argc, argv);
-      QApplication::setQuitOnLastWindowClosed(false);
-      platform::use_cjk_font();
-    }
-    run_dir = std::filesystem::temp_directory_path() /
-              ("corvane_bench_placement_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(run_dir / "例程");
-    std::filesystem::create_directories(run_dir / "测试程序");
+    ensure_bench_application();
+    run_dir = make_bench_run_dir("placement");
     services.set_screen_size(1280, 800);
     forms = std::make_unique<platform::Forms>(services);
     app::start_program(*forms, gb(run_dir.string()));
@@ -69,10 +59,6 @@ struct PlacementProgram {
     forms->editor(app::main_control(*forms, "HTML_代码编辑框"))->set_utf8_text(page);
   }
 
-  int argc = 1;
-  char name[8] = "corvane";
-  char* argv[2] = {name, nullptr};
-  std::unique_ptr<QApplication> app;
   std::filesystem::path run_dir;
   platform::ScriptedServices services;
   std::unique_ptr<platform::Forms> forms;

@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <filesystem>
 #include <memory>
 
 #include "app/program.h"
 #include "designer/page_refresh.h"
+#include "bench_program.h"
 #include "designer/preview_design.h"
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
@@ -23,17 +23,8 @@ constexpr int kComponents = 1000;
 // The program, started once for every benchmark, with the page placed.
 struct Program {
   Program() {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    platform::prepare_process();
-    // One application object per process, whichever benchmark comes first.
-    if (!QApplication::instance()) {
-      app = std::make_unique<QApplication>(argc, argv);
-      QApplication::setQuitOnLastWindowClosed(false);
-      platform::use_cjk_font();
-    }
-    run_dir = std::filesystem::temp_directory_path() / ("corvane_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(run_dir / "例程");
-    std::filesystem::create_directories(run_dir / "测试程序");
+    ensure_bench_application();
+    run_dir = make_bench_run_dir("preview");
     services.set_screen_size(1280, 800);
     forms = std::make_unique<platform::Forms>(services);
     app::start_program(*forms, gb(run_dir.string()));
@@ -49,10 +40,6 @@ struct Program {
     return *forms->browser(app::main_control(*forms, "实时运行网页_超文本浏览框"));
   }
 
-  int argc = 1;
-  char name[8] = "corvane";
-  char* argv[2] = {name, nullptr};
-  std::unique_ptr<QApplication> app;
   std::filesystem::path run_dir;
   platform::ScriptedServices services;
   std::unique_ptr<platform::Forms> forms;

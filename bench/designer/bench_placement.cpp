@@ -65,10 +65,7 @@ struct PlacementProgram {
   std::string page;
 };
 
-PlacementProgram& program() {
-  static PlacementProgram p;
-  return p;
-}
+PlacementProgram& program() { return bench_program<PlacementProgram>(); }
 
 bool chinese(const benchmark::State& state) { return state.range(0) == 1; }
 

@@ -45,10 +45,7 @@ struct Program {
   std::unique_ptr<platform::Forms> forms;
 };
 
-Program& program() {
-  static Program p;
-  return p;
-}
+Program& program() { return bench_program<Program>(); }
 
 bool chinese(const benchmark::State& state) { return state.range(0) == 1; }
 void name_mode(benchmark::internal::Benchmark* b) { b->ArgName("chinese")->Arg(1)->Arg(0); }

@@ -1,8 +1,9 @@
 // Byte-text operations on the program's GB2312 texts.
 //
 // A text is a std::string of GB2312 (GBK) bytes. Positions count bytes and
-// start at 1; "not found" is -1. A byte of 0x80 or above starts a double-byte
+// start at 1; "not found" is -1. A byte from 0x81 to 0xFE starts a double-byte
 // character, and no search, split or trim ever matches on its second byte.
+// 0x80 (the euro sign) and 0xFF stand alone.
 #pragma once
 
 #include <optional>
@@ -14,12 +15,18 @@ namespace corvane {
 
 using Text = std::string;
 
+// True for a byte that starts a double-byte character (0x81 to 0xFE).
+inline bool is_lead_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x81 && b <= 0xFE;
+}
+
 // Width in bytes of the character that starts at byte `i` of `text`: 2 for a
-// lead byte (0x80 or above) with a byte after it, else 1 (a lone lead byte at
-// the end counts as one). Every walk over a text steps by this width, so
-// that nothing ever matches on a second byte.
+// lead byte with a byte after it, else 1 (a lone lead byte at the end counts
+// as one). Every walk over a text steps by this width, so that nothing ever
+// matches on a second byte.
 inline size_t char_width_at(std::string_view text, size_t i) {
-  return (static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size()) ? 2 : 1;
+  return (is_lead_byte(text[i]) && i + 1 < text.size()) ? 2 : 1;
 }
 
 // The first `limit` bytes of `text`, less one when byte `limit` would end

@@ -26,6 +26,9 @@ TEST(SearchText, FindsFirstAndLastOccurrenceByBytePosition) {
       // A pattern that starts on a second byte never matches there.
       {gb("中国"), gb("中国").substr(1, 2), 1, -1, -1},
       {"abc", "c", 9, -1, 3},
+      // The euro sign (0x80) and 0xFF stand alone: the byte after them is found.
+      {gb("€") + "|", "|", 1, 2, 2},
+      {std::string("\xFF|"), "|", 1, 2, 2},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(search_text(c.text, c.pattern, c.start), c.forward) << utf8(c.text);
@@ -46,6 +49,9 @@ TEST(SplitAtDelimiter, KeepsEmptyPiecesAndDropsEmptyRemainder) {
   EXPECT_EQ(split_at_delimiter(kBarTrail + "|x", "|"), (V{kBarTrail, "x"}));
   // A delimiter right after a lone lead byte is swallowed by it.
   EXPECT_EQ(split_at_delimiter(std::string("a\xB0\r\nb"), "\r\n"), (V{std::string("a\xB0\r\nb")}));
+  // A line ending in the euro sign (one byte, 0x80) still ends at its CR LF.
+  EXPECT_EQ(split_at_delimiter(std::string("\x05\x93\x93\x80\r\nb"), "\r\n"),
+            (V{std::string("\x05\x93\x93\x80"), "b"}));
   EXPECT_EQ(split_at_delimiter(gb("键|qovtemr|值"), "|qovtemr|"), (V{gb("键"), gb("值")}));
   // No delimiter: the whole text is the one piece.
   EXPECT_EQ(split_at_delimiter("a|b", ""), (V{"a|b"}));

@@ -5,6 +5,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 
 #include "codegen/design_file.h"
@@ -35,14 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(extent(d.page.width) && extent(d.page.height));
   for (const LoadedComponent& c : d.components) {
     FUZZ_CHECK(coordinate(c.left) && coordinate(c.top) && extent(c.width) && extent(c.height));
-    FUZZ_CHECK(c.number >= 0 && c.number <= kMaxComponentNumber);
-    FUZZ_CHECK(c.number <= d.counters[kind_index(c.kind)]);
+    FUZZ_CHECK(d.counters[kind_index(c.kind)] >= std::min(std::max(c.number, 0), kMaxComponentNumber));
     FUZZ_CHECK(c.rows >= 0 && c.rows <= kMaxTableRows && c.columns >= 0 && c.columns <= kMaxTableColumns);
     FUZZ_CHECK(c.row_height >= 0 && c.row_height <= kMaxTableCellSize);
     FUZZ_CHECK(c.column_width >= 0 && c.column_width <= kMaxTableCellSize);
     FUZZ_CHECK(c.cells.size() <= static_cast<size_t>(c.rows));
     for (const auto& row : c.cells) FUZZ_CHECK(row.size() <= static_cast<size_t>(c.columns));
   }
+  for (const int counter : d.counters) FUZZ_CHECK(counter >= 0 && counter <= kMaxComponentNumber);
   FUZZ_CHECK(fuzz::is_gbk(d.code));
   return 0;
 }

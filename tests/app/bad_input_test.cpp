@@ -37,7 +37,7 @@ std::string design_bytes(std::string_view table_values) {
 }
 
 const char* const kTable = F "左边=19" F "上边=29" F "宽度=300" F "高度=100" F "行高=24" F "列宽=60" F
-                           "行数=3" F "列数=2";
+                           "行数=3" F "列数=2" F "边框=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1";
 
 class BadInput : public ProgramTest {
  protected:
@@ -90,7 +90,8 @@ TEST_F(BadInput, EachGetsAClearMessageOrNoChange) {
        [&] {
          const DesignFileReading r = read_design_file(
              design_bytes(F "左边=2147483647" F "上边=-99999999999" F "宽度=99999999" F "高度=-5" F
-                            "行高=99999999" F "列宽=99999999" F "行数=2000000000" F "列数=2000000000"),
+                            "行高=99999999" F "列宽=99999999" F "行数=2000000000" F "列数=2000000000" F
+                            "边框=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1"),
              gb("表格1qovtemr开始#￥%*a-b-\r\n表格1qovtemr结束#￥%*\r\n"));
          ASSERT_TRUE(r.design.has_value()) << utf8(r.refusal);
          ASSERT_EQ(r.design->components.size(), 1u);

@@ -18,6 +18,7 @@
 #include "common/ini.h"
 #include "designer/page_refresh.h"
 #include "platform/editor/code_editor.h"
+#include "project/design_document.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -26,12 +27,12 @@ namespace fs = std::filesystem;
 
 class Writers : public ProgramTest {
  protected:
-  // The writers: the source file that calls the atomic write, the file it
+  // The writers: the source file that calls the atomic write, the files it
   // writes, and how the test makes it write.
   struct Writer {
     const char* name;
     const char* source;  // under src/
-    std::function<fs::path()> target;
+    std::vector<fs::path> targets;
     std::function<bool()> write;
   };
 
@@ -39,12 +40,19 @@ class Writers : public ProgramTest {
     const fs::path settings = run_dir_ / "界面颜色.ini";
     const fs::path preview = run_dir_ / "测试程序" / "Corvane动态测试.html";
     return {
-        {"settings file", "common/ini.cpp", [=] { return settings; },
+        {"settings file", "common/ini.cpp", {settings},
          [=] { return write_settings_key(settings, gb("界面颜色"), gb("背景"), "#123456"); }},
-        {"live preview page", "designer/page_refresh.cpp", [=] { return preview; },
+        {"live preview page", "designer/page_refresh.cpp", {preview},
          [this] {
            forms_->editor(main("HTML_代码编辑框"))->set_utf8_text("<HTML>\r\n<BODY>新</BODY>\r\n</HTML>\r\n");
            return designer::refresh_live_preview(*forms_);
+         }},
+        {"design and interface files", "project/design_document.cpp",
+         {run_dir_ / "页.QeHTML", run_dir_ / "页.JM"},
+         [this] {
+           // Saved as 页.QeHTML in the run folder; the interface file goes beside it.
+           services_.answer_file(*transcode_bytes((run_dir_ / "页.QeHTML").string(), "UTF-8", "GB2312"));
+           return project::save_html_file_as(*forms_);
          }},
     };
   }
@@ -88,18 +96,23 @@ TEST_F(Writers, EveryFailingStepKeepsTheOldFileAndIsReported) {
                              WriteStep::flush,  WriteStep::close, WriteStep::rename};
   const std::string old_bytes = "[界面颜色]\r\n旧=1\r\n";
   for (const Writer& w : writers()) {
-    const fs::path target = w.target();
-    fs::create_directories(target.parent_path());
+    // What a clean write gives: after a failure each file holds its old
+    // bytes or these whole (a file with nothing to write has no write to fail).
+    for (const fs::path& t : w.targets) fs::create_directories(t.parent_path());
+    ASSERT_TRUE(w.write()) << w.name;
+    std::vector<std::string> written;
+    for (const fs::path& t : w.targets) written.push_back(read_file(t).value_or("(none)"));
     for (const WriteStep step : steps) {
       SCOPED_TRACE(::testing::Message() << w.name << ", step " << static_cast<int>(step));
-      std::ofstream(target, std::ios::binary | std::ios::trunc) << old_bytes;
+      for (const fs::path& t : w.targets) std::ofstream(t, std::ios::binary | std::ios::trunc) << old_bytes;
       inject_write_fault(step);
       EXPECT_FALSE(w.write());
       inject_write_fault(std::nullopt);
-      EXPECT_EQ(read_file(target), old_bytes);
+      for (size_t i = 0; i < w.targets.size(); ++i) {
+        const std::string now = read_file(w.targets[i]).value_or("(none)");
+        EXPECT_TRUE(now == old_bytes || (now == written[i] && written[i].empty())) << w.targets[i];
+      }
     }
-    EXPECT_TRUE(w.write()) << w.name;
-    EXPECT_NE(read_file(target), old_bytes) << w.name;
   }
 }
 

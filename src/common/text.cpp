@@ -12,10 +12,6 @@
 namespace corvane {
 namespace {
 
-inline bool starts_with_at(std::string_view t, size_t i, std::string_view p) {
-  return t.size() - i >= p.size() && std::memcmp(t.data() + i, p.data(), p.size()) == 0;
-}
-
 bool is_space_at(std::string_view t, size_t i, size_t* width) {
   if (t[i] == ' ') { *width = 1; return true; }
   if (i + 1 < t.size() && static_cast<unsigned char>(t[i]) == 0xA1 &&
@@ -35,28 +31,39 @@ std::string charset_name(std::string_view name) {
 
 }  // namespace
 
-int search_text(std::string_view text, std::string_view pattern, int start) {
-  if (pattern.empty()) return -1;
-  start = std::max(start, 1);
-  size_t i = 0;
-  const size_t from = static_cast<size_t>(start - 1);
-  const char first = pattern[0];
-  while (i < text.size()) {
-    if (i >= from && text[i] == first && starts_with_at(text, i, pattern))
-      return static_cast<int>(i + 1);
-    i += char_width_at(text, i);
+size_t find_text(std::string_view text, std::string_view pattern, size_t from, size_t anchor) {
+  if (pattern.empty() || pattern.size() > text.size()) return std::string_view::npos;
+  const char* const d = text.data();
+  const size_t last = text.size() - pattern.size();  // the last byte a match can begin at
+  size_t known = anchor;                              // a byte known to begin a character
+  for (size_t i = from; i <= last;) {
+    const void* hit = std::memchr(d + i, pattern[0], last - i + 1);
+    if (!hit) break;
+    const size_t j = static_cast<size_t>(static_cast<const char*>(hit) - d);
+    // Back over the bytes of 0x80 or above before j: the byte after a byte
+    // below 0x80 begins a character, whether that byte was one or ended one.
+    size_t k = j;
+    while (k > known && static_cast<unsigned char>(d[k - 1]) >= 0x80) --k;
+    const bool begins = (j - k) % 2 == 0;
+    if (begins && std::memcmp(d + j, pattern.data(), pattern.size()) == 0) return j;
+    known = begins ? j : j + 1;  // a second byte is followed by a character
+    i = j + 1;
   }
-  return -1;
+  return std::string_view::npos;
+}
+
+int search_text(std::string_view text, std::string_view pattern, int start) {
+  const size_t at = find_text(text, pattern, static_cast<size_t>(std::max(start, 1) - 1));
+  return at == std::string_view::npos ? -1 : static_cast<int>(at + 1);
 }
 
 int search_text_backward(std::string_view text, std::string_view pattern) {
-  if (pattern.empty()) return -1;
   int last = -1;
-  size_t i = 0;
-  const char first = pattern[0];
-  while (i < text.size()) {
-    if (text[i] == first && starts_with_at(text, i, pattern)) last = static_cast<int>(i + 1);
-    i += char_width_at(text, i);
+  size_t from = 0, anchor = 0;
+  for (size_t at; (at = find_text(text, pattern, from, anchor)) != std::string_view::npos;) {
+    last = static_cast<int>(at + 1);
+    anchor = at;
+    from = at + 1;
   }
   return last;
 }
@@ -77,15 +84,23 @@ std::string_view leading_whole_characters(std::string_view text, size_t limit) {
   return text.substr(0, i);
 }
 
-Text trim_leading_spaces(std::string_view text) {
+std::string_view trim_leading_spaces_view(std::string_view text) {
   size_t i = 0, w = 0;
   while (i < text.size() && is_space_at(text, i, &w)) i += w;
-  return Text(text.substr(i));
+  return text.substr(i);
 }
 
-Text trim_trailing_spaces(std::string_view text) {
-  // Walk forward so that a trail byte 0xA1 is never taken for half a space.
-  size_t i = 0, keep = 0, w = 0;
+std::string_view trim_trailing_spaces_view(std::string_view text) {
+  // Only the tail made of blanks and 0xA1 bytes can hold trailing spaces; the
+  // character before it, or one in it holding another byte, is kept.
+  size_t tail = text.size();
+  while (tail > 0 && (text[tail - 1] == ' ' || static_cast<unsigned char>(text[tail - 1]) == 0xA1)) --tail;
+  if (tail == text.size()) return text;
+  // Walk forward from a character start at or before the tail, so that a
+  // second byte 0xA1 is never taken for half a space.
+  size_t i = tail;
+  while (i > 0 && static_cast<unsigned char>(text[i - 1]) >= 0x80) --i;
+  size_t keep = i, w = 0;
   while (i < text.size()) {
     if (is_space_at(text, i, &w)) {
       i += w;
@@ -94,36 +109,48 @@ Text trim_trailing_spaces(std::string_view text) {
       keep = i;
     }
   }
-  return Text(text.substr(0, keep));
+  return text.substr(0, keep);
 }
 
-Text trim_spaces(std::string_view text) { return trim_trailing_spaces(trim_leading_spaces(text)); }
+std::string_view trim_spaces_view(std::string_view text) {
+  return trim_trailing_spaces_view(trim_leading_spaces_view(text));
+}
+
+Text trim_leading_spaces(std::string_view text) { return Text(trim_leading_spaces_view(text)); }
+Text trim_trailing_spaces(std::string_view text) { return Text(trim_trailing_spaces_view(text)); }
+Text trim_spaces(std::string_view text) { return Text(trim_spaces_view(text)); }
 
 Text fold_to_half_width(std::string_view text) {
   Text out;
   out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    const size_t w = char_width_at(text, i);
-    if (w == 2) {
-      const auto a = static_cast<unsigned char>(text[i]);
-      const auto b = static_cast<unsigned char>(text[i + 1]);
-      if (a == 0xA3 && b >= 0xA1 && b <= 0xFE) {
-        out.push_back(static_cast<char>(b - 0x80));
-      } else if (a == 0xA1 && b == 0xA1) {
-        out.push_back(' ');
-      } else if (a == 0xA1 && b == 0xAB) {
-        out.push_back('~');
-      } else if (a == 0xA1 && (b == 0xEE || b == 0xEF)) {
-        out.push_back('*');
-      } else {
-        out.append(text.substr(i, 2));
-      }
-    } else {
-      out.push_back(text[i]);
+  const size_t n = text.size();
+  size_t copied = 0, i = 0;
+  // Unchanged runs are copied whole; only the folded characters are written one by one.
+  while (i < n) {
+    const auto a = static_cast<unsigned char>(text[i]);
+    if (a < 0x80 || i + 1 == n) {
+      ++i;
+      continue;
     }
-    i += w;
+    const auto b = static_cast<unsigned char>(text[i + 1]);
+    char folded = 0;
+    if (a == 0xA3 && b >= 0xA1 && b <= 0xFE) {
+      folded = static_cast<char>(b - 0x80);
+    } else if (a == 0xA1 && b == 0xA1) {
+      folded = ' ';
+    } else if (a == 0xA1 && b == 0xAB) {
+      folded = '~';
+    } else if (a == 0xA1 && (b == 0xEE || b == 0xEF)) {
+      folded = '*';
+    }
+    if (folded != 0) {
+      out.append(text, copied, i - copied);
+      out.push_back(folded);
+      copied = i + 2;
+    }
+    i += 2;
   }
+  out.append(text, copied, n - copied);
   return out;
 }
 
@@ -184,16 +211,13 @@ Text replace_all(std::string_view text, std::string_view from, std::string_view 
   Text out;
   out.reserve(text.size());
   size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == from[0] && starts_with_at(text, i, from)) {
-      out += to;
-      i += from.size();
-    } else {
-      const size_t w = char_width_at(text, i);
-      out.append(text.substr(i, w));
-      i += w;
-    }
+  // The byte after a replaced occurrence begins a character.
+  for (size_t at; (at = find_text(text, from, i, i)) != std::string_view::npos;) {
+    out.append(text, i, at - i);
+    out += to;
+    i = at + from.size();
   }
+  out.append(text, i, text.size() - i);
   return out;
 }
 

@@ -26,6 +26,14 @@ inline size_t char_width_at(std::string_view text, size_t i) {
 // inside a double-byte character: never half a character.
 std::string_view leading_whole_characters(std::string_view text, size_t limit);
 
+// Byte index (from 0) of the first occurrence of `pattern` at or after byte
+// `from` that begins a character, or npos. Characters are counted from byte
+// `anchor` (at most `from`), which the caller knows to begin one: a byte
+// begins a character when the bytes of 0x80 or above between it and the last
+// byte below 0x80 (or `anchor`) before it are even in number. An empty
+// pattern is never found.
+size_t find_text(std::string_view text, std::string_view pattern, size_t from = 0, size_t anchor = 0);
+
 // Calls `f` with each piece of `text` between occurrences of `delimiter`, as
 // views into the text: the pieces of split_at_delimiter (empty pieces kept,
 // an empty remainder after the last delimiter dropped) without a list of
@@ -36,17 +44,11 @@ void for_each_piece(std::string_view text, std::string_view delimiter, F&& f) {
     if (!text.empty()) f(text);
     return;
   }
-  size_t start = 0, i = 0;
-  const char first = delimiter[0];
-  while (i < text.size()) {
-    if (text[i] == first && text.size() - i >= delimiter.size() &&
-        text.compare(i, delimiter.size(), delimiter) == 0) {
-      f(text.substr(start, i - start));
-      i += delimiter.size();
-      start = i;
-    } else {
-      i += char_width_at(text, i);
-    }
+  size_t start = 0;
+  // The byte after a delimiter begins a character.
+  for (size_t at; (at = find_text(text, delimiter, start, start)) != std::string_view::npos;) {
+    f(text.substr(start, at - start));
+    start = at + delimiter.size();
   }
   if (start < text.size()) f(text.substr(start));
 }
@@ -66,6 +68,10 @@ std::vector<Text> split_at_delimiter(std::string_view text, std::string_view del
 Text trim_spaces(std::string_view text);
 Text trim_leading_spaces(std::string_view text);
 Text trim_trailing_spaces(std::string_view text);
+// The same cuts as views into `text`.
+std::string_view trim_spaces_view(std::string_view text);
+std::string_view trim_leading_spaces_view(std::string_view text);
+std::string_view trim_trailing_spaces_view(std::string_view text);
 
 // Full-width printable ASCII (A3A1..A3FE) to ASCII, A1A1 to a blank, A1AB to
 // "~", A1EE and A1EF to "*"; everything else unchanged.

@@ -45,10 +45,10 @@ class TableIndex {
     }
   }
 
-  std::optional<Text> find(std::string_view word) const {
+  std::optional<std::string_view> find(std::string_view word) const {
     const auto it = first_row_.find(word);
     if (it == first_row_.end()) return std::nullopt;
-    return Text(it->second);
+    return it->second;
   }
 
  private:
@@ -102,8 +102,14 @@ std::optional<Text> scan_keyword_rows(std::string_view table_text, std::string_v
   return std::nullopt;
 }
 
-std::optional<Text> lookup_keyword(KeywordTable table, std::string_view word) {
+std::optional<std::string_view> find_keyword(KeywordTable table, std::string_view word) {
   return index_of(table).find(word);
+}
+
+std::optional<Text> lookup_keyword(KeywordTable table, std::string_view word) {
+  const auto value = find_keyword(table, word);
+  if (!value) return std::nullopt;
+  return Text(*value);
 }
 
 Text translate_keyword(KeywordTable table, std::string_view word) {

@@ -45,7 +45,8 @@ size_t find_text(std::string_view text, std::string_view pattern, size_t from, s
     size_t k = j;
     while (k > known && static_cast<unsigned char>(d[k - 1]) >= 0x80) --k;
     const bool begins = (j - k) % 2 == 0;
-    if (begins && std::memcmp(d + j, pattern.data(), pattern.size()) == 0) return j;
+    if (begins && (pattern.size() == 1 || std::memcmp(d + j + 1, pattern.data() + 1, pattern.size() - 1) == 0))
+      return j;
     known = begins ? j : j + 1;  // a second byte is followed by a character
     i = j + 1;
   }
@@ -84,17 +85,17 @@ std::string_view leading_whole_characters(std::string_view text, size_t limit) {
   return text.substr(0, i);
 }
 
-std::string_view trim_leading_spaces_view(std::string_view text) {
+std::string_view trim_leading_spaces_walk(std::string_view text) {
   size_t i = 0, w = 0;
   while (i < text.size() && is_space_at(text, i, &w)) i += w;
   return text.substr(i);
 }
 
-std::string_view trim_trailing_spaces_view(std::string_view text) {
+std::string_view trim_trailing_spaces_walk(std::string_view text) {
   // Only the tail made of blanks and 0xA1 bytes can hold trailing spaces; the
   // character before it, or one in it holding another byte, is kept.
   size_t tail = text.size();
-  while (tail > 0 && (text[tail - 1] == ' ' || static_cast<unsigned char>(text[tail - 1]) == 0xA1)) --tail;
+  while (tail > 0 && may_be_space_byte(text[tail - 1])) --tail;
   if (tail == text.size()) return text;
   // Walk forward from a character start at or before the tail, so that a
   // second byte 0xA1 is never taken for half a space.
@@ -112,43 +113,53 @@ std::string_view trim_trailing_spaces_view(std::string_view text) {
   return text.substr(0, keep);
 }
 
-std::string_view trim_spaces_view(std::string_view text) {
-  return trim_trailing_spaces_view(trim_leading_spaces_view(text));
-}
-
 Text trim_leading_spaces(std::string_view text) { return Text(trim_leading_spaces_view(text)); }
 Text trim_trailing_spaces(std::string_view text) { return Text(trim_trailing_spaces_view(text)); }
 Text trim_spaces(std::string_view text) { return Text(trim_spaces_view(text)); }
 
 Text fold_to_half_width(std::string_view text) {
-  Text out;
-  out.reserve(text.size());
+  // Every character that folds begins with A1 or A3: the walk goes from one
+  // such byte to the next, copying the runs between them whole.
+  if (text.empty()) return {};
+  const char* const d = text.data();
   const size_t n = text.size();
-  size_t copied = 0, i = 0;
-  // Unchanged runs are copied whole; only the folded characters are written one by one.
-  while (i < n) {
-    const auto a = static_cast<unsigned char>(text[i]);
-    if (a < 0x80 || i + 1 == n) {
-      ++i;
-      continue;
+  const auto next_byte = [&](unsigned char byte, size_t from) {
+    const void* hit = std::memchr(d + from, byte, n - from);
+    return hit ? static_cast<size_t>(static_cast<const char*>(hit) - d) : n;
+  };
+  Text out;
+  out.reserve(n);
+  size_t copied = 0, known = 0;  // `known` begins a character
+  size_t next_a1 = next_byte(0xA1, 0), next_a3 = next_byte(0xA3, 0);
+  for (;;) {
+    const size_t j = std::min(next_a1, next_a3);
+    if (j + 1 >= n) break;  // none left, or a lone lead byte at the end
+    size_t k = j;
+    while (k > known && static_cast<unsigned char>(d[k - 1]) >= 0x80) --k;
+    if ((j - k) % 2 != 0) {
+      known = j + 1;  // j was a second byte
+    } else {
+      const auto a = static_cast<unsigned char>(d[j]);
+      const auto b = static_cast<unsigned char>(d[j + 1]);
+      char folded = 0;
+      if (a == 0xA3 && b >= 0xA1 && b <= 0xFE) {
+        folded = static_cast<char>(b - 0x80);
+      } else if (a == 0xA1 && b == 0xA1) {
+        folded = ' ';
+      } else if (a == 0xA1 && b == 0xAB) {
+        folded = '~';
+      } else if (a == 0xA1 && (b == 0xEE || b == 0xEF)) {
+        folded = '*';
+      }
+      if (folded != 0) {
+        out.append(text, copied, j - copied);
+        out.push_back(folded);
+        copied = j + 2;
+      }
+      known = j + 2;
     }
-    const auto b = static_cast<unsigned char>(text[i + 1]);
-    char folded = 0;
-    if (a == 0xA3 && b >= 0xA1 && b <= 0xFE) {
-      folded = static_cast<char>(b - 0x80);
-    } else if (a == 0xA1 && b == 0xA1) {
-      folded = ' ';
-    } else if (a == 0xA1 && b == 0xAB) {
-      folded = '~';
-    } else if (a == 0xA1 && (b == 0xEE || b == 0xEF)) {
-      folded = '*';
-    }
-    if (folded != 0) {
-      out.append(text, copied, i - copied);
-      out.push_back(folded);
-      copied = i + 2;
-    }
-    i += 2;
+    if (next_a1 < known) next_a1 = next_byte(0xA1, known);
+    if (next_a3 < known) next_a3 = next_byte(0xA3, known);
   }
   out.append(text, copied, n - copied);
   return out;

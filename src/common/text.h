@@ -68,10 +68,21 @@ std::vector<Text> split_at_delimiter(std::string_view text, std::string_view del
 Text trim_spaces(std::string_view text);
 Text trim_leading_spaces(std::string_view text);
 Text trim_trailing_spaces(std::string_view text);
-// The same cuts as views into `text`.
-std::string_view trim_spaces_view(std::string_view text);
-std::string_view trim_leading_spaces_view(std::string_view text);
-std::string_view trim_trailing_spaces_view(std::string_view text);
+// The same cuts as views into `text`. Most texts neither begin nor end with
+// a blank or the byte A1 that a full-width space is made of: those are
+// answered here, the others by a walk over the text.
+std::string_view trim_leading_spaces_walk(std::string_view text);
+std::string_view trim_trailing_spaces_walk(std::string_view text);
+inline bool may_be_space_byte(char c) { return c == ' ' || static_cast<unsigned char>(c) == 0xA1; }
+inline std::string_view trim_leading_spaces_view(std::string_view text) {
+  return text.empty() || !may_be_space_byte(text.front()) ? text : trim_leading_spaces_walk(text);
+}
+inline std::string_view trim_trailing_spaces_view(std::string_view text) {
+  return text.empty() || !may_be_space_byte(text.back()) ? text : trim_trailing_spaces_walk(text);
+}
+inline std::string_view trim_spaces_view(std::string_view text) {
+  return trim_trailing_spaces_view(trim_leading_spaces_view(text));
+}
 
 // Full-width printable ASCII (A3A1..A3FE) to ASCII, A1A1 to a blank, A1AB to
 // "~", A1EE and A1EF to "*"; everything else unchanged.

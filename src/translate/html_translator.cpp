@@ -71,12 +71,12 @@ void append_attribute_value(Text& out, std::string_view value) {
     inner = last_quote > 1 ? v.substr(1, static_cast<size_t>(last_quote - 2)) : std::string_view();
   }
   std::string_view closing;
-  if (holds(v, "\"")) {
+  if (quoted || holds(v, "\"")) {
     const long count = static_cast<long>(v.size()) - static_cast<long>(inner.size()) - 1;
     if (count > 0) closing = v.substr(v.size() - static_cast<size_t>(count));
   }
   // An inline style value.
-  if (holds(inner, ":") && holds(v, ";")) {
+  if (holds(v, ";") && holds(inner, ":")) {
     Text css = translate_css_declarations(inner, BarePieces::drop);
     if (ends_with(css, kLineEnd)) css.resize(css.size() - kLineEnd.size());
     out += opening;
@@ -180,8 +180,7 @@ Text translate_html_page(std::string_view page_text) {
   out.reserve(text.size() + text.size() / 4);
   bool script_mode = false;
   for_each_piece(text, kLineEnd, [&](std::string_view line) {
-    const AsciiHeld held(line);
-    bool tag_line = held('<') && held('>');
+    bool tag_line = holds(line, "<") && holds(line, ">");
     bool opens = false, closes = false;
     if (tag_line) {
       opens = holds(line, script_open);
@@ -196,7 +195,7 @@ Text translate_html_page(std::string_view page_text) {
       append_tag_line(out, line);
     } else if (script_mode) {
       out += translate_script_block(line);
-    } else if (held(':') && held(';')) {
+    } else if (holds(line, ":") && holds(line, ";")) {
       const Text css = translate_css_text(line);
       if (css.empty()) {
         out += line;

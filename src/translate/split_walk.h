@@ -48,9 +48,18 @@ void for_each_piece_keeping_remainder(std::string_view text, std::string_view de
 class AsciiHeld {
  public:
   explicit AsciiHeld(std::string_view text) {
-    for (size_t i = 0; i < text.size(); i += char_width_at(text, i)) {
-      const auto c = static_cast<unsigned char>(text[i]);
-      if (c < 0x80) bits_[c >> 6] |= uint64_t{1} << (c & 63);
+    // A byte of 0x80 or above begins a double-byte character: the walk steps
+    // over its second byte (past the end for a lone lead byte, which ends it).
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    while (p < end) {
+      const unsigned c = *p;
+      if (c < 0x80) {
+        bits_[c >> 6] |= uint64_t{1} << (c & 63);
+        ++p;
+      } else {
+        p += end - p > 1 ? 2 : 1;
+      }
     }
   }
   bool operator()(char c) const {

@@ -34,6 +34,21 @@ std::string_view leading_whole_characters(std::string_view text, size_t limit);
 // pattern is never found.
 size_t find_text(std::string_view text, std::string_view pattern, size_t from = 0, size_t anchor = 0);
 
+// A byte below 0x40 is no second byte of a well-formed double-byte
+// character (second bytes are 0x40 and above): a pattern that begins with
+// one can be looked for byte by byte and each find checked with
+// at_character_start, with no walk over the characters before it.
+inline bool never_second_byte(char c) { return static_cast<unsigned char>(c) < 0x40; }
+
+// Whether byte `i` starts a character as the walk by char_width_at sees
+// it: after a byte below 0x80 a character starts, and the bytes of 0x80 and
+// above that follow pair up from there.
+inline bool at_character_start(std::string_view text, size_t i) {
+  size_t run = 0;
+  while (run < i && static_cast<unsigned char>(text[i - run - 1]) >= 0x80) ++run;
+  return run % 2 == 0;
+}
+
 // Calls `f` with each piece of `text` between occurrences of `delimiter`, as
 // views into the text: the pieces of split_at_delimiter (empty pieces kept,
 // an empty remainder after the last delimiter dropped) without a list of
@@ -59,6 +74,20 @@ int search_text(std::string_view text, std::string_view pattern, int start = 1);
 
 // Position of the last occurrence of `pattern`, or -1.
 int search_text_backward(std::string_view text, std::string_view pattern);
+
+// Position of the first occurrence of `pattern` at or after `start` that
+// stands whole, or -1: where the pattern begins with a word character, the
+// character before it is none, and where it ends with one, the character
+// after it is none. Word characters are ASCII letters and digits, "_", "-"
+// and every double-byte character but the full-width space. So "#标签1"
+// never matches in "#标签10", "left:" never in "margin-left:", and "<DIV "
+// (which begins and ends with no word character) matches wherever it stands.
+int search_whole(std::string_view text, std::string_view pattern, int start = 1);
+
+// True when `text` holds `pattern` whole (search_whole finds it).
+inline bool holds_whole(std::string_view text, std::string_view pattern) {
+  return search_whole(text, pattern) > 0;
+}
 
 // Pieces of `text` between occurrences of `delimiter`. Empty pieces are kept;
 // an empty remainder after the last delimiter is dropped, so "" gives no pieces.

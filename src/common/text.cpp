@@ -41,6 +41,11 @@ int search_text(std::string_view text, std::string_view pattern, int start) {
   size_t i = 0;
   const size_t from = static_cast<size_t>(start - 1);
   const char first = pattern[0];
+  if (never_second_byte(first)) {
+    for (size_t at = text.find(pattern, from); at != std::string_view::npos; at = text.find(pattern, at + 1))
+      if (at_character_start(text, at)) return static_cast<int>(at + 1);
+    return -1;
+  }
   while (i < text.size()) {
     if (i >= from && text[i] == first && starts_with_at(text, i, pattern))
       return static_cast<int>(i + 1);
@@ -49,11 +54,66 @@ int search_text(std::string_view text, std::string_view pattern, int start) {
   return -1;
 }
 
+namespace {
+
+// Whether the character of `width` bytes at byte `i` is a word character.
+bool word_character_at(std::string_view t, size_t i, size_t width) {
+  const auto c = static_cast<unsigned char>(t[i]);
+  if (width == 2) return !(c == 0xA1 && static_cast<unsigned char>(t[i + 1]) == 0xA1);
+  if (c >= 0x80) return true;  // a lone lead byte at the end
+  return std::isalnum(c) || c == '_' || c == '-';
+}
+
+}  // namespace
+
+int search_whole(std::string_view text, std::string_view pattern, int start) {
+  if (pattern.empty()) return -1;
+  start = std::max(start, 1);
+  const size_t from = static_cast<size_t>(start - 1);
+  // The pattern's own ends decide which sides must be free.
+  const bool check_before = word_character_at(pattern, 0, char_width_at(pattern, 0));
+  size_t last = 0;
+  for (size_t j = 0; j < pattern.size(); j += char_width_at(pattern, j)) last = j;
+  const bool check_after = word_character_at(pattern, last, pattern.size() - last);
+  const char first = pattern[0];
+  bool word_before = false;  // whether the character before byte i is a word character
+  size_t i = 0;
+  if (!check_before && never_second_byte(first)) {
+    // Only the side after the pattern needs looking at: no walk.
+    for (size_t at = text.find(pattern, from); at != std::string_view::npos;
+         at = text.find(pattern, at + 1)) {
+      if (!at_character_start(text, at)) continue;
+      const size_t end = at + pattern.size();
+      if (!check_after || end >= text.size() || !word_character_at(text, end, char_width_at(text, end)))
+        return static_cast<int>(at + 1);
+    }
+    return -1;
+  }
+  while (i < text.size()) {
+    const size_t w = char_width_at(text, i);
+    if (i >= from && text[i] == first && starts_with_at(text, i, pattern) &&
+        !(check_before && word_before)) {
+      const size_t end = i + pattern.size();
+      if (!check_after || end >= text.size() ||
+          !word_character_at(text, end, char_width_at(text, end)))
+        return static_cast<int>(i + 1);
+    }
+    word_before = word_character_at(text, i, w);
+    i += w;
+  }
+  return -1;
+}
+
 int search_text_backward(std::string_view text, std::string_view pattern) {
   if (pattern.empty()) return -1;
+  const char first = pattern[0];
+  if (never_second_byte(first)) {
+    for (size_t at = text.rfind(pattern); at != std::string_view::npos; at = at ? text.rfind(pattern, at - 1) : std::string_view::npos)
+      if (at_character_start(text, at)) return static_cast<int>(at + 1);
+    return -1;
+  }
   int last = -1;
   size_t i = 0;
-  const char first = pattern[0];
   while (i < text.size()) {
     if (text[i] == first && starts_with_at(text, i, pattern)) last = static_cast<int>(i + 1);
     i += char_width_at(text, i);

@@ -30,6 +30,21 @@ std::string_view leading_whole_characters(std::string_view text, size_t limit);
 // views into the text: the pieces of split_at_delimiter (empty pieces kept,
 // an empty remainder after the last delimiter dropped) without a list of
 // copies.
+// A byte below 0x40 is no second byte of a well-formed double-byte
+// character (second bytes are 0x40 and above): a pattern that begins with
+// one can be looked for byte by byte and each find checked with
+// at_character_start, with no walk over the characters before it.
+inline bool never_second_byte(char c) { return static_cast<unsigned char>(c) < 0x40; }
+
+// Whether byte `i` starts a character as the walk by char_width_at sees
+// it: after a byte below 0x80 a character starts, and the bytes of 0x80 and
+// above that follow pair up from there.
+inline bool at_character_start(std::string_view text, size_t i) {
+  size_t run = 0;
+  while (run < i && static_cast<unsigned char>(text[i - run - 1]) >= 0x80) ++run;
+  return run % 2 == 0;
+}
+
 template <typename F>
 void for_each_piece(std::string_view text, std::string_view delimiter, F&& f) {
   if (delimiter.empty()) {
@@ -38,6 +53,20 @@ void for_each_piece(std::string_view text, std::string_view delimiter, F&& f) {
   }
   size_t start = 0, i = 0;
   const char first = delimiter[0];
+  if (never_second_byte(first)) {
+    // CR LF, ";" and the like: jump from one candidate byte to the next.
+    while ((i = text.find(delimiter, i)) != std::string_view::npos) {
+      if (!at_character_start(text, i)) {
+        ++i;
+        continue;
+      }
+      f(text.substr(start, i - start));
+      i += delimiter.size();
+      start = i;
+    }
+    if (start < text.size()) f(text.substr(start));
+    return;
+  }
   while (i < text.size()) {
     if (text[i] == first && text.size() - i >= delimiter.size() &&
         text.compare(i, delimiter.size(), delimiter) == 0) {
@@ -60,6 +89,20 @@ int search_text_backward(std::string_view text, std::string_view pattern);
 // The same on a UTF-8 text (an editor's own bytes): steps over whole UTF-8
 // characters, so a match starts only where a character starts.
 int search_utf8_backward(std::string_view utf8_text, std::string_view pattern);
+
+// Position of the first occurrence of `pattern` at or after `start` that
+// stands whole, or -1: where the pattern begins with a word character, the
+// character before it is none, and where it ends with one, the character
+// after it is none. Word characters are ASCII letters and digits, "_", "-"
+// and every double-byte character but the full-width space. So "#标签1"
+// never matches in "#标签10", "left:" never in "margin-left:", and "<DIV "
+// (which begins and ends with no word character) matches wherever it stands.
+int search_whole(std::string_view text, std::string_view pattern, int start = 1);
+
+// True when `text` holds `pattern` whole (search_whole finds it).
+inline bool holds_whole(std::string_view text, std::string_view pattern) {
+  return search_whole(text, pattern) > 0;
+}
 
 // Pieces of `text` between occurrences of `delimiter`. Empty pieces are kept;
 // an empty remainder after the last delimiter is dropped, so "" gives no pieces.

@@ -142,30 +142,33 @@ Text translate_script_call_line(std::string_view line) {
 }
 
 Text translate_script_call_target(std::string_view text) {
+  // The trimmed text only chooses the case and is the single word looked up;
+  // the words are cut from the text as given, so an indented line keeps its
+  // leading blanks (they become empty words, which translate to nothing).
   const Text t = trim_spaces(text);
   const bool blank = holds(t, " "), dot = holds(t, ".");
   if (blank && dot) {
     // The words before the first ".", then the member after it as one word.
-    const int first_dot = search_text(t, ".");
-    std::vector<Text> words = split_at_delimiter(std::string_view(t).substr(0, static_cast<size_t>(first_dot - 1)), " ");
+    const auto first_dot = static_cast<size_t>(search_text(text, "."));
     Text out;
-    for (const Text& word : words) {
+    for_each_piece(text.substr(0, first_dot - 1), " ", [&](std::string_view word) {
       out += translate_word(word);
       out += " ";
-    }
+    });
     out = trim_trailing_spaces(out);
     out += ".";
-    out += translate_word(std::string_view(t).substr(static_cast<size_t>(first_dot)));
+    out += translate_word(text.substr(first_dot));
     return out;
   }
   if (dot || blank) {
     const std::string_view separator = dot ? "." : " ";
-    const std::vector<Text> words = split_at_delimiter(t, separator);
     Text out;
-    for (size_t i = 0; i < words.size(); ++i) {
-      if (i > 0) out += separator;
-      out += translate_word(words[i]);
-    }
+    bool first = true;
+    for_each_piece(text, separator, [&](std::string_view word) {
+      if (!first) out += separator;
+      first = false;
+      out += translate_word(word);
+    });
     return out;
   }
   auto value = lookup_keyword(KeywordTable::script_word, t);

@@ -26,6 +26,11 @@ TEST(SearchText, FindsFirstAndLastOccurrenceByBytePosition) {
       // A pattern that starts on a second byte never matches there.
       {gb("中国"), gb("中国").substr(1, 2), 1, -1, -1},
       {"abc", "c", 9, -1, 3},
+      // Patterns that begin below 0x40 are found by byte and checked for a
+      // character start: a lead byte swallows the CR after it.
+      {gb("中国\r\n中\r\n"), "\r\n", 1, 5, 9},
+      {std::string("a\xB0\r\nb"), "\r\n", 1, -1, -1},
+      {std::string("\xB0\xB0;\xB0;"), ";", 1, 3, 3},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(search_text(c.text, c.pattern, c.start), c.forward) << utf8(c.text);
@@ -48,6 +53,35 @@ TEST(SearchUtf8Backward, StepsOverWholeUtf8Characters) {
       {"\xE4\xB8\xAD", "\xB8\xAD", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(search_utf8_backward(c.text, c.pattern), c.found) << c.text;
+}
+
+TEST(SearchWhole, FindsNamesAndKeysOnlyWhereTheyStandWhole) {
+  struct Case { Text text, pattern; int found; };
+  const Case cases[] = {
+      {gb("#标签10 {#标签1 {"), gb("#标签1"), 10},
+      {gb("#标签10 {"), gb("#标签1"), -1},
+      {gb("#标签1{"), gb("#标签1"), 1},
+      {gb("#标签1"), gb("#标签1"), 1},
+      // A double-byte character glued to a name continues it; the full-width
+      // space does not.
+      {gb("#标签1号 {"), gb("#标签1"), -1},
+      {gb("#标签1　{"), gb("#标签1"), 1},
+      {gb("<DIV id=x标签1>"), gb("标签1"), -1},
+      {gb("<DIV id=标签1>"), gb("标签1"), 9},
+      {"margin-left:4px; left:5px;", "left:", 18},
+      {"margin-left:4px;", "left:", -1},
+      {"line-height:3px;height:4px;", "height:", 17},
+      {gb("边框宽度=1 宽度=80"), gb("宽度="), 12},
+      // A key after the second byte of 亅 ("|") follows a double-byte
+      // character, so it is not whole.
+      {kBarTrail + "left:1px;", "left:", -1},
+      {"<DIVX id=a><DIV id=b>", "<DIV", 12},
+      {"</DIV >", "</DIV", 1},
+      {"", "left:", -1},
+      {"left:", "", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(search_whole(c.text, c.pattern), c.found) << utf8(c.text);
+  EXPECT_EQ(search_whole("left: left:", "left:", 2), 7);
 }
 
 TEST(SplitAtDelimiter, KeepsEmptyPiecesAndDropsEmptyRemainder) {

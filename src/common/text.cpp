@@ -132,6 +132,19 @@ int search_text_backward(std::string_view text, std::string_view pattern) {
   return last;
 }
 
+int search_utf8_backward(std::string_view text, std::string_view pattern) {
+  if (pattern.empty()) return -1;
+  int last = -1;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (starts_with_at(text, i, pattern)) last = static_cast<int>(i + 1);
+    // A lead byte announces its length; a stray continuation byte counts alone.
+    const auto b = static_cast<unsigned char>(text[i]);
+    i += b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+  }
+  return last;
+}
+
 std::vector<Text> split_at_delimiter(std::string_view text, std::string_view delimiter) {
   std::vector<Text> pieces;
   for_each_piece(text, delimiter, [&pieces](std::string_view piece) { pieces.emplace_back(piece); });

@@ -74,6 +74,9 @@ int search_text(std::string_view text, std::string_view pattern, int start = 1);
 
 // Position of the last occurrence of `pattern`, or -1.
 int search_text_backward(std::string_view text, std::string_view pattern);
+// The same on a UTF-8 text (an editor's own bytes): steps over whole UTF-8
+// characters, so a match starts only where a character starts.
+int search_utf8_backward(std::string_view utf8_text, std::string_view pattern);
 
 // Position of the first occurrence of `pattern` at or after `start` that
 // stands whole, or -1: where the pattern begins with a word character, the

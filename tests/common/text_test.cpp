@@ -40,6 +40,23 @@ TEST(SearchText, FindsFirstAndLastOccurrenceByBytePosition) {
   }
 }
 
+// An editor's UTF-8 text is searched by UTF-8 characters: after one Chinese
+// character (three bytes) a walk by GB2312 byte pairs would step over "<".
+TEST(SearchUtf8Backward, StepsOverWholeUtf8Characters) {
+  struct Case { std::string text, pattern; int found; };
+  const Case cases[] = {
+      {"\xE4\xB8\xAD<", "<", 4},               // 中<
+      {"<\xE4\xB8\xAD<\xE6\x96\x87", "<", 5},  // <中<文
+      {"\xF0\x9F\x98\x80 ", " ", 5},            // a four-byte character, then a blank
+      {"\xC3\xA9#a#", "#", 5},                     // é#a#
+      {"abc", "x", -1},
+      {"abc", "", -1},
+      // A pattern that would start inside a character is not found there.
+      {"\xE4\xB8\xAD", "\xB8\xAD", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(search_utf8_backward(c.text, c.pattern), c.found) << c.text;
+}
+
 TEST(SearchWhole, FindsNamesAndKeysOnlyWhereTheyStandWhole) {
   struct Case { Text text, pattern; int found; };
   const Case cases[] = {

@@ -139,7 +139,8 @@ void insert_placed_component_code(Forms& f, ComponentKind kind, const Text& name
   if (!page) return;  // the information pane already names the character
   const PageMode mode = switch_checked(f, "中文模式_选择框") ? PageMode::chinese : PageMode::english;
   const FormsComponentReader reader(f);
-  const InsertResult result = insert_component_code(state(), reader, kind, mode, name, page);
+  const PageLines lines(*page);
+  const InsertResult result = insert_component_code(state(), reader, kind, mode, name, &lines);
   // Only the new component's own texts reach the inserted blocks; one that
   // could not be read whole would put "?" into the page.
   if (reader.unreadable() && *reader.unreadable() == state().design.current[kind_index(kind)]) {
@@ -150,7 +151,7 @@ void insert_placed_component_code(Forms& f, ComponentKind kind, const Text& name
     if (!result.message.empty()) show_information(f, result.message);
     return;
   }
-  if (!write_page_source(f, result.editor)) return;
+  if (!write_page_patch(f, lines, result.patch)) return;
   // 5. The preview follows only when its file could be written.
   refresh_live_preview(f);
 }

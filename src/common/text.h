@@ -1,9 +1,9 @@
 // Byte-text operations on the program's GB2312 texts.
 //
 // A text is a std::string of GB2312 (GBK) bytes. Positions count bytes and
-// start at 1; "not found" is -1. A byte from 0x81 to 0xFE starts a double-byte
+// start at 1; "not found" is -1. A byte of 0x81 or above starts a double-byte
 // character, and no search, split or trim ever matches on its second byte.
-// 0x80 (the euro sign) and 0xFF stand alone.
+// 0x80, the euro sign, stands alone.
 #pragma once
 
 #include <optional>
@@ -15,11 +15,8 @@ namespace corvane {
 
 using Text = std::string;
 
-// True for a byte that starts a double-byte character (0x81 to 0xFE).
-inline bool is_lead_byte(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b >= 0x81 && b <= 0xFE;
-}
+// True for a byte that starts a double-byte character (0x81 and above).
+inline bool is_lead_byte(char c) { return static_cast<unsigned char>(c) >= 0x81; }
 
 // Width in bytes of the character that starts at byte `i` of `text`: 2 for a
 // lead byte with a byte after it, else 1 (a lone lead byte at the end counts
@@ -35,9 +32,8 @@ std::string_view leading_whole_characters(std::string_view text, size_t limit);
 
 // Byte index (from 0) of the first occurrence of `pattern` at or after byte
 // `from` that begins a character, or npos. Characters are counted from byte
-// `anchor` (at most `from`), which the caller knows to begin one: a byte
-// begins a character when the bytes of 0x80 or above between it and the last
-// byte below 0x80 (or `anchor`) before it are even in number. An empty
+// `anchor` (at most `from`), which the caller knows to begin one, or from the
+// last byte below 0x80 before a find (character_start_from). An empty
 // pattern is never found.
 size_t find_text(std::string_view text, std::string_view pattern, size_t from = 0, size_t anchor = 0);
 
@@ -47,15 +43,19 @@ size_t find_text(std::string_view text, std::string_view pattern, size_t from = 
 // at_character_start, with no walk over the characters before it.
 inline bool never_second_byte(char c) { return static_cast<unsigned char>(c) < 0x40; }
 
-// Whether byte `i` starts a character as the walk by char_width_at sees
-// it: after a byte below 0x80 a character starts, so only the bytes of 0x80
-// and above right before `i` are walked.
-inline bool at_character_start(std::string_view text, size_t i) {
+// The first character start at or after byte `i`, as the walk by
+// char_width_at sees it: after a byte below 0x80 a character starts, so only
+// the bytes of 0x80 and above right before `i` are walked, back to `known`
+// at most (a byte the caller knows to begin a character).
+inline size_t character_start_from(std::string_view text, size_t i, size_t known = 0) {
   size_t at = i;
-  while (at > 0 && static_cast<unsigned char>(text[at - 1]) >= 0x80) --at;
+  while (at > known && static_cast<unsigned char>(text[at - 1]) >= 0x80) --at;
   while (at < i) at += char_width_at(text, at);
-  return at == i;
+  return at;
 }
+
+// Whether byte `i` starts a character.
+inline bool at_character_start(std::string_view text, size_t i) { return character_start_from(text, i) == i; }
 
 // Calls `f` with each piece of `text` between occurrences of `delimiter`, as
 // views into the text: the pieces of split_at_delimiter (empty pieces kept,

@@ -28,9 +28,8 @@ TEST(SearchText, FindsFirstAndLastOccurrenceByBytePosition) {
       // A pattern that starts on a second byte never matches there.
       {gb("中国"), gb("中国").substr(1, 2), 1, -1, -1},
       {"abc", "c", 9, -1, 3},
-      // The euro sign (0x80) and 0xFF stand alone: the byte after them is found.
+      // The euro sign (0x80) stands alone: the byte after it is found.
       {gb("€") + "|", "|", 1, 2, 2},
-      {std::string("\xFF|"), "|", 1, 2, 2},
       {gb("€") + "\r\n", "\r\n", 1, 2, 2},
       {std::string("\xB0\x80\x80;"), ";", 1, 4, 4},
       {std::string("\x80\xB0;"), ";", 1, -1, -1},

@@ -1,6 +1,6 @@
 // Code insertion of a newly placed component into any page source, with any
-// caption and text: every line of the page comes out unchanged and in order,
-// the component's blocks only added between them.
+// caption and text: every line of the page comes out unchanged, the
+// component's blocks only added between the lines.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include "codegen/design_fixture.h"
 #include "codegen/insert_code.h"
 #include "fuzz_support.h"
+#include "patch_check.h"
 
 using namespace corvane;
 
@@ -38,21 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ProgramState state;
   state.design = std::move(f.design);
   const Text name = component_name(kind, 1);
-  const InsertResult r = insert_component_code(state, f.reader, kind, mode, name,
-                                               unreadable ? std::nullopt : std::optional<Text>(page));
-  if (!r.should_write()) {
-    FUZZ_CHECK(r.status != InsertStatus::written);
-    return 0;
-  }
-  FUZZ_CHECK(r.editor.ok);
-  // Every page line, in order, among the new page's lines.
-  const std::vector<Text> before = split_at_delimiter(page, "\r\n");
-  const std::vector<Text> after = split_at_delimiter(r.page_source, "\r\n");
-  size_t j = 0;
-  for (const Text& line : before) {
-    while (j < after.size() && after[j] != line) ++j;
-    FUZZ_CHECK(j < after.size());
-    ++j;
-  }
+  const PageLines lines(page);
+  const InsertResult r = insert_component_code(state, f.reader, kind, mode, name, unreadable ? nullptr : &lines);
+  if (!r.should_write()) return 0;
+  // Blocks go in between the lines; only a last line without its CR LF is
+  // rewritten: to itself, the CR LF and any blocks that follow it.
+  fuzz::check_patch(lines, r.patch);
+  for (const LineEdit& e : r.patch.edits())
+    if (e.count > 0)
+      FUZZ_CHECK(e.count == 1 && e.first == lines.size() - 1 &&
+                 e.text.compare(0, lines[e.first].size() + 2, Text(lines[e.first]) + "\r\n") == 0);
   return 0;
 }

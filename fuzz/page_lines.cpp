@@ -9,6 +9,7 @@
 #include "codegen/geometry_patch.h"
 #include "codegen/source_lines.h"
 #include "fuzz_support.h"
+#include "patch_check.h"
 
 using namespace corvane;
 
@@ -18,28 +19,6 @@ void check_span(const PageLines& lines, LineSpan s) {
   if (!s.opened()) return;
   FUZZ_CHECK(s.first < lines.size());
   if (s.closed()) FUZZ_CHECK(s.first <= s.last && s.last < lines.size());
-}
-
-// The page the patch should give: every line no edit covers as it was, each
-// edit's text in its place.
-Text expected_page(const PageLines& lines, const PagePatch& patch) {
-  Text out;
-  int next = 0;
-  auto keep_until = [&](int end) {
-    for (; next < end; ++next) {
-      out += lines[next];
-      if (next + 1 < lines.size() || lines.ends_with_line_end()) out += "\r\n";
-    }
-  };
-  for (const LineEdit& e : patch.edits()) {
-    FUZZ_CHECK(e.first >= next && e.count >= 0 && e.first + e.count <= lines.size());
-    FUZZ_CHECK(e.text.empty() || (e.text.size() >= 2 && e.text.compare(e.text.size() - 2, 2, "\r\n") == 0));
-    keep_until(e.first);
-    out += e.text;
-    next = e.first + e.count;
-  }
-  keep_until(lines.size());
-  return out;
 }
 
 }  // namespace
@@ -72,11 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const PagePatch patch = resized ? patch_resized_geometry(lines, kind, mode, name, g)
                                   : patch_moved_geometry(lines, kind, mode, name, g);
-  const Text patched = apply_patch(lines, patch);
-  FUZZ_CHECK(patched == expected_page(lines, patch));
-  if (!patch.empty()) {
-    const LineSpan changed = patch.changed_lines();
-    FUZZ_CHECK(changed.first == patch.edits().front().first);
-  }
+  fuzz::check_patch(lines, patch);
   return 0;
 }

@@ -1,5 +1,7 @@
 // The reference tree in the running program: its nodes and pictures, and a
 // selection of every node.
+#include <QTimer>
+
 #include <chrono>
 #include <cstdio>
 
@@ -37,6 +39,23 @@ TEST_F(LibraryTree, HoldsTheNodesWithTheirLevelsAndParents) {
     ASSERT_EQ(forms_->tree_parent(tree_, static_cast<int>(i)), parents()[i]) << i;
   }
   EXPECT_EQ(reference::node_pictures().size(), static_cast<size_t>(reference::kNodePictureCount));
+}
+
+// A selection runs no pending window events: a selection change queued
+// meanwhile waits for the handler to end instead of running it nested.
+TEST_F(LibraryTree, SelectionRunsNoPendingEvents) {
+  const int member = reference::testing::node_at({"Javascript", "函数", "地址编码1"});
+  const int other = reference::testing::node_at({"事件", "鼠标事件", "单击鼠标"});
+  bool nested = false;
+  QTimer::singleShot(0, [&] {
+    nested = true;
+    driver_->choose_tree_item(tree_, other);
+  });
+  driver_->choose_tree_item(tree_, member);
+  EXPECT_FALSE(nested);
+  EXPECT_EQ(forms_->get_text(box_, Prop::caption), Text(*reference::js_reference_doc(gb("地址编码1"), gb("函数"))));
+  while (!nested) services_.pump_events();
+  EXPECT_EQ(get(tree_, Prop::current_item), other);
 }
 
 // Selecting each node turns the info pane to its first page and shows the

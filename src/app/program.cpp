@@ -14,6 +14,7 @@
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
+#include "project/design_document.h"
 #include "project/start_page.h"
 #include "reference/library_docs.h"
 #include "reference/reference_tree.h"
@@ -116,7 +117,9 @@ void register_arrow_hotkeys(Forms& f) {
   for (int key = 37; key <= 40; ++key) f.register_hot_key(key, label, kDesignerWindow);
 }
 
-void exit_program(Forms& f) { f.destroy_window(kMainWindow); }
+void exit_program(Forms& f) {
+  if (project::confirm_leaving_html_document(f)) f.destroy_window(kMainWindow);
+}
 
 void on_main_window_created(Forms& f) {
   ProgramState& s = state();
@@ -215,12 +218,15 @@ void on_main_window_created(Forms& f) {
 void bind_program_handlers(Forms& f) {
   f.bind(kMainWindow, "", EventKind::created, [&f](EventArgs&) { on_main_window_created(f); });
   f.bind(kMainWindow, gb("退出"), EventKind::menu_item, [&f](EventArgs&) { exit_program(f); });
+  f.bind(kMainWindow, "", EventKind::may_close,
+         [&f](EventArgs& a) { a.refuse = !project::confirm_leaving_html_document(f); });
   designer::bind_designer_window(f);
   designer::bind_design_surface(f);
   designer::bind_canvas(f);
   bind_layout_handlers(f);
   bind_project_tabs(f);
   project::bind_start_page(f);
+  project::bind_design_document(f);
   reference::bind_library_tree(f);
 }
 

@@ -27,6 +27,9 @@ enum : int {
   kProgramMenu = 100,   // 程序(&X)
   kToolsMenu = 110,     // 工具
   kHistoryMenu = 120,   // 历史记录
+  kOpenItems = 130,     // the items of "打开", "保存" and "另存为", one per dialect
+  kSaveItems = 140,
+  kSaveAsItems = 150,
 };
 
 WindowDef build() {
@@ -122,6 +125,8 @@ WindowDef build() {
   }
   c.push_back({.number = 34, .name = "添加图片通用对话框", .kind = K::file_dialog});
   c.push_back({.number = 35, .name = "添加背景通用对话框", .kind = K::file_dialog});
+  c.push_back({.number = 36, .name = "打开_通用对话框", .kind = K::file_dialog});
+  c.push_back({.number = 37, .name = "另存为_通用对话框", .kind = K::file_dialog});
 
   // Project tabs: one page per dialect with its editor.
   c.push_back({.number = kProjectTabs, .name = "项目_高级选择夹", .kind = K::tab_control,
@@ -206,6 +211,13 @@ WindowDef build() {
     c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kProgramMenu,
                  .caption = name});
   }
+  // The sub-menus "打开", "保存" and "另存为" (items 102 to 104).
+  c.push_back({.number = kOpenItems, .name = "打开.QeHTML", .kind = K::menu_item,
+               .parent = kProgramMenu + 2, .caption = "打开.QeHTML"});
+  c.push_back({.number = kSaveItems, .name = "保存.QeHTML", .kind = K::menu_item,
+               .parent = kProgramMenu + 3, .caption = "保存.QeHTML"});
+  c.push_back({.number = kSaveAsItems, .name = "另存为.QeHTML", .kind = K::menu_item,
+               .parent = kProgramMenu + 4, .caption = "另存为.QeHTML"});
   c.push_back({.number = kToolsMenu, .name = "工具", .kind = K::menu_item, .caption = "工具",
                .visible = false});
   item = kToolsMenu + 1;

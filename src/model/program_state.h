@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,9 @@ struct ProgramState {
   Text current_dialect;
   Text html_file_path, css_file_path, js_file_path, asp_file_path, vs_file_path, php_file_path;
   Text last_compiled_source_path;
+  // A hash of the HTML page's design and page source when it was last
+  // saved, opened or left: leaving unsaved work asks first.
+  uint64_t html_saved_fingerprint = 0;
   int compile_is_test = 0;
 
   // 6. Conversion view.

@@ -23,7 +23,9 @@ void fill_library_tree(Forms& f) {
   items.reserve(nodes.size());
   for (const TreeNode& n : nodes)
     items.push_back({Text(n.text), n.level, n.picture, n.picture, n.bold, n.expanded});
-  f.set_tree_items(library_tree_control(f), items);
+  const ComponentRef tree = library_tree_control(f);
+  f.set_tree_pictures(tree, node_pictures());
+  f.set_tree_items(tree, items);
 }
 
 void show_library_node_doc(Forms& f) {

@@ -494,6 +494,15 @@ void CodeEditor::set_style_foreground(int style, int rgb) {
   state_->send(Sci::SCI_STYLESETFORE, static_cast<unsigned long>(style), rgb);
 }
 
+void CodeEditor::set_keywords(int set, std::string_view words) {
+  const std::string copy(words);
+  state_->send_text(Sci::SCI_SETKEYWORDS, static_cast<unsigned long>(set), copy.c_str());
+}
+
+int CodeEditor::line_height() const {
+  return static_cast<int>(state_->send(Sci::SCI_TEXTHEIGHT, 0));
+}
+
 void CodeEditor::set_mouse_handler(MouseHandler handler) {
   if (state_->w) state_->w->mouse_handler = std::move(handler);
 }

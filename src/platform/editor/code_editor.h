@@ -175,6 +175,10 @@ class CodeEditor {
   std::string lexer_language() const;
   // `rgb` is red + green * 256 + blue * 65536.
   void set_style_foreground(int style, int rgb);
+  // The lexer's keyword list `set` (0 to 8): words separated by blanks.
+  void set_keywords(int set, std::string_view words);
+  // The height of a text line in pixels.
+  int line_height() const;
 
   // --- Events, reported before the editor handles them --------------------------
   // A typed character reaches the character handler before the editor inserts

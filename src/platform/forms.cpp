@@ -5,6 +5,8 @@
 // controls/.
 #include "platform/forms.h"
 
+#include <limits>
+
 #include <QApplication>
 #include <QCursor>
 #include <QPixmap>
@@ -109,9 +111,18 @@ void Forms::Impl::attach_declared(int n) {
   }
 }
 
+// A control's handlers lie side by side in the map, ordered by window,
+// control and event: a lookup costs what the control has, not the page.
+std::pair<Forms::Impl::HandlerMap::iterator, Forms::Impl::HandlerMap::iterator> Forms::Impl::handlers_of(
+    ComponentRef r) {
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  return {handlers.lower_bound({r.window, r.control, kLowest}),
+          handlers.lower_bound({r.window, r.control + 1, kLowest})};
+}
+
 void Forms::Impl::unbind(ComponentRef r) {
-  for (auto h = handlers.begin(); h != handlers.end();)
-    h = std::get<0>(h->first) == r.window && std::get<1>(h->first) == r.control ? handlers.erase(h) : std::next(h);
+  const auto [first, last] = handlers_of(r);
+  handlers.erase(first, last);
 }
 
 Forms::Forms(Services& services) : services_(services), d_(std::make_unique<Impl>(*this)) {}
@@ -206,8 +217,7 @@ ComponentRef Forms::clone_control(ComponentRef tr) {
   c.copy_from(*t);
   // The template's handlers serve the copy too.
   std::vector<std::pair<int, Handler>> copied;
-  for (const auto& [key, h] : d_->handlers)
-    if (std::get<0>(key) == tr.window && std::get<1>(key) == tr.control) copied.emplace_back(std::get<2>(key), h);
+  for (auto [h, last] = d_->handlers_of(tr); h != last; ++h) copied.emplace_back(std::get<2>(h->first), h->second);
   for (auto& [k, h] : copied) d_->handlers[{tr.window, number, k}] = h;
   return c.ref;
 }

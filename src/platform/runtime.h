@@ -52,7 +52,8 @@ struct Forms::Impl : public ControlHost {
   std::unordered_map<const QObject*, ComponentRef> refs;  // widget (or viewport) -> control
   std::map<int, ComponentRef> by_hwnd;
   int next_hwnd = 0x10002;
-  std::map<std::tuple<int, int, int>, Handler> handlers;
+  using HandlerMap = std::map<std::tuple<int, int, int>, Handler>;  // window, control, event
+  HandlerMap handlers;
   std::vector<Binding> declared;
   std::vector<HotKey> hot_keys;
   int next_hot_key_id = 33001;
@@ -99,6 +100,8 @@ struct Forms::Impl : public ControlHost {
   void register_object(QObject* o, ComponentRef r);
   void attach_declared(int window);
   // Forgets the control's bindings.
+  // The handlers of one control (or window: control 0), as a range.
+  std::pair<HandlerMap::iterator, HandlerMap::iterator> handlers_of(ComponentRef r);
   void unbind(ComponentRef r);
 
   // --- routing (routing.cpp) ------------------------------------------------

@@ -211,7 +211,7 @@ void on_main_window_created(Forms& f) {
         "配色版_HTML_分组框", "配色版_CSS_分组框", "配色版_JS_分组框"}) {
     set_visible(f, main_control(f, name), false);
   }
-  editors::show_palette_charts(f);
+  editors::show_hint_pictures(f);
 }
 
 void bind_program_handlers(Forms& f) {

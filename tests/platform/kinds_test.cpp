@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -306,6 +307,24 @@ TEST_F(KindsTest, ListViewItemsColoursAndClick) {
   forms->clear_items(lv);
   EXPECT_EQ(forms->get_int(lv, Prop::item_count), 0);
   EXPECT_EQ(forms->get_int(lv, Prop::current_item), -1);
+}
+
+// Items show the list's picture of their number; a number without a
+// decodable picture shows none.
+TEST_F(KindsTest, ListViewItemsShowTheirPictures) {
+  const ComponentRef lv = ref("HTML_语法提示_超级列表框");
+  QImage dot(8, 8, QImage::Format_RGB32);
+  dot.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  dot.save(&buffer, "PNG");
+  forms->set_item_pictures(lv, {std::string(png.constData(), static_cast<size_t>(png.size())), "damaged"});
+  for (int picture : {0, 1, 2, -1}) forms->add_item(lv, "x", picture);
+  auto* list = qobject_cast<QListWidget*>(forms->widget(lv));
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(list->item(0)->icon().isNull());
+  for (int i : {1, 2, 3}) EXPECT_TRUE(list->item(i)->icon().isNull()) << i;
 }
 
 TEST_F(KindsTest, EditBoxSingleAndMultiLine) {

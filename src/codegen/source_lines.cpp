@@ -55,7 +55,8 @@ PageLines::PageLines(std::string_view page) : page_(page) {
 }
 
 bool PageLines::ends_with_line_end() const {
-  return lines_.empty() || (page_.size() >= 2 && page_.substr(page_.size() - 2) == "\r\n");
+  return lines_.empty() || (page_.size() >= 2 && page_.substr(page_.size() - 2) == "\r\n" &&
+                            at_character_start(page_, page_.size() - 2));
 }
 
 int PageLines::editor_line(int i) const {

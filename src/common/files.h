@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include "common/text.h"
 
 namespace corvane {
 
@@ -21,6 +24,15 @@ std::optional<std::string> read_file(const std::filesystem::path& path,
 // folder, flushed, then renamed over the target. False, with the old file
 // untouched, when any step fails.
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
+// The same; a failure also says why in `error` (no_such_file_or_directory
+// when the folder is missing).
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
+                       std::error_code& error);
+
+// Why a write failed, in words for the user (GB2312): no permission, a
+// read-only or full disk, a folder in the file's place, or the system's own
+// words for anything else.
+Text write_error_text(std::error_code error);
 
 // A path from a GB2312 program text (file names on this system are UTF-8).
 std::filesystem::path path_from_text(std::string_view gb_path);

@@ -8,6 +8,7 @@ packages=(
   libjpeg-dev nettle-dev
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb openbox  # a real X server and window manager for the on-screen tests
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -173,9 +173,8 @@ void on_main_window_created(Forms& f) {
     f.set_int(side, Prop::height, f.get_int(html, Prop::height));
   }
   // 14, 15.
-  const int main_width = f.get_int(kMainWindowRef, Prop::width);
-  f.set_int(html, Prop::width, main_width - f.get_int(html, Prop::left) - 19 + s.tab_width_adjust);
-  f.set_int(main_control(f, "工具条1"), Prop::width, main_width);
+  f.set_int(html, Prop::width, tab_page_editor_width(f));
+  f.set_int(main_control(f, "工具条1"), Prop::width, main_client_width(f));
   // 16. Chinese mode.
   f.set_int(main_control(f, "中文模式_选择框"), Prop::checked, 1);
   f.set_int(main_control(f, "英文模式_选择框"), Prop::checked, 0);

@@ -75,9 +75,7 @@ void choose_html_page(Forms& f) {
   f.set_int(tabs, Prop::current_item, 0);
   // 12.
   const ComponentRef box = main_control(f, "组件箱_分组框");
-  f.set_int(box, Prop::left,
-            f.get_int(kMainWindowRef, Prop::width) - f.get_int(box, Prop::width) -
-                f.get_int(tabs, Prop::left) - 17 + s.tab_width_adjust);
+  f.set_int(box, Prop::left, component_box_left(f));
   // 13, 14.
   events::list_window_events(f);
   set_visible(f, main_control(f, "HTML_代码编辑框"), true);
@@ -118,15 +116,14 @@ void choose_dialect_page(Forms& f, int page) {
 void lay_out_design_view(Forms& f) { place_designer_over_tabs(f, 32, 18); }
 
 void place_designer_over_tabs(Forms& f, int top_offset, int box_gap) {
-  const ProgramState& s = state();
   const ComponentRef tabs = main_control(f, "项目_高级选择夹");
-  f.set_int(tabs, Prop::width,
-            f.get_int(kMainWindowRef, Prop::width) -
-                f.get_int(main_control(f, "功能高级选择夹"), Prop::width) - s.tab_width_adjust);
+  f.set_int(tabs, Prop::width, project_tabs_width(f, -state().tab_width_adjust));
   set_designer_screen_top(f, f.get_int(tabs, Prop::top) + f.get_int(kMainWindowRef, Prop::top) + top_offset);
-  f.set_int(kDesignerWindowRef, Prop::height, f.get_int(tabs, Prop::height) - 28);
+  // Clear of the bottom of the tab page and of the component box beside it.
+  f.set_int(kDesignerWindowRef, Prop::height, f.get_int(tabs, Prop::height) - 36);
   f.set_int(kDesignerWindowRef, Prop::width,
-            f.get_int(tabs, Prop::width) - f.get_int(main_control(f, "组件箱_分组框"), Prop::width) - box_gap);
+            f.get_int(tabs, Prop::width) - f.get_int(main_control(f, "组件箱_分组框"), Prop::width) -
+                box_gap - 12);
   set_designer_screen_left(f, f.get_int(tabs, Prop::left) + f.get_int(kMainWindowRef, Prop::left) + 10);
   const int designer_width = f.get_int(kDesignerWindowRef, Prop::width);
   const int designer_height = f.get_int(kDesignerWindowRef, Prop::height);

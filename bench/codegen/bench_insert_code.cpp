@@ -33,8 +33,9 @@ struct PageOfComponents {
       const ComponentKind kind =
           one_kind ? ComponentKind::label : kAllComponentKinds[static_cast<size_t>(i) % kComponentKindCount];
       place(kind, i);
-      const InsertResult r = insert(kind);
-      if (r.should_write()) page = r.page_source;
+      const PageLines lines(page);
+      const InsertResult r = insert(kind, lines);
+      if (r.should_write()) page = apply_patch(lines, r.patch);
     }
   }
 
@@ -57,9 +58,9 @@ struct PageOfComponents {
     last_name = component_name(kind, f.design.counter[kind_index(kind)]);
   }
 
-  InsertResult insert(ComponentKind kind) {
+  InsertResult insert(ComponentKind kind, const PageLines& lines) {
     state.design = std::move(f.design);
-    InsertResult r = insert_component_code(state, f.reader, kind, mode, last_name, page);
+    InsertResult r = insert_component_code(state, f.reader, kind, mode, last_name, &lines);
     f.design = std::move(state.design);
     return r;
   }
@@ -75,13 +76,16 @@ void insert_into_big_page(benchmark::State& bench, PageMode mode, bool one_kind)
   p.state.design = std::move(p.f.design);
   size_t out_bytes = 0;
   for (auto _ : bench) {
+    // The page is split as the handler splits what it read from the editor.
+    const PageLines lines(p.page);
     InsertResult r =
-        insert_component_code(p.state, p.f.reader, ComponentKind::label, mode, p.last_name, p.page);
-    out_bytes = r.page_source.size();
+        insert_component_code(p.state, p.f.reader, ComponentKind::label, mode, p.last_name, &lines);
+    out_bytes = 0;
+    for (const LineEdit& e : r.patch.edits()) out_bytes += e.text.size();
     benchmark::DoNotOptimize(r);
   }
   bench.counters["page_bytes"] = static_cast<double>(p.page.size());
-  bench.counters["result_bytes"] = static_cast<double>(out_bytes);
+  bench.counters["inserted_bytes"] = static_cast<double>(out_bytes);
   bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations()) * static_cast<int64_t>(p.page.size()));
 }
 

@@ -136,11 +136,15 @@ const Text& truth_text(bool b) { return b ? GB("真") : GB("假"); }
 
 // The cells of a table, row by row, each cell followed by "-", every row
 // ended by CR LF after its last cell.
-Text table_cells_text(const ComponentReader& reader, ComponentRef c, int rows, int columns) {
+Text table_cells_text(const ComponentReader& reader, ComponentRef c, int rows, int columns,
+                      RecordUse use) {
   Text cells;
   for (int r = 0; r < rows; ++r) {
     for (int col = 0; col < columns; ++col) {
-      cells += reader.cell_text(c, r, col);
+      if (use == RecordUse::design_file)
+        cells += escape_stored_value(reader.cell_text(c, r, col), StoredValue::table_cell);
+      else
+        cells += reader.cell_text(c, r, col);
       cells += '-';
     }
     if (columns > 0) cells += "\r\n";
@@ -152,9 +156,17 @@ Text table_cells_text(const ComponentReader& reader, ComponentRef c, int rows, i
 
 bool has_content_blocks(ComponentKind kind) { return compiled_layout(kind).content != Content::none; }
 
+const Text& kind_field_key() { return GB(" 类别"); }
+
 KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
-                                   const ComponentReader& reader, PageMode mode) {
+                                   const ComponentReader& reader, PageMode mode, RecordUse use) {
   const CompiledLayout& layout = compiled_layout(kind);
+  const bool stored = use == RecordUse::design_file;
+  // Appends a value as the use wants it.
+  const auto append = [stored](Text& record, std::string_view value) {
+    if (stored) record += escape_stored_value(value);
+    else record += value;
+  };
   const Text& word = kind_word(kind);
   std::vector<Text>& scratch = design.code_records_of(kind);
   scratch.clear();
@@ -193,7 +205,8 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
     }
     const bool has_first_cell = rows > 0 && columns > 0;
 
-    Text record = layout.named_by_caption ? caption : own_name;
+    Text record;
+    append(record, layout.named_by_caption ? caption : own_name);
     record += name_marker();
     record += kFieldOpener;
     record += GB(" 句柄=");
@@ -204,15 +217,15 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
       switch (f.source) {
         case Source::design_field:
           if (static_cast<size_t>(f.design_field) <= record_fields.size())
-            record += record_fields[static_cast<size_t>(f.design_field - 1)];
+            append(record, record_fields[static_cast<size_t>(f.design_field - 1)]);
           break;
         case Source::left: record += std::to_string(reader.left(c)); break;
         case Source::top: record += std::to_string(reader.top(c)); break;
         case Source::width: record += std::to_string(reader.width(c)); break;
         case Source::height: record += std::to_string(reader.height(c)); break;
-        case Source::caption: record += caption; break;
+        case Source::caption: append(record, caption); break;
         case Source::visible: record += truth_text(reader.visible(c)); break;
-        case Source::text: record += text; break;
+        case Source::text: append(record, text); break;
         case Source::first_cell_height:
           record += std::to_string(has_first_cell ? reader.cell_height(c, 0, 0) : -1);
           break;
@@ -222,6 +235,12 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
         case Source::row_count: record += std::to_string(rows); break;
         case Source::column_count: record += std::to_string(columns); break;
       }
+    }
+    if (stored && layout.named_by_caption) {
+      record += kFieldOpener;
+      record += kind_field_key();
+      record += '=';
+      record += own_name;
     }
     scratch.push_back(std::move(record));
 
@@ -233,7 +252,7 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
         break;
       case Content::table_cells:
         out.content_blocks.push_back(own_name + content_start_marker() +
-                                     table_cells_text(reader, c, rows, columns) + own_name +
+                                     table_cells_text(reader, c, rows, columns, use) + own_name +
                                      content_end_marker());
         break;
       case Content::combo_items: {

@@ -20,6 +20,12 @@ struct KindCodeRecords {
 // and table.
 bool has_content_blocks(ComponentKind kind);
 
+// Page source takes the records as they are; a design file's header takes
+// them with every value escaped (escape_stored_value), radio buttons and
+// check boxes carrying their kind and number in a last field
+// ("$qovtemr& 类别=单选框3"), and table cells escaped in the content blocks.
+enum class RecordUse { page_source, design_file };
+
 // The record writer of `kind`: empties the kind's scratch list
 // (design.code_records_of(kind)), builds one record per component of
 // design.components_of(kind) into it, in that order, and returns a copy of
@@ -27,6 +33,11 @@ bool has_content_blocks(ComponentKind kind);
 // the component's own record, found by its whole name; they are empty when
 // it has none. Never fails; each component gets exactly one record.
 KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
-                                   const ComponentReader& reader, PageMode mode);
+                                   const ComponentReader& reader, PageMode mode,
+                                   RecordUse use = RecordUse::page_source);
+
+// The key of the field that names a radio button's or check box's kind and
+// number in a design file: " 类别".
+const Text& kind_field_key();
 
 }  // namespace corvane

@@ -97,4 +97,82 @@ Text combo_items_text_of_block(std::string_view block) {
   return to > from ? Text(block.substr(from, to - from)) : Text();
 }
 
+namespace {
+
+constexpr std::string_view kEscape = "qovtemr%";
+
+struct EscapeCode {
+  Text plain;
+  char letter;
+};
+
+// The texts that are escaped, longest first where one starts another.
+const std::array<EscapeCode, 6>& escape_codes() {
+  static const std::array<EscapeCode, 6> codes = {{
+      {Text(kFieldOpener), 'd'},
+      {name_marker(), 'm'},
+      {Text(kEscape), '%'},
+      {"\r", 'r'},
+      {"\n", 'n'},
+      {"-", 'h'},
+  }};
+  return codes;
+}
+
+bool starts_at(std::string_view text, size_t i, std::string_view what) {
+  return text.size() - i >= what.size() && text.compare(i, what.size(), what) == 0;
+}
+
+}  // namespace
+
+Text escape_stored_value(std::string_view value, StoredValue where) {
+  Text out;
+  out.reserve(value.size());
+  size_t i = 0;
+  while (i < value.size()) {
+    const EscapeCode* hit = nullptr;
+    for (const EscapeCode& code : escape_codes()) {
+      if (code.letter == 'h' && where != StoredValue::table_cell) continue;
+      if (starts_at(value, i, code.plain)) {
+        hit = &code;
+        break;
+      }
+    }
+    if (hit) {
+      out += kEscape;
+      out += hit->letter;
+      i += hit->plain.size();
+    } else {
+      const size_t w = char_width_at(value, i);
+      out.append(value.substr(i, w));
+      i += w;
+    }
+  }
+  return out;
+}
+
+Text restore_stored_value(std::string_view stored) {
+  if (search_text(stored, kEscape) < 1) return Text(stored);
+  Text out;
+  out.reserve(stored.size());
+  size_t i = 0;
+  while (i < stored.size()) {
+    if (starts_at(stored, i, kEscape) && i + kEscape.size() < stored.size()) {
+      const char letter = stored[i + kEscape.size()];
+      const EscapeCode* hit = nullptr;
+      for (const EscapeCode& code : escape_codes())
+        if (code.letter == letter) hit = &code;
+      if (hit) {
+        out += hit->plain;
+        i += kEscape.size() + 1;
+        continue;
+      }
+    }
+    const size_t w = char_width_at(stored, i);
+    out.append(stored.substr(i, w));
+    i += w;
+  }
+  return out;
+}
+
 }  // namespace corvane

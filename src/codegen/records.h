@@ -2,7 +2,8 @@
 // source, the design header and the interface file start from.
 //
 // A code record is NAME, "|qovtemr名称|", then each field as "$qovtemr&", a
-// blank, the key, "=" and the value; values are never escaped. Split at
+// blank, the key, "=" and the value; values are not escaped in page source.
+// In a design file they are (see escape_stored_value). Split at
 // "$qovtemr&", field 1 is NAME followed by "|qovtemr名称|", field 2 is
 // " 句柄=" and the handle, fields 3 on the kind's fields.
 //
@@ -94,6 +95,16 @@ class RecordFields {
 // "√" text ("开发窗口_√ 单击鼠标"); it counts as the event it names
 // ("开发窗口_单击鼠标"): the "√" and the blanks after it are dropped.
 Text picked_event_without_mark(std::string_view picked_event);
+
+// Values stored in a design file or an interface file keep the structure
+// around them: a line break, "$qovtemr&" or "|qovtemr名称|" inside a value
+// (and in a table cell also "-") is written as "qovtemr%" and one letter,
+// and "qovtemr%" itself as "qovtemr%%". A value without any of them is
+// written unchanged. restore_stored_value undoes it; "qovtemr%" before any
+// other letter stays as it is.
+enum class StoredValue { header_field, table_cell };
+Text escape_stored_value(std::string_view value, StoredValue where = StoredValue::header_field);
+Text restore_stored_value(std::string_view stored);
 
 // The items text of a combo box's content block: the part after the first
 // start marker and before the last end marker ("" when either is missing).

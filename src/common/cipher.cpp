@@ -30,6 +30,7 @@ des_ctx make_context(std::string_view password) {
 }  // namespace
 
 std::string encipher_bytes(std::string_view plain, std::string_view password) {
+  if (plain.empty()) return {};
   const std::size_t framed = 4 + plain.size();
   const std::size_t total = (framed + 7) / 8 * 8;
   std::string buffer(total, '\0');
@@ -42,16 +43,18 @@ std::string encipher_bytes(std::string_view plain, std::string_view password) {
   return buffer;
 }
 
-std::string decipher_bytes(std::string_view enciphered, std::string_view password) {
-  if (enciphered.size() < 8 || enciphered.size() % 8 != 0) return {};
+std::optional<std::string> decipher_bytes(std::string_view enciphered,
+                                          std::string_view password) {
+  if (enciphered.empty()) return std::string();
+  if (enciphered.size() < 8 || enciphered.size() % 8 != 0) return std::nullopt;
   std::string buffer(enciphered);
   des_ctx ctx = make_context(password);
   auto* data = reinterpret_cast<uint8_t*>(buffer.data());
   des_decrypt(&ctx, buffer.size(), data, data);
   uint32_t n = 0;
   for (int i = 0; i < 4; ++i) n |= static_cast<uint32_t>(static_cast<uint8_t>(buffer[i])) << (8 * i);
-  if (static_cast<uint64_t>(n) + 4 > buffer.size()) return {};
-  if ((static_cast<uint64_t>(n) + 4 + 7) / 8 * 8 != buffer.size()) return {};
+  if (static_cast<uint64_t>(n) + 4 > buffer.size()) return std::nullopt;
+  if ((static_cast<uint64_t>(n) + 4 + 7) / 8 * 8 != buffer.size()) return std::nullopt;
   return buffer.substr(4, n);
 }
 

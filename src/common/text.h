@@ -26,6 +26,29 @@ inline size_t char_width_at(std::string_view text, size_t i) {
 // inside a double-byte character: never half a character.
 std::string_view leading_whole_characters(std::string_view text, size_t limit);
 
+// Byte index (from 0) of the first occurrence of `pattern` at or after byte
+// `from` that begins a character, or npos. Characters are counted from byte
+// `anchor` (at most `from`), which the caller knows to begin one: a byte
+// begins a character when the bytes of 0x80 or above between it and the last
+// byte below 0x80 (or `anchor`) before it are even in number. An empty
+// pattern is never found.
+size_t find_text(std::string_view text, std::string_view pattern, size_t from = 0, size_t anchor = 0);
+
+// A byte below 0x40 is no second byte of a well-formed double-byte
+// character (second bytes are 0x40 and above): a pattern that begins with
+// one can be looked for byte by byte and each find checked with
+// at_character_start, with no walk over the characters before it.
+inline bool never_second_byte(char c) { return static_cast<unsigned char>(c) < 0x40; }
+
+// Whether byte `i` starts a character as the walk by char_width_at sees
+// it: after a byte below 0x80 a character starts, and the bytes of 0x80 and
+// above that follow pair up from there.
+inline bool at_character_start(std::string_view text, size_t i) {
+  size_t run = 0;
+  while (run < i && static_cast<unsigned char>(text[i - run - 1]) >= 0x80) ++run;
+  return run % 2 == 0;
+}
+
 // Calls `f` with each piece of `text` between occurrences of `delimiter`, as
 // views into the text: the pieces of split_at_delimiter (empty pieces kept,
 // an empty remainder after the last delimiter dropped) without a list of
@@ -36,17 +59,11 @@ void for_each_piece(std::string_view text, std::string_view delimiter, F&& f) {
     if (!text.empty()) f(text);
     return;
   }
-  size_t start = 0, i = 0;
-  const char first = delimiter[0];
-  while (i < text.size()) {
-    if (text[i] == first && text.size() - i >= delimiter.size() &&
-        text.compare(i, delimiter.size(), delimiter) == 0) {
-      f(text.substr(start, i - start));
-      i += delimiter.size();
-      start = i;
-    } else {
-      i += char_width_at(text, i);
-    }
+  size_t start = 0;
+  // The byte after a delimiter begins a character.
+  for (size_t at; (at = find_text(text, delimiter, start, start)) != std::string_view::npos;) {
+    f(text.substr(start, at - start));
+    start = at + delimiter.size();
   }
   if (start < text.size()) f(text.substr(start));
 }
@@ -57,6 +74,23 @@ int search_text(std::string_view text, std::string_view pattern, int start = 1);
 
 // Position of the last occurrence of `pattern`, or -1.
 int search_text_backward(std::string_view text, std::string_view pattern);
+// The same on a UTF-8 text (an editor's own bytes): steps over whole UTF-8
+// characters, so a match starts only where a character starts.
+int search_utf8_backward(std::string_view utf8_text, std::string_view pattern);
+
+// Position of the first occurrence of `pattern` at or after `start` that
+// stands whole, or -1: where the pattern begins with a word character, the
+// character before it is none, and where it ends with one, the character
+// after it is none. Word characters are ASCII letters and digits, "_", "-"
+// and every double-byte character but the full-width space. So "#标签1"
+// never matches in "#标签10", "left:" never in "margin-left:", and "<DIV "
+// (which begins and ends with no word character) matches wherever it stands.
+int search_whole(std::string_view text, std::string_view pattern, int start = 1);
+
+// True when `text` holds `pattern` whole (search_whole finds it).
+inline bool holds_whole(std::string_view text, std::string_view pattern) {
+  return search_whole(text, pattern) > 0;
+}
 
 // Pieces of `text` between occurrences of `delimiter`. Empty pieces are kept;
 // an empty remainder after the last delimiter is dropped, so "" gives no pieces.
@@ -66,6 +100,21 @@ std::vector<Text> split_at_delimiter(std::string_view text, std::string_view del
 Text trim_spaces(std::string_view text);
 Text trim_leading_spaces(std::string_view text);
 Text trim_trailing_spaces(std::string_view text);
+// The same cuts as views into `text`. Most texts neither begin nor end with
+// a blank or the byte A1 that a full-width space is made of: those are
+// answered here, the others by a walk over the text.
+std::string_view trim_leading_spaces_walk(std::string_view text);
+std::string_view trim_trailing_spaces_walk(std::string_view text);
+inline bool may_be_space_byte(char c) { return c == ' ' || static_cast<unsigned char>(c) == 0xA1; }
+inline std::string_view trim_leading_spaces_view(std::string_view text) {
+  return text.empty() || !may_be_space_byte(text.front()) ? text : trim_leading_spaces_walk(text);
+}
+inline std::string_view trim_trailing_spaces_view(std::string_view text) {
+  return text.empty() || !may_be_space_byte(text.back()) ? text : trim_trailing_spaces_walk(text);
+}
+inline std::string_view trim_spaces_view(std::string_view text) {
+  return trim_trailing_spaces_view(trim_leading_spaces_view(text));
+}
 
 // Full-width printable ASCII (A3A1..A3FE) to ASCII, A1A1 to a blank, A1AB to
 // "~", A1EE and A1EF to "*"; everything else unchanged.

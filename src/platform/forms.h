@@ -21,9 +21,13 @@ class QWidget;
 namespace corvane::platform {
 
 class CodeEditor;
+class Control;
+class ControlHost;
 class Services;
 class WebBrowser;
 using forms::ControlKind;
+template <class K>
+K* control_cast(Control* c);
 
 // Properties. 0 to 7 are common to every control (and window); the rest
 // belong to the kinds that have them. A window is ComponentRef{window, 0}.
@@ -293,6 +297,15 @@ class Forms {
   struct Impl;
 
  private:
+  // For the calls that only one kind of control answers, defined beside
+  // that kind in controls/: the live control, of kind class K or nullptr.
+  Control* control_of(ComponentRef ref) const;
+  template <class K>
+  K* control_as(ComponentRef ref) const {
+    return control_cast<K>(control_of(ref));
+  }
+  ControlHost& host() const;
+
   Services& services_;
   std::unique_ptr<Impl> d_;
   ComponentRef event_source_;

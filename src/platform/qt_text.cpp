@@ -29,6 +29,13 @@ QString to_qstring(std::string_view gb_text) {
   return out;
 }
 
+std::optional<QString> try_to_qstring(std::string_view gb_text) {
+  if (gb_text.empty()) return QString();
+  auto u = transcode_bytes(gb_text, "GB2312", "UTF-8");
+  if (!u) return std::nullopt;
+  return QString::fromUtf8(u->data(), static_cast<qsizetype>(u->size()));
+}
+
 std::optional<Text> try_from_qstring(const QString& s) {
   if (s.isEmpty()) return Text();
   const QByteArray u = s.toUtf8();

@@ -14,6 +14,9 @@ namespace corvane::platform {
 // as U+FFFD rather than dropping the whole text.
 QString to_qstring(std::string_view gb_text);
 
+// GB2312 text to a QString; nullopt when the bytes are not valid GBK.
+std::optional<QString> try_to_qstring(std::string_view gb_text);
+
 // QString to GB2312; nullopt when a character cannot be held by GBK.
 std::optional<Text> try_from_qstring(const QString& s);
 

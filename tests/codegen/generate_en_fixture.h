@@ -6,14 +6,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "codegen/design_fixture.h"
+#include "codegen/pilcrow_page.h"
 #include "common/text.h"
 #include "model/program_state.h"
 
@@ -192,26 +191,7 @@ inline FixtureDesign make_en_fixture_design(bool with_events) {
 // An expected page of tests/codegen/fixtures/en as GB2312: every "¶" and the
 // line feed after it become CR LF.
 inline Text load_expected_en_page(const std::string& file_name) {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "en" / file_name;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  // Every line must end with the marker; a line without it gives an empty
-  // text, which no page equals.
-  const std::string file = buffer.str();
-  const std::string marker = "¶\n";
-  std::string utf8_page;
-  size_t from = 0;
-  while (from < file.size()) {
-    const size_t end = file.find('\n', from);
-    if (end == std::string::npos || end < from + marker.size() - 1 ||
-        file.compare(end + 1 - marker.size(), marker.size(), marker) != 0)
-      return Text();
-    utf8_page.append(file, from, end + 1 - marker.size() - from);
-    utf8_page += "\r\n";
-    from = end + 1;
-  }
-  return gb(utf8_page);
+  return load_pilcrow_page(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "en" / file_name);
 }
 
 }  // namespace corvane::testing

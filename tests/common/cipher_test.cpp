@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace corvane {
@@ -25,7 +26,7 @@ TEST(Cipher, MatchesStandardDesUnderTheBitReversedKey) {
 }
 
 TEST(Cipher, RoundTripsAndFramesToMultiplesOfEight) {
-  for (const std::string& plain : {std::string(), std::string("a"), std::string("abcd"),
+  for (const std::string& plain : {std::string("a"), std::string("abcd"),
                                   std::string(1000, '\xB0'), std::string("x\0y", 3)}) {
     const std::string e = encipher_bytes(plain);
     EXPECT_EQ(e.size(), (plain.size() + 4 + 7) / 8 * 8);
@@ -33,15 +34,29 @@ TEST(Cipher, RoundTripsAndFramesToMultiplesOfEight) {
   }
 }
 
-TEST(Cipher, RejectsShortCorruptAndMismatchedInput) {
+TEST(Cipher, NothingEnciphersToNothingAndBack) {
+  EXPECT_EQ(encipher_bytes(""), "");
+  const std::optional<std::string> empty = decipher_bytes("");
+  ASSERT_TRUE(empty.has_value());
+  EXPECT_EQ(*empty, "");
+}
+
+TEST(Cipher, FailureIsToldApartFromAnEmptyResult) {
   const std::string good = encipher_bytes(std::string(20, 'z'));  // 24 bytes, 3 blocks
-  EXPECT_EQ(decipher_bytes(""), "");
-  EXPECT_EQ(decipher_bytes("1234567"), "");
-  EXPECT_EQ(decipher_bytes(good.substr(0, 23)), "");      // not whole blocks
-  EXPECT_EQ(decipher_bytes(good.substr(0, 16)), "");      // stored length too long
-  EXPECT_EQ(decipher_bytes(good + encipher_bytes("")), "");  // stored length too short
-  EXPECT_EQ(decipher_bytes(good, "other"), "");           // wrong key: length fails
-  EXPECT_EQ(decipher_bytes(std::string(16, '\0')), "");
+  const std::string one_block = encipher_bytes("abc");           // 8 bytes
+  const struct {
+    const char* what;
+    std::string input;
+    std::string password;
+  } cases[] = {
+      {"shorter than a block", "1234567", std::string(kFilePassword)},
+      {"not whole blocks", good.substr(0, 23), std::string(kFilePassword)},
+      {"stored length too long", good.substr(0, 16), std::string(kFilePassword)},
+      {"stored length too short", good + one_block, std::string(kFilePassword)},
+      {"wrong key", good, "other"},
+      {"zero bytes", std::string(16, '\0'), std::string(kFilePassword)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(decipher_bytes(c.input, c.password), std::nullopt) << c.what;
 }
 
 }  // namespace

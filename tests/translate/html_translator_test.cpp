@@ -96,6 +96,12 @@ TEST(HtmlPage, ScriptMode) {
       {"变量 a = 1;", "变量 a = 1;\r\n"},
       {" <脚本 type=text/javascript> \r\n//<![CDATA[\r\n 函数 标签1() {\r\n }\r\n //]]>\r\n</脚本>",
        "<SCRIPT type=text/javascript> \r\n//<![CDATA[\r\nfunction 标签1() {\r\n}\r\n//]]>\r\n</SCRIPT>\r\n"},
+      // Each script line of a page is translated alone, trimmed whole as a
+      // tag line is; within it the call target is cut as written.
+      {"<脚本>\r\n  函数 f() {\r\n    变量 x = 数学类型.取随机数();\r\n    x = 接口.取身份(\"a\");\r\n"
+       "    a.b (2);\r\n  }\r\n</脚本>",
+       "<SCRIPT>\r\nfunction f() {\r\nvar x = Math.random();\r\nx = document.getElementById(\"a\");\r\n"
+       "a.b (2);\r\n}\r\n</SCRIPT>\r\n"},
   });
 }
 

@@ -91,6 +91,37 @@ TEST(ScriptBlock, WholeTexts) {
   });
 }
 
+// An indented line inside a script document, translated between a first and
+// a last line so that the trimming of the whole text does not reach it.
+Text translate_inner_line(std::string_view line) {
+  const Text out = translate_script_block("{\r\n" + Text(line) + "\r\n}");
+  const std::string_view head = "{\r\n", tail = "\r\n}\r\n";
+  if (out.size() < head.size() + tail.size() || !out.starts_with(head) || !out.ends_with(tail)) return out;
+  return out.substr(head.size(), out.size() - head.size() - tail.size());
+}
+
+TEST(ScriptBlock, IndentedLinesKeepTheirIndentation) {
+  expect_cases(translate_inner_line, {
+      // Call targets with a blank, a "." or both are cut as written: the
+      // leading blanks become empty words and stay.
+      {"  函数 按钮1_单击鼠标() {", "  function 按钮1_单击鼠标() {"},
+      {"    变量 x = 数学类型.取随机数();", "    var x = Math.random();"},
+      {"    变量 t = 窗口操作对象.提示框(\"名字\");", "    var t = window.prompt(\"名字\");"},
+      {"    x = 接口.取身份(\"a\");", "    x = document.getElementById(\"a\");"},
+      {"    a.b(2);", "    a.b(2);"},
+      {"　　x = 接口.输出(1);", "　　x = document.write(1);"},
+      // A blank before the "(" is kept too when its word has no row.
+      {"    a.b (2);", "    a.b (2);"},
+      {"    变量 a = 1;", "    var a = 1;"},
+      {"    return a;", "    return a;"},
+      // A word with a row is replaced by its value, the blanks it was
+      // looked up without included: a target found whole, or the first word
+      // of a dotted target.
+      {"    警告框(x);", "alert(x);"},
+      {"    数学类型.取随机数();", "Math.random();"},
+  });
+}
+
 TEST(ScriptCallTarget, ClassesTheTarget) {
   expect_cases(translate_script_call_target, {
       {"变量 t = 窗口操作对象.提示框", "var t = window.prompt"},

@@ -1,0 +1,428 @@
+#include "codegen/design_file.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "codegen/code_records.h"
+#include "common/cipher.h"
+
+namespace corvane {
+namespace {
+
+const Text& window_line_start() { return GB("窗口1"); }
+const Text& chinese_mode_line() { return GB("qovtemr|中文模式"); }
+const Text& english_mode_line() { return GB("qovtemr|英文模式"); }
+
+// The window line's keys, pieces 2 to 8, each with its opening blank.
+const std::array<Text, 7>& window_keys() {
+  static const std::array<Text, 7> keys = {gb(" 左边="),  gb(" 顶边="),       gb(" 宽度="),
+                                           gb(" 高度="),  gb(" 颜色="),       gb(" 背景图地址="),
+                                           gb(" 窗口标题=")};
+  return keys;
+}
+
+int clamp_int(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
+
+// How a component line of each kind is read: the last piece read and the
+// piece of its left (top, width and height follow), and whether the line
+// must hold "|qovtemr名称|" to count.
+struct LineLayout {
+  int last_piece;
+  int geometry_piece;
+  bool needs_name_marker;
+};
+
+const LineLayout& line_layout(ComponentKind kind) {
+  static const std::array<LineLayout, kComponentKindCount> layouts = {{
+      {10, 4, true},    // label
+      {10, 4, false},   // button
+      {10, 3, false},   // edit box
+      {10, 3, false},   // picture box
+      {8, 3, false},    // radio button
+      {8, 3, false},    // check box
+      {8, 3, true},     // combo box
+      {14, 3, false},   // player
+      {10, 3, false},   // text box
+      {17, 3, false},   // table
+      {8, 3, false},    // rectangle bar
+  }};
+  return layouts[kind_index(kind)];
+}
+
+bool starts_with(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool all_digits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Where the content blocks of the interface text start, found in one walk:
+// for each name (kind word and decimal number) the position just after its
+// first start marker anywhere, and just after its first start marker at
+// the beginning of a line (combo boxes are looked up by line).
+class InterfaceIndex {
+ public:
+  explicit InterfaceIndex(std::string_view text) : text_(text) {
+    static const std::array<ComponentKind, 4> kinds = {ComponentKind::edit_box, ComponentKind::combo_box,
+                                                       ComponentKind::text_box, ComponentKind::table};
+    const Text& marker = content_start_marker();
+    size_t i = 0;
+    while (i < text.size()) {
+      const bool line_start = i == 0 || (i >= 2 && text[i - 2] == '\r' && text[i - 1] == '\n');
+      for (ComponentKind k : kinds) {
+        const Text& word = kind_word(k);
+        if (text.compare(i, word.size(), word) != 0) continue;
+        size_t j = i + word.size();
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+        if (j == i + word.size() || text.compare(j, marker.size(), marker) != 0) continue;
+        const std::string_view name = text.substr(i, j - i);
+        first_.try_emplace(name, j + marker.size());
+        if (line_start) first_at_line_.try_emplace(name, j + marker.size());
+        break;
+      }
+      i += char_width_at(text, i);
+    }
+  }
+
+  // Just after the first start marker of `name`, or npos.
+  size_t block_start(std::string_view name) const {
+    if (all_digits_name(name)) return find(first_, name);
+    const int at = search_text(text_, Text(name) + content_start_marker());
+    return at > 0 ? static_cast<size_t>(at - 1) + name.size() + content_start_marker().size()
+                  : std::string_view::npos;
+  }
+
+  // Just after the start marker of the first line that begins with it, or npos.
+  size_t line_block_start(std::string_view name) const {
+    if (all_digits_name(name)) return find(first_at_line_, name);
+    const Text head = Text(name) + content_start_marker();
+    size_t found = std::string_view::npos;
+    size_t offset = 0;
+    for_each_piece(text_, "\r\n", [&](std::string_view line) {
+      if (found == std::string_view::npos && starts_with(line, head))
+        found = offset + head.size();
+      offset += line.size() + 2;
+    });
+    return found;
+  }
+
+  // The text from `start` to the first `end_marker` after it, within the
+  // line when `same_line` ("" when there is none).
+  Text until(size_t start, std::string_view end_marker, bool same_line = false) const {
+    if (start == std::string_view::npos) return {};
+    std::string_view rest = text_.substr(start);
+    if (same_line) {
+      const int line_end = search_text(rest, "\r\n");
+      if (line_end > 0) rest = rest.substr(0, static_cast<size_t>(line_end - 1));
+    }
+    const int at = search_text(rest, end_marker);
+    return at > 0 ? Text(rest.substr(0, static_cast<size_t>(at - 1))) : Text();
+  }
+
+ private:
+  // Names the walk indexes: a kind word and decimal digits. Others (a
+  // hand-made number) are searched for directly.
+  static bool all_digits_name(std::string_view name) {
+    for (ComponentKind k : {ComponentKind::edit_box, ComponentKind::combo_box, ComponentKind::text_box,
+                            ComponentKind::table}) {
+      if (starts_with(name, kind_word(k))) return all_digits(name.substr(kind_word(k).size()));
+    }
+    return false;
+  }
+  static size_t find(const std::unordered_map<std::string_view, size_t>& m, std::string_view name) {
+    const auto it = m.find(name);
+    return it == m.end() ? std::string_view::npos : it->second;
+  }
+
+  std::string_view text_;
+  std::unordered_map<std::string_view, size_t> first_, first_at_line_;
+};
+
+// The kind of a component line and the text of its number, or nothing.
+struct LineKind {
+  ComponentKind kind;
+  Text number_text;
+  Text own_name;  // kind word and number text
+};
+
+std::optional<LineKind> kind_of_line(std::string_view line, const std::vector<std::string_view>& pieces) {
+  // A radio button or check box says what it is in its kind field, whatever
+  // its caption.
+  for (size_t p = 1; p < pieces.size(); ++p) {
+    if (field_key(pieces[p]) != kind_field_key()) continue;
+    const Text own = restore_stored_value(field_value(pieces[p]));
+    for (ComponentKind k : {ComponentKind::radio_button, ComponentKind::check_box}) {
+      const Text& word = kind_word(k);
+      if (starts_with(own, word) && own.size() > word.size())
+        return LineKind{k, own.substr(word.size()), own};
+    }
+  }
+  for (ComponentKind k : kAllComponentKinds) {
+    const Text& word = kind_word(k);
+    if (!starts_with(line, word)) continue;
+    if (line_layout(k).needs_name_marker && !holds(line, name_marker())) continue;
+    const std::string_view after = pieces[0].substr(std::min(word.size(), pieces[0].size()));
+    const int bar = search_text(after, "|");
+    const Text number(bar > 0 ? after.substr(0, static_cast<size_t>(bar - 1)) : after);
+    return LineKind{k, number, word + number};
+  }
+  return std::nullopt;
+}
+
+// The cells of a table's block: rows at CR LF, cells at "-", each restored.
+std::vector<std::vector<Text>> table_cells(std::string_view cells_text, int rows, int columns) {
+  std::vector<std::vector<Text>> cells;
+  for_each_piece(cells_text, "\r\n", [&](std::string_view row) {
+    if (static_cast<int>(cells.size()) >= rows) return;
+    std::vector<Text>& out = cells.emplace_back();
+    for_each_piece(row, "-", [&](std::string_view cell) {
+      if (static_cast<int>(out.size()) < columns) out.push_back(restore_stored_value(cell));
+    });
+  });
+  return cells;
+}
+
+// The decimal number after the first seven bytes of a colour value
+// ("#FF0000255" gives 255), 0 without one.
+int colour_after_text(std::string_view value) {
+  return value.size() > 7 ? clamp_int(parse_int(value.substr(7)), 0, 0xFFFFFF) : 0;
+}
+
+// A rectangle bar's colour: the decimal part when the grid added one, else
+// the colour the text "#RRGGBB" names (a bar never recoloured keeps the
+// colour its record shows, not black).
+int bar_colour(std::string_view value) {
+  if (value.size() > 7) return colour_after_text(value);
+  if (value.size() != 7 || value[0] != '#') return 0;
+  int rgb[3] = {0, 0, 0};
+  for (int i = 0; i < 6; ++i) {
+    const char c = value[static_cast<size_t>(i + 1)];
+    int digit = 0;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else return 0;
+    rgb[i / 2] = rgb[i / 2] * 16 + digit;
+  }
+  return rgb[0] + rgb[1] * 256 + rgb[2] * 65536;
+}
+
+LoadedComponent load_component(const LineKind& lk, const std::vector<std::string_view>& pieces,
+                               const InterfaceIndex& index, std::vector<Text>& combo_items) {
+  const LineLayout& layout = line_layout(lk.kind);
+  std::vector<Text> values(static_cast<size_t>(layout.last_piece));
+  values[0] = restore_stored_value(code_record_name(pieces[0]));
+  for (int k = 2; k <= layout.last_piece; ++k)
+    values[static_cast<size_t>(k - 1)] = restore_stored_value(field_value(pieces[static_cast<size_t>(k - 1)]));
+  const auto value = [&values](int k) -> const Text& { return values[static_cast<size_t>(k - 1)]; };
+
+  LoadedComponent c;
+  c.kind = lk.kind;
+  c.number = parse_int(lk.number_text);
+  const int g = layout.geometry_piece;
+  c.left = clamp_int(parse_int(value(g)), kMinCoordinate, kMaxCoordinate);
+  c.top = clamp_int(parse_int(value(g + 1)), kMinCoordinate, kMaxCoordinate);
+  c.width = clamp_int(parse_int(value(g + 2)), 0, kMaxExtent);
+  c.height = clamp_int(parse_int(value(g + 3)), 0, kMaxExtent);
+
+  switch (lk.kind) {
+    case ComponentKind::label:
+    case ComponentKind::button: c.caption = value(8); break;
+    case ComponentKind::radio_button:
+    case ComponentKind::check_box:
+      c.caption = value(1);
+      // The record keeps the kind word and number, as placement made it.
+      values[0] = lk.own_name;
+      break;
+    case ComponentKind::edit_box:
+    case ComponentKind::text_box:
+      c.text = index.until(index.block_start(lk.own_name), lk.own_name + content_end_marker());
+      break;
+    case ComponentKind::combo_box: {
+      const Text end = content_end_marker() + lk.own_name;
+      combo_items.push_back(lk.own_name + "|" +
+                            index.until(index.line_block_start(lk.own_name), end, true));
+      break;
+    }
+    case ComponentKind::table:
+      c.row_height = clamp_int(parse_int(value(7)), 0, kMaxTableCellSize);
+      c.column_width = clamp_int(parse_int(value(8)), 0, kMaxTableCellSize);
+      c.rows = clamp_int(parse_int(value(9)), 0, kMaxTableRows);
+      c.columns = clamp_int(parse_int(value(10)), 0, kMaxTableColumns);
+      c.cells = table_cells(index.until(index.block_start(lk.own_name), lk.own_name + content_end_marker()),
+                            c.rows, c.columns);
+      break;
+    case ComponentKind::rectangle_bar: c.colour = bar_colour(value(8)); break;
+    case ComponentKind::picture_box:
+    case ComponentKind::player: break;
+  }
+
+  for (size_t k = 0; k < values.size(); ++k) {
+    if (k > 0) c.record += '|';
+    c.record += values[k];
+  }
+  return c;
+}
+
+LoadedPage load_window_line(const std::vector<std::string_view>& pieces) {
+  const auto piece = [&pieces](size_t n) -> std::string_view {
+    return n <= pieces.size() ? pieces[n - 1] : std::string_view();
+  };
+  LoadedPage page;
+  page.width = clamp_int(parse_int(field_value(piece(4))), 0, kMaxExtent);
+  page.height = clamp_int(parse_int(field_value(piece(5))), 0, kMaxExtent);
+  const std::string_view colour = piece(6).empty() ? std::string_view() : field_value(piece(6));
+  page.colour = colour_after_text(colour);
+  page.colour_given = colour.size() > 7;
+  page.picture_path = restore_stored_value(field_less(piece(7), window_keys()[5].size()));
+  page.title = restore_stored_value(piece(8).empty() ? std::string_view() : field_value(piece(8)));
+  return page;
+}
+
+}  // namespace
+
+const Text& code_start_marker() { return GB("@#￥代码开始%&*"); }
+
+DesignHeaderText build_design_header_text(DesignModel& design, const ComponentReader& reader,
+                                          const DesignPage& page, PageMode mode) {
+  DesignHeaderText out;
+  for (ComponentKind kind : kAllComponentKinds) {
+    const KindCodeRecords written = write_code_records(kind, design, reader, mode, RecordUse::design_file);
+    for (const Text& r : written.records) {
+      out.header += r;
+      out.header += "\r\n";
+    }
+    for (const Text& b : written.content_blocks) {
+      out.interface_text += b;
+      out.interface_text += "\r\n";
+    }
+  }
+  const auto& keys = window_keys();
+  const std::string values[] = {std::to_string(page.left),   std::to_string(page.top),
+                                std::to_string(page.width),  std::to_string(page.height),
+                                page.background_colour,      escape_stored_value(page.picture_path),
+                                escape_stored_value(reader.page_title())};
+  out.header += window_line_start();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    out.header += kFieldOpener;
+    out.header += keys[i];
+    out.header += values[i];
+  }
+  out.header += "\r\n";
+  out.header += mode == PageMode::chinese ? chinese_mode_line() : english_mode_line();
+  out.header += "\r\n";
+  return out;
+}
+
+Text design_file_text(std::string_view header, std::string_view page_code) {
+  const size_t nul = page_code.find('\0');
+  if (nul != std::string_view::npos) page_code = page_code.substr(0, nul);
+  Text text;
+  text.reserve(header.size() + code_start_marker().size() + 2 + page_code.size());
+  text += header;
+  text += code_start_marker();
+  text += "\r\n";
+  text += page_code;
+  return text;
+}
+
+std::string design_file_bytes(std::string_view header, std::string_view page_code) {
+  return encipher_bytes(design_file_text(header, page_code));
+}
+
+DesignFileReading read_design_file(std::string_view file_bytes, std::string_view interface_text) {
+  DesignFileReading reading;
+  const std::optional<std::string> plain = decipher_bytes(file_bytes);
+  if (!plain) {
+    reading.refusal = GB("文件无法解密：它不是设计文件，或已损坏。文件未打开。");
+    return reading;
+  }
+  std::string_view text(*plain);
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
+
+  const InterfaceIndex index(interface_text);
+  LoadedDesign design;
+  bool window_seen = false;
+  std::optional<size_t> code_at;
+  std::vector<std::string_view> pieces;
+  size_t offset = 0;
+  for_each_piece(text, "\r\n", [&](std::string_view line) {
+    const size_t line_at = offset;
+    offset += line.size() + 2;
+    if (code_at) return;  // lines after the marker are code
+    pieces.clear();
+    for_each_piece(line, kFieldOpener, [&](std::string_view p) { pieces.push_back(p); });
+    if (pieces.empty()) return;
+    if (const std::optional<LineKind> lk = kind_of_line(line, pieces)) {
+      // A line with fewer pieces than its kind reads is not a component (a
+      // damaged line, or a value's continuation in an older file).
+      if (static_cast<int>(pieces.size()) < line_layout(lk->kind).last_piece) return;
+      LoadedComponent c = load_component(*lk, pieces, index, design.combo_items);
+      int& counter = design.counters[kind_index(c.kind)];
+      counter = std::max(counter, std::min(c.number, kMaxComponentNumber));
+      design.components.push_back(std::move(c));
+      return;
+    }
+    if (starts_with(line, window_line_start())) {
+      design.page = load_window_line(pieces);
+      window_seen = true;
+    } else if (line == chinese_mode_line()) {
+      design.mode = PageMode::chinese;
+    } else if (line == english_mode_line()) {
+      design.mode = PageMode::english;
+    } else if (line == code_start_marker()) {
+      code_at = std::min(line_at + line.size() + 2, text.size());
+    }
+  });
+  if (!window_seen || !code_at) {
+    reading.refusal = GB("文件不是设计文件：它没有窗口行或代码开始标记。文件未打开。");
+    return reading;
+  }
+  design.code = Text(text.substr(*code_at));
+  if (!transcode_bytes(design.code, "GB2312", "UTF-8")) {
+    reading.refusal = GB("文件中的网页代码有无法转换的字符。文件未打开。");
+    return reading;
+  }
+  reading.design = std::move(design);
+  return reading;
+}
+
+Text interface_file_path(std::string_view design_path) {
+  const PathParts parts = split_path(design_path);
+  const int dot = search_text_backward(parts.file_name, ".");
+  const std::string_view stem =
+      dot > 0 ? std::string_view(parts.file_name).substr(0, static_cast<size_t>(dot - 1))
+              : std::string_view(parts.file_name);
+  return parts.folder + Text(stem) + ".JM";
+}
+
+Text with_design_extension(std::string_view path) {
+  constexpr std::string_view ext = ".qehtml";
+  if (path.size() >= ext.size()) {
+    const std::string_view tail = path.substr(path.size() - ext.size());
+    const bool same = std::equal(tail.begin(), tail.end(), ext.begin(), [](char a, char b) {
+      return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+    });
+    if (same) return Text(path);
+  }
+  return Text(path) + ".QeHTML";
+}
+
+PathParts split_path(std::string_view path) {
+  PathParts parts;
+  const int slash = search_text_backward(path, "/");
+  parts.folder = slash > 0 ? Text(path.substr(0, static_cast<size_t>(slash))) : Text();
+  parts.file_name = Text(path.substr(parts.folder.size()));
+  const int dot = search_text(parts.file_name, ".");
+  parts.base_name = dot > 0 ? parts.file_name.substr(0, static_cast<size_t>(dot - 1)) : parts.file_name;
+  return parts;
+}
+
+Text document_name_of_title(std::string_view title) {
+  const int dot = search_text_backward(title, ".");
+  return Text(dot > 0 ? title.substr(0, static_cast<size_t>(dot - 1)) : title);
+}
+
+}  // namespace corvane

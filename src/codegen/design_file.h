@@ -1,0 +1,120 @@
+// The design file of an HTML page and its interface file.
+//
+// The design file is the design header (one component code record per line,
+// kind by kind, then the window line and the mode line), the line
+// "@#￥代码开始%&*" and the page code, all GB2312, enciphered whole. The
+// interface file is plain GB2312: one content block per edit box, combo
+// box, text box and table, each followed by CR LF.
+//
+// Writing builds the header and the interface text from the design model;
+// reading turns the file bytes and the interface text into a loaded design,
+// or says why the file was refused, without touching any program state.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codegen/component_reader.h"
+#include "codegen/records.h"
+#include "model/program_state.h"
+
+namespace corvane {
+
+// "@#￥代码开始%&*", the line between the header and the page code.
+const Text& code_start_marker();
+
+// The page as the window line stores it: the canvas's place and size, the
+// page's colour (page_background_colour: "#RRGGBB" and the decimal colour)
+// and its background picture path. The title comes from the reader.
+struct DesignPage {
+  int left = 0, top = 0, width = 0, height = 0;
+  Text background_colour;
+  Text picture_path;
+};
+
+struct DesignHeaderText {
+  Text header;          // record lines, window line, mode line, each ending in CR LF
+  Text interface_text;  // content blocks, each followed by CR LF
+};
+
+// The design header and the interface text of the design in `mode`. Changes
+// nothing but the kinds' code-record scratch lists, which the record
+// writers refill.
+DesignHeaderText build_design_header_text(DesignModel& design, const ComponentReader& reader,
+                                          const DesignPage& page, PageMode mode);
+
+// The plain text of a design file: the header, the marker line and the page
+// code, which a NUL byte ends.
+Text design_file_text(std::string_view header, std::string_view page_code);
+// The same, enciphered: the bytes written to disk.
+std::string design_file_bytes(std::string_view header, std::string_view page_code);
+
+// Ranges a loaded design is held to, whatever the file says.
+inline constexpr int kMinCoordinate = -32768, kMaxCoordinate = 32767;
+inline constexpr int kMaxExtent = 32767;             // widths and heights, canvas included
+inline constexpr int kMaxTableRows = 500, kMaxTableColumns = 500;
+inline constexpr int kMaxTableCellSize = 2000;       // row height and column width
+inline constexpr int kMaxComponentNumber = 1000000000;
+
+// One component line of a design file, ready to be put on the designer.
+struct LoadedComponent {
+  ComponentKind kind = ComponentKind::label;
+  int number = 0;  // its tag
+  int left = 0, top = 0, width = 0, height = 0;
+  Text caption;  // labels, buttons, radio buttons, check boxes
+  Text text;     // edit boxes and text boxes: the content from the interface file
+  // Tables: sizes and the cells (row by row; a row may hold fewer cells
+  // than the table has columns, never more).
+  int row_height = 0, column_width = 0, rows = 0, columns = 0;
+  std::vector<std::vector<Text>> cells;
+  int colour = 0;  // rectangle bars
+  Text record;     // its DesignRecord
+};
+
+// The window line.
+struct LoadedPage {
+  int width = 0, height = 0;
+  int colour = 0;              // the decimal part of the colour value (0 without one)
+  bool colour_given = false;   // whether the value had a decimal part
+  Text picture_path;
+  Text title;
+};
+
+struct LoadedDesign {
+  std::vector<LoadedComponent> components;  // in line order
+  std::vector<Text> combo_items;            // one entry per combo box, in line order
+  LoadedPage page;
+  std::optional<PageMode> mode;             // from the mode line, if one came before the code
+  Text code;                                // the page code, GB2312
+  PerKind<int> counters{};                  // the highest number of each kind, at least 0
+};
+
+struct DesignFileReading {
+  std::optional<LoadedDesign> design;
+  Text refusal;  // why the file was refused (GB2312), when design is empty
+};
+
+// Reads a design file's bytes and its interface text. A file is refused
+// when it does not decipher, when it holds no window line before its marker
+// line, or when its page code does not convert to UTF-8.
+DesignFileReading read_design_file(std::string_view file_bytes, std::string_view interface_text);
+
+// Paths are program texts with "/" between folders.
+// The interface file beside a design file: the final extension of the file
+// name replaced by ".JM" (added when the name has none).
+Text interface_file_path(std::string_view design_path);
+// A save-as target with ".QeHTML" added unless its name already ends in it
+// (in any case).
+Text with_design_extension(std::string_view path);
+// The folder of a path with its final "/" ("" without one), the file name
+// after it, and the base name: the file name before its first ".".
+struct PathParts {
+  Text folder, file_name, base_name;
+};
+PathParts split_path(std::string_view path);
+// A document's name from its tab title: the title less its final extension.
+Text document_name_of_title(std::string_view title);
+
+}  // namespace corvane

@@ -1,0 +1,180 @@
+#include "codegen/source_lines.h"
+
+#include <algorithm>
+
+namespace corvane {
+namespace {
+
+// Lone CR and LF bytes of a line (CR LF never stands inside one). Neither
+// byte is ever part of a double-byte character.
+int lone_breaks(std::string_view line) {
+  return static_cast<int>(std::count(line.begin(), line.end(), '\r') +
+                          std::count(line.begin(), line.end(), '\n'));
+}
+
+// Whether the line holds any of the texts whole.
+bool holds_any_of(std::string_view line, const std::vector<std::string_view>& texts) {
+  for (std::string_view t : texts)
+    if (holds_whole(line, t)) return true;
+  return false;
+}
+
+// The block search shared by style rules, element blocks and blocks inside
+// them: lines from `from` to `to` (inclusive), `opens` telling an opening
+// line, which holds the bytes of `in_opener` (when not empty), and any of
+// `closers` closing the block.
+template <typename Opens>
+LineSpan find_block(const PageLines& lines, int from, int to, std::string_view in_opener,
+                    const std::vector<std::string_view>& closers, Opens opens) {
+  LineSpan span;
+  for (int i = from; i <= to; ++i) {
+    if (span.first < 0 && !in_opener.empty()) {
+      // Until the block opens, only lines holding the name can matter.
+      i = lines.next_line_containing(in_opener, i);
+      if (i < 0 || i > to) break;
+    }
+    const std::string_view line = lines[i];
+    if (opens(line)) span.first = i;
+    if (span.first >= 0 && holds_any_of(line, closers)) {
+      span.last = i;
+      break;
+    }
+  }
+  return span;
+}
+
+}  // namespace
+
+PageLines::PageLines(std::string_view page) : page_(page) {
+  for_each_piece(page, "\r\n", [&](std::string_view line) { lines_.push_back(line); });
+  // Most pages hold no lone CR or LF: then line numbers agree with an
+  // editor's, and nothing is counted line by line.
+  const auto all_breaks = std::count(page.begin(), page.end(), '\r') + std::count(page.begin(), page.end(), '\n');
+  const auto separators = static_cast<long>(ends_with_line_end() ? lines_.size() : lines_.size() - 1);
+  if (all_breaks == 2 * separators) return;
+  breaks_before_.reserve(lines_.size() + 1);
+  int breaks = 0;
+  for (std::string_view line : lines_) {
+    breaks_before_.push_back(breaks);
+    breaks += lone_breaks(line);
+  }
+  breaks_before_.push_back(breaks);
+}
+
+bool PageLines::ends_with_line_end() const {
+  return lines_.empty() || (page_.size() >= 2 && page_.substr(page_.size() - 2) == "\r\n");
+}
+
+int PageLines::editor_line(int i) const {
+  if (breaks_before_.empty()) return i;
+  const size_t at = std::min(static_cast<size_t>(std::max(i, 0)), breaks_before_.size() - 1);
+  return i + breaks_before_[at];
+}
+
+int PageLines::next_line_containing(std::string_view bytes, int from) const {
+  if (from < 0 || from >= size()) return -1;
+  const size_t start = static_cast<size_t>(lines_[static_cast<size_t>(from)].data() - page_.data());
+  const size_t at = page_.find(bytes, start);
+  if (at == std::string_view::npos) return -1;
+  // The line whose start is the last at or before the find.
+  const auto after = std::upper_bound(lines_.begin() + from, lines_.end(), page_.data() + at,
+                                      [](const char* p, std::string_view line) { return p < line.data(); });
+  return static_cast<int>(after - lines_.begin()) - 1;
+}
+
+LineSpan find_style_rule(const PageLines& lines, std::string_view name) {
+  Text probe = "#";
+  probe += name;
+  static const std::vector<std::string_view> closers{"}"};
+  return find_block(lines, 0, lines.size() - 1, probe, closers,
+                    [&](std::string_view line) { return holds_whole(line, probe) && holds(line, "{"); });
+}
+
+BlockTags element_tags(PageMode mode, bool opener_blank, bool closer_bracket) {
+  static const Text chinese_opener = gb("<定义元素 "), chinese_opener_bare = gb("<定义元素");
+  static const Text chinese_closer = gb("</定义元素>");
+  const std::string_view div = opener_blank ? "<DIV " : "<DIV";
+  const std::string_view div_closer = closer_bracket ? "</DIV>" : "</DIV";
+  if (mode == PageMode::english) return {{div}, {div_closer}};
+  return {{opener_blank ? chinese_opener : chinese_opener_bare, div}, {chinese_closer, div_closer}};
+}
+
+LineSpan find_element_block(const PageLines& lines, std::string_view name, const BlockTags& tags) {
+  if (name.empty()) return {};
+  return find_block(lines, 0, lines.size() - 1, name, tags.closers, [&](std::string_view line) {
+    return holds_any_of(line, tags.openers) && holds_whole(line, name);
+  });
+}
+
+LineSpan find_block_within(const PageLines& lines, LineSpan within, const BlockTags& tags) {
+  if (!within.closed()) return {};
+  return find_block(lines, within.first, std::min(within.last, lines.size() - 1), "", tags.closers,
+                    [&](std::string_view line) { return holds_any_of(line, tags.openers); });
+}
+
+bool holds_any(std::string_view line, std::initializer_list<std::string_view> texts) {
+  for (std::string_view t : texts)
+    if (holds_whole(line, t)) return true;
+  return false;
+}
+
+void PagePatch::replace(int first, int count, Text text) {
+  LineEdit edit{first, std::max(count, 0), std::move(text)};
+  // Edits come in line order; one that does not is put in its place.
+  auto at = std::upper_bound(edits_.begin(), edits_.end(), edit, [](const LineEdit& a, const LineEdit& b) {
+    return a.first < b.first || (a.first == b.first && a.count == 0 && b.count > 0);
+  });
+  edits_.insert(at, std::move(edit));
+}
+
+void PagePatch::replace_line(int i, std::string_view line) {
+  Text text(line);
+  text += "\r\n";
+  replace(i, 1, std::move(text));
+}
+
+void PagePatch::end_with_line_end(const PageLines& lines) {
+  if (lines.ends_with_line_end()) return;
+  const int last = lines.size() - 1;
+  for (const LineEdit& e : edits_)
+    if (e.first <= last && last < e.first + e.count) return;  // its text ends with CR LF
+  // The last line gets its CR LF; an insertion after it goes behind that.
+  Text text(lines[last]);
+  text += "\r\n";
+  if (!edits_.empty() && edits_.back().first == lines.size() && edits_.back().count == 0) {
+    text += edits_.back().text;
+    edits_.pop_back();
+  }
+  replace(last, 1, std::move(text));
+}
+
+LineSpan PagePatch::changed_lines() const {
+  if (edits_.empty()) return {};
+  int last = -1;
+  for (const LineEdit& e : edits_) last = std::max(last, e.first + e.count - 1);
+  return {edits_.front().first, std::max(last, edits_.front().first - 1)};
+}
+
+Text apply_patch(const PageLines& lines, const PagePatch& patch) {
+  const std::string_view page = lines.page();
+  // Byte offset where line i starts (the page's end for i = size).
+  auto line_start = [&](int i) -> size_t {
+    if (i >= lines.size()) return page.size();
+    return static_cast<size_t>(lines[i].data() - page.data());
+  };
+  Text out;
+  size_t extra = 0;
+  for (const LineEdit& e : patch.edits()) extra += e.text.size();
+  out.reserve(page.size() + extra);
+  size_t copied = 0;  // bytes of the page already taken over or replaced
+  for (const LineEdit& e : patch.edits()) {
+    const size_t start = line_start(e.first);
+    if (start > copied) out.append(page.substr(copied, start - copied));
+    out += e.text;
+    copied = std::max(copied, line_start(e.first + e.count));
+  }
+  if (copied < page.size()) out.append(page.substr(copied));
+  return out;
+}
+
+}  // namespace corvane

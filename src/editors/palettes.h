@@ -1,0 +1,16 @@
+// The colour palettes beside the HTML, CSS and script editors.
+#pragma once
+
+#include "platform/forms.h"
+
+namespace corvane::editors {
+
+// Shows the colour chart in each palette.
+void show_palette_charts(platform::Forms& f);
+
+// Binds the HTML and CSS palettes' chart presses and colour pickers: a
+// press takes the chart's colour under the mouse, a picker its own chosen
+// colour.
+void bind_palettes(platform::Forms& f);
+
+}  // namespace corvane::editors

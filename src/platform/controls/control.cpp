@@ -1,0 +1,207 @@
+#include "platform/controls/control.h"
+
+#include <algorithm>
+
+#include <QAbstractScrollArea>
+#include <QPalette>
+
+#include "platform/qt_text.h"
+
+namespace corvane::platform {
+
+QString BuildContext::caption() const { return def ? to_qstring(gb(def->caption)) : QString(); }
+
+std::vector<QString> BuildContext::items() const {
+  std::vector<QString> out;
+  if (def)
+    for (auto it : def->items) out.push_back(to_qstring(gb(it)));
+  return out;
+}
+
+Control::~Control() = default;
+
+void Control::set_widget(QWidget* w) {
+  widget_ = w;
+  w->setMouseTracking(true);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) area->viewport()->setMouseTracking(true);
+}
+
+std::vector<QObject*> Control::event_objects() const {
+  std::vector<QObject*> out;
+  QWidget* w = widget();
+  if (!w) return out;
+  out.push_back(w);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) out.push_back(area->viewport());
+  return out;
+}
+
+int Control::get_int(Prop p) const {
+  QWidget* w = widget();
+  switch (p) {
+    case Prop::left: return w ? w->x() : geom.x();
+    case Prop::top: return w ? w->y() : geom.y();
+    case Prop::width: return w ? w->width() : geom.width();
+    case Prop::height: return w ? w->height() : geom.height();
+    case Prop::tag: return tag;
+    case Prop::visible:
+      if (w) return w->isHidden() ? 0 : 1;
+      return visible ? 1 : 0;
+    case Prop::disabled:
+      if (w) return w->testAttribute(Qt::WA_ForceDisabled) ? 1 : 0;
+      return disabled ? 1 : 0;
+    case Prop::mouse_pointer: return pointer;
+    case Prop::handle: return hwnd;
+    case Prop::back_colour:
+      if (back >= 0) return back;
+      return w ? rgb_of(w->palette().color(QPalette::Window)) : 0;
+    case Prop::text_colour:
+      if (fore >= 0) return fore;
+      return w ? rgb_of(w->palette().color(QPalette::WindowText)) : 0;
+    default: return 0;
+  }
+}
+
+void Control::set_int(Prop p, int v) {
+  QWidget* w = widget();
+  switch (p) {
+    case Prop::left:
+    case Prop::top:
+    case Prop::width:
+    case Prop::height: {
+      QRect g = w ? w->geometry() : geom;
+      if (p == Prop::left) g.moveLeft(v);
+      if (p == Prop::top) g.moveTop(v);
+      if (p == Prop::width) g.setWidth(std::max(0, v));
+      if (p == Prop::height) g.setHeight(std::max(0, v));
+      geom = g;
+      if (w) w->setGeometry(g);
+      return;
+    }
+    case Prop::tag: tag = v; return;
+    case Prop::visible:
+      visible = v != 0;
+      if (w) w->setVisible(v != 0);
+      return;
+    case Prop::disabled:
+      disabled = v != 0;
+      if (w) w->setEnabled(v == 0);
+      return;
+    case Prop::mouse_pointer:
+      pointer = v;
+      if (w) {
+        if (v == 0) w->unsetCursor();
+        else w->setCursor(cursor_shape(v));
+      }
+      return;
+    case Prop::back_colour:
+      back = v;
+      apply_colours();
+      return;
+    case Prop::text_colour:
+      fore = v;
+      apply_colours();
+      return;
+    default: return;
+  }
+}
+
+std::optional<Text> Control::text(Prop p, bool strict) const {
+  switch (p) {
+    case Prop::tag: return std::to_string(tag);
+    case Prop::caption: return caption(strict);
+    default: return Text();
+  }
+}
+
+bool Control::set_text(Prop p, const Text& bytes, const QString& q) {
+  switch (p) {
+    case Prop::tag: tag = parse_int(bytes); return true;
+    case Prop::caption: return set_caption(bytes, q);
+    default: return false;
+  }
+}
+
+void Control::set_items(const std::vector<Text>& list) {
+  clear_items();
+  for (const auto& t : list) add_item(t, -1);
+}
+
+void Control::apply_colours() {
+  QWidget* w = widget();
+  if (!w) return;
+  if (back >= 0) set_palette_colour(w, true, back);
+  if (fore >= 0) set_palette_colour(w, false, fore);
+}
+
+void Control::copy_from(const Control& t) {
+  tag = t.tag;
+  pointer = t.pointer;
+  back = t.back;
+  fore = t.fore;
+  geom = t.geom;
+  visible = t.visible;
+  disabled = t.disabled;
+  QWidget* src = t.widget();
+  QWidget* dst = widget();
+  if (src && dst) {
+    dst->setGeometry(src->geometry());
+    dst->setFont(src->font());
+    dst->setPalette(src->palette());
+    dst->setAutoFillBackground(src->autoFillBackground());
+    if (src->testAttribute(Qt::WA_SetCursor)) dst->setCursor(src->cursor());
+  }
+  copy_own(t);
+  if (src && dst) {
+    dst->setEnabled(!src->testAttribute(Qt::WA_ForceDisabled));
+    dst->setVisible(!src->isHidden());
+    apply_colours();
+  }
+}
+
+void Control::release() {
+  if (QWidget* w = widget()) {
+    // The control may be handling one of its own events right now.
+    w->hide();
+    w->deleteLater();
+  }
+}
+
+void set_palette_colour(QWidget* w, bool back, int rgb) {
+  QPalette pal = w->palette();
+  if (back) {
+    if (rgb < 0) {
+      w->setPalette(QPalette());
+      w->setAutoFillBackground(false);
+      return;
+    }
+    const QColor c = colour_of(rgb);
+    pal.setColor(QPalette::Window, c);
+    pal.setColor(QPalette::Base, c);
+    pal.setColor(QPalette::Button, c);
+    w->setAutoFillBackground(true);
+  } else {
+    if (rgb < 0) return;
+    const QColor c = colour_of(rgb);
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::Text, c);
+    pal.setColor(QPalette::ButtonText, c);
+  }
+  w->setPalette(pal);
+}
+
+Qt::CursorShape cursor_shape(int n) {
+  static const Qt::CursorShape shapes[] = {
+      Qt::ArrowCursor,      Qt::ArrowCursor,      Qt::CrossCursor,     Qt::IBeamCursor,
+      Qt::WaitCursor,       Qt::WhatsThisCursor,  Qt::BusyCursor,      Qt::ForbiddenCursor,
+      Qt::SizeAllCursor,    Qt::SizeBDiagCursor,  Qt::SizeVerCursor,   Qt::SizeFDiagCursor,
+      Qt::SizeHorCursor,    Qt::UpArrowCursor,    Qt::PointingHandCursor};
+  if (n < 0 || n > 14) return Qt::ArrowCursor;
+  return shapes[n];
+}
+
+std::optional<Text> text_out(const QString& s, bool strict) {
+  if (strict) return try_from_qstring(s);
+  return from_qstring(s);
+}
+
+}  // namespace corvane::platform

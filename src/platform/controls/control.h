@@ -1,0 +1,243 @@
+// One kind of control behind one interface. The runtime (forms.cpp and its
+// neighbours) keeps the registry of controls, their lifecycle and the event
+// routing; a kind class builds its widget, answers for its own properties and
+// items, and says what a copy takes over from its template.
+//
+// Adding a kind of control:
+//  1. Name it in forms::ControlKind (src/forms/form_def.h) if it is new, and
+//     give it the properties it needs in platform::Prop (forms.h).
+//  2. Write controls/<kind>.h and controls/<kind>.cpp: a class derived from
+//     Control (or from the family it belongs to) that overrides build() and
+//     what it has of get_int, set_int, caption, set_caption, items,
+//     apply_colours and copy_own. Forms calls that only this kind answers
+//     (like a grid's cells) are declared in forms.h and defined in the
+//     kind's .cpp through Forms::control_as<K>(ref).
+//  3. Register it: one line in make_control() in controls/registry.cpp.
+// The build takes every .cpp file in controls/ by itself.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QMouseEvent>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include "platform/forms.h"
+
+class QMenu;
+
+namespace corvane::platform {
+
+class Control;
+class WindowFrame;
+
+// What a control needs of the runtime that holds it.
+class ControlHost : public QObject {
+ public:
+  // Runs the handler bound to the event, if any; true when one ran.
+  virtual bool dispatch(ComponentRef ref, EventKind kind, EventArgs& args) = 0;
+  // True while the program writes a property: controls raise no user events.
+  virtual bool program_writing() const = 0;
+  virtual void begin_write() = 0;
+  virtual void end_write() = 0;
+  // The live control, or nullptr.
+  virtual Control* control(ComponentRef ref) const = 0;
+  // The controls placed in `container`, by number.
+  virtual std::vector<Control*> children(ComponentRef container) const = 0;
+  virtual Forms& forms() = 0;
+};
+
+// A program write: no user events until it ends.
+class WriteGuard {
+ public:
+  explicit WriteGuard(ControlHost& host) : host_(host) { host_.begin_write(); }
+  ~WriteGuard() { host_.end_write(); }
+  WriteGuard(const WriteGuard&) = delete;
+  WriteGuard& operator=(const WriteGuard&) = delete;
+
+ private:
+  ControlHost& host_;
+};
+
+// Raises one control's events from the signals of its widgets. It holds the
+// control's reference, not the control, so a signal that comes after the
+// control is gone finds no handler.
+struct Events {
+  ControlHost* host = nullptr;
+  ComponentRef ref;
+  bool raise(EventKind kind, EventArgs& args) const { return host->dispatch(ref, kind, args); }
+  bool raise(EventKind kind) const {
+    EventArgs args;
+    return raise(kind, args);
+  }
+  // Raises `kind` with `index` set (an item, a position, a page).
+  bool raise_index(EventKind kind, int index) const {
+    EventArgs args;
+    args.index = index;
+    return raise(kind, args);
+  }
+  // Not inside a program write: the change came from the user.
+  bool user() const { return !host->program_writing(); }
+  // The control itself, or nullptr once it is gone.
+  Control* control() const { return host->control(ref); }
+};
+
+// What building a control starts from.
+struct BuildContext {
+  QWidget* parent = nullptr;               // where the control's widget goes
+  WindowFrame* frame = nullptr;            // the window
+  Control* container = nullptr;            // the control it is placed in, if any
+  const forms::ControlDef* def = nullptr;  // nullptr when building a copy
+  QString caption() const;                 // the definition's caption ("" for a copy)
+  std::vector<QString> items() const;      // the definition's items
+};
+
+class Control {
+ public:
+  virtual ~Control();
+
+  // Kept by the runtime for every kind.
+  ComponentRef ref;
+  ControlKind kind = ControlKind::label;
+  Text name;
+  int hwnd = 0;
+  int parent = 0, sub_page = 0;  // the containing control and its sub-page
+  int tag = 0, pointer = 0;
+  int back = -1, fore = -1;      // back and text colour, -1 the default
+  QRect geom;                    // for kinds without a widget
+  bool visible = true, disabled = false;
+
+  void set_host(ControlHost* host) { host_ = host; }
+  ControlHost& host() const { return *host_; }
+  Events events() const { return {host_, ref}; }
+
+  // Makes the widget (or the action, menu or timer) of the kind.
+  virtual void build(const BuildContext& ctx) = 0;
+  // The widget; nullptr for kinds that show none (timers, menus, dialogs).
+  QWidget* widget() const { return widget_.data(); }
+  // The objects whose events stand for this control (the widget, its
+  // viewport, a combo box's edit line): the runtime routes their events.
+  virtual std::vector<QObject*> event_objects() const;
+  // The widget that takes the focus for the control.
+  virtual QWidget* focus_widget() const { return widget(); }
+  // Where controls placed in this one go; nullptr for none.
+  virtual QWidget* child_host(int page) const { return widget(); }
+  // The menu that items placed in this control join (made on first use);
+  // nullptr for kinds that hold no menu items.
+  virtual QMenu* submenu(WindowFrame* frame) { return nullptr; }
+  // True when the kind reports its own mouse, key and character events.
+  virtual bool reports_own_input() const { return false; }
+
+  // Integer properties: the common ones here; kinds add theirs and pass the
+  // rest on. Unknown properties read 0 and ignore writes.
+  virtual int get_int(Prop p) const;
+  virtual void set_int(Prop p, int value);
+  // Text properties: tag and caption here. Strict: nullopt when a Qt text
+  // holds a character GB2312 cannot; otherwise such a character reads "?".
+  virtual std::optional<Text> text(Prop p, bool strict) const;
+  // `q` is `bytes` as a Qt text. False when the kind has no such property.
+  virtual bool set_text(Prop p, const Text& bytes, const QString& q);
+
+  // Items of lists, combo boxes, tabs, toolbars and trees.
+  virtual std::vector<Text> items() const { return {}; }
+  virtual void set_items(const std::vector<Text>& items);
+  virtual int add_item(const Text& text, int picture) { return -1; }
+  virtual void clear_items() {}
+
+  // Shows the colours held in the control on its widget.
+  virtual void apply_colours();
+
+  // Makes a fresh copy (built without a definition, in the template's
+  // place) look and act like `tmpl`, a control of the same kind: the common
+  // state, then copy_own.
+  void copy_from(const Control& tmpl);
+
+  // The control is destroyed on its own: its widget is hidden now and
+  // deleted when the current event is over; kinds let go of what else they
+  // hold.
+  virtual void release();
+  // Its window is destroyed: the window's widgets go with it, so only what
+  // the window does not own is let go of here.
+  virtual void release_with_window() {}
+
+ protected:
+  // Every kind with a widget sets it in build(); the widget hears the mouse
+  // move over it, buttons pressed or not.
+  void set_widget(QWidget* w);
+  // The kind's own caption (Prop::caption), and its write.
+  virtual std::optional<Text> caption(bool strict) const { return Text(); }
+  virtual bool set_caption(const Text& bytes, const QString& q) { return false; }
+  // What a copy takes over of the kind's own properties; the common ones
+  // (geometry, colours, font, pointer, visible, disabled) are done.
+  virtual void copy_own(const Control& tmpl) {}
+
+ private:
+  ControlHost* host_ = nullptr;
+  QPointer<QWidget> widget_;
+};
+
+// The control of kind class K, or nullptr for a control of another kind.
+template <class K>
+K* control_cast(Control* c) {
+  return dynamic_cast<K*>(c);
+}
+
+// The class of each kind; the runtime registers nothing else.
+std::unique_ptr<Control> make_control(ControlKind kind);
+
+// --- shared by the kinds ---------------------------------------------------
+
+// Colours are red + green*256 + blue*65536.
+inline QColor colour_of(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+inline int rgb_of(const QColor& c) { return c.red() + c.green() * 256 + c.blue() * 65536; }
+
+// A back (or text) colour on a widget's palette; a back colour of -1 returns
+// to the default palette.
+void set_palette_colour(QWidget* w, bool back, int rgb);
+
+// The Qt shape of mouse pointer number n (0 default ... 14 hand).
+Qt::CursorShape cursor_shape(int n);
+
+// A Qt text out as GB2312, strict (nullopt when it cannot be held) or with
+// "?" for such characters.
+std::optional<Text> text_out(const QString& s, bool strict);
+
+// Controls swallow the mouse events they get, so that a press on a control
+// never also reaches the window or panel beneath it.
+template <class W>
+class Ctl : public W {
+ public:
+  using W::W;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    W::mousePressEvent(e);
+    e->accept();
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    W::mouseReleaseEvent(e);
+    e->accept();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    W::mouseDoubleClickEvent(e);
+    e->accept();
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    W::mouseMoveEvent(e);
+    e->accept();
+  }
+  void wheelEvent(QWheelEvent* e) override {
+    W::wheelEvent(e);
+    e->accept();
+  }
+};
+
+}  // namespace corvane::platform

@@ -1,0 +1,47 @@
+#include "platform/controls/file_dialog.h"
+
+#include "platform/services.h"
+
+namespace corvane::platform {
+
+void FileDialogControl::build(const BuildContext& ctx) {
+  if (ctx.def) title = gb(ctx.def->caption);
+}
+
+std::optional<Text> FileDialogControl::text(Prop p, bool strict) const {
+  switch (p) {
+    case Prop::title: return title;
+    case Prop::file_name: return file_name;
+    case Prop::filter: return filter;
+    default: return Control::text(p, strict);
+  }
+}
+
+bool FileDialogControl::set_text(Prop p, const Text& bytes, const QString& q) {
+  switch (p) {
+    case Prop::title: title = bytes; return true;
+    case Prop::file_name: file_name = bytes; return true;
+    case Prop::filter: filter = bytes; return true;
+    default: return Control::set_text(p, bytes, q);
+  }
+}
+
+void FileDialogControl::copy_own(const Control& tmpl) {
+  const auto& t = static_cast<const FileDialogControl&>(tmpl);
+  title = t.title;
+  file_name = t.file_name;
+  filter = t.filter;
+}
+
+bool Forms::run_file_dialog(ComponentRef r, bool save) {
+  const auto* c = control_as<FileDialogControl>(r);
+  if (!c) return false;
+  FileDialogRequest request{c->title, c->filter, c->file_name, {}};
+  auto chosen = save ? services_.save_file_dialog(request) : services_.open_file_dialog(request);
+  auto* now = control_as<FileDialogControl>(r);  // the dialog may have closed its window
+  if (!chosen || !now) return false;
+  now->file_name = *chosen;
+  return true;
+}
+
+}  // namespace corvane::platform

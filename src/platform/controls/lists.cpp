@@ -1,0 +1,167 @@
+#include "platform/controls/lists.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "platform/qt_text.h"
+
+namespace corvane::platform {
+
+// --- combo boxes -----------------------------------------------------------
+
+void ComboBoxControl::build(const BuildContext& ctx) {
+  auto* cb = new Ctl<QComboBox>(ctx.parent);
+  cb->setEditable(true);
+  cb->setInsertPolicy(QComboBox::NoInsert);
+  for (const auto& it : ctx.items()) cb->addItem(it);
+  cb->setCurrentIndex(-1);
+  cb->setEditText(ctx.caption());
+  const Events ev = events();
+  QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), &host(),
+                   [ev](int i) { ev.raise_index(EventKind::item_selected, i); });
+  QObject::connect(cb, &QComboBox::editTextChanged, &host(), [ev](const QString&) {
+    if (ev.user()) ev.raise(EventKind::text_changed);
+  });
+  set_widget(cb);
+}
+
+QComboBox* ComboBoxControl::combo() const { return static_cast<QComboBox*>(widget()); }
+
+std::vector<QObject*> ComboBoxControl::event_objects() const {
+  auto out = Control::event_objects();
+  if (combo()->lineEdit()) out.push_back(combo()->lineEdit());
+  return out;
+}
+
+QWidget* ComboBoxControl::focus_widget() const {
+  if (QLineEdit* line = combo()->lineEdit()) return line;
+  return widget();
+}
+
+int ComboBoxControl::get_int(Prop p) const {
+  switch (p) {
+    case Prop::current_item: return combo()->currentIndex();
+    case Prop::item_count: return combo()->count();
+    default: return Control::get_int(p);
+  }
+}
+
+void ComboBoxControl::set_int(Prop p, int v) {
+  if (p != Prop::current_item) return Control::set_int(p, v);
+  if (v >= -1 && v < combo()->count()) combo()->setCurrentIndex(v);
+}
+
+std::vector<Text> ComboBoxControl::items() const {
+  std::vector<Text> out;
+  for (int i = 0; i < combo()->count(); ++i) out.push_back(from_qstring(combo()->itemText(i)));
+  return out;
+}
+
+int ComboBoxControl::add_item(const Text& text, int) {
+  // Adding an item leaves the text in the edit line as it was.
+  const QString keep = combo()->currentText();
+  combo()->addItem(to_qstring(text));
+  if (combo()->currentIndex() < 0) combo()->setEditText(keep);
+  return combo()->count() - 1;
+}
+
+void ComboBoxControl::clear_items() {
+  const QString keep = combo()->currentText();
+  combo()->clear();
+  combo()->setEditText(keep);
+}
+
+std::optional<Text> ComboBoxControl::caption(bool strict) const { return text_out(combo()->currentText(), strict); }
+
+bool ComboBoxControl::set_caption(const Text&, const QString& q) {
+  combo()->setEditText(q);
+  return true;
+}
+
+void ComboBoxControl::copy_own(const Control& tmpl) {
+  const QComboBox* src = static_cast<const ComboBoxControl&>(tmpl).combo();
+  for (int i = 0; i < src->count(); ++i) combo()->addItem(src->itemText(i));
+  combo()->setCurrentIndex(src->currentIndex());
+  combo()->setEditText(src->currentText());
+}
+
+// --- list boxes and list views -------------------------------------------------
+
+void ListControl::build(const BuildContext& ctx) {
+  auto* lw = new Ctl<QListWidget>(ctx.parent);
+  for (const auto& it : ctx.items()) lw->addItem(it);
+  const Events ev = events();
+  if (kind == ControlKind::list_view) {
+    QObject::connect(lw, &QListWidget::itemClicked, &host(),
+                     [ev, lw](QListWidgetItem* item) { ev.raise_index(EventKind::list_view_click, lw->row(item)); });
+  } else {
+    QObject::connect(lw, &QListWidget::currentRowChanged, &host(), [ev](int row) {
+      if (ev.user()) ev.raise_index(EventKind::item_selected, row);
+    });
+  }
+  set_widget(lw);
+}
+
+QListWidget* ListControl::list() const { return static_cast<QListWidget*>(widget()); }
+
+int ListControl::get_int(Prop p) const {
+  switch (p) {
+    case Prop::current_item: return list()->currentRow();
+    case Prop::item_count: return list()->count();
+    case Prop::text_back_colour: return text_back_ >= 0 ? text_back_ : 0xFFFFFF;
+    default: return Control::get_int(p);
+  }
+}
+
+void ListControl::set_int(Prop p, int v) {
+  switch (p) {
+    case Prop::current_item:
+      if (v >= -1 && v < list()->count()) list()->setCurrentRow(v);
+      return;
+    case Prop::text_back_colour:
+      text_back_ = v;
+      apply_colours();
+      return;
+    default: Control::set_int(p, v);
+  }
+}
+
+std::vector<Text> ListControl::items() const {
+  std::vector<Text> out;
+  for (int i = 0; i < list()->count(); ++i) out.push_back(from_qstring(list()->item(i)->text()));
+  return out;
+}
+
+int ListControl::add_item(const Text& text, int picture) {
+  auto* item = new QListWidgetItem(to_qstring(text));
+  item->setData(Qt::UserRole, picture);
+  if (text_back_ >= 0) item->setBackground(colour_of(text_back_));
+  if (fore >= 0) item->setForeground(colour_of(fore));
+  list()->addItem(item);
+  return list()->count() - 1;
+}
+
+void ListControl::clear_items() { list()->clear(); }
+
+void ListControl::apply_colours() {
+  Control::apply_colours();
+  for (int i = 0; i < list()->count(); ++i) {
+    if (text_back_ >= 0) list()->item(i)->setBackground(colour_of(text_back_));
+    if (fore >= 0) list()->item(i)->setForeground(colour_of(fore));
+  }
+}
+
+std::optional<Text> ListControl::caption(bool strict) const {
+  const QListWidgetItem* current = list()->currentItem();
+  return current ? text_out(current->text(), strict) : Text();
+}
+
+void ListControl::copy_own(const Control& tmpl) {
+  const auto& t = static_cast<const ListControl&>(tmpl);
+  text_back_ = t.text_back_;
+  for (int i = 0; i < t.list()->count(); ++i) list()->addItem(t.list()->item(i)->clone());
+  list()->setCurrentRow(t.list()->currentRow());
+}
+
+}  // namespace corvane::platform

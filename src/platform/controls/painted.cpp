@@ -1,0 +1,243 @@
+#include "platform/controls/painted.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+#include "platform/picture.h"
+#include "platform/services.h"
+
+namespace corvane::platform {
+
+PaintedWidget::PaintedWidget(Role role, QWidget* parent) : QWidget(parent), role_(role) {
+  if (role == Role::hyperlink) setCursor(Qt::PointingHandCursor);
+}
+
+void PaintedWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QRect r = rect();
+  if (role_ == Role::colour_picker) {
+    p.fillRect(r, palette().button());
+    p.fillRect(r.adjusted(3, 3, -3, -3), colour_of(swatch));
+    qDrawShadePanel(&p, r, palette(), true, 1);
+    return;
+  }
+  if (!picture.isNull()) p.drawImage(0, 0, picture);
+  if (!caption.isEmpty()) {
+    p.setPen(palette().color(QPalette::WindowText));
+    QFont f = font();
+    if (role_ == Role::hyperlink) {
+      f.setUnderline(true);
+      p.setPen(palette().color(QPalette::Link));
+    }
+    p.setFont(f);
+    p.drawText(r.adjusted(1, 1, -1, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+  }
+  switch (border) {
+    case 1: qDrawShadePanel(&p, r, palette(), true, 2); break;
+    case 2: qDrawShadePanel(&p, r, palette(), false, 2); break;
+    case 3: qDrawShadePanel(&p, r, palette(), true, 1); break;
+    case 4: qDrawWinPanel(&p, r, palette(), true); break;
+    case 5:
+      p.setPen(Qt::black);
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+      break;
+    default: break;
+  }
+  if (focus_rect) {
+    QPen pen(Qt::black);
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(*focus_rect);
+  }
+}
+
+void PaintedWidget::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  if (role_ == Role::splitter && e->button() == Qt::LeftButton) {
+    dragging_ = true;
+    grab_ = e->position().toPoint();
+  }
+}
+
+void PaintedWidget::mouseMoveEvent(QMouseEvent* e) {
+  e->accept();
+  if (!dragging_) return;
+  const QPoint to = mapToParent(e->position().toPoint()) - grab_;
+  if (height() > width()) move(to.x(), y());
+  else move(x(), to.y());
+}
+
+void PaintedWidget::mouseReleaseEvent(QMouseEvent* e) {
+  e->accept();
+  if (role_ == Role::splitter && dragging_) {
+    dragging_ = false;
+    if (on_split) on_split(height() > width() ? x() : y());
+    return;
+  }
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && on_click) on_click();
+}
+
+void clear_focus_rects(QWidget* root) {
+  if (auto* p = dynamic_cast<PaintedWidget*>(root)) p->focus_rect.reset();
+  // PaintedWidget has no meta-object of its own: findChildren<PaintedWidget*>
+  // would take every child widget for one.
+  for (QWidget* child : root->findChildren<QWidget*>())
+    if (auto* p = dynamic_cast<PaintedWidget*>(child)) p->focus_rect.reset();
+}
+
+// --- labels, picture boxes, drawing panels, splitter bars ---------------------
+
+PaintedWidget* PaintedControl::make(const BuildContext& ctx, PaintedWidget::Role role) {
+  auto* p = new PaintedWidget(role, ctx.parent);
+  if (ctx.def) p->border = ctx.def->border;
+  set_widget(p);
+  return p;
+}
+
+void PaintedControl::build(const BuildContext& ctx) {
+  switch (kind) {
+    case ControlKind::label: make(ctx, PaintedWidget::Role::label)->caption = ctx.caption(); break;
+    case ControlKind::picture_box: make(ctx, PaintedWidget::Role::picture); break;
+    case ControlKind::splitter: {
+      PaintedWidget* p = make(ctx, PaintedWidget::Role::splitter);
+      p->setCursor(Qt::SplitHCursor);
+      p->on_split = [ev = events()](int pos) { ev.raise_index(EventKind::splitter_dragged, pos); };
+      break;
+    }
+    default: make(ctx, PaintedWidget::Role::panel); break;
+  }
+}
+
+int PaintedControl::get_int(Prop p) const {
+  if (p == Prop::border_style) return painted()->border;
+  return Control::get_int(p);
+}
+
+void PaintedControl::set_int(Prop p, int v) {
+  if (p != Prop::border_style) return Control::set_int(p, v);
+  painted()->border = v;
+  painted()->update();
+}
+
+std::optional<Text> PaintedControl::caption(bool strict) const { return text_out(painted()->caption, strict); }
+
+bool PaintedControl::set_caption(const Text&, const QString& q) {
+  painted()->caption = q;
+  painted()->update();
+  return true;
+}
+
+void PaintedControl::copy_own(const Control& tmpl) {
+  const PaintedWidget* src = static_cast<const PaintedControl&>(tmpl).painted();
+  PaintedWidget* dst = painted();
+  dst->caption = src->caption;
+  dst->picture = src->picture;
+  dst->border = src->border;
+  dst->swatch = src->swatch;
+}
+
+// --- hyperlinks ----------------------------------------------------------------
+
+void HyperlinkControl::build(const BuildContext& ctx) {
+  PaintedWidget* p = make(ctx, PaintedWidget::Role::hyperlink);
+  p->caption = ctx.caption();
+  p->on_click = [ev = events()] {
+    if (!ev.control()) return;
+    ev.raise(EventKind::clicked);
+    ev.host->forms().open_hyperlink(ev.ref);
+  };
+}
+
+std::optional<Text> HyperlinkControl::text(Prop p, bool strict) const {
+  if (p == Prop::address) return address_;
+  return PaintedControl::text(p, strict);
+}
+
+bool HyperlinkControl::set_text(Prop p, const Text& bytes, const QString& q) {
+  if (p != Prop::address) return PaintedControl::set_text(p, bytes, q);
+  address_ = bytes;
+  return true;
+}
+
+void HyperlinkControl::copy_own(const Control& tmpl) {
+  PaintedControl::copy_own(tmpl);
+  address_ = static_cast<const HyperlinkControl&>(tmpl).address_;
+}
+
+bool Forms::open_hyperlink(ComponentRef r) {
+  const auto* link = control_as<HyperlinkControl>(r);
+  if (!link || link->address().empty()) return false;
+  return services_.shell_open(link->address());
+}
+
+// --- colour pickers --------------------------------------------------------------
+
+void ColourPickerControl::build(const BuildContext& ctx) {
+  PaintedWidget* p = make(ctx, PaintedWidget::Role::colour_picker);
+  p->on_click = [ev = events()] {
+    auto* picker = static_cast<ColourPickerControl*>(ev.control());
+    if (!picker) return;
+    const auto chosen = ev.host->forms().services().choose_colour(picker->colour_);
+    picker = static_cast<ColourPickerControl*>(ev.control());
+    if (!chosen || !picker) return;
+    picker->colour_ = *chosen;
+    picker->apply_colours();
+    ev.raise_index(EventKind::colour_chosen, *chosen);
+  };
+}
+
+int ColourPickerControl::get_int(Prop p) const {
+  if (p == Prop::colour) return colour_;
+  return PaintedControl::get_int(p);
+}
+
+void ColourPickerControl::set_int(Prop p, int v) {
+  if (p != Prop::colour) return PaintedControl::set_int(p, v);
+  colour_ = v;
+  apply_colours();
+}
+
+void ColourPickerControl::apply_colours() {
+  painted()->swatch = colour_;
+  painted()->update();
+  PaintedControl::apply_colours();
+}
+
+void ColourPickerControl::copy_own(const Control& tmpl) {
+  PaintedControl::copy_own(tmpl);
+  colour_ = static_cast<const ColourPickerControl&>(tmpl).colour_;
+}
+
+// --- pictures and rubber bands -------------------------------------------------
+
+bool Forms::set_picture(ComponentRef r, std::string_view bytes) {
+  auto* c = control_as<PaintedControl>(r);
+  if (!c) return false;
+  PaintedWidget* p = c->painted();
+  if (bytes.empty()) {
+    p->picture = QImage();
+    p->update();
+    return true;
+  }
+  QImage img = decode_picture(bytes);
+  if (img.isNull()) return false;
+  p->picture = img;
+  p->update();
+  return true;
+}
+
+bool Forms::has_picture(ComponentRef r) const {
+  const auto* c = control_as<PaintedControl>(r);
+  return c && !c->painted()->picture.isNull();
+}
+
+void Forms::draw_focus_rect(ComponentRef r, int x1, int y1, int x2, int y2) {
+  auto* c = control_as<PaintedControl>(r);
+  if (!c) return;
+  PaintedWidget* p = c->painted();
+  p->focus_rect = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+  p->repaint();
+}
+
+}  // namespace corvane::platform

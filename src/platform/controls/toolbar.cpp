@@ -1,0 +1,91 @@
+#include "platform/controls/toolbar.h"
+
+#include <algorithm>
+
+#include <QToolButton>
+
+#include "platform/qt_text.h"
+
+namespace corvane::platform {
+
+void ToolbarWidget::set_captions(const std::vector<QString>& captions) {
+  for (auto* b : buttons) delete b;
+  buttons.clear();
+  states.assign(captions.size(), 0);
+  for (size_t i = 0; i < captions.size(); ++i) {
+    auto* b = new Ctl<QToolButton>(this);
+    b->setText(captions[i]);
+    if (i < tips.size()) b->setToolTip(tips[i]);
+    b->setAutoRaise(true);
+    const int index = static_cast<int>(i);
+    QObject::connect(b, &QToolButton::clicked, [this, index] {
+      if (on_click) on_click(index);
+    });
+    buttons.push_back(b);
+    b->show();
+  }
+  lay_out();
+}
+
+void ToolbarWidget::set_state(size_t index, int state) {
+  states[index] = state;
+  buttons[index]->setEnabled((state & 4) == 0);
+}
+
+void ToolbarWidget::lay_out() {
+  int x = 0;
+  for (auto* b : buttons) {
+    const int w = std::max(b->sizeHint().width(), 24);
+    b->setGeometry(x, 0, w, height());
+    x += w;
+  }
+}
+
+void ToolbarControl::build(const BuildContext& ctx) {
+  auto* tb = new ToolbarWidget(ctx.parent);
+  if (ctx.def)
+    for (auto tip : ctx.def->tips) tb->tips.push_back(to_qstring(gb(tip)));
+  tb->on_click = [ev = events()](int index) { ev.raise_index(EventKind::toolbar_clicked, index); };
+  tb->set_captions(ctx.items());
+  set_widget(tb);
+}
+
+int ToolbarControl::get_int(Prop p) const {
+  if (p == Prop::item_count) return static_cast<int>(bar()->buttons.size());
+  return Control::get_int(p);
+}
+
+std::vector<Text> ToolbarControl::items() const {
+  std::vector<Text> out;
+  for (auto* b : bar()->buttons) out.push_back(from_qstring(b->text()));
+  return out;
+}
+
+void ToolbarControl::set_items(const std::vector<Text>& list) {
+  std::vector<QString> q;
+  for (const auto& t : list) q.push_back(to_qstring(t));
+  bar()->set_captions(q);
+}
+
+void ToolbarControl::copy_own(const Control& tmpl) {
+  const ToolbarWidget* src = static_cast<const ToolbarControl&>(tmpl).bar();
+  std::vector<QString> captions;
+  for (auto* b : src->buttons) captions.push_back(b->text());
+  bar()->tips = src->tips;
+  bar()->set_captions(captions);
+  for (size_t i = 0; i < src->states.size(); ++i) bar()->set_state(i, src->states[i]);
+}
+
+void Forms::set_toolbar_button_state(ComponentRef r, int index, int state) {
+  auto* c = control_as<ToolbarControl>(r);
+  if (!c || index < 0 || index >= static_cast<int>(c->bar()->buttons.size())) return;
+  c->bar()->set_state(static_cast<size_t>(index), state);
+}
+
+int Forms::toolbar_button_state(ComponentRef r, int index) const {
+  const auto* c = control_as<ToolbarControl>(r);
+  if (!c || index < 0 || index >= static_cast<int>(c->bar()->states.size())) return 0;
+  return c->bar()->states[static_cast<size_t>(index)];
+}
+
+}  // namespace corvane::platform

@@ -1,0 +1,46 @@
+// Toolbars: buttons side by side, numbered from 0, each with an optional
+// tool tip; a click raises toolbar_clicked with the button's number.
+#pragma once
+
+#include <functional>
+
+#include "platform/controls/control.h"
+
+class QToolButton;
+
+namespace corvane::platform {
+
+class ToolbarWidget : public QWidget {
+ public:
+  explicit ToolbarWidget(QWidget* parent) : QWidget(parent) {}
+  std::vector<QToolButton*> buttons;
+  std::vector<int> states;    // 4: disabled
+  std::vector<QString> tips;  // tool tip of each button, by index ("" none)
+  std::function<void(int)> on_click;
+  // New buttons with these captions, every state 0.
+  void set_captions(const std::vector<QString>& captions);
+  void set_state(size_t index, int state);
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { lay_out(); }
+  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+
+ private:
+  void lay_out();
+};
+
+class ToolbarControl : public Control {
+ public:
+  void build(const BuildContext& ctx) override;
+  int get_int(Prop p) const override;
+  std::vector<Text> items() const override;
+  void set_items(const std::vector<Text>& items) override;
+  ToolbarWidget* bar() const { return static_cast<ToolbarWidget*>(widget()); }
+
+ protected:
+  void copy_own(const Control& tmpl) override;
+};
+
+}  // namespace corvane::platform

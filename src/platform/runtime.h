@@ -1,0 +1,127 @@
+// The forms runtime's own state: the windows and their controls by number,
+// the bindings of events, hot keys, focus, capture and modal loops. Only the
+// runtime's files include it (forms.cpp, windows.cpp, routing.cpp); the
+// kinds of control see the runtime through ControlHost.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "platform/controls/control.h"
+#include "platform/controls/window_frame.h"
+
+namespace corvane::platform {
+
+struct Forms::Impl : public ControlHost {
+  struct Window {
+    int number = 0, owner = 0;
+    bool child = false;
+    Text name;
+    int hwnd = 0;
+    int pointer = 0, back = -1, tag = 0;
+    QPointer<WindowFrame> frame;
+    std::map<int, std::unique_ptr<Control>> controls;
+    std::map<int, std::set<int>> children;  // container number -> numbers of its controls
+    int next_number = 1;
+    QRect reported;  // geometry last reported by moved / resized
+    bool geometry_known = false;
+    bool destroying = false;
+  };
+  struct Binding {
+    int window;
+    Text name;
+    EventKind kind;
+    Handler handler;
+  };
+  struct HotKey {
+    int vk, id, window;
+    ComponentRef label;
+  };
+
+  Forms& owner;
+  std::map<int, Window> windows;
+  std::unordered_map<const QObject*, ComponentRef> refs;  // widget (or viewport) -> control
+  std::map<int, ComponentRef> by_hwnd;
+  int next_hwnd = 0x10002;
+  using HandlerMap = std::map<std::tuple<int, int, int>, Handler>;  // window, control, event
+  HandlerMap handlers;
+  std::vector<Binding> declared;
+  std::vector<HotKey> hot_keys;
+  int next_hot_key_id = 33001;
+  int main_window = 0;
+  int active_child = 0;
+  int program_write = 0;  // >0 while the program writes a property: no user events
+  ComponentRef focused;   // the control whose focus_in was raised last
+  std::map<int, std::function<void()>> modal_loops;  // ends the loop of a modal window
+  int modal_next = 0;      // the window load_modal_window is loading
+  QObject* replaying = nullptr;  // a replaced character being delivered
+
+  // Application-wide routing (capture, hot keys, which window is active);
+  // runs before the filters of the controls.
+  struct AppRouter : public QObject {
+    Impl* d = nullptr;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+  };
+  AppRouter router;
+  QEvent* routed = nullptr;  // the mouse event the capture already delivered
+
+  explicit Impl(Forms& f);
+  ~Impl() override;
+
+  // --- ControlHost ------------------------------------------------------------
+  bool dispatch(ComponentRef r, EventKind kind, EventArgs& a) override;
+  bool program_writing() const override { return program_write > 0; }
+  void begin_write() override { ++program_write; }
+  void end_write() override { --program_write; }
+  Control* control(ComponentRef r) const override;
+  std::vector<Control*> children(ComponentRef container) const override;
+  Forms& forms() override { return owner; }
+
+  Window* window(int n);
+  const Window* window(int n) const;
+  // The control's widget, or a window's client area (control 0).
+  QWidget* widget_of(ComponentRef r) const;
+
+  // --- building and destroying (forms.cpp) -----------------------------------
+  // A new control of `kind` numbered `number` on `w`, placed in `parent`
+  // (0: the window), with its handle; not built yet.
+  Control& add_control(Window& w, int number, ControlKind kind, int parent);
+  // Builds the control's widget from its definition (nullptr: a copy).
+  void build_control(Window& w, Control& c, const forms::ControlDef* def);
+  void register_object(QObject* o, ComponentRef r);
+  void attach_declared(int window);
+  // Forgets the control's bindings.
+  // The handlers of one control (or window: control 0), as a range.
+  std::pair<HandlerMap::iterator, HandlerMap::iterator> handlers_of(ComponentRef r);
+  void unbind(ComponentRef r);
+
+  // --- routing (routing.cpp) ------------------------------------------------
+  static int key_state(Qt::MouseButtons b, Qt::KeyboardModifiers m);
+  static bool is_mouse(QEvent::Type t);
+  static bool takes_text(QWidget* w);
+  bool mouse_event(ComponentRef r, QMouseEvent* e, QPoint pos);
+  int window_holding(const QWidget* w) const;
+  bool ours(const QWidget* w) const;
+  void note_activity(QWidget* w);
+  bool eventFilter(QObject* obj, QEvent* e) override;
+  bool app_filter(QWidget* w, QEvent* e);
+  bool control_filter(QObject* obj, ComponentRef r, QEvent* e);
+
+  // --- windows (windows.cpp) ------------------------------------------------
+  QRect window_geometry(const Window& w) const;
+  // Raises moved and resized when the window's geometry changed.
+  void check_window_geometry(int n);
+  int window_int(const Window& w, Prop p) const;
+  void set_window_int(Window& w, Prop p, int v);
+};
+
+}  // namespace corvane::platform

@@ -1,0 +1,459 @@
+#include "codegen/design_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "codegen/design_fixture.h"
+#include "common/cipher.h"
+
+// One field opener with its blank, as the record layouts read.
+#define F "$qovtemr& "
+
+namespace corvane {
+namespace {
+
+using testing::DesignFixture;
+using testing::FakeComponent;
+using testing::FakeComponentReader;
+
+FakeComponent box(int handle, int left, int top, int width, int height) {
+  FakeComponent c;
+  c.handle = handle;
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  return c;
+}
+
+// The file as the save commands write it, read back with the interface text.
+DesignFileReading reread(const DesignHeaderText& h, std::string_view code) {
+  return read_design_file(design_file_bytes(h.header, code), h.interface_text);
+}
+
+// A hand-written design file: the lines (UTF-8) joined by CR LF, enciphered.
+std::string hand_written(std::initializer_list<std::string_view> lines, std::string_view code = "") {
+  Text plain;
+  for (std::string_view l : lines) plain += gb(l) + "\r\n";
+  plain += gb(code);
+  return encipher_bytes(plain);
+}
+
+const char* const kWindowLine =
+    "窗口1" F "左边=0" F "顶边=0" F "宽度=800" F "高度=600" F "颜色=#FF0000255" F "背景图地址=" F
+    "窗口标题=首页";
+
+// One component of every kind with contents that a naive writer would
+// break: line breaks, field openers, dashes in cells, a renamed radio button.
+class EveryKindDesign : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.place(ComponentKind::label, box(5001, 10, 20, 100, 30));
+    FakeComponent button = box(5002, 11, 21, 80, 25);
+    button.caption = gb("确定$qovtemr& 句柄=9");
+    f.place(ComponentKind::button, button);
+    FakeComponent edit = box(5003, 12, 22, 120, 40);
+    edit.text = gb("第一行\r\n按钮 second\r\nqovtemr%n");
+    f.place(ComponentKind::edit_box, edit);
+    f.place(ComponentKind::picture_box, box(5004, 13, 23, 64, 48));
+    FakeComponent radio = box(5005, 14, 24, 70, 20);
+    radio.caption = gb("窗口1男");
+    f.place(ComponentKind::radio_button, radio);
+    f.place(ComponentKind::check_box, box(5006, 15, 25, 71, 21));
+    f.place(ComponentKind::combo_box, box(5007, 16, 26, 90, 22));
+    f.design.combo_items[0] = gb("组合框1|红|绿|");
+    f.place(ComponentKind::player, box(5008, 17, 27, 200, 150));
+    FakeComponent text_box = box(5009, 18, 28, 150, 60);
+    text_box.text = gb("你好\r\n世界");
+    f.place(ComponentKind::text_box, text_box);
+    FakeComponent table = box(5010, 19, 29, 300, 100);
+    table.rows = 3;
+    table.columns = 2;
+    table.cells = {{"2024-01-01", "b"}, {"", gb("行\r\n二")}, {"e", "f"}};
+    table.first_cell_height = 24;
+    table.first_cell_width = 60;
+    f.place(ComponentKind::table, table);
+    f.place(ComponentKind::rectangle_bar, box(5011, -5, 30, 400, 8));
+    f.reader.title = gb("我的页");
+    page.left = 0;
+    page.top = 0;
+    page.width = 800;
+    page.height = 600;
+    page.background_colour = gb("#FF0000255");
+    page.picture_path = gb("/图/背景.jpg");
+  }
+
+  DesignHeaderText header(PageMode mode = PageMode::chinese) {
+    return build_design_header_text(f.design, f.reader, page, mode);
+  }
+
+  DesignFixture f;
+  DesignPage page;
+};
+
+TEST_F(EveryKindDesign, HeaderKeepsOneLinePerRecordAndNamesRenamedRadioButtonsByKind) {
+  const DesignHeaderText h = header();
+  const std::vector<Text> lines = split_at_delimiter(h.header, "\r\n");
+  ASSERT_EQ(lines.size(), 13u);  // eleven components, window line, mode line
+  EXPECT_EQ(utf8(lines[1]), "按钮1|qovtemr名称|" F "句柄=5002" F "名称=按钮" F "左边=11" F "上边=21" F
+                            "宽度=80" F "高度=25" F "标题=确定qovtemr%d 句柄=9" F "可视=真" F
+                            "按钮类型=普通按钮");
+  EXPECT_EQ(utf8(lines[2]).substr(utf8(lines[2]).find("内容=")),
+            "内容=第一行qovtemr%rqovtemr%n按钮 secondqovtemr%rqovtemr%nqovtemr%%n");
+  EXPECT_EQ(utf8(lines[4]), "窗口1男|qovtemr名称|" F "句柄=5005" F "左边=14" F "上边=24" F "宽度=70" F
+                            "高度=20" F "标题=窗口1男" F "可视=真" F "类别=单选框1");
+  EXPECT_EQ(utf8(lines[11]), "窗口1" F "左边=0" F "顶边=0" F "宽度=800" F "高度=600" F
+                             "颜色=#FF0000255" F "背景图地址=/图/背景.jpg" F "窗口标题=我的页");
+  EXPECT_EQ(utf8(lines[12]), "qovtemr|中文模式");
+  EXPECT_EQ(utf8(h.interface_text),
+            "编辑框1qovtemr开始#￥%*第一行\r\n按钮 second\r\nqovtemr%n编辑框1qovtemr结束#￥%*\r\n"
+            "组合框1qovtemr开始#￥%*红|绿|qovtemr结束#￥%*组合框1\r\n"
+            "文本框1qovtemr开始#￥%*你好\r\n世界文本框1qovtemr结束#￥%*\r\n"
+            "表格1qovtemr开始#￥%*2024qovtemr%h01qovtemr%h01-b-\r\n-行qovtemr%rqovtemr%n二-\r\ne-f-\r\n"
+            "表格1qovtemr结束#￥%*\r\n");
+}
+
+TEST_F(EveryKindDesign, EnglishModeChangesOnlyTheKeysThatHaveAnEnglishForm) {
+  const std::vector<Text> lines = split_at_delimiter(header(PageMode::english).header, "\r\n");
+  EXPECT_EQ(utf8(lines[8]), "文本框1|qovtemr名称|" F "句柄=5009" F "left=18" F "top=28" F "width=150" F
+                            "height=60" F "可视=真" F "color=#000000" F "face=默认" F "size=默认");
+  EXPECT_EQ(utf8(lines[9]).substr(0, utf8(lines[9]).find(F "border")),
+            "表格1|qovtemr名称|" F "句柄=5010" F "left=19" F "top=29" F "width=300" F "height=100" F
+            "行高=24" F "列宽=60" F "行数=3" F "列数=2");
+  EXPECT_EQ(utf8(lines[12]), "qovtemr|英文模式");
+}
+
+// Puts a loaded design back into a fake designer, as the loader does, so
+// that it can be written again.
+DesignFixture rebuilt(const LoadedDesign& d, const DesignFixture& original) {
+  DesignFixture r;
+  std::vector<int> seen(kComponentKindCount, 0);
+  for (const LoadedComponent& c : d.components) {
+    const int k = kind_index(c.kind);
+    // The live handle: the original component's, as the file keeps it.
+    const ComponentRef old = original.design.components[k][static_cast<size_t>(seen[k]++)];
+    FakeComponent fc = box(original.reader.at(old).handle, c.left, c.top, c.width, c.height);
+    fc.tag = std::to_string(c.number);
+    fc.caption = c.caption;
+    fc.text = c.text;
+    fc.rows = c.rows;
+    fc.columns = c.columns;
+    fc.cells = c.cells;
+    fc.first_cell_height = c.row_height;
+    fc.first_cell_width = c.column_width;
+    r.design.components[k].push_back(r.reader.add(fc));
+    r.design.records[k].push_back(c.record);
+  }
+  r.design.combo_items = d.combo_items;
+  r.design.counter = d.counters;
+  return r;
+}
+
+TEST_F(EveryKindDesign, RoundTripGivesTheSameModelHeaderInterfaceAndCode) {
+  const Text code = gb("<html>\r\n<内容>\r\n</html>");
+  const DesignHeaderText first = header();
+  const DesignFileReading reading = reread(first, code);
+  ASSERT_TRUE(reading.design) << utf8(reading.refusal);
+  const LoadedDesign& d = *reading.design;
+
+  EXPECT_EQ(d.code, code);
+  EXPECT_EQ(d.mode, PageMode::chinese);
+  EXPECT_EQ(d.page.width, 800);
+  EXPECT_EQ(d.page.height, 600);
+  EXPECT_EQ(d.page.colour, 255);
+  EXPECT_EQ(utf8(d.page.title), "我的页");
+  EXPECT_EQ(utf8(d.page.picture_path), "/图/背景.jpg");
+  ASSERT_EQ(d.components.size(), 11u);
+  for (ComponentKind k : kAllComponentKinds) {
+    EXPECT_EQ(d.counters[kind_index(k)], 1) << utf8(kind_word(k));
+  }
+  EXPECT_EQ(d.combo_items, f.design.combo_items);
+  // Every record as placement made it (the records were never edited).
+  size_t i = 0;
+  for (ComponentKind k : kAllComponentKinds) {
+    EXPECT_EQ(utf8(d.components[i].record), utf8(f.design.records_of(k)[0])) << utf8(kind_word(k));
+    EXPECT_EQ(d.components[i].kind, k);
+    ++i;
+  }
+  const LoadedComponent& radio = d.components[4];
+  EXPECT_EQ(utf8(radio.caption), "窗口1男");
+  const LoadedComponent& text_box = d.components[8];
+  EXPECT_EQ(utf8(text_box.text), "你好\r\n世界");  // no CR LF added
+  const LoadedComponent& table = d.components[9];
+  EXPECT_EQ(table.cells, f.reader.at(f.design.components_of(ComponentKind::table)[0]).cells);
+
+  // Written again from the loaded design: the same bytes.
+  DesignFixture again = rebuilt(d, f);
+  again.reader.title = d.page.title;
+  DesignPage page2 = page;
+  const DesignHeaderText second = build_design_header_text(again.design, again.reader, page2, PageMode::chinese);
+  EXPECT_EQ(utf8(second.header), utf8(first.header));
+  EXPECT_EQ(utf8(second.interface_text), utf8(first.interface_text));
+}
+
+TEST(DesignFile, EmptyDesignIsTwoLinesThenTheMarkerAndTheCode) {
+  DesignModel design;
+  FakeComponentReader reader;
+  const DesignHeaderText h =
+      build_design_header_text(design, reader, DesignPage{0, 0, 10, 20, gb("#FFFFFF16777215"), {}},
+                               PageMode::english);
+  EXPECT_EQ(utf8(h.header), "窗口1" F "左边=0" F "顶边=0" F "宽度=10" F "高度=20" F "颜色=#FFFFFF16777215" F
+                            "背景图地址=" F "窗口标题=\r\nqovtemr|英文模式\r\n");
+  EXPECT_EQ(h.interface_text, "");
+  EXPECT_EQ(utf8(design_file_text(h.header, "")), utf8(h.header) + "@#￥代码开始%&*\r\n");
+  EXPECT_EQ(design_file_text("H\r\n", std::string("ab\0cd", 5)), gb("H\r\n@#￥代码开始%&*\r\nab"));
+  const DesignFileReading r = read_design_file(design_file_bytes(h.header, ""), "");
+  ASSERT_TRUE(r.design);
+  EXPECT_TRUE(r.design->components.empty());
+  EXPECT_EQ(r.design->code, "");
+  EXPECT_EQ(r.design->mode, PageMode::english);
+}
+
+TEST(DesignFile, HandWrittenFileLoadsByPosition) {
+  const std::string file = hand_written(
+      {"标签2|qovtemr名称|" F "句柄=1" F "名称=标签" F "left=5" F "top=6" F "width=7" F "height=8" F
+       "标题=你好" F "可视=假" F "网页地址=x.htm",
+       "标签12|qovtemr名称|" F "句柄=2" F "名称=标签" F "左边=1.9" F "上边=abc" F "宽度=-3" F "高度=4" F
+       "标题=t" F "可视=真" F "网页地址=XXX",
+       "按钮7|qovtemr名称|" F "句柄=3" F "名称=按钮" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F
+       "标题=b" F "可视=真" F "按钮类型=提交按钮",
+       "矩形条3|qovtemr名称|" F "句柄=4" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F
+       "背景颜色=#00FF0065280",
+       "矩形条4|qovtemr名称|" F "句柄=5" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F
+       "背景颜色=#0080FF",
+       kWindowLine, "qovtemr|英文模式", "@#￥代码开始%&*"},
+      "<p>\r\n标签9|qovtemr名称|");
+  const DesignFileReading r = read_design_file(file, "");
+  ASSERT_TRUE(r.design) << utf8(r.refusal);
+  const LoadedDesign& d = *r.design;
+  ASSERT_EQ(d.components.size(), 5u);
+  const LoadedComponent& first = d.components[0];
+  EXPECT_EQ(first.number, 2);
+  EXPECT_EQ(utf8(first.caption), "你好");
+  EXPECT_EQ(utf8(first.record), "标签2|1|标签|5|6|7|8|你好|假|x.htm");
+  const LoadedComponent& second = d.components[1];
+  EXPECT_EQ(second.left, 1);   // truncated
+  EXPECT_EQ(second.top, 0);    // not a number
+  EXPECT_EQ(second.width, 0);  // never negative
+  EXPECT_EQ(d.components[3].colour, 65280);
+  EXPECT_EQ(d.components[4].colour, 0x00 + 0x80 * 256 + 0xFF * 65536);  // a colour never edited
+  EXPECT_EQ(d.counters[kind_index(ComponentKind::label)], 12);
+  EXPECT_EQ(d.counters[kind_index(ComponentKind::button)], 7);
+  EXPECT_EQ(d.counters[kind_index(ComponentKind::rectangle_bar)], 4);
+  EXPECT_EQ(d.counters[kind_index(ComponentKind::edit_box)], 0);
+  EXPECT_EQ(d.mode, PageMode::english);
+  EXPECT_EQ(utf8(d.code), "<p>\r\n标签9|qovtemr名称|");  // lines after the marker are code
+  EXPECT_EQ(utf8(d.page.title), "首页");
+}
+
+TEST(DesignFile, LineDispatchFollowsKindWordsMarkersAndTheKindField) {
+  struct Case {
+    const char* what;
+    const char* line;
+    int components;  // how many the line makes
+    ComponentKind kind;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"a label without the name marker is ignored",
+       "标签1" F "句柄=1" F "名称=标签" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=a" F "可视=真" F
+       "网页地址=x",
+       0, ComponentKind::label, ""},
+      {"a button without it is rebuilt",
+       "按钮4" F "句柄=1" F "名称=按钮" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=b" F "可视=真" F
+       "按钮类型=x",
+       1, ComponentKind::button, "b"},
+      {"a renamed radio button of an older file is ignored",
+       "男|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=男" F "可视=真", 0,
+       ComponentKind::radio_button, ""},
+      {"the kind field keeps a renamed check box",
+       "按钮很好|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=按钮很好" F
+       "可视=真" F "类别=选择框5",
+       1, ComponentKind::check_box, "按钮很好"},
+      {"a line with too few pieces is no component", "按钮 second line of an edit box", 0,
+       ComponentKind::button, ""},
+      {"an empty line", "", 0, ComponentKind::label, ""},
+  };
+  for (const Case& c : cases) {
+    const DesignFileReading r = read_design_file(hand_written({c.line, kWindowLine, "@#￥代码开始%&*"}), "");
+    ASSERT_TRUE(r.design) << c.what;
+    ASSERT_EQ(static_cast<int>(r.design->components.size()), c.components) << c.what;
+    if (c.components == 0) continue;
+    EXPECT_EQ(r.design->components[0].kind, c.kind) << c.what;
+    EXPECT_EQ(utf8(r.design->components[0].caption), c.caption) << c.what;
+  }
+  // A check box found by its kind field keeps its kind word and number in
+  // its record and counter.
+  const DesignFileReading r = read_design_file(
+      hand_written({cases[3].line, kWindowLine, "@#￥代码开始%&*"}), "");
+  EXPECT_EQ(utf8(r.design->components[0].record), "选择框5|1|1|2|3|4|按钮很好|真");
+  EXPECT_EQ(r.design->components[0].number, 5);
+  EXPECT_EQ(r.design->counters[kind_index(ComponentKind::check_box)], 5);
+}
+
+TEST(DesignFile, ModeLineAfterTheMarkerIsCodeAndTheLastWindowLineHolds) {
+  const DesignFileReading r = read_design_file(
+      hand_written({"窗口1" F "左边=0" F "顶边=0" F "宽度=1" F "高度=2" F "颜色=#FFFFFF" F "背景图地址=a" F
+                    "窗口标题=x",
+                    kWindowLine, "@#￥代码开始%&*", "qovtemr|中文模式"}),
+      "");
+  ASSERT_TRUE(r.design);
+  EXPECT_FALSE(r.design->mode);
+  EXPECT_EQ(r.design->page.width, 800);
+  EXPECT_EQ(utf8(r.design->code), "qovtemr|中文模式\r\n");
+  // A colour value without its decimal part gives colour 0.
+  const DesignFileReading bare = read_design_file(
+      hand_written({"窗口1" F "左边=0" F "顶边=0" F "宽度=1" F "高度=2" F "颜色=#FFFFFF" F "背景图地址=" F
+                    "窗口标题=x",
+                    "@#￥代码开始%&*"}),
+      "");
+  ASSERT_TRUE(bare.design);
+  EXPECT_EQ(bare.design->page.colour, 0);
+  EXPECT_FALSE(bare.design->page.colour_given);
+}
+
+TEST(DesignFile, BrokenAndHostileFilesAreRefused) {
+  const std::string good = hand_written({kWindowLine, "@#￥代码开始%&*"}, "<p>");
+  // A lead byte followed by a blank: no GBK character.
+  const std::string bad_code =
+      encipher_bytes(gb(kWindowLine) + "\r\n" + gb("@#￥代码开始%&*") + "\r\n" + "\x81\x20");
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"an empty file", ""},
+      {"a plain text file", "<html></html>\r\n"},
+      {"truncated", good.substr(0, good.size() - 8)},
+      {"a byte short", good.substr(0, good.size() - 1)},
+      {"a block too many", good + good.substr(0, 8)},
+      {"no marker", hand_written({kWindowLine})},
+      {"no window line", hand_written({"qovtemr|中文模式", "@#￥代码开始%&*"})},
+      {"the window line only after the marker", hand_written({"@#￥代码开始%&*", kWindowLine})},
+      {"code that is not GBK", bad_code},
+  };
+  for (const auto& c : cases) {
+    const DesignFileReading r = read_design_file(c.bytes, "");
+    EXPECT_FALSE(r.design) << c.what;
+    EXPECT_FALSE(r.refusal.empty()) << c.what;
+  }
+  EXPECT_TRUE(read_design_file(good, "").design);
+}
+
+TEST(DesignFile, HugeValuesAreClamped) {
+  const DesignFileReading r = read_design_file(
+      hand_written({"表格99999999999|qovtemr名称|" F "句柄=1" F "左边=-99999999" F "上边=99999999" F
+                    "宽度=99999999" F "高度=-1" F "行高=-7" F "列宽=999999" F "行数=2147483647" F
+                    "列数=3" F "边框=1" F "间距=1" F "距离=1" F "边框颜色=#000000" F "左上颜色=#000000" F
+                    "右下颜色=#000000" F "背景颜色=#FFFFFF",
+                    "矩形条-4|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F
+                    "背景颜色=#FFFFFF99999999999",
+                    "窗口1" F "左边=0" F "顶边=0" F "宽度=9999999" F "高度=-5" F "颜色=#FFFFFF1" F "背景图地址=" F
+                    "窗口标题=x",
+                    "@#￥代码开始%&*"}),
+      "");
+  ASSERT_TRUE(r.design);
+  const LoadedComponent& t = r.design->components[0];
+  EXPECT_EQ(t.left, kMinCoordinate);
+  EXPECT_EQ(t.top, kMaxCoordinate);
+  EXPECT_EQ(t.width, kMaxExtent);
+  EXPECT_EQ(t.height, 0);
+  EXPECT_EQ(t.row_height, 0);
+  EXPECT_EQ(t.column_width, kMaxTableCellSize);
+  EXPECT_EQ(t.rows, kMaxTableRows);
+  EXPECT_EQ(t.columns, 3);
+  EXPECT_EQ(r.design->counters[kind_index(ComponentKind::table)], kMaxComponentNumber);
+  EXPECT_EQ(r.design->components[1].colour, 0xFFFFFF);
+  EXPECT_EQ(r.design->counters[kind_index(ComponentKind::rectangle_bar)], 0);  // negative never wins
+  EXPECT_EQ(r.design->page.width, kMaxExtent);
+  EXPECT_EQ(r.design->page.height, 0);
+}
+
+TEST(DesignFile, ContentsComeFromTheInterfaceText) {
+  const std::string file = hand_written(
+      {"编辑框2|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F
+       "输入方式=单行输入" F "行数=1" F "列数=10" F "内容=ignored",
+       "组合框3|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F "标题=t",
+       "组合框4|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F "标题=t",
+       "表格1|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "行高=20" F "列宽=30" F
+       "行数=2" F "列数=2" F "边框=1" F "间距=1" F "距离=1" F "边框颜色=#0" F "左上颜色=#0" F "右下颜色=#0" F
+       "背景颜色=#0",
+       "文本框1|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F
+       "颜色=#0" F "字体=a" F "大小=b",
+       kWindowLine, "@#￥代码开始%&*"});
+  // The edit box's end marker also stands before its start marker; the
+  // combo box's block is found only at a line start; the table holds more
+  // cells than it has rows and columns.
+  const Text interface_text = gb(
+      "编辑框2qovtemr结束#￥%*\r\n"
+      "编辑框12qovtemr开始#￥%*not mine编辑框12qovtemr结束#￥%*\r\n"
+      "x组合框3qovtemr开始#￥%*no|qovtemr结束#￥%*组合框3\r\n"
+      "组合框3qovtemr开始#￥%*甲|乙|qovtemr结束#￥%*组合框3\r\n"
+      "编辑框2qovtemr开始#￥%*一\r\n二编辑框2qovtemr结束#￥%*\r\n"
+      "表格1qovtemr开始#￥%*a-b-c-\r\nd--\r\ne-f-\r\n表格1qovtemr结束#￥%*\r\n");
+  const DesignFileReading r = read_design_file(file, interface_text);
+  ASSERT_TRUE(r.design);
+  const LoadedDesign& d = *r.design;
+  ASSERT_EQ(d.components.size(), 5u);
+  EXPECT_EQ(utf8(d.components[0].text), "一\r\n二");
+  EXPECT_EQ(utf8(d.combo_items[0]), "组合框3|甲|乙|");
+  EXPECT_EQ(utf8(d.combo_items[1]), "组合框4|");  // no block
+  EXPECT_EQ(d.components[3].cells, (std::vector<std::vector<Text>>{{"a", "b"}, {"d", ""}}));
+  EXPECT_EQ(d.components[4].text, "");  // no block
+
+  // Without an interface file every content is empty.
+  const DesignFileReading bare = read_design_file(file, "");
+  ASSERT_TRUE(bare.design);
+  EXPECT_EQ(bare.design->components[0].text, "");
+  EXPECT_TRUE(bare.design->components[3].cells.empty());
+}
+
+TEST(DesignFile, StoredValuesRestoreExactlyAndPlainValuesStayAsTheyAre) {
+  const Text cases[] = {gb("普通文字 a=b|c"), "a\r\nb\rc\nd", gb("$qovtemr&|qovtemr名称|"),
+                        "qovtemr%n", "qovtemr%%", "x-y", gb("啊q"), "qovtemr%", ""};
+  for (const Text& v : cases) {
+    for (StoredValue where : {StoredValue::header_field, StoredValue::table_cell}) {
+      const Text stored = escape_stored_value(v, where);
+      EXPECT_EQ(restore_stored_value(stored), v) << utf8(v);
+      EXPECT_EQ(search_text(stored, "\r"), -1);
+      EXPECT_EQ(search_text(stored, "\n"), -1);
+      EXPECT_EQ(search_text(stored, "$qovtemr&"), -1);
+      if (where == StoredValue::table_cell) {
+        EXPECT_EQ(search_text(stored, "-"), -1);
+      }
+    }
+  }
+  EXPECT_EQ(escape_stored_value(cases[0]), cases[0]);
+  // A double-byte character whose second byte is "q" starts no escape.
+  const Text tricky = "\x81\x71ovtemr%n\x81\x71ovtemr%";
+  EXPECT_EQ(escape_stored_value(tricky), tricky);
+  EXPECT_EQ(restore_stored_value(tricky), tricky);
+  EXPECT_EQ(escape_stored_value("x-y"), "x-y");
+}
+
+TEST(DesignFile, PathsFollowTheDocument) {
+  const struct {
+    const char* in;
+    const char* interface_path;
+    const char* with_extension;
+    const char* folder;
+    const char* base;
+  } cases[] = {
+      {"/x/a.b.QeHTML", "/x/a.b.JM", "/x/a.b.QeHTML", "/x/", "a"},
+      {"/x/页.qehtml", "/x/页.JM", "/x/页.qehtml", "/x/", "页"},
+      {"/x.d/page", "/x.d/page.JM", "/x.d/page.QeHTML", "/x.d/", "page"},
+      {"page.html", "page.JM", "page.html.QeHTML", "", "page"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(utf8(interface_file_path(gb(c.in))), c.interface_path) << c.in;
+    EXPECT_EQ(utf8(with_design_extension(gb(c.in))), c.with_extension) << c.in;
+    const PathParts parts = split_path(gb(c.in));
+    EXPECT_EQ(utf8(parts.folder), c.folder) << c.in;
+    EXPECT_EQ(utf8(parts.base_name), c.base) << c.in;
+  }
+  EXPECT_EQ(utf8(document_name_of_title(gb("无标题.QeHTML"))), "无标题");
+  EXPECT_EQ(utf8(document_name_of_title(gb("a.b.QeHTML"))), "a.b");
+}
+
+}  // namespace
+}  // namespace corvane

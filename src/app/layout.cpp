@@ -105,6 +105,16 @@ void fill_information_tabs(Forms& f) {
       get(f, kMainWindowRef, Prop::client_height) - get(f, info_tabs, Prop::top) - kInfoBottomGap);
 }
 
+// The information box, the browsers and the monitor box as high as the
+// information tabs leave room for.
+void size_information_panes(Forms& f) {
+  const int pane_height =
+      main_get(f, "信息提示高级选择夹", Prop::height) - 51 - state().info_height_adjust;
+  for (std::string_view name : {"信息_编辑框", "浏览测试网页_超文本浏览框", "实时运行网页_超文本浏览框"})
+    main_set(f, name, Prop::height, pane_height);
+  monitor_like_information(f);
+}
+
 }  // namespace
 
 int designer_get(Forms& f, std::string_view control, Prop p) {
@@ -166,7 +176,7 @@ void place_start_page_designer(Forms& f) {
 }
 
 void place_designer_over_tabs(Forms& f) {
-  const ProgramState& s = state();
+  ProgramState& s = state();
   if (s.designer_width > s.designer_initial_width || s.designer_height > s.designer_initial_height + 5)
     return;
   const ComponentRef tabs = main_control(f, "项目_高级选择夹");
@@ -176,6 +186,12 @@ void place_designer_over_tabs(Forms& f) {
                get(f, tabs, Prop::width) - main_get(f, "组件箱_分组框", Prop::width) - 19 -
                    kDesignerBoxGap);
   set_designer_screen_left(f, get(f, tabs, Prop::left) + get(f, kMainWindowRef, Prop::left) + 10);
+  // The size the layout gave it, against which a size the user gives it is
+  // told apart.
+  if (designer_loaded(f)) {
+    s.designer_initial_width = designer_get(f, "", Prop::width);
+    s.designer_initial_height = designer_get(f, "", Prop::height);
+  }
 }
 
 void on_main_window_moved(Forms& f) {
@@ -191,6 +207,8 @@ void on_main_window_moved(Forms& f) {
   const int splitter_top = splitter_home(f);
   main_set(f, "分隔条1", Prop::top, splitter_top);
   main_set(f, "信息提示高级选择夹", Prop::top, splitter_top + kInfoBelowSplitter);
+  fill_information_tabs(f);
+  size_information_panes(f);
   set(f, tabs, Prop::height, splitter_top - 65);
   const int tab_height = get(f, tabs, Prop::height);
   main_set(f, "功能高级选择夹", Prop::height, tab_height);
@@ -269,21 +287,17 @@ void on_main_window_resized(Forms& f) {
   set(f, info_tabs, Prop::width, main_width - 10);
   const ComponentRef info = main_control(f, "信息_编辑框");
   set(f, info, Prop::width, get(f, info_tabs, Prop::width) - kInfoWidthInset - s.info_width_adjust);
-  const int pane_height = get(f, info_tabs, Prop::height) - 51 - s.info_height_adjust;
-  set(f, info, Prop::height, pane_height);
   set(f, info, Prop::left, 3);
   main_set(f, "分隔条1", Prop::width, main_width);
   main_set(f, "浏览测试网页_超文本浏览框", Prop::width, get(f, info, Prop::width));
-  main_set(f, "浏览测试网页_超文本浏览框", Prop::height, pane_height);
   main_set(f, "实时运行网页_超文本浏览框", Prop::left, get(f, info, Prop::left));
   main_set(f, "实时运行网页_超文本浏览框", Prop::width, get(f, info, Prop::width));
-  main_set(f, "实时运行网页_超文本浏览框", Prop::height, pane_height);
   // 14 to 16.
   set(f, tabs, Prop::top, get(f, panel, Prop::top));
   f.redraw(kMainWindowRef);
   main_set(f, "工具条1", Prop::width, main_width);
   main_set(f, "工具条2", Prop::width, main_width);
-  monitor_like_information(f);
+  size_information_panes(f);
   // 17, 18.
   main_set(f, "分隔条1", Prop::top, splitter_top);
   set(f, tabs, Prop::height, splitter_top - 68);
@@ -293,7 +307,7 @@ void on_main_window_resized(Forms& f) {
   main_set(f, "例程_列表框", Prop::height, tab_height - kListHeightInset);
   main_set(f, "高级表格1", Prop::height, tab_height - kGridHeightInset);
   main_set(f, "事件_组合框", Prop::top,
-           main_get(f, "高级表格1", Prop::height) + main_get(f, "高级表格1", Prop::top) - 2);
+           main_get(f, "高级表格1", Prop::height) + main_get(f, "高级表格1", Prop::top));
   set(f, box, Prop::height, tab_height - kPageHeightInset);
 }
 
@@ -329,7 +343,8 @@ void on_main_splitter_moved(Forms& f, int p) {
   main_set(f, "实时运行网页_超文本浏览框", Prop::left, get(f, info, Prop::left));
   main_set(f, "实时运行网页_超文本浏览框", Prop::width, get(f, info, Prop::width));
   main_set(f, "实时运行网页_超文本浏览框", Prop::height, get(f, info_tabs, Prop::height) - 70);
-  main_set(f, "事件_组合框", Prop::height, get(f, panel, Prop::height) - 20);
+  // (The event list's drop-down sizes itself: its height stays that of a
+  // closed combo box.)
   // 9.
   f.redraw(kMainWindowRef);
   main_set(f, "工具条1", Prop::width, main_width);
@@ -341,6 +356,8 @@ void on_main_splitter_moved(Forms& f, int p) {
   main_set(f, "高级表格1", Prop::height, list_height - 23);
   main_set(f, "事件_组合框", Prop::top, list_height - 20);
   place_property_editors(f);
+  // 12. The design view follows the tab area it lies over.
+  if (!start_page_shown(f)) place_designer_over_tabs(f);
 }
 
 void bind_layout_handlers(Forms& f) {

@@ -55,7 +55,8 @@ int tab_page_editor_width(platform::Forms& forms);
 void place_start_page_designer(platform::Forms& forms);
 
 // The designer window over the project tab area, when it is no larger than
-// a new page laid it out (5 pixels of height to spare); otherwise nothing.
+// the layout last made it (5 pixels of height to spare): a size the user
+// gave it stays. Otherwise nothing.
 void place_designer_over_tabs(platform::Forms& forms);
 
 }  // namespace corvane::app

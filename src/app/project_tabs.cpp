@@ -114,9 +114,8 @@ void choose_dialect_page(Forms& f, int page) {
 
 void lay_out_design_view(Forms& f) { place_designer_over_tabs(f, 32, 18); }
 
-void place_designer_over_tabs(Forms& f, int top_offset, int box_gap) {
+void place_designer_window(Forms& f, int top_offset, int box_gap) {
   const ComponentRef tabs = main_control(f, "项目_高级选择夹");
-  f.set_int(tabs, Prop::width, project_tabs_width(f, -state().tab_width_adjust));
   set_designer_screen_top(f, f.get_int(tabs, Prop::top) + f.get_int(kMainWindowRef, Prop::top) + top_offset);
   // Clear of the bottom of the tab page and of the component box beside it.
   f.set_int(kDesignerWindowRef, Prop::height, f.get_int(tabs, Prop::height) - 36);
@@ -124,6 +123,12 @@ void place_designer_over_tabs(Forms& f, int top_offset, int box_gap) {
             f.get_int(tabs, Prop::width) - f.get_int(main_control(f, "组件箱_分组框"), Prop::width) -
                 box_gap - 12);
   set_designer_screen_left(f, f.get_int(tabs, Prop::left) + f.get_int(kMainWindowRef, Prop::left) + 10);
+}
+
+void place_designer_over_tabs(Forms& f, int top_offset, int box_gap) {
+  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  f.set_int(tabs, Prop::width, project_tabs_width(f, -state().tab_width_adjust));
+  place_designer_window(f, top_offset, box_gap);
   const int designer_width = f.get_int(kDesignerWindowRef, Prop::width);
   const int designer_height = f.get_int(kDesignerWindowRef, Prop::height);
   const ComponentRef canvas = designer_control(f, "窗口画板");

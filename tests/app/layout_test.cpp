@@ -50,7 +50,7 @@ TEST_F(Layout, MovingAndResizingPutTheSplitterAtTwoThirdsOfTheClientArea) {
   EXPECT_EQ(main_get("项目_高级选择夹", Prop::height), 441);
   EXPECT_EQ(main_get("功能高级选择夹", Prop::height), 441);
   EXPECT_EQ(main_get("高级表格1", Prop::height), 389);
-  EXPECT_EQ(main_get("事件_组合框", Prop::top), 389 + main_get("高级表格1", Prop::top) - 2);
+  EXPECT_EQ(main_get("事件_组合框", Prop::top), 389 + main_get("高级表格1", Prop::top));
   EXPECT_EQ(main_get("组件箱_分组框", Prop::height), 407);
   // The component box is hidden until a page starts: the tab control takes
   // the width right of the panel, to 4 pixels short of the client's edge.

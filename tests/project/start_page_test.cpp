@@ -1,5 +1,7 @@
 // The start page and the new HTML page on the running program.
 #include <QImage>
+#include <algorithm>
+#include <cstdlib>
 #include <QWidget>
 #include <string>
 
@@ -104,9 +106,13 @@ TEST_F(StartPage, CoversTheComponentsOfTheDesign) {
   ASSERT_NE(window, nullptr);
   const QImage empty = window->grab().toImage();
   press_html_picture();
-  for (int kind = 1; kind <= 11; ++kind) place(kind, 10 + 40 * kind, 40);
-  place(1, 300, 300);
+  place(1, 10, 40);     // a label
+  place(2, 200, 300);   // a button
+  place(11, 400, 150);  // a rectangle bar
+  ASSERT_EQ(state().design.components_of(ComponentKind::rectangle_bar).size(), 1u);
+  services_.answer_message(Answer::no);  // the changed design is not saved
   driver_->choose_menu(main("新建(&X)"));
+  ASSERT_TRUE(visible(designer("新建窗口_画板")));
   EXPECT_TRUE(window->grab().toImage() == empty);
 }
 
@@ -139,6 +145,18 @@ TEST_F(StartPage, CarriesTheSixPicturesAndTheirCaptions) {
     EXPECT_EQ(get(caption, Prop::left), get(picture, Prop::left));
     EXPECT_EQ(get(caption, Prop::width), width);
     EXPECT_EQ(get(caption, Prop::top), get(picture, Prop::top) + height + 4);
+    // The caption's text stands in the middle of its label.
+    const QImage text = forms_->widget(caption)->grab().toImage();
+    const QRgb back = text.pixel(0, 0);
+    int leftmost = text.width(), rightmost = -1;
+    for (int x = 0; x < text.width(); ++x)
+      for (int y = 0; y < text.height(); ++y)
+        if (text.pixel(x, y) != back) {
+          leftmost = std::min(leftmost, x);
+          rightmost = std::max(rightmost, x);
+        }
+    ASSERT_GE(rightmost, leftmost);
+    EXPECT_LE(std::abs(leftmost - (text.width() - 1 - rightmost)), 2);
   }
   EXPECT_TRUE(project::start_picture_jpeg(7).empty());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/project_tabs.h"
 #include "app/ui.h"
 #include "forms/windows.h"
 #include "model/program_state.h"
@@ -70,8 +71,6 @@ constexpr int kEditorWidthInset = 8;   // an editor at left 2 ends 2 pixels shor
 constexpr int kPageHeightInset = 34;   // editors and the component box, at top 2 of the page
 constexpr int kListHeightInset = 32;   // the reference tree and the examples list
 constexpr int kGridHeightInset = 52;   // the grid, with the event list below it on its page
-constexpr int kDesignerBoxGap = 12;    // the designer window stops 10 pixels left of the box
-constexpr int kDesignerBottomGap = 8;  // ... and above the bottom of the tab page
 constexpr int kStartPageTop = 2;       // the start page at the top of the project tab area
 constexpr int kInfoWidthInset = 10;    // the information box inside its page
 constexpr int kInfoBottomGap = 2;      // the information tabs end above the client's bottom
@@ -179,13 +178,7 @@ void place_designer_over_tabs(Forms& f) {
   ProgramState& s = state();
   if (s.designer_width > s.designer_initial_width || s.designer_height > s.designer_initial_height + 5)
     return;
-  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
-  set_designer_screen_top(f, get(f, tabs, Prop::top) + get(f, kMainWindowRef, Prop::top) + 31);
-  designer_set(f, "", Prop::height, get(f, tabs, Prop::height) - 28 - kDesignerBottomGap);
-  designer_set(f, "", Prop::width,
-               get(f, tabs, Prop::width) - main_get(f, "组件箱_分组框", Prop::width) - 19 -
-                   kDesignerBoxGap);
-  set_designer_screen_left(f, get(f, tabs, Prop::left) + get(f, kMainWindowRef, Prop::left) + 10);
+  place_designer_window(f, 31, 19);
   // The size the layout gave it, against which a size the user gives it is
   // told apart.
   if (designer_loaded(f)) {

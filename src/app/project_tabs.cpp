@@ -115,13 +115,15 @@ void choose_dialect_page(Forms& f, int page) {
 void lay_out_design_view(Forms& f) { place_designer_over_tabs(f, 32, 18); }
 
 void place_designer_window(Forms& f, int top_offset, int box_gap) {
+  // Clear of the bottom of the tab page (below the tabs) and 10 pixels or
+  // more clear of the component box beside it.
+  constexpr int kBelowTabs = 28, kBottomGap = 8, kBoxGap = 12;
   const ComponentRef tabs = main_control(f, "项目_高级选择夹");
   set_designer_screen_top(f, f.get_int(tabs, Prop::top) + f.get_int(kMainWindowRef, Prop::top) + top_offset);
-  // Clear of the bottom of the tab page and of the component box beside it.
-  f.set_int(kDesignerWindowRef, Prop::height, f.get_int(tabs, Prop::height) - 36);
-  f.set_int(kDesignerWindowRef, Prop::width,
-            f.get_int(tabs, Prop::width) - f.get_int(main_control(f, "组件箱_分组框"), Prop::width) -
-                box_gap - 12);
+  designer_set(f, "", Prop::height, f.get_int(tabs, Prop::height) - kBelowTabs - kBottomGap);
+  designer_set(f, "", Prop::width,
+               f.get_int(tabs, Prop::width) - f.get_int(main_control(f, "组件箱_分组框"), Prop::width) -
+                   box_gap - kBoxGap);
   set_designer_screen_left(f, f.get_int(tabs, Prop::left) + f.get_int(kMainWindowRef, Prop::left) + 10);
 }
 

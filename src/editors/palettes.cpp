@@ -1,7 +1,7 @@
 #include "editors/palettes.h"
 
 #include "app/ui.h"
-#include "editors/colour_chart.h"
+#include "editors/pictures.h"
 #include "editors/css_hints.h"
 #include "editors/hint_controls.h"
 #include "editors/html_hints.h"
@@ -36,10 +36,13 @@ void bind_palette(platform::Forms& f, const PaletteNames& p, PickStep pick) {
 
 }  // namespace
 
-void show_palette_charts(platform::Forms& f) {
+void show_hint_pictures(platform::Forms& f) {
   const std::string bmp = chart_bmp();
   for (std::string_view chart : {"HTML_图片框", "CSS_图片框", "JS_图片框"})
     f.set_picture(app::main_control(f, chart), bmp);
+  const std::vector<std::string> pictures = hint_list_pictures();
+  for (std::string_view list : {"HTML_语法提示_超级列表框", "CSS_语法提示_超级列表框", "JS_语法提示_超级列表框"})
+    f.set_item_pictures(app::main_control(f, list), pictures);
 }
 
 void bind_palettes(platform::Forms& f) {

@@ -5,8 +5,9 @@
 
 namespace corvane::editors {
 
-// Shows the colour chart in each palette.
-void show_palette_charts(platform::Forms& f);
+// Gives the palettes their colour chart and the hint lists their item
+// pictures.
+void show_hint_pictures(platform::Forms& f);
 
 // Binds the HTML and CSS palettes' chart presses and colour pickers: a
 // press takes the chart's colour under the mouse, a picker its own chosen

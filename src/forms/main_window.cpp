@@ -157,7 +157,8 @@ WindowDef build() {
                  .left = 216, .top = 296, .width = 200, .height = 192});
     c.push_back({.number = kProjectTabs + 12 + page, .name = palette_names[page - 1],
                  .kind = K::group_box, .parent = kProjectTabs, .sub_page = page,
-                 .left = 300, .top = 100, .width = 255, .height = 187, .caption = "配色版"});
+                 .left = 300, .top = 100, .width = 255, .height = 187, .caption = "配色版",
+                 .back_colour = 15527148});  // opaque over the text and the list
   }
   // Inside each palette: the colour chart at the top, along the bottom the
   // last value picked (its parts and its text) and a colour picker.
@@ -179,20 +180,21 @@ WindowDef build() {
     c.push_back({.number = n++, .name = p.chart, .kind = K::picture_box, .parent = box,
                  .left = 3, .top = 14, .width = 248, .height = 153, .border = 0});
     const int row = 167;
-    c.push_back({.number = n++, .name = p.last, .kind = K::label, .parent = box,
-                 .left = 2, .top = row + 2, .width = 46, .height = 16, .caption = "上次的值"});
-    c.push_back({.number = n++, .name = p.red, .kind = K::label, .parent = box,
-                 .left = 49, .top = row + 2, .width = 28, .height = 16, .caption = "红"});
-    c.push_back({.number = n++, .name = p.green, .kind = K::label, .parent = box,
-                 .left = 78, .top = row + 2, .width = 28, .height = 16, .caption = "绿"});
-    c.push_back({.number = n++, .name = p.blue, .kind = K::label, .parent = box,
-                 .left = 107, .top = row + 2, .width = 28, .height = 16, .caption = "蓝"});
-    c.push_back({.number = n++, .name = p.combined_label, .kind = K::label, .parent = box,
-                 .left = 136, .top = row + 2, .width = 24, .height = 16, .caption = "合值"});
+    struct Label {
+      std::string_view name, caption;
+      int left, width;
+    };
+    for (const Label& l : {Label{p.last, "上次的值", 1, 51}, Label{p.red, "红", 52, 29},
+                           Label{p.green, "绿", 81, 29}, Label{p.blue, "蓝", 110, 29},
+                           Label{p.combined_label, "合值", 139, 26}}) {
+      c.push_back({.number = n++, .name = l.name, .kind = K::label, .parent = box,
+                   .left = l.left, .top = row + 2, .width = l.width, .height = 16,
+                   .caption = l.caption, .border = 0});
+    }
     c.push_back({.number = n++, .name = p.combined, .kind = K::edit_box, .parent = box,
-                 .left = 161, .top = row, .width = 50, .height = 18});
+                 .left = 165, .top = row, .width = 50, .height = 18});
     c.push_back({.number = n++, .name = p.picker, .kind = K::colour_picker, .parent = box,
-                 .left = 212, .top = row, .width = 40, .height = 19});
+                 .left = 215, .top = row, .width = 39, .height = 19});
   }
   // The file dialog of the path insertion, shared by the three editors.
   c.push_back({.number = kPaletteControls + 30, .name = "添加文件地址_通用对话框",
@@ -229,13 +231,13 @@ WindowDef build() {
                .items = {"信息提示", "浏览测试网页", "编译监视器", "调试器", "实时运行网页"}});
   c.push_back({.number = 81, .name = "信息_编辑框", .kind = K::edit_box,
                .parent = kInfoTabs, .sub_page = 1,
-               .left = 3, .top = kPageTop, .width = 1000, .height = 191});
+               .left = 3, .top = kPageTop, .width = 1000, .height = 191, .multi_line = true});
   c.push_back({.number = 82, .name = "浏览测试网页_超文本浏览框", .kind = K::web_browser,
                .parent = kInfoTabs, .sub_page = 2,
                .left = 3, .top = kPageTop, .width = 1000, .height = 191});
   c.push_back({.number = 83, .name = "监视器_编辑框", .kind = K::edit_box,
                .parent = kInfoTabs, .sub_page = 3,
-               .left = 3, .top = kPageTop, .width = 1000, .height = 191});
+               .left = 3, .top = kPageTop, .width = 1000, .height = 191, .multi_line = true});
   c.push_back({.number = 84, .name = "实时运行网页_超文本浏览框", .kind = K::web_browser,
                .parent = kInfoTabs, .sub_page = 5,
                .left = 3, .top = kPageTop, .width = 1000, .height = 191});

@@ -84,9 +84,8 @@ bool write_text_file(const Text& path, std::string_view bytes) {
 
 ComponentRef tabs(Forms& f) { return main_control(f, "项目_高级选择夹"); }
 
-// The hash of what the document would save, and of its page source.
-uint64_t document_fingerprint(Forms& f) {
-  const DesignHeaderText h = build_design_header_text(f);
+// The hash of what the document saves, and of its page source.
+uint64_t fingerprint_of(Forms& f, const DesignHeaderText& h) {
   const platform::CodeEditor* editor = html_editor(f);
   const std::hash<std::string_view> hash;
   uint64_t v = hash(h.header);
@@ -94,6 +93,8 @@ uint64_t document_fingerprint(Forms& f) {
   v = v * 1000003u ^ hash(editor ? editor->utf8_text() : std::string());
   return v;
 }
+
+uint64_t document_fingerprint(Forms& f) { return fingerprint_of(f, build_design_header_text(f)); }
 
 bool document_is_empty(Forms& f) {
   for (const auto& list : state().design.components)
@@ -210,7 +211,7 @@ bool save_html_file(Forms& f) {
   if (!design_ok) inform(f, had_place ? GB("保存 .Qehtml文件失败！") : GB("保存失败！"));
   const bool interface_ok = write_text_file(s.html_file_path + name + ".JM", texts->header.interface_text);
   if (!interface_ok) inform(f, had_place ? GB("保存 .jm文件失败！") : GB("写出界面失败！"));
-  if (design_ok && interface_ok) mark_html_document_saved(f);
+  if (design_ok && interface_ok) s.html_saved_fingerprint = fingerprint_of(f, texts->header);
   return design_ok && interface_ok;
 }
 

@@ -97,6 +97,10 @@ TEST_F(TempDir, FailedWritesSayWhy) {
   EXPECT_EQ(count, 0);
   EXPECT_TRUE(write_file_atomic(dir_ / "x", "a", error));
   EXPECT_FALSE(error);
+  inject_write_fault(WriteStep::short_write);  // a full disk
+  EXPECT_FALSE(write_file_atomic(dir_ / "x", "abcd", error));
+  inject_write_fault(std::nullopt);
+  EXPECT_EQ(error, std::errc::no_space_on_device);
 
   struct Case {
     std::errc error;

@@ -1,5 +1,5 @@
 #include "editor_fixture.h"
-#include "editors/colour_chart.h"
+#include "editors/pictures.h"
 #include "common/colour.h"
 
 namespace corvane::editors {

@@ -1,4 +1,4 @@
-#include "editors/colour_chart.h"
+#include "editors/pictures.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -49,9 +49,9 @@ int chart_colour(int x, int y) {
   return rgb(r * k / span, g * k / span, b * k / span);
 }
 
-std::string chart_bmp() {
-  const uint32_t row = kChartWidth * 3;  // 744: already a multiple of four
-  const uint32_t pixels = row * kChartHeight;
+std::string bitmap(int width, int height, const std::function<int(int, int)>& colour) {
+  const uint32_t row = (static_cast<uint32_t>(width) * 3 + 3) / 4 * 4;
+  const uint32_t pixels = row * static_cast<uint32_t>(height);
   std::string out;
   out.reserve(54 + pixels);
   out += "BM";
@@ -59,8 +59,8 @@ std::string chart_bmp() {
   put_le(out, 0, 4);
   put_le(out, 54, 4);
   put_le(out, 40, 4);
-  put_le(out, kChartWidth, 4);
-  put_le(out, kChartHeight, 4);  // rows bottom-up
+  put_le(out, static_cast<uint32_t>(width), 4);
+  put_le(out, static_cast<uint32_t>(height), 4);  // rows bottom-up
   put_le(out, 1, 2);
   put_le(out, 24, 2);
   put_le(out, 0, 4);
@@ -69,15 +69,34 @@ std::string chart_bmp() {
   put_le(out, 2835, 4);
   put_le(out, 0, 4);
   put_le(out, 0, 4);
-  for (int y = kChartHeight - 1; y >= 0; --y) {
-    for (int x = 0; x < kChartWidth; ++x) {
-      const int c = chart_colour(x, y);
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) {
+      const int c = colour(x, y);
       out.push_back(static_cast<char>((c >> 16) & 0xFF));  // blue, green, red
       out.push_back(static_cast<char>((c >> 8) & 0xFF));
       out.push_back(static_cast<char>(c & 0xFF));
     }
+    out.append(row - static_cast<uint32_t>(width) * 3, '\0');
   }
   return out;
+}
+
+std::string chart_bmp() { return bitmap(kChartWidth, kChartHeight, chart_colour); }
+
+std::vector<std::string> hint_list_pictures() {
+  constexpr int kSize = 12;
+  const int white = rgb(255, 255, 255);
+  // A red frame round a white middle, like the brackets round a tag name.
+  auto tag = [white](int x, int y) {
+    const bool edge = x < 2 || y < 2 || x >= kSize - 2 || y >= kSize - 2;
+    return edge ? rgb(200, 40, 40) : white;
+  };
+  // A green dot.
+  auto dot = [white](int x, int y) {
+    const int dx = 2 * x + 1 - kSize, dy = 2 * y + 1 - kSize;
+    return dx * dx + dy * dy <= (kSize - 3) * (kSize - 3) ? rgb(12, 128, 0) : white;
+  };
+  return {bitmap(kSize, kSize, tag), bitmap(kSize, kSize, dot)};
 }
 
 }  // namespace corvane::editors

@@ -1,4 +1,4 @@
-#include "editors/colour_chart.h"
+#include "editors/pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,16 @@ TEST(ColourChart, TheBitmapHoldsTheChartsColours) {
   };
   for (int y : {0, 40, 76, 120, 152})
     for (int x : {0, 50, 200, 240}) EXPECT_EQ(pixel(x, y), chart_colour(x, y));
+}
+
+// Rows are padded to four bytes: five pixels take sixteen bytes a row.
+TEST(Bitmap, PadsEachRowToFourBytes) {
+  const std::string bmp = bitmap(5, 2, [](int x, int) { return x == 0 ? 0x0000FF : 0xFFFFFF; });
+  ASSERT_EQ(bmp.size(), 54u + 16 * 2);
+  EXPECT_EQ(static_cast<unsigned char>(bmp[54 + 2]), 0xFF);  // the first pixel's red
+  EXPECT_EQ(static_cast<unsigned char>(bmp[54 + 0]), 0x00);  // and blue
+  EXPECT_EQ(bmp.substr(54 + 15, 1), std::string(1, '\0'));  // padding
+  for (const std::string& picture : hint_list_pictures()) EXPECT_EQ(picture.size(), 54u + 36 * 12);
 }
 
 TEST(ColourText, WritesTwoUpperCaseDigitsPerPart) {

@@ -101,17 +101,12 @@ void Forms::Impl::attach_declared(int n) {
   for (const Binding& b : declared) {
     if (b.window != n) continue;
     if (b.name.empty() || b.name == w->name) {
-      handlers[{n, 0, static_cast<int>(b.kind)}] = b.handler;
+      handlers.set({n, 0}, b.kind, b.handler);
       continue;
     }
     for (auto& [num, c] : w->controls)
-      if (c->name == b.name) handlers[{n, num, static_cast<int>(b.kind)}] = b.handler;
+      if (c->name == b.name) handlers.set({n, num}, b.kind, b.handler);
   }
-}
-
-void Forms::Impl::unbind(ComponentRef r) {
-  for (auto h = handlers.begin(); h != handlers.end();)
-    h = std::get<0>(h->first) == r.window && std::get<1>(h->first) == r.control ? handlers.erase(h) : std::next(h);
 }
 
 Forms::Forms(Services& services) : services_(services), d_(std::make_unique<Impl>(*this)) {}
@@ -205,10 +200,7 @@ ComponentRef Forms::clone_control(ComponentRef tr) {
   // in the control, not in a Qt property).
   c.copy_from(*t);
   // The template's handlers serve the copy too.
-  std::vector<std::pair<int, Handler>> copied;
-  for (const auto& [key, h] : d_->handlers)
-    if (std::get<0>(key) == tr.window && std::get<1>(key) == tr.control) copied.emplace_back(std::get<2>(key), h);
-  for (auto& [k, h] : copied) d_->handlers[{tr.window, number, k}] = h;
+  d_->handlers.copy(tr, c.ref);
   return c.ref;
 }
 
@@ -220,7 +212,7 @@ void Forms::destroy_control(ComponentRef r) {
   auto it = w->controls.find(r.control);
   if (it == w->controls.end()) return;
   Control& c = *it->second;
-  d_->unbind(r);
+  d_->handlers.drop(r);
   d_->by_hwnd.erase(c.hwnd);
   if (capture_ == r) capture_ = {};
   // From now on its widgets stand for nothing.
@@ -395,7 +387,7 @@ void Forms::redraw(ComponentRef r) {
 // Events.
 
 void Forms::bind(ComponentRef r, EventKind kind, Handler handler) {
-  d_->handlers[{r.window, r.control, static_cast<int>(kind)}] = std::move(handler);
+  d_->handlers.set(r, kind, std::move(handler));
 }
 
 bool Forms::bind(int window, std::string_view name, EventKind kind, Handler handler) {

@@ -1,8 +1,10 @@
-// Regenerating a Chinese-mode page of 1,000 components of mixed kinds.
+// Regenerating a Chinese-mode page of 100, 1,000 or 10,000 components of
+// mixed kinds.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "../bench_sizes.h"
 #include "../../tests/codegen/generate_cn_fixture.h"
 #include "codegen/generate_cn.h"
 
@@ -35,12 +37,12 @@ Text design_record(ComponentKind kind, int n) {
   return {};
 }
 
-// 1,000 components, the eleven kinds in turn; every third one has a bound
+// `count` components, the eleven kinds in turn; every third one has a bound
 // event, and every kind that can has a picked event, so that the event
 // paths run too.
-void build_large_design(ProgramState& state, FakeReader& reader) {
+void build_large_design(ProgramState& state, FakeReader& reader, int count) {
   reader.title = gb("大页面");
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < count; ++i) {
     const ComponentKind kind = kAllComponentKinds[i % kComponentKindCount];
     const int n = i / kComponentKindCount + 1;
     FakeComponent live;
@@ -67,10 +69,10 @@ void build_large_design(ProgramState& state, FakeReader& reader) {
     state.design.picked_event[kind_index(kind)] = component_name(kind, 1) + gb("_单击鼠标");
 }
 
-void BM_GeneratePageSourceCn_1000Components(benchmark::State& bench) {
+void BM_GeneratePageSourceCn(benchmark::State& bench) {
   ProgramState state;
   FakeReader reader;
-  build_large_design(state, reader);
+  build_large_design(state, reader, static_cast<int>(bench.range(0)));
   size_t bytes = 0;
   for (auto _ : bench) {
     GeneratedPage page = generate_page_source_cn(state, reader);
@@ -79,7 +81,7 @@ void BM_GeneratePageSourceCn_1000Components(benchmark::State& bench) {
   }
   bench.counters["page_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_GeneratePageSourceCn_1000Components)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeneratePageSourceCn)->Apply(corvane::bench::component_counts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvane

@@ -1,9 +1,10 @@
-// Regeneration of an English page of 1,000 components of mixed kinds, a
-// third of them with a bound event.
+// Regeneration of an English page of 100, 1,000 or 10,000 components of
+// mixed kinds, a third of them with a bound event.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "../bench_sizes.h"
 #include "codegen/generate_en.h"
 #include "codegen/generate_en_fixture.h"
 
@@ -39,12 +40,12 @@ std::string design_record(ComponentKind kind, int n, int left, int top, const st
   return head;
 }
 
-FixtureDesign thousand_component_design() {
+FixtureDesign mixed_design(int count) {
   FixtureDesign d;
   d.reader.title = corvane::gb("性能测试");
   d.state.picked_window_event = corvane::gb("开发窗口_单击鼠标");
   d.mark("开发窗口|5", "√ 单击鼠标");
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < count; ++i) {
     const ComponentKind kind = corvane::kAllComponentKinds[i % corvane::kComponentKindCount];
     const int n = i / corvane::kComponentKindCount + 1;
     const std::string name = std::string(corvane::kind_word_utf8(kind)) + std::to_string(n);
@@ -71,8 +72,8 @@ FixtureDesign thousand_component_design() {
   return d;
 }
 
-void BM_GeneratePageSourceEn1000Components(benchmark::State& state) {
-  FixtureDesign d = thousand_component_design();
+void BM_GeneratePageSourceEn(benchmark::State& state) {
+  FixtureDesign d = mixed_design(static_cast<int>(state.range(0)));
   size_t bytes = 0;
   for (auto _ : state) {
     const corvane::GeneratedPage page = corvane::generate_page_source_en(d.state, d.reader);
@@ -81,6 +82,6 @@ void BM_GeneratePageSourceEn1000Components(benchmark::State& state) {
   }
   state.counters["page_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_GeneratePageSourceEn1000Components)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeneratePageSourceEn)->Apply(corvane::bench::component_counts)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Code insertion of a newly placed component into a page that already holds
-// the code of 1,000 components, in each mode.
+// the code of 100, 1,000 or 10,000 components, in each mode.
 #include <benchmark/benchmark.h>
 
+#include "../bench_sizes.h"
 #include "codegen/design_fixture.h"
+#include "codegen/generate_cn.h"
+#include "codegen/generate_en.h"
 #include "codegen/insert_code.h"
 
 namespace corvane {
@@ -11,31 +14,26 @@ namespace {
 using testing::DesignFixture;
 using testing::FakeComponent;
 
-constexpr int kPageComponents = 1000;
-
-// A design of 1,000 placed components and the page holding their code,
-// built the way a user builds it: placement after placement. `one_kind`
-// places labels only, so the label writer rebuilds 1,000 records per
-// insertion; otherwise the kinds take turns.
+// A design of `count` placed components and the page holding their code,
+// generated whole as the program does when it rebuilds the page (building
+// 10,000 components placement after placement would take minutes).
+// `one_kind` places labels only, so the label writer rebuilds `count`
+// records per insertion; otherwise the kinds take turns.
 struct PageOfComponents {
   DesignFixture f;
   ProgramState state;
   Text page;
   PageMode mode;
 
-  PageOfComponents(PageMode m, bool one_kind) : mode(m) {
-    page = mode == PageMode::chinese
-               ? gb("<文件声明>\r\n<开头>\r\n<标题>大页面</标题>\r\n</开头>\r\n<内容 背景颜色=#FFFFFF>\r\n"
-                    "</内容>\r\n</文件声明>\r\n")
-               : gb("<HTML>\r\n<HEAD>\r\n<TITLE>大页面</TITLE>\r\n</HEAD>\r\n<BODY bgcolor=#FFFFFF>\r\n"
-                    "</BODY>\r\n</HTML>\r\n");
-    for (int i = 0; i < kPageComponents; ++i) {
-      const ComponentKind kind =
-          one_kind ? ComponentKind::label : kAllComponentKinds[static_cast<size_t>(i) % kComponentKindCount];
-      place(kind, i);
-      const InsertResult r = insert(kind);
-      if (r.should_write()) page = r.page_source;
-    }
+  PageOfComponents(PageMode m, bool one_kind, int count) : mode(m) {
+    for (int i = 0; i < count; ++i)
+      place(one_kind ? ComponentKind::label : kAllComponentKinds[static_cast<size_t>(i) % kComponentKindCount], i);
+    f.reader.title = gb("大页面");
+    state.design = std::move(f.design);
+    page = (mode == PageMode::chinese ? generate_page_source_cn(state, f.reader)
+                                      : generate_page_source_en(state, f.reader))
+               .page;
+    f.design = std::move(state.design);
   }
 
   void place(ComponentKind kind, int i) {
@@ -57,9 +55,9 @@ struct PageOfComponents {
     last_name = component_name(kind, f.design.counter[kind_index(kind)]);
   }
 
-  InsertResult insert(ComponentKind kind) {
+  InsertResult insert(ComponentKind kind, const PageLines& lines) {
     state.design = std::move(f.design);
-    InsertResult r = insert_component_code(state, f.reader, kind, mode, last_name, page);
+    InsertResult r = insert_component_code(state, f.reader, kind, mode, last_name, &lines);
     f.design = std::move(state.design);
     return r;
   }
@@ -67,45 +65,42 @@ struct PageOfComponents {
   Text last_name;
 };
 
-// Places a label and inserts its code into the page of 1,000 components;
+// Places a label and inserts its code into the page of `count` components;
 // the page itself is left as built, so every iteration does the same work.
 void insert_into_big_page(benchmark::State& bench, PageMode mode, bool one_kind) {
-  PageOfComponents p(mode, one_kind);
-  p.place(ComponentKind::label, kPageComponents);
+  const int count = static_cast<int>(bench.range(0));
+  PageOfComponents p(mode, one_kind, count);
+  p.place(ComponentKind::label, count);
   p.state.design = std::move(p.f.design);
   size_t out_bytes = 0;
   for (auto _ : bench) {
+    // The page is split as the handler splits what it read from the editor.
+    const PageLines lines(p.page);
     InsertResult r =
-        insert_component_code(p.state, p.f.reader, ComponentKind::label, mode, p.last_name, p.page);
-    out_bytes = r.page_source.size();
+        insert_component_code(p.state, p.f.reader, ComponentKind::label, mode, p.last_name, &lines);
+    out_bytes = 0;
+    for (const LineEdit& e : r.patch.edits()) out_bytes += e.text.size();
     benchmark::DoNotOptimize(r);
   }
   bench.counters["page_bytes"] = static_cast<double>(p.page.size());
-  bench.counters["result_bytes"] = static_cast<double>(out_bytes);
+  bench.counters["inserted_bytes"] = static_cast<double>(out_bytes);
   bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations()) * static_cast<int64_t>(p.page.size()));
 }
 
-void BM_InsertIntoPageOf1000Mixed_Chinese(benchmark::State& s) {
-  insert_into_big_page(s, PageMode::chinese, false);
-}
-void BM_InsertIntoPageOf1000Mixed_English(benchmark::State& s) {
-  insert_into_big_page(s, PageMode::english, false);
-}
-void BM_InsertIntoPageOf1000Labels_Chinese(benchmark::State& s) {
-  insert_into_big_page(s, PageMode::chinese, true);
-}
-void BM_InsertIntoPageOf1000Labels_English(benchmark::State& s) {
-  insert_into_big_page(s, PageMode::english, true);
-}
-BENCHMARK(BM_InsertIntoPageOf1000Mixed_Chinese)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_InsertIntoPageOf1000Mixed_English)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_InsertIntoPageOf1000Labels_Chinese)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_InsertIntoPageOf1000Labels_English)->Unit(benchmark::kMicrosecond);
+void BM_InsertIntoPageOfMixed_Chinese(benchmark::State& s) { insert_into_big_page(s, PageMode::chinese, false); }
+void BM_InsertIntoPageOfMixed_English(benchmark::State& s) { insert_into_big_page(s, PageMode::english, false); }
+void BM_InsertIntoPageOfLabels_Chinese(benchmark::State& s) { insert_into_big_page(s, PageMode::chinese, true); }
+void BM_InsertIntoPageOfLabels_English(benchmark::State& s) { insert_into_big_page(s, PageMode::english, true); }
+
+BENCHMARK(BM_InsertIntoPageOfMixed_Chinese)->Apply(bench::component_counts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InsertIntoPageOfMixed_English)->Apply(bench::component_counts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InsertIntoPageOfLabels_Chinese)->Apply(bench::component_counts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InsertIntoPageOfLabels_English)->Apply(bench::component_counts)->Unit(benchmark::kMicrosecond);
 
 // The handler's own share of the step: reading the editor's UTF-8 page as
 // GB2312 (the inserter itself converts the new page back).
 void BM_EditorPageReadAsGb2312(benchmark::State& bench) {
-  static const PageOfComponents p(PageMode::chinese, false);
+  static const PageOfComponents p(PageMode::chinese, false, 1000);
   static const std::string editor_text = *transcode_bytes(p.page, "GB2312", "UTF-8");
   for (auto _ : bench) {
     auto page = transcode_bytes(editor_text, "UTF-8", "GB2312");

@@ -1,9 +1,11 @@
-// The three translators over large Chinese-mode texts, beside glibc iconv
-// converting the same bytes from GB2312 to UTF-8.
+// The three translators over Chinese-mode texts of 10 KB, 100 KB and 1 MB,
+// beside glibc iconv converting the same bytes from GB2312 to UTF-8.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
 
+#include "../bench_sizes.h"
 #include "common/text.h"
 #include "translate/css_translator.h"
 #include "translate/html_translator.h"
@@ -14,17 +16,24 @@ namespace {
 using corvane::gb;
 using corvane::Text;
 
-constexpr size_t kMinSize = 1u << 20;  // 1 MB
-
 Text number_text(int n) { return std::to_string(n); }
+
+// The text `build` makes of at least `size` bytes, made once per size.
+template <typename Build>
+const Text& text_of_size(std::map<size_t, Text>& made, size_t size, Build&& build) {
+  auto it = made.find(size);
+  if (it == made.end()) it = made.emplace(size, build(size)).first;
+  return it->second;
+}
 
 // A page as the Chinese-mode page writers produce it: style blocks in the
 // head, then the element blocks and script functions of every kind.
-const Text& page() {
-  static const Text text = [] {
+const Text& page(size_t size) {
+  static std::map<size_t, Text> made;
+  return text_of_size(made, size, [](size_t min_size) {
     Text head = gb("<文件声明>\r\n<开头>\r\n<标题>无标题</标题>\r\n");
     Text body;
-    for (int i = 1; head.size() + body.size() < kMinSize; ++i) {
+    for (int i = 1; head.size() + body.size() < min_size; ++i) {
       const Text n = number_text(i);
       head += gb("<样式表>\r\n#标签") + n + gb(" {\r\n定位:绝对定位;\r\n左边:10px; 上边:20px; 宽度:100px; 高度:30px;\r\n }\r\n</样式表>\r\n");
       head += gb("<样式表>\r\n#矩形条") + n +
@@ -46,13 +55,13 @@ const Text& page() {
                  "<表格行><表格列>甲</表格列><表格列>乙</表格列></表格行>\r\n</表格>\r\n</定义元素>\r\n");
     }
     return head + gb("</开头>\r\n<内容 背景颜色=#FFFFFF>\r\n") + body + gb("</内容>\r\n</文件声明>\r\n");
-  }();
-  return text;
+  });
 }
 
 // A stylesheet of rules, selector lines, declarations and function lines.
-const Text& stylesheet() {
-  static const Text text = [] {
+const Text& stylesheet(size_t size) {
+  static std::map<size_t, Text> made;
+  return text_of_size(made, size, [](size_t min_size) {
     const Text block = gb(
         "段落{颜色:红色;宽度:100px;}\r\n"
         "定义元素 > 段落{外边距:0;}\r\n"
@@ -66,15 +75,15 @@ const Text& stylesheet() {
         "}\r\n"
         "/* 注释:说明; */\r\n");
     Text t;
-    while (t.size() < kMinSize) t += block;
+    while (t.size() < min_size) t += block;
     return t;
-  }();
-  return text;
+  });
 }
 
 // A script of declarations, calls, conditions and loops.
-const Text& script() {
-  static const Text text = [] {
+const Text& script(size_t size) {
+  static std::map<size_t, Text> made;
+  return text_of_size(made, size, [](size_t min_size) {
     const Text block = gb(
         "函数 按钮1_单击鼠标() {\r\n"
         "    变量 x = 数学类型.取随机数();\r\n"
@@ -90,32 +99,32 @@ const Text& script() {
         "    返回 x + 1;\r\n"
         "}\r\n");
     Text t;
-    while (t.size() < kMinSize) t += block;
+    while (t.size() < min_size) t += block;
     return t;
-  }();
-  return text;
+  });
 }
 
 template <typename F>
-void run(benchmark::State& state, const Text& input, F&& f) {
+void run(benchmark::State& state, const Text& (*text)(size_t), F&& f) {
+  const Text& input = text(static_cast<size_t>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(f(input));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(input.size()));
 }
 
 Text iconv_to_utf8(const Text& t) { return corvane::transcode_bytes(t, "GB2312", "UTF-8").value_or(Text()); }
 
-void BM_TranslatePage(benchmark::State& s) { run(s, page(), corvane::translate_html_page); }
-void BM_IconvPage(benchmark::State& s) { run(s, page(), iconv_to_utf8); }
-void BM_TranslateStylesheet(benchmark::State& s) { run(s, stylesheet(), corvane::translate_css_text); }
-void BM_IconvStylesheet(benchmark::State& s) { run(s, stylesheet(), iconv_to_utf8); }
-void BM_TranslateScript(benchmark::State& s) { run(s, script(), corvane::translate_script_block); }
-void BM_IconvScript(benchmark::State& s) { run(s, script(), iconv_to_utf8); }
+void BM_TranslatePage(benchmark::State& s) { run(s, page, corvane::translate_html_page); }
+void BM_IconvPage(benchmark::State& s) { run(s, page, iconv_to_utf8); }
+void BM_TranslateStylesheet(benchmark::State& s) { run(s, stylesheet, corvane::translate_css_text); }
+void BM_IconvStylesheet(benchmark::State& s) { run(s, stylesheet, iconv_to_utf8); }
+void BM_TranslateScript(benchmark::State& s) { run(s, script, corvane::translate_script_block); }
+void BM_IconvScript(benchmark::State& s) { run(s, script, iconv_to_utf8); }
 
-BENCHMARK(BM_TranslatePage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IconvPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TranslateStylesheet)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IconvStylesheet)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TranslateScript)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IconvScript)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslatePage)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IconvPage)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TranslateStylesheet)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IconvStylesheet)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TranslateScript)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IconvScript)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

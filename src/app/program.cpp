@@ -10,11 +10,17 @@
 #include "designer/canvas.h"
 #include "designer/designer_window.h"
 #include "designer/selection_handlers.h"
+#include "editors/editor_setup.h"
+#include "editors/html_editor.h"
+#include "editors/palettes.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
+#include "project/design_document.h"
 #include "project/start_page.h"
+#include "reference/library_docs.h"
+#include "reference/reference_tree.h"
 
 namespace corvane::app {
 
@@ -49,13 +55,8 @@ void disable_toolbar_buttons(Forms& f, std::string_view toolbar,
 // An HTML editor's 25-pixel line-number margin, the hypertext lexer and the
 // colours of tags, text and attributes.
 void prepare_html_editor(Forms& f, ComponentRef ref) {
-  platform::CodeEditor* editor = f.editor(ref);
-  if (!editor) return;
-  editor->set_margin_width(25);
-  editor->set_lexer(platform::kLexerHypertext);
-  editor->set_style_foreground(1, 255);
-  editor->set_style_foreground(0, 16711680);
-  editor->set_style_foreground(3, 32780);
+  if (platform::CodeEditor* editor = f.editor(ref))
+    editors::set_up_dialect_editor(*editor, editors::EditorLanguage::html);
 }
 
 // The property grid's design: a header row and room for the longest kind's
@@ -114,11 +115,15 @@ void register_arrow_hotkeys(Forms& f) {
   for (int key = 37; key <= 40; ++key) f.register_hot_key(key, label, kDesignerWindow);
 }
 
-void exit_program(Forms& f) { f.destroy_window(kMainWindow); }
+void exit_program(Forms& f) {
+  if (project::confirm_leaving_html_document(f)) f.destroy_window(kMainWindow);
+}
 
 void on_main_window_created(Forms& f) {
   ProgramState& s = state();
   design_property_grid(f);
+  // The reference tree's nodes belong to the form.
+  reference::fill_library_tree(f);
   // 1. Fill the screen; the moved and resized handlers lay out the panes.
   const platform::ScreenPoint screen = f.services().screen_size();
   f.set_int(kMainWindowRef, Prop::left, 0);
@@ -206,21 +211,34 @@ void on_main_window_created(Forms& f) {
         "配色版_HTML_分组框", "配色版_CSS_分组框", "配色版_JS_分组框"}) {
     set_visible(f, main_control(f, name), false);
   }
+  editors::show_hint_pictures(f);
 }
 
 void bind_program_handlers(Forms& f) {
   f.bind(kMainWindow, "", EventKind::created, [&f](EventArgs&) { on_main_window_created(f); });
   f.bind(kMainWindow, gb("退出"), EventKind::menu_item, [&f](EventArgs&) { exit_program(f); });
+  f.bind(kMainWindow, "", EventKind::may_close,
+         [&f](EventArgs& a) { a.refuse = !project::confirm_leaving_html_document(f); });
   designer::bind_designer_window(f);
   designer::bind_design_surface(f);
   designer::bind_canvas(f);
   bind_layout_handlers(f);
   bind_project_tabs(f);
   project::bind_start_page(f);
+  project::bind_design_document(f);
+  editors::bind_html_editor_hints(f);
+  editors::bind_palettes(f);
+  reference::bind_library_tree(f);
 }
 
 void start_program(Forms& f, const Text& run_dir) {
   allocate_program_globals();
+  {
+    // Built once at start and dropped; the reference tree's lookups use the
+    // same index, built here.
+    std::vector<Text> names, docs;
+    reference::build_js_reference_tables(names, docs);
+  }
   platform::set_exit_routine(free_program_globals);
   state().run_dir = run_dir;
   bind_program_handlers(f);

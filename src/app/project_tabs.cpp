@@ -62,9 +62,8 @@ void choose_html_page(Forms& f) {
   set_visible(f, kDesignerWindowRef, true);
   hide_hints_and_palettes(f);
   side_editor_on_top(f, "HTML_转换_代码编辑框");
-  // 6.
+  // 6. The tab keeps the document's name: it names where the page is saved.
   set_visible(f, tabs, true);
-  f.set_sub_page_title(tabs, 0, GB("无标题.QeHTML"));
   // 7, 8.
   lay_out_design_view(f);
   // 9 to 11.

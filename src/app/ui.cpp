@@ -1,6 +1,5 @@
 #include "app/ui.h"
 
-#include <cstdio>
 #include <map>
 #include <string>
 
@@ -12,13 +11,6 @@ ComponentRef control(platform::Forms& forms, int window, std::string_view utf8_n
   auto it = converted.find(utf8_name);
   if (it == converted.end()) it = converted.emplace(std::string(utf8_name), gb(utf8_name)).first;
   return forms.find(window, it->second);
-}
-
-Text colour_text(int rgb) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", rgb & 0xFF, (rgb >> 8) & 0xFF,
-                (rgb >> 16) & 0xFF);
-  return buffer;
 }
 
 }  // namespace corvane::app

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "common/colour.h"
 #include "model/kinds.h"
 #include "platform/forms.h"
 
@@ -29,6 +30,6 @@ inline void set_visible(platform::Forms& forms, ComponentRef ref, bool visible) 
 
 // "#" and six upper-case hexadecimal digits, red, green, blue, of a colour
 // held as red + green*256 + blue*65536.
-Text colour_text(int rgb);
+using ::corvane::colour_text;
 
 }  // namespace corvane::app

@@ -190,6 +190,25 @@ int colour_after_text(std::string_view value) {
   return value.size() > 7 ? clamp_int(parse_int(value.substr(7)), 0, 0xFFFFFF) : 0;
 }
 
+// A rectangle bar's colour: the decimal part when the grid added one, else
+// the colour the text "#RRGGBB" names (a bar never recoloured keeps the
+// colour its record shows, not black).
+int bar_colour(std::string_view value) {
+  if (value.size() > 7) return colour_after_text(value);
+  if (value.size() != 7 || value[0] != '#') return 0;
+  int rgb[3] = {0, 0, 0};
+  for (int i = 0; i < 6; ++i) {
+    const char c = value[static_cast<size_t>(i + 1)];
+    int digit = 0;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else return 0;
+    rgb[i / 2] = rgb[i / 2] * 16 + digit;
+  }
+  return rgb[0] + rgb[1] * 256 + rgb[2] * 65536;
+}
+
 LoadedComponent load_component(const LineKind& lk, const std::vector<std::string_view>& pieces,
                                const InterfaceIndex& index, std::vector<Text>& combo_items) {
   const LineLayout& layout = line_layout(lk.kind);
@@ -235,7 +254,7 @@ LoadedComponent load_component(const LineKind& lk, const std::vector<std::string
       c.cells = table_cells(index.until(index.block_start(lk.own_name), lk.own_name + content_end_marker()),
                             c.rows, c.columns);
       break;
-    case ComponentKind::rectangle_bar: c.colour = colour_after_text(value(8)); break;
+    case ComponentKind::rectangle_bar: c.colour = bar_colour(value(8)); break;
     case ComponentKind::picture_box:
     case ComponentKind::player: break;
   }

@@ -331,34 +331,29 @@ std::vector<size_t> chosen_records(const std::vector<Text>& records, std::string
   return chosen;
 }
 
-// Every line of `page` followed by CR LF; a line holding the title marker
-// is followed by `style`, any other line holding the body marker by
-// `element`. Lines are cut at CR LF as split_at_delimiter cuts them (an
-// empty line between two CR LF stays, an empty remainder after the last
-// gives none), but as views of the page: one pass, no copy per line, so a
-// page of thousands of lines stays fast.
-Text insert_after_markers(std::string_view page, const ModeWords& words, std::string_view style,
-                          std::string_view element) {
-  Text out;
-  out.reserve(page.size() + 2 + 4 * (style.size() + element.size()));
-  for_each_piece(page, "\r\n", [&](std::string_view line) {
-    out += line;
-    out += "\r\n";
-    if (holds(line, words.title_marker))
-      out += style;
-    else if (holds(line, words.body_marker))
-      out += element;
-  });
-  return out;
+// The blocks after their marker lines: `style` after every line holding
+// the title marker, `element` after every other line holding the body
+// marker; and the page's final CR LF.
+PagePatch insert_after_markers(const PageLines& lines, const ModeWords& words, const Text& style,
+                               const Text& element) {
+  PagePatch patch;
+  for (int i = 0; i < lines.size(); ++i) {
+    if (holds(lines[i], words.title_marker))
+      patch.insert_before(i + 1, style);
+    else if (holds(lines[i], words.body_marker))
+      patch.insert_before(i + 1, element);
+  }
+  patch.end_with_line_end(lines);
+  return patch;
 }
 
 }  // namespace
 
 InsertResult insert_component_code(ProgramState& state, const ComponentReader& reader,
                                    ComponentKind kind, PageMode mode, std::string_view name,
-                                   const std::optional<Text>& page_source) {
+                                   const PageLines* lines) {
   InsertResult result;
-  if (!page_source) {
+  if (!lines) {
     // Never write an empty text over the editor's page.
     result.status = InsertStatus::unreadable_page;
     result.message = GB("组件代码未插入：代码编辑框中有无法以GB2312保存的字符，代码未改动。");
@@ -390,18 +385,19 @@ InsertResult insert_component_code(ProgramState& state, const ComponentReader& r
     element += words.closer;
   }
 
-  result.page_source = insert_after_markers(*page_source, words, style, element);
   design.code_records_of(kind).clear();
-  if (result.page_source.empty()) {
+  if (lines->empty()) {
     result.status = InsertStatus::empty_page;
     return result;
   }
-  result.editor = page_to_editor_text(result.page_source);
-  if (!result.editor.ok) {
+  result.patch = insert_after_markers(*lines, words, style, element);
+  const PatchConversion texts = patch_to_editor_texts(result.patch);
+  if (!texts.ok) {
     // A component text holding bytes that are no GB2312 character.
     result.status = InsertStatus::unwritable_page;
-    result.message = GB("组件代码未插入：插入后的代码第") + std::to_string(result.editor.bad_line) +
-                     GB("行有无法转换的字符（") + bytes_as_hex(result.editor.bad_bytes) +
+    result.bad_line = texts.bad_line;
+    result.message = GB("组件代码未插入：插入后的代码第") + std::to_string(texts.bad_line) +
+                     GB("行有无法转换的字符（") + bytes_as_hex(texts.bad_bytes) +
                      GB("），代码未改动。");
     return result;
   }

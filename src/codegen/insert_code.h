@@ -2,7 +2,7 @@
 // every line holding the title marker ("<TITLE>", Chinese "<标题>") and its
 // element block after every other line holding the body marker ("<BODY",
 // "<内容"), without regenerating the page. The page source is GB2312 text;
-// the caller reads it from the HTML editor and sets the result back.
+// the caller reads it from the HTML editor and writes the new lines back.
 //
 // One skeleton serves every kind in both modes; the kinds differ only in the
 // body written between the element's opener and closer.
@@ -14,44 +14,45 @@
 #include "codegen/component_reader.h"
 #include "codegen/page_lines.h"
 #include "codegen/records.h"
+#include "codegen/source_lines.h"
 #include "model/kinds.h"
 #include "model/program_state.h"
 
 namespace corvane {
 
 enum class InsertStatus {
-  written,          // set `editor.utf8` (the new page) as the editor's text
+  written,          // write `patch` into the editor (the page's new lines)
   no_components,    // the kind has no component: nothing happens
   empty_page,       // the page source had no line: nothing to write
   unreadable_page,  // the editor's text did not convert to GB2312: nothing written
-  unwritable_page,  // the new page does not convert back for the editor: nothing written
+  unwritable_page,  // a new line does not convert back for the editor: nothing written
 };
 
 struct InsertResult {
   InsertStatus status = InsertStatus::no_components;
-  Text page_source;             // the new page source (GB2312), when one was built
-  EditorTextConversion editor;  // that page as the editor's text (UTF-8)
-  Text message;                 // for the information pane; "" when there is nothing to say
+  PagePatch patch;   // the blocks after their marker lines, when one was built
+  Text message;      // for the information pane; "" when there is nothing to say
+  int bad_line = 0;  // unwritable_page: the line of the new page that does not convert
 
   bool should_write() const { return status == InsertStatus::written; }
 };
 
-// Inserts the code of component `name` of `kind` into `page_source` (the
-// editor's text in GB2312, nullopt when it did not convert) in `mode`.
+// Inserts the code of component `name` of `kind` into the page `lines` (the
+// editor's text in GB2312; nullptr when it did not convert) in `mode`.
 //
 // The kind's record writer rebuilds its code records from the design; the
 // record whose name equals `name` whole gives the blocks (radio buttons and
 // check boxes sharing a caption: the record of the kind's current
 // component, the one just placed). A page without a marker line, or with
-// the markers of the other mode, gets no block but is still written back
-// line by line, every line ended by CR LF; so is a page when no record
-// carries the name. The kind's code-record list is empty afterwards.
+// the markers of the other mode, gets no block, only the final CR LF it may
+// lack; so does a page when no record carries the name. The kind's
+// code-record list is empty afterwards.
 //
 // A text that does not convert, on the way in or out, is never written:
 // the editor keeps its page and `message` says why for the information
-// pane. The caller only sets `editor.utf8` when should_write() says so.
+// pane. The caller writes `patch` only when should_write() says so.
 InsertResult insert_component_code(ProgramState& state, const ComponentReader& reader,
                                    ComponentKind kind, PageMode mode, std::string_view name,
-                                   const std::optional<Text>& page_source);
+                                   const PageLines* lines);
 
 }  // namespace corvane

@@ -55,6 +55,28 @@ EditorTextConversion page_to_editor_text(std::string_view page) {
   return result;
 }
 
+PatchConversion patch_to_editor_texts(const PagePatch& patch) {
+  PatchConversion result;
+  result.utf8.reserve(patch.edits().size());
+  int shift = 0;  // lines the edits before this one added (or took away)
+  for (const LineEdit& e : patch.edits()) {
+    if (auto converted = transcode_bytes(e.text, "GB2312", "UTF-8")) {
+      result.utf8.push_back(std::move(*converted));
+    } else {
+      const EditorTextConversion bad = page_to_editor_text(e.text);
+      result.utf8.clear();
+      result.bad_bytes = bad.bad_bytes;
+      result.bad_line = e.first + shift + bad.bad_line;
+      return result;
+    }
+    int new_lines = 0;
+    for_each_piece(e.text, "\r\n", [&](std::string_view) { ++new_lines; });
+    shift += new_lines - e.count;
+  }
+  result.ok = true;
+  return result;
+}
+
 std::string bytes_as_hex(std::string_view bytes) {
   std::string out;
   for (unsigned char c : bytes) {

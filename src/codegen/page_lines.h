@@ -1,9 +1,12 @@
-// Turning a generated page (GB2312) into the code editor's text (UTF-8).
+// Turning a generated page or a patch (GB2312) into the code editor's text
+// (UTF-8).
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "codegen/source_lines.h"
 #include "common/text.h"
 
 namespace corvane {
@@ -31,6 +34,19 @@ struct GeneratedPage {
   EditorTextConversion editor;
   bool ok() const { return editor.ok; }
 };
+
+// A patch's texts converted for the editor, one per edit; when one does not
+// convert, `bad_line` is the line of the patched page (from 1) and
+// `bad_bytes` the first character that could not be stored, and nothing is
+// to be written.
+struct PatchConversion {
+  bool ok = false;
+  std::vector<std::string> utf8;
+  Text bad_bytes;
+  int bad_line = 0;
+};
+
+PatchConversion patch_to_editor_texts(const PagePatch& patch);
 
 // "0xFF 0x20": the bytes of a character that could not be converted, for messages.
 std::string bytes_as_hex(std::string_view bytes);

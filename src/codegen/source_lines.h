@@ -20,7 +20,6 @@
 // the inside of "margin-left:". Lines count from 0.
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -98,7 +97,7 @@ LineSpan find_element_block(const PageLines& lines, std::string_view name, const
 LineSpan find_block_within(const PageLines& lines, LineSpan within, const BlockTags& tags);
 
 // Whether the line holds any of the texts, each found whole (search_whole).
-bool holds_any(std::string_view line, std::initializer_list<std::string_view> texts);
+bool holds_any(std::string_view line, const std::vector<std::string_view>& texts);
 
 // One change of a patch: old lines first to first + count - 1 (count 0: an
 // insertion before line first) give way to `text`, whole lines each ended by
@@ -120,6 +119,9 @@ class PagePatch {
   void set_line(const PageLines& lines, int i, std::string_view line) {
     if (lines[i] != line) replace_line(i, line);
   }
+  // Lines first to first + count - 1 become `text` (whole lines, each ended
+  // by CR LF), with no edit when they already read so.
+  void set_lines(const PageLines& lines, int first, int count, Text text);
   void insert_before(int i, Text text) { replace(i, 0, std::move(text)); }
   // Makes sure the page ends with CR LF, as every patched page does: a last
   // line without one that no edit covers gets it.

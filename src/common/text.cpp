@@ -35,23 +35,28 @@ std::string charset_name(std::string_view name) {
 
 }  // namespace
 
+size_t find_text(std::string_view text, std::string_view pattern, size_t from, size_t anchor) {
+  if (pattern.empty() || pattern.size() > text.size()) return std::string_view::npos;
+  const char* const d = text.data();
+  const size_t last = text.size() - pattern.size();  // the last byte a match can begin at
+  size_t known = anchor;                              // a byte known to begin a character
+  for (size_t i = from; i <= last;) {
+    const void* hit = std::memchr(d + i, pattern[0], last - i + 1);
+    if (!hit) break;
+    const size_t j = static_cast<size_t>(static_cast<const char*>(hit) - d);
+    // j begins a character, or j + 1 does (j being a second byte).
+    known = character_start_from(text, j, known);
+    const bool begins = known == j;
+    if (begins && (pattern.size() == 1 || std::memcmp(d + j + 1, pattern.data() + 1, pattern.size() - 1) == 0))
+      return j;
+    i = j + 1;
+  }
+  return std::string_view::npos;
+}
+
 int search_text(std::string_view text, std::string_view pattern, int start) {
-  if (pattern.empty()) return -1;
-  start = std::max(start, 1);
-  size_t i = 0;
-  const size_t from = static_cast<size_t>(start - 1);
-  const char first = pattern[0];
-  if (never_second_byte(first)) {
-    for (size_t at = text.find(pattern, from); at != std::string_view::npos; at = text.find(pattern, at + 1))
-      if (at_character_start(text, at)) return static_cast<int>(at + 1);
-    return -1;
-  }
-  while (i < text.size()) {
-    if (i >= from && text[i] == first && starts_with_at(text, i, pattern))
-      return static_cast<int>(i + 1);
-    i += char_width_at(text, i);
-  }
-  return -1;
+  const size_t at = find_text(text, pattern, static_cast<size_t>(std::max(start, 1) - 1));
+  return at == std::string_view::npos ? -1 : static_cast<int>(at + 1);
 }
 
 namespace {
@@ -60,7 +65,7 @@ namespace {
 bool word_character_at(std::string_view t, size_t i, size_t width) {
   const auto c = static_cast<unsigned char>(t[i]);
   if (width == 2) return !(c == 0xA1 && static_cast<unsigned char>(t[i + 1]) == 0xA1);
-  if (c >= 0x80) return true;  // a lone lead byte at the end
+  if (is_lead_byte(t[i])) return true;  // a lone lead byte at the end
   return std::isalnum(c) || c == '_' || c == '-';
 }
 
@@ -106,17 +111,33 @@ int search_whole(std::string_view text, std::string_view pattern, int start) {
 
 int search_text_backward(std::string_view text, std::string_view pattern) {
   if (pattern.empty()) return -1;
-  const char first = pattern[0];
-  if (never_second_byte(first)) {
-    for (size_t at = text.rfind(pattern); at != std::string_view::npos; at = at ? text.rfind(pattern, at - 1) : std::string_view::npos)
+  if (static_cast<unsigned char>(pattern[0]) < 0x80) {
+    // A first byte below 0x80 ends every walk back over double-byte
+    // characters, so the finds from the end cost no more than the text.
+    for (size_t at = text.rfind(pattern); at != std::string_view::npos;
+         at = at ? text.rfind(pattern, at - 1) : std::string_view::npos)
       if (at_character_start(text, at)) return static_cast<int>(at + 1);
     return -1;
   }
   int last = -1;
+  size_t from = 0, anchor = 0;
+  for (size_t at; (at = find_text(text, pattern, from, anchor)) != std::string_view::npos;) {
+    last = static_cast<int>(at + 1);
+    anchor = at;
+    from = at + 1;
+  }
+  return last;
+}
+
+int search_utf8_backward(std::string_view text, std::string_view pattern) {
+  if (pattern.empty()) return -1;
+  int last = -1;
   size_t i = 0;
   while (i < text.size()) {
-    if (text[i] == first && starts_with_at(text, i, pattern)) last = static_cast<int>(i + 1);
-    i += char_width_at(text, i);
+    if (starts_with_at(text, i, pattern)) last = static_cast<int>(i + 1);
+    // A lead byte announces its length; a stray continuation byte counts alone.
+    const auto b = static_cast<unsigned char>(text[i]);
+    i += b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
   }
   return last;
 }
@@ -137,15 +158,23 @@ std::string_view leading_whole_characters(std::string_view text, size_t limit) {
   return text.substr(0, i);
 }
 
-Text trim_leading_spaces(std::string_view text) {
+std::string_view trim_leading_spaces_walk(std::string_view text) {
   size_t i = 0, w = 0;
   while (i < text.size() && is_space_at(text, i, &w)) i += w;
-  return Text(text.substr(i));
+  return text.substr(i);
 }
 
-Text trim_trailing_spaces(std::string_view text) {
-  // Walk forward so that a trail byte 0xA1 is never taken for half a space.
-  size_t i = 0, keep = 0, w = 0;
+std::string_view trim_trailing_spaces_walk(std::string_view text) {
+  // Only the tail made of blanks and 0xA1 bytes can hold trailing spaces; the
+  // character before it, or one in it holding another byte, is kept.
+  size_t tail = text.size();
+  while (tail > 0 && may_be_space_byte(text[tail - 1])) --tail;
+  if (tail == text.size()) return text;
+  // Walk forward from a character start at or before the tail, so that a
+  // second byte 0xA1 is never taken for half a space.
+  size_t i = tail;
+  while (i > 0 && static_cast<unsigned char>(text[i - 1]) >= 0x80) --i;
+  size_t keep = i, w = 0;
   while (i < text.size()) {
     if (is_space_at(text, i, &w)) {
       i += w;
@@ -154,36 +183,55 @@ Text trim_trailing_spaces(std::string_view text) {
       keep = i;
     }
   }
-  return Text(text.substr(0, keep));
+  return text.substr(0, keep);
 }
 
-Text trim_spaces(std::string_view text) { return trim_trailing_spaces(trim_leading_spaces(text)); }
+Text trim_leading_spaces(std::string_view text) { return Text(trim_leading_spaces_view(text)); }
+Text trim_trailing_spaces(std::string_view text) { return Text(trim_trailing_spaces_view(text)); }
+Text trim_spaces(std::string_view text) { return Text(trim_spaces_view(text)); }
 
 Text fold_to_half_width(std::string_view text) {
+  // Every character that folds begins with A1 or A3: the walk goes from one
+  // such byte to the next, copying the runs between them whole.
+  if (text.empty()) return {};
+  const char* const d = text.data();
+  const size_t n = text.size();
+  const auto next_byte = [&](unsigned char byte, size_t from) {
+    const void* hit = std::memchr(d + from, byte, n - from);
+    return hit ? static_cast<size_t>(static_cast<const char*>(hit) - d) : n;
+  };
   Text out;
-  out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    const size_t w = char_width_at(text, i);
-    if (w == 2) {
-      const auto a = static_cast<unsigned char>(text[i]);
-      const auto b = static_cast<unsigned char>(text[i + 1]);
+  out.reserve(n);
+  size_t copied = 0, known = 0;  // `known` begins a character
+  size_t next_a1 = next_byte(0xA1, 0), next_a3 = next_byte(0xA3, 0);
+  for (;;) {
+    const size_t j = std::min(next_a1, next_a3);
+    if (j + 1 >= n) break;  // none left, or a lone lead byte at the end
+    known = character_start_from(text, j, known);  // j, or j + 1 when j is a second byte
+    if (known == j) {
+      const auto a = static_cast<unsigned char>(d[j]);
+      const auto b = static_cast<unsigned char>(d[j + 1]);
+      char folded = 0;
       if (a == 0xA3 && b >= 0xA1 && b <= 0xFE) {
-        out.push_back(static_cast<char>(b - 0x80));
+        folded = static_cast<char>(b - 0x80);
       } else if (a == 0xA1 && b == 0xA1) {
-        out.push_back(' ');
+        folded = ' ';
       } else if (a == 0xA1 && b == 0xAB) {
-        out.push_back('~');
+        folded = '~';
       } else if (a == 0xA1 && (b == 0xEE || b == 0xEF)) {
-        out.push_back('*');
-      } else {
-        out.append(text.substr(i, 2));
+        folded = '*';
       }
-    } else {
-      out.push_back(text[i]);
+      if (folded != 0) {
+        out.append(text, copied, j - copied);
+        out.push_back(folded);
+        copied = j + 2;
+      }
+      known = j + 2;
     }
-    i += w;
+    if (next_a1 < known) next_a1 = next_byte(0xA1, known);
+    if (next_a3 < known) next_a3 = next_byte(0xA3, known);
   }
+  out.append(text, copied, n - copied);
   return out;
 }
 
@@ -244,16 +292,13 @@ Text replace_all(std::string_view text, std::string_view from, std::string_view 
   Text out;
   out.reserve(text.size());
   size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == from[0] && starts_with_at(text, i, from)) {
-      out += to;
-      i += from.size();
-    } else {
-      const size_t w = char_width_at(text, i);
-      out.append(text.substr(i, w));
-      i += w;
-    }
+  // The byte after a replaced occurrence begins a character.
+  for (size_t at; (at = find_text(text, from, i, i)) != std::string_view::npos;) {
+    out.append(text, i, at - i);
+    out += to;
+    i = at + from.size();
   }
+  out.append(text, i, text.size() - i);
   return out;
 }
 

@@ -1,8 +1,9 @@
 // Byte-text operations on the program's GB2312 texts.
 //
 // A text is a std::string of GB2312 (GBK) bytes. Positions count bytes and
-// start at 1; "not found" is -1. A byte of 0x80 or above starts a double-byte
+// start at 1; "not found" is -1. A byte of 0x81 or above starts a double-byte
 // character, and no search, split or trim ever matches on its second byte.
+// 0x80, the euro sign, stands alone.
 #pragma once
 
 #include <optional>
@@ -14,68 +15,63 @@ namespace corvane {
 
 using Text = std::string;
 
+// True for a byte that starts a double-byte character (0x81 and above).
+inline bool is_lead_byte(char c) { return static_cast<unsigned char>(c) >= 0x81; }
+
 // Width in bytes of the character that starts at byte `i` of `text`: 2 for a
-// lead byte (0x80 or above) with a byte after it, else 1 (a lone lead byte at
-// the end counts as one). Every walk over a text steps by this width, so
-// that nothing ever matches on a second byte.
+// lead byte with a byte after it, else 1 (a lone lead byte at the end counts
+// as one). Every walk over a text steps by this width, so that nothing ever
+// matches on a second byte.
 inline size_t char_width_at(std::string_view text, size_t i) {
-  return (static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size()) ? 2 : 1;
+  return (is_lead_byte(text[i]) && i + 1 < text.size()) ? 2 : 1;
 }
 
 // The first `limit` bytes of `text`, less one when byte `limit` would end
 // inside a double-byte character: never half a character.
 std::string_view leading_whole_characters(std::string_view text, size_t limit);
 
-// Calls `f` with each piece of `text` between occurrences of `delimiter`, as
-// views into the text: the pieces of split_at_delimiter (empty pieces kept,
-// an empty remainder after the last delimiter dropped) without a list of
-// copies.
+// Byte index (from 0) of the first occurrence of `pattern` at or after byte
+// `from` that begins a character, or npos. Characters are counted from byte
+// `anchor` (at most `from`), which the caller knows to begin one, or from the
+// last byte below 0x80 before a find (character_start_from). An empty
+// pattern is never found.
+size_t find_text(std::string_view text, std::string_view pattern, size_t from = 0, size_t anchor = 0);
+
 // A byte below 0x40 is no second byte of a well-formed double-byte
 // character (second bytes are 0x40 and above): a pattern that begins with
 // one can be looked for byte by byte and each find checked with
 // at_character_start, with no walk over the characters before it.
 inline bool never_second_byte(char c) { return static_cast<unsigned char>(c) < 0x40; }
 
-// Whether byte `i` starts a character as the walk by char_width_at sees
-// it: after a byte below 0x80 a character starts, and the bytes of 0x80 and
-// above that follow pair up from there.
-inline bool at_character_start(std::string_view text, size_t i) {
-  size_t run = 0;
-  while (run < i && static_cast<unsigned char>(text[i - run - 1]) >= 0x80) ++run;
-  return run % 2 == 0;
+// The first character start at or after byte `i`, as the walk by
+// char_width_at sees it: after a byte below 0x80 a character starts, so only
+// the bytes of 0x80 and above right before `i` are walked, back to `known`
+// at most (a byte the caller knows to begin a character).
+inline size_t character_start_from(std::string_view text, size_t i, size_t known = 0) {
+  size_t at = i;
+  while (at > known && static_cast<unsigned char>(text[at - 1]) >= 0x80) --at;
+  while (at < i) at += char_width_at(text, at);
+  return at;
 }
 
+// Whether byte `i` starts a character.
+inline bool at_character_start(std::string_view text, size_t i) { return character_start_from(text, i) == i; }
+
+// Calls `f` with each piece of `text` between occurrences of `delimiter`, as
+// views into the text: the pieces of split_at_delimiter (empty pieces kept,
+// an empty remainder after the last delimiter dropped) without a list of
+// copies.
 template <typename F>
 void for_each_piece(std::string_view text, std::string_view delimiter, F&& f) {
   if (delimiter.empty()) {
     if (!text.empty()) f(text);
     return;
   }
-  size_t start = 0, i = 0;
-  const char first = delimiter[0];
-  if (never_second_byte(first)) {
-    // CR LF, ";" and the like: jump from one candidate byte to the next.
-    while ((i = text.find(delimiter, i)) != std::string_view::npos) {
-      if (!at_character_start(text, i)) {
-        ++i;
-        continue;
-      }
-      f(text.substr(start, i - start));
-      i += delimiter.size();
-      start = i;
-    }
-    if (start < text.size()) f(text.substr(start));
-    return;
-  }
-  while (i < text.size()) {
-    if (text[i] == first && text.size() - i >= delimiter.size() &&
-        text.compare(i, delimiter.size(), delimiter) == 0) {
-      f(text.substr(start, i - start));
-      i += delimiter.size();
-      start = i;
-    } else {
-      i += char_width_at(text, i);
-    }
+  size_t start = 0;
+  // The byte after a delimiter begins a character.
+  for (size_t at; (at = find_text(text, delimiter, start, start)) != std::string_view::npos;) {
+    f(text.substr(start, at - start));
+    start = at + delimiter.size();
   }
   if (start < text.size()) f(text.substr(start));
 }
@@ -86,6 +82,9 @@ int search_text(std::string_view text, std::string_view pattern, int start = 1);
 
 // Position of the last occurrence of `pattern`, or -1.
 int search_text_backward(std::string_view text, std::string_view pattern);
+// The same on a UTF-8 text (an editor's own bytes): steps over whole UTF-8
+// characters, so a match starts only where a character starts.
+int search_utf8_backward(std::string_view utf8_text, std::string_view pattern);
 
 // Position of the first occurrence of `pattern` at or after `start` that
 // stands whole, or -1: where the pattern begins with a word character, the
@@ -109,6 +108,21 @@ std::vector<Text> split_at_delimiter(std::string_view text, std::string_view del
 Text trim_spaces(std::string_view text);
 Text trim_leading_spaces(std::string_view text);
 Text trim_trailing_spaces(std::string_view text);
+// The same cuts as views into `text`. Most texts neither begin nor end with
+// a blank or the byte A1 that a full-width space is made of: those are
+// answered here, the others by a walk over the text.
+std::string_view trim_leading_spaces_walk(std::string_view text);
+std::string_view trim_trailing_spaces_walk(std::string_view text);
+inline bool may_be_space_byte(char c) { return c == ' ' || static_cast<unsigned char>(c) == 0xA1; }
+inline std::string_view trim_leading_spaces_view(std::string_view text) {
+  return text.empty() || !may_be_space_byte(text.front()) ? text : trim_leading_spaces_walk(text);
+}
+inline std::string_view trim_trailing_spaces_view(std::string_view text) {
+  return text.empty() || !may_be_space_byte(text.back()) ? text : trim_trailing_spaces_walk(text);
+}
+inline std::string_view trim_spaces_view(std::string_view text) {
+  return trim_trailing_spaces_view(trim_leading_spaces_view(text));
+}
 
 // Full-width printable ASCII (A3A1..A3FE) to ASCII, A1A1 to a blank, A1AB to
 // "~", A1EE and A1EF to "*"; everything else unchanged.

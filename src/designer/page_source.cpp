@@ -76,11 +76,18 @@ std::optional<std::vector<Text>> read_page_source_lines(platform::Forms& forms) 
   return split_at_delimiter(*text, "\r\n");
 }
 
+namespace {
+
+void show_unconvertible(platform::Forms& forms, int line, const Text& bytes) {
+  show_information(forms, GB("页面代码第") + std::to_string(line) + GB("行有无法转换的字符（") +
+                              bytes_as_hex(bytes) + GB("），代码编辑框和实时预览均未改动。"));
+}
+
+}  // namespace
+
 bool write_page_source(platform::Forms& forms, const EditorTextConversion& page) {
   if (!page.ok) {
-    show_information(forms, GB("页面代码第") + std::to_string(page.bad_line) +
-                                GB("行有无法转换的字符（") + bytes_as_hex(page.bad_bytes) +
-                                GB("），代码编辑框和实时预览均未改动。"));
+    show_unconvertible(forms, page.bad_line, page.bad_bytes);
     return false;
   }
   platform::CodeEditor* editor = html_editor(forms);
@@ -93,6 +100,26 @@ bool write_page_source_lines(platform::Forms& forms, const std::vector<Text>& li
   const Text text = join_lines(lines, "\r\n");
   if (text.empty()) return false;
   return write_page_source(forms, page_to_editor_text(text));
+}
+
+bool write_page_patch(platform::Forms& forms, const PageLines& lines, const PagePatch& patch) {
+  if (patch.empty()) return true;
+  PatchConversion texts = patch_to_editor_texts(patch);
+  if (!texts.ok) {
+    show_unconvertible(forms, texts.bad_line, texts.bad_bytes);
+    return false;
+  }
+  platform::CodeEditor* editor = html_editor(forms);
+  if (!editor) return false;
+  std::vector<platform::LineReplacement> replacements;
+  replacements.reserve(patch.edits().size());
+  for (size_t k = 0; k < patch.edits().size(); ++k) {
+    const LineEdit& e = patch.edits()[k];
+    const int first = lines.editor_line(e.first);
+    replacements.push_back({first, lines.editor_line(e.first + e.count) - first, std::move(texts.utf8[k])});
+  }
+  editor->replace_lines(replacements);
+  return true;
 }
 
 bool page_source_is_empty(platform::Forms& forms) {

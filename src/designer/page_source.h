@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "codegen/page_lines.h"
+#include "codegen/source_lines.h"
 #include "common/text.h"
 #include "platform/forms.h"
 
@@ -34,6 +35,13 @@ bool write_page_source_lines(platform::Forms& forms, const std::vector<Text>& li
 // when it did not convert, leaves the editor alone and names the character
 // in the information pane. True when the text was set.
 bool write_page_source(platform::Forms& forms, const EditorTextConversion& page);
+
+// Writes only the patch's lines into "HTML_代码编辑框", whose page `lines`
+// was read from it just before: one undo step, the caret stays on its text,
+// the first visible line where it was. A text that does not convert writes
+// nothing: the editor keeps its text and the information pane names the
+// character. True when the patch was written (an empty one writes nothing).
+bool write_page_patch(platform::Forms& forms, const PageLines& lines, const PagePatch& patch);
 
 // Whether the whole text of "HTML_代码编辑框" is the empty text.
 bool page_source_is_empty(platform::Forms& forms);

@@ -82,26 +82,35 @@ PlacementRect placement_rect(int press_x, int press_y, int release_x, int releas
           extent(press_y, release_y)};
 }
 
-ComponentRef create_component(Forms& f, ComponentKind kind, const PlacementRect& rect) {
+ComponentRef create_numbered_component(Forms& f, ComponentKind kind, int number,
+                                       const PlacementRect& rect) {
   ProgramState& s = state();
   const ComponentRef ref =
       f.clone_control(f.find(app::kDesignerWindow, template_name(kind)));
   if (!f.is_live(ref)) return {};
-  // 1 to 3: the number, the kind's current component and its list.
-  const int number = ++s.design.counter[kind_index(kind)];
   s.design.current[kind_index(kind)] = ref;
   s.design.components_of(kind).push_back(ref);
-  // 4. Place, size, shown, numbered.
   f.set_int(ref, Prop::left, rect.left);
   f.set_int(ref, Prop::top, rect.top);
   f.set_int(ref, Prop::width, rect.width);
   f.set_int(ref, Prop::height, rect.height);
   f.set_int(ref, Prop::visible, 1);
   f.set_int(ref, Prop::tag, number);
+  if (kind == ComponentKind::edit_box) f.set_int(ref, Prop::multi_line, 1);
+  return ref;
+}
+
+ComponentRef create_component(Forms& f, ComponentKind kind, const PlacementRect& rect) {
+  ProgramState& s = state();
+  // 1 to 4: the number, the kind's current component and its list; placed,
+  // sized, shown, numbered.
+  const int number = s.design.counter[kind_index(kind)] + 1;
+  const ComponentRef ref = create_numbered_component(f, kind, number, rect);
+  if (!f.is_live(ref)) return {};
+  s.design.counter[kind_index(kind)] = number;
   // 5. The kind's own step.
   const ComponentRef canvas = app::designer_control(f, "窗口画板");
   if (captioned(kind)) f.set_text(ref, Prop::caption, component_name(kind, number));
-  if (kind == ComponentKind::edit_box) f.set_int(ref, Prop::multi_line, 1);
   if (kind == ComponentKind::combo_box) f.redraw(canvas);
   // 6, 7. One press on a tool places one component.
   f.set_int(tool_control(f, kind), Prop::border_style, kToolNormalLook);
@@ -130,7 +139,8 @@ void insert_placed_component_code(Forms& f, ComponentKind kind, const Text& name
   if (!page) return;  // the information pane already names the character
   const PageMode mode = switch_checked(f, "中文模式_选择框") ? PageMode::chinese : PageMode::english;
   const FormsComponentReader reader(f);
-  const InsertResult result = insert_component_code(state(), reader, kind, mode, name, page);
+  const PageLines lines(*page);
+  const InsertResult result = insert_component_code(state(), reader, kind, mode, name, &lines);
   // Only the new component's own texts reach the inserted blocks; one that
   // could not be read whole would put "?" into the page.
   if (reader.unreadable() && *reader.unreadable() == state().design.current[kind_index(kind)]) {
@@ -141,7 +151,7 @@ void insert_placed_component_code(Forms& f, ComponentKind kind, const Text& name
     if (!result.message.empty()) show_information(f, result.message);
     return;
   }
-  if (!write_page_source(f, result.editor)) return;
+  if (!write_page_patch(f, lines, result.patch)) return;
   // 5. The preview follows only when its file could be written.
   refresh_live_preview(f);
 }

@@ -30,6 +30,14 @@ PlacementRect placement_rect(int press_x, int press_y, int release_x, int releas
 // and returns it; {0, 0} when the template cannot be copied.
 ComponentRef create_component(platform::Forms& forms, ComponentKind kind, const PlacementRect& rect);
 
+// The component a design file names: a copy of the kind's template under
+// `number` (its tag; the kind's counter is left alone), appended to the
+// kind's list as its current component, placed in `rect` and shown. The
+// caller sets its caption, contents and record. {0, 0} when the template
+// cannot be copied.
+ComponentRef create_numbered_component(platform::Forms& forms, ComponentKind kind, int number,
+                                       const PlacementRect& rect);
+
 // The code step after a placement of component `name` of `kind`: an empty
 // editor is regenerated whole; otherwise, while dynamic generation is on,
 // the component's code is inserted in the current mode and the live

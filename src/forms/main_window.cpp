@@ -27,6 +27,10 @@ enum : int {
   kProgramMenu = 100,   // 程序(&X)
   kToolsMenu = 110,     // 工具
   kHistoryMenu = 120,   // 历史记录
+  kOpenItems = 130,     // the items of "打开", "保存" and "另存为", one per dialect
+  kSaveItems = 140,
+  kSaveAsItems = 150,
+  kPaletteControls = 400,  // the palettes' inner controls, ten numbers each
 };
 
 WindowDef build() {
@@ -122,6 +126,8 @@ WindowDef build() {
   }
   c.push_back({.number = 34, .name = "添加图片通用对话框", .kind = K::file_dialog});
   c.push_back({.number = 35, .name = "添加背景通用对话框", .kind = K::file_dialog});
+  c.push_back({.number = 36, .name = "打开_通用对话框", .kind = K::file_dialog});
+  c.push_back({.number = 37, .name = "另存为_通用对话框", .kind = K::file_dialog});
 
   // Project tabs: one page per dialect with its editor.
   c.push_back({.number = kProjectTabs, .name = "项目_高级选择夹", .kind = K::tab_control,
@@ -151,8 +157,48 @@ WindowDef build() {
                  .left = 216, .top = 296, .width = 200, .height = 192});
     c.push_back({.number = kProjectTabs + 12 + page, .name = palette_names[page - 1],
                  .kind = K::group_box, .parent = kProjectTabs, .sub_page = page,
-                 .left = 300, .top = 100, .width = 255, .height = 187});
+                 .left = 300, .top = 100, .width = 255, .height = 187, .caption = "配色版",
+                 .back_colour = 15527148});  // opaque over the text and the list
   }
+  // Inside each palette: the colour chart at the top, along the bottom the
+  // last value picked (its parts and its text) and a colour picker.
+  struct Palette {
+    std::string_view chart, last, red, green, blue, combined_label, combined, picker;
+  };
+  const Palette palettes[] = {
+      {"HTML_图片框", "标签3", "HTML_标签红", "HTML_标签绿", "HTML_标签蓝", "HTML_标签合值",
+       "合值_编辑框", "HTML_颜色选择器"},
+      {"CSS_图片框", "标签2", "CSS_标签红", "CSS_标签绿", "CSS_标签蓝", "CSS_标签合值",
+       "CSS_合值_编辑框", "CSS_颜色选择器"},
+      {"JS_图片框", "标签1", "CSS_标签红1", "CSS_标签绿1", "CSS_标签蓝1", "CSS_标签合值1",
+       "CSS_合值_编辑框1", "CSS_颜色选择器1"},
+  };
+  for (int page = 1; page <= 3; ++page) {
+    const Palette& p = palettes[page - 1];
+    const int box = kProjectTabs + 12 + page;
+    int n = kPaletteControls + 10 * (page - 1);
+    c.push_back({.number = n++, .name = p.chart, .kind = K::picture_box, .parent = box,
+                 .left = 3, .top = 14, .width = 248, .height = 153, .border = 0});
+    const int row = 167;
+    struct Label {
+      std::string_view name, caption;
+      int left, width;
+    };
+    for (const Label& l : {Label{p.last, "上次的值", 1, 51}, Label{p.red, "红", 52, 29},
+                           Label{p.green, "绿", 81, 29}, Label{p.blue, "蓝", 110, 29},
+                           Label{p.combined_label, "合值", 139, 26}}) {
+      c.push_back({.number = n++, .name = l.name, .kind = K::label, .parent = box,
+                   .left = l.left, .top = row + 2, .width = l.width, .height = 16,
+                   .caption = l.caption, .border = 0});
+    }
+    c.push_back({.number = n++, .name = p.combined, .kind = K::edit_box, .parent = box,
+                 .left = 165, .top = row, .width = 50, .height = 18});
+    c.push_back({.number = n++, .name = p.picker, .kind = K::colour_picker, .parent = box,
+                 .left = 215, .top = row, .width = 39, .height = 19});
+  }
+  // The file dialog of the path insertion, shared by the three editors.
+  c.push_back({.number = kPaletteControls + 30, .name = "添加文件地址_通用对话框",
+               .kind = K::file_dialog});
 
   // Component box: one tool per kind, on the HTML page at the right.
   c.push_back({.number = kComponentBox, .name = "组件箱_分组框", .kind = K::group_box,
@@ -185,13 +231,13 @@ WindowDef build() {
                .items = {"信息提示", "浏览测试网页", "编译监视器", "调试器", "实时运行网页"}});
   c.push_back({.number = 81, .name = "信息_编辑框", .kind = K::edit_box,
                .parent = kInfoTabs, .sub_page = 1,
-               .left = 3, .top = kPageTop, .width = 1000, .height = 191});
+               .left = 3, .top = kPageTop, .width = 1000, .height = 191, .multi_line = true});
   c.push_back({.number = 82, .name = "浏览测试网页_超文本浏览框", .kind = K::web_browser,
                .parent = kInfoTabs, .sub_page = 2,
                .left = 3, .top = kPageTop, .width = 1000, .height = 191});
   c.push_back({.number = 83, .name = "监视器_编辑框", .kind = K::edit_box,
                .parent = kInfoTabs, .sub_page = 3,
-               .left = 3, .top = kPageTop, .width = 1000, .height = 191});
+               .left = 3, .top = kPageTop, .width = 1000, .height = 191, .multi_line = true});
   c.push_back({.number = 84, .name = "实时运行网页_超文本浏览框", .kind = K::web_browser,
                .parent = kInfoTabs, .sub_page = 5,
                .left = 3, .top = kPageTop, .width = 1000, .height = 191});
@@ -206,6 +252,13 @@ WindowDef build() {
     c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kProgramMenu,
                  .caption = name});
   }
+  // The sub-menus "打开", "保存" and "另存为" (items 102 to 104).
+  c.push_back({.number = kOpenItems, .name = "打开.QeHTML", .kind = K::menu_item,
+               .parent = kProgramMenu + 2, .caption = "打开.QeHTML"});
+  c.push_back({.number = kSaveItems, .name = "保存.QeHTML", .kind = K::menu_item,
+               .parent = kProgramMenu + 3, .caption = "保存.QeHTML"});
+  c.push_back({.number = kSaveAsItems, .name = "另存为.QeHTML", .kind = K::menu_item,
+               .parent = kProgramMenu + 4, .caption = "另存为.QeHTML"});
   c.push_back({.number = kToolsMenu, .name = "工具", .kind = K::menu_item, .caption = "工具",
                .visible = false});
   item = kToolsMenu + 1;

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "common/initials.h"
 #include "common/text.h"
 #include "model/kinds.h"
 
@@ -45,6 +47,45 @@ struct HintAnchor {
   int caret_pos = 0;      // the caret when the list was filled
 };
 
+// The editors that offer hint lists, each with its own hint state.
+enum class HintEditor : int { html = 0, css = 1, js = 2 };
+inline constexpr int kHintEditorCount = 3;
+
+// The editor as a hint step left it: its caret and the length of its text
+// (UTF-8 bytes), the typed character included.
+struct HintStamp {
+  int caret = -1;
+  int length = -1;
+};
+
+// One editor's syntax-hint state. Each hinting editor keeps its own, so an
+// item accepted or a colour picked in one editor never acts on positions
+// that another editor recorded.
+struct EditorHintState {
+  std::vector<Text> typed_initials;                       // one-letter texts
+  int typed_count = 0;
+  std::vector<Text> initial_slots = std::vector<Text>(9);
+  Text hint_mode;                                         // what the list holds
+  HintAnchor anchor;
+  int palette_insert_pos = 0;
+  // The HTML editor's own recorded positions, and whether the anchor was
+  // recorded at the "#" of a colour (where the palette writes over it).
+  int tag_range_start = 0, tag_range_end = 0, attr_insert_pos = 0;
+  bool anchor_at_colour = false;
+  // The recorded positions belong to the editor as `stamp` describes it;
+  // after any other edit or caret move they are forgotten (`recorded` false).
+  bool recorded = false;
+  HintStamp stamp;
+};
+
+// What the property grid "高级表格1" shows: the page, or one component by
+// its reference and kind.
+struct GridTarget {
+  int kind = -1;  // kind_index of the component; -1 for the page
+  ComponentRef ref;
+  bool is_page() const { return kind < 0; }
+};
+
 struct ProgramState {
   // 1. Design model.
   DesignModel design;
@@ -70,6 +111,7 @@ struct ProgramState {
   Text selected_button_name;
   Text copied_name;
   int selected_hwnd = 0;
+  GridTarget grid_target;              // set by every fill of the grid
   int copied_width = 0;
   int copied_height = 0;
 
@@ -91,7 +133,7 @@ struct ProgramState {
   int place_press_x = 0, place_press_y = 0;
   int rubber_band_active = 0;
   int placement_pending = 0;
-  int text_box_edited = 0;
+  std::vector<ComponentRef> edited_text_boxes;  // text boxes changed since their last sync
   int designer_width = 0, designer_height = 0;                  // size at the last resize
   int designer_initial_width = 0, designer_initial_height = 0;  // size when a new page was laid out
 
@@ -99,23 +141,20 @@ struct ProgramState {
   Text current_dialect;
   Text html_file_path, css_file_path, js_file_path, asp_file_path, vs_file_path, php_file_path;
   Text last_compiled_source_path;
+  // A hash of the HTML page's design and page source when it was last
+  // saved, opened or left: leaving unsaved work asks first.
+  uint64_t html_saved_fingerprint = 0;
   int compile_is_test = 0;
 
   // 6. Conversion view.
   Text html_convert_saved, css_convert_saved, js_convert_saved;
   int html_convert_shown = 0, css_convert_shown = 0, js_convert_shown = 0;
 
-  // 7. Syntax hints.
-  std::vector<Text> html_tag_names, css_property_names, js_object_words, js_member_words;
-  std::vector<Text> html_typed_initials, css_typed_initials, js_typed_initials;
-  std::vector<Text> html_initial_slots = std::vector<Text>(9);
-  std::vector<Text> css_initial_slots = std::vector<Text>(9);
-  std::vector<Text> js_initial_slots = std::vector<Text>(9);
-  HintAnchor hint_anchor;
-  Text hint_mode, html_hint_candidate, css_hint_candidate, js_hint_candidate;
-  int html_typed_count = 0, css_typed_count = 0, js_typed_count = 0;
-  int palette_insert_pos = 0;
-  int html_tag_range_start = 0, html_tag_range_end = 0, html_attr_insert_pos = 0;
+  // 7. Syntax hints. The candidate lists keep the initials of their words.
+  CandidateList html_tag_names, css_property_names, js_object_words, js_member_words;
+  Text html_hint_candidate, css_hint_candidate, js_hint_candidate;
+  std::array<EditorHintState, kHintEditorCount> hints;
+  EditorHintState& hints_of(HintEditor e) { return hints[static_cast<size_t>(e)]; }
 
   // 8. Shell and settings.
   Text run_dir;                        // the program's folder, without a final "/"

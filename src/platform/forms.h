@@ -185,6 +185,10 @@ class Forms {
   void set_items(ComponentRef ref, const std::vector<Text>& items);
   // Appends an item (list views: with a picture number); its index or -1.
   int add_item(ComponentRef ref, const Text& text, int picture = -1);
+  // A list view's pictures, numbered from 0 (bytes as set_picture takes):
+  // an item shows the picture of its number; an item whose number has no
+  // decodable picture shows none. Items already listed keep theirs.
+  void set_item_pictures(ComponentRef ref, const std::vector<std::string>& pictures);
   void clear_items(ComponentRef ref);
 
   // Toolbar buttons: state 4 disables a button, 0 enables it.
@@ -212,6 +216,9 @@ class Forms {
 
   // Tree views: items by their index in definition order, -1 for none.
   void set_tree_items(ComponentRef ref, const std::vector<TreeItemDef>& items);
+  // The tree's image list: the bytes of each picture (XPM, PNG or another
+  // format Qt reads), indexed by the items' image and selected-image numbers.
+  void set_tree_pictures(ComponentRef ref, const std::vector<std::string>& pictures);
   int tree_parent(ComponentRef ref, int item) const;
   // The item's indent level, counting the item itself (a top item is 1); 0 for none.
   int tree_level(ComponentRef ref, int item) const;

@@ -82,7 +82,8 @@ void new_html_page(Forms& f) {
     set_visible(f, main_control(f, "HTML_代码编辑框"), true);
     return;
   }
-  // 3 to 6.
+  // 3 to 6. A new page has no place yet: its first save asks for a folder.
+  s.html_file_path.clear();
   designer::clear_design_surface(f);
   designer::select_page();
   show_html_project(f);

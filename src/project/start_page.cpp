@@ -6,6 +6,7 @@
 #include "app/ui.h"
 #include "designer/selection.h"
 #include "model/program_state.h"
+#include "project/design_document.h"
 #include "project/new_html_page.h"
 
 namespace corvane::project {
@@ -70,12 +71,14 @@ void show_start_page(Forms& f) {
   s.design.combo_items.clear();
 }
 
+void new_document(Forms& f) {
+  if (!confirm_leaving_html_document(f)) return;
+  show_start_page(f);
+  mark_html_document_saved(f);
+}
+
 void bind_start_page(Forms& f) {
-  f.bind(app::kMainWindow, gb("新建(&X)"), EventKind::menu_item,
-         [&f](EventArgs&) { show_start_page(f); });
-  f.bind(app::kMainWindow, gb("工具条1"), EventKind::toolbar_clicked, [&f](EventArgs& a) {
-    if (a.index == 0) show_start_page(f);
-  });
+  f.bind(app::kMainWindow, gb("新建(&X)"), EventKind::menu_item, [&f](EventArgs&) { new_document(f); });
   f.bind(app::kDesignerWindow, gb("图片框1"), EventKind::left_down,
          [&f](EventArgs&) { new_html_page(f); });
 }

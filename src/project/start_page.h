@@ -14,11 +14,15 @@ namespace corvane::project {
 // marks, combo box items, the selection).
 void show_start_page(platform::Forms& forms);
 
+// "新建(&X)" and button 0 of "工具条1": after the question about unsaved
+// work of the HTML page (Cancel stays), shows the start page; what the page
+// holds then counts as left.
+void new_document(platform::Forms& forms);
+
 // Puts the six dialect pictures into "图片框1" to "图片框6".
 void load_start_page_pictures(platform::Forms& forms);
 
-// Binds the start page's handlers: "新建(&X)", button 0 of "工具条1", the
-// HTML picture, and loads the pictures once the designer window exists.
+// Binds the start page's handlers: "新建(&X)" and the HTML picture.
 void bind_start_page(platform::Forms& forms);
 
 // The JPEG bytes of the start page's picture n (1 to 6), "" for another n.

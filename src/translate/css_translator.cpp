@@ -8,105 +8,251 @@
 namespace corvane {
 namespace {
 
+using translate_detail::AsciiHeld;
 using translate_detail::begins_with;
 using translate_detail::ends_with;
+using translate_detail::for_each_delimited_piece;
 using translate_detail::for_each_piece;
-using translate_detail::piece_closed;
-using translate_detail::Pieces;
-using translate_detail::split_pieces;
 
 constexpr std::string_view kLineEnd = "\r\n";
 
 // A few rows of the property table hold their delimiter twice; the English
 // name is then the text after the last delimiter of the row.
-Text after_last_delimiter(KeywordTable table, const Text& value) {
+std::string_view after_last_delimiter(KeywordTable table, std::string_view value) {
+  // Without a "|" no delimiter can begin or end inside the value.
+  if (value.find('|') == std::string_view::npos) return value;
   const std::string_view delimiter = keyword_table_delimiter(table);
-  const Text row_tail = Text(delimiter) + value;
+  const Text row_tail = Text(delimiter) + Text(value);
   const int p = search_text_backward(row_tail, delimiter);
-  return row_tail.substr(static_cast<size_t>(p - 1) + delimiter.size());
+  return value.substr(static_cast<size_t>(p - 1));
 }
 
 // The English property name of `word`, or nothing. An empty word is never
 // looked up.
-std::optional<Text> css_property_name(std::string_view word) {
+std::optional<std::string_view> css_property_name(std::string_view word) {
   if (word.empty()) return std::nullopt;
-  auto value = lookup_keyword(KeywordTable::css_property, word);
+  const auto value = find_keyword(KeywordTable::css_property, word);
   if (!value) return std::nullopt;
   return after_last_delimiter(KeywordTable::css_property, *value);
 }
 
 // The English tag of a selector word, or nothing.
-std::optional<Text> selector_tag(std::string_view word) {
+std::optional<std::string_view> selector_tag(std::string_view word) {
   if (word.empty()) return std::nullopt;
-  return lookup_keyword(KeywordTable::selector_tag, word);
+  return find_keyword(KeywordTable::selector_tag, word);
 }
 
-std::string_view before(std::string_view text, int position) {
-  return text.substr(0, static_cast<size_t>(position - 1));
-}
+// `text` before the 0-based byte `at`, and from it on.
+std::string_view before(std::string_view text, size_t at) { return text.substr(0, at); }
+std::string_view from(std::string_view text, size_t at) { return text.substr(at); }
 
-std::string_view from(std::string_view text, int position) {
-  return text.substr(static_cast<size_t>(position - 1));
+void append_css_value(Text& out, std::string_view value) {
+  // Units (px, pt, em, mm) and words such as «important» pass unchanged.
+  const AsciiHeld held(value);
+  if (held('p') || held('m')) {
+    out += value;
+    return;
+  }
+  const std::string_view word = value.empty() ? value : value.substr(1);
+  out += ':';
+  if (word.empty()) return;
+  const auto english = find_keyword(KeywordTable::css_value, word);
+  out += english ? *english : word;
 }
 
 // The selector of a one-line rule, translated where its form allows.
-Text translate_rule_selector(std::string_view selector) {
-  const Text trimmed = trim_spaces(selector);
-  const std::string_view t = trimmed;
+void append_rule_selector(Text& out, std::string_view selector) {
+  const std::string_view t = trim_spaces_view(selector);
+  const AsciiHeld held(t);
 
   // Attribute selector: tag, then "[...]".
-  if (holds(t, "[") && holds(t, "]")) {
-    const int open = search_text(t, "[");
-    const Text tag = trim_spaces(before(t, open));
-    if (tag.empty()) return Text(selector);
-    if (auto english = selector_tag(tag)) return *english + translate_css_attribute_selector(from(t, open));
-    return Text(selector);
+  if (held('[') && held(']')) {
+    const size_t open = find_text(t, "[");
+    const auto english = selector_tag(trim_spaces_view(before(t, open)));
+    if (!english) {
+      out += selector;
+      return;
+    }
+    out += *english;
+    out += translate_css_attribute_selector(from(t, open));
+    return;
   }
 
   // Pseudo-class or pseudo-element: the part after the colon stays.
-  if (holds(t, ":")) {
-    const std::string_view separator = holds(t, "::") ? "::" : ":";
-    const int at = search_text(t, separator);
-    const Text tag = trim_spaces(before(t, at));
-    if (tag.empty()) return Text(selector);
-    if (auto english = selector_tag(tag)) return *english + Text(from(t, at));
-    return Text(selector);
+  if (held(':')) {
+    const size_t at = find_text(t, holds(t, "::") ? "::" : ":");
+    const auto english = selector_tag(trim_spaces_view(before(t, at)));
+    if (!english) {
+      out += selector;
+      return;
+    }
+    out += *english;
+    out += from(t, at);
+    return;
   }
 
   // Leading mark: universal, class or id.
   if (!t.empty() && (t[0] == '*' || t[0] == 'E' || t[0] == '#' || t[0] == '.')) {
-    const Text mark(1, t[0]);
-    const Text rest = trim_spaces(t.substr(1));
-    if (rest.empty()) return mark;
-    if (auto english = selector_tag(rest)) return mark + *english;
-    return trimmed;
+    const std::string_view rest = trim_spaces_view(t.substr(1));
+    if (rest.empty()) {
+      out += t[0];
+      return;
+    }
+    const auto english = selector_tag(rest);
+    if (!english) {
+      out += t;
+      return;
+    }
+    out += t[0];
+    out += *english;
+    return;
   }
 
   // Trailing mark.
   if (ends_with(t, "#") || ends_with(t, ".")) {
-    const Text mark(1, t.back());
-    if (auto english = selector_tag(trim_spaces(t.substr(0, t.size() - 1)))) return *english + mark;
-    return trimmed;
+    const auto english = selector_tag(trim_spaces_view(t.substr(0, t.size() - 1)));
+    if (!english) {
+      out += t;
+      return;
+    }
+    out += *english;
+    out += t.back();
+    return;
   }
 
   // Combinators: the first of these that the selector holds splits it.
-  for (const std::string_view separator : {",", " ", ">", "+", "~"}) {
-    if (!holds(t, separator)) continue;
-    const std::vector<Text> parts = split_at_delimiter(selector, separator);
-    Text out;
-    for (size_t i = 0; i < parts.size(); ++i) {
-      const Text word = trim_spaces(parts[i]);
-      if (word.empty()) continue;
-      auto english = selector_tag(word);
-      out += english ? *english : parts[i];
-      if (i + 1 < parts.size()) out += separator;
-    }
-    return out;
+  for (const char separator : {',', ' ', '>', '+', '~'}) {
+    if (!held(separator)) continue;
+    for_each_delimited_piece(selector, std::string_view(&separator, 1),
+                             [&](std::string_view part, bool, bool last) {
+                               const std::string_view word = trim_spaces_view(part);
+                               if (word.empty()) return;
+                               const auto english = selector_tag(word);
+                               out += english ? *english : part;
+                               if (!last) out += separator;
+                             });
+    return;
   }
 
-  if (t.empty()) return {};
-  if (auto english = selector_tag(t)) return *english;
-  return trimmed;
+  if (t.empty()) return;
+  const auto english = selector_tag(t);
+  out += english ? *english : t;
+}
+
+void append_rule_declarations(Text& out, std::string_view rule_text) {
+  const std::string_view body = begins_with(rule_text, "{") ? rule_text.substr(1) : rule_text;
+  out += '{';
+  const size_t joined = out.size();
+  for_each_delimited_piece(body, ";", [&](std::string_view piece, bool closed, bool) {
+    const size_t colon = find_text(piece, ":");
+    const std::string_view property = colon == std::string_view::npos ? std::string_view() : before(piece, colon);
+    const auto english = property.empty() ? std::nullopt : css_property_name(trim_spaces_view(property));
+    if (english) {
+      out += *english;
+      out += from(piece, colon);  // values of one-line rules stay as written
+    } else {
+      out += piece;
+    }
+    if (closed) out += ';';
+  });
+  if (!holds(std::string_view(out).substr(joined), "}")) out += '}';
+}
+
+void append_css_declarations(Text& out, std::string_view text, BarePieces bare) {
+  for_each_delimited_piece(text, ";", [&](std::string_view piece, bool closed, bool last) {
+    const size_t colon = find_text(piece, ":");
+    const std::string_view property =
+        colon == std::string_view::npos ? std::string_view() : trim_spaces_view(before(piece, colon));
+    if (property.empty()) {
+      // No property to translate: a comment end, blanks, or a stray word.
+      if (bare == BarePieces::drop) return;
+      out += piece;
+      if (closed) out += ';';
+      if (last) out += kLineEnd;
+      return;
+    }
+    if (const auto english = css_property_name(property)) {
+      out += *english;
+      append_css_value(out, from(piece, colon));
+      out += ';';
+      if (last) out += kLineEnd;
+    } else {
+      out += piece;
+      out += ';';
+      out += kLineEnd;
+    }
+  });
+}
+
+void append_function_line(Text& out, std::string_view line) {
+  const size_t start = out.size();
+  for_each_piece(line, " ", [&](std::string_view word) {
+    if (word.empty()) return;
+    const size_t colon = find_text(word, ":");
+    if (colon != std::string_view::npos) {
+      const auto english = css_property_name(trim_spaces_view(before(word, colon)));
+      if (english) {
+        out += *english;
+        out += from(word, colon);
+      } else {
+        out += word;
+      }
+    } else if (!holds(word, ";")) {
+      const auto english = css_property_name(word);
+      out += english ? *english : word;
+    } else {
+      const std::string_view name = trim_spaces_view(word.substr(0, word.size() - 1));
+      if (name.empty()) return;
+      const auto english = css_property_name(name);
+      out += english ? *english : word;
+    }
+    out += ' ';
+  });
+  // The joined words, trimmed at both ends.
+  const std::string_view joined = std::string_view(out).substr(start);
+  const std::string_view kept = trim_spaces_view(joined);
+  const bool semicolon = holds(kept, ";");
+  const size_t kept_from = static_cast<size_t>(kept.data() - joined.data());
+  const size_t kept_size = kept.size();
+  out.erase(start + kept_from + kept_size);
+  out.erase(start, kept_from);
+  if (!semicolon) out += ';';
+  out += kLineEnd;
+}
+
+void append_selector_line(Text& out, std::string_view line) {
+  const int open = search_text_backward(line, "{");
+  if (open > 0) {
+    const auto at = static_cast<size_t>(open - 1);
+    if (const auto english = selector_tag(trim_spaces_view(before(line, at)))) {
+      out += *english;
+      out += from(line, at);
+      out += kLineEnd;
+      return;
+    }
+  }
+  out += line;
+  out += kLineEnd;
+}
+
+void append_rule_line(Text& out, std::string_view line) {
+  const int open = search_text_backward(line, "{");
+  if (open < 0) {
+    out += line;
+    out += kLineEnd;
+    return;
+  }
+  const auto at = static_cast<size_t>(open - 1);
+  append_rule_selector(out, before(line, at));
+  append_rule_declarations(out, from(line, at));
+  out += kLineEnd;
+}
+
+template <typename F>
+Text appended(F&& append) {
+  Text out;
+  append(out);
+  return out;
 }
 
 }  // namespace
@@ -116,15 +262,19 @@ Text translate_css_text(std::string_view text) {
   Text out;
   out.reserve(folded.size() + folded.size() / 4);
   for_each_piece(folded, kLineEnd, [&](std::string_view line) {
-    const bool colon = holds(line, ":"), semicolon = holds(line, ";");
-    const bool open = holds(line, "{"), close = holds(line, "}");
+    const AsciiHeld held(line);
+    const bool colon = held(':'), semicolon = held(';');
+    const bool open = held('{'), close = held('}');
     if (open && close && colon && semicolon) {
-      out += translate_css_rule_line(line);
+      append_rule_line(out, line);
     } else if (colon && semicolon) {
-      out += (holds(line, "(") && holds(line, ")")) ? translate_css_function_line(line)
-                                                    : translate_css_declarations(line);
+      if (held('(') && held(')')) {
+        append_function_line(out, line);
+      } else {
+        append_css_declarations(out, line, BarePieces::keep);
+      }
     } else if (open && !close) {
-      out += translate_css_selector_line(line);
+      append_selector_line(out, line);
     } else {
       out += line;
       out += kLineEnd;
@@ -134,126 +284,51 @@ Text translate_css_text(std::string_view text) {
 }
 
 Text translate_css_declarations(std::string_view text, BarePieces bare) {
-  const Pieces pieces = split_pieces(text, ";");
-  const size_t n = pieces.items.size();
-  Text out;
-  for (size_t i = 0; i < n; ++i) {
-    const Text& piece = pieces.items[i];
-    const bool last = i + 1 == n;
-    const int colon = search_text(piece, ":");
-    const Text property = colon > 0 ? trim_spaces(before(piece, colon)) : Text();
-    if (property.empty()) {
-      // No property to translate: a comment end, blanks, or a stray word.
-      if (bare == BarePieces::drop) continue;
-      out += piece;
-      if (piece_closed(pieces, i)) out += ";";
-      if (last) out += kLineEnd;
-      continue;
-    }
-    if (auto english = css_property_name(property)) {
-      out += *english;
-      out += translate_css_value(from(piece, colon));
-      out += ";";
-      if (last) out += kLineEnd;
-    } else {
-      out += piece;
-      out += ";";
-      out += kLineEnd;
-    }
-  }
-  return out;
+  return appended([&](Text& out) { append_css_declarations(out, text, bare); });
 }
 
 Text translate_css_value(std::string_view value) {
-  // Units (px, pt, em, mm) and words such as «important» pass unchanged.
-  if (holds(value, "p") || holds(value, "m")) return Text(value);
-  const std::string_view word = value.empty() ? value : value.substr(1);
-  if (word.empty()) return ":";
-  auto english = lookup_keyword(KeywordTable::css_value, word);
-  return ":" + (english ? *english : Text(word));
+  return appended([&](Text& out) { append_css_value(out, value); });
 }
 
 Text translate_css_function_line(std::string_view line) {
-  Text out;
-  for (const Text& word : split_at_delimiter(line, " ")) {
-    if (word.empty()) continue;
-    const int colon = search_text(word, ":");
-    if (colon > 0) {
-      auto english = css_property_name(trim_spaces(before(word, colon)));
-      out += english ? *english + Text(from(word, colon)) : word;
-      out += " ";
-    } else if (!holds(word, ";")) {
-      auto english = css_property_name(word);
-      out += english ? *english : word;
-      out += " ";
-    } else {
-      const Text name = trim_spaces(std::string_view(word).substr(0, word.size() - 1));
-      if (name.empty()) continue;
-      auto english = css_property_name(name);
-      out += english ? *english : word;
-      out += " ";
-    }
-  }
-  Text result = trim_spaces(out);
-  if (!holds(result, ";")) result += ";";
-  result += kLineEnd;
-  return result;
+  return appended([&](Text& out) { append_function_line(out, line); });
 }
 
 Text translate_css_selector_line(std::string_view line) {
-  const int open = search_text_backward(line, "{");
-  if (open < 0) return Text(line) + Text(kLineEnd);
-  const Text selector = trim_spaces(before(line, open));
-  if (auto english = selector_tag(selector)) return *english + Text(from(line, open)) + Text(kLineEnd);
-  return Text(line) + Text(kLineEnd);
+  return appended([&](Text& out) { append_selector_line(out, line); });
 }
 
 Text translate_css_rule_line(std::string_view line) {
-  const int open = search_text_backward(line, "{");
-  if (open < 0) return Text(line) + Text(kLineEnd);
-  return translate_rule_selector(before(line, open)) + translate_css_rule_declarations(from(line, open)) +
-         Text(kLineEnd);
+  return appended([&](Text& out) { append_rule_line(out, line); });
 }
 
 Text translate_css_rule_declarations(std::string_view rule_text) {
-  const std::string_view body = begins_with(rule_text, "{") ? rule_text.substr(1) : rule_text;
-  const Pieces pieces = split_pieces(body, ";");
-  Text joined;
-  for (size_t i = 0; i < pieces.items.size(); ++i) {
-    const Text& piece = pieces.items[i];
-    const int colon = search_text(piece, ":");
-    const std::string_view property = colon > 0 ? before(piece, colon) : std::string_view();
-    auto english = property.empty() ? std::nullopt : css_property_name(trim_spaces(property));
-    if (english) {
-      joined += *english;
-      joined += from(piece, colon);  // values of one-line rules stay as written
-    } else {
-      joined += piece;
-    }
-    if (piece_closed(pieces, i)) joined += ";";
-  }
-  Text out = "{" + joined;
-  if (!holds(joined, "}")) out += "}";
-  return out;
+  return appended([&](Text& out) { append_rule_declarations(out, rule_text); });
 }
 
 Text translate_css_attribute_selector(std::string_view text) {
   const int close = search_text(text, "]");
   // Operators count only inside the brackets.
-  const std::string_view inside = close > 0 ? before(text, close) : text;
-  int op = -1;
+  const std::string_view inside = close > 0 ? text.substr(0, static_cast<size_t>(close - 1)) : text;
+  size_t op = std::string_view::npos;
   for (const std::string_view candidate : {"~=", "^=", "$=", "*=", "|=", "="}) {
-    op = search_text(inside, candidate);
-    if (op > 0) break;
+    op = find_text(inside, candidate);
+    if (op != std::string_view::npos) break;
   }
-  const std::string_view name = op > 0 ? inside.substr(1, static_cast<size_t>(op - 2))
-                                       : (inside.empty() ? inside : inside.substr(1));
-  const std::string_view tail = op > 0 ? from(inside, op) : std::string_view();
+  const bool has_op = op != std::string_view::npos;
+  const std::string_view name = has_op ? inside.substr(1, op - 1) : (inside.empty() ? inside : inside.substr(1));
+  const std::string_view tail = has_op ? inside.substr(op) : std::string_view();
   if (name.empty()) return Text(text);
-  auto english = lookup_keyword(KeywordTable::html_attribute, name);
+  const auto english = find_keyword(KeywordTable::html_attribute, name);
   if (!english) return Text(text);
-  const std::string_view after = close > 0 ? from(text, close + 1) : std::string_view();
-  return "[" + *english + Text(tail) + "]" + Text(after);
+  const std::string_view after = close > 0 ? text.substr(static_cast<size_t>(close)) : std::string_view();
+  Text out = "[";
+  out += *english;
+  out += tail;
+  out += ']';
+  out += after;
+  return out;
 }
 
 }  // namespace corvane

@@ -1,9 +1,10 @@
 #include "translate/keyword_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,37 +24,65 @@ struct RowCut {
 
 // Key and value of one row. A row without the delimiter keeps an empty key
 // and, as value, the row without as many leading bytes as the delimiter has
-// less one; that value is only ever reached by the empty word.
+// less one (the whole row for a delimiter of one byte or none); that value
+// is only ever reached by the empty word.
 RowCut cut_row(std::string_view row, std::string_view delimiter) {
   const int p = search_text(row, delimiter);
   RowCut cut;
   if (p > 1) cut.key = row.substr(0, static_cast<size_t>(p - 1));
   const long n = static_cast<long>(row.size()) - p - (static_cast<long>(delimiter.size()) - 1);
-  if (n > 0) cut.value = row.substr(row.size() - static_cast<size_t>(n));
+  if (n > 0) cut.value = row.substr(row.size() - std::min(static_cast<size_t>(n), row.size()));
   return cut;
 }
 
-// A table's rows parsed once, with the first row of every key.
+// A table's rows cut once, with the first row of every key, in an open
+// addressing hash table small enough to stay in the cache. The keys and
+// values are views into the table text, which is constant data.
 class TableIndex {
  public:
-  TableIndex(std::string_view text, std::string_view delimiter)
-      : rows_(split_at_delimiter(text, k_row_end)) {
-    first_row_.reserve(rows_.size());
-    for (const Text& row : rows_) {
-      const RowCut cut = cut_row(row, delimiter);
-      first_row_.emplace(cut.key, cut.value);  // a later equal key never replaces the first
+  TableIndex(std::string_view text, std::string_view delimiter) {
+    std::vector<RowCut> rows;
+    for_each_piece(text, k_row_end, [&](std::string_view row) { rows.push_back(cut_row(row, delimiter)); });
+    size_t capacity = 16;
+    while (capacity < rows.size() * 2) capacity *= 2;
+    slots_.assign(capacity, Slot{});
+    mask_ = capacity - 1;
+    for (const RowCut& cut : rows) {
+      const uint32_t h = hash(cut.key);
+      size_t i = h & mask_;
+      while (slots_[i].row != 0 && !(slots_[i].hash == h && rows_[slots_[i].row - 1].key == cut.key))
+        i = (i + 1) & mask_;
+      if (slots_[i].row != 0) continue;  // a later equal key never replaces the first
+      rows_.push_back(cut);
+      slots_[i] = Slot{h, static_cast<uint32_t>(rows_.size())};
     }
   }
 
-  std::optional<Text> find(std::string_view word) const {
-    const auto it = first_row_.find(word);
-    if (it == first_row_.end()) return std::nullopt;
-    return Text(it->second);
+  std::optional<std::string_view> find(std::string_view word) const {
+    const uint32_t h = hash(word);
+    for (size_t i = h & mask_; slots_[i].row != 0; i = (i + 1) & mask_) {
+      const Slot& slot = slots_[i];
+      if (slot.hash == h && rows_[slot.row - 1].key == word) return rows_[slot.row - 1].value;
+    }
+    return std::nullopt;
   }
 
  private:
-  std::vector<Text> rows_;  // owns the bytes the views below point into
-  std::unordered_map<std::string_view, std::string_view> first_row_;
+  struct Slot {
+    uint32_t hash = 0;
+    uint32_t row = 0;  // 1-based index into rows_, 0 for a free slot
+  };
+
+  // FNV-1a: keys are a few bytes long.
+  static uint32_t hash(std::string_view word) {
+    uint32_t h = 2166136261u;
+    for (const char c : word) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+  }
+
+  std::vector<RowCut> rows_;
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
 };
 
 constexpr std::array k_all_tables = {
@@ -102,8 +131,14 @@ std::optional<Text> scan_keyword_rows(std::string_view table_text, std::string_v
   return std::nullopt;
 }
 
-std::optional<Text> lookup_keyword(KeywordTable table, std::string_view word) {
+std::optional<std::string_view> find_keyword(KeywordTable table, std::string_view word) {
   return index_of(table).find(word);
+}
+
+std::optional<Text> lookup_keyword(KeywordTable table, std::string_view word) {
+  const auto value = find_keyword(table, word);
+  if (!value) return std::nullopt;
+  return Text(*value);
 }
 
 Text translate_keyword(KeywordTable table, std::string_view word) {

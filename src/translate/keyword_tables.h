@@ -29,6 +29,9 @@ std::string_view keyword_table_delimiter(KeywordTable table);
 // included), or nullopt when no row has that key.
 std::optional<Text> lookup_keyword(KeywordTable table, std::string_view word);
 
+// The same value as a view into the table, which lives for the whole run.
+std::optional<std::string_view> find_keyword(KeywordTable table, std::string_view word);
+
 // `word` translated by the table, or `word` itself when no row has it.
 Text translate_keyword(KeywordTable table, std::string_view word);
 

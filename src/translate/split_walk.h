@@ -1,6 +1,7 @@
 // Splitting helpers shared by the translators.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -8,42 +9,67 @@
 
 namespace corvane::translate_detail {
 
-// Pieces of `text` split at `delimiter` (split_at_delimiter), and whether the
-// last piece was followed by the delimiter in the text (the split drops the
-// empty remainder after a final delimiter, so that cannot be seen from the
-// pieces alone).
-struct Pieces {
-  std::vector<Text> items;
-  bool last_closed = false;
-};
-
-inline Pieces split_pieces(std::string_view text, std::string_view delimiter) {
-  Pieces p;
-  p.items = split_at_delimiter(text, delimiter);
-  size_t total = 0;
-  for (const auto& item : p.items) total += item.size();
-  p.last_closed = !p.items.empty() && total + p.items.size() * delimiter.size() == text.size();
-  return p;
-}
-
-// True when piece `i` (0-based) of `p` was followed by the delimiter.
-inline bool piece_closed(const Pieces& p, size_t i) {
-  return i + 1 < p.items.size() || p.last_closed;
-}
-
-// Like split_at_delimiter, but an empty remainder after a final delimiter is
-// kept as a last empty piece, so joining the pieces with the delimiter gives
-// the text back.
-inline std::vector<Text> split_keeping_remainder(std::string_view text, std::string_view delimiter) {
-  Pieces p = split_pieces(text, delimiter);
-  if (p.last_closed) p.items.emplace_back();
-  if (p.items.empty()) p.items.emplace_back();
-  return std::move(p.items);
-}
-
 // The view-based split walk of common/text.h, under the name the
 // translators use.
 using ::corvane::for_each_piece;
+
+// Calls f(piece, closed, last) for each piece that split_at_delimiter gives,
+// as views into the text: `closed` when the delimiter followed the piece in
+// the text, `last` for the final piece (the split drops the empty remainder
+// after a final delimiter, so a closed piece can be the last one). The
+// delimiter is not empty.
+template <typename F>
+void for_each_delimited_piece(std::string_view text, std::string_view delimiter, F&& f) {
+  size_t start = 0;
+  for (size_t at; (at = find_text(text, delimiter, start, start)) != std::string_view::npos;) {
+    const size_t next = at + delimiter.size();
+    f(text.substr(start, at - start), true, next == text.size());
+    start = next;
+  }
+  if (start < text.size()) f(text.substr(start), false, true);
+}
+
+// Calls f(piece, last) for each piece of `text` between delimiters, like
+// split_at_delimiter, but an empty remainder after a final delimiter (or an
+// empty text) is a last empty piece, so that joining the pieces with the
+// delimiter gives the text back. The delimiter is not empty.
+template <typename F>
+void for_each_piece_keeping_remainder(std::string_view text, std::string_view delimiter, F&& f) {
+  size_t start = 0;
+  for (size_t at; (at = find_text(text, delimiter, start, start)) != std::string_view::npos;) {
+    f(text.substr(start, at - start), false);
+    start = at + delimiter.size();
+  }
+  f(text.substr(start), true);
+}
+
+// The ASCII characters that begin a character of `text`: one walk answers
+// every question holds(text, "x") about a single ASCII character x.
+class AsciiHeld {
+ public:
+  explicit AsciiHeld(std::string_view text) {
+    // A byte of 0x80 or above begins a double-byte character: the walk steps
+    // over its second byte (past the end for a lone lead byte, which ends it).
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    while (p < end) {
+      const unsigned c = *p;
+      if (c < 0x80) {
+        bits_[c >> 6] |= uint64_t{1} << (c & 63);
+        ++p;
+      } else {
+        p += end - p > 1 ? 2 : 1;
+      }
+    }
+  }
+  bool operator()(char c) const {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x80 && ((bits_[u >> 6] >> (u & 63)) & 1) != 0;
+  }
+
+ private:
+  uint64_t bits_[2] = {0, 0};
+};
 
 inline bool begins_with(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;

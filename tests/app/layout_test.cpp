@@ -208,7 +208,7 @@ TEST_F(ProjectTabs, TheHtmlPageLaysOutTheDesignViewAndShowsThePage) {
   forms_->set_bool(main("高级表格1"), Prop::disabled, true);
   choose(3);
   choose(0);
-  EXPECT_EQ(forms_->items(tabs).at(0), gb("无标题.QeHTML"));
+  EXPECT_EQ(forms_->items(tabs).at(0), gb("我的页.QeHTML"));  // the document keeps its name
   const int tab_width = get(kMainWindowRef, Prop::width) - get(main("功能高级选择夹"), Prop::width) -
                         state().tab_width_adjust;
   EXPECT_EQ(get(tabs, Prop::width), tab_width);

@@ -220,12 +220,14 @@ TEST(DesignFile, HandWrittenFileLoadsByPosition) {
        "标题=b" F "可视=真" F "按钮类型=提交按钮",
        "矩形条3|qovtemr名称|" F "句柄=4" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F
        "背景颜色=#00FF0065280",
+       "矩形条4|qovtemr名称|" F "句柄=5" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F
+       "背景颜色=#0080FF",
        kWindowLine, "qovtemr|英文模式", "@#￥代码开始%&*"},
       "<p>\r\n标签9|qovtemr名称|");
   const DesignFileReading r = read_design_file(file, "");
   ASSERT_TRUE(r.design) << utf8(r.refusal);
   const LoadedDesign& d = *r.design;
-  ASSERT_EQ(d.components.size(), 4u);
+  ASSERT_EQ(d.components.size(), 5u);
   const LoadedComponent& first = d.components[0];
   EXPECT_EQ(first.number, 2);
   EXPECT_EQ(utf8(first.caption), "你好");
@@ -235,9 +237,10 @@ TEST(DesignFile, HandWrittenFileLoadsByPosition) {
   EXPECT_EQ(second.top, 0);    // not a number
   EXPECT_EQ(second.width, 0);  // never negative
   EXPECT_EQ(d.components[3].colour, 65280);
+  EXPECT_EQ(d.components[4].colour, 0x00 + 0x80 * 256 + 0xFF * 65536);  // a colour never edited
   EXPECT_EQ(d.counters[kind_index(ComponentKind::label)], 12);
   EXPECT_EQ(d.counters[kind_index(ComponentKind::button)], 7);
-  EXPECT_EQ(d.counters[kind_index(ComponentKind::rectangle_bar)], 3);
+  EXPECT_EQ(d.counters[kind_index(ComponentKind::rectangle_bar)], 4);
   EXPECT_EQ(d.counters[kind_index(ComponentKind::edit_box)], 0);
   EXPECT_EQ(d.mode, PageMode::english);
   EXPECT_EQ(utf8(d.code), "<p>\r\n标签9|qovtemr名称|");  // lines after the marker are code

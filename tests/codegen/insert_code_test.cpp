@@ -63,12 +63,16 @@ class Insertion : public ::testing::Test {
                       std::optional<std::string> page_utf8) {
     ProgramState state;
     state.design = std::move(f.design);
-    std::optional<Text> page;
-    if (page_utf8) page = gb(*page_utf8);
-    InsertResult r = insert_component_code(state, f.reader, kind, mode, gb(name), page);
+    if (page_utf8) last_page = gb(*page_utf8);
+    std::optional<PageLines> lines;
+    if (page_utf8) lines.emplace(last_page);
+    InsertResult r = insert_component_code(state, f.reader, kind, mode, gb(name), lines ? &*lines : nullptr);
     f.design = std::move(state.design);
+    if (lines) after = apply_patch(*lines, r.patch);
     return r;
   }
+  Text last_page;  // the page of the last insertion
+  Text after;      // that page with the insertion's patch
 
   // The new page in UTF-8, asserting it is to be written.
   std::string inserted(ComponentKind kind, PageMode mode, std::string_view name,
@@ -77,9 +81,7 @@ class Insertion : public ::testing::Test {
     EXPECT_EQ(r.status, InsertStatus::written);
     EXPECT_TRUE(r.should_write());
     EXPECT_TRUE(r.message.empty());
-    EXPECT_TRUE(r.editor.ok);
-    EXPECT_EQ(r.editor.utf8, utf8(r.page_source));
-    return r.editor.utf8;
+    return utf8(after);
   }
 
   // Replaces `from` by `to` in the first DesignRecord of `kind`, as a
@@ -308,7 +310,7 @@ TEST_F(Insertion, NothingIsWrittenWhenTheEditorTextDidNotConvert) {
   const InsertResult r = insert(ComponentKind::label, EN, "标签1", std::nullopt);
   EXPECT_EQ(r.status, InsertStatus::unreadable_page);
   EXPECT_FALSE(r.should_write());
-  EXPECT_TRUE(r.page_source.empty());
+  EXPECT_TRUE(r.patch.empty());
   EXPECT_FALSE(r.message.empty());
   EXPECT_TRUE(holds(r.message, gb("GB2312")));
   EXPECT_EQ(f.design.code_records_of(ComponentKind::label), std::vector<Text>{"kept"});
@@ -323,8 +325,7 @@ TEST_F(Insertion, NothingIsWrittenWhenTheNewPageDoesNotConvert) {
   const InsertResult r = insert(ComponentKind::label, EN, "标签1", "<TITLE>\r\n<BODY>\r\n");
   EXPECT_EQ(r.status, InsertStatus::unwritable_page);
   EXPECT_FALSE(r.should_write());
-  EXPECT_FALSE(r.editor.ok);
-  EXPECT_EQ(r.editor.bad_line, 10);  // title, six style lines, body, opener, caption
+  EXPECT_EQ(r.bad_line, 10);  // title, six style lines, body, opener, caption
   EXPECT_TRUE(holds(r.message, "10"));
   EXPECT_TRUE(holds(r.message, "0xFF 0x78"));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace corvane {
 namespace {
 
@@ -26,6 +28,11 @@ TEST(SearchText, FindsFirstAndLastOccurrenceByBytePosition) {
       // A pattern that starts on a second byte never matches there.
       {gb("中国"), gb("中国").substr(1, 2), 1, -1, -1},
       {"abc", "c", 9, -1, 3},
+      // The euro sign (0x80) stands alone: the byte after it is found.
+      {gb("€") + "|", "|", 1, 2, 2},
+      {gb("€") + "\r\n", "\r\n", 1, 2, 2},
+      {std::string("\xB0\x80\x80;"), ";", 1, 4, 4},
+      {std::string("\x80\xB0;"), ";", 1, -1, -1},
       // Patterns that begin below 0x40 are found by byte and checked for a
       // character start: a lead byte swallows the CR after it.
       {gb("中国\r\n中\r\n"), "\r\n", 1, 5, 9},
@@ -36,6 +43,23 @@ TEST(SearchText, FindsFirstAndLastOccurrenceByBytePosition) {
     EXPECT_EQ(search_text(c.text, c.pattern, c.start), c.forward) << utf8(c.text);
     EXPECT_EQ(search_text_backward(c.text, c.pattern), c.backward) << utf8(c.text);
   }
+}
+
+// An editor's UTF-8 text is searched by UTF-8 characters: after one Chinese
+// character (three bytes) a walk by GB2312 byte pairs would step over "<".
+TEST(SearchUtf8Backward, StepsOverWholeUtf8Characters) {
+  struct Case { std::string text, pattern; int found; };
+  const Case cases[] = {
+      {"\xE4\xB8\xAD<", "<", 4},               // 中<
+      {"<\xE4\xB8\xAD<\xE6\x96\x87", "<", 5},  // <中<文
+      {"\xF0\x9F\x98\x80 ", " ", 5},            // a four-byte character, then a blank
+      {"\xC3\xA9#a#", "#", 5},                     // é#a#
+      {"abc", "x", -1},
+      {"abc", "", -1},
+      // A pattern that would start inside a character is not found there.
+      {"\xE4\xB8\xAD", "\xB8\xAD", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(search_utf8_backward(c.text, c.pattern), c.found) << c.text;
 }
 
 TEST(SearchWhole, FindsNamesAndKeysOnlyWhereTheyStandWhole) {
@@ -80,6 +104,9 @@ TEST(SplitAtDelimiter, KeepsEmptyPiecesAndDropsEmptyRemainder) {
   EXPECT_EQ(split_at_delimiter(kBarTrail + "|x", "|"), (V{kBarTrail, "x"}));
   // A delimiter right after a lone lead byte is swallowed by it.
   EXPECT_EQ(split_at_delimiter(std::string("a\xB0\r\nb"), "\r\n"), (V{std::string("a\xB0\r\nb")}));
+  // A line ending in the euro sign (one byte, 0x80) still ends at its CR LF.
+  EXPECT_EQ(split_at_delimiter(std::string("\x05\x93\x93\x80\r\nb"), "\r\n"),
+            (V{std::string("\x05\x93\x93\x80"), "b"}));
   EXPECT_EQ(split_at_delimiter(gb("键|qovtemr|值"), "|qovtemr|"), (V{gb("键"), gb("值")}));
   // No delimiter: the whole text is the one piece.
   EXPECT_EQ(split_at_delimiter("a|b", ""), (V{"a|b"}));
@@ -162,6 +189,116 @@ TEST(ReplaceAll, NeverMatchesOnASecondByte) {
   EXPECT_EQ(mid_text("abcdef", 2, 3), "bcd");
   EXPECT_EQ(mid_text("abc", 5), "");
   EXPECT_EQ(join_lines({"a", "b"}), "a\r\nb\r\n");
+}
+
+// The text operations against a plain character walk, on every text of up
+// to six bytes over blanks, "|", a line end, a letter and the lead bytes A1
+// and A3 (which also pair up as full-width space and full-width "!"): lone
+// lead bytes, second bytes that look like delimiters and patterns that begin
+// on a second byte all occur.
+namespace walk {
+
+bool matches_at(std::string_view t, size_t i, std::string_view p) {
+  return t.size() - i >= p.size() && std::memcmp(t.data() + i, p.data(), p.size()) == 0;
+}
+
+std::vector<size_t> starts(std::string_view t) {
+  std::vector<size_t> out;
+  for (size_t i = 0; i < t.size(); i += char_width_at(t, i)) out.push_back(i);
+  return out;
+}
+
+bool is_space(std::string_view t, size_t i) {
+  return t[i] == ' ' || (i + 1 < t.size() && t.compare(i, 2, "\xA1\xA1") == 0);
+}
+
+std::vector<Text> split(std::string_view t, std::string_view d) {
+  std::vector<Text> out;
+  size_t start = 0, i = 0;
+  while (i < t.size()) {
+    if (matches_at(t, i, d)) {
+      out.emplace_back(t.substr(start, i - start));
+      i += d.size();
+      start = i;
+    } else {
+      i += char_width_at(t, i);
+    }
+  }
+  if (start < t.size()) out.emplace_back(t.substr(start));
+  return out;
+}
+
+Text replace(std::string_view t, std::string_view from, std::string_view to) {
+  Text out;
+  for (size_t i = 0; i < t.size();) {
+    if (matches_at(t, i, from)) {
+      out += to;
+      i += from.size();
+    } else {
+      out += t.substr(i, char_width_at(t, i));
+      i += char_width_at(t, i);
+    }
+  }
+  return out;
+}
+
+Text trim_trailing(std::string_view t) {
+  size_t keep = 0;
+  for (size_t i = 0; i < t.size();) {
+    if (is_space(t, i)) {
+      i += t[i] == ' ' ? 1 : 2;
+    } else {
+      i += char_width_at(t, i);
+      keep = i;
+    }
+  }
+  return Text(t.substr(0, keep));
+}
+
+Text fold(std::string_view t) {
+  Text out;
+  for (size_t i : starts(t)) {
+    const Text c(t.substr(i, char_width_at(t, i)));
+    if (c.size() == 2 && c[0] == '\xA3' && static_cast<unsigned char>(c[1]) >= 0xA1)
+      out += static_cast<char>(static_cast<unsigned char>(c[1]) - 0x80);
+    else
+      out += c == "\xA1\xA1" ? Text(" ") : c;
+  }
+  return out;
+}
+
+}  // namespace walk
+
+TEST(TextOperations, AgreeWithACharacterWalkOnEveryShortText) {
+  const std::string_view alphabet = "a |\n\xA1\xA3";
+  const std::string_view patterns[] = {"|", " ", "\n", "|a", "\xA1\xA1", "\xA3\xA1", "\xA1", "a\xA3"};
+  std::vector<Text> texts = {""};
+  for (size_t begin = 0; texts.back().size() < 6;) {
+    const size_t end = texts.size();
+    for (size_t k = begin; k < end; ++k)
+      for (char c : alphabet) texts.push_back(texts[k] + c);
+    begin = end;
+  }
+  for (const Text& t : texts) {
+    SCOPED_TRACE(::testing::PrintToString(t));
+    const std::vector<size_t> starts = walk::starts(t);
+    for (const std::string_view p : patterns) {
+      int first = -1, last = -1, from_third = -1;
+      for (size_t i : starts) {
+        if (!walk::matches_at(t, i, p)) continue;
+        if (first < 0) first = static_cast<int>(i + 1);
+        if (from_third < 0 && i >= 2) from_third = static_cast<int>(i + 1);
+        last = static_cast<int>(i + 1);
+      }
+      ASSERT_EQ(search_text(t, p), first) << ::testing::PrintToString(p);
+      ASSERT_EQ(search_text(t, p, 3), from_third) << ::testing::PrintToString(p);
+      ASSERT_EQ(search_text_backward(t, p), last) << ::testing::PrintToString(p);
+      ASSERT_EQ(split_at_delimiter(t, p), walk::split(t, p)) << ::testing::PrintToString(p);
+      ASSERT_EQ(replace_all(t, p, "/"), walk::replace(t, p, "/")) << ::testing::PrintToString(p);
+    }
+    ASSERT_EQ(trim_trailing_spaces(t), walk::trim_trailing(t));
+    ASSERT_EQ(fold_to_half_width(t), walk::fold(t));
+  }
 }
 
 }  // namespace

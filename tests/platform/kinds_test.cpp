@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #ifdef CORVANE_HAVE_PLATFORM_EDITOR
 #include "platform/editor/code_editor.h"
@@ -175,6 +177,33 @@ TEST_F(KindsTest, TreeItemsByLevel) {
   EXPECT_EQ(forms->get_text(t, Prop::caption), gb("属性"));
 }
 
+// The image list: each item shows the picture of its image index (and that
+// of its selected-image index when selected); pictures given after the items
+// apply to them too, and a picture that cannot be read shows none.
+TEST_F(KindsTest, TreePicturesByIndex) {
+  const ComponentRef t = ref("支持库_树型框");
+  auto xpm = [](const char* colour) {
+    return std::string("/* XPM */\nstatic const char* p[] = {\"2 2 1 1\", \"x c ") + colour +
+           "\", \"xx\", \"xx\"};\n";
+  };
+  auto* tree = qobject_cast<QTreeWidget*>(forms->widget(t));
+  ASSERT_NE(tree, nullptr);
+  auto colour = [&](int top, QIcon::Mode mode) {
+    const QIcon icon = tree->topLevelItem(top)->icon(0);
+    return icon.isNull() ? QColor() : icon.pixmap(QSize(2, 2), mode).toImage().pixelColor(0, 0);
+  };
+  forms->set_tree_items(t, {{gb("甲"), 1, 0, 0}, {gb("乙"), 1, 1, 0}, {gb("丙"), 1, -1, -1}, {gb("丁"), 1, 2, 2}});
+  forms->set_tree_pictures(t, {xpm("#FF0000"), xpm("#0000FF"), "not a picture"});
+  EXPECT_EQ(colour(0, QIcon::Normal), QColor(255, 0, 0));
+  EXPECT_EQ(colour(1, QIcon::Normal), QColor(0, 0, 255));
+  EXPECT_EQ(colour(1, QIcon::Selected), QColor(255, 0, 0));
+  EXPECT_TRUE(tree->topLevelItem(2)->icon(0).isNull());
+  EXPECT_TRUE(tree->topLevelItem(3)->icon(0).isNull());
+  // New items take the pictures already given.
+  forms->set_tree_items(t, {{gb("戊"), 1, 1, 1}});
+  EXPECT_EQ(colour(0, QIcon::Normal), QColor(0, 0, 255));
+}
+
 TEST_F(KindsTest, TimerTicksUntilPeriodZero) {
   const ComponentRef timer = ref("广告时钟");
   int ticks = 0;
@@ -278,6 +307,24 @@ TEST_F(KindsTest, ListViewItemsColoursAndClick) {
   forms->clear_items(lv);
   EXPECT_EQ(forms->get_int(lv, Prop::item_count), 0);
   EXPECT_EQ(forms->get_int(lv, Prop::current_item), -1);
+}
+
+// Items show the list's picture of their number; a number without a
+// decodable picture shows none.
+TEST_F(KindsTest, ListViewItemsShowTheirPictures) {
+  const ComponentRef lv = ref("HTML_语法提示_超级列表框");
+  QImage dot(8, 8, QImage::Format_RGB32);
+  dot.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  dot.save(&buffer, "PNG");
+  forms->set_item_pictures(lv, {std::string(png.constData(), static_cast<size_t>(png.size())), "damaged"});
+  for (int picture : {0, 1, 2, -1}) forms->add_item(lv, "x", picture);
+  auto* list = qobject_cast<QListWidget*>(forms->widget(lv));
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(list->item(0)->icon().isNull());
+  for (int i : {1, 2, 3}) EXPECT_TRUE(list->item(i)->icon().isNull()) << i;
 }
 
 TEST_F(KindsTest, EditBoxSingleAndMultiLine) {

@@ -154,6 +154,67 @@ TEST_F(CodeEditorTest, InsertNeverSplitsACharacterNorWritesBeyondTheText) {
   EXPECT_EQ(editor.utf8_text(), "中x文z");
 }
 
+// --- Line replacement ---------------------------------------------------------------
+
+TEST_F(CodeEditorTest, ReplaceLinesRewritesOnlyItsLinesAndKeepsTheCaretOnItsText) {
+  struct Case {
+    const char* what;
+    std::vector<LineReplacement> replacements;
+    std::string after;
+    int caret_line, caret_column;  // where the caret behind 中 ends up (columns in bytes)
+  };
+  const std::string before = "l0\r\nl1\r\n中文字\r\nl3\r\nl4";
+  const std::vector<Case> cases = {
+      {"a longer line above", {{1, 1, "line one\r\n"}}, "l0\r\nline one\r\n中文字\r\nl3\r\nl4", 2, 3},
+      {"lines inserted before the caret's line", {{2, 0, "a\r\nb\r\n"}}, "l0\r\nl1\r\na\r\nb\r\n中文字\r\nl3\r\nl4",
+       4, 3},
+      {"lines below, to the end of the text", {{3, 2, "x\r\n"}}, "l0\r\nl1\r\n中文字\r\nx\r\n", 2, 3},
+      {"the caret's own line: its column, never inside a character", {{2, 1, "ab中\r\n"}},
+       "l0\r\nl1\r\nab中\r\nl3\r\nl4", 2, 2},
+      {"the caret's own line, shorter", {{2, 1, "a\r\n"}}, "l0\r\nl1\r\na\r\nl3\r\nl4", 2, 1},
+      {"the caret's line deleted", {{1, 2, ""}}, "l0\r\nl3\r\nl4", 1, 0},
+      {"several at once", {{0, 1, "L0\r\n"}, {2, 0, "new\r\n"}, {4, 1, "L4\r\n"}},
+       "L0\r\nl1\r\nnew\r\n中文字\r\nl3\r\nL4\r\n", 3, 3},
+  };
+  for (const Case& c : cases) {
+    editor.set_utf8_text(before);
+    const int caret = editor.position_from_line(2) + 3;  // behind 中
+    editor.set_selection(caret, caret);
+    editor.replace_lines(c.replacements);
+    EXPECT_EQ(editor.utf8_text(), c.after) << c.what;
+    const int line = editor.line_from_position(editor.caret());
+    EXPECT_EQ(line, c.caret_line) << c.what;
+    EXPECT_EQ(editor.caret() - editor.position_from_line(line), c.caret_column) << c.what;
+    EXPECT_EQ(editor.selection_start(), editor.selection_end()) << c.what;
+    // One undo takes the whole replacement back.
+    editor.undo();
+    EXPECT_EQ(editor.utf8_text(), before) << c.what;
+  }
+}
+
+TEST_F(CodeEditorTest, ReplaceLinesIsOneUndoStepAndKeepsTheFirstVisibleLine) {
+  show();
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + "\r\n";
+  editor.set_utf8_text(text);
+  const int caret = editor.position_from_line(60) + 2;
+  editor.set_selection(caret, caret);
+  editor.add_text("typed");  // the user's own edit
+  editor.set_first_visible_line(50);
+  editor.replace_lines({{5, 0, "new a\r\nnew b\r\n"}, {55, 1, "changed\r\n"}, {120, 1, "far below\r\n"}});
+  QApplication::processEvents();
+  EXPECT_EQ(editor.first_visible_line(), 50);
+  EXPECT_EQ(editor.line_text(62), "litypedne 60\r\n");
+  EXPECT_EQ(editor.line_from_position(editor.caret()), 62);
+  EXPECT_EQ(editor.line_text(57), "changed\r\n");
+  editor.undo();  // the replacement alone
+  EXPECT_EQ(editor.line_text(60), "litypedne 60\r\n");
+  EXPECT_EQ(editor.line_text(55), "line 55\r\n");
+  EXPECT_EQ(editor.line_count(), 201);
+  editor.undo();  // then the typing
+  EXPECT_EQ(editor.utf8_text(), text);
+}
+
 TEST_F(CodeEditorTest, AddAppendAndReplaceSelection) {
   editor.set_utf8_text("color:red;");
   // Add at the caret: the caret moves behind the text, a selection stays.

@@ -32,6 +32,12 @@ class StartPage : public ProgramTest {
     driver_->press(designer("图片框1"), 5, 5);
     driver_->release(designer("图片框1"), 5, 5);
   }
+  // "新建(&X)" over a design that was never saved: its question answered No.
+  void new_document_leaving_unsaved() {
+    services_.answer_message(Answer::no);
+    driver_->choose_menu(main("新建(&X)"));
+    services_.clear_requests();
+  }
   std::vector<ScriptedServices::Request> questions() {
     return services_.requests_of(ScriptedServices::RequestKind::message_box);
   }
@@ -46,7 +52,7 @@ TEST_F(StartPage, ShowsThePanelAndResetsTheDesignModel) {
   s.event_mark_texts = {gb("√获得焦点")};
   const ComponentRef label = s.design.components_of(ComponentKind::label).front();
 
-  driver_->choose_menu(main("新建(&X)"));
+  new_document_leaving_unsaved();
   EXPECT_TRUE(visible(designer("新建窗口_画板")));
   EXPECT_FALSE(visible(main("项目_高级选择夹")));
   EXPECT_EQ(get(main("项目_高级选择夹"), Prop::current_item), 0);
@@ -154,7 +160,7 @@ TEST_F(StartPage, YesClearsTheEditorAndTheDesign) {
   editor().set_text(gb("<内容>\r\n"));
   const ComponentRef label = state().design.components_of(ComponentKind::label).front();
   state().designer_initial_width = 1;
-  driver_->choose_menu(main("新建(&X)"));
+  new_document_leaving_unsaved();
   services_.answer_message(Answer::yes);
   press_html_picture();
   const auto asked = questions();
@@ -188,7 +194,7 @@ TEST_F(StartPage, NoOrCancelKeepsThePageAndTheDesign) {
     state().designer_initial_width = 7;
     state().designer_initial_height = 9;
     set_visible(*forms_, designer("横向滚动条1"), false);
-    driver_->choose_menu(main("新建(&X)"));
+    new_document_leaving_unsaved();
     services_.answer_message(answer);
     press_html_picture();
     EXPECT_EQ(questions().size(), 1u);
@@ -215,7 +221,7 @@ TEST_F(StartPage, AComboBoxOfANewDesignStartsFromTheDefaultItem) {
   start_new_page();
   place(8, 10, 10);
   state().design.combo_items = {gb("组合框1|甲|乙|")};
-  driver_->choose_menu(main("新建(&X)"));
+  new_document_leaving_unsaved();
   services_.answer_message(Answer::yes);
   press_html_picture();
   place(8, 10, 10);

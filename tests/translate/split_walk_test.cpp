@@ -6,8 +6,8 @@ namespace corvane {
 namespace {
 
 using translate_detail::for_each_piece;
-using translate_detail::split_keeping_remainder;
-using translate_detail::split_pieces;
+using translate_detail::for_each_delimited_piece;
+using translate_detail::for_each_piece_keeping_remainder;
 
 // The line walker must cut exactly where split_at_delimiter does.
 TEST(Pieces, WalkerCutsWhereTheSplitCuts) {
@@ -29,13 +29,33 @@ TEST(Pieces, WalkerCutsWhereTheSplitCuts) {
   }
 }
 
+// Each piece as "text", then "; " when the delimiter followed it and "." on
+// the last one.
+std::string delimited(std::string_view text, std::string_view delimiter) {
+  std::string out;
+  for_each_delimited_piece(text, delimiter, [&](std::string_view piece, bool closed, bool last) {
+    out += "[" + std::string(piece) + "]" + (closed ? ";" : "") + (last ? "." : "");
+  });
+  return out;
+}
+
+std::vector<std::string_view> keeping_remainder(std::string_view text, std::string_view delimiter) {
+  std::vector<std::string_view> pieces;
+  for_each_piece_keeping_remainder(text, delimiter, [&](std::string_view piece, bool last) {
+    EXPECT_EQ(last, piece.data() + piece.size() == text.data() + text.size());
+    pieces.push_back(piece);
+  });
+  return pieces;
+}
+
 TEST(Pieces, KnowsWhetherTheLastPieceWasClosed) {
-  EXPECT_TRUE(split_pieces("a;b;", ";").last_closed);
-  EXPECT_FALSE(split_pieces("a;b", ";").last_closed);
-  EXPECT_FALSE(split_pieces("", ";").last_closed);
-  EXPECT_TRUE(split_pieces(";", ";").last_closed);
-  EXPECT_EQ(split_keeping_remainder("a b ", " "), (std::vector<Text>{"a", "b", ""}));
-  EXPECT_EQ(split_keeping_remainder("", " "), (std::vector<Text>{""}));
+  EXPECT_EQ(delimited("a;b;", ";"), "[a];[b];.");
+  EXPECT_EQ(delimited("a;b", ";"), "[a];[b].");
+  EXPECT_EQ(delimited("", ";"), "");
+  EXPECT_EQ(delimited(";", ";"), "[];.");
+  EXPECT_EQ(delimited(";;x", ";"), "[];[];[x].");
+  EXPECT_EQ(keeping_remainder("a b ", " "), (std::vector<std::string_view>{"a", "b", ""}));
+  EXPECT_EQ(keeping_remainder("", " "), (std::vector<std::string_view>{""}));
 }
 
 }  // namespace

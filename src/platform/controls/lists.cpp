@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "platform/picture.h"
 #include "platform/qt_text.h"
 
 namespace corvane::platform {
@@ -136,6 +137,7 @@ std::vector<Text> ListControl::items() const {
 int ListControl::add_item(const Text& text, int picture) {
   auto* item = new QListWidgetItem(to_qstring(text));
   item->setData(Qt::UserRole, picture);
+  if (picture >= 0 && picture < static_cast<int>(pictures_.size())) item->setIcon(pictures_[static_cast<size_t>(picture)]);
   if (text_back_ >= 0) item->setBackground(colour_of(text_back_));
   if (fore >= 0) item->setForeground(colour_of(fore));
   list()->addItem(item);
@@ -160,8 +162,20 @@ std::optional<Text> ListControl::caption(bool strict) const {
 void ListControl::copy_own(const Control& tmpl) {
   const auto& t = static_cast<const ListControl&>(tmpl);
   text_back_ = t.text_back_;
+  pictures_ = t.pictures_;
   for (int i = 0; i < t.list()->count(); ++i) list()->addItem(t.list()->item(i)->clone());
   list()->setCurrentRow(t.list()->currentRow());
+}
+
+void Forms::set_item_pictures(ComponentRef r, const std::vector<std::string>& pictures) {
+  auto* c = control_as<ListControl>(r);
+  if (!c) return;
+  std::vector<QIcon> icons;
+  for (const std::string& bytes : pictures) {
+    const QImage image = decode_picture(bytes);
+    icons.push_back(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+  }
+  c->set_pictures(std::move(icons));
 }
 
 }  // namespace corvane::platform

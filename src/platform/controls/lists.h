@@ -1,6 +1,9 @@
 // Combo boxes, list boxes and list views: lists of text items.
 #pragma once
 
+#include <QIcon>
+#include <vector>
+
 #include "platform/controls/control.h"
 
 class QComboBox;
@@ -42,6 +45,7 @@ class ListControl : public Control {
   int add_item(const Text& text, int picture) override;
   void clear_items() override;
   void apply_colours() override;
+  void set_pictures(std::vector<QIcon> pictures) { pictures_ = std::move(pictures); }
 
  protected:
   std::optional<Text> caption(bool strict) const override;
@@ -50,6 +54,7 @@ class ListControl : public Control {
  private:
   QListWidget* list() const;
   int text_back_ = -1;
+  std::vector<QIcon> pictures_;
 };
 
 }  // namespace corvane::platform

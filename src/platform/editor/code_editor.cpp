@@ -325,6 +325,76 @@ void CodeEditor::replace_selection(std::string_view utf8) {
   state_->send_text(Sci::SCI_REPLACESEL, 0, copy.c_str());
 }
 
+void CodeEditor::replace_lines(const std::vector<LineReplacement>& replacements) {
+  if (!state_->w || replacements.empty()) return;
+  const CodeEditorState& st = *state_;
+  const int lines = line_count();
+  const int length = st.length();
+  auto line_start = [&](int line) { return line >= lines ? length : position_from_line(std::max(line, 0)); };
+  struct Span {
+    int start, end;
+  };
+  std::vector<Span> spans;
+  spans.reserve(replacements.size());
+  for (const LineReplacement& r : replacements)
+    spans.push_back({line_start(r.first_line), line_start(r.first_line + std::max(r.line_count, 0))});
+
+  // Where a position of the old text lands in the new one.
+  auto moved = [&](int pos) {
+    long delta = 0;
+    for (size_t k = 0; k < spans.size(); ++k) {
+      const Span sp = spans[k];
+      const std::string& text = replacements[k].utf8;
+      if (pos < sp.start) break;
+      if (pos >= sp.end) {  // behind these lines (an insertion at pos goes before it)
+        delta += static_cast<long>(text.size()) - (sp.end - sp.start);
+        continue;
+      }
+      // Inside the replaced lines: the same line within them, the same
+      // column as far as the new line reaches.
+      const int line = line_from_position(pos);
+      const int column = pos - position_from_line(line);
+      size_t at = 0;
+      for (int n = replacements[k].first_line; n < line; ++n) {
+        const size_t lf = text.find('\n', at);
+        if (lf == std::string::npos || lf + 1 >= text.size()) break;
+        at = lf + 1;
+      }
+      const size_t line_end = std::min(text.find_first_of("\r\n", at), text.size());
+      const size_t col = std::min(static_cast<size_t>(column), line_end - at);
+      return static_cast<int>(sp.start + delta + static_cast<long>(at + col));
+    }
+    return static_cast<int>(pos + delta);
+  };
+  const int first_visible = first_visible_line();
+  const long x_offset = st.send(Sci::SCI_GETXOFFSET);
+  const int caret_to = moved(caret());
+  const int anchor_to = moved(static_cast<int>(st.send(Sci::SCI_GETANCHOR)));
+
+  st.send(Sci::SCI_BEGINUNDOACTION);
+  for (size_t k = spans.size(); k-- > 0;) {
+    const std::string& text = replacements[k].utf8;
+    st.send(Sci::SCI_SETTARGETSTART, static_cast<unsigned long>(spans[k].start));
+    st.send(Sci::SCI_SETTARGETEND, static_cast<unsigned long>(spans[k].end));
+    st.send_text(Sci::SCI_REPLACETARGET, text.size(), text.data());
+  }
+  st.send(Sci::SCI_ENDUNDOACTION);
+
+  // Neither call scrolls the caret into view.
+  st.send(Sci::SCI_SETANCHOR, static_cast<unsigned long>(st.character_start(anchor_to)));
+  st.send(Sci::SCI_SETCURRENTPOS, static_cast<unsigned long>(st.character_start(caret_to)));
+  set_first_visible_line(first_visible);
+  st.send(Sci::SCI_SETXOFFSET, static_cast<unsigned long>(x_offset));
+}
+
+int CodeEditor::first_visible_line() const {
+  return static_cast<int>(state_->send(Sci::SCI_GETFIRSTVISIBLELINE));
+}
+
+void CodeEditor::set_first_visible_line(int line) {
+  state_->send(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(line, 0)));
+}
+
 void CodeEditor::cut() { state_->send(Sci::SCI_CUT); }
 void CodeEditor::copy() { state_->send(Sci::SCI_COPY); }
 void CodeEditor::paste() { state_->send(Sci::SCI_PASTE); }
@@ -422,6 +492,15 @@ int CodeEditor::margin_width() const {
 
 void CodeEditor::set_style_foreground(int style, int rgb) {
   state_->send(Sci::SCI_STYLESETFORE, static_cast<unsigned long>(style), rgb);
+}
+
+void CodeEditor::set_keywords(int set, std::string_view words) {
+  const std::string copy(words);
+  state_->send_text(Sci::SCI_SETKEYWORDS, static_cast<unsigned long>(set), copy.c_str());
+}
+
+int CodeEditor::line_height() const {
+  return static_cast<int>(state_->send(Sci::SCI_TEXTHEIGHT, 0));
 }
 
 void CodeEditor::set_mouse_handler(MouseHandler handler) {

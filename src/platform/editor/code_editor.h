@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/text.h"
 
@@ -59,6 +60,16 @@ struct EditorKeyEvent {
   bool down = true;  // false for a key release
   int key_code = 0;  // Windows virtual-key code (see virtual_key_code)
   int keys = 0;      // modifier keys as for the mouse
+};
+
+// One change of CodeEditor::replace_lines: the editor's lines first_line to
+// first_line + line_count - 1, each with its line end, give way to `utf8`
+// (line_count 0: `utf8` goes in before first_line). Lines from the last
+// line on reach to the end of the text.
+struct LineReplacement {
+  int first_line = 0;
+  int line_count = 0;
+  std::string utf8;
 };
 
 // Windows virtual-key code of a Qt key (Qt::Key value); `keypad` for keys of
@@ -108,6 +119,15 @@ class CodeEditor {
   // Adds at the very end; selection and caret stay.
   void append_text(std::string_view utf8);
   void replace_selection(std::string_view utf8);
+  // Carries out the replacements (in ascending order of their lines, none
+  // overlapping another) as one undo step, so that one undo takes them all
+  // back. The caret and the selection's anchor stay on the text they were
+  // on; one inside replaced lines keeps its line within them and its column
+  // as far as the new line reaches. The first visible line and the
+  // horizontal scroll stay as they were.
+  void replace_lines(const std::vector<LineReplacement>& replacements);
+  int first_visible_line() const;
+  void set_first_visible_line(int line);
 
   // --- Edit commands ----------------------------------------------------------
   void cut();
@@ -155,6 +175,10 @@ class CodeEditor {
   std::string lexer_language() const;
   // `rgb` is red + green * 256 + blue * 65536.
   void set_style_foreground(int style, int rgb);
+  // The lexer's keyword list `set` (0 to 8): words separated by blanks.
+  void set_keywords(int set, std::string_view words);
+  // The height of a text line in pixels.
+  int line_height() const;
 
   // --- Events, reported before the editor handles them --------------------------
   // A typed character reaches the character handler before the editor inserts

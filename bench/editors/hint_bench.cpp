@@ -1,0 +1,128 @@
+// One typed letter in the HTML editor with hints on, in a 10,000-line page:
+// the whole character handler (the caret line read, the record check, the
+// tag's attributes, the initials scan and the list filled and placed), at
+// the end of the page and in its middle. "Handler" raises the character
+// event alone; "Key" sends the key press, so the editor also inserts the
+// letter (its repaint is not part of either).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/program.h"
+#include "app/ui.h"
+#include "model/program_state.h"
+#include "platform/bootstrap.h"
+#include "platform/editor/code_editor.h"
+#include "platform/services.h"
+#include "platform/test_driver.h"
+
+namespace {
+
+using namespace corvane;
+using platform::EventArgs;
+using platform::EventKind;
+
+constexpr int kLines = 10000;
+
+struct Program {
+  Program() {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char program_name[] = "corvane";
+    static char* argv[] = {program_name, nullptr};
+    application = std::make_unique<platform::Application>(argc, argv);
+    dir = std::filesystem::temp_directory_path() / ("corvane_bench_hints_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "例程");
+    forms = std::make_unique<platform::Forms>(services);
+    app::start_program(*forms, dir.string());
+    driver = std::make_unique<platform::TestDriver>(*forms);
+    html = app::main_control(*forms, "HTML_代码编辑框");
+    for (const char* name : {"项目_高级选择夹", "HTML_代码编辑框"}) app::set_visible(*forms, app::main_control(*forms, name), true);
+    // A page of element lines; every line holds a tag, so every letter passes.
+    std::string page;
+    for (int i = 0; i < kLines; ++i)
+      page += "<定义元素 身份=标签" + std::to_string(i) + " 左边=10 上边=20>文本</定义元素>\r\n";
+    page += "<>";
+    editor().set_utf8_text(page);
+    state().syntax_hints_enabled = 1;
+  }
+  ~Program() {
+    forms->destroy_window(app::kMainWindow);
+    driver.reset();
+    forms.reset();
+    free_program_globals();
+    application.reset();
+    std::filesystem::remove_all(dir);
+  }
+  platform::CodeEditor& editor() { return *forms->editor(html); }
+  // The caret just after the "<" of line `line` (the last line is "<>").
+  void caret_into_tag(int line) {
+    const int at = editor().position_from_line(line) + 1;
+    editor().set_selection(at, at);
+  }
+
+  std::filesystem::path dir;
+  std::unique_ptr<platform::Application> application;
+  platform::ScriptedServices services;
+  std::unique_ptr<platform::Forms> forms;
+  std::unique_ptr<platform::TestDriver> driver;
+  ComponentRef html;
+};
+
+Program* program = nullptr;
+
+int line_of(const benchmark::State& bench) { return bench.range(0) == 0 ? kLines : kLines / 2; }
+
+void BM_HtmlLetterHandler(benchmark::State& bench) {
+  Program& p = *program;
+  p.caret_into_tag(line_of(bench));
+  for (auto _ : bench) {
+    EventArgs a;
+    a.character = 'w';
+    p.forms->raise(p.html, EventKind::character, a);
+    bench.PauseTiming();
+    state().hints_of(HintEditor::html).typed_initials.clear();  // always the first letter
+    bench.ResumeTiming();
+  }
+  bench.counters["items"] = p.forms->get_int(app::main_control(*p.forms, "HTML_语法提示_超级列表框"),
+                                             platform::Prop::item_count);
+}
+BENCHMARK(BM_HtmlLetterHandler)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
+
+void BM_HtmlLetterKey(benchmark::State& bench) {
+  Program& p = *program;
+  p.caret_into_tag(line_of(bench));
+  const Text w = "w";
+  for (auto _ : bench) {
+    p.driver->type(p.html, w);
+    bench.PauseTiming();
+    p.editor().set_selection(p.editor().caret() - 1, p.editor().caret());
+    p.editor().delete_selection();
+    state().hints_of(HintEditor::html).typed_initials.clear();
+    bench.ResumeTiming();
+  }
+}
+BENCHMARK(BM_HtmlLetterKey)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
+
+void BM_HtmlLetterKeyHintsOff(benchmark::State& bench) {
+  state().syntax_hints_enabled = 0;
+  BM_HtmlLetterKey(bench);
+  state().syntax_hints_enabled = 1;
+}
+BENCHMARK(BM_HtmlLetterKeyHintsOff)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  program = new Program;
+  benchmark::RunSpecifiedBenchmarks();
+  delete program;
+  benchmark::Shutdown();
+  return 0;
+}

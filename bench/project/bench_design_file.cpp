@@ -1,0 +1,100 @@
+// Saving and opening an HTML page of 100, 1,000 and 5,000 components of
+// mixed kinds through the running program: the design header, the
+// enciphering and the two atomic writes; the reading, checking and
+// rebuilding of every component, record and the page source.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/program.h"
+#include "app/ui.h"
+#include "designer/bench_program.h"
+#include "designer/clear_surface.h"
+#include "designer/page_refresh.h"
+#include "designer/preview_design.h"
+#include "model/program_state.h"
+#include "platform/bootstrap.h"
+#include "platform/editor/code_editor.h"
+#include "platform/services.h"
+#include "project/design_document.h"
+
+namespace corvane::project {
+namespace {
+
+using platform::Prop;
+
+struct DocumentProgram {
+  DocumentProgram() {
+    designer::ensure_bench_application();
+    run_dir = designer::make_bench_run_dir("design_file");
+    services.set_screen_size(1280, 800);
+    forms = std::make_unique<platform::Forms>(services);
+    app::start_program(*forms, gb(run_dir.string()));
+    app::set_visible(*forms, app::kDesignerWindowRef, true);
+    forms->set_sub_page_title(app::main_control(*forms, "项目_高级选择夹"), 0, gb("无标题.QeHTML"));
+    forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), Prop::checked, 1);
+  }
+  ~DocumentProgram() {
+    forms.reset();
+    std::filesystem::remove_all(run_dir);
+  }
+
+  // A design of `count` components with contents, its whole page in the
+  // editor, saved once as "无标题.QeHTML" in the run folder.
+  void prepare(int count) {
+    if (count == components) return;
+    designer::clear_design_surface(*forms);
+    ProgramState& s = state();
+    for (auto& records : s.design.records) records.clear();
+    for (int& counter : s.design.counter) counter = 0;
+    s.design.combo_items.clear();
+    designer::testing::place_mixed_components(*forms, count);
+    for (ComponentKind kind : {ComponentKind::edit_box, ComponentKind::text_box})
+      for (ComponentRef ref : s.design.components_of(kind))
+        forms->set_text(ref, Prop::caption, gb("第一行\r\n第二行"));
+    designer::regenerate_page_and_preview(*forms);
+    s.html_file_path = gb(run_dir.string()) + "/";
+    save_html_file(*forms);
+    components = count;
+  }
+
+  Text design_path() const { return gb((run_dir / "无标题.QeHTML").string()); }
+
+  std::filesystem::path run_dir;
+  platform::ScriptedServices services;
+  std::unique_ptr<platform::Forms> forms;
+  int components = -1;
+};
+
+DocumentProgram& program() { return designer::bench_program<DocumentProgram>(); }
+
+void BM_SaveHtmlFile(benchmark::State& state) {
+  DocumentProgram& p = program();
+  p.prepare(static_cast<int>(state.range(0)));
+  p.services.pump_events();
+  for (auto _ : state) {
+    if (!save_html_file(*p.forms)) state.SkipWithError("save failed");
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(p.run_dir / "无标题.QeHTML"));
+}
+BENCHMARK(BM_SaveHtmlFile)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_LoadDesignFile(benchmark::State& state) {
+  DocumentProgram& p = program();
+  p.prepare(static_cast<int>(state.range(0)));
+  const Text path = p.design_path();
+  p.services.pump_events();
+  // The load and the events it leaves to the message loop (layout, paint),
+  // which run before the user sees the page.
+  for (auto _ : state) {
+    if (!load_design_file(*p.forms, path)) state.SkipWithError("load failed");
+    p.services.pump_events();
+  }
+  p.components = -1;  // the loaded design is laid out anew
+}
+BENCHMARK(BM_LoadDesignFile)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvane::project

@@ -1,0 +1,16 @@
+// Colour texts: a colour held as red + green*256 + blue*65536, written as
+// two upper-case hexadecimal digits per part.
+#pragma once
+
+#include <array>
+
+#include "common/text.h"
+
+namespace corvane {
+
+// The red, green and blue parts, two digits each ("0A" for 10).
+std::array<Text, 3> colour_parts_hex(int rgb);
+// "#" and the six digits of red, green and blue.
+Text colour_text(int rgb);
+
+}  // namespace corvane

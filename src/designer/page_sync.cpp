@@ -1,0 +1,38 @@
+#include "designer/page_sync.h"
+
+#include <optional>
+
+#include "app/ui.h"
+#include "designer/page_refresh.h"
+#include "designer/page_source.h"
+
+namespace corvane::designer {
+
+using platform::Prop;
+
+PageMode page_mode(platform::Forms& forms) {
+  return forms.get_int(app::main_control(forms, "中文模式_选择框"), Prop::checked) == 1 ? PageMode::chinese
+                                                                                       : PageMode::english;
+}
+
+bool dynamic_generation_on(platform::Forms& forms) {
+  return forms.get_int(app::main_control(forms, "动态代码生成_选择框"), Prop::checked) == 1;
+}
+
+bool patch_page_source(platform::Forms& forms, PageMode mode, const PagePatcher& patcher) {
+  const std::optional<Text> page = read_page_source(forms);
+  if (!page) return false;  // the information pane names the character
+  const PageLines lines(*page);
+  return write_page_patch(forms, lines, patcher(lines, mode));
+}
+
+void sync_page_source(platform::Forms& forms, const PagePatcher& patcher) {
+  if (!dynamic_generation_on(forms)) return;
+  if (page_source_is_empty(forms)) {
+    regenerate_page_and_preview(forms);
+    return;
+  }
+  if (patch_page_source(forms, page_mode(forms), patcher)) refresh_live_preview(forms);
+}
+
+}  // namespace corvane::designer

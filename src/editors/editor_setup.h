@@ -1,0 +1,33 @@
+// The code editors' colouring and the undo state shown in toolbar 1.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/editor/code_editor.h"
+#include "platform/forms.h"
+
+namespace corvane::editors {
+
+enum class EditorLanguage { html, css, javascript, asp, vbscript, php };
+
+// The language of a dialect name ("HTML", "CSS", "JS", "ASP", "VS", "PHP",
+// GB2312 or ASCII alike); nullopt for any other.
+std::optional<EditorLanguage> language_of_dialect(std::string_view dialect);
+
+// Gives an editor the lexer of its language (hypertext for HTML, ASP and
+// PHP with their embedded scripts, CSS, C++-family for JavaScript,
+// VBScript), the language's keywords, and the style colours: tags,
+// selectors and keywords red, attributes, properties and variables green,
+// text, identifiers and numbers blue, comments olive, strings purple.
+void colour_editor(platform::CodeEditor& editor, EditorLanguage language);
+
+// The set-up of a dialect editor when a document is created or opened: a
+// line-number margin of 25 pixels and the colouring of its language.
+void set_up_dialect_editor(platform::CodeEditor& editor, EditorLanguage language);
+
+// Buttons 8 (undo) and 9 (redo) of "工具条1" follow the editor's undo and
+// redo history.
+void refresh_undo_buttons(platform::Forms& f, const platform::CodeEditor& editor);
+
+}  // namespace corvane::editors

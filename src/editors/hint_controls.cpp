@@ -1,0 +1,172 @@
+#include "editors/hint_controls.h"
+
+#include <algorithm>
+
+#include "app/ui.h"
+#include "common/colour.h"
+#include "editors/editor_setup.h"
+#include "platform/editor/code_editor.h"
+
+namespace corvane::editors {
+namespace {
+
+using platform::CodeEditor;
+using platform::Forms;
+using platform::Prop;
+
+Text to_gb(std::string_view utf8_text) {
+  return transcode_bytes(utf8_text, "UTF-8", "GB2312").value_or(Text());
+}
+
+// The editor's bytes of the character with this code (8, a backspace, none).
+int utf8_size_of(int code) {
+  if (code == 8) return 0;
+  if (code < 0x80) return 1;
+  const char gb_char[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+  const auto u = transcode_bytes(std::string_view(gb_char, 2), "GB2312", "UTF-8");
+  return u ? static_cast<int>(u->size()) : 1;
+}
+
+// The list and the palette beside an editor. A placed control goes just
+// below the caret's line, left-aligned with the caret, and stays inside
+// the editor's area: where there is no room below it goes above the line.
+class ControlsView : public HintView {
+ public:
+  ControlsView(Forms& f, const HintEditorControls& c, platform::EditorPoint caret, int line_height)
+      : f_(f), c_(c), caret_(caret), line_height_(line_height) {}
+
+  void clear_list() override { f_.clear_items(c_.list); }
+  void add_to_list(const Text& item, int picture) override { f_.add_item(c_.list, item, picture); }
+  int list_count() const override { return f_.get_int(c_.list, Prop::item_count); }
+  void show_list(bool visible) override { app::set_visible(f_, c_.list, visible); }
+  void place_list(int extra_x) override { place(c_.list, extra_x, true); }
+  void show_palette(bool visible) override { app::set_visible(f_, c_.palette, visible); }
+  void place_palette() override { place(c_.palette, 0, true); }
+  void follow_caret_with_palette_top() override { place(c_.palette, 0, false); }
+
+ private:
+  void place(ComponentRef ref, int extra_x, bool move_left) {
+    // The caret in the coordinates of the control's parent.
+    const auto screen = f_.to_screen(c_.editor, caret_.x, caret_.y);
+    const auto inside = f_.from_screen(ref, screen.x, screen.y);
+    const int x = f_.get_int(ref, Prop::left) + inside.x;
+    const int y = f_.get_int(ref, Prop::top) + inside.y;
+    const int width = f_.get_int(ref, Prop::width), height = f_.get_int(ref, Prop::height);
+    const int area_left = f_.get_int(c_.editor, Prop::left);
+    const int area_right = area_left + f_.get_int(c_.editor, Prop::width);
+    const int area_top = f_.get_int(c_.editor, Prop::top);
+    const int area_bottom = area_top + f_.get_int(c_.editor, Prop::height);
+    int top = y + line_height_;
+    if (top + height > area_bottom && y - height >= area_top) top = y - height;
+    f_.set_int(ref, Prop::top, top);
+    if (!move_left) return;
+    int left = x + extra_x;
+    if (left + width > area_right) left = std::max(area_left, area_right - width);
+    f_.set_int(ref, Prop::left, left);
+  }
+
+  Forms& f_;
+  const HintEditorControls& c_;
+  platform::EditorPoint caret_;
+  int line_height_;
+};
+
+// The path insertion: the chosen file's path, in double quotes and followed
+// by `suffix`, goes in at palette_insert_pos; a cancelled dialog inserts
+// nothing.
+void insert_path(Forms& f, const HintEditorControls& c, EditorHintState& hs, const Text& suffix) {
+  const ComponentRef dialog = app::main_control(f, "添加文件地址_通用对话框");
+  f.set_text(dialog, Prop::title, GB("请选择：您要添加的媒体文件！"));
+  if (!f.run_file_dialog(dialog, false)) return;
+  const auto path = transcode_bytes("\"" + f.get_text(dialog, Prop::file_name) + "\"" + suffix,
+                                    "GB2312", "UTF-8");
+  if (CodeEditor* e = f.editor(c.editor); e && path) e->insert_text(hs.palette_insert_pos, *path);
+}
+
+}  // namespace
+
+HintEditorControls hint_controls_of(Forms& f, HintEditor which) {
+  struct Names {
+    std::string_view editor, list, palette;
+  };
+  static constexpr Names kNames[] = {
+      {"HTML_代码编辑框", "HTML_语法提示_超级列表框", "配色版_HTML_分组框"},
+      {"CSS_代码编辑框", "CSS_语法提示_超级列表框", "配色版_CSS_分组框"},
+      {"JS_代码编辑框", "JS_语法提示_超级列表框", "配色版_JS_分组框"},
+  };
+  const Names& n = kNames[static_cast<size_t>(which)];
+  return {which, app::main_control(f, n.editor), app::main_control(f, n.list),
+          app::main_control(f, n.palette)};
+}
+
+void on_hint_editor_char(Forms& f, const HintEditorControls& c, int code, const CharStep& step) {
+  CodeEditor* e = f.editor(c.editor);
+  if (!e) return;
+  const platform::EditorPoint caret_point = e->caret_point();
+  ProgramState& s = state();
+  if (s.syntax_hints_enabled != 1) return;
+  // Only the caret's line is read, never the whole text.
+  HintCharInput in;
+  in.code = code;
+  in.caret = e->caret();
+  const int line = e->line_from_position(in.caret);
+  in.line_start = e->position_from_line(line);
+  in.caret_line = to_gb(e->line_text(line));
+  in.before_caret_utf8 = e->text_range(in.line_start, in.caret);
+  in.before_caret = to_gb(in.before_caret_utf8);
+  refresh_undo_buttons(f, *e);
+  EditorHintState& hs = s.hints_of(c.which);
+  check_hint_record(hs, code, in.caret, e->length());
+  // A character typed over a selection replaces text no step foresees.
+  if (code != 8 && e->selection_start() != e->selection_end()) return;
+  ControlsView view(f, c, caret_point, e->line_height());
+  const HintOutcome out = step(hs, in, view);
+  if (out.insert_path) insert_path(f, c, hs, out.path_suffix);
+  e = f.editor(c.editor);
+  if (!out.recorded || !e) return;
+  const int typed = utf8_size_of(code);
+  stamp_hint_record(hs, e->caret() + typed, e->length() + typed);
+}
+
+void accept_hint(Forms& f, const HintEditorControls& c, int index, const AcceptStep& accept) {
+  CodeEditor* e = f.editor(c.editor);
+  if (state().syntax_hints_enabled != 1 || index < 0 || !e) return;
+  EditorHintState& hs = state().hints_of(c.which);
+  const Text item = f.item_text(c.list, index);
+  const auto span = accept(hs, hint_record_holds(hs, e->caret(), e->length()));
+  f.set_focus(c.editor);
+  const auto text = transcode_bytes(item, "GB2312", "UTF-8");
+  if (span && text) {
+    e->set_selection(span->start, span->end);
+    e->replace_selection(*text);
+  }
+  app::set_visible(f, c.list, false);
+  f.clear_items(c.list);
+}
+
+void hide_hints(Forms& f, const HintEditorControls& c) {
+  if (state().syntax_hints_enabled != 1) return;
+  app::set_visible(f, c.list, false);
+  f.clear_items(c.list);
+  app::set_visible(f, c.palette, false);
+}
+
+void pick_colour(Forms& f, const HintEditorControls& c, const PaletteLabels& labels, int rgb,
+                 const PickStep& pick) {
+  CodeEditor* e = f.editor(c.editor);
+  if (state().syntax_hints_enabled != 1 || !e) return;
+  const auto parts = colour_parts_hex(rgb);
+  f.set_text(labels.red, Prop::caption, GB("红") + parts[0]);
+  f.set_text(labels.green, Prop::caption, GB("绿") + parts[1]);
+  f.set_text(labels.blue, Prop::caption, GB("蓝") + parts[2]);
+  f.set_text(labels.combined, Prop::caption, colour_text(rgb));
+  EditorHintState& hs = state().hints_of(c.which);
+  if (const auto write = pick(hs, hint_record_holds(hs, e->caret(), e->length()))) {
+    if (write->focus_editor) f.set_focus(c.editor);
+    if (write->span) e->set_selection(write->span->start, write->span->end);
+    e->replace_selection(f.get_text(labels.combined, Prop::caption) + write->suffix);
+  }
+  app::set_visible(f, c.palette, false);
+}
+
+}  // namespace corvane::editors

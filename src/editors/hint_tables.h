@@ -1,0 +1,37 @@
+// The hint tables: the attributes offered for an HTML tag and the values
+// offered for a CSS property. Each row is a key, "-" and the key's items
+// separated by ","; an empty remainder after a final "," gives no item.
+// Each table is read once; lookups go through a map by key, rows keep
+// their table order.
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "common/text.h"
+
+namespace corvane::editors {
+
+class HintTable {
+ public:
+  explicit HintTable(std::string_view text);
+
+  // The items of every row whose key equals `key` (compared whole), in
+  // table order; empty when no row has that key.
+  std::vector<const std::vector<Text>*> rows(std::string_view key) const;
+  // The items of the first such row; nullptr when there is none.
+  const std::vector<Text>* first_row(std::string_view key) const;
+  size_t row_count() const { return items_.size(); }
+
+ private:
+  std::vector<std::vector<Text>> items_;
+  std::unordered_map<Text, std::vector<size_t>> rows_by_key_;
+};
+
+// The 25 rows of tag attributes (two rows for "多媒体").
+const HintTable& html_attribute_hint_table();
+// The 54 rows of CSS property values.
+const HintTable& css_value_hint_table();
+
+}  // namespace corvane::editors

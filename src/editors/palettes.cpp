@@ -1,0 +1,53 @@
+#include "editors/palettes.h"
+
+#include "app/ui.h"
+#include "editors/pictures.h"
+#include "editors/css_hints.h"
+#include "editors/hint_controls.h"
+#include "editors/html_hints.h"
+
+namespace corvane::editors {
+
+using platform::EventArgs;
+using platform::EventKind;
+
+namespace {
+
+struct PaletteNames {
+  HintEditor editor;
+  std::string_view chart, picker, red, green, blue, combined;
+};
+constexpr PaletteNames kHtmlPalette = {HintEditor::html, "HTML_图片框", "HTML_颜色选择器",
+                                       "HTML_标签红", "HTML_标签绿", "HTML_标签蓝", "合值_编辑框"};
+constexpr PaletteNames kCssPalette = {HintEditor::css, "CSS_图片框", "CSS_颜色选择器",
+                                      "CSS_标签红", "CSS_标签绿", "CSS_标签蓝", "CSS_合值_编辑框"};
+
+void bind_palette(platform::Forms& f, const PaletteNames& p, PickStep pick) {
+  auto picked = [&f, p, pick](int rgb) {
+    const PaletteLabels labels{app::main_control(f, p.red), app::main_control(f, p.green),
+                               app::main_control(f, p.blue), app::main_control(f, p.combined)};
+    pick_colour(f, hint_controls_of(f, p.editor), labels, rgb, pick);
+  };
+  f.bind(app::kMainWindow, gb(p.chart), EventKind::left_down,
+         [picked](EventArgs& a) { picked(chart_colour(a.x, a.y)); });
+  f.bind(app::kMainWindow, gb(p.picker), EventKind::colour_chosen,
+         [picked](EventArgs& a) { picked(a.index); });
+}
+
+}  // namespace
+
+void show_hint_pictures(platform::Forms& f) {
+  const std::string bmp = chart_bmp();
+  for (std::string_view chart : {"HTML_图片框", "CSS_图片框", "JS_图片框"})
+    f.set_picture(app::main_control(f, chart), bmp);
+  const std::vector<std::string> pictures = hint_list_pictures();
+  for (std::string_view list : {"HTML_语法提示_超级列表框", "CSS_语法提示_超级列表框", "JS_语法提示_超级列表框"})
+    f.set_item_pictures(app::main_control(f, list), pictures);
+}
+
+void bind_palettes(platform::Forms& f) {
+  bind_palette(f, kHtmlPalette, html_palette_write);
+  bind_palette(f, kCssPalette, css_palette_write);
+}
+
+}  // namespace corvane::editors

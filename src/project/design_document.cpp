@@ -1,0 +1,391 @@
+#include "project/design_document.h"
+
+#include <functional>
+#include <string>
+
+#include "app/layout.h"
+#include "app/page_properties.h"
+#include "app/ui.h"
+#include "common/files.h"
+#include "designer/clear_surface.h"
+#include "designer/component_state.h"
+#include "designer/page_source.h"
+#include "designer/placement.h"
+#include "designer/selection.h"
+#include "events/event_lists.h"
+#include "model/program_state.h"
+#include "platform/editor/code_editor.h"
+#include "platform/services.h"
+#include "project/start_page.h"
+
+namespace corvane::project {
+
+using app::designer_control;
+using app::kDesignerWindowRef;
+using app::kMainWindowRef;
+using app::main_control;
+using app::set_visible;
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+constexpr int kDisabled = 4;
+// A background picture named by a design file is read only up to this size.
+constexpr std::size_t kMaxPictureBytes = 32u * 1024u * 1024u;
+
+platform::CodeEditor* html_editor(Forms& f) { return f.editor(main_control(f, "HTML_代码编辑框")); }
+
+void inform(Forms& f, const Text& text) {
+  f.services().message_box(text, {}, platform::Buttons::ok, platform::Icon::information);
+}
+
+bool chinese_mode(Forms& f) { return f.get_int(main_control(f, "中文模式_选择框"), Prop::checked) == 1; }
+
+// The name the user knows a component by, for messages.
+Text component_label(Forms& f, ComponentRef ref) {
+  if (ref == kDesignerWindowRef) return GB("网页标题");
+  const DesignModel& d = state().design;
+  for (ComponentKind k : kAllComponentKinds)
+    for (ComponentRef c : d.components_of(k))
+      if (c == ref) return component_name(k, f.get_int(ref, Prop::tag));
+  return {};
+}
+
+// What a save writes: the header, the interface text and the page code, or
+// nothing when a text cannot be stored in GB2312 (the user is told which).
+struct SaveTexts {
+  DesignHeaderText header;
+  Text page_code;
+};
+
+std::optional<SaveTexts> texts_to_save(Forms& f) {
+  std::optional<ComponentRef> unreadable;
+  SaveTexts t{build_design_header_text(f, &unreadable), {}};
+  if (unreadable) {
+    inform(f, GB("文件未保存：") + component_label(f, *unreadable) +
+                  GB("的文字中有无法以GB2312保存的字符。"));
+    return std::nullopt;
+  }
+  std::optional<Text> code = designer::read_page_source(f);
+  if (!code) {
+    // The information pane names the character and its line.
+    inform(f, GB("文件未保存：代码编辑框中有无法以GB2312保存的字符，详见信息栏。"));
+    return std::nullopt;
+  }
+  t.page_code = std::move(*code);
+  return t;
+}
+
+bool write_text_file(const Text& path, std::string_view bytes) {
+  return write_file_atomic(path_from_text(path), bytes);
+}
+
+ComponentRef tabs(Forms& f) { return main_control(f, "项目_高级选择夹"); }
+
+// The hash of what the document saves, and of its page source.
+uint64_t fingerprint_of(Forms& f, const DesignHeaderText& h) {
+  const platform::CodeEditor* editor = html_editor(f);
+  const std::hash<std::string_view> hash;
+  uint64_t v = hash(h.header);
+  v = v * 1000003u ^ hash(h.interface_text);
+  v = v * 1000003u ^ hash(editor ? editor->utf8_text() : std::string());
+  return v;
+}
+
+uint64_t document_fingerprint(Forms& f) { return fingerprint_of(f, build_design_header_text(f)); }
+
+bool document_is_empty(Forms& f) {
+  for (const auto& list : state().design.components)
+    if (!list.empty()) return false;
+  return designer::page_source_is_empty(f);
+}
+
+// The designer window laid over the project tabs, its size left to the tabs.
+void lay_designer_over_tabs(Forms& f) {
+  const ComponentRef t = tabs(f);
+  app::set_designer_screen_top(f, f.get_int(t, Prop::top) + f.get_int(kMainWindowRef, Prop::top) + 31);
+  f.set_int(kDesignerWindowRef, Prop::height, f.get_int(t, Prop::height) - 28);
+  f.set_int(kDesignerWindowRef, Prop::width,
+            f.get_int(t, Prop::width) - f.get_int(main_control(f, "组件箱_分组框"), Prop::width) - 19);
+  app::set_designer_screen_left(f, f.get_int(t, Prop::left) + f.get_int(kMainWindowRef, Prop::left) + 10);
+}
+
+// The component's contents and caption, as its line gave them.
+void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {
+  switch (c.kind) {
+    case ComponentKind::label:
+    case ComponentKind::button:
+    case ComponentKind::radio_button:
+    case ComponentKind::check_box: f.set_text(ref, Prop::caption, c.caption); break;
+    case ComponentKind::edit_box:
+    case ComponentKind::text_box: f.set_text(ref, Prop::caption, c.text); break;
+    case ComponentKind::table:
+      f.set_int(ref, Prop::row_count, c.rows);
+      f.set_int(ref, Prop::column_count, c.columns);
+      f.set_grid_row_height(ref, -1, c.row_height);
+      f.set_grid_column_width(ref, -1, c.column_width);
+      for (size_t r = 0; r < c.cells.size(); ++r)
+        for (size_t col = 0; col < c.cells[r].size(); ++col)
+          if (!c.cells[r][col].empty())
+            f.set_grid_cell(ref, static_cast<int>(r), static_cast<int>(col), c.cells[r][col]);
+      break;
+    case ComponentKind::rectangle_bar: f.set_int(ref, Prop::back_colour, c.colour); break;
+    case ComponentKind::picture_box:
+    case ComponentKind::combo_box:
+    case ComponentKind::player: break;
+  }
+}
+
+// The page from the window line: canvas size, colour, title and picture,
+// and the body attributes the page generators copy.
+void apply_page(Forms& f, const LoadedPage& page) {
+  ProgramState& s = state();
+  const ComponentRef canvas = designer_control(f, "窗口画板");
+  f.set_int(canvas, Prop::width, page.width);
+  f.set_int(canvas, Prop::height, page.height);
+  // Only a colour other than the one the canvas has by itself (that of the
+  // designer window it lies on) is a chosen colour that the page carries.
+  f.set_int(canvas, Prop::back_colour, page.colour);
+  if (page.colour != f.get_int(kDesignerWindowRef, Prop::back_colour))
+    s.page_background_colour_attr = GB(" 背景颜色=") + app::colour_text(page.colour);
+  else
+    s.page_background_colour_attr.clear();
+  f.set_text(kDesignerWindowRef, Prop::caption, page.title);
+  s.page_background_picture_path = page.picture_path;
+  s.page_background_picture_attr =
+      page.picture_path.empty() ? Text() : GB(" 背景图片=") + "\"" + page.picture_path + "\"";
+  // Only a regular file of sane size is read; a picture that does not
+  // decode leaves the canvas without one.
+  f.set_picture(canvas, {});
+  if (!page.picture_path.empty()) {
+    if (const std::optional<std::string> bytes = read_file(path_from_text(page.picture_path), kMaxPictureBytes))
+      f.set_picture(canvas, *bytes);
+  }
+}
+
+void set_toolbar_buttons(Forms& f, std::string_view toolbar, int first, int last, int state_value) {
+  const ComponentRef ref = main_control(f, toolbar);
+  for (int b = first; b <= last; ++b) f.set_toolbar_button_state(ref, b, state_value);
+}
+
+void choose_file_item(Forms& f, std::string_view item, void (*command)(Forms&)) {
+  f.bind(app::kMainWindow, gb(item), platform::EventKind::menu_item,
+         [&f, command](platform::EventArgs&) { command(f); });
+}
+
+}  // namespace
+
+DesignHeaderText build_design_header_text(Forms& f, std::optional<ComponentRef>* unreadable) {
+  ProgramState& s = state();
+  const ComponentRef canvas = designer_control(f, "窗口画板");
+  DesignPage page;
+  page.left = f.get_int(canvas, Prop::left);
+  page.top = f.get_int(canvas, Prop::top);
+  page.width = f.get_int(canvas, Prop::width);
+  page.height = f.get_int(canvas, Prop::height);
+  page.background_colour = s.page_background_colour;
+  page.picture_path = s.page_background_picture_path;
+  const designer::FormsComponentReader reader(f);
+  DesignHeaderText text = corvane::build_design_header_text(
+      s.design, reader, page, chinese_mode(f) ? PageMode::chinese : PageMode::english);
+  if (unreadable) *unreadable = reader.unreadable();
+  return text;
+}
+
+bool save_html_file(Forms& f) {
+  ProgramState& s = state();
+  // 1. The folder of the document's place, and its name from its tab.
+  const bool had_place = !s.html_file_path.empty();
+  if (had_place) s.html_file_path = split_path(s.html_file_path).folder;
+  const Text name = document_name_of_title(f.item_text(tabs(f), 0));
+  // 3, 4. What is written, checked before anything is asked or written.
+  const std::optional<SaveTexts> texts = texts_to_save(f);
+  if (!texts) return false;
+  // 2. A folder while the document has none.
+  if (s.html_file_path.empty()) {
+    const Text folder = f.services().folder_dialog(GB("请选择您要保存的路劲！"));
+    if (folder.empty()) {
+      inform(f, GB("你已经取消了保存文件！"));
+      return false;
+    }
+    s.html_file_path = folder.back() == '/' ? folder : folder + "/";
+  }
+  // 4 to 6. Each file is written whatever became of the other.
+  const bool design_ok = write_text_file(s.html_file_path + name + ".QeHTML",
+                                         design_file_bytes(texts->header.header, texts->page_code));
+  if (!design_ok) inform(f, had_place ? GB("保存 .Qehtml文件失败！") : GB("保存失败！"));
+  const bool interface_ok = write_text_file(s.html_file_path + name + ".JM", texts->header.interface_text);
+  if (!interface_ok) inform(f, had_place ? GB("保存 .jm文件失败！") : GB("写出界面失败！"));
+  if (design_ok && interface_ok) s.html_saved_fingerprint = fingerprint_of(f, texts->header);
+  return design_ok && interface_ok;
+}
+
+bool save_html_file_as(Forms& f) {
+  const ComponentRef dialog = main_control(f, "另存为_通用对话框");
+  f.set_text(dialog, Prop::filter, Text("Corvane(*.QeHTML)|*.QeHTML"));
+  // 1.
+  if (!f.run_file_dialog(dialog, true)) {
+    inform(f, GB("你已经取消了保存文件！"));
+    return false;
+  }
+  // 2.
+  f.set_text(dialog, Prop::title, GB("请选择要保存的路劲"));
+  const Text path = with_design_extension(f.get_text(dialog, Prop::file_name));
+  // 3, 4. A copy: the document keeps its place and name.
+  const std::optional<SaveTexts> texts = texts_to_save(f);
+  if (!texts) return false;
+  const bool design_ok = write_text_file(path, design_file_bytes(texts->header.header, texts->page_code));
+  inform(f, design_ok ? GB("保存成功！") : GB("保存失败！"));
+  const bool interface_ok = write_text_file(interface_file_path(path), texts->header.interface_text);
+  if (!interface_ok) inform(f, GB("写出界面失败！"));
+  return design_ok && interface_ok;
+}
+
+std::optional<LoadedDesign> read_design_file_at(Forms& f, const Text& path) {
+  const std::optional<std::string> bytes = read_file(path_from_text(path));
+  if (!bytes) {
+    inform(f, GB("文件无法读取：它不存在、不是普通文件或太大。文件未打开。"));
+    return std::nullopt;
+  }
+  const std::optional<std::string> interface_text = read_file(path_from_text(interface_file_path(path)));
+  DesignFileReading reading = read_design_file(*bytes, interface_text.value_or(std::string()));
+  if (!reading.design) {
+    inform(f, reading.refusal);
+    return std::nullopt;
+  }
+  return std::move(reading.design);
+}
+
+void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
+  ProgramState& s = state();
+  // 2, 3. The document's place and its tab.
+  const PathParts parts = split_path(path);
+  s.html_file_path = parts.folder + parts.base_name;
+  f.set_sub_page_title(tabs(f), 0, parts.file_name);
+  f.set_int(tabs(f), Prop::current_item, 0);
+  // 6. The records and items of the design replaced, and what named its
+  // components: marks, picked events, the selection.
+  for (std::vector<Text>& records : s.design.records) records.clear();
+  s.design.combo_items = d.combo_items;
+  s.event_marks.clear();
+  s.event_mark_texts.clear();
+  for (Text& picked : s.design.picked_event) picked.clear();
+  s.picked_window_event.clear();
+  designer::select_page();
+  // 7. Every component line, in order; nothing else runs meanwhile.
+  for (const LoadedComponent& c : d.components) {
+    const ComponentRef ref =
+        designer::create_numbered_component(f, c.kind, c.number, {c.left, c.top, c.width, c.height});
+    if (!f.is_live(ref)) continue;
+    apply_extras(f, ref, c);
+    s.design.records_of(c.kind).push_back(c.record);
+  }
+  apply_page(f, d.page);
+  if (d.mode) {
+    f.set_int(main_control(f, "中文模式_选择框"), Prop::checked, *d.mode == PageMode::chinese ? 1 : 0);
+    f.set_int(main_control(f, "英文模式_选择框"), Prop::checked, *d.mode == PageMode::english ? 1 : 0);
+  }
+  // Closing steps 1, 2.
+  set_visible(f, designer_control(f, "纵向滚动条1"), true);
+  set_visible(f, designer_control(f, "横向滚动条1"), true);
+  f.set_int(kDesignerWindowRef, Prop::border_style, 1);
+  lay_designer_over_tabs(f);
+  // 4, 5. The page code in the editor.
+  const ComponentRef editor_ref = main_control(f, "HTML_代码编辑框");
+  platform::CodeEditor* editor = html_editor(f);
+  if (editor) editor->clear_all();
+  set_visible(f, editor_ref, true);
+  set_visible(f, main_control(f, "组件箱_分组框"), false);
+  f.set_int(editor_ref, Prop::width,
+            f.get_int(kMainWindowRef, Prop::width) -
+                f.get_int(main_control(f, "功能高级选择夹"), Prop::width) - 19);
+  if (editor) editor->set_text(d.code);  // checked to convert when the file was read
+  // 6. The counters.
+  s.design.counter = d.counters;
+  // 7. The page selected, its rows and its events shown.
+  app::show_page_properties(f);
+  events::list_window_events(f);
+  // 8. Undo and redo follow the editor.
+  set_toolbar_buttons(f, "工具条1", 8, 9, editor && editor->can_undo() ? 0 : kDisabled);
+}
+
+bool load_design_file(Forms& f, const Text& path) {
+  const std::optional<LoadedDesign> design = read_design_file_at(f, path);
+  if (!design) return false;
+  designer::clear_design_surface(f);
+  apply_loaded_design(f, *design, path);
+  mark_html_document_saved(f);
+  return true;
+}
+
+void open_html_file(Forms& f) {
+  // 1. The file, checked before anything changes.
+  const ComponentRef dialog = main_control(f, "打开_通用对话框");
+  f.set_text(dialog, Prop::filter, Text("Corvane(*.QeHTML)|*.QeHTML"));
+  if (!f.run_file_dialog(dialog, false)) return;
+  const Text path = f.get_text(dialog, Prop::file_name);
+  const std::optional<LoadedDesign> design = read_design_file_at(f, path);
+  if (!design) return;
+  // 2.
+  const ComponentRef start_page = designer_control(f, "新建窗口_画板");
+  if (f.get_bool(start_page, Prop::visible)) {
+    set_visible(f, start_page, false);
+    set_visible(f, kDesignerWindowRef, true);
+  }
+  set_visible(f, main_control(f, "HTML_代码编辑框"), true);
+  f.set_int(kDesignerWindowRef, Prop::border_style, 1);
+  f.set_bool(main_control(f, "高级表格1"), Prop::disabled, false);
+  // 3. Unsaved work is offered a save; otherwise a page that holds text is
+  // cleared only on Yes.
+  if (html_document_changed(f)) {
+    if (!confirm_leaving_html_document(f)) return;
+  } else if (!designer::page_source_is_empty(f)) {
+    const platform::Answer answer = f.services().message_box(
+        GB("当前编辑区 ：已有内容！打开 后会将其清除！  你要执行吗？"), GB("警告"),
+        platform::Buttons::yes_no, platform::Icon::warning);
+    if (answer != platform::Answer::yes) return;
+  }
+  // 4, 5.
+  state().current_dialect = "HTML";
+  designer::clear_design_surface(f);
+  apply_loaded_design(f, *design, path);
+  mark_html_document_saved(f);
+  // 6.
+  set_toolbar_buttons(f, "工具条2", 0, 12, 0);
+  f.set_sub_page_hidden(tabs(f), 0, 0);
+  f.set_int(tabs(f), Prop::current_item, 0);
+  set_visible(f, tabs(f), true);
+}
+
+bool html_document_changed(Forms& f) {
+  return !document_is_empty(f) && document_fingerprint(f) != state().html_saved_fingerprint;
+}
+
+void mark_html_document_saved(Forms& f) { state().html_saved_fingerprint = document_fingerprint(f); }
+
+bool confirm_leaving_html_document(Forms& f) {
+  if (!html_document_changed(f)) return true;
+  switch (f.services().message_box(GB("当前网页的设计或代码已改动，尚未保存！要先保存吗？"), GB("警告"),
+                                   platform::Buttons::yes_no_cancel, platform::Icon::warning)) {
+    case platform::Answer::yes: return save_html_file(f);
+    case platform::Answer::no: return true;
+    default: return false;
+  }
+}
+
+void bind_design_document(Forms& f) {
+  choose_file_item(f, "打开.QeHTML", open_html_file);
+  choose_file_item(f, "保存.QeHTML", [](Forms& forms) { save_html_file(forms); });
+  choose_file_item(f, "另存为.QeHTML", [](Forms& forms) { save_html_file_as(forms); });
+  // Button 0 starts a new document; 1 to 3 pop up the open, save and
+  // save-as menus.
+  f.bind(app::kMainWindow, gb("工具条1"), platform::EventKind::toolbar_clicked,
+         [&f](platform::EventArgs& a) {
+           static const std::string_view menus[] = {"打开", "保存", "另存为"};
+           if (a.index == 0) new_document(f);
+           if (a.index >= 1 && a.index <= 3) f.popup_menu(main_control(f, menus[a.index - 1]));
+         });
+}
+
+}  // namespace corvane::project

@@ -1,0 +1,58 @@
+// The HTML page as a document: its design file and interface file, the
+// open, save and save-as commands, the loader that rebuilds a design from a
+// design file, and the question asked before unsaved work is left.
+#pragma once
+
+#include <optional>
+
+#include "codegen/design_file.h"
+#include "platform/forms.h"
+
+namespace corvane::project {
+
+// The design header and the interface text of the design on the designer
+// window, in the mode "中文模式_选择框" selects. When `unreadable` is given,
+// it receives the first component (or the designer window, for the page
+// title) whose text GB2312 cannot hold; such a text reads with "?".
+DesignHeaderText build_design_header_text(platform::Forms& forms,
+                                          std::optional<ComponentRef>* unreadable = nullptr);
+
+// "保存.QeHTML": writes the design file and its interface file into the
+// document's folder (html_file_path), asking for a folder while there is
+// none. True when both files were written.
+bool save_html_file(platform::Forms& forms);
+// "另存为.QeHTML": writes a copy where the user chooses; the document keeps
+// its own place and name. True when both files were written.
+bool save_html_file_as(platform::Forms& forms);
+// "打开.QeHTML": reads the chosen design file and, when it is one, replaces
+// the design, the page source and the document's place with it.
+void open_html_file(platform::Forms& forms);
+
+// Reads and checks the design file at `path` (a program text) and its
+// interface file. A file that cannot be read or is not a design file is
+// refused with a message; nothing changes then.
+std::optional<LoadedDesign> read_design_file_at(platform::Forms& forms, const Text& path);
+// Rebuilds the design from a checked design file on a cleared designer
+// (clear_design_surface first): components, records, combo box items,
+// counters, page, mode, page source, the document's place and its tab.
+void apply_loaded_design(platform::Forms& forms, const LoadedDesign& design, const Text& path);
+// Reads, clears the design surface and rebuilds; false (nothing changed)
+// when the file was refused.
+bool load_design_file(platform::Forms& forms, const Text& path);
+
+// Whether the HTML page holds work that was not saved: the design or the
+// page source differs from what was last saved, opened or left, and is not
+// empty.
+bool html_document_changed(platform::Forms& forms);
+// Takes the design and page source as they are now as saved.
+void mark_html_document_saved(platform::Forms& forms);
+// Before the HTML page is left: with unsaved work, asks Yes/No/Cancel
+// whether to save it first. Yes saves as "保存" does and goes on only when
+// the save succeeded; No goes on; Cancel stays. True to go on.
+bool confirm_leaving_html_document(platform::Forms& forms);
+
+// Binds the open, save and save-as items, the toolbar buttons that pop up
+// their menus, "退出" and the main window's close.
+void bind_design_document(platform::Forms& forms);
+
+}  // namespace corvane::project

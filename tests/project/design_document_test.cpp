@@ -1,0 +1,361 @@
+// Saving, opening and leaving the HTML page on the running program.
+#include <QPlainTextEdit>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "app/program_fixture.h"
+#include "codegen/design_file.h"
+#include "common/cipher.h"
+#include "common/files.h"
+#include "designer/tools.h"
+#include "platform/editor/code_editor.h"
+#include "project/design_document.h"
+
+namespace corvane::app::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+using platform::Prop;
+using platform::ScriptedServices;
+
+class DesignDocument : public ProgramTest {
+ protected:
+  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
+  // The run folder as a program text, and a path in it.
+  Text dir() { return *transcode_bytes(run_dir_.string(), "UTF-8", "GB2312"); }
+  Text in_dir(std::string_view utf8_name) { return dir() + "/" + gb(utf8_name); }
+  fs::path native(std::string_view utf8_name) { return run_dir_ / std::string(utf8_name); }
+
+  ComponentRef place(ComponentKind kind, int left, int top) {
+    designer::choose_tool(*forms_, kind);
+    driver_->drag(designer("窗口画板"), left, top, left + 60, top + 24);
+    return state().design.components_of(kind).back();
+  }
+  void choose(std::string_view item) { driver_->choose_menu(main(item)); }
+  void save_into_run_folder() {
+    services_.answer_folder(dir());
+    choose("保存.QeHTML");
+  }
+  void open(const Text& path) {
+    services_.answer_file(path);
+    choose("打开.QeHTML");
+  }
+  // The texts of the message boxes shown since the last call, in UTF-8.
+  std::vector<std::string> messages() {
+    std::vector<std::string> out;
+    for (const auto& r : services_.requests_of(ScriptedServices::RequestKind::message_box))
+      out.push_back(utf8(r.text));
+    services_.clear_requests();
+    return out;
+  }
+  std::string file(std::string_view utf8_name) {
+    return read_file(native(utf8_name)).value_or("<missing>");
+  }
+  std::string deciphered(std::string_view utf8_name) {
+    return utf8(decipher_bytes(file(utf8_name)).value_or("<not enciphered>"));
+  }
+  int component_count() {
+    int n = 0;
+    for (const auto& list : state().design.components) n += static_cast<int>(list.size());
+    return n;
+  }
+};
+
+// The header with its window handles, which differ from run to run, masked.
+std::string without_handles(const std::string& header) {
+  return std::regex_replace(header, std::regex("句柄=[0-9]+"), "句柄=#");
+}
+
+// What a save keeps of the design, to compare before and after a reload.
+struct Snapshot {
+  std::vector<std::vector<Text>> records;
+  std::vector<Text> combo_items;
+  std::vector<int> counters;
+  std::vector<std::string> components;  // kind, tag, geometry, caption of each
+  std::string page, interface_text, header;
+  bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshot(platform::Forms& f) {
+  Snapshot s;
+  const ProgramState& st = state();
+  for (ComponentKind k : kAllComponentKinds) {
+    s.records.push_back(st.design.records_of(k));
+    s.counters.push_back(st.design.counter[kind_index(k)]);
+    for (ComponentRef c : st.design.components_of(k)) {
+      s.components.push_back(utf8(kind_word(k)) + std::to_string(f.get_int(c, Prop::tag)) + " " +
+                             std::to_string(f.get_int(c, Prop::left)) + "," +
+                             std::to_string(f.get_int(c, Prop::top)) + "," +
+                             std::to_string(f.get_int(c, Prop::width)) + "," +
+                             std::to_string(f.get_int(c, Prop::height)) + " " +
+                             utf8(f.get_text(c, Prop::caption)));
+    }
+  }
+  s.combo_items = st.design.combo_items;
+  s.page = f.editor(main_control(f, "HTML_代码编辑框"))->utf8_text();
+  const DesignHeaderText h = project::build_design_header_text(f);
+  s.interface_text = utf8(h.interface_text);
+  s.header = without_handles(utf8(h.header));
+  return s;
+}
+
+TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
+  start_new_page();
+  for (ComponentKind k : kAllComponentKinds) place(k, 10 + 5 * kind_index(k), 10 + 30 * kind_index(k));
+  place(ComponentKind::label, 300, 10);  // 标签2
+  ProgramState& s = state();
+  const auto first = [&s](ComponentKind k) { return s.design.components_of(k).front(); };
+  forms_->set_text(first(ComponentKind::edit_box), Prop::caption, gb("一\r\n按钮 二"));
+  forms_->set_text(first(ComponentKind::text_box), Prop::caption, gb("你好\r\n世界"));
+  // A renamed radio button, its record following as the property grid keeps it.
+  forms_->set_text(first(ComponentKind::radio_button), Prop::caption, gb("窗口1男"));
+  Text& radio_record = s.design.records_of(ComponentKind::radio_button).front();
+  std::vector<Text> fields = split_at_delimiter(radio_record, "|");
+  fields[6] = gb("窗口1男");
+  radio_record = join_lines(fields, "|");
+  radio_record.pop_back();
+  forms_->set_grid_cell(first(ComponentKind::table), 0, 0, gb("2024-01-01"));
+  s.design.combo_items[0] = gb("组合框1|红|绿|");
+  forms_->set_text(kDesignerWindowRef, Prop::caption, gb("我的页"));
+  forms_->set_int(designer("窗口画板"), Prop::width, 900);
+  forms_->set_int(main("中文模式_选择框"), Prop::checked, 0);
+  forms_->set_int(main("英文模式_选择框"), Prop::checked, 1);
+  editor().set_text(gb("<html>\r\n<body>我的页</body>\r\n</html>"));
+  const Snapshot before = snapshot(*forms_);
+
+  save_into_run_folder();
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(s.html_file_path, dir() + "/");
+  const std::string plain = deciphered("无标题.QeHTML");
+  EXPECT_NE(plain.find("窗口1男|qovtemr名称|"), std::string::npos);
+  EXPECT_NE(plain.find("\r\nqovtemr|英文模式\r\n@#￥代码开始%&*\r\n<html>\r\n<body>我的页</body>\r\n</html>"),
+            std::string::npos);
+  EXPECT_EQ(utf8(file("无标题.JM")), before.interface_text);
+
+  // A new page (the editor's question answered Yes), then the file again.
+  driver_->choose_menu(main("新建(&X)"));
+  services_.answer_message(Answer::yes);
+  driver_->press(designer("图片框1"), 5, 5);
+  driver_->release(designer("图片框1"), 5, 5);
+  EXPECT_EQ(component_count(), 0);
+  EXPECT_TRUE(s.html_file_path.empty());
+  forms_->set_int(main("中文模式_选择框"), Prop::checked, 1);
+  forms_->set_int(main("英文模式_选择框"), Prop::checked, 0);
+  s.event_marks = {gb("按钮1|0")};
+  messages();
+
+  open(in_dir("无标题.QeHTML"));
+  EXPECT_TRUE(messages().empty());  // an empty page is replaced without asking
+  EXPECT_EQ(snapshot(*forms_), before);
+  EXPECT_EQ(s.html_file_path, dir() + "/" + gb("无标题"));
+  EXPECT_EQ(forms_->item_text(main("项目_高级选择夹"), 0), gb("无标题.QeHTML"));
+  EXPECT_EQ(forms_->get_int(main("英文模式_选择框"), Prop::checked), 1);
+  EXPECT_TRUE(s.event_marks.empty());
+  EXPECT_EQ(s.selected_name, gb("开发窗口"));
+  EXPECT_EQ(s.current_dialect, "HTML");
+  // Numbering goes on after the highest number.
+  const ComponentRef label = place(ComponentKind::label, 400, 300);
+  EXPECT_EQ(forms_->get_int(label, Prop::tag), 3);
+}
+
+TEST_F(DesignDocument, SavesGoWhereTheDocumentBelongs) {
+  start_new_page();
+  place(ComponentKind::label, 10, 10);
+  // A cancelled folder choice writes nothing.
+  choose("保存.QeHTML");
+  EXPECT_EQ(messages(), std::vector<std::string>{"你已经取消了保存文件！"});
+  EXPECT_TRUE(state().html_file_path.empty());
+  EXPECT_FALSE(fs::exists(native("无标题.QeHTML")));
+  // The first save asks for the folder, the next ones do not.
+  save_into_run_folder();
+  EXPECT_EQ(services_.requests_of(ScriptedServices::RequestKind::folder).size(), 1u);
+  EXPECT_EQ(file("无标题.JM"), "");  // no component with contents
+  place(ComponentKind::button, 10, 60);
+  choose("保存.QeHTML");
+  EXPECT_EQ(services_.requests_of(ScriptedServices::RequestKind::folder).size(), 1u);
+  EXPECT_NE(deciphered("无标题.QeHTML").find("按钮1|qovtemr名称|"), std::string::npos);
+  messages();
+
+  // Save as: the extension added, a copy written, the document left where it is.
+  services_.answer_file(in_dir("副本"));
+  choose("另存为.QeHTML");
+  EXPECT_EQ(messages(), std::vector<std::string>{"保存成功！"});
+  EXPECT_NE(deciphered("副本.QeHTML").find("按钮1|qovtemr名称|"), std::string::npos);
+  EXPECT_TRUE(fs::exists(native("副本.JM")));
+  EXPECT_EQ(state().html_file_path, dir() + "/");
+  EXPECT_EQ(forms_->item_text(main("项目_高级选择夹"), 0), gb("无标题.QeHTML"));
+  EXPECT_EQ(forms_->get_text(main("另存为_通用对话框"), Prop::title), gb("请选择要保存的路劲"));
+  choose("另存为.QeHTML");
+  EXPECT_EQ(messages(), std::vector<std::string>{"你已经取消了保存文件！"});
+
+  // Choosing the HTML tab by hand keeps the document's name.
+  forms_->set_sub_page_title(main("项目_高级选择夹"), 0, gb("我的页.QeHTML"));
+  driver_->choose_tab(main("项目_高级选择夹"), 1);
+  driver_->choose_tab(main("项目_高级选择夹"), 0);
+  choose("保存.QeHTML");
+  EXPECT_TRUE(fs::exists(native("我的页.QeHTML")));
+  EXPECT_TRUE(fs::exists(native("我的页.JM")));
+}
+
+TEST_F(DesignDocument, TextThatGb2312CannotHoldIsNeverSavedEmpty) {
+  start_new_page();
+  const ComponentRef edit = place(ComponentKind::edit_box, 10, 10);
+  save_into_run_folder();
+  const std::string saved = file("无标题.QeHTML");
+  messages();
+
+  editor().set_utf8_text("<p>\xF0\x9F\x98\x80</p>");  // U+1F600
+  choose("保存.QeHTML");
+  EXPECT_EQ(messages(), std::vector<std::string>{"文件未保存：代码编辑框中有无法以GB2312保存的字符，详见信息栏。"});
+  EXPECT_NE(utf8(forms_->get_text(main("信息_编辑框"), Prop::caption)).find("U+1F600"), std::string::npos);
+  EXPECT_EQ(file("无标题.QeHTML"), saved);
+
+  // The same character typed into an edit box on the page.
+  editor().set_text(gb("<p>"));
+  auto* box = qobject_cast<QPlainTextEdit*>(forms_->widget(edit));
+  ASSERT_NE(box, nullptr);
+  box->setPlainText(QString::fromUtf8("\xF0\x9F\x98\x80"));
+  choose("保存.QeHTML");
+  EXPECT_EQ(messages(), std::vector<std::string>{"文件未保存：编辑框1的文字中有无法以GB2312保存的字符。"});
+  EXPECT_EQ(file("无标题.QeHTML"), saved);
+}
+
+TEST_F(DesignDocument, BrokenFilesAreRefusedAndChangeNothing) {
+  start_new_page();
+  place(ComponentKind::label, 10, 10);
+  editor().set_text(gb("<p>原来的</p>"));
+  save_into_run_folder();
+  const Text path = state().html_file_path;
+  { std::ofstream(native("坏.QeHTML"), std::ios::binary) << "not a design file, only text."; }
+  {
+    std::ofstream out(native("截断.QeHTML"), std::ios::binary);
+    const std::string good = file("无标题.QeHTML");
+    out << good.substr(0, good.size() - 8);
+  }
+  fs::create_directories(native("目录.QeHTML"));
+  for (const char* name : {"坏.QeHTML", "截断.QeHTML", "目录.QeHTML", "没有.QeHTML"}) {
+    SCOPED_TRACE(name);
+    messages();
+    open(in_dir(name));
+    const std::vector<std::string> shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("文件未打开"), std::string::npos);
+    EXPECT_EQ(component_count(), 1);
+    EXPECT_EQ(utf8(*editor().text()), "<p>原来的</p>");
+    EXPECT_EQ(state().html_file_path, path);
+  }
+}
+
+TEST_F(DesignDocument, HandWrittenFileIsHeldToSaneValues) {
+  start();
+  // A picture path that names a device, one that does not decode, and a
+  // table far too large.
+  const auto write_design = [&](std::string_view name, std::string_view picture) {
+    const Text header = gb(
+        "表格7|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 左边=5$qovtemr& 上边=6$qovtemr& 宽度=99999999"
+        "$qovtemr& 高度=40$qovtemr& 行高=20$qovtemr& 列宽=30$qovtemr& 行数=100000000$qovtemr& 列数=2"
+        "$qovtemr& 边框=1$qovtemr& 间距=1$qovtemr& 距离=1$qovtemr& 边框颜色=#0$qovtemr& 左上颜色=#0"
+        "$qovtemr& 右下颜色=#0$qovtemr& 背景颜色=#0\r\n"
+        "窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
+        "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=") + Text(picture) +
+        gb("$qovtemr& 窗口标题=手写\r\nqovtemr|中文模式\r\n");
+    ASSERT_TRUE(write_file_atomic(native(name), design_file_bytes(header, gb("<p>"))));
+  };
+  { std::ofstream(native("坏图.jpg"), std::ios::binary) << "not a picture"; }
+  write_design("设备.QeHTML", "/dev/zero");
+  write_design("坏图.QeHTML", *transcode_bytes(native("坏图.jpg").string(), "UTF-8", "GB2312"));
+  for (const char* name : {"设备.QeHTML", "坏图.QeHTML"}) {
+    SCOPED_TRACE(name);
+    services_.answer_message(Answer::yes);  // the second replaces the first's page source
+    open(in_dir(name));
+    ASSERT_EQ(component_count(), 1);
+    const ComponentRef table = state().design.components_of(ComponentKind::table).front();
+    EXPECT_EQ(get(table, Prop::width), kMaxExtent);
+    EXPECT_EQ(get(table, Prop::row_count), kMaxTableRows);
+    EXPECT_EQ(get(table, Prop::tag), 7);
+    EXPECT_EQ(state().design.counter[kind_index(ComponentKind::table)], 7);
+    const ComponentRef canvas = designer("窗口画板");
+    EXPECT_FALSE(forms_->has_picture(canvas));
+    EXPECT_EQ(get(canvas, Prop::back_colour), 255);
+    EXPECT_EQ(utf8(state().page_background_colour_attr), " 背景颜色=#FF0000");
+    EXPECT_EQ(utf8(forms_->get_text(kDesignerWindowRef, Prop::caption)), "手写");
+    EXPECT_EQ(utf8(*editor().text()), "<p>");
+  }
+}
+
+// The question before unsaved work is left, for every way of leaving.
+TEST_F(DesignDocument, LeavingUnsavedWorkAsksFirst) {
+  enum class Way { quit, close, new_document, open_other };
+  struct Case {
+    const char* what;
+    Way way;
+    std::optional<Answer> answer;  // nothing: nothing changed, nothing asked
+    bool went_on;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"quit, Cancel", Way::quit, Answer::cancel, false, false},
+      {"quit, No", Way::quit, Answer::no, true, false},
+      {"quit, Yes", Way::quit, Answer::yes, true, true},
+      {"close, Cancel", Way::close, Answer::cancel, false, false},
+      {"close, Yes", Way::close, Answer::yes, true, true},
+      {"new, Cancel", Way::new_document, Answer::cancel, false, false},
+      {"new, No", Way::new_document, Answer::no, true, false},
+      {"open, Cancel", Way::open_other, Answer::cancel, false, false},
+      {"open, Yes", Way::open_other, Answer::yes, true, true},
+      {"quit unchanged", Way::quit, std::nullopt, true, false},
+      {"new unchanged", Way::new_document, std::nullopt, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    start_new_page();
+    place(ComponentKind::label, 10, 10);
+    save_into_run_folder();
+    fs::copy_file(native("无标题.QeHTML"), native("其他.QeHTML"));
+    fs::copy_file(native("无标题.JM"), native("其他.JM"));
+    if (c.answer) place(ComponentKind::button, 10, 60);
+    messages();
+    if (c.answer) services_.answer_message(*c.answer);
+    switch (c.way) {
+      case Way::quit: choose("退出"); break;
+      case Way::close: driver_->request_close(kMainWindow); break;
+      case Way::new_document: choose("新建(&X)"); break;
+      case Way::open_other:
+        services_.answer_file(in_dir("其他.QeHTML"));
+        choose("打开.QeHTML");
+        break;
+    }
+    const std::vector<std::string> shown = messages();
+    ASSERT_EQ(shown.size(), c.answer ? 1u : 0u);
+    if (c.answer) {
+      EXPECT_EQ(shown[0], "当前网页的设计或代码已改动，尚未保存！要先保存吗？");
+    }
+    bool went_on = false;
+    switch (c.way) {
+      case Way::quit:
+      case Way::close: went_on = !forms_->window_loaded(kMainWindow); break;
+      case Way::new_document: went_on = visible(designer("新建窗口_画板")); break;
+      case Way::open_other: went_on = state().html_file_path == dir() + "/" + gb("其他"); break;
+    }
+    EXPECT_EQ(went_on, c.went_on);
+    EXPECT_EQ(deciphered("无标题.QeHTML").find("按钮1|") != std::string::npos, c.saved);
+  }
+}
+
+TEST_F(DesignDocument, AFailedSaveOnLeavingStays) {
+  start_new_page();
+  place(ComponentKind::label, 10, 10);
+  services_.answer_message(Answer::yes);  // save first; the folder choice is cancelled
+  choose("退出");
+  EXPECT_EQ(messages(), (std::vector<std::string>{"当前网页的设计或代码已改动，尚未保存！要先保存吗？",
+                                                  "你已经取消了保存文件！"}));
+  EXPECT_TRUE(forms_->window_loaded(kMainWindow));
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

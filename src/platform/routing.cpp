@@ -86,9 +86,9 @@ Forms::Impl::~Impl() {
 }
 
 bool Forms::Impl::dispatch(ComponentRef r, EventKind kind, EventArgs& a) {
-  auto it = handlers.find({r.window, r.control, static_cast<int>(kind)});
-  if (it == handlers.end()) return false;
-  Handler h = it->second;  // the handler may rebind or destroy its control
+  const Handler* found = handlers.find(r, kind);
+  if (!found) return false;
+  Handler h = *found;  // the handler may rebind or destroy its control
   a.source = r;
   const ComponentRef saved = owner.event_source_;
   owner.event_source_ = r;

@@ -138,8 +138,7 @@ void Forms::destroy_window(int n) {
   for (auto& [num, other] : d_->windows)
     if (other.owner == n && !other.destroying) owned.push_back(num);
   for (int o : owned) destroy_window(o);
-  for (auto it = d_->handlers.begin(); it != d_->handlers.end();)
-    it = std::get<0>(it->first) == n ? d_->handlers.erase(it) : std::next(it);
+  d_->handlers.drop_window(n);
   for (auto it = d_->by_hwnd.begin(); it != d_->by_hwnd.end();)
     it = it->second.window == n ? d_->by_hwnd.erase(it) : std::next(it);
   if (capture_.window == n) capture_ = {};

@@ -63,7 +63,7 @@ class Writers : public ProgramTest {
            forms_->editor(main("HTML_代码编辑框"))->set_utf8_text("<内容>新</内容>\r\n");
            app::on_test_compile(*forms_);
            const Text report = forms_->get_text(main("信息_编辑框"), platform::Prop::caption);
-           return search_text(report, gb("失败")) == 0;
+           return !holds(report, gb("失败"));
          }},
     };
   }

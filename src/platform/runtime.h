@@ -71,6 +71,12 @@ struct Forms::Impl : public ControlHost {
     int next_number = 1;
     QRect reported;  // geometry last reported by moved / resized
     bool geometry_known = false;
+    // Top-level windows: the outer rectangle, frame included, last asked for
+    // by the program or made by the user, and the frame the window system
+    // drew around it then.
+    QRect outer;
+    QMargins margins;
+    bool refitting = false;
     bool destroying = false;
   };
   struct Binding {
@@ -152,6 +158,13 @@ struct Forms::Impl : public ControlHost {
   QRect window_geometry(const Window& w) const;
   // Raises moved and resized when the window's geometry changed.
   void check_window_geometry(int n);
+  // A top-level window moved or changed size: its client area is laid out
+  // again first, and when the window system now draws a frame of another
+  // size (it framed the window after it was shown) the window is fitted
+  // back into the outer rectangle asked for; then moved and resized are
+  // raised.
+  void window_geometry_changed(int n);
+  QMargins frame_margins(const Window& w) const;
   int window_int(const Window& w, Prop p) const;
   void set_window_int(Window& w, Prop p, int v);
 };

@@ -45,6 +45,7 @@ void show_page_properties(Forms& f) {
   const int canvas_colour = f.get_int(canvas, Prop::back_colour);
   const Text colour = colour_text(canvas_colour);
   f.reset_grid(grid);
+  state().grid_target = {};
   state().page_background_colour = colour + std::to_string(canvas_colour);
   PageView page;
   page.left = f.get_int(canvas, Prop::left);

@@ -133,6 +133,19 @@ void PagePatch::replace_line(int i, std::string_view line) {
   replace(i, 1, std::move(text));
 }
 
+void PagePatch::set_lines(const PageLines& lines, int first, int count, Text text) {
+  size_t at = 0;
+  bool same = true;
+  for (int i = first; i < first + count && same; ++i) {
+    const std::string_view line = lines[i];
+    same = at + line.size() + 2 <= text.size() && text.compare(at, line.size(), line) == 0 &&
+           text.compare(at + line.size(), 2, "\r\n") == 0;
+    at += line.size() + 2;
+  }
+  if (same && at == text.size() && (first + count < lines.size() || lines.ends_with_line_end())) return;
+  replace(first, count, std::move(text));
+}
+
 void PagePatch::end_with_line_end(const PageLines& lines) {
   if (lines.ends_with_line_end()) return;
   const int last = lines.size() - 1;

@@ -120,6 +120,9 @@ class PagePatch {
   void set_line(const PageLines& lines, int i, std::string_view line) {
     if (lines[i] != line) replace_line(i, line);
   }
+  // Lines first to first + count - 1 become `text` (whole lines, each ended
+  // by CR LF), with no edit when they already read so.
+  void set_lines(const PageLines& lines, int first, int count, Text text);
   void insert_before(int i, Text text) { replace(i, 0, std::move(text)); }
   // Makes sure the page ends with CR LF, as every patched page does: a last
   // line without one that no edit covers gets it.

@@ -33,6 +33,7 @@ void clear_design_surface(Forms& f) {
   ProgramState& s = state();
   for (ComponentRef& current : s.design.current) current = {};
   forget_selection();
+  s.edited_text_boxes.clear();
   s.dragging_component = 0;
   s.dragging_handle = 0;
   s.handle_press_x = 0;

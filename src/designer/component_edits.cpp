@@ -1,7 +1,6 @@
 #include "designer/component_edits.h"
 
 #include "app/ui.h"
-#include "designer/handles.h"
 #include "model/program_state.h"
 
 namespace corvane::designer {
@@ -18,21 +17,6 @@ void join_design_edit_box_lines(Forms& f, ComponentRef edit_box, int character) 
   f.set_int(edit_box, Prop::multi_line, 0);
   f.set_text(edit_box, Prop::caption, joined);
 }
-
-void nudge_combo_box_by_key(Forms& f, int key) {
-  const ComponentRef c = state().design.current[kind_index(ComponentKind::combo_box)];
-  if (!f.is_live(c)) return;
-  switch (key) {
-    case 37: f.set_int(c, Prop::left, f.get_int(c, Prop::left) - 1); break;
-    case 38: f.set_int(c, Prop::top, f.get_int(c, Prop::top) - 1); break;
-    case 39: f.set_int(c, Prop::left, f.get_int(c, Prop::left) + 1); break;
-    case 40: f.set_int(c, Prop::top, f.get_int(c, Prop::top) + 1); break;
-    default: return;
-  }
-  place_handles(f, c);
-}
-
-void mark_text_box_edited() { state().text_box_edited = 1; }
 
 void end_rectangle_bar_right_press(Forms& f) {
   ProgramState& s = state();

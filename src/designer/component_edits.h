@@ -1,6 +1,6 @@
 // Keyboard input and mouse buttons inside design components: Enter in an
-// edit box, the arrow keys in a combo box, a change of a text box's text and
-// the right release on a rectangle bar.
+// edit box and the right release on a rectangle bar (the arrow keys of a
+// combo box and a text box's text: code_sync.h).
 #pragma once
 
 #include "platform/forms.h"
@@ -11,13 +11,6 @@ namespace corvane::designer {
 // input mode reads "单行输入", its lines are joined (every CR LF removed) and
 // it becomes single-line.
 void join_design_edit_box_lines(platform::Forms& forms, ComponentRef edit_box, int character);
-
-// An arrow key (37 to 40) in a combo box moves the current combo box by one
-// pixel and its handles with it.
-void nudge_combo_box_by_key(platform::Forms& forms, int key);
-
-// Any change of a text box's text.
-void mark_text_box_edited();
 
 // The right release on a rectangle bar ends a drag and a pending placement.
 void end_rectangle_bar_right_press(platform::Forms& forms);

@@ -3,9 +3,8 @@
 #include <string>
 
 #include "app/ui.h"
+#include "designer/code_sync.h"
 #include "designer/handles.h"
-#include "designer/page_refresh.h"
-#include "designer/page_source.h"
 #include "designer/selection.h"
 #include "model/program_state.h"
 #include "platform/services.h"
@@ -62,9 +61,7 @@ void release_component(Forms& f, ComponentKind kind) {
   if (!f.is_live(c)) return;
   if (f.get_int(c, Prop::left) == s.press_position[0] && f.get_int(c, Prop::top) == s.press_position[1])
     return;
-  // An empty page is regenerated whole (only while dynamic generation is
-  // on); a page with text keeps it until its style rule is patched in place.
-  if (page_source_is_empty(f)) regenerate_page_and_preview(f);
+  sync_moved_geometry(f, kind, c);
 }
 
 }  // namespace corvane::designer

@@ -17,9 +17,9 @@ int drag_extra_offset(ComponentKind kind);
 // handles around it and writes its left and top into grid rows 2 and 3.
 void drag_component(platform::Forms& forms, ComponentKind kind);
 
-// The left release on a component of `kind`: ends the drag. With dynamic
-// generation on and the component moved, an empty page source is
-// regenerated whole.
+// The left release on a component of `kind`: ends the drag; when the
+// kind's current component now stands elsewhere than where it was pressed,
+// its new place goes into the page source (sync_moved_geometry).
 void release_component(platform::Forms& forms, ComponentKind kind);
 
 }  // namespace corvane::designer

@@ -1,11 +1,11 @@
 #include "designer/resize.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/ui.h"
+#include "designer/code_sync.h"
 #include "designer/handles.h"
-#include "designer/page_refresh.h"
-#include "designer/page_source.h"
 #include "designer/selection.h"
 #include "model/program_state.h"
 #include "platform/services.h"
@@ -91,16 +91,18 @@ void resize_by_handle(Forms& f, int n) {
   }
   // 5. The edges the handle stands for.
   const int hl = f.get_int(handle, Prop::left), ht = f.get_int(handle, Prop::top);
+  // A handle dragged past the opposite edge stops at a size of one pixel:
+  // a component never shrinks to nothing.
   if (h.left_edge) {
-    f.set_int(c, Prop::left, hl + f.get_int(handle, Prop::width));
+    f.set_int(c, Prop::left, std::min(hl + f.get_int(handle, Prop::width), s.anchor_right - 1));
     f.set_int(c, Prop::width, s.anchor_right - f.get_int(c, Prop::left));
   }
-  if (h.right_edge) f.set_int(c, Prop::width, hl - f.get_int(c, Prop::left));
+  if (h.right_edge) f.set_int(c, Prop::width, std::max(hl - f.get_int(c, Prop::left), 1));
   if (h.top_edge) {
-    f.set_int(c, Prop::top, ht + f.get_int(handle, Prop::height));
+    f.set_int(c, Prop::top, std::min(ht + f.get_int(handle, Prop::height), s.anchor_bottom - 1));
     f.set_int(c, Prop::height, s.anchor_bottom - f.get_int(c, Prop::top));
   }
-  if (h.bottom_edge) f.set_int(c, Prop::height, ht - f.get_int(c, Prop::top));
+  if (h.bottom_edge) f.set_int(c, Prop::height, std::max(ht - f.get_int(c, Prop::top), 1));
   // 6. The rows of the values the handle changes, read back.
   const ComponentRef grid = app::main_control(f, "高级表格1");
   auto write_row = [&](int row, Prop p) { f.set_grid_cell(grid, row, 1, std::to_string(f.get_int(c, p))); };
@@ -126,11 +128,8 @@ void release_handle(Forms& f, int n) {
   s.handle_press_y = 0;
   s.handle_press_x = 0;
   f.set_int(handle, Prop::border_style, 1);
-  if (!selected_component(f)) return;
-  if (!f.get_bool(app::main_control(f, "动态代码生成_选择框"), Prop::checked)) return;
-  // An empty page is regenerated whole; a page with text keeps it until the
-  // geometry is patched in place.
-  if (page_source_is_empty(f)) regenerate_page_and_preview(f);
+  // At every release, moved or not: the selection's geometry from the grid.
+  sync_resized_geometry(f);
 }
 
 }  // namespace corvane::designer

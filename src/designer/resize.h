@@ -18,14 +18,15 @@ void grab_handle(platform::Forms& forms, int n, int x, int y);
 void capture_selection_anchor(platform::Forms& forms);
 
 // A mouse move over handle n: its pointer, and while a handle drag is
-// active the resize step of that handle.
+// active the resize step of that handle; a handle dragged past the
+// opposite edge leaves a size of one pixel.
 void resize_by_handle(platform::Forms& forms, int n);
 
 // Places the handles around the selected component.
 void replace_handles_for_selection(platform::Forms& forms);
 
-// The left release on handle n: ends the drag. With dynamic generation on,
-// an empty page source is regenerated whole.
+// The left release on handle n: ends the drag, then carries the selected
+// component's geometry into the page source (sync_resized_geometry).
 void release_handle(platform::Forms& forms, int n);
 
 }  // namespace corvane::designer

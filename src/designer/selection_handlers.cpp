@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ui.h"
+#include "designer/code_sync.h"
 #include "designer/component_edits.h"
 #include "designer/drag.h"
 #include "designer/resize.h"
@@ -35,9 +36,15 @@ void bind_design_surface(Forms& f) {
   f.bind(app::kDesignerWindow, template_name(ComponentKind::edit_box), EventKind::character,
          [&f](EventArgs& a) { join_design_edit_box_lines(f, a.source, a.character); });
   f.bind(app::kDesignerWindow, template_name(ComponentKind::combo_box), EventKind::key_down,
-         [&f](EventArgs& a) { nudge_combo_box_by_key(f, a.key); });
+         [&f](EventArgs& a) { nudge_combo_box_by_key(f, a.source, a.key); });
   f.bind(app::kDesignerWindow, template_name(ComponentKind::text_box), EventKind::text_changed,
-         [](EventArgs&) { mark_text_box_edited(); });
+         [](EventArgs& a) { mark_text_box_edited(a.source); });
+  f.bind(app::kDesignerWindow, template_name(ComponentKind::text_box), EventKind::focus_out,
+         [&f](EventArgs& a) { sync_text_box_content_to_code(f, a.source); });
+  f.bind(app::kDesignerWindow, template_name(ComponentKind::table), EventKind::cell_edit_end,
+         [&f](EventArgs& a) { sync_table_cells_to_code(f, a.source); });
+  f.bind(app::kMainWindow, GB("返回事件_标签"), EventKind::label_feedback,
+         [&f](EventArgs& a) { nudge_selected_component(f, a.key); });
   f.bind(app::kDesignerWindow, template_name(ComponentKind::rectangle_bar), EventKind::right_up,
          [&f](EventArgs&) { end_rectangle_bar_right_press(f); });
   for (int n = 1; n <= 8; ++n) {

@@ -78,6 +78,14 @@ struct EditorHintState {
   HintStamp stamp;
 };
 
+// What the property grid "高级表格1" shows: the page, or one component by
+// its reference and kind.
+struct GridTarget {
+  int kind = -1;  // kind_index of the component; -1 for the page
+  ComponentRef ref;
+  bool is_page() const { return kind < 0; }
+};
+
 struct ProgramState {
   // 1. Design model.
   DesignModel design;
@@ -103,6 +111,7 @@ struct ProgramState {
   Text selected_button_name;
   Text copied_name;
   int selected_hwnd = 0;
+  GridTarget grid_target;              // set by every fill of the grid
   int copied_width = 0;
   int copied_height = 0;
 
@@ -124,7 +133,7 @@ struct ProgramState {
   int place_press_x = 0, place_press_y = 0;
   int rubber_band_active = 0;
   int placement_pending = 0;
-  int text_box_edited = 0;
+  std::vector<ComponentRef> edited_text_boxes;  // text boxes changed since their last sync
   int designer_width = 0, designer_height = 0;                  // size at the last resize
   int designer_initial_width = 0, designer_initial_height = 0;  // size when a new page was laid out
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ui.h"
+#include "model/program_state.h"
 
 namespace corvane::properties {
 
@@ -157,6 +158,7 @@ void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
   const ComponentValues values = read_component_values(f, kind, ref);
   const ComponentRef grid = app::main_control(f, "高级表格1");
   f.reset_grid(grid);
+  state().grid_target = {kind_index(kind), ref};
   const std::vector<app::GridRow> rows = component_property_rows(kind, values);
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     f.set_grid_cell(grid, row, 0, rows[row].caption);

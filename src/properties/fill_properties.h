@@ -41,8 +41,9 @@ const std::vector<EditorSetting>& component_property_editors(ComponentKind kind)
 ComponentValues read_component_values(platform::Forms& forms, ComponentKind kind, ComponentRef ref);
 
 // Resets the grid and writes the rows of the component `ref` of `kind`,
-// hides every editor control and shows the kind's own. Nothing happens
-// when `ref` is no longer a live control.
+// hides every editor control and shows the kind's own; the component
+// becomes the grid's target. Nothing happens when `ref` is no longer a
+// live control.
 void fill_properties(platform::Forms& forms, ComponentKind kind, ComponentRef ref);
 
 }  // namespace corvane::properties

@@ -116,10 +116,38 @@ TEST_F(Resizing, HandlesShowTheirArrowsAndOnlyLeftAndTopHandlesTakeAnchors) {
   EXPECT_EQ(state().anchor_bottom, top(ref) + height(ref));
 }
 
+// A handle dragged far past the opposite edge: the component keeps that
+// edge and a size of one pixel, and the grid shows it.
+TEST_F(Resizing, AHandleDraggedPastTheOppositeEdgeLeavesOnePixel) {
+  struct Case {
+    int handle, dx, dy;
+    int left, top, width, height;
+  };
+  const Case cases[] = {
+      {1, 200, 200, 179, 89, 1, 1},  {2, 0, 200, 100, 89, 80, 1},  {3, -200, 200, 100, 89, 1, 1},
+      {4, -200, 0, 100, 60, 1, 30},  {5, -200, -200, 100, 60, 1, 1}, {6, 0, -200, 100, 60, 80, 1},
+      {7, 200, -200, 179, 60, 1, 1}, {8, 200, 0, 179, 60, 1, 30},
+  };
+  start_design();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.handle);
+    const ComponentRef ref = put(ComponentKind::label, 100, 60, 80, 30);
+    select(ref);
+    driver_->drag(handle(c.handle), 4, 4, 4 + c.dx, 4 + c.dy, 3);
+    EXPECT_EQ(left(ref), c.left);
+    EXPECT_EQ(top(ref), c.top);
+    EXPECT_EQ(width(ref), c.width);
+    EXPECT_EQ(height(ref), c.height);
+    EXPECT_EQ(cell(2), std::to_string(c.left));
+    EXPECT_EQ(cell(3), std::to_string(c.top));
+    EXPECT_EQ(cell(4), std::to_string(c.width));
+    EXPECT_EQ(cell(5), std::to_string(c.height));
+    forms_->destroy_control(ref);
+  }
+}
+
 // The selection knows its kind: a radio button captioned like a button is
-// resized as the radio button it is. A handle dragged past the opposite
-// edge asks for a negative width: the control holds none below zero, and
-// the grid shows what it reports.
+// resized as the radio button it is.
 TEST_F(Resizing, TheSelectedKindIsResizedWhateverItsCaption) {
   start_design();
   const ComponentRef button = put(ComponentKind::button, 300, 200, 60, 24);
@@ -128,8 +156,8 @@ TEST_F(Resizing, TheSelectedKindIsResizedWhateverItsCaption) {
   select(radio);
   ASSERT_EQ(state().design.current[kind_index(ComponentKind::button)], button);
   driver_->drag(handle(4), 4, 4, -86, 4, 2);
-  EXPECT_EQ(width(radio), 0);
-  EXPECT_EQ(cell(4), "0");
+  EXPECT_EQ(width(radio), 1);
+  EXPECT_EQ(cell(4), "1");
   EXPECT_EQ(width(button), 60);
   EXPECT_EQ(left(button), 300);
 }

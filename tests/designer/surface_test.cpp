@@ -1,6 +1,7 @@
 // The component box tools, clearing the surface and the edits inside
 // components.
 #include "designer/clear_surface.h"
+#include "designer/code_sync.h"
 #include "designer/component_edits.h"
 #include "designer/resize.h"
 #include "designer/selection.h"
@@ -94,7 +95,7 @@ TEST_F(Clearing, DestroysEveryComponentAndForgetsThem) {
   // Nothing acts on the destroyed components any more.
   state().dragging_handle = 1;
   designer::resize_by_handle(*forms_, 5);
-  designer::nudge_combo_box_by_key(*forms_, 37);
+  designer::nudge_selected_component(*forms_, designer::kArrowLeftId);
   EXPECT_FALSE(visible(handle(1)));
   // An empty surface clears again without a fault.
   designer::clear_design_surface(*forms_);
@@ -146,12 +147,11 @@ TEST_F(ComponentEdits, EnterInMultiLineModeJoinsNothing) {
   EXPECT_EQ(search_text(forms_->get_text(edit, Prop::caption), "abcd"), -1);
 }
 
-TEST_F(ComponentEdits, ArrowKeysMoveTheCurrentComboBoxEvenWhenLocked) {
+TEST_F(ComponentEdits, ArrowKeysInTheSelectedComboBoxMoveItUnlessItIsLocked) {
   start_design();
   const ComponentRef combo = put(ComponentKind::combo_box, 50, 40, 60, 20);
   driver_->press(combo, 1, 1);
   driver_->release(combo, 1, 1);
-  forms_->set_int(combo, Prop::mouse_pointer, designer::kLockedPointer);
   const struct {
     int key, left, top;
   } steps[] = {{37, 49, 40}, {38, 49, 39}, {39, 50, 39}, {40, 50, 40}, {65, 50, 40}};
@@ -160,18 +160,23 @@ TEST_F(ComponentEdits, ArrowKeysMoveTheCurrentComboBoxEvenWhenLocked) {
     EXPECT_EQ(left(combo), step.left) << step.key;
     EXPECT_EQ(top(combo), step.top) << step.key;
     EXPECT_EQ(left(handle(1)), step.left - 8) << step.key;
+    // The grid shows the new place.
+    EXPECT_EQ(cell(2), std::to_string(step.left)) << step.key;
+    EXPECT_EQ(cell(3), std::to_string(step.top)) << step.key;
   }
-  // The grid keeps the rows of the selection.
+  // A locked combo box stays where it is, as it does under a drag.
+  forms_->set_int(combo, Prop::mouse_pointer, designer::kLockedPointer);
+  driver_->key(combo, 39, platform::kShiftKey);
+  EXPECT_EQ(left(combo), 50);
   EXPECT_EQ(cell(2), "50");
-  EXPECT_EQ(cell(3), "40");
 }
 
 TEST_F(ComponentEdits, TextBoxChangesAndRectangleBarRightReleases) {
   start_design();
   const ComponentRef text_box = put(ComponentKind::text_box, 10, 10, 80, 40);
-  EXPECT_EQ(state().text_box_edited, 0);
+  EXPECT_TRUE(state().edited_text_boxes.empty());
   driver_->type(text_box, "a");
-  EXPECT_EQ(state().text_box_edited, 1);
+  EXPECT_EQ(state().edited_text_boxes, std::vector<ComponentRef>{text_box});
   const ComponentRef bar = put(ComponentKind::rectangle_bar, 100, 100, 40, 20);
   ProgramState& s = state();
   s.dragging_component = 1;

@@ -1,0 +1,121 @@
+#include "designer/code_sync.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/ui.h"
+#include "codegen/content_sync.h"
+#include "designer/component_state.h"
+#include "designer/handles.h"
+#include "designer/page_source.h"
+#include "designer/page_sync.h"
+#include "designer/selection.h"
+#include "model/program_state.h"
+
+namespace corvane::designer {
+
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+ComponentRef property_grid(Forms& f) { return app::main_control(f, "高级表格1"); }
+
+// A component text that cannot be stored in GB2312 would reach the page as
+// "?": the page keeps what it had and the information pane says so.
+void refuse_unreadable_text(Forms& f, const Text& name) {
+  show_information(f, GB("组件") + name + GB("的文字中有无法以GB2312保存的字符，代码未改动。"));
+}
+
+}  // namespace
+
+Text code_name(Forms& f, ComponentKind kind, ComponentRef component) {
+  if (kind == ComponentKind::radio_button || kind == ComponentKind::check_box)
+    return f.get_text(component, Prop::caption);
+  return component_name(kind, f.get_int(component, Prop::tag));
+}
+
+Geometry geometry_from_grid(Forms& f) {
+  const ComponentRef grid = property_grid(f);
+  return {f.grid_cell(grid, 2, 1), f.grid_cell(grid, 3, 1), f.grid_cell(grid, 4, 1), f.grid_cell(grid, 5, 1)};
+}
+
+void sync_resized_geometry(Forms& f) {
+  const std::optional<Selection> sel = selected_component(f);
+  if (!sel) return;
+  const Text name = code_name(f, sel->kind, sel->ref);
+  sync_page_source(f, [&](const PageLines& lines, PageMode mode) {
+    return patch_resized_geometry(lines, sel->kind, mode, name, geometry_from_grid(f));
+  });
+}
+
+void sync_moved_geometry(Forms& f, ComponentKind kind, ComponentRef component) {
+  const Text name = code_name(f, kind, component);
+  sync_page_source(f, [&](const PageLines& lines, PageMode mode) {
+    return patch_moved_geometry(lines, kind, mode, name, geometry_from_grid(f));
+  });
+}
+
+void nudge_selected_component(Forms& f, int hot_key_id) {
+  int dx = 0, dy = 0;
+  switch (hot_key_id) {
+    case kArrowLeftId: dx = -1; break;
+    case kArrowUpId: dy = -1; break;
+    case kArrowRightId: dx = 1; break;
+    case kArrowDownId: dy = 1; break;
+    default: return;
+  }
+  // Only the component the grid shows and the selection names, alive and
+  // not locked: never a stale selection, never the page.
+  const std::optional<Selection> sel = selected_component(f);
+  if (!sel) return;
+  const GridTarget& target = state().grid_target;
+  if (target.kind != kind_index(sel->kind) || target.ref != sel->ref) return;
+  const ComponentRef c = sel->ref;
+  if (f.get_int(c, Prop::mouse_pointer) == kLockedPointer) return;
+  if (dx != 0) f.set_int(c, Prop::left, f.get_int(c, Prop::left) + dx);
+  if (dy != 0) f.set_int(c, Prop::top, f.get_int(c, Prop::top) + dy);
+  const ComponentRef grid = property_grid(f);
+  f.set_grid_cell(grid, 2, 1, std::to_string(f.get_int(c, Prop::left)));
+  f.set_grid_cell(grid, 3, 1, std::to_string(f.get_int(c, Prop::top)));
+  sync_moved_geometry(f, sel->kind, c);
+  place_handles(f, c);
+}
+
+void nudge_combo_box_by_key(Forms& f, ComponentRef combo, int key) {
+  if (key < 37 || key > 40 || state().selected_ref != combo) return;
+  nudge_selected_component(f, kArrowLeftId + (key - 37));
+}
+
+void sync_table_cells_to_code(Forms& f, ComponentRef table) {
+  if (!f.is_live(table)) return;
+  const Text name = component_name(ComponentKind::table, f.get_int(table, Prop::tag));
+  const FormsComponentReader reader(f);
+  sync_page_source(f, [&](const PageLines& lines, PageMode mode) {
+    const Text rows = table_rows_text(reader, table, mode);
+    return reader.unreadable() ? PagePatch() : patch_table_rows(lines, mode, name, rows);
+  });
+  if (reader.unreadable()) refuse_unreadable_text(f, name);
+}
+
+void mark_text_box_edited(ComponentRef text_box) {
+  std::vector<ComponentRef>& edited = state().edited_text_boxes;
+  if (std::find(edited.begin(), edited.end(), text_box) == edited.end()) edited.push_back(text_box);
+}
+
+void sync_text_box_content_to_code(Forms& f, ComponentRef text_box) {
+  std::vector<ComponentRef>& edited = state().edited_text_boxes;
+  const auto mark = std::find(edited.begin(), edited.end(), text_box);
+  if (mark == edited.end()) return;
+  edited.erase(mark);
+  if (!f.is_live(text_box)) return;
+  const Text name = component_name(ComponentKind::text_box, f.get_int(text_box, Prop::tag));
+  const FormsComponentReader reader(f);
+  sync_page_source(f, [&](const PageLines& lines, PageMode mode) {
+    const Text text = reader.text(text_box);
+    return reader.unreadable() ? PagePatch() : patch_text_box_content(lines, mode, name, text);
+  });
+  if (reader.unreadable()) refuse_unreadable_text(f, name);
+}
+
+}  // namespace corvane::designer

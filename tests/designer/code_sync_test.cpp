@@ -1,0 +1,344 @@
+// Design changes carried into the page source in place, through the real
+// program: resize releases, drops, arrow-key nudges, table cells and text
+// boxes, in both modes, with dynamic generation on and off; the live preview
+// file and the engine's layout follow, and the user's editor state survives.
+#include <filesystem>
+
+#include "app/page_properties.h"
+#include "common/files.h"
+#include "designer/code_sync.h"
+#include "designer/page_refresh.h"
+#include "designer/selection.h"
+#include "designer/surface_fixture.h"
+#include "platform/editor/code_editor.h"
+#include "platform/editor/web_browser.h"
+
+namespace corvane::app::testing {
+namespace {
+
+using platform::Prop;
+
+class CodeSync : public SurfaceTest {
+ protected:
+  void set_modes(bool dynamic, bool chinese) {
+    forms_->set_int(main("动态代码生成_选择框"), Prop::checked, dynamic);
+    forms_->set_int(main("中文模式_选择框"), Prop::checked, chinese);
+    forms_->set_int(main("英文模式_选择框"), Prop::checked, !chinese);
+  }
+  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
+  Text page() { return editor().text().value_or("(unreadable)"); }
+  std::filesystem::path preview_file() { return run_dir_ / "测试程序" / "Corvane动态测试.html"; }
+  std::optional<std::string> preview() { return read_file(preview_file()); }
+  // The whole page regenerated from the design, as an empty editor gets it.
+  Text regenerate() {
+    editor().clear_all();
+    designer::regenerate_page_and_preview(*forms_);
+    return page();
+  }
+  void select(ComponentRef ref) {
+    driver_->press(ref, 1, 1);
+    driver_->release(ref, 1, 1);
+  }
+  // `page` with its one line `before` (GB2312, whole) replaced by `after`.
+  static Text with_line(const Text& page, const Text& before, const Text& after) {
+    const Text whole = "\r\n" + before + "\r\n";
+    const int at = search_text(page, whole);
+    EXPECT_GT(at, 0) << utf8(before);
+    if (at < 0) return page;
+    EXPECT_EQ(search_text(page, whole, at + 1), -1) << utf8(before);
+    Text out = page;
+    out.replace(static_cast<size_t>(at - 1), whole.size(), "\r\n" + after + "\r\n");
+    return out;
+  }
+  static Text rule_line(bool chinese, int l, int t, int w, int h) {
+    const std::string v[] = {std::to_string(l), std::to_string(t), std::to_string(w), std::to_string(h)};
+    return chinese ? gb("左边:" + v[0] + "px; 上边:" + v[1] + "px; 宽度:" + v[2] + "px; 高度:" + v[3] + "px;")
+                   : "left:" + v[0] + "px; top:" + v[1] + "px; width:" + v[2] + "px; height:" + v[3] + "px;";
+  }
+  static Text position_line(bool chinese, int l, int t) {
+    return chinese ? gb("左边:" + std::to_string(l) + "px; 上边:" + std::to_string(t) + "px;")
+                   : "left:" + std::to_string(l) + "px; top:" + std::to_string(t) + "px;";
+  }
+  static Text button_line(bool chinese, int w, int h) {
+    const std::string size = std::to_string(w) + "px;" + (chinese ? "高度:" : "height:") + std::to_string(h) + "px; >";
+    return chinese ? gb("<输入域 类型=普通按钮 标题=按钮1 样式=宽度:" + size)
+                   : gb("<INPUT type=Button  value=按钮1 style=width:" + size);
+  }
+};
+
+// Each handle of the resize table of the surface tests, on a label at
+// (100, 60), 80 x 30: pressed at (4, 4), released at (14, 11).
+TEST_F(CodeSync, EveryResizeHandleReleasePatchesTheStyleRuleInEachMode) {
+  struct Case {
+    int handle, left, top, width, height;
+  };
+  const Case cases[] = {{1, 108, 65, 72, 25}, {2, 100, 65, 80, 25}, {3, 100, 65, 88, 25}, {4, 100, 60, 88, 30},
+                        {5, 100, 60, 88, 35}, {6, 100, 60, 80, 35}, {7, 108, 60, 72, 35}, {8, 108, 60, 72, 30}};
+  for (bool chinese : {true, false}) {
+    SCOPED_TRACE(chinese ? "Chinese" : "English");
+    start_design();
+    set_modes(true, chinese);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.handle);
+      const ComponentRef label = put(ComponentKind::label, 100, 60, 80, 30);
+      const Text before = regenerate();
+      select(label);
+      driver_->drag(handle(c.handle), 4, 4, 14, 11, 2);
+      EXPECT_EQ(page(), with_line(before, rule_line(chinese, 100, 60, 80, 30),
+                                  rule_line(chinese, c.left, c.top, c.width, c.height)));
+      // The preview holds the new geometry (translated in Chinese mode, which
+      // drops the blanks).
+      const std::optional<std::string> file = preview();
+      ASSERT_TRUE(file.has_value());
+      EXPECT_NE(search_text(replace_all(*file, " ", ""),
+                            replace_all(rule_line(false, c.left, c.top, c.width, c.height), " ", "")),
+                -1);
+      forms_->destroy_control(label);
+      state().design = {};
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(CodeSync, AResizedButtonGetsItsPositionInTheRuleAndItsSizeInItsElement) {
+  for (bool chinese : {true, false}) {
+    SCOPED_TRACE(chinese ? "Chinese" : "English");
+    start_design();
+    set_modes(true, chinese);
+    const ComponentRef button = put(ComponentKind::button, 100, 60, 80, 30);
+    const Text before = regenerate();
+    select(button);
+    driver_->drag(handle(1), 4, 4, 14, 11, 2);  // to (108, 65), 72 x 25
+    EXPECT_EQ(page(), with_line(with_line(before, position_line(chinese, 100, 60), position_line(chinese, 108, 65)),
+                                button_line(chinese, 80, 30), button_line(chinese, 72, 25)));
+    // A release without a move writes the same values again: no change.
+    const Text resized = page();
+    driver_->drag(handle(5), 4, 4, 4, 4, 1);
+    EXPECT_EQ(page(), resized);
+    // A handle dragged past the opposite edge: one pixel, in the page too.
+    driver_->drag(handle(4), 4, 4, -300, 4, 3);
+    EXPECT_EQ(width(button), 1);
+    EXPECT_NE(search_text(page(), button_line(chinese, 1, 25)), -1);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(CodeSync, ADropPatchesThePositionAndThePreviewShowsIt) {
+  start_design();
+  set_modes(true, false);
+  const ComponentRef label = put(ComponentKind::label, 100, 60, 80, 30);
+  const ComponentRef button = put(ComponentKind::button, 300, 200, 80, 30);
+  const Text before = regenerate();
+  driver_->drag(label, 6, 5, 36, 25, 3);
+  ASSERT_EQ(left(label), 130);
+  driver_->drag(button, 6, 5, 6, 45, 3);  // vertical only
+  ASSERT_EQ(top(button), 240);
+  const Text expected = with_line(with_line(before, rule_line(false, 100, 60, 80, 30), rule_line(false, 130, 80, 80, 30)),
+                                  position_line(false, 300, 200), position_line(false, 300, 240));
+  EXPECT_EQ(page(), expected);
+  EXPECT_EQ(preview(), expected);
+  // The engine lays the button out where it was dropped.
+  platform::WebBrowser& browser = *forms_->browser(main("实时运行网页_超文本浏览框"));
+  ASSERT_TRUE(browser.wait_until_loaded());
+  EXPECT_EQ(browser.run_script_sync("(() => { const r = document.getElementById('按钮1').getBoundingClientRect();"
+                                    " return r.left + ',' + r.top; })()"),
+            "300,240");
+  // A click writes nothing; neither does a locked component, which stays.
+  select(button);
+  EXPECT_EQ(page(), expected);
+  forms_->set_int(label, Prop::mouse_pointer, designer::kLockedPointer);
+  driver_->drag(label, 6, 5, 36, 25, 3);
+  EXPECT_EQ(left(label), 130);
+  EXPECT_EQ(page(), expected);
+}
+
+TEST_F(CodeSync, ADropInChineseModePatchesAnEnglishPageInItsOwnKeys) {
+  start_design();
+  set_modes(true, false);
+  const ComponentRef box = put(ComponentKind::text_box, 100, 60, 80, 30);
+  const Text before = regenerate();
+  set_modes(true, true);
+  driver_->drag(box, 6, 5, 16, 5, 2);
+  EXPECT_EQ(page(), with_line(before, rule_line(false, 100, 60, 80, 30), rule_line(false, 110, 60, 80, 30)));
+  const std::optional<std::string> file = preview();
+  ASSERT_TRUE(file.has_value());
+  EXPECT_NE(search_text(*file, "left:110px"), -1);
+}
+
+TEST_F(CodeSync, ArrowKeysNudgeTheSelectedComponentAndItsRule) {
+  start_design();
+  set_modes(true, true);
+  const ComponentRef label = put(ComponentKind::label, 0, 60, 80, 30);
+  const ComponentRef button = put(ComponentKind::button, 300, 200, 80, 30);
+  const Text before = regenerate();
+  select(label);
+  driver_->key_to_window(kDesignerWindow, 37);  // Left: to -1, nothing clamped
+  EXPECT_EQ(left(label), -1);
+  EXPECT_EQ(cell(2), "-1");
+  EXPECT_EQ(left(handle(1)), -9);
+  EXPECT_EQ(page(), with_line(before, rule_line(true, 0, 60, 80, 30), rule_line(true, -1, 60, 80, 30)));
+  driver_->key_to_window(kDesignerWindow, 39);
+  driver_->key_to_window(kDesignerWindow, 40);
+  EXPECT_EQ(page(), with_line(before, rule_line(true, 0, 60, 80, 30), rule_line(true, 0, 61, 80, 30)));
+  const std::optional<std::string> file = preview();
+  ASSERT_TRUE(file.has_value());
+  EXPECT_NE(search_text(*file, "top:61px"), -1);
+
+  // A button gets left and top only.
+  select(button);
+  driver_->key_to_window(kDesignerWindow, 38);
+  EXPECT_EQ(top(button), 199);
+  EXPECT_NE(search_text(page(), position_line(true, 300, 199)), -1);
+
+  // Nothing moves when the grid shows the page (choosing the HTML tab shows
+  // it and keeps the selection), when the page is selected, when the
+  // selection is locked, or once it is gone.
+  const Text nudged = page();
+  app::show_page_properties(*forms_);
+  driver_->key_to_window(kDesignerWindow, 39);
+  EXPECT_EQ(left(button), 300);
+  select(button);
+  driver_->press(designer("窗口画板"), 500, 400);
+  driver_->release(designer("窗口画板"), 500, 400);
+  driver_->key_to_window(kDesignerWindow, 39);
+  EXPECT_EQ(left(button), 300);
+  select(button);
+  forms_->set_int(button, Prop::mouse_pointer, designer::kLockedPointer);
+  driver_->key_to_window(kDesignerWindow, 39);
+  EXPECT_EQ(left(button), 300);
+  forms_->destroy_control(button);
+  driver_->key_to_window(kDesignerWindow, 39);
+  EXPECT_EQ(page(), nudged);
+
+  // With dynamic generation off the component moves, the page stays.
+  set_modes(false, true);
+  select(label);
+  driver_->key_to_window(kDesignerWindow, 39);
+  EXPECT_EQ(left(label), 1);
+  EXPECT_EQ(page(), nudged);
+}
+
+TEST_F(CodeSync, AnEditedTableCellRewritesTheTablesRows) {
+  for (bool chinese : {true, false}) {
+    SCOPED_TRACE(chinese ? "Chinese" : "English");
+    start_design();
+    set_modes(true, chinese);
+    const ComponentRef table = put(ComponentKind::table, 100, 60, 200, 90);
+    forms_->set_int(table, Prop::row_count, 2);
+    forms_->set_int(table, Prop::column_count, 3);
+    regenerate();
+    select(table);
+    ASSERT_TRUE(driver_->edit_cell(table, 0, 0, gb("甲<b>")));
+    const int rows = get(table, Prop::row_count), columns = get(table, Prop::column_count);
+    ASSERT_GT(rows, 0);
+    ASSERT_GT(columns, 1);
+    Text first_row = chinese ? gb("<表格行><表格列>甲<b></表格列>") : gb("<TR><TD>甲<b></TD>");
+    for (int c = 1; c < columns; ++c) {
+      first_row += chinese ? gb("<表格列>") : "<TD>";
+      first_row += forms_->grid_cell(table, 0, c);
+      first_row += chinese ? gb(c + 1 < columns ? "</表格列>" : "</表格列></表格行>")
+                           : (c + 1 < columns ? "</TD>" : "</TD></TR>");
+    }
+    EXPECT_NE(search_text(page(), "\r\n" + first_row + "\r\n"), -1) << utf8(page());
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(CodeSync, ATextBoxIsWrittenByItsOwnNameWhenItLosesTheFocus) {
+  start_design();
+  set_modes(true, false);
+  const ComponentRef first = put(ComponentKind::text_box, 100, 60, 80, 30);
+  const ComponentRef second = put(ComponentKind::text_box, 300, 60, 80, 30);
+  regenerate();
+  select(first);
+  driver_->type(first, "a<&");
+  driver_->type(second, "");  // the focus moves: the first box is written
+  const int at = search_text(page(), gb("<DIV id=文本框1>"));
+  ASSERT_GT(at, 0);
+  EXPECT_NE(search_text(page(), "a<&<BR>\r\n</FONT>", at), -1) << utf8(page());
+  EXPECT_EQ(state().edited_text_boxes.size(), 0u);
+  // The second box was not edited: its focus leaving writes nothing.
+  const Text written = page();
+  driver_->type(first, "");
+  EXPECT_EQ(page(), written);
+
+  // Typed while dynamic generation is off: never carried by the sync.
+  set_modes(false, false);
+  driver_->type(second, "b");
+  driver_->type(first, "");
+  set_modes(true, false);
+  driver_->type(second, "");
+  driver_->type(first, "");
+  EXPECT_EQ(page(), written);
+}
+
+// The first label's rule stands above the caret and the first visible line;
+// its left grows by two digits, so the caret moves two bytes with its text.
+TEST_F(CodeSync, APatchKeepsTheUsersUndoCaretAndScroll) {
+  start_design();
+  set_modes(true, false);
+  for (int i = 0; i < 60; ++i) put(ComponentKind::label, 5 + (i % 10) * 60, 10 + (i / 10) * 40, 20, 20);
+  const ComponentRef first = state().design.components_of(ComponentKind::label).front();
+  const Text before = regenerate();
+  platform::CodeEditor& e = editor();
+  const int caret = e.position_from_line(300) + 3;
+  e.set_selection(caret, caret);
+  e.set_first_visible_line(280);
+  ASSERT_EQ(e.first_visible_line(), 280);
+  driver_->drag(first, 6, 5, 106, 5, 2);
+  ASSERT_EQ(left(first), 105);
+  EXPECT_EQ(page(), with_line(before, rule_line(false, 5, 10, 20, 20), rule_line(false, 105, 10, 20, 20)));
+  EXPECT_EQ(e.caret(), caret + 2);
+  EXPECT_EQ(e.line_from_position(e.caret()), 300);
+  EXPECT_EQ(e.first_visible_line(), 280);
+  e.undo();
+  EXPECT_EQ(page(), before);
+}
+
+TEST_F(CodeSync, AnEmptyPageIsRegeneratedWholeInEachMode) {
+  for (bool chinese : {true, false}) {
+    SCOPED_TRACE(chinese ? "Chinese" : "English");
+    start_design();
+    set_modes(true, chinese);
+    const ComponentRef label = put(ComponentKind::label, 100, 60, 80, 30);
+    driver_->drag(label, 6, 5, 36, 25, 3);
+    ASSERT_EQ(left(label), 130);
+    EXPECT_NE(search_text(page(), rule_line(chinese, 130, 80, 80, 30)), -1);
+    EXPECT_NE(search_text(page(), gb("标签1")), -1);
+    const std::optional<std::string> file = preview();
+    ASSERT_TRUE(file.has_value());
+    EXPECT_NE(search_text(*file, "left:130px"), -1) << *file;
+    editor().clear_all();
+    driver_->drag(handle(5), 4, 4, 14, 11, 2);
+    EXPECT_NE(search_text(page(), rule_line(chinese, 130, 80, 88, 35)), -1);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(CodeSync, WithGenerationOffNothingIsWritten) {
+  start_design();
+  set_modes(true, false);
+  const ComponentRef label = put(ComponentKind::label, 100, 60, 80, 30);
+  const ComponentRef table = put(ComponentKind::table, 300, 60, 200, 90);
+  const ComponentRef box = put(ComponentKind::text_box, 100, 200, 80, 30);
+  const Text before = regenerate();
+  std::filesystem::remove(preview_file());
+  set_modes(false, false);
+  driver_->drag(label, 6, 5, 36, 25, 3);
+  driver_->drag(handle(4), 4, 4, 14, 4, 2);
+  driver_->key_to_window(kDesignerWindow, 39);
+  select(table);
+  driver_->edit_cell(table, 0, 0, "x");
+  driver_->type(box, "y");
+  driver_->type(label, "");
+  EXPECT_EQ(left(label), 131);
+  EXPECT_EQ(page(), before);
+  EXPECT_FALSE(std::filesystem::exists(preview_file()));
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

@@ -306,6 +306,18 @@ bool Forms::Impl::app_filter(QWidget* w, QEvent* e) {
     e->accept();
     return true;
   }
+  if (t == QEvent::ContextMenu) {
+    // A control whose right press the program handles (a design component
+    // opens "组件操作") shows no menu of its own besides, nor do its parts
+    // (a text area, a scroll bar).
+    for (QObject* o = w; o; o = o->parent()) {
+      const auto it = refs.find(o);
+      if (it == refs.end()) continue;
+      const ComponentRef r = it->second;
+      return handlers.count({r.window, r.control, static_cast<int>(EventKind::right_down)}) > 0;
+    }
+    return false;
+  }
   if (t == QEvent::KeyPress && !hot_keys.empty()) {
     auto* ke = static_cast<QKeyEvent*>(e);
     if ((ke->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;

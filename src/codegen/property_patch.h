@@ -9,8 +9,8 @@
 // its new value as the grid's cell or editor control shows it. The handler
 // entry is properties/property_patch.h:
 //
-//   patch_component_property(forms, kind, ref, {PatchProperty::caption, gb("确定")});
-//   patch_page_property(forms, {PatchProperty::background_colour, gb("#FF0000")});
+//   patch_component_source(forms, kind, ref, {PatchProperty::caption, gb("确定")});
+//   patch_page_source_property(forms, {PatchProperty::background_colour, gb("#FF0000")});
 //
 // patch_property_of_row gives the property of a grid row by its caption
 // (column 0), for the kinds that carry that row into the page source.

@@ -8,6 +8,7 @@ packages=(
   libjpeg-dev nettle-dev
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev llvm
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -19,6 +19,8 @@
 #include "platform/services.h"
 #include "project/design_document.h"
 #include "project/start_page.h"
+#include "reference/library_docs.h"
+#include "reference/reference_tree.h"
 
 namespace corvane::app {
 
@@ -120,6 +122,8 @@ void exit_program(Forms& f) {
 void on_main_window_created(Forms& f) {
   ProgramState& s = state();
   design_property_grid(f);
+  // The reference tree's nodes belong to the form.
+  reference::fill_library_tree(f);
   // 1. Fill the screen; the moved and resized handlers lay out the panes.
   const platform::ScreenPoint screen = f.services().screen_size();
   f.set_int(kMainWindowRef, Prop::left, 0);
@@ -224,10 +228,17 @@ void bind_program_handlers(Forms& f) {
   project::bind_design_document(f);
   editors::bind_html_editor_hints(f);
   editors::bind_palettes(f);
+  reference::bind_library_tree(f);
 }
 
 void start_program(Forms& f, const Text& run_dir) {
   allocate_program_globals();
+  {
+    // Built once at start and dropped; the reference tree's lookups use the
+    // same index, built here.
+    std::vector<Text> names, docs;
+    reference::build_js_reference_tables(names, docs);
+  }
   platform::set_exit_routine(free_program_globals);
   state().run_dir = run_dir;
   bind_program_handlers(f);

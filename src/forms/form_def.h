@@ -55,6 +55,7 @@ struct ControlDef {
   int border = 1;            // border style: 0 none, 1 single
   std::vector<std::string_view> tips{};   // toolbar buttons: tip of each button ("" none)
   int period = 0;            // timer: period in ms, 0 = stopped
+  bool multi_line = false;   // edit box: wrapped lines and a vertical scroll bar
 };
 
 struct WindowDef {

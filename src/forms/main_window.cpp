@@ -231,13 +231,13 @@ WindowDef build() {
                .items = {"信息提示", "浏览测试网页", "编译监视器", "调试器", "实时运行网页"}});
   c.push_back({.number = 81, .name = "信息_编辑框", .kind = K::edit_box,
                .parent = kInfoTabs, .sub_page = 1,
-               .left = 3, .top = kPageTop, .width = 1000, .height = 191});
+               .left = 3, .top = kPageTop, .width = 1000, .height = 191, .multi_line = true});
   c.push_back({.number = 82, .name = "浏览测试网页_超文本浏览框", .kind = K::web_browser,
                .parent = kInfoTabs, .sub_page = 2,
                .left = 3, .top = kPageTop, .width = 1000, .height = 191});
   c.push_back({.number = 83, .name = "监视器_编辑框", .kind = K::edit_box,
                .parent = kInfoTabs, .sub_page = 3,
-               .left = 3, .top = kPageTop, .width = 1000, .height = 191});
+               .left = 3, .top = kPageTop, .width = 1000, .height = 191, .multi_line = true});
   c.push_back({.number = 84, .name = "实时运行网页_超文本浏览框", .kind = K::web_browser,
                .parent = kInfoTabs, .sub_page = 5,
                .left = 3, .top = kPageTop, .width = 1000, .height = 191});

@@ -309,9 +309,8 @@ std::vector<Text> Forms::items(ComponentRef r) const {
 }
 
 Text Forms::item_text(ComponentRef r, int index) const {
-  const auto all = items(r);
-  if (index < 0 || index >= static_cast<int>(all.size())) return {};
-  return all[static_cast<size_t>(index)];
+  const Control* c = d_->control(r);
+  return c ? c->item_text(index) : Text();
 }
 
 void Forms::set_items(ComponentRef r, const std::vector<Text>& list) {

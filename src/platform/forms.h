@@ -216,6 +216,9 @@ class Forms {
 
   // Tree views: items by their index in definition order, -1 for none.
   void set_tree_items(ComponentRef ref, const std::vector<TreeItemDef>& items);
+  // The tree's image list: the bytes of each picture (XPM, PNG or another
+  // format Qt reads), indexed by the items' image and selected-image numbers.
+  void set_tree_pictures(ComponentRef ref, const std::vector<std::string>& pictures);
   int tree_parent(ComponentRef ref, int item) const;
   // The item's indent level, counting the item itself (a top item is 1); 0 for none.
   int tree_level(ComponentRef ref, int item) const;

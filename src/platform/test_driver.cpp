@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include "platform/controls/tree.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
 
@@ -253,6 +254,10 @@ void TestDriver::choose_tree_item(ComponentRef tree, int index) {
   if (!t) return;
   const int count = forms_.get_int(tree, Prop::item_count);
   if (index < 0 || index >= count) return;
+  if (auto* tw = dynamic_cast<TreeWidget*>(t)) {
+    tw->setCurrentItem(tw->order[static_cast<size_t>(index)]);
+    return;
+  }
   // Definition order is the tree's pre-order.
   QTreeWidgetItemIterator it(t);
   for (int i = 0; *it; ++it, ++i) {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #ifdef CORVANE_HAVE_PLATFORM_EDITOR
 #include "platform/editor/code_editor.h"
@@ -174,6 +175,33 @@ TEST_F(KindsTest, TreeItemsByLevel) {
   forms->set_int(t, Prop::current_item, 3);  // program write: no event
   EXPECT_EQ(chosen, (std::vector<int>{2}));
   EXPECT_EQ(forms->get_text(t, Prop::caption), gb("属性"));
+}
+
+// The image list: each item shows the picture of its image index (and that
+// of its selected-image index when selected); pictures given after the items
+// apply to them too, and a picture that cannot be read shows none.
+TEST_F(KindsTest, TreePicturesByIndex) {
+  const ComponentRef t = ref("支持库_树型框");
+  auto xpm = [](const char* colour) {
+    return std::string("/* XPM */\nstatic const char* p[] = {\"2 2 1 1\", \"x c ") + colour +
+           "\", \"xx\", \"xx\"};\n";
+  };
+  auto* tree = qobject_cast<QTreeWidget*>(forms->widget(t));
+  ASSERT_NE(tree, nullptr);
+  auto colour = [&](int top, QIcon::Mode mode) {
+    const QIcon icon = tree->topLevelItem(top)->icon(0);
+    return icon.isNull() ? QColor() : icon.pixmap(QSize(2, 2), mode).toImage().pixelColor(0, 0);
+  };
+  forms->set_tree_items(t, {{gb("甲"), 1, 0, 0}, {gb("乙"), 1, 1, 0}, {gb("丙"), 1, -1, -1}, {gb("丁"), 1, 2, 2}});
+  forms->set_tree_pictures(t, {xpm("#FF0000"), xpm("#0000FF"), "not a picture"});
+  EXPECT_EQ(colour(0, QIcon::Normal), QColor(255, 0, 0));
+  EXPECT_EQ(colour(1, QIcon::Normal), QColor(0, 0, 255));
+  EXPECT_EQ(colour(1, QIcon::Selected), QColor(255, 0, 0));
+  EXPECT_TRUE(tree->topLevelItem(2)->icon(0).isNull());
+  EXPECT_TRUE(tree->topLevelItem(3)->icon(0).isNull());
+  // New items take the pictures already given.
+  forms->set_tree_items(t, {{gb("戊"), 1, 1, 1}});
+  EXPECT_EQ(colour(0, QIcon::Normal), QColor(0, 0, 255));
 }
 
 TEST_F(KindsTest, TimerTicksUntilPeriodZero) {

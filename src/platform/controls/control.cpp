@@ -121,6 +121,11 @@ bool Control::set_text(Prop p, const Text& bytes, const QString& q) {
   }
 }
 
+Text Control::item_text(int index) const {
+  const std::vector<Text> all = items();
+  return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<size_t>(index)] : Text();
+}
+
 void Control::set_items(const std::vector<Text>& list) {
   clear_items();
   for (const auto& t : list) add_item(t, -1);

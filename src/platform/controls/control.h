@@ -148,6 +148,8 @@ class Control {
 
   // Items of lists, combo boxes, tabs, toolbars and trees.
   virtual std::vector<Text> items() const { return {}; }
+  // One item's text; "" outside the items.
+  virtual Text item_text(int index) const;
   virtual void set_items(const std::vector<Text>& items);
   virtual int add_item(const Text& text, int picture) { return -1; }
   virtual void clear_items() {}

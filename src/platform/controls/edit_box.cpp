@@ -38,7 +38,7 @@ void EditBoxWidget::keyPressEvent(QKeyEvent* e) {
 
 void EditBoxControl::build(const BuildContext& ctx) {
   auto* e = new EditBoxWidget(ctx.parent);
-  if (kind == ControlKind::rich_edit) e->set_multi_line(true);
+  if (kind == ControlKind::rich_edit || (ctx.def && ctx.def->multi_line)) e->set_multi_line(true);
   e->setPlainText(ctx.caption());
   QObject::connect(e, &QPlainTextEdit::textChanged, &host(), [ev = events()] {
     if (ev.user()) ev.raise(EventKind::text_changed);

@@ -6,10 +6,27 @@
 
 namespace corvane::platform {
 
+// Each item keeps its index in definition order as its data.
+constexpr int kIndexRole = Qt::UserRole;
+
 int TreeWidget::index_of(const QTreeWidgetItem* it) const {
-  for (size_t i = 0; i < order.size(); ++i)
-    if (order[i] == it) return static_cast<int>(i);
-  return -1;
+  if (!it || it->treeWidget() != this) return -1;
+  const int i = it->data(0, kIndexRole).toInt();
+  return i >= 0 && i < static_cast<int>(order.size()) && order[static_cast<size_t>(i)] == it ? i : -1;
+}
+
+void TreeWidget::apply_pictures() {
+  auto picture = [&](int index) {
+    return index >= 0 && index < static_cast<int>(pictures.size()) ? pictures[static_cast<size_t>(index)]
+                                                                    : QPixmap();
+  };
+  for (size_t i = 0; i < order.size(); ++i) {
+    const TreeItemDef& d = defs[i];
+    QIcon icon(picture(d.image));
+    if (d.selected_image != d.image && !picture(d.selected_image).isNull())
+      icon.addPixmap(picture(d.selected_image), QIcon::Selected);
+    order[i]->setIcon(0, icon);
+  }
 }
 
 void TreeWidget::build(const std::vector<TreeItemDef>& items) {
@@ -26,6 +43,7 @@ void TreeWidget::build(const std::vector<TreeItemDef>& items) {
     const int parent = open.empty() ? -1 : open.back();
     auto* it = parent < 0 ? new QTreeWidgetItem(this) : new QTreeWidgetItem(order[static_cast<size_t>(parent)]);
     it->setText(0, to_qstring(d.text));
+    it->setData(0, kIndexRole, static_cast<int>(i));
     if (d.bold) {
       QFont f = it->font(0);
       f.setBold(true);
@@ -37,6 +55,7 @@ void TreeWidget::build(const std::vector<TreeItemDef>& items) {
     open.push_back(static_cast<int>(i));
   }
   for (size_t i = 0; i < items.size(); ++i) order[i]->setExpanded(items[i].expanded);
+  if (!pictures.empty()) apply_pictures();
 }
 
 void TreeControl::build(const BuildContext& ctx) {
@@ -71,6 +90,11 @@ std::vector<Text> TreeControl::items() const {
   return out;
 }
 
+Text TreeControl::item_text(int index) const {
+  const auto& defs = tree()->defs;
+  return index >= 0 && index < static_cast<int>(defs.size()) ? defs[static_cast<size_t>(index)].text : Text();
+}
+
 int TreeControl::add_item(const Text& text, int) {
   auto defs = tree()->defs;
   defs.push_back({text, 1});
@@ -85,13 +109,35 @@ std::optional<Text> TreeControl::caption(bool strict) const {
   return current ? text_out(current->text(0), strict) : Text();
 }
 
-void TreeControl::copy_own(const Control& tmpl) { tree()->build(static_cast<const TreeControl&>(tmpl).tree()->defs); }
+void TreeControl::copy_own(const Control& tmpl) {
+  const TreeWidget* from = static_cast<const TreeControl&>(tmpl).tree();
+  tree()->pictures = from->pictures;
+  tree()->setIconSize(from->iconSize());
+  tree()->build(from->defs);
+}
 
 void Forms::set_tree_items(ComponentRef r, const std::vector<TreeItemDef>& items) {
   auto* c = control_as<TreeControl>(r);
   if (!c) return;
   WriteGuard guard(host());
   c->tree()->build(items);
+}
+
+void Forms::set_tree_pictures(ComponentRef r, const std::vector<std::string>& pictures) {
+  auto* c = control_as<TreeControl>(r);
+  if (!c) return;
+  WriteGuard guard(host());
+  TreeWidget* t = c->tree();
+  t->pictures.clear();
+  int size = 0;
+  for (const std::string& bytes : pictures) {
+    QPixmap p;
+    p.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
+    size = std::max(size, p.height());
+    t->pictures.push_back(p);
+  }
+  if (size > 0) t->setIconSize(QSize(size, size));
+  t->apply_pictures();
 }
 
 int Forms::tree_parent(ComponentRef r, int item) const {

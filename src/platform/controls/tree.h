@@ -2,6 +2,7 @@
 // a user's change of the current item raises tree_selection_changed.
 #pragma once
 
+#include <QPixmap>
 #include <QTreeWidget>
 
 #include "platform/controls/control.h"
@@ -14,9 +15,12 @@ class TreeWidget : public Ctl<QTreeWidget> {
   std::vector<QTreeWidgetItem*> order;
   std::vector<int> parents, levels;
   std::vector<TreeItemDef> defs;
+  std::vector<QPixmap> pictures;  // the image list, by index
   int index_of(const QTreeWidgetItem* it) const;
   // Replaces every item: each goes under the nearest earlier item one level up.
   void build(const std::vector<TreeItemDef>& items);
+  // Gives every item the pictures of its image and selected-image indexes.
+  void apply_pictures();
 };
 
 class TreeControl : public Control {
@@ -25,6 +29,7 @@ class TreeControl : public Control {
   int get_int(Prop p) const override;
   void set_int(Prop p, int value) override;
   std::vector<Text> items() const override;
+  Text item_text(int index) const override;
   int add_item(const Text& text, int picture) override;
   void clear_items() override;
   TreeWidget* tree() const { return static_cast<TreeWidget*>(widget()); }

@@ -1,0 +1,52 @@
+#include "reference/reference_tree.h"
+
+#include "app/ui.h"
+#include "reference/library_docs.h"
+#include "reference/reference_data.h"
+
+namespace corvane::reference {
+
+using platform::EventArgs;
+using platform::EventKind;
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+ComponentRef library_tree_control(Forms& f) { return app::main_control(f, "支持库_树型框"); }
+
+}  // namespace
+
+void fill_library_tree(Forms& f) {
+  std::vector<platform::TreeItemDef> items;
+  const std::vector<TreeNode>& nodes = reference_index().tree;
+  items.reserve(nodes.size());
+  for (const TreeNode& n : nodes)
+    items.push_back({Text(n.text), n.level, n.picture, n.picture, n.bold, n.expanded});
+  const ComponentRef tree = library_tree_control(f);
+  f.set_tree_pictures(tree, node_pictures());
+  f.set_tree_items(tree, items);
+}
+
+void show_library_node_doc(Forms& f) {
+  const ComponentRef tree = library_tree_control(f);
+  f.set_int(app::main_control(f, "信息提示高级选择夹"), Prop::current_item, 0);
+  f.redraw(tree);
+  // The node, its parent and grandparent; a missing one reads as empty.
+  const int item = f.get_int(tree, Prop::current_item);
+  const int parent = item < 0 ? -1 : f.tree_parent(tree, item);
+  const int grandparent = parent < 0 ? -1 : f.tree_parent(tree, parent);
+  const Text sel = item < 0 ? Text() : f.item_text(tree, item);
+  const Text par = parent < 0 ? Text() : f.item_text(tree, parent);
+  const Text gp = grandparent < 0 ? Text() : f.item_text(tree, grandparent);
+  InfoBox box;
+  write_library_node_doc({sel, par, gp, f.tree_level(tree, item)}, box);
+  if (box.content) f.set_text(app::main_control(f, "信息_编辑框"), Prop::caption, *box.content);
+}
+
+void bind_library_tree(Forms& f) {
+  f.bind(app::kMainWindow, gb("支持库_树型框"), EventKind::tree_selection_changed,
+         [&f](EventArgs&) { show_library_node_doc(f); });
+}
+
+}  // namespace corvane::reference

@@ -32,12 +32,6 @@ Literal lit(const char* chinese_utf8, const char* english, bool chinese_knows_en
   return {gb(chinese_utf8), english, chinese_knows_english};
 }
 
-bool holds_one(std::string_view line, const Views& texts) {
-  for (std::string_view t : texts)
-    if (holds_whole(line, t)) return true;
-  return false;
-}
-
 // --- Values --------------------------------------------------------------------
 
 // How a key's old value ends: before "px" or ";" within its declaration,
@@ -425,7 +419,7 @@ struct Call {
   void for_block_lines(const Views& markers, F&& f) const {
     if (!block.closed()) return;
     for (int i = block.first; i <= block.last; ++i)
-      if (holds_one(lines[i], markers)) f(i);
+      if (holds_any(lines[i], markers)) f(i);
   }
 };
 
@@ -521,9 +515,10 @@ bool edit_picture_link(const Call& c) {
   static const Literal picture_closer = lit("</图片>", "</IMG>");
   const Views openers = opener.in(c.mode), closers = picture_closer.in(c.mode);
   const Text wrapper_open = link_opener_line(c), wrapper_close = link_closer().written(c.mode) + "\r\n";
-  for (int i = c.block.first; i <= c.block.last; ++i) {
-    if (holds_one(c.lines[i], openers)) c.patch.insert_before(i + 1, wrapper_open);
-    if (holds_one(c.lines[i], closers)) c.patch.insert_before(i + 1, wrapper_close);
+  // Lines go in after block lines, never after its last line.
+  for (int i = c.block.first; i < c.block.last; ++i) {
+    if (holds_any(c.lines[i], openers)) c.patch.insert_before(i + 1, wrapper_open);
+    if (holds_any(c.lines[i], closers)) c.patch.insert_before(i + 1, wrapper_close);
   }
   return true;
 }
@@ -579,7 +574,7 @@ LineSpan find_text_area(const Call& c) {
   LineSpan area = find_block_within(c.lines, c.block, BlockTags{openers, closers});
   if (area.opened() && !area.closed())
     for (int i = c.block.last + 1; i < c.lines.size() && area.last < 0; ++i)
-      if (holds_one(c.lines[i], closers)) area.last = i;
+      if (holds_any(c.lines[i], closers)) area.last = i;
   return area;
 }
 
@@ -646,9 +641,9 @@ bool edit_input_mode(const Call& c) {
       c.patch.replace(i, area.last - area.first + 1,
                       input_line(line, c.mode, c.value, attribute_text(text, false), true) + "\r\n");
       i = area.last;
-    } else if (holds_one(line, openers)) {
+    } else if (holds_any(line, openers)) {
       c.patch.set_line(c.lines, i, input_line(line, c.mode, c.value, std::nullopt, true));
-    } else if (holds_one(line, dropped)) {
+    } else if (holds_any(line, dropped)) {
       c.patch.replace(i, 1, Text());
     }
   }
@@ -668,11 +663,13 @@ bool edit_button_type(const Call& c) {
   const Views input = c.row.marker.in(c.mode), seen = form_seen.in(c.mode), dropped = form_dropped.in(c.mode);
   bool has_form = false;
   c.for_block_lines(seen, [&](int) { has_form = true; });
-  if (submit && !has_form) c.patch.insert_before(c.block.first + 1, form_line.written(c.mode) + "\r\n");
+  // The form line goes inside the block: a block of one line gets none.
+  if (submit && !has_form && c.block.first < c.block.last)
+    c.patch.insert_before(c.block.first + 1, form_line.written(c.mode) + "\r\n");
   const Text caption = attribute_text(c.cells.caption, false);
   for (int i = c.block.first; i <= c.block.last; ++i) {
     const std::string_view line = c.lines[i];
-    if (holds_one(line, input)) {
+    if (holds_any(line, input)) {
       Text rebuilt;
       if (const std::optional<std::string_view> tail = style_tail(line, c.mode)) {
         rebuilt = c.chinese() ? GB("<输入域 类型=") : Text("<INPUT type=");
@@ -684,7 +681,7 @@ bool edit_button_type(const Call& c) {
         rebuilt = input_line(line, c.mode, c.value, caption, false);
       }
       c.patch.set_line(c.lines, i, rebuilt);
-    } else if (!submit && holds_one(line, dropped)) {
+    } else if (!submit && holds_any(line, dropped)) {
       c.patch.replace(i, 1, Text());
     }
   }

@@ -1,5 +1,6 @@
 // Property edits carried into the page source in place: every kind's
-// properties in both modes over generated pages (with event attributes),
+// properties in both modes over generated pages (with event attributes,
+// and each edit done twice giving the page of the first),
 // the Chinese-mode edits of pages written in English, and small hand-edited
 // pages for the frame's edge cases, the safe values, the lines a request
 // inserts or drops, and the page's own body line.
@@ -57,8 +58,9 @@ void expect_key_cases(const Text& page, PageMode mode, const std::vector<KeyCase
   for (const KeyCase& c : cases) {
     const std::string after = utf8(replace_all(gb(c.line), gb(c.from), gb(c.to)));
     const Text expected = with_changes(page, {{c.line, after.c_str()}});
-    EXPECT_EQ(show(patched(page, c.kind, mode, c.name, c.property, c.value)), show(expected))
-        << c.name << " " << c.value;
+    const Text once = patched(page, c.kind, mode, c.name, c.property, c.value);
+    EXPECT_EQ(show(once), show(expected)) << c.name << " " << c.value;
+    EXPECT_EQ(show(patched(once, c.kind, mode, c.name, c.property, c.value)), show(once)) << "again " << c.name;
   }
 }
 
@@ -295,7 +297,14 @@ void expect_page_cases(const std::vector<PageCase>& cases) {
     if (c.after == nullptr) {
       EXPECT_TRUE(patch.empty()) << c.what << "\n" << show(apply_patch(lines, patch));
     } else {
-      EXPECT_EQ(show(apply_patch(lines, patch)), show(pilcrow(c.after))) << c.what;
+      const Text once = apply_patch(lines, patch);
+      EXPECT_EQ(show(once), show(pilcrow(c.after))) << c.what;
+      // The same request again leaves the page as it is.
+      const PageLines again(once);
+      EXPECT_EQ(show(apply_patch(again, patch_component_property(again, c.kind, c.mode, gb(c.name),
+                                                                 {c.property, gb(c.value)}, c.cells))),
+                show(once))
+          << "again " << c.what;
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "editors/editor_setup.h"
 #include "editors/html_editor.h"
 #include "editors/palettes.h"
+#include "events/event_choice.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
@@ -226,6 +227,7 @@ void bind_program_handlers(Forms& f) {
   bind_project_tabs(f);
   project::bind_start_page(f);
   project::bind_design_document(f);
+  events::bind_event_list(f);
   editors::bind_html_editor_hints(f);
   editors::bind_palettes(f);
   reference::bind_library_tree(f);

@@ -44,14 +44,11 @@ size_t find_text(std::string_view text, std::string_view pattern, size_t from, s
     const void* hit = std::memchr(d + i, pattern[0], last - i + 1);
     if (!hit) break;
     const size_t j = static_cast<size_t>(static_cast<const char*>(hit) - d);
-    // Back over the bytes of 0x80 or above before j: the byte after a byte
-    // below 0x80 begins a character, whether that byte was one or ended one.
-    size_t k = j;
-    while (k > known && static_cast<unsigned char>(d[k - 1]) >= 0x80) --k;
-    const bool begins = (j - k) % 2 == 0;
+    // j begins a character, or j + 1 does (j being a second byte).
+    known = character_start_from(text, j, known);
+    const bool begins = known == j;
     if (begins && (pattern.size() == 1 || std::memcmp(d + j + 1, pattern.data() + 1, pattern.size() - 1) == 0))
       return j;
-    known = begins ? j : j + 1;  // a second byte is followed by a character
     i = j + 1;
   }
   return std::string_view::npos;
@@ -68,7 +65,7 @@ namespace {
 bool word_character_at(std::string_view t, size_t i, size_t width) {
   const auto c = static_cast<unsigned char>(t[i]);
   if (width == 2) return !(c == 0xA1 && static_cast<unsigned char>(t[i + 1]) == 0xA1);
-  if (c >= 0x80) return true;  // a lone lead byte at the end
+  if (is_lead_byte(t[i])) return true;  // a lone lead byte at the end
   return std::isalnum(c) || c == '_' || c == '-';
 }
 
@@ -210,11 +207,8 @@ Text fold_to_half_width(std::string_view text) {
   for (;;) {
     const size_t j = std::min(next_a1, next_a3);
     if (j + 1 >= n) break;  // none left, or a lone lead byte at the end
-    size_t k = j;
-    while (k > known && static_cast<unsigned char>(d[k - 1]) >= 0x80) --k;
-    if ((j - k) % 2 != 0) {
-      known = j + 1;  // j was a second byte
-    } else {
+    known = character_start_from(text, j, known);  // j, or j + 1 when j is a second byte
+    if (known == j) {
       const auto a = static_cast<unsigned char>(d[j]);
       const auto b = static_cast<unsigned char>(d[j + 1]);
       char folded = 0;

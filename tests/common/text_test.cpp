@@ -28,6 +28,11 @@ TEST(SearchText, FindsFirstAndLastOccurrenceByBytePosition) {
       // A pattern that starts on a second byte never matches there.
       {gb("中国"), gb("中国").substr(1, 2), 1, -1, -1},
       {"abc", "c", 9, -1, 3},
+      // The euro sign (0x80) stands alone: the byte after it is found.
+      {gb("€") + "|", "|", 1, 2, 2},
+      {gb("€") + "\r\n", "\r\n", 1, 2, 2},
+      {std::string("\xB0\x80\x80;"), ";", 1, 4, 4},
+      {std::string("\x80\xB0;"), ";", 1, -1, -1},
       // Patterns that begin below 0x40 are found by byte and checked for a
       // character start: a lead byte swallows the CR after it.
       {gb("中国\r\n中\r\n"), "\r\n", 1, 5, 9},
@@ -99,6 +104,9 @@ TEST(SplitAtDelimiter, KeepsEmptyPiecesAndDropsEmptyRemainder) {
   EXPECT_EQ(split_at_delimiter(kBarTrail + "|x", "|"), (V{kBarTrail, "x"}));
   // A delimiter right after a lone lead byte is swallowed by it.
   EXPECT_EQ(split_at_delimiter(std::string("a\xB0\r\nb"), "\r\n"), (V{std::string("a\xB0\r\nb")}));
+  // A line ending in the euro sign (one byte, 0x80) still ends at its CR LF.
+  EXPECT_EQ(split_at_delimiter(std::string("\x05\x93\x93\x80\r\nb"), "\r\n"),
+            (V{std::string("\x05\x93\x93\x80"), "b"}));
   EXPECT_EQ(split_at_delimiter(gb("键|qovtemr|值"), "|qovtemr|"), (V{gb("键"), gb("值")}));
   // No delimiter: the whole text is the one piece.
   EXPECT_EQ(split_at_delimiter("a|b", ""), (V{"a|b"}));

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "editor_fixture.h"
@@ -37,6 +39,36 @@ TEST_F(HtmlEditor, TypedInitialsListTagNamesBesideTheCaretAndAClickAcceptsOne) {
   EXPECT_FALSE(visible(list));
   EXPECT_EQ(get(list, Prop::item_count), 0);
   EXPECT_TRUE(state().hints_of(HintEditor::html).typed_initials.empty());
+}
+
+// Up to four letters a "z" also finds a "zh" character; from the fifth the
+// fits are exact; from the tenth nothing is listed. 不支援框架 reads b zh y k j.
+TEST_F(HtmlEditor, LettersFitLooselyUpToFourExactlyFromFiveAndNotFromTen) {
+  const ComponentRef list = main("HTML_语法提示_超级列表框");
+  set_text("<|>");
+  type("bzyk");
+  EXPECT_TRUE(contains(items(), "不支援框架"));
+  type("j");
+  EXPECT_FALSE(contains(items(), "不支援框架"));
+  type("wjsmx");  // the tenth letter
+  EXPECT_EQ(get(list, Prop::item_count), 0);
+  EXPECT_FALSE(visible(list));
+  EXPECT_EQ(state().hints_of(HintEditor::html).typed_initials.size(), 10u);
+}
+
+// The range is found in the editor's own bytes, whatever number of Chinese
+// characters stands before the "<"; and no pending event runs while a
+// letter is handled.
+TEST_F(HtmlEditor, AfterAnOddNumberOfChineseCharactersTheRightRangeIsReplaced) {
+  set_text("甲乙丙<|>");
+  bool ran = false;
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
+  type("wj");
+  EXPECT_FALSE(ran);
+  driver_->choose_item(main("HTML_语法提示_超级列表框"), index_of("文件声明"));
+  EXPECT_EQ(text(), "甲乙丙<文件声明>");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(ran);
 }
 
 TEST_F(HtmlEditor, WithHintsOffTypingShowsNothingAndLeavesTheUndoButtons) {

@@ -1,6 +1,7 @@
 // The page-source line engine and the geometry patchers on any page: the
 // lines split and join back, spans lie inside the page, and a patch's edits
-// are in order, whole lines, and leave every other line byte for byte.
+// are in order, whole lines, and leave every other line byte for byte. (The
+// content patchers have their own target.)
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>

@@ -6,6 +6,7 @@
 #include "app/layout.h"
 #include "app/project_tabs.h"
 #include "app/shell_logic.h"
+#include "app/toolbar2.h"
 #include "app/ui.h"
 #include "designer/canvas.h"
 #include "designer/designer_window.h"
@@ -228,6 +229,7 @@ void bind_program_handlers(Forms& f) {
   designer::bind_canvas(f);
   bind_layout_handlers(f);
   bind_project_tabs(f);
+  bind_toolbar2(f);
   project::bind_start_page(f);
   project::bind_design_document(f);
   events::bind_event_list(f);

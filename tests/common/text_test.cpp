@@ -187,6 +187,18 @@ TEST(Transcode, ConvertsGbkAndReportsFailureApartFromEmptyInput) {
   EXPECT_EQ(transcode_bytes("亅|亅x", "UTF-8", "GB2312"), std::optional<std::string>(bar_text));
   EXPECT_EQ(first_unconvertible_utf8("ab中😀c"), "😀");
   EXPECT_EQ(first_unconvertible_utf8("ab中"), "");
+  // The line and code point of the first character that cannot be stored.
+  struct Case {
+    std::string_view utf8;
+    int line;
+    std::string code_point;
+  };
+  for (const Case& c : {Case{"ab\r\n中文", 0, ""}, Case{"a\r\nb\r\nc😀d\r\n€", 3, "U+1F600"},
+                        Case{"\r\n\r\n\xC3\xA9\xE2\x82\xAC\xE2\x80\xA8", 3, "U+2028"}}) {
+    const UnstorableCharacter bad = find_unstorable_character(c.utf8);
+    EXPECT_EQ(bad.line, c.line) << c.utf8;
+    EXPECT_EQ(bad.code_point, c.code_point) << c.utf8;
+  }
 }
 
 TEST(ReplaceAll, NeverMatchesOnASecondByte) {

@@ -1,13 +1,17 @@
-// A design of many placed components and the page holding their code, for
-// the benchmarks of work on big pages.
+// A page of many components for the benchmarks of page-source work: a
+// design placed through the test fixtures and its page generated whole.
 #pragma once
+
+#include <utility>
 
 #include "codegen/design_fixture.h"
 #include "codegen/generate_cn.h"
 #include "codegen/generate_en.h"
-#include "codegen/insert_code.h"
 
 namespace corvane::bench {
+
+using testing::DesignFixture;
+using testing::FakeComponent;
 
 // A design of `count` placed components and the page holding their code,
 // generated whole as the program does when it rebuilds the page (building
@@ -15,7 +19,7 @@ namespace corvane::bench {
 // `one_kind` places labels only, so the label writer rebuilds `count`
 // records per insertion; otherwise the kinds take turns.
 struct PageOfComponents {
-  testing::DesignFixture f;
+  DesignFixture f;
   ProgramState state;
   Text page;
   PageMode mode;
@@ -32,7 +36,7 @@ struct PageOfComponents {
   }
 
   void place(ComponentKind kind, int i) {
-    testing::FakeComponent c;
+    FakeComponent c;
     c.handle = 10000 + i;
     c.left = i % 800;
     c.top = (i * 7) % 600;
@@ -48,13 +52,6 @@ struct PageOfComponents {
     const ComponentRef ref = f.place(kind, std::move(c));
     f.design.current[kind_index(kind)] = ref;
     last_name = component_name(kind, f.design.counter[kind_index(kind)]);
-  }
-
-  InsertResult insert(ComponentKind kind, const PageLines& lines) {
-    state.design = std::move(f.design);
-    InsertResult r = insert_component_code(state, f.reader, kind, mode, last_name, &lines);
-    f.design = std::move(state.design);
-    return r;
   }
 
   Text last_name;

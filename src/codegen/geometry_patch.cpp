@@ -19,12 +19,6 @@ const Keys& english_keys(bool four) {
   return four ? k4 : k2;
 }
 
-bool holds_any_key(std::string_view line, const Keys& keys) {
-  for (std::string_view k : keys)
-    if (holds_whole(line, k)) return true;
-  return false;
-}
-
 // `text` cut into declarations, each with the ";" that ends it (the last may
 // have none).
 std::vector<std::string_view> declarations(std::string_view text) {
@@ -47,12 +41,12 @@ Text with_other_declarations(Text written, std::string_view text, const Keys& dr
   const std::vector<std::string_view> decls = declarations(text);
   int last_dropped = -1;
   for (int i = 0; i < static_cast<int>(decls.size()); ++i)
-    if (holds_any_key(decls[static_cast<size_t>(i)], dropped)) last_dropped = i;
+    if (holds_any(decls[static_cast<size_t>(i)], dropped)) last_dropped = i;
   for (int i = 0; i < static_cast<int>(decls.size()); ++i) {
     const std::string_view d = decls[static_cast<size_t>(i)];
     if (i > last_dropped) {
       written += d;
-    } else if (!holds_any_key(d, dropped)) {
+    } else if (!holds_any(d, dropped)) {
       const Text kept = trim_spaces(d);
       if (kept.empty() || kept == ";") continue;
       written += joint;
@@ -145,11 +139,11 @@ std::optional<Text> rewrite_rule_line(std::string_view line, PageMode mode, Rule
   const Keys& cn = chinese_keys(four);
   const Keys& en = english_keys(four);
   bool chinese_template = false;
-  if (mode == PageMode::chinese && holds_any_key(line, cn)) {
+  if (mode == PageMode::chinese && holds_any(line, cn)) {
     chinese_template = true;
   } else if (mode == PageMode::english && form == RuleForm::four_values_from_left) {
     if (!holds_whole(line, "left:")) return std::nullopt;
-  } else if (!holds_any_key(line, en)) {
+  } else if (!holds_any(line, en)) {
     return std::nullopt;
   }
   const Keys& keys = chinese_template ? cn : en;
@@ -185,8 +179,8 @@ void rewrite_style_rule_geometry(const PageLines& lines, LineSpan rule, PageMode
 std::optional<Text> rewrite_style_attribute_size(std::string_view line, PageMode mode, const Geometry& g) {
   static const Keys cn{GB("宽度:"), GB("高度:")}, en{"width:", "height:"};
   static const Keys both = joined(cn, en);
-  const bool chinese = mode == PageMode::chinese && holds_any_key(line, cn);
-  if (!chinese && !holds_any_key(line, en)) return std::nullopt;
+  const bool chinese = mode == PageMode::chinese && holds_any(line, cn);
+  if (!chinese && !holds_any(line, en)) return std::nullopt;
   const std::string_view attribute = chinese ? std::string_view(GB("样式=")) : "style=";
   const int at = search_whole(line, attribute);
   if (at < 0) return std::nullopt;
@@ -218,9 +212,9 @@ std::optional<Text> rewrite_style_attribute_size(std::string_view line, PageMode
 std::optional<Text> rewrite_attribute_size(std::string_view line, PageMode mode, const Geometry& g) {
   static const Keys cn{GB("宽度="), GB("高度=")}, en{"width=", "height="};
   const Keys* pair = nullptr;
-  if (mode == PageMode::chinese && holds_any_key(line, cn))
+  if (mode == PageMode::chinese && holds_any(line, cn))
     pair = &cn;
-  else if (holds_any_key(line, en))
+  else if (holds_any(line, en))
     pair = &en;
   if (!pair) return std::nullopt;
   Text out(line);
@@ -240,7 +234,7 @@ PagePatch patch_resized_geometry(const PageLines& lines, ComponentKind kind, Pag
     const LineSpan block = find_element_block(lines, name, element_tags(mode));
     const Keys& tags = tag_literals(kind, mode);
     for (int i = block.first; block.closed() && i < block.last; ++i) {
-      if (rule.contains(i) || !holds_any_key(lines[i], tags)) continue;
+      if (rule.contains(i) || !holds_any(lines[i], tags)) continue;
       const std::optional<Text> line = size_in_style_attribute(kind)
                                            ? rewrite_style_attribute_size(lines[i], mode, g)
                                            : rewrite_attribute_size(lines[i], mode, g);

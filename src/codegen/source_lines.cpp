@@ -12,13 +12,6 @@ int lone_breaks(std::string_view line) {
                           std::count(line.begin(), line.end(), '\n'));
 }
 
-// Whether the line holds any of the texts whole.
-bool holds_any_of(std::string_view line, const std::vector<std::string_view>& texts) {
-  for (std::string_view t : texts)
-    if (holds_whole(line, t)) return true;
-  return false;
-}
-
 // The block search shared by style rules, element blocks and blocks inside
 // them: lines from `from` to `to` (inclusive), `opens` telling an opening
 // line, which holds the bytes of `in_opener` (when not empty), and any of
@@ -35,7 +28,7 @@ LineSpan find_block(const PageLines& lines, int from, int to, std::string_view i
     }
     const std::string_view line = lines[i];
     if (opens(line)) span.first = i;
-    if (span.first >= 0 && holds_any_of(line, closers)) {
+    if (span.first >= 0 && holds_any(line, closers)) {
       span.last = i;
       break;
     }
@@ -62,7 +55,8 @@ PageLines::PageLines(std::string_view page) : page_(page) {
 }
 
 bool PageLines::ends_with_line_end() const {
-  return lines_.empty() || (page_.size() >= 2 && page_.substr(page_.size() - 2) == "\r\n");
+  return lines_.empty() || (page_.size() >= 2 && page_.substr(page_.size() - 2) == "\r\n" &&
+                            at_character_start(page_, page_.size() - 2));
 }
 
 int PageLines::editor_line(int i) const {
@@ -102,17 +96,17 @@ BlockTags element_tags(PageMode mode, bool opener_blank, bool closer_bracket) {
 LineSpan find_element_block(const PageLines& lines, std::string_view name, const BlockTags& tags) {
   if (name.empty()) return {};
   return find_block(lines, 0, lines.size() - 1, name, tags.closers, [&](std::string_view line) {
-    return holds_any_of(line, tags.openers) && holds_whole(line, name);
+    return holds_any(line, tags.openers) && holds_whole(line, name);
   });
 }
 
 LineSpan find_block_within(const PageLines& lines, LineSpan within, const BlockTags& tags) {
   if (!within.closed()) return {};
   return find_block(lines, within.first, std::min(within.last, lines.size() - 1), "", tags.closers,
-                    [&](std::string_view line) { return holds_any_of(line, tags.openers); });
+                    [&](std::string_view line) { return holds_any(line, tags.openers); });
 }
 
-bool holds_any(std::string_view line, std::initializer_list<std::string_view> texts) {
+bool holds_any(std::string_view line, const std::vector<std::string_view>& texts) {
   for (std::string_view t : texts)
     if (holds_whole(line, t)) return true;
   return false;

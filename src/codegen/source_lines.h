@@ -20,7 +20,6 @@
 // the inside of "margin-left:". Lines count from 0.
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -98,7 +97,7 @@ LineSpan find_element_block(const PageLines& lines, std::string_view name, const
 LineSpan find_block_within(const PageLines& lines, LineSpan within, const BlockTags& tags);
 
 // Whether the line holds any of the texts, each found whole (search_whole).
-bool holds_any(std::string_view line, std::initializer_list<std::string_view> texts);
+bool holds_any(std::string_view line, const std::vector<std::string_view>& texts);
 
 // One change of a patch: old lines first to first + count - 1 (count 0: an
 // insertion before line first) give way to `text`, whole lines each ended by

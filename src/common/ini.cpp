@@ -22,8 +22,8 @@ bool equal_names(std::string_view a, std::string_view b) {
   for (std::size_t i = 0; i < a.size(); ++i) {
     const auto ca = static_cast<unsigned char>(a[i]);
     const auto cb = static_cast<unsigned char>(b[i]);
-    if (ca >= 0x80) {
-      if (ca != cb || i + 1 >= a.size() || a[i + 1] != b[i + 1]) return false;
+    if (char_width_at(a, i) == 2) {
+      if (ca != cb || a[i + 1] != b[i + 1]) return false;
       ++i;
       continue;
     }

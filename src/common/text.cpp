@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 
@@ -44,14 +45,11 @@ size_t find_text(std::string_view text, std::string_view pattern, size_t from, s
     const void* hit = std::memchr(d + i, pattern[0], last - i + 1);
     if (!hit) break;
     const size_t j = static_cast<size_t>(static_cast<const char*>(hit) - d);
-    // Back over the bytes of 0x80 or above before j: the byte after a byte
-    // below 0x80 begins a character, whether that byte was one or ended one.
-    size_t k = j;
-    while (k > known && static_cast<unsigned char>(d[k - 1]) >= 0x80) --k;
-    const bool begins = (j - k) % 2 == 0;
+    // j begins a character, or j + 1 does (j being a second byte).
+    known = character_start_from(text, j, known);
+    const bool begins = known == j;
     if (begins && (pattern.size() == 1 || std::memcmp(d + j + 1, pattern.data() + 1, pattern.size() - 1) == 0))
       return j;
-    known = begins ? j : j + 1;  // a second byte is followed by a character
     i = j + 1;
   }
   return std::string_view::npos;
@@ -68,7 +66,7 @@ namespace {
 bool word_character_at(std::string_view t, size_t i, size_t width) {
   const auto c = static_cast<unsigned char>(t[i]);
   if (width == 2) return !(c == 0xA1 && static_cast<unsigned char>(t[i + 1]) == 0xA1);
-  if (c >= 0x80) return true;  // a lone lead byte at the end
+  if (is_lead_byte(t[i])) return true;  // a lone lead byte at the end
   return std::isalnum(c) || c == '_' || c == '-';
 }
 
@@ -210,11 +208,8 @@ Text fold_to_half_width(std::string_view text) {
   for (;;) {
     const size_t j = std::min(next_a1, next_a3);
     if (j + 1 >= n) break;  // none left, or a lone lead byte at the end
-    size_t k = j;
-    while (k > known && static_cast<unsigned char>(d[k - 1]) >= 0x80) --k;
-    if ((j - k) % 2 != 0) {
-      known = j + 1;  // j was a second byte
-    } else {
+    known = character_start_from(text, j, known);  // j, or j + 1 when j is a second byte
+    if (known == j) {
       const auto a = static_cast<unsigned char>(d[j]);
       const auto b = static_cast<unsigned char>(d[j + 1]);
       char folded = 0;
@@ -369,6 +364,38 @@ std::string first_unconvertible_utf8(std::string_view u) {
     const std::string_view ch = u.substr(i, w);
     if (!transcode_bytes(ch, "UTF-8", "GB2312")) return std::string(ch);
     i += w;
+  }
+  return {};
+}
+
+namespace {
+
+// "U+1F600": the code point of the first UTF-8 character of `u`.
+std::string code_point_text(std::string_view u) {
+  if (u.empty()) return "U+?";
+  const auto b = [&](size_t i) { return i < u.size() ? static_cast<unsigned char>(u[i]) & 0x3Fu : 0u; };
+  const auto c = static_cast<unsigned char>(u[0]);
+  unsigned cp = c;
+  if ((c >> 5) == 6) cp = ((c & 0x1Fu) << 6) | b(1);
+  else if ((c >> 4) == 14) cp = ((c & 0x0Fu) << 12) | (b(1) << 6) | b(2);
+  else if ((c >> 3) == 30) cp = ((c & 0x07u) << 18) | (b(1) << 12) | (b(2) << 6) | b(3);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "U+%04X", cp);
+  return buf;
+}
+
+}  // namespace
+
+UnstorableCharacter find_unstorable_character(std::string_view utf8_text) {
+  size_t start = 0;
+  int line = 1;
+  while (start < utf8_text.size()) {
+    size_t end = utf8_text.find('\n', start);  // UTF-8: a byte below 0x80 is a character
+    end = end == std::string_view::npos ? utf8_text.size() : end + 1;
+    const std::string_view text = utf8_text.substr(start, end - start);
+    if (!transcode_bytes(text, "UTF-8", "GB2312")) return {line, code_point_text(first_unconvertible_utf8(text))};
+    start = end;
+    ++line;
   }
   return {};
 }

@@ -1,8 +1,9 @@
 // Byte-text operations on the program's GB2312 texts.
 //
 // A text is a std::string of GB2312 (GBK) bytes. Positions count bytes and
-// start at 1; "not found" is -1. A byte of 0x80 or above starts a double-byte
+// start at 1; "not found" is -1. A byte of 0x81 or above starts a double-byte
 // character, and no search, split or trim ever matches on its second byte.
+// 0x80, the euro sign, stands alone.
 #pragma once
 
 #include <optional>
@@ -14,12 +15,15 @@ namespace corvane {
 
 using Text = std::string;
 
+// True for a byte that starts a double-byte character (0x81 and above).
+inline bool is_lead_byte(char c) { return static_cast<unsigned char>(c) >= 0x81; }
+
 // Width in bytes of the character that starts at byte `i` of `text`: 2 for a
-// lead byte (0x80 or above) with a byte after it, else 1 (a lone lead byte at
-// the end counts as one). Every walk over a text steps by this width, so
-// that nothing ever matches on a second byte.
+// lead byte with a byte after it, else 1 (a lone lead byte at the end counts
+// as one). Every walk over a text steps by this width, so that nothing ever
+// matches on a second byte.
 inline size_t char_width_at(std::string_view text, size_t i) {
-  return (static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size()) ? 2 : 1;
+  return (is_lead_byte(text[i]) && i + 1 < text.size()) ? 2 : 1;
 }
 
 // The first `limit` bytes of `text`, less one when byte `limit` would end
@@ -28,9 +32,8 @@ std::string_view leading_whole_characters(std::string_view text, size_t limit);
 
 // Byte index (from 0) of the first occurrence of `pattern` at or after byte
 // `from` that begins a character, or npos. Characters are counted from byte
-// `anchor` (at most `from`), which the caller knows to begin one: a byte
-// begins a character when the bytes of 0x80 or above between it and the last
-// byte below 0x80 (or `anchor`) before it are even in number. An empty
+// `anchor` (at most `from`), which the caller knows to begin one, or from the
+// last byte below 0x80 before a find (character_start_from). An empty
 // pattern is never found.
 size_t find_text(std::string_view text, std::string_view pattern, size_t from = 0, size_t anchor = 0);
 
@@ -40,14 +43,19 @@ size_t find_text(std::string_view text, std::string_view pattern, size_t from = 
 // at_character_start, with no walk over the characters before it.
 inline bool never_second_byte(char c) { return static_cast<unsigned char>(c) < 0x40; }
 
-// Whether byte `i` starts a character as the walk by char_width_at sees
-// it: after a byte below 0x80 a character starts, and the bytes of 0x80 and
-// above that follow pair up from there.
-inline bool at_character_start(std::string_view text, size_t i) {
-  size_t run = 0;
-  while (run < i && static_cast<unsigned char>(text[i - run - 1]) >= 0x80) ++run;
-  return run % 2 == 0;
+// The first character start at or after byte `i`, as the walk by
+// char_width_at sees it: after a byte below 0x80 a character starts, so only
+// the bytes of 0x80 and above right before `i` are walked, back to `known`
+// at most (a byte the caller knows to begin a character).
+inline size_t character_start_from(std::string_view text, size_t i, size_t known = 0) {
+  size_t at = i;
+  while (at > known && static_cast<unsigned char>(text[at - 1]) >= 0x80) --at;
+  while (at < i) at += char_width_at(text, at);
+  return at;
 }
+
+// Whether byte `i` starts a character.
+inline bool at_character_start(std::string_view text, size_t i) { return character_start_from(text, i) == i; }
 
 // Calls `f` with each piece of `text` between occurrences of `delimiter`, as
 // views into the text: the pieces of split_at_delimiter (empty pieces kept,
@@ -156,6 +164,16 @@ std::string utf8(std::string_view gb_text);
 // UTF-8 bytes, or "" when every character converts. For messages that say
 // which character could not be stored.
 std::string first_unconvertible_utf8(std::string_view utf8_text);
+
+// Where the first character of a UTF-8 text that GB2312 (GBK) cannot hold
+// lies: its line from 1 and its code point as "U+1F600". Line 0 (and no
+// code point) when every character converts. A large text is converted line
+// by line, not one character at a time.
+struct UnstorableCharacter {
+  int line = 0;
+  std::string code_point;
+};
+UnstorableCharacter find_unstorable_character(std::string_view utf8_text);
 
 }  // namespace corvane
 

@@ -80,7 +80,7 @@ const std::vector<FieldTarget>& record_targets(ComponentKind kind) {
 Text first_characters(const Text& text, int count) {
   size_t at = 0;
   for (int i = 0; i < count && at < text.size(); ++i) {
-    at += static_cast<unsigned char>(text[at]) >= 0x80 && at + 1 < text.size() ? 2 : 1;
+    at += char_width_at(text, at);
   }
   return text.substr(0, at);
 }

@@ -9,11 +9,16 @@
 #include <cstring>
 #include <vector>
 
+#include <QBuffer>
+#include <QImageReader>
 #include <jpeglib.h>
 
 namespace corvane::platform {
 
 namespace {
+
+// The largest picture decoded (in pixels), whatever its format says.
+constexpr long long max_picture_pixels = 1LL << 26;
 
 struct JpegError {
   jpeg_error_mgr mgr;
@@ -27,13 +32,28 @@ void jpeg_fail(j_common_ptr cinfo) {
 
 void jpeg_quiet(j_common_ptr) {}
 
+// The most memory libjpeg may take for its own buffers (a progressive
+// picture keeps all its coefficients); the decoded picture comes on top.
+constexpr long jpeg_memory_bytes = 256L << 20;
+// Each scan of a progressive JPEG walks the whole picture again, and
+// encoders write a dozen or so: a file may have at most 500 scans, and no
+// more than 40 the size of the largest picture, which keeps any file's
+// decoding well under a second.
+constexpr int max_jpeg_scans = 500;
+constexpr long long jpeg_scan_pixels = 40 * max_picture_pixels;
+
+void jpeg_progress(j_common_ptr cinfo) {
+  const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+  const long long pixels = static_cast<long long>(d->image_width) * d->image_height;
+  if (d->input_scan_number > max_jpeg_scans || d->input_scan_number * pixels > jpeg_scan_pixels)
+    jpeg_fail(cinfo);
+}
+
 bool is_jpeg(std::string_view b) {
   return b.size() >= 3 && static_cast<unsigned char>(b[0]) == 0xFF &&
          static_cast<unsigned char>(b[1]) == 0xD8 && static_cast<unsigned char>(b[2]) == 0xFF;
 }
 
-// The largest picture decoded (in pixels), whatever its format says.
-constexpr long long max_picture_pixels = 1LL << 26;
 
 constexpr size_t pcx_header_size = 128;
 // The 256-colour palette: a 0x0C marker, then 256 RGB triples, ending the file.
@@ -89,6 +109,31 @@ class PcxRuns {
   uchar value_ = 0;
 };
 
+// The Qt reader for the other formats, named by the file's first bytes;
+// nullptr for bytes that are none of them. Naming the format keeps every
+// other reader Qt may have away from the bytes.
+const char* qt_format_of(std::string_view b) {
+  if (b.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8)) return "PNG";
+  if (b.substr(0, 6) == "GIF87a" || b.substr(0, 6) == "GIF89a") return "GIF";
+  if (b.substr(0, 2) == "BM") return "BMP";
+  // Icons and cursors: a reserved zero, type 1 or 2.
+  if (b.size() >= 4 && b[0] == 0 && b[1] == 0 && (b[2] == 1 || b[2] == 2) && b[3] == 0) return "ICO";
+  return nullptr;
+}
+
+// Reads with the named reader alone. A declared size beyond the bound is
+// refused before any picture memory is taken; the readers' own allocation
+// limit (256 MB) covers the formats that declare none.
+QImage read_with_qt(QByteArray& data, const char* format) {
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  reader.setAutoDetectImageFormat(false);
+  const QSize size = reader.size();
+  if (size.isValid() && static_cast<long long>(size.width()) * size.height() > max_picture_pixels) return {};
+  return reader.read();
+}
+
 }  // namespace
 
 QImage decode_jpeg(std::string_view bytes) {
@@ -107,9 +152,18 @@ QImage decode_jpeg(std::string_view bytes) {
     return {};
   }
   jpeg_create_decompress(&cinfo);
+  cinfo.mem->max_memory_to_use = jpeg_memory_bytes;  // beyond it libjpeg fails: it has no backing store
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = jpeg_progress;
+  cinfo.progress = &progress;
   jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()),
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&cinfo, TRUE);
+  // The declared size is refused before decompression takes any memory for it.
+  if (static_cast<long long>(cinfo.image_width) * cinfo.image_height > max_picture_pixels) {
+    jpeg_destroy_decompress(&cinfo);
+    return {};
+  }
   cinfo.out_color_space = JCS_RGB;
   jpeg_start_decompress(&cinfo);
   const int w = static_cast<int>(cinfo.output_width), h = static_cast<int>(cinfo.output_height);
@@ -222,24 +276,17 @@ QImage decode_picture(std::string_view bytes) {
   // The image readers count bytes in an int; no picture file is that large.
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return {};
   if (is_jpeg(bytes)) return decode_jpeg(bytes);
-  const auto* data = reinterpret_cast<const uchar*>(bytes.data());
-  const int size = static_cast<int>(bytes.size());
-  // Icons and cursors carry no magic the readers agree on: name the format.
-  if (size >= 4 && data[0] == 0 && data[1] == 0 && (data[2] == 1 || data[2] == 2) && data[3] == 0) {
-    QImage img = QImage::fromData(data, size, "ICO");
-    if (!img.isNull()) return img;
-    if (data[2] == 2) {
-      // A cursor is an icon directory with type 2; the icon reader accepts
-      // it once the type says icon.
-      QByteArray copy(bytes.data(), size);
-      copy[2] = 1;
-      img = QImage::fromData(copy, "ICO");
-      if (!img.isNull()) return img;
-    }
+  if (is_pcx(bytes)) return decode_pcx(bytes);
+  const char* format = qt_format_of(bytes);
+  if (!format) return {};
+  QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QImage img = read_with_qt(data, format);
+  if (img.isNull() && data[2] == 2 && std::strcmp(format, "ICO") == 0) {
+    // A cursor is an icon directory with type 2; the icon reader accepts
+    // it once the type says icon.
+    data[2] = 1;
+    img = read_with_qt(data, format);
   }
-  QImage img = QImage::fromData(data, size);
-  // PCX has no reader of its own here: its header names it.
-  if (img.isNull() && is_pcx(bytes)) img = decode_pcx(bytes);
   return img;
 }
 

@@ -16,12 +16,11 @@ QString to_qstring(std::string_view gb_text) {
       ++i;
       continue;
     }
-    if (i + 1 < gb_text.size()) {
-      if (auto u = transcode_bytes(gb_text.substr(i, 2), "GB2312", "UTF-8")) {
-        out += QString::fromUtf8(u->data(), static_cast<qsizetype>(u->size()));
-        i += 2;
-        continue;
-      }
+    const size_t w = char_width_at(gb_text, i);
+    if (auto u = transcode_bytes(gb_text.substr(i, w), "GB2312", "UTF-8")) {
+      out += QString::fromUtf8(u->data(), static_cast<qsizetype>(u->size()));
+      i += w;
+      continue;
     }
     out += QChar(0xFFFD);
     ++i;

@@ -5,6 +5,7 @@
 
 #include "app/layout.h"
 #include "app/page_properties.h"
+#include "app/project_tabs.h"
 #include "app/ui.h"
 #include "common/files.h"
 #include "designer/clear_surface.h"
@@ -41,16 +42,6 @@ void inform(Forms& f, const Text& text) {
 }
 
 bool chinese_mode(Forms& f) { return f.get_int(main_control(f, "中文模式_选择框"), Prop::checked) == 1; }
-
-// The name the user knows a component by, for messages.
-Text component_label(Forms& f, ComponentRef ref) {
-  if (ref == kDesignerWindowRef) return GB("网页标题");
-  const DesignModel& d = state().design;
-  for (ComponentKind k : kAllComponentKinds)
-    for (ComponentRef c : d.components_of(k))
-      if (c == ref) return component_name(k, f.get_int(ref, Prop::tag));
-  return {};
-}
 
 // What a save writes: the header, the interface text and the page code, or
 // nothing when a text cannot be stored in GB2312 (the user is told which).
@@ -102,14 +93,7 @@ bool document_is_empty(Forms& f) {
 }
 
 // The designer window laid over the project tabs, its size left to the tabs.
-void lay_designer_over_tabs(Forms& f) {
-  const ComponentRef t = tabs(f);
-  app::set_designer_screen_top(f, f.get_int(t, Prop::top) + f.get_int(kMainWindowRef, Prop::top) + 31);
-  f.set_int(kDesignerWindowRef, Prop::height, f.get_int(t, Prop::height) - 28);
-  f.set_int(kDesignerWindowRef, Prop::width,
-            f.get_int(t, Prop::width) - f.get_int(main_control(f, "组件箱_分组框"), Prop::width) - 19);
-  app::set_designer_screen_left(f, f.get_int(t, Prop::left) + f.get_int(kMainWindowRef, Prop::left) + 10);
-}
+void lay_designer_over_tabs(Forms& f) { app::place_designer_window(f, 31, 19); }
 
 // The component's contents and caption, as its line gave them.
 void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {
@@ -175,6 +159,15 @@ void choose_file_item(Forms& f, std::string_view item, void (*command)(Forms&)) 
 }
 
 }  // namespace
+
+Text component_label(Forms& f, ComponentRef ref) {
+  if (ref == kDesignerWindowRef) return GB("网页标题");
+  const DesignModel& d = state().design;
+  for (ComponentKind k : kAllComponentKinds)
+    for (ComponentRef c : d.components_of(k))
+      if (c == ref) return component_name(k, f.get_int(ref, Prop::tag));
+  return {};
+}
 
 DesignHeaderText build_design_header_text(Forms& f, std::optional<ComponentRef>* unreadable) {
   ProgramState& s = state();
@@ -268,10 +261,7 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   // components: marks, picked events, the selection.
   for (std::vector<Text>& records : s.design.records) records.clear();
   s.design.combo_items = d.combo_items;
-  s.event_marks.clear();
-  s.event_mark_texts.clear();
-  for (Text& picked : s.design.picked_event) picked.clear();
-  s.picked_window_event.clear();
+  s.forget_bound_events();
   designer::select_page();
   // 7. Every component line, in order; nothing else runs meanwhile.
   for (const LoadedComponent& c : d.components) {
@@ -297,9 +287,7 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   if (editor) editor->clear_all();
   set_visible(f, editor_ref, true);
   set_visible(f, main_control(f, "组件箱_分组框"), false);
-  f.set_int(editor_ref, Prop::width,
-            f.get_int(kMainWindowRef, Prop::width) -
-                f.get_int(main_control(f, "功能高级选择夹"), Prop::width) - 19);
+  f.set_int(editor_ref, Prop::width, app::tab_page_editor_width(f));
   if (editor) editor->set_text(d.code);  // checked to convert when the file was read
   // 6. The counters.
   s.design.counter = d.counters;

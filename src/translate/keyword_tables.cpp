@@ -1,5 +1,6 @@
 #include "translate/keyword_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,13 +24,14 @@ struct RowCut {
 
 // Key and value of one row. A row without the delimiter keeps an empty key
 // and, as value, the row without as many leading bytes as the delimiter has
-// less one; that value is only ever reached by the empty word.
+// less one (the whole row for a delimiter of one byte or none); that value
+// is only ever reached by the empty word.
 RowCut cut_row(std::string_view row, std::string_view delimiter) {
   const int p = search_text(row, delimiter);
   RowCut cut;
   if (p > 1) cut.key = row.substr(0, static_cast<size_t>(p - 1));
   const long n = static_cast<long>(row.size()) - p - (static_cast<long>(delimiter.size()) - 1);
-  if (n > 0) cut.value = row.substr(row.size() - static_cast<size_t>(n));
+  if (n > 0) cut.value = row.substr(row.size() - std::min(static_cast<size_t>(n), row.size()));
   return cut;
 }
 

@@ -35,6 +35,9 @@ TEST(PageLines, SplitsAtCrLfAndCountsTheLinesAnEditorSees) {
       {"a\nb\r\nc\r\nd\re\n\r\nf", {"a\nb", "c", "d\re\n", "f"}, false, {0, 2, 3, 6}},
       // The second byte of a double-byte character is never a line end.
       {gb("中\r\n") + std::string("\xB0\r\nx"), {gb("中"), std::string("\xB0\r\nx")}, false, {0, 1}},
+      // Nor at the page's end: the last line keeps its bytes, and the page
+      // has no final line end.
+      {std::string("a\r\nb\x92\r\n"), {"a", std::string("b\x92\r\n")}, false, {0, 1}},
   };
   for (const Case& c : cases) {
     const PageLines lines(c.page);

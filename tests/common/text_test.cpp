@@ -28,6 +28,11 @@ TEST(SearchText, FindsFirstAndLastOccurrenceByBytePosition) {
       // A pattern that starts on a second byte never matches there.
       {gb("中国"), gb("中国").substr(1, 2), 1, -1, -1},
       {"abc", "c", 9, -1, 3},
+      // The euro sign (0x80) stands alone: the byte after it is found.
+      {gb("€") + "|", "|", 1, 2, 2},
+      {gb("€") + "\r\n", "\r\n", 1, 2, 2},
+      {std::string("\xB0\x80\x80;"), ";", 1, 4, 4},
+      {std::string("\x80\xB0;"), ";", 1, -1, -1},
       // Patterns that begin below 0x40 are found by byte and checked for a
       // character start: a lead byte swallows the CR after it.
       {gb("中国\r\n中\r\n"), "\r\n", 1, 5, 9},
@@ -99,6 +104,9 @@ TEST(SplitAtDelimiter, KeepsEmptyPiecesAndDropsEmptyRemainder) {
   EXPECT_EQ(split_at_delimiter(kBarTrail + "|x", "|"), (V{kBarTrail, "x"}));
   // A delimiter right after a lone lead byte is swallowed by it.
   EXPECT_EQ(split_at_delimiter(std::string("a\xB0\r\nb"), "\r\n"), (V{std::string("a\xB0\r\nb")}));
+  // A line ending in the euro sign (one byte, 0x80) still ends at its CR LF.
+  EXPECT_EQ(split_at_delimiter(std::string("\x05\x93\x93\x80\r\nb"), "\r\n"),
+            (V{std::string("\x05\x93\x93\x80"), "b"}));
   EXPECT_EQ(split_at_delimiter(gb("键|qovtemr|值"), "|qovtemr|"), (V{gb("键"), gb("值")}));
   // No delimiter: the whole text is the one piece.
   EXPECT_EQ(split_at_delimiter("a|b", ""), (V{"a|b"}));
@@ -171,8 +179,26 @@ TEST(Transcode, ConvertsGbkAndReportsFailureApartFromEmptyInput) {
   // Characters outside GBK fail, as does a cut double-byte character.
   EXPECT_FALSE(transcode_bytes("a😀b", "UTF-8", "GB2312").has_value());
   EXPECT_FALSE(transcode_bytes("a\xD6", "GB2312", "UTF-8").has_value());
+  EXPECT_FALSE(transcode_bytes("a\xE4\xB8" "b", "UTF-8", "GB2312").has_value());  // cut before an ASCII byte
+  // ASCII between characters, and a GBK second byte in the ASCII range.
+  EXPECT_EQ(transcode_bytes("<中 a=文>x", "UTF-8", "GB2312"), std::optional<std::string>("<\xD6\xD0 a=\xCE\xC4>x"));
+  const std::string bar_text = kBarTrail + "|" + kBarTrail + "x";
+  EXPECT_EQ(transcode_bytes(bar_text, "GB2312", "UTF-8"), std::optional<std::string>("亅|亅x"));
+  EXPECT_EQ(transcode_bytes("亅|亅x", "UTF-8", "GB2312"), std::optional<std::string>(bar_text));
   EXPECT_EQ(first_unconvertible_utf8("ab中😀c"), "😀");
   EXPECT_EQ(first_unconvertible_utf8("ab中"), "");
+  // The line and code point of the first character that cannot be stored.
+  struct Case {
+    std::string_view utf8;
+    int line;
+    std::string code_point;
+  };
+  for (const Case& c : {Case{"ab\r\n中文", 0, ""}, Case{"a\r\nb\r\nc😀d\r\n€", 3, "U+1F600"},
+                        Case{"\r\n\r\n\xC3\xA9\xE2\x82\xAC\xE2\x80\xA8", 3, "U+2028"}}) {
+    const UnstorableCharacter bad = find_unstorable_character(c.utf8);
+    EXPECT_EQ(bad.line, c.line) << c.utf8;
+    EXPECT_EQ(bad.code_point, c.code_point) << c.utf8;
+  }
 }
 
 TEST(ReplaceAll, NeverMatchesOnASecondByte) {

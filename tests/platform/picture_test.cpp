@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
@@ -16,7 +17,7 @@ namespace corvane::platform {
 namespace {
 
 // A small JPEG made with libjpeg: left half red, right half blue.
-std::string make_jpeg(int w, int h) {
+std::string make_jpeg(int w, int h, bool progressive = false) {
   jpeg_compress_struct c;
   jpeg_error_mgr err;
   c.err = jpeg_std_error(&err);
@@ -30,6 +31,7 @@ std::string make_jpeg(int w, int h) {
   c.in_color_space = JCS_RGB;
   jpeg_set_defaults(&c);
   jpeg_set_quality(&c, 95, TRUE);
+  if (progressive) jpeg_simple_progression(&c);
   jpeg_start_compress(&c, TRUE);
   std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
   for (int x = 0; x < w; ++x) {
@@ -199,6 +201,116 @@ TEST(PictureTest, DamagedOrUnknownBytesGiveNoPicture) {
   EXPECT_TRUE(decode_picture(jpeg.substr(0, 20)).isNull());
   EXPECT_TRUE(decode_picture("not a picture").isNull());
   EXPECT_TRUE(decode_picture("").isNull());
+}
+
+unsigned read_u16_be(const std::string& s, size_t at) {
+  return (static_cast<unsigned>(static_cast<unsigned char>(s[at])) << 8) | static_cast<unsigned char>(s[at + 1]);
+}
+
+// The JPEG with its frame header declaring w x h.
+std::string with_jpeg_size(std::string jpeg, unsigned w, unsigned h) {
+  for (size_t i = 2; i + 9 < jpeg.size(); i += 2 + read_u16_be(jpeg, i + 2)) {
+    const auto marker = static_cast<unsigned char>(jpeg[i + 1]);
+    if (marker == 0xC0 || marker == 0xC2) {
+      const char size[4] = {static_cast<char>(h >> 8), static_cast<char>(h), static_cast<char>(w >> 8), static_cast<char>(w)};
+      jpeg.replace(i + 5, 4, size, 4);
+      return jpeg;
+    }
+  }
+  ADD_FAILURE() << "no frame header";
+  return jpeg;
+}
+
+// A progressive JPEG whose last scan comes `extra` more times.
+std::string with_repeated_last_scan(const std::string& jpeg, int extra) {
+  const size_t last = jpeg.rfind("\xFF\xDA");
+  const size_t end = jpeg.size() - 2;  // before the end marker
+  std::string out = jpeg.substr(0, end);
+  for (int i = 0; i < extra; ++i) out += jpeg.substr(last, end - last);
+  return out + "\xFF\xD9";
+}
+
+uint32_t crc32_of(std::string_view bytes) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (const char ch : bytes) {
+    crc ^= static_cast<unsigned char>(ch);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// The PNG with its header chunk declaring w x h (and a checksum that fits).
+std::string with_png_size(std::string png, uint32_t w, uint32_t h) {
+  auto put_u32_be = [&](size_t at, uint32_t v) {
+    for (int k = 0; k < 4; ++k) png[at + static_cast<size_t>(k)] = static_cast<char>(v >> (24 - 8 * k));
+  };
+  put_u32_be(16, w);
+  put_u32_be(20, h);
+  put_u32_be(29, crc32_of(std::string_view(png).substr(12, 17)));
+  return png;
+}
+
+// Hostile headers, as an attacker writes them in a few hundred bytes: a
+// picture far beyond the bound is refused by its declared size before any
+// memory is taken for it, and a JPEG of endless scans once its scans would
+// cost more than the largest picture's decoding.
+TEST(PictureTest, HostileHeadersAreRefusedAtOnce) {
+  testing::ensure_application();
+  QImage small(8, 8, QImage::Format_RGB32);
+  small.fill(Qt::red);
+  std::string bmp = encode(small, "BMP");
+  put_u16(bmp, 18, 30000);
+  put_u16(bmp, 22, 30000);
+  std::string gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF"
+                  "\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3B", 35);
+  ASSERT_FALSE(decode_picture(gif).isNull());
+  put_u16(gif, 6, 0xFFFF);
+  put_u16(gif, 8, 0xFFFF);
+  const std::string progressive = make_jpeg(16, 16, true);
+  ASSERT_FALSE(decode_picture(progressive).isNull());
+  ASSERT_FALSE(decode_picture(with_repeated_last_scan(progressive, 20)).isNull());
+
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"progressive JPEG of 65000 x 65000", with_jpeg_size(progressive, 65000, 65000)},
+      {"baseline JPEG of 65000 x 65000", with_jpeg_size(make_jpeg(16, 16), 65000, 65000)},
+      {"JPEG just over 64 megapixels", with_jpeg_size(progressive, 8193, 8192)},
+      {"progressive JPEG of 600 scans", with_repeated_last_scan(progressive, 600)},
+      {"progressive JPEG of 64 megapixels in 60 scans",
+       with_jpeg_size(with_repeated_last_scan(progressive, 60), 8192, 8192)},
+      {"PNG of 100000 x 100000", with_png_size(encode(small, "PNG"), 100000, 100000)},
+      {"PNG of 16384 x 16384", with_png_size(encode(small, "PNG"), 16384, 16384)},
+      {"GIF screen of 65535 x 65535", gif},
+      {"BMP of 30000 x 30000", bmp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(decode_picture(c.bytes).isNull());
+    // Well under a second on an idle machine; the bound leaves room for a busy one.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  }
+}
+
+// Only the formats the program names are read: bytes another image reader
+// would take give no picture.
+TEST(PictureTest, OnlyTheNamedFormatsAreRead) {
+  testing::ensure_application();
+  QImage small(4, 4, QImage::Format_RGB32);
+  small.fill(Qt::blue);
+  int tried = 0;
+  for (const char* format : {"PPM", "XPM", "TIFF", "WEBP", "TGA"}) {
+    SCOPED_TRACE(format);
+    const std::string bytes = encode(small, format);
+    if (bytes.empty()) continue;  // no writer for it on this machine
+    ++tried;
+    EXPECT_FALSE(QImage::fromData(QByteArray::fromStdString(bytes)).isNull());  // Qt reads it
+    EXPECT_TRUE(decode_picture(bytes).isNull());
+  }
+  EXPECT_GT(tried, 0);
 }
 
 TEST(PictureTest, OtherFormatsThroughQtReaders) {

@@ -709,6 +709,27 @@ TEST(KeywordScan, RowRuleOnASmallTable) {
   EXPECT_FALSE(scan_keyword_rows("", L, "").has_value());
 }
 
+// A delimiter of one byte or none: a row without it gives the empty key
+// and the whole row as value, never a cut before the row's start.
+TEST(KeywordScan, ShortDelimiterOnRowsWithoutIt) {
+  struct Case {
+    std::string_view text, delimiter, word;
+    std::optional<Text> value;
+  };
+  const Case cases[] = {
+      {"abc", "", "", "abc"},
+      {"abc", "", "a", std::nullopt},
+      {"abc", "=", "", "abc"},
+      {"abc\r\nk=v", "=", "k", "v"},
+      {"abc\r\nk=v", "=", "", "abc"},
+      {"\r\nx", "", "", ""},  // the empty first row wins
+      {"=v", "=", "", "v"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(scan_keyword_rows(c.text, c.delimiter, c.word), c.value)
+        << c.text << " / " << c.delimiter << " / " << c.word;
+}
+
 // The index gives the scan's result for every key of every table, for the
 // empty word, and for words with no row.
 TEST(KeywordScan, IndexAgreesWithRowScan) {

@@ -1,0 +1,150 @@
+// Carrying a drop and an arrow-key nudge into the page source of a page of
+// 1,000 components through the running program, in both modes with dynamic
+// generation on: the patch alone (read the editor, patch, write the changed
+// lines back) and the whole handler with its live preview refresh. For
+// comparison, the same patch written back as the whole text, as every patch
+// was before.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/program.h"
+#include "bench_program.h"
+#include "codegen/geometry_patch.h"
+#include "designer/code_sync.h"
+#include "designer/drag.h"
+#include "designer/page_refresh.h"
+#include "designer/page_source.h"
+#include "designer/page_sync.h"
+#include "designer/preview_design.h"
+#include "designer/selection.h"
+#include "platform/editor/code_editor.h"
+#include "platform/services.h"
+
+namespace corvane::designer {
+namespace {
+
+constexpr int kComponents = 1000;
+
+struct CodeSyncProgram {
+  CodeSyncProgram() {
+    ensure_bench_application();
+    run_dir = make_bench_run_dir("code_sync");
+    services.set_screen_size(1280, 800);
+    forms = std::make_unique<platform::Forms>(services);
+    app::start_program(*forms, gb(run_dir.string()));
+    app::set_visible(*forms, app::kDesignerWindowRef, true);
+    testing::place_mixed_components(*forms, kComponents);
+    forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+  }
+  ~CodeSyncProgram() {
+    forms.reset();
+    std::filesystem::remove_all(run_dir);
+  }
+
+  // The whole page of the mode in the editor, and a label from the middle
+  // of the design selected (the grid shows it).
+  void prepare(bool chinese) {
+    forms->set_int(app::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    editor().clear_all();
+    regenerate_page_and_preview(*forms);
+    const auto& labels = state().design.components_of(ComponentKind::label);
+    label = labels[labels.size() / 2];
+    grab_component(*forms, ComponentKind::label, label, 1, 1);
+    forms->release_capture();
+    state().dragging_component = 0;
+  }
+
+  platform::CodeEditor& editor() { return *forms->editor(app::main_control(*forms, "HTML_代码编辑框")); }
+  int left() { return forms->get_int(label, platform::Prop::left); }
+
+  // The label one pixel right or back, as the grid shows it.
+  void step(int dx) {
+    forms->set_int(label, platform::Prop::left, left() + dx);
+    forms->set_grid_cell(app::main_control(*forms, "高级表格1"), 2, 1, std::to_string(left()));
+  }
+
+  std::filesystem::path run_dir;
+  platform::ScriptedServices services;
+  std::unique_ptr<platform::Forms> forms;
+  ComponentRef label;
+};
+
+CodeSyncProgram& program() { return bench_program<CodeSyncProgram>(); }
+
+bool chinese(const benchmark::State& state) { return state.range(0) == 1; }
+
+PagePatch moved(CodeSyncProgram& p, const PageLines& lines, PageMode mode) {
+  return patch_moved_geometry(lines, ComponentKind::label, mode, code_name(*p.forms, ComponentKind::label, p.label),
+                              geometry_from_grid(*p.forms));
+}
+
+// The patch of a drop or a nudge: read the editor, patch the label's rule,
+// write its line back.
+void BM_MovePatch(benchmark::State& state) {
+  CodeSyncProgram& p = program();
+  p.prepare(chinese(state));
+  const PageMode mode = chinese(state) ? PageMode::chinese : PageMode::english;
+  int dx = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.step(dx);
+    dx = -dx;
+    state.ResumeTiming();
+    if (!patch_page_source(*p.forms, mode, [&](const PageLines& l, PageMode m) { return moved(p, l, m); }))
+      state.SkipWithError("not patched");
+  }
+  state.counters["page_bytes"] = static_cast<double>(p.editor().length());
+}
+BENCHMARK(BM_MovePatch)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The same patch written back as the editor's whole text: how every patch
+// and insertion wrote the page before.
+void BM_MovePatchWholeTextWrite(benchmark::State& state) {
+  CodeSyncProgram& p = program();
+  p.prepare(chinese(state));
+  const PageMode mode = chinese(state) ? PageMode::chinese : PageMode::english;
+  int dx = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.step(dx);
+    dx = -dx;
+    state.ResumeTiming();
+    const std::optional<Text> page = read_page_source(*p.forms);
+    const PageLines lines(*page);
+    write_page_source(*p.forms, page_to_editor_text(apply_patch(lines, moved(p, lines, mode))));
+  }
+}
+BENCHMARK(BM_MovePatchWholeTextWrite)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// A nudge by the arrow keys, the preview refresh included.
+void BM_Nudge(benchmark::State& state) {
+  CodeSyncProgram& p = program();
+  p.prepare(chinese(state));
+  int id = kArrowRightId;
+  for (auto _ : state) {
+    nudge_selected_component(*p.forms, id);
+    id = id == kArrowRightId ? kArrowLeftId : kArrowRightId;
+  }
+}
+BENCHMARK(BM_Nudge)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The drop of a dragged label, the preview refresh included.
+void BM_Drop(benchmark::State& state) {
+  CodeSyncProgram& p = program();
+  p.prepare(chinese(state));
+  int dx = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    corvane::state().press_position = {p.left(), p.forms->get_int(p.label, platform::Prop::top)};
+    p.step(dx);
+    dx = -dx;
+    state.ResumeTiming();
+    release_component(*p.forms, ComponentKind::label);
+  }
+}
+BENCHMARK(BM_Drop)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvane::designer

@@ -1,0 +1,59 @@
+// Design and code records as design files deliver them: any text. Fields
+// split and join back, names are found whole and first, the index agrees
+// with the scan, and no accessor cuts a double-byte character.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "codegen/records.h"
+#include "codegen/style_block.h"
+#include "fuzz_support.h"
+#include "model/design_records.h"
+
+using namespace corvane;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzedDataProvider in(data, size);
+  const auto kind = static_cast<ComponentKind>(in.ConsumeIntegralInRange(0, kComponentKindCount - 1));
+  const auto mode = in.ConsumeBool() ? PageMode::chinese : PageMode::english;
+  const int n = in.ConsumeIntegralInRange(-1, 20);
+  const std::string name = in.ConsumeRandomLengthString(12);
+  const std::string text = in.ConsumeRemainingBytesAsString();
+  const std::vector<Text> records = split_at_delimiter(text, "\n");
+
+  int first = -1;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const Text& r = records[i];
+    const std::vector<Text> fields = design_record_fields(r);
+    Text joined;
+    for (size_t f = 0; f < fields.size(); ++f) joined += (f ? "|" : "") + fields[f];
+    FUZZ_CHECK(joined == r || joined + "|" == r);
+    FUZZ_CHECK(design_record_field(r, n) ==
+               (n >= 1 && n <= static_cast<int>(fields.size()) ? fields[static_cast<size_t>(n - 1)] : Text()));
+    if (first < 0 && design_record_name(r) == name) first = static_cast<int>(i);
+
+    const RecordFields code(r);
+    (void)code.name();
+    (void)code.handler_name();
+    const Text field = code[n];
+    FUZZ_CHECK(field_key(field).size() + field_value(field).size() <= field.size());
+    (void)value_after_equals(field);
+    (void)field_less(field, static_cast<size_t>(n < 0 ? 0 : n));
+    (void)geometry_declaration(field);
+    (void)size_declaration(field);
+    const std::string_view colour = colour_field_through_digits(field);
+    FUZZ_CHECK(field.substr(0, colour.size()) == colour);
+    if (fuzz::ends_whole(field)) FUZZ_CHECK(fuzz::ends_whole(colour));
+    (void)player_controls_value(field);
+    (void)truth_word(field);
+    (void)picked_event_without_mark(r);
+    (void)combo_items_text_of_block(r);
+    (void)style_block_for_record(kind, r, mode);
+    (void)kind_of_component_name(r);
+  }
+  FUZZ_CHECK(find_design_record(records, name) == first);
+  const DesignRecordIndex index(records);
+  FUZZ_CHECK(index.find(name) == (first < 0 ? nullptr : &records[static_cast<size_t>(first)]));
+  return 0;
+}

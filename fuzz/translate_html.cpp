@@ -1,0 +1,19 @@
+// The page translator on any text: well-formed GBK in gives well-formed GBK
+// out, so no double-byte character is ever cut in two.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_support.h"
+#include "translate/html_translator.h"
+
+using namespace corvane;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const bool whole = fuzz::is_gbk(text);
+  for (const Text& out : {translate_html_page(text), normalise_html_text(text), translate_html_tag(text),
+                          translate_html_attribute(text), translate_attribute_value(text)}) {
+    if (whole) FUZZ_CHECK(fuzz::is_gbk(out));
+  }
+  return 0;
+}

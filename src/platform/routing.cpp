@@ -332,8 +332,7 @@ bool Forms::Impl::app_filter(QWidget* w, QEvent* e) {
     for (QObject* o = w; o; o = o->parent()) {
       const auto it = refs.find(o);
       if (it == refs.end()) continue;
-      const ComponentRef r = it->second;
-      return handlers.count({r.window, r.control, static_cast<int>(EventKind::right_down)}) > 0;
+      return handlers.find(it->second, EventKind::right_down) != nullptr;
     }
     return false;
   }

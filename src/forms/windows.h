@@ -7,5 +7,6 @@ namespace corvane::forms {
 
 const WindowDef& main_window_def();      // window 1
 const WindowDef& designer_window_def();  // window 2
+const WindowDef& find_window_def();      // window 7
 
 }  // namespace corvane::forms

@@ -16,13 +16,13 @@ const ControlDef* find(const WindowDef& w, std::string_view name) {
   return nullptr;
 }
 
-TEST(WindowDef, OnlyTheMainAndDesignerWindowsExistSoFar) {
-  ASSERT_NE(window_def(1), nullptr);
-  ASSERT_NE(window_def(2), nullptr);
+TEST(WindowDef, WindowsAreFoundByTheirNumbers) {
+  for (int number : {1, 2, 7}) {
+    ASSERT_NE(window_def(number), nullptr) << number;
+    EXPECT_EQ(window_def(number)->number, number);
+  }
   EXPECT_EQ(window_def(0), nullptr);
   EXPECT_EQ(window_def(3), nullptr);
-  EXPECT_EQ(window_def(1)->number, 1);
-  EXPECT_EQ(window_def(2)->number, 2);
   EXPECT_EQ(window_def(1)->caption, "Corvane2.8");
   EXPECT_EQ(window_def(2)->caption, "无标题");
 }
@@ -30,7 +30,7 @@ TEST(WindowDef, OnlyTheMainAndDesignerWindowsExistSoFar) {
 // Names and numbers are unique, numbers are positive, every parent exists
 // and every sub-page is one its tab control has.
 TEST(WindowDef, NamesNumbersAndParentsAreConsistent) {
-  for (int number : {1, 2}) {
+  for (int number : {1, 2, 7}) {
     const WindowDef& w = *window_def(number);
     SCOPED_TRACE(number);
     std::set<std::string_view> names;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/project_tabs.h"
 #include "app/ui.h"
 #include "forms/windows.h"
 #include "model/program_state.h"
@@ -60,10 +61,26 @@ void set(Forms& f, ComponentRef ref, Prop p, int v) { f.set_int(ref, p, v); }
 int main_get(Forms& f, std::string_view name, Prop p) { return f.get_int(main_control(f, name), p); }
 void main_set(Forms& f, std::string_view name, Prop p, int v) { f.set_int(main_control(f, name), p, v); }
 
+// The panes fill the main window's client area, the room the window really
+// got inside whatever frame the window system draws. Tab controls show their
+// pages 2 pixels in from each side and 28 pixels below their top (the tabs);
+// the controls on a page keep clear of its edges, and the panes of the main
+// window keep clear of one another.
+constexpr int kTabsRightGap = 6;       // the tab control ends 4 pixels short of the right edge
+constexpr int kEditorWidthInset = 8;   // an editor at left 2 ends 2 pixels short of its page
+constexpr int kPageHeightInset = 34;   // editors and the component box, at top 2 of the page
+constexpr int kListHeightInset = 32;   // the reference tree and the examples list
+constexpr int kGridHeightInset = 52;   // the grid, with the event list below it on its page
+constexpr int kStartPageTop = 2;       // the start page at the top of the project tab area
+constexpr int kInfoWidthInset = 10;    // the information box inside its page
+constexpr int kInfoBottomGap = 2;      // the information tabs end above the client's bottom
+constexpr int kInfoBelowSplitter = 4;  // the information tabs just below the splitter bar
+
 // Double precision, truncated toward zero when stored.
 int truncated(double v) { return static_cast<int>(v); }
 
-int screen_height(Forms& f) { return f.services().screen_size().y; }
+// The splitter's home: two thirds down the client area.
+int splitter_home(Forms& f) { return truncated(main_client_height(f) / 1.5); }
 
 bool start_page_shown(Forms& f) { return designer_get(f, "新建窗口_画板", Prop::visible) != 0; }
 
@@ -78,6 +95,23 @@ void monitor_like_information(Forms& f) {
   const ComponentRef info = main_control(f, "信息_编辑框");
   const ComponentRef monitor = main_control(f, "监视器_编辑框");
   for (Prop p : {Prop::left, Prop::top, Prop::height, Prop::width}) set(f, monitor, p, get(f, info, p));
+}
+
+// The information tabs from their top down to the bottom of the client area.
+void fill_information_tabs(Forms& f) {
+  const ComponentRef info_tabs = main_control(f, "信息提示高级选择夹");
+  set(f, info_tabs, Prop::height,
+      get(f, kMainWindowRef, Prop::client_height) - get(f, info_tabs, Prop::top) - kInfoBottomGap);
+}
+
+// The information box, the browsers and the monitor box as high as the
+// information tabs leave room for.
+void size_information_panes(Forms& f) {
+  const int pane_height =
+      main_get(f, "信息提示高级选择夹", Prop::height) - 51 - state().info_height_adjust;
+  for (std::string_view name : {"信息_编辑框", "浏览测试网页_超文本浏览框", "实时运行网页_超文本浏览框"})
+    main_set(f, name, Prop::height, pane_height);
+  monitor_like_information(f);
 }
 
 }  // namespace
@@ -117,42 +151,67 @@ void set_designer_screen_top(Forms& f, int screen_top) {
   designer_set(f, "", Prop::top, screen_top - f.get_int(kMainWindowRef, Prop::top));
 }
 
+int main_client_width(Forms& f) { return get(f, kMainWindowRef, Prop::client_width); }
+int main_client_height(Forms& f) { return get(f, kMainWindowRef, Prop::client_height); }
+
+int project_tabs_width(Forms& f, int adjust) {
+  return main_client_width(f) - main_get(f, "功能高级选择夹", Prop::width) - kTabsRightGap + adjust;
+}
+
+int component_box_left(Forms& f) {
+  return main_client_width(f) - main_get(f, "组件箱_分组框", Prop::width) -
+         main_get(f, "项目_高级选择夹", Prop::left) - 17 + state().tab_width_adjust;
+}
+
+int tab_page_editor_width(Forms& f) {
+  return main_get(f, "项目_高级选择夹", Prop::width) - kEditorWidthInset;
+}
+
+void place_start_page_designer(Forms& f) {
+  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  set_designer_screen_left(f, get(f, tabs, Prop::left) + get(f, kMainWindowRef, Prop::left) + 15);
+  set_designer_screen_top(f, get(f, tabs, Prop::top) + get(f, kMainWindowRef, Prop::top) +
+                                 kStartPageTop - state().start_page_top_adjust);
+}
+
 void place_designer_over_tabs(Forms& f) {
-  const ProgramState& s = state();
+  ProgramState& s = state();
   if (s.designer_width > s.designer_initial_width || s.designer_height > s.designer_initial_height + 5)
     return;
-  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
-  set_designer_screen_top(f, get(f, tabs, Prop::top) + get(f, kMainWindowRef, Prop::top) + 31);
-  designer_set(f, "", Prop::height, get(f, tabs, Prop::height) - 28);
-  designer_set(f, "", Prop::width,
-               get(f, tabs, Prop::width) - main_get(f, "组件箱_分组框", Prop::width) - 19);
-  set_designer_screen_left(f, get(f, tabs, Prop::left) + get(f, kMainWindowRef, Prop::left) + 10);
+  place_designer_window(f, 31, 19);
+  // The size the layout gave it, against which a size the user gives it is
+  // told apart.
+  if (designer_loaded(f)) {
+    s.designer_initial_width = designer_get(f, "", Prop::width);
+    s.designer_initial_height = designer_get(f, "", Prop::height);
+  }
 }
 
 void on_main_window_moved(Forms& f) {
   const ComponentRef tabs = main_control(f, "项目_高级选择夹");
   // 1.
   if (start_page_shown(f)) {
-    set_designer_screen_left(f, get(f, tabs, Prop::left) + get(f, kMainWindowRef, Prop::left) + 15);
-    set_designer_screen_top(f, get(f, tabs, Prop::top) + get(f, kMainWindowRef, Prop::top) + 38);
+    place_start_page_designer(f);
     fit_designer_to_start_page(f);
   } else {
     place_designer_over_tabs(f);
   }
   // 2 to 4.
-  const int splitter_top = truncated(screen_height(f) / 1.5);
+  const int splitter_top = splitter_home(f);
   main_set(f, "分隔条1", Prop::top, splitter_top);
-  main_set(f, "信息提示高级选择夹", Prop::top, splitter_top + 2);
+  main_set(f, "信息提示高级选择夹", Prop::top, splitter_top + kInfoBelowSplitter);
+  fill_information_tabs(f);
+  size_information_panes(f);
   set(f, tabs, Prop::height, splitter_top - 65);
   const int tab_height = get(f, tabs, Prop::height);
   main_set(f, "功能高级选择夹", Prop::height, tab_height);
   // 5 to 7.
-  main_set(f, "支持库_树型框", Prop::height, tab_height - 25);
-  main_set(f, "例程_列表框", Prop::height, tab_height - 25);
-  main_set(f, "高级表格1", Prop::height, tab_height - 45);
+  main_set(f, "支持库_树型框", Prop::height, tab_height - kListHeightInset);
+  main_set(f, "例程_列表框", Prop::height, tab_height - kListHeightInset);
+  main_set(f, "高级表格1", Prop::height, tab_height - kGridHeightInset);
   main_set(f, "事件_组合框", Prop::top,
            main_get(f, "高级表格1", Prop::height) + main_get(f, "高级表格1", Prop::top));
-  main_set(f, "组件箱_分组框", Prop::height, tab_height - 24);
+  main_set(f, "组件箱_分组框", Prop::height, tab_height - kPageHeightInset);
   // 8.
   const int html_height = main_get(f, "HTML_代码编辑框", Prop::height);
   for (std::string_view name : {"HTML_转换_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框"})
@@ -164,29 +223,28 @@ void on_main_window_resized(Forms& f) {
   const ComponentRef tabs = main_control(f, "项目_高级选择夹");
   const ComponentRef box = main_control(f, "组件箱_分组框");
   const ComponentRef panel = main_control(f, "功能高级选择夹");
-  const int main_width = get(f, kMainWindowRef, Prop::width);
+  const int main_width = main_client_width(f);
   // 1.
   if (!f.get_bool(box, Prop::visible)) {
-    set(f, tabs, Prop::width, main_width - get(f, panel, Prop::width) - 17 + s.tab_width_adjust);
+    set(f, tabs, Prop::width, project_tabs_width(f, s.tab_width_adjust));
   } else {
-    set(f, tabs, Prop::width, main_width - get(f, panel, Prop::width) - s.tab_width_adjust);
-    set(f, box, Prop::left,
-        main_width - get(f, box, Prop::width) - get(f, tabs, Prop::left) - 17 + s.tab_width_adjust);
+    set(f, tabs, Prop::width, project_tabs_width(f, -s.tab_width_adjust));
+    set(f, box, Prop::left, component_box_left(f));
   }
   // 2.
   main_set(f, "广告标签", Prop::width, main_width - main_get(f, "广告标签", Prop::left));
   // 3, 4.
   const ComponentRef html = main_control(f, "HTML_代码编辑框");
-  set(f, html, Prop::width, get(f, tabs, Prop::width));
-  set(f, html, Prop::height, get(f, tabs, Prop::height) - 25);
+  set(f, html, Prop::width, tab_page_editor_width(f));
+  set(f, html, Prop::height, get(f, tabs, Prop::height) - kPageHeightInset);
   const std::string_view dialect_editors[] = {"CSS_代码编辑框", "JS_代码编辑框", "ASP_代码编辑框",
                                               "VS_代码编辑框", "PHP_代码编辑框"};
-  for (std::string_view name : dialect_editors) main_set(f, name, Prop::width, get(f, tabs, Prop::width));
+  for (std::string_view name : dialect_editors) main_set(f, name, Prop::width, get(f, html, Prop::width));
   for (std::string_view name : dialect_editors) main_set(f, name, Prop::height, get(f, html, Prop::height));
   // 5, 6.
   const bool start_page = start_page_shown(f);
   if (start_page) {
-    set_designer_screen_top(f, get(f, tabs, Prop::top) + get(f, kMainWindowRef, Prop::top) + 36);
+    place_start_page_designer(f);
     designer_set(f, "", Prop::width, 552);
     designer_set(f, "", Prop::height, 415);
     fit_designer_to_start_page(f);
@@ -202,53 +260,48 @@ void on_main_window_resized(Forms& f) {
     designer_set(f, "窗口画板", Prop::width, designer_get(f, "", Prop::width) - 33);
     designer_set(f, "窗口画板", Prop::height, designer_get(f, "", Prop::height) - 55);
   }
-  // 7, 8. The conversion side editors beside the HTML editor.
+  // 7, 8. The conversion side editors over the right half of the HTML
+  // editor.
   const int html_left = get(f, html, Prop::left), html_top = get(f, html, Prop::top);
   const int html_width = get(f, html, Prop::width), html_height = get(f, html, Prop::height);
-  const ComponentRef html_side = main_control(f, "HTML_转换_代码编辑框");
-  set(f, html_side, Prop::top, html_top + 70);
-  set(f, html_side, Prop::left, truncated(html_left + html_width / 2.0 + 205));
-  set(f, html_side, Prop::width, truncated(html_width / 2.0));
-  set(f, html_side, Prop::height, html_height);
-  const ComponentRef css_side = main_control(f, "CSS_转换_代码编辑框");
-  set(f, css_side, Prop::top, html_top);
-  set(f, css_side, Prop::left, truncated(html_left + html_width / 2.0));
-  set(f, css_side, Prop::width, truncated(html_width / 2.0));
-  set(f, css_side, Prop::height, html_height);
-  // 9 to 13. The information tabs and what they hold.
+  for (std::string_view name : {"HTML_转换_代码编辑框", "CSS_转换_代码编辑框"}) {
+    const ComponentRef side = main_control(f, name);
+    set(f, side, Prop::top, html_top);
+    set(f, side, Prop::left, truncated(html_left + html_width / 2.0));
+    set(f, side, Prop::width, truncated(html_width / 2.0));
+    set(f, side, Prop::height, html_height);
+  }
+  // 9 to 13, 17. The splitter at its home and the information tabs below it,
+  // down to the bottom of the client area, with what they hold.
+  const int splitter_top = splitter_home(f);
   const ComponentRef info_tabs = main_control(f, "信息提示高级选择夹");
-  set(f, info_tabs, Prop::height,
-      get(f, kMainWindowRef, Prop::height) - get(f, panel, Prop::height) - get(f, panel, Prop::top));
+  set(f, info_tabs, Prop::top, splitter_top + kInfoBelowSplitter);
+  fill_information_tabs(f);
   set(f, info_tabs, Prop::width, main_width - 10);
-  const int pane_height = get(f, info_tabs, Prop::height) - 51 - s.info_height_adjust;
   const ComponentRef info = main_control(f, "信息_编辑框");
-  set(f, info, Prop::width, get(f, info_tabs, Prop::width) - s.info_width_adjust);
-  set(f, info, Prop::height, pane_height);
+  set(f, info, Prop::width, get(f, info_tabs, Prop::width) - kInfoWidthInset - s.info_width_adjust);
   set(f, info, Prop::left, 3);
   main_set(f, "分隔条1", Prop::width, main_width);
   main_set(f, "浏览测试网页_超文本浏览框", Prop::width, get(f, info, Prop::width));
-  main_set(f, "浏览测试网页_超文本浏览框", Prop::height, pane_height);
   main_set(f, "实时运行网页_超文本浏览框", Prop::left, get(f, info, Prop::left));
   main_set(f, "实时运行网页_超文本浏览框", Prop::width, get(f, info, Prop::width));
-  main_set(f, "实时运行网页_超文本浏览框", Prop::height, pane_height);
   // 14 to 16.
   set(f, tabs, Prop::top, get(f, panel, Prop::top));
   f.redraw(kMainWindowRef);
   main_set(f, "工具条1", Prop::width, main_width);
-  monitor_like_information(f);
+  main_set(f, "工具条2", Prop::width, main_width);
+  size_information_panes(f);
   // 17, 18.
-  const int splitter_top = truncated(screen_height(f) / 1.5);
   main_set(f, "分隔条1", Prop::top, splitter_top);
-  set(f, info_tabs, Prop::top, splitter_top + 4);
   set(f, tabs, Prop::height, splitter_top - 68);
   const int tab_height = get(f, tabs, Prop::height);
   set(f, panel, Prop::height, tab_height);
-  main_set(f, "支持库_树型框", Prop::height, tab_height - 25);
-  main_set(f, "例程_列表框", Prop::height, tab_height - 25);
-  main_set(f, "高级表格1", Prop::height, tab_height - 45);
+  main_set(f, "支持库_树型框", Prop::height, tab_height - kListHeightInset);
+  main_set(f, "例程_列表框", Prop::height, tab_height - kListHeightInset);
+  main_set(f, "高级表格1", Prop::height, tab_height - kGridHeightInset);
   main_set(f, "事件_组合框", Prop::top,
-           main_get(f, "高级表格1", Prop::height) + main_get(f, "高级表格1", Prop::top) - 2);
-  set(f, box, Prop::height, tab_height - 24);
+           main_get(f, "高级表格1", Prop::height) + main_get(f, "高级表格1", Prop::top));
+  set(f, box, Prop::height, tab_height - kPageHeightInset);
 }
 
 void on_main_splitter_moved(Forms& f, int p) {
@@ -256,25 +309,24 @@ void on_main_splitter_moved(Forms& f, int p) {
   const ComponentRef tabs = main_control(f, "项目_高级选择夹");
   const ComponentRef panel = main_control(f, "功能高级选择夹");
   const ComponentRef info_tabs = main_control(f, "信息提示高级选择夹");
-  const int main_width = get(f, kMainWindowRef, Prop::width);
+  const int main_width = main_client_width(f);
   // 1, 2.
   main_set(f, "分隔条1", Prop::top, p);
-  set(f, info_tabs, Prop::top, p + 4);
+  set(f, info_tabs, Prop::top, p + kInfoBelowSplitter);
   set(f, panel, Prop::height, p - 68);
   set(f, tabs, Prop::height, p - 68);
-  set(f, info_tabs, Prop::height,
-      get(f, kMainWindowRef, Prop::height) - get(f, panel, Prop::height) - get(f, panel, Prop::top));
+  fill_information_tabs(f);
   // 3, 4.
   for (std::string_view name : {"HTML_代码编辑框", "HTML_转换_代码编辑框", "CSS_代码编辑框",
                                 "CSS_转换_代码编辑框", "JS_代码编辑框", "ASP_代码编辑框",
                                 "VS_代码编辑框", "PHP_代码编辑框"}) {
-    main_set(f, name, Prop::height, get(f, panel, Prop::height) - 25);
+    main_set(f, name, Prop::height, get(f, panel, Prop::height) - kPageHeightInset);
   }
-  main_set(f, "组件箱_分组框", Prop::height, p - 70);
+  main_set(f, "组件箱_分组框", Prop::height, get(f, tabs, Prop::height) - kPageHeightInset);
   // 5, 6.
   set(f, info_tabs, Prop::width, main_width - 10);
   const ComponentRef info = main_control(f, "信息_编辑框");
-  set(f, info, Prop::width, get(f, info_tabs, Prop::width) - s.info_width_adjust);
+  set(f, info, Prop::width, get(f, info_tabs, Prop::width) - kInfoWidthInset - s.info_width_adjust);
   set(f, info, Prop::left, 3);
   set(f, info, Prop::height, get(f, info_tabs, Prop::height) - 54 - s.info_height_adjust);
   main_set(f, "分隔条1", Prop::width, main_width - 15);
@@ -284,18 +336,21 @@ void on_main_splitter_moved(Forms& f, int p) {
   main_set(f, "实时运行网页_超文本浏览框", Prop::left, get(f, info, Prop::left));
   main_set(f, "实时运行网页_超文本浏览框", Prop::width, get(f, info, Prop::width));
   main_set(f, "实时运行网页_超文本浏览框", Prop::height, get(f, info_tabs, Prop::height) - 70);
-  main_set(f, "事件_组合框", Prop::height, get(f, panel, Prop::height) - 20);
+  // (The event list's drop-down sizes itself: its height stays that of a
+  // closed combo box.)
   // 9.
   f.redraw(kMainWindowRef);
   main_set(f, "工具条1", Prop::width, main_width);
   monitor_like_information(f);
   // 10, 11.
-  main_set(f, "例程_列表框", Prop::height, get(f, tabs, Prop::height) - 25);
+  main_set(f, "例程_列表框", Prop::height, get(f, tabs, Prop::height) - kListHeightInset);
   const int list_height = main_get(f, "例程_列表框", Prop::height);
   main_set(f, "支持库_树型框", Prop::height, list_height);
   main_set(f, "高级表格1", Prop::height, list_height - 23);
   main_set(f, "事件_组合框", Prop::top, list_height - 20);
   place_property_editors(f);
+  // 12. The design view follows the tab area it lies over.
+  if (!start_page_shown(f)) place_designer_over_tabs(f);
 }
 
 void bind_layout_handlers(Forms& f) {

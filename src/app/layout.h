@@ -35,8 +35,28 @@ int designer_get(platform::Forms& forms, std::string_view utf8_control, platform
 void designer_set(platform::Forms& forms, std::string_view utf8_control, platform::Prop p, int value);
 void apply_pending_designer_writes(platform::Forms& forms);
 
+// The main window's client area, which the panes fill: the window's outer
+// size less the frame the window system draws.
+int main_client_width(platform::Forms& forms);
+int main_client_height(platform::Forms& forms);
+
+// The project tab control's width, from its place right of the left panel to
+// just short of the client area's right edge, with `adjust` added.
+int project_tabs_width(platform::Forms& forms, int adjust);
+
+// The component box's left inside the HTML page, at the page's right edge.
+int component_box_left(platform::Forms& forms);
+
+// The width of the code editors on the project tab pages.
+int tab_page_editor_width(platform::Forms& forms);
+
+// The start page's designer window at the top of the project tab area,
+// beside the left panel.
+void place_start_page_designer(platform::Forms& forms);
+
 // The designer window over the project tab area, when it is no larger than
-// a new page laid it out (5 pixels of height to spare); otherwise nothing.
+// the layout last made it (5 pixels of height to spare): a size the user
+// gave it stays. Otherwise nothing.
 void place_designer_over_tabs(platform::Forms& forms);
 
 }  // namespace corvane::app

@@ -63,8 +63,8 @@ void prepare_html_editor(Forms& f, ComponentRef ref) {
 }
 
 // The property grid's design: a header row and room for the longest kind's
-// rows, in two columns, rows as high as the editor controls' places expect,
-// in the grid's present colours. Every fill of the grid resets it to this
+// rows, in two columns (the names, the values), rows as high as the editor
+// controls' places expect, in the grid's present colours. Every fill of the grid resets it to this
 // design, so the colours of the settings become part of it.
 void design_property_grid(Forms& f) {
   const ComponentRef grid = main_control(f, "高级表格1");
@@ -76,7 +76,9 @@ void design_property_grid(Forms& f) {
   design.columns = 2;
   design.fixed_rows = 1;
   design.row_height = kPropertyGridRowHeight;
-  design.column_width = f.get_int(grid, Prop::width) / 2 - 2;
+  const int width = f.get_int(grid, Prop::width);
+  design.column_width = width / 2 - 2;
+  design.column_widths = {kPropertyNameColumnWidth, width - kPropertyNameColumnWidth - 4};
   f.set_grid_design(grid, design);
 }
 
@@ -127,12 +129,14 @@ void on_main_window_created(Forms& f) {
   design_property_grid(f);
   // The reference tree's nodes belong to the form.
   reference::fill_library_tree(f);
-  // 1. Fill the screen; the moved and resized handlers lay out the panes.
-  const platform::ScreenPoint screen = f.services().screen_size();
-  f.set_int(kMainWindowRef, Prop::left, 0);
-  f.set_int(kMainWindowRef, Prop::top, 0);
-  f.set_int(kMainWindowRef, Prop::width, screen.x);
-  f.set_int(kMainWindowRef, Prop::height, screen.y);
+  // 1. Fill the screen's available area, frame and all (the panels of the
+  // desktop stay clear); the moved and resized handlers lay out the panes
+  // in the client area the window gets.
+  const platform::ScreenArea area = f.services().available_area();
+  f.set_int(kMainWindowRef, Prop::left, area.left);
+  f.set_int(kMainWindowRef, Prop::top, area.top);
+  f.set_int(kMainWindowRef, Prop::width, area.width);
+  f.set_int(kMainWindowRef, Prop::height, area.height);
   // 2. The first banner slogan.
   const ComponentRef banner = main_control(f, "广告标签");
   f.set_text(banner, Prop::caption, GB("欢迎来到：Corvane 编程世界"));
@@ -181,9 +185,8 @@ void on_main_window_created(Forms& f) {
     f.set_int(side, Prop::height, f.get_int(html, Prop::height));
   }
   // 14, 15.
-  const int main_width = f.get_int(kMainWindowRef, Prop::width);
-  f.set_int(html, Prop::width, main_width - f.get_int(html, Prop::left) - 19 + s.tab_width_adjust);
-  f.set_int(main_control(f, "工具条1"), Prop::width, main_width);
+  f.set_int(html, Prop::width, tab_page_editor_width(f));
+  f.set_int(main_control(f, "工具条1"), Prop::width, main_client_width(f));
   // 16. Chinese mode.
   f.set_int(main_control(f, "中文模式_选择框"), Prop::checked, 1);
   f.set_int(main_control(f, "英文模式_选择框"), Prop::checked, 0);

@@ -74,9 +74,7 @@ void choose_html_page(Forms& f) {
   f.set_int(tabs, Prop::current_item, 0);
   // 12.
   const ComponentRef box = main_control(f, "组件箱_分组框");
-  f.set_int(box, Prop::left,
-            f.get_int(kMainWindowRef, Prop::width) - f.get_int(box, Prop::width) -
-                f.get_int(tabs, Prop::left) - 17 + s.tab_width_adjust);
+  f.set_int(box, Prop::left, component_box_left(f));
   // 13, 14.
   events::list_window_events(f);
   set_visible(f, main_control(f, "HTML_代码编辑框"), true);
@@ -122,17 +120,23 @@ std::string_view dialect_editor_name(std::string_view dialect) {
 
 void lay_out_design_view(Forms& f) { place_designer_over_tabs(f, 32, 18); }
 
-void place_designer_over_tabs(Forms& f, int top_offset, int box_gap) {
-  const ProgramState& s = state();
+void place_designer_window(Forms& f, int top_offset, int box_gap) {
+  // Clear of the bottom of the tab page (below the tabs) and 10 pixels or
+  // more clear of the component box beside it.
+  constexpr int kBelowTabs = 28, kBottomGap = 8, kBoxGap = 12;
   const ComponentRef tabs = main_control(f, "项目_高级选择夹");
-  f.set_int(tabs, Prop::width,
-            f.get_int(kMainWindowRef, Prop::width) -
-                f.get_int(main_control(f, "功能高级选择夹"), Prop::width) - s.tab_width_adjust);
   set_designer_screen_top(f, f.get_int(tabs, Prop::top) + f.get_int(kMainWindowRef, Prop::top) + top_offset);
-  f.set_int(kDesignerWindowRef, Prop::height, f.get_int(tabs, Prop::height) - 28);
-  f.set_int(kDesignerWindowRef, Prop::width,
-            f.get_int(tabs, Prop::width) - f.get_int(main_control(f, "组件箱_分组框"), Prop::width) - box_gap);
+  designer_set(f, "", Prop::height, f.get_int(tabs, Prop::height) - kBelowTabs - kBottomGap);
+  designer_set(f, "", Prop::width,
+               f.get_int(tabs, Prop::width) - f.get_int(main_control(f, "组件箱_分组框"), Prop::width) -
+                   box_gap - kBoxGap);
   set_designer_screen_left(f, f.get_int(tabs, Prop::left) + f.get_int(kMainWindowRef, Prop::left) + 10);
+}
+
+void place_designer_over_tabs(Forms& f, int top_offset, int box_gap) {
+  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  f.set_int(tabs, Prop::width, project_tabs_width(f, -state().tab_width_adjust));
+  place_designer_window(f, top_offset, box_gap);
   const int designer_width = f.get_int(kDesignerWindowRef, Prop::width);
   const int designer_height = f.get_int(kDesignerWindowRef, Prop::height);
   const ComponentRef canvas = designer_control(f, "窗口画板");

@@ -26,6 +26,9 @@ void lay_out_design_view(platform::Forms& forms);
 // below the tab control's top, and the gap it leaves beside the component box
 // (the tab change and the new page use slightly different ones).
 void place_designer_over_tabs(platform::Forms& forms, int top_offset, int box_gap);
+// Only the designer window's place and size in that layout, over the HTML
+// tab page, clear of its bottom and of the component box.
+void place_designer_window(platform::Forms& forms, int top_offset, int box_gap);
 
 void bind_project_tabs(platform::Forms& forms);
 

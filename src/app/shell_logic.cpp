@@ -45,6 +45,10 @@ LayoutAdjustments layout_adjustments_for(std::string_view os_version_name) {
   return {11, 0, 10, 0};
 }
 
+// Where the grid's value cells start on its page: the grid's left, its
+// frame and the name column.
+constexpr int kValueColumnLeft = 2 + 1 + kPropertyNameColumnWidth;
+
 std::vector<EditorPlace> property_editor_places(int grid_height) {
   const bool wide = grid_height >= 436;
   std::vector<EditorPlace> places;
@@ -55,7 +59,7 @@ std::vector<EditorPlace> property_editor_places(int grid_height) {
   for (std::string_view name : {"输入方式组合框", "按钮方式组合框", "字体组合框",
                                 "文字型号组合框", "样式组合框", "自动播放组合框", "循环组合框",
                                 "隐藏画面组合框"}) {
-    places.push_back({name, 108, wide ? 95 : 81});
+    places.push_back({name, kValueColumnLeft, (wide ? 203 : 189) - kValueColumnLeft});
   }
   for (std::string_view name : {"文本颜色选择器", "底色颜色选择器", "边框颜色选择器",
                                 "左上颜色选择器", "右下颜色选择器", "背景颜色选择器",

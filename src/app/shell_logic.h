@@ -50,6 +50,11 @@ LayoutAdjustments layout_adjustments_for(std::string_view os_version_name);
 
 // --- Property grid editor controls -----------------------------------------
 
+// The property grid's name column, as wide as the longest property name
+// needs; the value column takes the rest, so that a colour text ("#ECE9D8")
+// shows whole left of its colour picker.
+inline constexpr int kPropertyNameColumnWidth = 84;
+
 // Where one editor control of the property grid goes; width -1 = unchanged.
 struct EditorPlace {
   std::string_view name;  // UTF-8 control name
@@ -58,7 +63,8 @@ struct EditorPlace {
 };
 
 // The places for a grid of the given height: the wide ones at 436 or more,
-// the narrow ones below. Tops never change.
+// the narrow ones below. Tops never change. The combo boxes cover the value
+// cells from their left edge.
 std::vector<EditorPlace> property_editor_places(int grid_height);
 
 // --- HTML tag names ----------------------------------------------------------

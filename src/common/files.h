@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include "common/text.h"
 
 namespace corvane {
 
@@ -22,6 +25,15 @@ std::optional<std::string> read_file(const std::filesystem::path& path,
 // untouched and no temporary file left, when any step fails. Every file the
 // program writes is written through here.
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
+// The same; a failure also says why in `error` (no_such_file_or_directory
+// when the folder is missing).
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
+                       std::error_code& error);
+
+// Why a write failed, in words for the user (GB2312): no permission, a
+// read-only or full disk, a folder in the file's place, or the system's own
+// words for anything else.
+Text write_error_text(std::error_code error);
 
 // The steps of write_file_atomic where the system can fail it. A short
 // write stores part of the bytes and then fails, as a full disk does.

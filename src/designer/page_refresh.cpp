@@ -51,6 +51,17 @@ bool run_generator(platform::Forms& forms, Generate generate) {
   return true;
 }
 
+// Once, until a write succeeds again, the information pane (brought to the
+// front) says that the preview file could not be written and why. A missing
+// test folder stays silent: the history menu removes it on purpose.
+void say_preview_not_written(platform::Forms& forms, const Text& path, std::error_code error) {
+  if (error == std::errc::no_such_file_or_directory || state().preview_write_failure_said) return;
+  state().preview_write_failure_said = true;
+  show_information(forms, GB("实时预览的测试网页无法写入：") + path + GB("（") + write_error_text(error) +
+                              GB("）。实时预览暂不更新，其余功能照常。"));
+  forms.set_int(app::main_control(forms, "信息提示高级选择夹"), Prop::current_item, kInformationPage);
+}
+
 }  // namespace
 
 Text live_preview_path() { return state().run_dir + GB("/测试程序/Corvane动态测试.html"); }
@@ -61,7 +72,12 @@ bool refresh_live_preview(platform::Forms& forms) {
                                           : read_page_source(forms);
   if (!content) return false;
   const Text path = live_preview_path();
-  if (!write_file_atomic(path_from_text(path), *content)) return false;
+  std::error_code error;
+  if (!write_file_atomic(path_from_text(path), *content, error)) {
+    say_preview_not_written(forms, path, error);
+    return false;
+  }
+  state().preview_write_failure_said = false;
   forms.set_text(app::main_control(forms, "实时运行网页_超文本浏览框"), Prop::address, path);
   return true;
 }
@@ -86,11 +102,14 @@ void regenerate_page_and_preview(platform::Forms& forms) {
                     forms.get_int(app::main_control(forms, "组件箱_分组框"), Prop::width) - 15);
   const bool written = switch_checked(forms, "中文模式_选择框") ? generate_page_source_cn(forms)
                                                                  : generate_page_source_en(forms);
-  // A page that could not be set leaves the preview as it is; its message
-  // is on the information page, which comes to the front instead.
+  // A page that could not be set, or a preview file that could not be
+  // written the first time, leaves the preview as it is; the message is on
+  // the information page, which comes to the front instead.
+  const bool said_before = state().preview_write_failure_said;
   if (written) refresh_live_preview(forms);
+  const bool just_said = !said_before && state().preview_write_failure_said;
   forms.set_int(app::main_control(forms, "信息提示高级选择夹"), Prop::current_item,
-                written ? kLivePreviewPage : kInformationPage);
+                written && !just_said ? kLivePreviewPage : kInformationPage);
 }
 
 }  // namespace corvane::designer

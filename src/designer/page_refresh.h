@@ -17,10 +17,13 @@ Text live_preview_path();
 // Chinese mode ("中文模式_选择框" checked at this moment) the file holds the
 // editor's page translated into standard HTML, otherwise the editor's text
 // as it is; both GB2312, no character set declared. The file is replaced
-// atomically. A missing test folder or an unwritable file writes nothing,
-// says nothing and leaves the browser on its page; an editor text that
-// cannot be stored in GB2312 writes nothing either (the information pane
-// names the character). True when the file was written.
+// atomically. A missing test folder writes nothing, says nothing and leaves
+// the browser on its page. A file that cannot be written (no permission, a
+// full disk) leaves the browser as it is too, and the first such failure
+// brings the information pane to the front with the reason; it says so again
+// only after a write has succeeded. An editor text that cannot be stored in
+// GB2312 writes nothing either (the information pane names the character).
+// True when the file was written.
 bool refresh_live_preview(platform::Forms& forms);
 
 // Runs the page generator of one mode as its callers must: shows the
@@ -39,7 +42,8 @@ bool generate_page_source_en(platform::Forms& forms);
 // "中文模式_选择框" selects, refreshes the live preview (not when the new page
 // could not be set: the preview keeps the page it shows) and brings page 4
 // ("实时运行网页") of "信息提示高级选择夹" to the front, whether or not the
-// preview file was written. Unchecked, nothing at all changes.
+// preview file was written, unless the information pane has just said why
+// it was not. Unchecked, nothing at all changes.
 void regenerate_page_and_preview(platform::Forms& forms);
 
 }  // namespace corvane::designer

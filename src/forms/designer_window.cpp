@@ -40,28 +40,29 @@ WindowDef build() {
   c.push_back({.number = kStartGroup, .name = "分组框1", .kind = K::group_box,
                .parent = kStartPage, .left = 6, .top = 77, .width = 533, .height = 304,
                .caption = "开发从这里开始"});
+  // Six pictures of one size in two rows of three, spread evenly over the
+  // group box, each with its caption centred below it.
+  constexpr int kPictureWidth = 96, kPictureHeight = 110;
+  constexpr int kColumns[] = {41, 218, 396};
+  constexpr int kRows[] = {24, 160};
   struct Picture {
-    std::string_view name;
-    int left, top, width, height;
-    std::string_view caption_name, caption;
-    int caption_left, caption_top;
+    std::string_view name, caption_name, caption;
   };
   const Picture pictures[] = {
-      {"图片框1", 30, 14, 82, 128, "标签6", "HTML", 57, 140},
-      {"图片框2", 208, 22, 88, 121, "标签7", "CSS", 234, 140},
-      {"图片框3", 384, 17, 88, 129, "标签8", "Javascript", 376, 140},
-      {"图片框4", 32, 165, 88, 113, "标签9", "ASP", 52, 275},
-      {"图片框5", 208, 166, 88, 112, "标签10", "VBscript", 203, 274},
-      {"图片框6", 400, 174, 72, 104, "标签11", "PHP", 414, 274},
+      {"图片框1", "标签6", "HTML"},     {"图片框2", "标签7", "CSS"},
+      {"图片框3", "标签8", "Javascript"}, {"图片框4", "标签9", "ASP"},
+      {"图片框5", "标签10", "VBscript"},  {"图片框6", "标签11", "PHP"},
   };
   int number = 8;
   for (const Picture& p : pictures) {
+    const int left = kColumns[(number - 8) % 3], top = kRows[(number - 8) / 3];
     c.push_back({.number = number, .name = p.name, .kind = K::picture_box,
-                 .parent = kStartGroup, .left = p.left, .top = p.top, .width = p.width,
-                 .height = p.height});
+                 .parent = kStartGroup, .left = left, .top = top, .width = kPictureWidth,
+                 .height = kPictureHeight});
     c.push_back({.number = number + 6, .name = p.caption_name, .kind = K::label,
-                 .parent = kStartGroup, .left = p.caption_left, .top = p.caption_top,
-                 .width = 70, .height = 20, .caption = p.caption, .border = 0});
+                 .parent = kStartGroup, .left = left, .top = top + kPictureHeight + 4,
+                 .width = kPictureWidth, .height = 20, .caption = p.caption, .border = 0,
+                 .centred = true});
     ++number;
   }
 

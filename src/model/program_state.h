@@ -168,6 +168,9 @@ struct ProgramState {
   std::vector<Text> example_paths;
   Text combo_dialog_record_name;
   int combo_dialog_item_count = 0;
+  // The information pane has said that the live preview file could not be
+  // written; cleared by the next write that succeeds.
+  bool preview_write_failure_said = false;
 };
 
 }  // namespace corvane

@@ -5,8 +5,6 @@
 // controls/.
 #include "platform/forms.h"
 
-#include <limits>
-
 #include <QApplication>
 #include <QCursor>
 #include <QPixmap>
@@ -103,26 +101,12 @@ void Forms::Impl::attach_declared(int n) {
   for (const Binding& b : declared) {
     if (b.window != n) continue;
     if (b.name.empty() || b.name == w->name) {
-      handlers[{n, 0, static_cast<int>(b.kind)}] = b.handler;
+      handlers.set({n, 0}, b.kind, b.handler);
       continue;
     }
     for (auto& [num, c] : w->controls)
-      if (c->name == b.name) handlers[{n, num, static_cast<int>(b.kind)}] = b.handler;
+      if (c->name == b.name) handlers.set({n, num}, b.kind, b.handler);
   }
-}
-
-// A control's handlers lie side by side in the map, ordered by window,
-// control and event: a lookup costs what the control has, not the page.
-std::pair<Forms::Impl::HandlerMap::iterator, Forms::Impl::HandlerMap::iterator> Forms::Impl::handlers_of(
-    ComponentRef r) {
-  constexpr int kLowest = std::numeric_limits<int>::min();
-  return {handlers.lower_bound({r.window, r.control, kLowest}),
-          handlers.lower_bound({r.window, r.control + 1, kLowest})};
-}
-
-void Forms::Impl::unbind(ComponentRef r) {
-  const auto [first, last] = handlers_of(r);
-  handlers.erase(first, last);
 }
 
 Forms::Forms(Services& services) : services_(services), d_(std::make_unique<Impl>(*this)) {}
@@ -216,9 +200,7 @@ ComponentRef Forms::clone_control(ComponentRef tr) {
   // in the control, not in a Qt property).
   c.copy_from(*t);
   // The template's handlers serve the copy too.
-  std::vector<std::pair<int, Handler>> copied;
-  for (auto [h, last] = d_->handlers_of(tr); h != last; ++h) copied.emplace_back(std::get<2>(h->first), h->second);
-  for (auto& [k, h] : copied) d_->handlers[{tr.window, number, k}] = h;
+  d_->handlers.copy(tr, c.ref);
   return c.ref;
 }
 
@@ -230,7 +212,7 @@ void Forms::destroy_control(ComponentRef r) {
   auto it = w->controls.find(r.control);
   if (it == w->controls.end()) return;
   Control& c = *it->second;
-  d_->unbind(r);
+  d_->handlers.drop(r);
   d_->by_hwnd.erase(c.hwnd);
   if (capture_ == r) capture_ = {};
   // From now on its widgets stand for nothing.
@@ -404,7 +386,7 @@ void Forms::redraw(ComponentRef r) {
 // Events.
 
 void Forms::bind(ComponentRef r, EventKind kind, Handler handler) {
-  d_->handlers[{r.window, r.control, static_cast<int>(kind)}] = std::move(handler);
+  d_->handlers.set(r, kind, std::move(handler));
 }
 
 bool Forms::bind(int window, std::string_view name, EventKind kind, Handler handler) {

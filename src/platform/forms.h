@@ -77,6 +77,8 @@ struct GridDesign {
   int rows = 1, columns = 1, fixed_rows = 1;
   int row_height = 24, column_width = 64;  // pixels
   int back_colour = -1, text_colour = -1, header_colour = -1;
+  // Widths of the first columns, each in place of column_width.
+  std::vector<int> column_widths;
 };
 
 // One item of a tree view in definition order: its indent level (a top item

@@ -86,9 +86,9 @@ Forms::Impl::~Impl() {
 }
 
 bool Forms::Impl::dispatch(ComponentRef r, EventKind kind, EventArgs& a) {
-  auto it = handlers.find({r.window, r.control, static_cast<int>(kind)});
-  if (it == handlers.end()) return false;
-  Handler h = it->second;  // the handler may rebind or destroy its control
+  const Handler* found = handlers.find(r, kind);
+  if (!found) return false;
+  Handler h = *found;  // the handler may rebind or destroy its control
   a.source = r;
   const ComponentRef saved = owner.event_source_;
   owner.event_source_ = r;
@@ -277,9 +277,24 @@ bool Forms::Impl::control_filter(QObject* obj, ComponentRef r, QEvent* e) {
     case QEvent::Resize:
       if (r.control == 0) {
         Window* w = window(r.window);
-        if (w && w->frame == obj) check_window_geometry(r.window);
+        if (w && w->frame == obj) window_geometry_changed(r.window);
       }
       return false;
+    case QEvent::WindowActivate:
+    case QEvent::UpdateRequest: {
+      // A window manager that frames a window without moving or resizing
+      // its client area sends neither event; the frame shows by the time
+      // the window is activated or painted. Fitted after this event.
+      if (r.control != 0) return false;
+      Window* w = window(r.window);
+      if (!w || w->frame != obj || w->child || frame_margins(*w) == w->margins) return false;
+      const int n = r.window;
+      QTimer::singleShot(0, this, [this, n] {
+        Window* later = window(n);
+        if (later && later->frame && frame_margins(*later) != later->margins) window_geometry_changed(n);
+      });
+      return false;
+    }
     default: return false;
   }
 }

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +19,44 @@
 #include "platform/controls/window_frame.h"
 
 namespace corvane::platform {
+
+// The handlers bound to events, by window, then control, then event: a
+// control's handlers are found, copied and dropped without looking at any
+// other control's, so creating a control costs the same on any page.
+class HandlerIndex {
+ public:
+  const Handler* find(ComponentRef r, EventKind kind) const {
+    auto w = by_window_.find(r.window);
+    if (w == by_window_.end()) return nullptr;
+    auto c = w->second.find(r.control);
+    if (c == w->second.end()) return nullptr;
+    auto h = c->second.find(static_cast<int>(kind));
+    return h == c->second.end() ? nullptr : &h->second;
+  }
+  // A later binding of the same event replaces the earlier one.
+  void set(ComponentRef r, EventKind kind, Handler handler) {
+    by_window_[r.window][r.control][static_cast<int>(kind)] = std::move(handler);
+  }
+  // `to` gets every handler of `from` (within one window).
+  void copy(ComponentRef from, ComponentRef to) {
+    auto w = by_window_.find(from.window);
+    if (w == by_window_.end()) return;
+    auto c = w->second.find(from.control);
+    if (c == w->second.end()) return;
+    ByEvent copied = c->second;  // `to` may be new: the map may rehash
+    auto& target = w->second[to.control];
+    for (auto& [kind, h] : copied) target[kind] = std::move(h);
+  }
+  void drop(ComponentRef r) {
+    auto w = by_window_.find(r.window);
+    if (w != by_window_.end()) w->second.erase(r.control);
+  }
+  void drop_window(int window) { by_window_.erase(window); }
+
+ private:
+  using ByEvent = std::map<int, Handler>;
+  std::unordered_map<int, std::unordered_map<int, ByEvent>> by_window_;
+};
 
 struct Forms::Impl : public ControlHost {
   struct Window {
@@ -34,6 +71,12 @@ struct Forms::Impl : public ControlHost {
     int next_number = 1;
     QRect reported;  // geometry last reported by moved / resized
     bool geometry_known = false;
+    // Top-level windows: the outer rectangle, frame included, last asked for
+    // by the program or made by the user, and the frame the window system
+    // drew around it then.
+    QRect outer;
+    QMargins margins;
+    bool refitting = false;
     bool destroying = false;
   };
   struct Binding {
@@ -52,8 +95,7 @@ struct Forms::Impl : public ControlHost {
   std::unordered_map<const QObject*, ComponentRef> refs;  // widget (or viewport) -> control
   std::map<int, ComponentRef> by_hwnd;
   int next_hwnd = 0x10002;
-  using HandlerMap = std::map<std::tuple<int, int, int>, Handler>;  // window, control, event
-  HandlerMap handlers;
+  HandlerIndex handlers;
   std::vector<Binding> declared;
   std::vector<HotKey> hot_keys;
   int next_hot_key_id = 33001;
@@ -99,10 +141,6 @@ struct Forms::Impl : public ControlHost {
   void build_control(Window& w, Control& c, const forms::ControlDef* def);
   void register_object(QObject* o, ComponentRef r);
   void attach_declared(int window);
-  // Forgets the control's bindings.
-  // The handlers of one control (or window: control 0), as a range.
-  std::pair<HandlerMap::iterator, HandlerMap::iterator> handlers_of(ComponentRef r);
-  void unbind(ComponentRef r);
 
   // --- routing (routing.cpp) ------------------------------------------------
   static int key_state(Qt::MouseButtons b, Qt::KeyboardModifiers m);
@@ -120,6 +158,13 @@ struct Forms::Impl : public ControlHost {
   QRect window_geometry(const Window& w) const;
   // Raises moved and resized when the window's geometry changed.
   void check_window_geometry(int n);
+  // A top-level window moved or changed size: its client area is laid out
+  // again first, and when the window system now draws a frame of another
+  // size (it framed the window after it was shown) the window is fitted
+  // back into the outer rectangle asked for; then moved and resized are
+  // raised.
+  void window_geometry_changed(int n);
+  QMargins frame_margins(const Window& w) const;
   int window_int(const Window& w, Prop p) const;
   void set_window_int(Window& w, Prop p, int v);
 };

@@ -186,6 +186,13 @@ ScreenPoint QtServices::screen_size() {
   return {s->geometry().width(), s->geometry().height()};
 }
 
+ScreenArea QtServices::available_area() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return {};
+  const QRect a = s->availableGeometry();
+  return {a.x(), a.y(), a.width(), a.height()};
+}
+
 ScreenPoint QtServices::mouse_position() {
   const QPoint p = QCursor::pos();
   return {p.x(), p.y()};

@@ -30,6 +30,10 @@ struct ScreenPoint {
   int x = 0, y = 0;
 };
 
+struct ScreenArea {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
 class Services {
  public:
   virtual ~Services() = default;
@@ -54,6 +58,9 @@ class Services {
   virtual void beep() = 0;
 
   virtual ScreenPoint screen_size() = 0;
+  // The part of the screen that windows may take: the screen less the
+  // panels and docks the desktop keeps for itself.
+  virtual ScreenArea available_area() = 0;
   virtual ScreenPoint mouse_position() = 0;
   // The colour of the screen pixel at (x, y) as red + green*256 + blue*65536.
   virtual int screen_pixel(int x, int y) = 0;
@@ -86,6 +93,7 @@ class QtServices : public Services {
   bool shell_open(const Text& target) override;
   void beep() override;
   ScreenPoint screen_size() override;
+  ScreenArea available_area() override;
   ScreenPoint mouse_position() override;
   int screen_pixel(int x, int y) override;
   std::optional<Text> clipboard_text() override;
@@ -121,7 +129,9 @@ class ScriptedServices : public Services {
   // may queue its answer from here).
   std::function<void(const Request&)> on_request;
 
+  // The whole screen is available unless an area is set.
   void set_screen_size(int w, int h) { screen_ = {w, h}; }
+  void set_available_area(ScreenArea area) { area_ = area; }
   void set_mouse_position(int x, int y) { mouse_ = {x, y}; }
   void set_screen_pixel(int rgb) { pixel_ = rgb; }
   void set_shell_succeeds(bool ok) { shell_ok_ = ok; }
@@ -140,6 +150,9 @@ class ScriptedServices : public Services {
   bool shell_open(const Text& target) override;
   void beep() override;
   ScreenPoint screen_size() override { return screen_; }
+  ScreenArea available_area() override {
+    return area_ ? *area_ : ScreenArea{0, 0, screen_.x, screen_.y};
+  }
   ScreenPoint mouse_position() override { return mouse_; }
   int screen_pixel(int, int) override { return pixel_; }
   std::optional<Text> clipboard_text() override { return clipboard_; }
@@ -154,6 +167,7 @@ class ScriptedServices : public Services {
   std::deque<std::optional<int>> colours_, popups_;
   std::vector<Request> requests_;
   ScreenPoint screen_{1024, 768}, mouse_{0, 0};
+  std::optional<ScreenArea> area_;
   int pixel_ = 0;
   bool shell_ok_ = true;
   Text clipboard_;

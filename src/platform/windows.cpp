@@ -89,6 +89,8 @@ bool Forms::load_window(const forms::WindowDef& def, int owner) {
     const int dh = frame->frameGeometry().height() - frame->height();
     frame->move(def.left, def.top);
     frame->resize(std::max(0, def.width - dw), std::max(0, def.height - dh));
+    w.outer = QRect(def.left, def.top, def.width, def.height);
+    w.margins = d_->frame_margins(w);
   }
   if (def.child) d_->active_child = def.number;
   d_->check_window_geometry(def.number);
@@ -136,8 +138,7 @@ void Forms::destroy_window(int n) {
   for (auto& [num, other] : d_->windows)
     if (other.owner == n && !other.destroying) owned.push_back(num);
   for (int o : owned) destroy_window(o);
-  for (auto it = d_->handlers.begin(); it != d_->handlers.end();)
-    it = std::get<0>(it->first) == n ? d_->handlers.erase(it) : std::next(it);
+  d_->handlers.drop_window(n);
   for (auto it = d_->by_hwnd.begin(); it != d_->by_hwnd.end();)
     it = it->second.window == n ? d_->by_hwnd.erase(it) : std::next(it);
   if (capture_.window == n) capture_ = {};
@@ -202,6 +203,40 @@ QRect Forms::Impl::window_geometry(const Window& w) const {
   if (w.child) return f->geometry();
   const QRect fg = f->frameGeometry();
   return QRect(f->pos(), fg.size());
+}
+
+QMargins Forms::Impl::frame_margins(const Window& w) const {
+  const WindowFrame* f = w.frame;
+  if (!f || w.child) return {};
+  const QRect fg = f->frameGeometry();
+  const QRect g = f->geometry();
+  return QMargins(g.left() - fg.left(), g.top() - fg.top(), fg.right() - g.right(),
+                  fg.bottom() - g.bottom());
+}
+
+void Forms::Impl::window_geometry_changed(int n) {
+  Window* w = window(n);
+  if (!w || !w->frame) return;
+  WindowFrame* f = w->frame;
+  f->lay_out();
+  if (!w->child && !w->refitting) {
+    const QMargins now = frame_margins(*w);
+    if (now == w->margins) {
+      w->outer = window_geometry(*w);  // moved or sized by the user
+    } else if (!(f->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+      w->margins = now;
+      w->refitting = true;
+      f->move(w->outer.topLeft());
+      f->resize(std::max(0, w->outer.width() - now.left() - now.right()),
+                std::max(0, w->outer.height() - now.top() - now.bottom()));
+      f->lay_out();
+      w->refitting = false;
+      if (!window(n)) return;
+    } else {
+      w->margins = now;
+    }
+  }
+  check_window_geometry(n);
 }
 
 void Forms::Impl::check_window_geometry(int n) {
@@ -287,8 +322,18 @@ void Forms::Impl::set_window_int(Window& w, Prop p, int v) {
   }
   if (geometry) {
     // Keep what the program wrote even before the window system has
-    // confirmed it, so that the events below see the new geometry.
-    if (!w.child) f->lay_out();
+    // confirmed it, so that the events below see the new geometry, and
+    // remember the outer rectangle asked for.
+    if (!w.child) {
+      f->lay_out();
+      switch (p) {
+        case Prop::left: w.outer.moveLeft(v); break;
+        case Prop::top: w.outer.moveTop(v); break;
+        case Prop::width: w.outer.setWidth(v); break;
+        default: w.outer.setHeight(v); break;
+      }
+      w.margins = frame_margins(w);
+    }
     check_window_geometry(n);
   }
 }

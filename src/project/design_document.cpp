@@ -5,6 +5,7 @@
 
 #include "app/layout.h"
 #include "app/page_properties.h"
+#include "app/project_tabs.h"
 #include "app/ui.h"
 #include "common/files.h"
 #include "designer/clear_surface.h"
@@ -102,14 +103,7 @@ bool document_is_empty(Forms& f) {
 }
 
 // The designer window laid over the project tabs, its size left to the tabs.
-void lay_designer_over_tabs(Forms& f) {
-  const ComponentRef t = tabs(f);
-  app::set_designer_screen_top(f, f.get_int(t, Prop::top) + f.get_int(kMainWindowRef, Prop::top) + 31);
-  f.set_int(kDesignerWindowRef, Prop::height, f.get_int(t, Prop::height) - 28);
-  f.set_int(kDesignerWindowRef, Prop::width,
-            f.get_int(t, Prop::width) - f.get_int(main_control(f, "组件箱_分组框"), Prop::width) - 19);
-  app::set_designer_screen_left(f, f.get_int(t, Prop::left) + f.get_int(kMainWindowRef, Prop::left) + 10);
-}
+void lay_designer_over_tabs(Forms& f) { app::place_designer_window(f, 31, 19); }
 
 // The component's contents and caption, as its line gave them.
 void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {
@@ -297,9 +291,7 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   if (editor) editor->clear_all();
   set_visible(f, editor_ref, true);
   set_visible(f, main_control(f, "组件箱_分组框"), false);
-  f.set_int(editor_ref, Prop::width,
-            f.get_int(kMainWindowRef, Prop::width) -
-                f.get_int(main_control(f, "功能高级选择夹"), Prop::width) - 19);
+  f.set_int(editor_ref, Prop::width, app::tab_page_editor_width(f));
   if (editor) {
     editor->set_text(d.code);  // checked to convert when the file was read
     // An opened document starts its own history: undo never empties it.

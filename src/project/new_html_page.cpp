@@ -29,7 +29,6 @@ namespace {
 
 // Steps 4 to 6: the HTML project shown with the designer window over it.
 void show_html_project(Forms& f) {
-  ProgramState& s = state();
   const ComponentRef tabs = main_control(f, "项目_高级选择夹");
   const ComponentRef box = main_control(f, "组件箱_分组框");
   // 4.
@@ -49,9 +48,7 @@ void show_html_project(Forms& f) {
   f.set_toolbar_button_state(toolbar1, 13, 0);
   f.set_toolbar_button_state(toolbar1, 14, 0);
   f.set_int(tabs, Prop::current_item, 0);
-  f.set_int(box, Prop::left,
-            f.get_int(kMainWindowRef, Prop::width) - f.get_int(box, Prop::width) -
-                f.get_int(tabs, Prop::left) - 17 + s.tab_width_adjust);
+  f.set_int(box, Prop::left, app::component_box_left(f));
   events::list_window_events(f);
 }
 

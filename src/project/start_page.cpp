@@ -44,9 +44,8 @@ void show_start_page(Forms& f) {
   set_visible(f, tabs, false);
   s.current_dialect = "HTML";
   f.set_bool(main_control(f, "高级表格1"), Prop::disabled, true);
-  // 3. At a fixed place of the main window.
-  app::set_designer_screen_left(f, f.get_int(kMainWindowRef, Prop::left) + 218);
-  app::set_designer_screen_top(f, f.get_int(kMainWindowRef, Prop::top) + 104 - s.start_page_top_adjust);
+  // 3. Over the project tab area, which it stands in for.
+  app::place_start_page_designer(f);
   f.set_int(kDesignerWindowRef, Prop::width, kStartWidth);
   f.set_int(kDesignerWindowRef, Prop::height, kStartHeight);
   set_visible(f, kDesignerWindowRef, true);

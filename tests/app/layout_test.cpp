@@ -1,8 +1,11 @@
 // The main window's layout handlers and the project tabs, on the running
-// program with a screen 768 pixels high.
+// program with a screen of 1024 x 768 pixels. The offscreen window system
+// draws a frame 2 pixels wide, so the client area the panes fill is 1020 x
+// 764.
 #include <string>
 
 #include "app/layout.h"
+#include "app/pane_check.h"
 #include "app/program_fixture.h"
 #include "app/shell_logic.h"
 
@@ -22,48 +25,54 @@ class Layout : public ProgramTest {
   void resize_main_window(int width) { forms_->set_int(kMainWindowRef, Prop::width, width); }
 };
 
-TEST_F(Layout, MovingAndResizingPutTheSplitterAtTwoThirdsOfTheScreen) {
+TEST_F(Layout, MovingAndResizingPutTheSplitterAtTwoThirdsOfTheClientArea) {
   start();
+  ASSERT_EQ(get(kMainWindowRef, Prop::client_width), 1020);
+  ASSERT_EQ(get(kMainWindowRef, Prop::client_height), 764);
   move_main_window(3);
-  EXPECT_EQ(main_get("分隔条1", Prop::top), 512);
-  EXPECT_EQ(main_get("信息提示高级选择夹", Prop::top), 514);
-  EXPECT_EQ(main_get("项目_高级选择夹", Prop::height), 447);
-  EXPECT_EQ(main_get("功能高级选择夹", Prop::height), 447);
-  EXPECT_EQ(main_get("支持库_树型框", Prop::height), 422);
-  EXPECT_EQ(main_get("例程_列表框", Prop::height), 422);
-  EXPECT_EQ(main_get("高级表格1", Prop::height), 402);
-  EXPECT_EQ(main_get("事件_组合框", Prop::top), 402 + main_get("高级表格1", Prop::top));
-  EXPECT_EQ(main_get("组件箱_分组框", Prop::height), 423);
+  EXPECT_EQ(main_get("分隔条1", Prop::top), 509);
+  EXPECT_EQ(main_get("信息提示高级选择夹", Prop::top), 513);
+  EXPECT_EQ(main_get("项目_高级选择夹", Prop::height), 444);
+  EXPECT_EQ(main_get("功能高级选择夹", Prop::height), 444);
+  EXPECT_EQ(main_get("支持库_树型框", Prop::height), 412);
+  EXPECT_EQ(main_get("例程_列表框", Prop::height), 412);
+  EXPECT_EQ(main_get("高级表格1", Prop::height), 392);
+  EXPECT_EQ(main_get("事件_组合框", Prop::top), 392 + main_get("高级表格1", Prop::top));
+  EXPECT_EQ(main_get("组件箱_分组框", Prop::height), 410);
   const int html_height = main_get("HTML_代码编辑框", Prop::height);
   for (const char* name : {"HTML_转换_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框"})
     EXPECT_EQ(main_get(name, Prop::height), html_height) << name;
 
-  resize_main_window(1000);
-  EXPECT_EQ(main_get("分隔条1", Prop::top), 512);
-  EXPECT_EQ(main_get("信息提示高级选择夹", Prop::top), 516);
-  EXPECT_EQ(main_get("项目_高级选择夹", Prop::height), 444);
-  EXPECT_EQ(main_get("功能高级选择夹", Prop::height), 444);
-  EXPECT_EQ(main_get("高级表格1", Prop::height), 399);
-  EXPECT_EQ(main_get("事件_组合框", Prop::top), 399 + main_get("高级表格1", Prop::top) - 2);
-  EXPECT_EQ(main_get("组件箱_分组框", Prop::height), 420);
+  resize_main_window(1000);  // a client area 996 wide
+  EXPECT_EQ(main_get("分隔条1", Prop::top), 509);
+  EXPECT_EQ(main_get("信息提示高级选择夹", Prop::top), 513);
+  EXPECT_EQ(main_get("信息提示高级选择夹", Prop::height), 764 - 513 - 2);
+  EXPECT_EQ(main_get("项目_高级选择夹", Prop::height), 441);
+  EXPECT_EQ(main_get("功能高级选择夹", Prop::height), 441);
+  EXPECT_EQ(main_get("高级表格1", Prop::height), 389);
+  EXPECT_EQ(main_get("事件_组合框", Prop::top), 389 + main_get("高级表格1", Prop::top));
+  EXPECT_EQ(main_get("组件箱_分组框", Prop::height), 407);
   // The component box is hidden until a page starts: the tab control takes
-  // the width left of the panel, less 17.
-  EXPECT_EQ(main_get("项目_高级选择夹", Prop::width), 1000 - 240 - 17 + state().tab_width_adjust);
-  EXPECT_EQ(main_get("广告标签", Prop::width), 1000 - main_get("广告标签", Prop::left));
-  EXPECT_EQ(main_get("工具条1", Prop::width), 1000);
-  EXPECT_EQ(main_get("分隔条1", Prop::width), 1000);
-  EXPECT_EQ(main_get("信息提示高级选择夹", Prop::width), 990);
-  EXPECT_EQ(main_get("信息_编辑框", Prop::width), 990 - state().info_width_adjust);
+  // the width right of the panel, to 4 pixels short of the client's edge.
+  EXPECT_EQ(main_get("项目_高级选择夹", Prop::width), 996 - 240 - 6 + state().tab_width_adjust);
+  EXPECT_EQ(main_get("广告标签", Prop::width), 996 - main_get("广告标签", Prop::left));
+  EXPECT_EQ(main_get("工具条1", Prop::width), 996);
+  EXPECT_EQ(main_get("工具条2", Prop::width), 996);
+  EXPECT_EQ(main_get("分隔条1", Prop::width), 996);
+  EXPECT_EQ(main_get("信息提示高级选择夹", Prop::width), 986);
+  EXPECT_EQ(main_get("信息_编辑框", Prop::width), 986 - 10 - state().info_width_adjust);
   EXPECT_EQ(main_get("信息_编辑框", Prop::left), 3);
   for (const char* name : {"浏览测试网页_超文本浏览框", "实时运行网页_超文本浏览框", "监视器_编辑框"})
     EXPECT_EQ(main_get(name, Prop::width), main_get("信息_编辑框", Prop::width)) << name;
-  // The side editors over the halves of the HTML editor.
+  // The editors fill the tab page; the side editors lie over their right half.
   const int html_left = main_get("HTML_代码编辑框", Prop::left);
   const int html_width = main_get("HTML_代码编辑框", Prop::width);
-  EXPECT_EQ(html_width, main_get("项目_高级选择夹", Prop::width));
-  EXPECT_EQ(main_get("HTML_转换_代码编辑框", Prop::left), html_left + html_width / 2 + 205);
-  EXPECT_EQ(main_get("CSS_转换_代码编辑框", Prop::left), html_left + html_width / 2);
-  EXPECT_EQ(main_get("CSS_转换_代码编辑框", Prop::width), html_width / 2);
+  EXPECT_EQ(html_width, main_get("项目_高级选择夹", Prop::width) - 8);
+  for (const char* name : {"HTML_转换_代码编辑框", "CSS_转换_代码编辑框"}) {
+    EXPECT_EQ(main_get(name, Prop::left), html_left + html_width / 2) << name;
+    EXPECT_EQ(main_get(name, Prop::width), html_width / 2) << name;
+    EXPECT_EQ(main_get(name, Prop::top), main_get("HTML_代码编辑框", Prop::top)) << name;
+  }
 }
 
 TEST_F(Layout, DraggingTheSplitterLastsUntilTheNextMove) {
@@ -73,17 +82,17 @@ TEST_F(Layout, DraggingTheSplitterLastsUntilTheNextMove) {
   EXPECT_EQ(main_get("项目_高级选择夹", Prop::height), 332);
   EXPECT_EQ(main_get("功能高级选择夹", Prop::height), 332);
   EXPECT_EQ(main_get("信息提示高级选择夹", Prop::top), 404);
+  EXPECT_EQ(main_get("信息提示高级选择夹", Prop::height), 764 - 404 - 2);
   for (const char* name : {"HTML_代码编辑框", "HTML_转换_代码编辑框", "CSS_代码编辑框", "CSS_转换_代码编辑框",
                            "JS_代码编辑框", "ASP_代码编辑框", "VS_代码编辑框", "PHP_代码编辑框"})
-    EXPECT_EQ(main_get(name, Prop::height), 307) << name;
-  EXPECT_EQ(main_get("组件箱_分组框", Prop::height), 330);
-  EXPECT_EQ(main_get("例程_列表框", Prop::height), 307);
-  EXPECT_EQ(main_get("高级表格1", Prop::height), 284);
-  EXPECT_EQ(main_get("事件_组合框", Prop::top), 287);
-  EXPECT_EQ(main_get("事件_组合框", Prop::height), 312);
-  EXPECT_EQ(main_get("分隔条1", Prop::width), get(kMainWindowRef, Prop::width) - 15);
+    EXPECT_EQ(main_get(name, Prop::height), 298) << name;
+  EXPECT_EQ(main_get("组件箱_分组框", Prop::height), 298);
+  EXPECT_EQ(main_get("例程_列表框", Prop::height), 300);
+  EXPECT_EQ(main_get("高级表格1", Prop::height), 277);
+  EXPECT_EQ(main_get("事件_组合框", Prop::top), 280);
+  EXPECT_EQ(main_get("分隔条1", Prop::width), get(kMainWindowRef, Prop::client_width) - 15);
   move_main_window(4);
-  EXPECT_EQ(main_get("分隔条1", Prop::top), 512);
+  EXPECT_EQ(main_get("分隔条1", Prop::top), 509);
 }
 
 TEST_F(Layout, OnlyTheSplitterPlacesTheGridsEditorsAgain) {
@@ -100,14 +109,14 @@ TEST_F(Layout, OnlyTheSplitterPlacesTheGridsEditorsAgain) {
     return out;
   };
   ASSERT_NE(places_for(436), places_for(435));
-  // A splitter at 600: the list 507 high, the grid 484, the wide places.
+  // A splitter at 600: the list 500 high, the grid 477, the wide places.
   driver_->drag_splitter(main("分隔条1"), 600);
-  ASSERT_EQ(main_get("高级表格1", Prop::height), 484);
-  EXPECT_EQ(lefts(), places_for(484));
-  // A resize makes the grid 399 high, but the editors stay where they are.
+  ASSERT_EQ(main_get("高级表格1", Prop::height), 477);
+  EXPECT_EQ(lefts(), places_for(477));
+  // A resize makes the grid 389 high, but the editors stay where they are.
   resize_main_window(1010);
-  ASSERT_EQ(main_get("高级表格1", Prop::height), 399);
-  EXPECT_EQ(lefts(), places_for(484));
+  ASSERT_EQ(main_get("高级表格1", Prop::height), 389);
+  EXPECT_EQ(lefts(), places_for(477));
 }
 
 TEST_F(Layout, TheDesignerFollowsTheTabAreaOnlyAtItsNewPageSize) {
@@ -119,8 +128,8 @@ TEST_F(Layout, TheDesignerFollowsTheTabAreaOnlyAtItsNewPageSize) {
   move_main_window(2);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::left), get(tabs, Prop::left) + 10);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(tabs, Prop::top) + 31);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::height), get(tabs, Prop::height) - 28);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::width), get(tabs, Prop::width) - box_width - 19);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::height), get(tabs, Prop::height) - 36);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::width), get(tabs, Prop::width) - box_width - 31);
   // Wider than the new page laid it out: left where it is, but the page
   // (the canvas) still follows the designer's size on a resize.
   forms_->set_int(kDesignerWindowRef, Prop::width, state().designer_initial_width + 40);
@@ -146,10 +155,10 @@ TEST_F(Layout, WithTheStartPageTheDesignerKeepsItsSize) {
   const ComponentRef tabs = main("项目_高级选择夹");
   move_main_window(5);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::left), get(tabs, Prop::left) + 15);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(tabs, Prop::top) + 38);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(tabs, Prop::top) + 2);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::width), 552);
   resize_main_window(1010);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(tabs, Prop::top) + 36);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(tabs, Prop::top) + 2);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::width), 552);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::height), 415);
   EXPECT_EQ(get(designer("窗口画板"), Prop::width), 552);
@@ -209,11 +218,11 @@ TEST_F(ProjectTabs, TheHtmlPageLaysOutTheDesignViewAndShowsThePage) {
   choose(3);
   choose(0);
   EXPECT_EQ(forms_->items(tabs).at(0), gb("我的页.QeHTML"));  // the document keeps its name
-  const int tab_width = get(kMainWindowRef, Prop::width) - get(main("功能高级选择夹"), Prop::width) -
-                        state().tab_width_adjust;
+  const int tab_width = get(kMainWindowRef, Prop::client_width) - get(main("功能高级选择夹"), Prop::width) -
+                        6 - state().tab_width_adjust;
   EXPECT_EQ(get(tabs, Prop::width), tab_width);
-  const int width = tab_width - get(main("组件箱_分组框"), Prop::width) - 18;
-  const int height = get(tabs, Prop::height) - 28;
+  const int width = tab_width - get(main("组件箱_分组框"), Prop::width) - 30;
+  const int height = get(tabs, Prop::height) - 36;
   EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(tabs, Prop::top) + 32);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::left), get(tabs, Prop::left) + 10);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::width), width);
@@ -242,6 +251,56 @@ TEST_F(ProjectTabs, HintListsAndTheScriptSideEditor) {
   EXPECT_TRUE(visible(side));
   EXPECT_EQ(get(side, Prop::left), get(main("JS_代码编辑框"), Prop::width) + 1);
 }
+
+
+struct ScreenSize {
+  int width, height;
+};
+
+// At 1024 x 768 and larger, in every view a new user meets, no pane covers
+// another and nothing is cut off.
+class PaneLayout : public ProgramTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    services_.set_screen_size(GetParam().width, GetParam().height);
+  }
+  void place(int tool, int left, int top) {
+    const ComponentRef t = main("系统伪标签" + std::to_string(tool));
+    driver_->press(t, 30, 10);
+    driver_->release(t, 30, 10);
+    driver_->drag(designer("窗口画板"), left, top, left + 80, top + 30);
+  }
+  void expect_no_faults(const char* view) {
+    for (const std::string& fault : pane_faults(*forms_)) ADD_FAILURE() << view << ": " << fault;
+  }
+};
+
+TEST_P(PaneLayout, NoPaneCoversAnotherAndNothingIsCut) {
+  start();
+  expect_no_faults("after start");
+  driver_->choose_menu(main("新建(&X)"));
+  expect_no_faults("start page");
+  driver_->press(designer("图片框1"), 5, 5);
+  driver_->release(designer("图片框1"), 5, 5);
+  expect_no_faults("new page");
+  place(11, 20, 20);  // a rectangle bar: its colour row
+  expect_no_faults("rectangle bar selected");
+  place(1, 20, 80);  // a label: its colour rows
+  expect_no_faults("label selected");
+  driver_->drag_splitter(main("分隔条1"), 400);
+  expect_no_faults("splitter dragged");
+  forms_->set_int(kMainWindowRef, Prop::left, 1);
+  expect_no_faults("window moved");
+  driver_->choose_menu(main("新建(&X)"));
+  expect_no_faults("start page over a design");
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, PaneLayout,
+                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1366, 768}, ScreenSize{1920, 1080}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& size) {
+                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
 
 }  // namespace
 }  // namespace corvane::app::testing

@@ -48,14 +48,27 @@ TEST_F(StartUp, ProgramStateWhenTheLoopStarts) {
   EXPECT_EQ(forms_->items(main("例程_列表框")), std::vector<Text>{gb("页面.QeHTML")});
 }
 
+// Panels of the desktop stay clear: the window takes the available area.
+TEST_F(StartUp, MainWindowFillsTheAvailableArea) {
+  services_.set_available_area({0, 30, 1280, 740});
+  start();
+  EXPECT_EQ(get(kMainWindowRef, Prop::left), 0);
+  EXPECT_EQ(get(kMainWindowRef, Prop::top), 30);
+  EXPECT_EQ(get(kMainWindowRef, Prop::width), 1280);
+  EXPECT_EQ(get(kMainWindowRef, Prop::height), 740);
+  // The splitter two thirds down the client area the window got.
+  EXPECT_EQ(get(main("分隔条1"), Prop::top), get(kMainWindowRef, Prop::client_height) * 2 / 3);
+}
+
 TEST_F(StartUp, MainWindowShowsItsShellAndHidesWhatNeedsADocument) {
   start();
-  // The window fills the (scripted) screen.
+  // The window fills the (scripted) screen, frame included; the toolbar
+  // spans the client area inside the frame.
   EXPECT_EQ(get(kMainWindowRef, Prop::left), 0);
   EXPECT_EQ(get(kMainWindowRef, Prop::top), 0);
   EXPECT_EQ(get(kMainWindowRef, Prop::width), 1280);
   EXPECT_EQ(get(kMainWindowRef, Prop::height), 800);
-  EXPECT_EQ(get(main("工具条1"), Prop::width), 1280);
+  EXPECT_EQ(get(main("工具条1"), Prop::width), get(kMainWindowRef, Prop::client_width));
 
   const ComponentRef toolbar1 = main("工具条1"), toolbar2 = main("工具条2");
   for (int i = 0; i < 16; ++i) {
@@ -113,7 +126,8 @@ TEST_F(StartUp, EditorsArePlacedFromTheHtmlEditor) {
     EXPECT_EQ(get(main(name), Prop::width), old_width / 2) << name;
     EXPECT_EQ(get(main(name), Prop::left), left) << name;
   }
-  EXPECT_EQ(get(html, Prop::width), 1280 - left - 19);
+  // Then widened to the tab page.
+  EXPECT_EQ(get(html, Prop::width), get(main("项目_高级选择夹"), Prop::width) - 8);
   // The HTML editors have the hypertext lexer; the others get theirs with a document.
   for (std::string_view name : {"HTML_代码编辑框", "HTML_转换_代码编辑框"}) {
     platform::CodeEditor* editor = forms_->editor(main(name));
@@ -123,7 +137,7 @@ TEST_F(StartUp, EditorsArePlacedFromTheHtmlEditor) {
   EXPECT_NE(forms_->editor(main("CSS_代码编辑框"))->lexer_language(), "hypertext");
   // The grid is lower than 436: the narrow places.
   ASSERT_LT(get(main("高级表格1"), Prop::height), 436);
-  EXPECT_EQ(get(main("样式组合框"), Prop::width), 81);
+  EXPECT_EQ(get(main("样式组合框"), Prop::width), 102);
   EXPECT_EQ(get(main("添加背景标签"), Prop::left), 156);
   EXPECT_EQ(get(main("底色颜色选择器"), Prop::left), 149);
 }
@@ -278,6 +292,7 @@ TEST_F(Designer, PointerReturnsToDefaultOnItsOwnArea) {
   driver_->right_press(kDesignerWindowRef, 690, 428);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::mouse_pointer), 0);
   EXPECT_EQ(get(tool, Prop::border_style), 1);  // still armed
+  driver_->right_release(kDesignerWindowRef, 690, 428);
 }
 
 // The frame offsets map the mouse's screen position to canvas positions

@@ -66,9 +66,11 @@ TEST(PropertyEditorPlaces, WideFrom436NarrowBelow) {
   const auto wide = property_editor_places(436);
   const auto narrow = property_editor_places(435);
   EXPECT_EQ(wide.size(), 19u);
-  EXPECT_EQ(find(wide, "样式组合框").width, 95);
-  EXPECT_EQ(find(narrow, "样式组合框").width, 81);
-  EXPECT_EQ(find(narrow, "样式组合框").left, 108);
+  // The combo boxes from the value cells' left edge to 203, or to 189.
+  EXPECT_EQ(find(wide, "样式组合框").left, 87);
+  EXPECT_EQ(find(wide, "样式组合框").width, 116);
+  EXPECT_EQ(find(narrow, "样式组合框").left, 87);
+  EXPECT_EQ(find(narrow, "样式组合框").width, 102);
   EXPECT_EQ(find(wide, "添加背景标签").left, 170);
   EXPECT_EQ(find(narrow, "添加背景标签").left, 156);
   EXPECT_EQ(find(narrow, "添加背景标签").width, -1);

@@ -84,5 +84,37 @@ TEST_F(TempDir, FilesAreReadWholeAndReplacedAtomically) {
   EXPECT_EQ(path_from_text(gb("例程/a")), std::filesystem::path("例程/a"));
 }
 
+// A failed write says why, and the reasons a user meets read in Chinese.
+TEST_F(TempDir, FailedWritesSayWhy) {
+  std::error_code error;
+  EXPECT_FALSE(write_file_atomic(dir_ / "none" / "x", "a", error));
+  EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+  std::filesystem::create_directory(dir_ / "taken");
+  EXPECT_FALSE(write_file_atomic(dir_ / "taken", "a", error));
+  EXPECT_EQ(error, std::errc::is_a_directory);
+  int count = 0;  // the temporary file went away with the failure
+  for (const auto& e : std::filesystem::directory_iterator(dir_)) count += e.is_regular_file();
+  EXPECT_EQ(count, 0);
+  EXPECT_TRUE(write_file_atomic(dir_ / "x", "a", error));
+  EXPECT_FALSE(error);
+  inject_write_fault(WriteStep::short_write);  // a full disk
+  EXPECT_FALSE(write_file_atomic(dir_ / "x", "abcd", error));
+  inject_write_fault(std::nullopt);
+  EXPECT_EQ(error, std::errc::no_space_on_device);
+
+  struct Case {
+    std::errc error;
+    const char* words;
+  };
+  const Case cases[] = {{std::errc::permission_denied, "没有写入权限"},
+                        {std::errc::operation_not_permitted, "没有写入权限"},
+                        {std::errc::read_only_file_system, "磁盘只读"},
+                        {std::errc::no_space_on_device, "磁盘已满"},
+                        {std::errc::is_a_directory, "同名的文件夹占着这个位置"}};
+  for (const Case& c : cases) EXPECT_EQ(write_error_text(std::make_error_code(c.error)), gb(c.words));
+  // Anything else in the system's own words, never empty.
+  EXPECT_FALSE(write_error_text(std::make_error_code(std::errc::io_error)).empty());
+}
+
 }  // namespace
 }  // namespace corvane

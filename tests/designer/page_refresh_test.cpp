@@ -209,6 +209,38 @@ TEST_F(PreviewTest, MissingTestFolderStillRegeneratesButLeavesThePreview) {
   EXPECT_FALSE(refresh_live_preview(*forms_));
 }
 
+// A preview file that cannot be written (here a folder stands in its place,
+// which fails for root as well) is said once, with the reason, on the
+// information page brought to the front; further failures stay quiet until
+// a write has succeeded again. The program goes on regenerating.
+TEST_F(PreviewTest, PreviewFileThatCannotBeWrittenIsSaidOnce) {
+  set_modes(true, false);
+  place_component(*forms_, ComponentKind::label, 10, 10, 80, 20);
+  fs::create_directories(preview_file());
+  regenerate_page_and_preview(*forms_);
+  EXPECT_TRUE(holds(editor_text(), gb("<DIV id=标签1>")));
+  EXPECT_EQ(info_page(), 0);
+  const std::string said = info();
+  EXPECT_TRUE(holds(said, gb("实时预览的测试网页无法写入"))) << said;
+  EXPECT_TRUE(holds(said, gb("同名的文件夹占着这个位置"))) << said;
+  EXPECT_EQ(browser().address(), "");
+
+  show_information(*forms_, "");
+  place_component(*forms_, ComponentKind::label, 10, 40, 80, 20);
+  regenerate_page_and_preview(*forms_);
+  EXPECT_TRUE(holds(editor_text(), gb("<DIV id=标签2>")));
+  EXPECT_EQ(info(), "");
+  EXPECT_EQ(info_page(), kLivePreviewPage);
+
+  // Written again, then failing again: said again.
+  fs::remove(preview_file());
+  EXPECT_TRUE(refresh_live_preview(*forms_));
+  fs::remove(preview_file());
+  fs::create_directories(preview_file());
+  EXPECT_FALSE(refresh_live_preview(*forms_));
+  EXPECT_TRUE(holds(info(), gb("实时预览的测试网页无法写入")));
+}
+
 // A page that holds bytes no character stands for (a record read from a
 // damaged design file) cannot go into the editor: the editor, the preview
 // file and the browser keep what they had, and the information pane, brought

@@ -368,6 +368,39 @@ TEST_F(FormsTest, CloneCopiesPropertiesAndHandlers) {
   EXPECT_FALSE(forms->clone_control(copy).valid());
 }
 
+// Handlers are kept per control: a copy takes the template's handlers as
+// they are when it is made and keeps them whatever happens to the template;
+// a destroyed control's handlers go with it, its neighbours' stay.
+TEST_F(FormsTest, CopiesKeepTheHandlersTheyWereMadeWith) {
+  load_main();
+  const ComponentRef tmpl = ref("系统标签");
+  std::vector<std::string> calls;
+  forms->bind(tmpl, EventKind::left_down, [&](EventArgs&) { calls.push_back("first"); });
+  forms->bind(tmpl, EventKind::left_up, [&](EventArgs&) { calls.push_back("up"); });
+  const ComponentRef copy = forms->clone_control(tmpl);
+  const ComponentRef second = forms->clone_control(tmpl);
+  forms->bind(tmpl, EventKind::left_down, [&](EventArgs&) { calls.push_back("rebound"); });
+  forms->destroy_control(second);
+
+  EventArgs a;
+  EXPECT_TRUE(forms->raise(copy, EventKind::left_down, a));
+  EXPECT_TRUE(forms->raise(copy, EventKind::left_up, a));
+  EXPECT_FALSE(forms->raise(copy, EventKind::right_down, a));
+  EXPECT_TRUE(forms->raise(tmpl, EventKind::left_down, a));
+  EXPECT_FALSE(forms->raise(second, EventKind::left_down, a));
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "up", "rebound"}));
+
+  // The window's destruction drops every handler of its controls; the
+  // declared bindings come back with the next load, the others do not.
+  ASSERT_TRUE(forms->bind(1, gb("系统标签"), EventKind::right_down, [&](EventArgs&) { calls.push_back("declared"); }));
+  forms->destroy_window(1);
+  load_main();
+  calls.clear();
+  EXPECT_FALSE(forms->raise(ref("系统标签"), EventKind::left_down, a));
+  EXPECT_TRUE(forms->raise(ref("系统标签"), EventKind::right_down, a));
+  EXPECT_EQ(calls, (std::vector<std::string>{"declared"}));
+}
+
 TEST_F(FormsTest, ControlMayDestroyItselfInItsOwnHandler) {
   load_main();
   const ComponentRef copy = forms->clone_control(ref("系统标签"));

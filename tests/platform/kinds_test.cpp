@@ -86,10 +86,16 @@ TEST_F(KindsTest, GridCellsSizesAndReset) {
   const ComponentRef g = ref("高级表格1");
   // The header from the definition, one row until a design says more.
   EXPECT_EQ(forms->grid_cell(g, 0, 1), gb("属性值"));
-  forms->set_grid_design(g, {18, 2, 1, 24, 99, -1, -1, 0x00FFFF});
+  forms->set_grid_design(g, {18, 3, 1, 24, 99, -1, -1, 0x00FFFF, {40, 0}});
   EXPECT_EQ(forms->get_int(g, Prop::row_count), 18);
-  EXPECT_EQ(forms->get_int(g, Prop::column_count), 2);
+  EXPECT_EQ(forms->get_int(g, Prop::column_count), 3);
   EXPECT_EQ(forms->grid_row_height(g, 17), 24);
+  // Columns of their own widths (at least 1), the others of the common one.
+  EXPECT_EQ(forms->grid_column_width(g, 0), 40);
+  EXPECT_EQ(forms->grid_column_width(g, 1), 1);
+  EXPECT_EQ(forms->grid_column_width(g, 2), 99);
+  forms->set_grid_design(g, {18, 2, 1, 24, 99, -1, -1, 0x00FFFF, {}});
+  EXPECT_EQ(forms->grid_column_width(g, 0), 99);
   EXPECT_EQ(forms->grid_column_width(g, 1), 99);
   EXPECT_EQ(forms->grid_cell(g, 0, 1), "");  // the design starts empty
 
@@ -120,7 +126,7 @@ TEST_F(KindsTest, GridCellsSizesAndReset) {
 
 TEST_F(KindsTest, GridEditEvents) {
   const ComponentRef g = ref("高级表格1");
-  forms->set_grid_design(g, {6, 2, 1, 24, 99, -1, -1, -1});
+  forms->set_grid_design(g, {6, 2, 1, 24, 99, -1, -1, -1, {}});
   std::vector<std::string> log;
   forms->bind(g, EventKind::cell_edit_start, [&](EventArgs& a) {
     log.push_back("start " + std::to_string(a.row) + "," + std::to_string(a.column) + " cursor " +

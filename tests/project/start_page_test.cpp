@@ -1,9 +1,14 @@
 // The start page and the new HTML page on the running program.
+#include <QImage>
+#include <algorithm>
+#include <cstdlib>
+#include <QWidget>
 #include <string>
 
 #include "app/program_fixture.h"
 #include "events/event_lists.h"
 #include "platform/editor/code_editor.h"
+#include "platform/picture.h"
 #include "project/start_page.h"
 
 namespace corvane::app::testing {
@@ -58,11 +63,11 @@ TEST_F(StartPage, ShowsThePanelAndResetsTheDesignModel) {
   EXPECT_EQ(get(main("项目_高级选择夹"), Prop::current_item), 0);
   EXPECT_EQ(s.current_dialect, "HTML");
   EXPECT_TRUE(forms_->get_bool(main("高级表格1"), Prop::disabled));
-  // At the main window's left + 218 and top + 104 (the main window fills
-  // the screen from 0, 0), 552 by 415, its canvas as large.
+  // At the top of the project tab area, beside the left panel, 552 by 415,
+  // its canvas as large.
   EXPECT_TRUE(visible(kDesignerWindowRef));
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::left), 218);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), 104);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::left), get(main("项目_高级选择夹"), Prop::left) + 15);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(main("项目_高级选择夹"), Prop::top) + 2);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::width), 552);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::height), 415);
   EXPECT_EQ(get(designer("窗口画板"), Prop::width), 552);
@@ -92,16 +97,66 @@ TEST_F(StartPage, ShowsThePanelAndResetsTheDesignModel) {
   EXPECT_TRUE(visible(designer("新建窗口_画板")));
 }
 
+// The start page hides the components of the design behind it completely:
+// the designer window looks the same as over a design without components.
+TEST_F(StartPage, CoversTheComponentsOfTheDesign) {
+  start();
+  driver_->choose_menu(main("新建(&X)"));
+  QWidget* window = forms_->widget(kDesignerWindowRef);
+  ASSERT_NE(window, nullptr);
+  const QImage empty = window->grab().toImage();
+  press_html_picture();
+  place(1, 10, 40);     // a label
+  place(2, 200, 300);   // a button
+  place(11, 400, 150);  // a rectangle bar
+  ASSERT_EQ(state().design.components_of(ComponentKind::rectangle_bar).size(), 1u);
+  services_.answer_message(Answer::no);  // the changed design is not saved
+  driver_->choose_menu(main("新建(&X)"));
+  ASSERT_TRUE(visible(designer("新建窗口_画板")));
+  EXPECT_TRUE(window->grab().toImage() == empty);
+}
+
+// Six pictures of one size, each filling its picture box, in two rows of
+// three, with their captions centred under them.
 TEST_F(StartPage, CarriesTheSixPicturesAndTheirCaptions) {
   start();
   const char* captions[] = {"HTML", "CSS", "Javascript", "ASP", "VBscript", "PHP"};
+  const ComponentRef first = designer("图片框1");
+  const int width = get(first, Prop::width), height = get(first, Prop::height);
   for (int n = 1; n <= 6; ++n) {
     SCOPED_TRACE(n);
+    const ComponentRef picture = designer("图片框" + std::to_string(n));
+    const ComponentRef caption = designer("标签" + std::to_string(n + 5));
     const std::string_view jpeg = project::start_picture_jpeg(n);
     ASSERT_GT(jpeg.size(), 4u);
     EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF");  // a JPEG stream
-    EXPECT_TRUE(forms_->has_picture(designer("图片框" + std::to_string(n))));
-    EXPECT_EQ(forms_->get_text(designer("标签" + std::to_string(n + 5)), Prop::caption), captions[n - 1]);
+    const QImage image = platform::decode_picture(jpeg);
+    EXPECT_EQ(image.width(), width);
+    EXPECT_EQ(image.height(), height);
+    EXPECT_TRUE(forms_->has_picture(picture));
+    EXPECT_EQ(get(picture, Prop::width), width);
+    EXPECT_EQ(get(picture, Prop::height), height);
+    // Rows and columns line up with the first picture's.
+    const ComponentRef row_start = designer("图片框" + std::to_string(n <= 3 ? 1 : 4));
+    const ComponentRef column_start = designer("图片框" + std::to_string((n - 1) % 3 + 1));
+    EXPECT_EQ(get(picture, Prop::top), get(row_start, Prop::top));
+    EXPECT_EQ(get(picture, Prop::left), get(column_start, Prop::left));
+    EXPECT_EQ(forms_->get_text(caption, Prop::caption), captions[n - 1]);
+    EXPECT_EQ(get(caption, Prop::left), get(picture, Prop::left));
+    EXPECT_EQ(get(caption, Prop::width), width);
+    EXPECT_EQ(get(caption, Prop::top), get(picture, Prop::top) + height + 4);
+    // The caption's text stands in the middle of its label.
+    const QImage text = forms_->widget(caption)->grab().toImage();
+    const QRgb back = text.pixel(0, 0);
+    int leftmost = text.width(), rightmost = -1;
+    for (int x = 0; x < text.width(); ++x)
+      for (int y = 0; y < text.height(); ++y)
+        if (text.pixel(x, y) != back) {
+          leftmost = std::min(leftmost, x);
+          rightmost = std::max(rightmost, x);
+        }
+    ASSERT_GE(rightmost, leftmost);
+    EXPECT_LE(std::abs(leftmost - (text.width() - 1 - rightmost)), 2);
   }
   EXPECT_TRUE(project::start_picture_jpeg(7).empty());
 }
@@ -120,12 +175,15 @@ TEST_F(StartPage, ANewPageOnAnEmptyEditorAsksNothingAndLaysOutTheDesignView) {
   EXPECT_EQ(forms_->items(tabs).at(0), gb("无标题.QeHTML"));
   EXPECT_EQ(get(tabs, Prop::current_item), 0);
   EXPECT_FALSE(visible(main("HTML_代码编辑框")));
-  // The layout, by its formulas, from the main window (0, 0, 1280 wide) and
-  // the tab control and panels as the main window's layout left them.
-  const int tab_width = 1280 - get(main("功能高级选择夹"), Prop::width) - s.tab_width_adjust;
+  // The layout, by its formulas, from the main window's client area and the
+  // tab control and panels as the main window's layout left them: the tab
+  // control to 4 pixels short of the right edge, the designer window over
+  // its page, 10 pixels clear of the component box at the page's right edge.
+  const int client_width = get(kMainWindowRef, Prop::client_width);
+  const int tab_width = client_width - get(main("功能高级选择夹"), Prop::width) - 6 - s.tab_width_adjust;
   EXPECT_EQ(get(tabs, Prop::width), tab_width);
-  const int top = get(tabs, Prop::top) + 31, height = get(tabs, Prop::height) - 28;
-  const int width = tab_width - get(main("组件箱_分组框"), Prop::width) - 19;
+  const int top = get(tabs, Prop::top) + 31, height = get(tabs, Prop::height) - 36;
+  const int width = tab_width - get(main("组件箱_分组框"), Prop::width) - 31;
   EXPECT_EQ(get(kDesignerWindowRef, Prop::top), top);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::height), height);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::width), width);
@@ -140,7 +198,8 @@ TEST_F(StartPage, ANewPageOnAnEmptyEditorAsksNothingAndLaysOutTheDesignView) {
   EXPECT_TRUE(visible(designer("横向滚动条1")));
   EXPECT_TRUE(visible(designer("纵向滚动条1")));
   EXPECT_EQ(get(main("组件箱_分组框"), Prop::left),
-            1280 - get(main("组件箱_分组框"), Prop::width) - get(tabs, Prop::left) - 17 + s.tab_width_adjust);
+            client_width - get(main("组件箱_分组框"), Prop::width) - get(tabs, Prop::left) - 17 +
+                s.tab_width_adjust);
   EXPECT_EQ(s.designer_initial_width, width);
   EXPECT_EQ(s.designer_initial_height, height);
   // The page's rows and events; the document's buttons usable.

@@ -83,7 +83,10 @@ void GridWidget::set_row_count(int n) {
 void GridWidget::set_column_count(int n) {
   const int old = columnCount();
   setColumnCount(std::max(0, n));
-  for (int c = old; c < columnCount(); ++c) setColumnWidth(c, design.column_width);
+  for (int c = old; c < columnCount(); ++c) {
+    const bool own = c < static_cast<int>(design.column_widths.size());
+    setColumnWidth(c, own ? std::max(1, design.column_widths[c]) : design.column_width);
+  }
 }
 
 void GridWidget::reset_to_design() {
@@ -257,6 +260,7 @@ void Forms::set_grid_column_width(ComponentRef r, int column, int width) {
   width = std::max(1, width);
   if (column < 0) {
     g->design.column_width = width;
+    g->design.column_widths.clear();
     for (int i = 0; i < g->columnCount(); ++i) g->setColumnWidth(i, width);
   } else {
     g->setColumnWidth(column, width);

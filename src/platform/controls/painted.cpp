@@ -21,6 +21,9 @@ void PaintedWidget::paintEvent(QPaintEvent*) {
     qDrawShadePanel(&p, r, palette(), true, 1);
     return;
   }
+  // A drawing panel is opaque: whatever lies behind it (design components
+  // behind the start page) stays hidden.
+  if (role_ == Role::panel) p.fillRect(r, palette().window());
   if (!picture.isNull()) p.drawImage(0, 0, picture);
   if (!caption.isEmpty()) {
     p.setPen(palette().color(QPalette::WindowText));
@@ -30,7 +33,8 @@ void PaintedWidget::paintEvent(QPaintEvent*) {
       p.setPen(palette().color(QPalette::Link));
     }
     p.setFont(f);
-    p.drawText(r.adjusted(1, 1, -1, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+    p.drawText(r.adjusted(1, 1, -1, -1),
+               (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextWordWrap, caption);
   }
   switch (border) {
     case 1: qDrawShadePanel(&p, r, palette(), true, 2); break;
@@ -90,7 +94,10 @@ void clear_focus_rects(QWidget* root) {
 
 PaintedWidget* PaintedControl::make(const BuildContext& ctx, PaintedWidget::Role role) {
   auto* p = new PaintedWidget(role, ctx.parent);
-  if (ctx.def) p->border = ctx.def->border;
+  if (ctx.def) {
+    p->border = ctx.def->border;
+    p->centred = ctx.def->centred;
+  }
   set_widget(p);
   return p;
 }
@@ -134,6 +141,7 @@ void PaintedControl::copy_own(const Control& tmpl) {
   dst->caption = src->caption;
   dst->picture = src->picture;
   dst->border = src->border;
+  dst->centred = src->centred;
   dst->swatch = src->swatch;
 }
 

@@ -19,6 +19,7 @@ class PaintedWidget : public QWidget {
   QString caption;
   QImage picture;
   int border = 0;
+  bool centred = false;   // labels: the caption centred
   int swatch = 0xFFFFFF;  // colour pickers
   std::function<void()> on_click;
   std::function<void(int)> on_split;  // splitter bars: the new left or top

@@ -114,6 +114,8 @@ void TreeControl::copy_own(const Control& tmpl) {
   tree()->pictures = from->pictures;
   tree()->setIconSize(from->iconSize());
   tree()->build(from->defs);
+  const int current = from->index_of(from->currentItem());
+  if (current >= 0) tree()->setCurrentItem(tree()->order[static_cast<size_t>(current)]);
 }
 
 void Forms::set_tree_items(ComponentRef r, const std::vector<TreeItemDef>& items) {

@@ -68,6 +68,18 @@ WebBrowser::WebBrowser(QWidget* parent) : state_(std::make_unique<WebBrowserStat
     s->finished = true;
     s->succeeded = ok;
   });
+  // An empty page now makes the view build its rendering widget at once, so
+  // that the window holding it is created for that kind of drawing when it
+  // is first shown. Otherwise the first page shown later makes Qt destroy
+  // and create the whole top-level window again (a window manager sees a
+  // new window: it flickers and may lose its place). One view per window
+  // is enough.
+  QWidget* top = parent ? parent->window() : nullptr;
+  static const char* const kRenderingReady = "corvane_rendering_ready";
+  if (!top || !top->property(kRenderingReady).toBool()) {
+    if (top) top->setProperty(kRenderingReady, true);
+    view->load(QUrl(QStringLiteral("about:blank")));
+  }
 }
 
 WebBrowser::~WebBrowser() { delete state_->view.data(); }

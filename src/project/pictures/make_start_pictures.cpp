@@ -1,7 +1,7 @@
 // Draws the start page's six dialect pictures and writes them, compressed
 // as JPEG with libjpeg, into a C++ source file that the program embeds:
 //   make_start_pictures <output.cpp>
-// Each picture is a page with a folded corner, a band in the dialect's
+// Each picture, all of one size, is a page with a folded corner, a band in the dialect's
 // colour, the dialect's letters and a few grey lines of "text".
 #include <cstddef>
 #include <cstdio>
@@ -18,16 +18,21 @@ struct Rgb {
 };
 
 struct Picture {
-  int width, height;
   const char* letters;
   Rgb colour;
 };
 
-// The start page's pictures, in order, at their sizes on the page.
+// All six at one size, the size of their picture boxes on the start page.
+constexpr int kWidth = 96, kHeight = 110;
+// Letters three pixels to the dot: "HTML", the widest, fits the band.
+constexpr int kScale = 3;
+
+static_assert(4 * 5 * kScale + 3 * kScale <= kWidth - 18, "HTML fits the band");
+
+// The start page's pictures, in order.
 const Picture kPictures[] = {
-    {82, 128, "HTML", {228, 77, 38}},  {88, 121, "CSS", {38, 100, 220}},
-    {88, 129, "JS", {230, 180, 20}},   {88, 113, "ASP", {130, 60, 170}},
-    {88, 112, "VBS", {20, 140, 130}},  {72, 104, "PHP", {90, 100, 170}},
+    {"HTML", {228, 77, 38}},  {"CSS", {38, 100, 220}}, {"JS", {230, 180, 20}},
+    {"ASP", {130, 60, 170}},  {"VBS", {20, 140, 130}}, {"PHP", {90, 100, 170}},
 };
 
 // 5 x 7 glyphs of the letters used, one string of five bits per row.
@@ -75,13 +80,13 @@ Rgb mix(Rgb a, Rgb b, double t) {
 }
 
 Canvas draw(const Picture& p) {
-  Canvas c(p.width, p.height);
+  Canvas c(kWidth, kHeight);
   // A soft background in the dialect's colour.
   const Rgb white{255, 255, 255};
-  for (int y = 0; y < p.height; ++y)
-    c.fill(0, y, p.width, y + 1, mix(white, p.colour, 0.10 + 0.15 * y / p.height));
+  for (int y = 0; y < kHeight; ++y)
+    c.fill(0, y, kWidth, y + 1, mix(white, p.colour, 0.10 + 0.15 * y / kHeight));
   // The page with its shadow and folded corner.
-  const int left = 6, top = 6, right = p.width - 8, bottom = p.height - 8, fold = 14;
+  const int left = 6, top = 6, right = kWidth - 8, bottom = kHeight - 8, fold = 14;
   c.fill(left + 3, top + 3, right + 3, bottom + 3, {150, 150, 150});
   for (int y = top; y < bottom; ++y)
     for (int x = left; x < right; ++x)
@@ -91,8 +96,7 @@ Canvas draw(const Picture& p) {
   const int band_top = top + fold + 4, band_height = 27;
   c.fill(left, band_top, right, band_top + band_height, p.colour);
   const int count = static_cast<int>(std::string(p.letters).size());
-  const int room = right - left - 4;
-  const int scale = count * 5 * 3 + (count - 1) * 3 <= room ? 3 : 2;
+  const int scale = kScale;
   const int text_width = count * 5 * scale + (count - 1) * scale;
   int x = left + (right - left - text_width) / 2;
   const int y0 = band_top + (band_height - 7 * scale) / 2;
@@ -151,7 +155,7 @@ int main(int argc, char** argv) {
       "#include <string_view>\n\nnamespace corvane::project {\nnamespace {\n";
   int n = 0;
   for (const Picture& p : kPictures) {
-    const std::vector<unsigned char> jpeg = to_jpeg(draw(p), p.width, p.height);
+    const std::vector<unsigned char> jpeg = to_jpeg(draw(p), kWidth, kHeight);
     src += "const unsigned char kPicture" + std::to_string(++n) + "[] = {";
     for (size_t i = 0; i < jpeg.size(); ++i) {
       if (i % 16 == 0) src += "\n ";

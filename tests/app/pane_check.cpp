@@ -1,0 +1,161 @@
+#include "app/pane_check.h"
+
+#include <QFontMetrics>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QWidget>
+#include <string_view>
+
+#include "app/ui.h"
+
+namespace corvane::app::testing {
+namespace {
+
+using platform::Forms;
+using platform::Prop;
+
+// Left and right of the text in a grid cell, as the cell draws it.
+constexpr int kCellTextMargin = 4;
+
+QWidget* main_client(Forms& f) { return f.widget(main_control(f, "工具条1"))->parentWidget(); }
+
+std::string describe(const QRect& r) {
+  return "(" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+         "x" + std::to_string(r.height()) + ")";
+}
+
+struct Pane {
+  std::string name;
+  QRect rect;
+};
+
+bool shown(Forms& f, ComponentRef ref) {
+  QWidget* w = f.widget(ref);
+  return w && w->isVisible();
+}
+
+// The controls that must lie wholly inside what holds them (a tab page, a
+// group box), so that none of them is cut off.
+constexpr std::string_view kContained[] = {
+    "支持库_树型框", "例程_列表框", "高级表格1", "事件_组合框",
+    "HTML_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框", "ASP_代码编辑框", "VS_代码编辑框",
+    "PHP_代码编辑框", "HTML_转换_代码编辑框", "CSS_转换_代码编辑框", "JS_转换_代码编辑框",
+    "组件箱_分组框", "信息_编辑框", "浏览测试网页_超文本浏览框", "监视器_编辑框",
+    "实时运行网页_超文本浏览框", "广告标签",
+};
+
+constexpr std::string_view kColourPickers[] = {"文本颜色选择器", "底色颜色选择器", "边框颜色选择器",
+                                               "左上颜色选择器", "右下颜色选择器", "背景颜色选择器",
+                                               "矩形条_颜色选择器"};
+
+void check_main_panes(Forms& f, std::vector<std::string>& faults) {
+  const QRect client(QPoint(0, 0), main_client(f)->size());
+  std::vector<Pane> panes;
+  for (std::string_view name :
+       {"工具条2", "工具条1", "功能高级选择夹", "项目_高级选择夹", "分隔条1", "信息提示高级选择夹"}) {
+    const ComponentRef ref = main_control(f, name);
+    if (shown(f, ref)) panes.push_back({std::string(name), rect_in_main(f, ref)});
+  }
+  const bool designer_shown = shown(f, kDesignerWindowRef);
+  if (designer_shown) panes.push_back({"设计窗口", rect_in_main(f, kDesignerWindowRef)});
+  for (const Pane& p : panes) {
+    if (!client.contains(p.rect)) faults.push_back(p.name + " " + describe(p.rect) + " leaves the client area " + describe(client));
+  }
+  for (size_t i = 0; i < panes.size(); ++i) {
+    for (size_t j = i + 1; j < panes.size(); ++j) {
+      const Pane& a = panes[i];
+      const Pane& b = panes[j];
+      // The designer window lies over the project tabs' page (below).
+      if (a.name == "项目_高级选择夹" && b.name == "设计窗口") continue;
+      if (a.rect.intersects(b.rect))
+        faults.push_back(a.name + " " + describe(a.rect) + " and " + b.name + " " + describe(b.rect) + " overlap");
+    }
+  }
+  // Over the project tabs, the designer window stays on the page, clear of
+  // the component box.
+  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  if (designer_shown && shown(f, tabs)) {
+    auto* tab_widget = qobject_cast<QTabWidget*>(f.widget(tabs));
+    QWidget* page = tab_widget->currentWidget();
+    const QRect page_rect(page->mapTo(main_client(f), QPoint(0, 0)), page->size());
+    const QRect designer = rect_in_main(f, kDesignerWindowRef);
+    if (!page_rect.contains(designer))
+      faults.push_back("设计窗口 " + describe(designer) + " leaves the tab page " + describe(page_rect));
+    const ComponentRef box = main_control(f, "组件箱_分组框");
+    if (shown(f, box) && designer.intersects(rect_in_main(f, box)))
+      faults.push_back("设计窗口 " + describe(designer) + " covers 组件箱_分组框 " + describe(rect_in_main(f, box)));
+  }
+}
+
+void check_contained(Forms& f, std::vector<std::string>& faults) {
+  for (std::string_view name : kContained) {
+    const ComponentRef ref = main_control(f, name);
+    if (!shown(f, ref)) continue;
+    QWidget* w = f.widget(ref);
+    const QRect room(QPoint(0, 0), w->parentWidget()->size());
+    if (!room.contains(w->geometry()))
+      faults.push_back(std::string(name) + " " + describe(w->geometry()) + " is cut by its holder " + describe(room));
+  }
+  // The tools inside the component box.
+  for (int n = 1; n <= 11; ++n) {
+    const std::string name = "系统伪标签" + std::to_string(n);
+    const ComponentRef ref = main_control(f, name);
+    if (!shown(f, ref)) continue;
+    QWidget* w = f.widget(ref);
+    if (!QRect(QPoint(0, 0), w->parentWidget()->size()).contains(w->geometry()))
+      faults.push_back(name + " " + describe(w->geometry()) + " is cut by the component box");
+  }
+  const ComponentRef grid = main_control(f, "高级表格1");
+  const ComponentRef events = main_control(f, "事件_组合框");
+  if (shown(f, grid) && shown(f, events) && f.widget(grid)->geometry().intersects(f.widget(events)->geometry()))
+    faults.push_back("高级表格1 and 事件_组合框 overlap");
+}
+
+// The property names fit their column, and a colour text is not covered by
+// the colour picker beside it.
+void check_grid_texts(Forms& f, std::vector<std::string>& faults) {
+  const ComponentRef grid = main_control(f, "高级表格1");
+  if (!shown(f, grid)) return;
+  auto* table = qobject_cast<QTableWidget*>(f.widget(grid));
+  const QFontMetrics metrics(table->font());
+  auto text_width = [&](int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? metrics.horizontalAdvance(item->text()) : 0;
+  };
+  for (int row = 0; row < table->rowCount(); ++row) {
+    if (text_width(row, 0) + 2 * kCellTextMargin > table->columnWidth(0))
+      faults.push_back("the name in row " + std::to_string(row) + " does not fit its column");
+  }
+  QWidget* page = table->parentWidget();
+  for (std::string_view name : kColourPickers) {
+    const ComponentRef ref = main_control(f, name);
+    if (!shown(f, ref)) continue;
+    const QRect picker = f.widget(ref)->geometry();
+    const QPoint centre = table->viewport()->mapFrom(page, picker.center());
+    const int row = table->rowAt(centre.y());
+    if (row < 0) continue;
+    const QRect cell = table->visualRect(table->model()->index(row, 1));
+    const int text_end =
+        table->viewport()->mapTo(page, QPoint(cell.left() + kCellTextMargin + text_width(row, 1), 0)).x();
+    if (text_end > picker.left())
+      faults.push_back(std::string(name) + " covers the colour text of row " + std::to_string(row));
+  }
+}
+
+}  // namespace
+
+QRect rect_in_main(Forms& f, ComponentRef ref) {
+  QWidget* w = f.widget(ref);
+  if (!w) return {};
+  return QRect(w->mapTo(main_client(f), QPoint(0, 0)), w->size());
+}
+
+std::vector<std::string> pane_faults(Forms& f) {
+  std::vector<std::string> faults;
+  check_main_panes(f, faults);
+  check_contained(f, faults);
+  check_grid_texts(f, faults);
+  return faults;
+}
+
+}  // namespace corvane::app::testing

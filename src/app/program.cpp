@@ -7,6 +7,7 @@
 #include "app/project_tabs.h"
 #include "app/shell_commands.h"
 #include "app/shell_logic.h"
+#include "app/toolbar2.h"
 #include "app/ui.h"
 #include "designer/canvas.h"
 #include "designer/designer_window.h"
@@ -16,6 +17,7 @@
 #include "editors/find_window.h"
 #include "editors/html_editor.h"
 #include "editors/palettes.h"
+#include "events/event_choice.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
@@ -230,8 +232,10 @@ void bind_program_handlers(Forms& f) {
   designer::bind_canvas(f);
   bind_layout_handlers(f);
   bind_project_tabs(f);
+  bind_toolbar2(f);
   project::bind_start_page(f);
   project::bind_design_document(f);
+  events::bind_event_list(f);
   editors::bind_html_editor_hints(f);
   editors::bind_palettes(f);
   editors::bind_edit_commands(f);

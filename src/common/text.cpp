@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 
@@ -363,6 +364,38 @@ std::string first_unconvertible_utf8(std::string_view u) {
     const std::string_view ch = u.substr(i, w);
     if (!transcode_bytes(ch, "UTF-8", "GB2312")) return std::string(ch);
     i += w;
+  }
+  return {};
+}
+
+namespace {
+
+// "U+1F600": the code point of the first UTF-8 character of `u`.
+std::string code_point_text(std::string_view u) {
+  if (u.empty()) return "U+?";
+  const auto b = [&](size_t i) { return i < u.size() ? static_cast<unsigned char>(u[i]) & 0x3Fu : 0u; };
+  const auto c = static_cast<unsigned char>(u[0]);
+  unsigned cp = c;
+  if ((c >> 5) == 6) cp = ((c & 0x1Fu) << 6) | b(1);
+  else if ((c >> 4) == 14) cp = ((c & 0x0Fu) << 12) | (b(1) << 6) | b(2);
+  else if ((c >> 3) == 30) cp = ((c & 0x07u) << 18) | (b(1) << 12) | (b(2) << 6) | b(3);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "U+%04X", cp);
+  return buf;
+}
+
+}  // namespace
+
+UnstorableCharacter find_unstorable_character(std::string_view utf8_text) {
+  size_t start = 0;
+  int line = 1;
+  while (start < utf8_text.size()) {
+    size_t end = utf8_text.find('\n', start);  // UTF-8: a byte below 0x80 is a character
+    end = end == std::string_view::npos ? utf8_text.size() : end + 1;
+    const std::string_view text = utf8_text.substr(start, end - start);
+    if (!transcode_bytes(text, "UTF-8", "GB2312")) return {line, code_point_text(first_unconvertible_utf8(text))};
+    start = end;
+    ++line;
   }
   return {};
 }

@@ -165,6 +165,16 @@ std::string utf8(std::string_view gb_text);
 // which character could not be stored.
 std::string first_unconvertible_utf8(std::string_view utf8_text);
 
+// Where the first character of a UTF-8 text that GB2312 (GBK) cannot hold
+// lies: its line from 1 and its code point as "U+1F600". Line 0 (and no
+// code point) when every character converts. A large text is converted line
+// by line, not one character at a time.
+struct UnstorableCharacter {
+  int line = 0;
+  std::string code_point;
+};
+UnstorableCharacter find_unstorable_character(std::string_view utf8_text);
+
 }  // namespace corvane
 
 // A Chinese literal written in UTF-8 source, converted to GB2312 once.

@@ -1,6 +1,5 @@
 #include "designer/page_source.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/ui.h"
@@ -17,42 +16,6 @@ platform::CodeEditor* html_editor(platform::Forms& forms) {
   return forms.editor(app::main_control(forms, "HTML_代码编辑框"));
 }
 
-// The first character of the editor text that GB2312 cannot store, and its
-// line from 1. The culprit line is found by converting line by line, so that
-// a large page is not converted one character at a time.
-struct Unstorable {
-  std::string utf8_char;
-  int line = 0;
-};
-
-Unstorable find_unstorable(std::string_view utf8_text) {
-  size_t start = 0;
-  int line = 1;
-  while (start < utf8_text.size()) {
-    size_t end = utf8_text.find('\n', start);  // UTF-8: a byte below 0x80 is a character
-    end = end == std::string_view::npos ? utf8_text.size() : end + 1;
-    const std::string_view text = utf8_text.substr(start, end - start);
-    if (!transcode_bytes(text, "UTF-8", "GB2312")) return {first_unconvertible_utf8(text), line};
-    start = end;
-    ++line;
-  }
-  return {};
-}
-
-// "U+1F600": the code point of the first UTF-8 character of `u`.
-std::string code_point_text(std::string_view u) {
-  if (u.empty()) return "U+?";
-  const auto b = [&](size_t i) { return i < u.size() ? static_cast<unsigned char>(u[i]) & 0x3Fu : 0u; };
-  const auto c = static_cast<unsigned char>(u[0]);
-  unsigned cp = c;
-  if ((c >> 5) == 6) cp = ((c & 0x1Fu) << 6) | b(1);
-  else if ((c >> 4) == 14) cp = ((c & 0x0Fu) << 12) | (b(1) << 6) | b(2);
-  else if ((c >> 3) == 30) cp = ((c & 0x07u) << 18) | (b(1) << 12) | (b(2) << 6) | b(3);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "U+%04X", cp);
-  return buf;
-}
-
 }  // namespace
 
 void show_information(platform::Forms& forms, const Text& text) {
@@ -63,9 +26,9 @@ std::optional<Text> read_page_source(platform::Forms& forms) {
   platform::CodeEditor* editor = html_editor(forms);
   if (!editor) return Text();
   if (std::optional<Text> text = editor->text()) return text;
-  const Unstorable bad = find_unstorable(editor->utf8_text());
+  const UnstorableCharacter bad = find_unstorable_character(editor->utf8_text());
   show_information(forms, GB("代码编辑框第") + std::to_string(bad.line) +
-                              GB("行有无法以GB2312保存的字符（") + code_point_text(bad.utf8_char) +
+                              GB("行有无法以GB2312保存的字符（") + bad.code_point +
                               GB("），代码和实时预览均未改动。"));
   return std::nullopt;
 }

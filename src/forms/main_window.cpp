@@ -30,8 +30,9 @@ enum : int {
   kOpenItems = 130,     // the items of "打开", "保存" and "另存为", one per dialect
   kSaveItems = 140,
   kSaveAsItems = 150,
-  kEditMenu = 160,      // 功能
-  kPositionMenu = 180,  // 查看功能
+  kCompileMenu = 160,   // 编译, with its items and the six compile dialogs
+  kEditMenu = 180,      // 功能
+  kPositionMenu = 200,  // 查看功能
   kPaletteControls = 400,  // the palettes' inner controls, ten numbers each
 };
 
@@ -130,6 +131,20 @@ WindowDef build() {
   c.push_back({.number = 35, .name = "添加背景通用对话框", .kind = K::file_dialog});
   c.push_back({.number = 36, .name = "打开_通用对话框", .kind = K::file_dialog});
   c.push_back({.number = 37, .name = "另存为_通用对话框", .kind = K::file_dialog});
+  // The menu "编译" that both toolbars pop up, and the save dialogs of a full
+  // compile, one per dialect.
+  c.push_back({.number = kCompileMenu, .name = "编译", .kind = K::menu_item, .caption = "编译",
+               .visible = false});
+  c.push_back({.number = kCompileMenu + 1, .name = "测试编译", .kind = K::menu_item,
+               .parent = kCompileMenu, .caption = "测试编译"});
+  c.push_back({.number = kCompileMenu + 2, .name = "完全编译", .kind = K::menu_item,
+               .parent = kCompileMenu, .caption = "完全编译"});
+  int dialog = kCompileMenu + 10;
+  for (std::string_view name : {"HTML编译_通用对话框", "CSS编译_通用对话框", "JS编译_通用对话框",
+                                "ASP编译_通用对话框", "VS编译_通用对话框", "PHP编译_通用对话框"}) {
+    c.push_back({.number = dialog++, .name = name, .kind = K::file_dialog,
+                 .caption = "请输入：您要编译的文件名称！"});
+  }
 
   // Project tabs: one page per dialect with its editor.
   c.push_back({.number = kProjectTabs, .name = "项目_高级选择夹", .kind = K::tab_control,

@@ -43,16 +43,6 @@ void inform(Forms& f, const Text& text) {
 
 bool chinese_mode(Forms& f) { return f.get_int(main_control(f, "中文模式_选择框"), Prop::checked) == 1; }
 
-// The name the user knows a component by, for messages.
-Text component_label(Forms& f, ComponentRef ref) {
-  if (ref == kDesignerWindowRef) return GB("网页标题");
-  const DesignModel& d = state().design;
-  for (ComponentKind k : kAllComponentKinds)
-    for (ComponentRef c : d.components_of(k))
-      if (c == ref) return component_name(k, f.get_int(ref, Prop::tag));
-  return {};
-}
-
 // What a save writes: the header, the interface text and the page code, or
 // nothing when a text cannot be stored in GB2312 (the user is told which).
 struct SaveTexts {
@@ -170,6 +160,15 @@ void choose_file_item(Forms& f, std::string_view item, void (*command)(Forms&)) 
 
 }  // namespace
 
+Text component_label(Forms& f, ComponentRef ref) {
+  if (ref == kDesignerWindowRef) return GB("网页标题");
+  const DesignModel& d = state().design;
+  for (ComponentKind k : kAllComponentKinds)
+    for (ComponentRef c : d.components_of(k))
+      if (c == ref) return component_name(k, f.get_int(ref, Prop::tag));
+  return {};
+}
+
 DesignHeaderText build_design_header_text(Forms& f, std::optional<ComponentRef>* unreadable) {
   ProgramState& s = state();
   const ComponentRef canvas = designer_control(f, "窗口画板");
@@ -262,10 +261,7 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   // components: marks, picked events, the selection.
   for (std::vector<Text>& records : s.design.records) records.clear();
   s.design.combo_items = d.combo_items;
-  s.event_marks.clear();
-  s.event_mark_texts.clear();
-  for (Text& picked : s.design.picked_event) picked.clear();
-  s.picked_window_event.clear();
+  s.forget_bound_events();
   designer::select_page();
   // 7. Every component line, in order; nothing else runs meanwhile.
   for (const LoadedComponent& c : d.components) {

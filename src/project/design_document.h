@@ -17,6 +17,10 @@ namespace corvane::project {
 DesignHeaderText build_design_header_text(platform::Forms& forms,
                                           std::optional<ComponentRef>* unreadable = nullptr);
 
+// The name the user knows a component by, for messages: its kind word and
+// number, or "网页标题" for the designer window (the page title).
+Text component_label(platform::Forms& forms, ComponentRef ref);
+
 // "保存.QeHTML": writes the design file and its interface file into the
 // document's folder (html_file_path), asking for a folder while there is
 // none. True when both files were written.

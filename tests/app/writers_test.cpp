@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/compile_commands.h"
 #include "app/program_fixture.h"
 #include "common/files.h"
 #include "common/ini.h"
@@ -53,6 +54,16 @@ class Writers : public ProgramTest {
            // Saved as 页.QeHTML in the run folder; the interface file goes beside it.
            services_.answer_file(*transcode_bytes((run_dir_ / "页.QeHTML").string(), "UTF-8", "GB2312"));
            return project::save_html_file_as(*forms_);
+         }},
+        {"compiled source and output", "app/compile_commands.cpp",
+         {run_dir_ / "测试程序" / "页.QeHTML", run_dir_ / "测试程序" / "页.html"},
+         [this] {
+           state().current_dialect = "HTML";
+           forms_->set_sub_page_title(main("项目_高级选择夹"), 0, gb("页.QeHTML"));
+           forms_->editor(main("HTML_代码编辑框"))->set_utf8_text("<内容>新</内容>\r\n");
+           app::on_test_compile(*forms_);
+           const Text report = forms_->get_text(main("信息_编辑框"), platform::Prop::caption);
+           return !holds(report, gb("失败"));
          }},
     };
   }

@@ -179,8 +179,26 @@ TEST(Transcode, ConvertsGbkAndReportsFailureApartFromEmptyInput) {
   // Characters outside GBK fail, as does a cut double-byte character.
   EXPECT_FALSE(transcode_bytes("a😀b", "UTF-8", "GB2312").has_value());
   EXPECT_FALSE(transcode_bytes("a\xD6", "GB2312", "UTF-8").has_value());
+  EXPECT_FALSE(transcode_bytes("a\xE4\xB8" "b", "UTF-8", "GB2312").has_value());  // cut before an ASCII byte
+  // ASCII between characters, and a GBK second byte in the ASCII range.
+  EXPECT_EQ(transcode_bytes("<中 a=文>x", "UTF-8", "GB2312"), std::optional<std::string>("<\xD6\xD0 a=\xCE\xC4>x"));
+  const std::string bar_text = kBarTrail + "|" + kBarTrail + "x";
+  EXPECT_EQ(transcode_bytes(bar_text, "GB2312", "UTF-8"), std::optional<std::string>("亅|亅x"));
+  EXPECT_EQ(transcode_bytes("亅|亅x", "UTF-8", "GB2312"), std::optional<std::string>(bar_text));
   EXPECT_EQ(first_unconvertible_utf8("ab中😀c"), "😀");
   EXPECT_EQ(first_unconvertible_utf8("ab中"), "");
+  // The line and code point of the first character that cannot be stored.
+  struct Case {
+    std::string_view utf8;
+    int line;
+    std::string code_point;
+  };
+  for (const Case& c : {Case{"ab\r\n中文", 0, ""}, Case{"a\r\nb\r\nc😀d\r\n€", 3, "U+1F600"},
+                        Case{"\r\n\r\n\xC3\xA9\xE2\x82\xAC\xE2\x80\xA8", 3, "U+2028"}}) {
+    const UnstorableCharacter bad = find_unstorable_character(c.utf8);
+    EXPECT_EQ(bad.line, c.line) << c.utf8;
+    EXPECT_EQ(bad.code_point, c.code_point) << c.utf8;
+  }
 }
 
 TEST(ReplaceAll, NeverMatchesOnASecondByte) {

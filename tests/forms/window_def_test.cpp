@@ -16,21 +16,22 @@ const ControlDef* find(const WindowDef& w, std::string_view name) {
   return nullptr;
 }
 
-TEST(WindowDef, WindowsAreFoundByTheirNumbers) {
-  for (int number : {1, 2, 7}) {
+TEST(WindowDef, WindowsByNumber) {
+  const std::pair<int, std::string_view> windows[] = {
+      {1, "Corvane2.8"}, {2, "无标题"}, {3, "帮助窗口"}, {4, "升级报告"}, {7, "查找"}};
+  for (auto [number, caption] : windows) {
     ASSERT_NE(window_def(number), nullptr) << number;
     EXPECT_EQ(window_def(number)->number, number);
+    EXPECT_EQ(window_def(number)->caption, caption);
   }
   EXPECT_EQ(window_def(0), nullptr);
-  EXPECT_EQ(window_def(3), nullptr);
-  EXPECT_EQ(window_def(1)->caption, "Corvane2.8");
-  EXPECT_EQ(window_def(2)->caption, "无标题");
+  EXPECT_EQ(window_def(9), nullptr);
 }
 
 // Names and numbers are unique, numbers are positive, every parent exists
 // and every sub-page is one its tab control has.
 TEST(WindowDef, NamesNumbersAndParentsAreConsistent) {
-  for (int number : {1, 2, 7}) {
+  for (int number : {1, 2, 3, 4, 7}) {
     const WindowDef& w = *window_def(number);
     SCOPED_TRACE(number);
     std::set<std::string_view> names;

@@ -67,7 +67,9 @@ std::optional<Text> EditBoxControl::caption(bool strict) const {
 }
 
 bool EditBoxControl::set_caption(const Text&, const QString& q) {
-  edit()->setPlainText(from_crlf(q));
+  // Through the document: the widget's own setPlainText formats every line
+  // once more, which a page-long text (the compile monitor) feels.
+  edit()->document()->setPlainText(from_crlf(q));
   return true;
 }
 

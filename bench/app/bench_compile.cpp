@@ -1,0 +1,77 @@
+// A test compile of a Chinese-mode page of 100, 1,000 and 5,000 components
+// of mixed kinds through the running program: the page read from the editor
+// and translated, the design header, the enciphering, the two atomic writes,
+// the report and the monitor box. A test compile shows no dialog.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/compile_commands.h"
+#include "app/program.h"
+#include "app/ui.h"
+#include "designer/bench_program.h"
+#include "designer/clear_surface.h"
+#include "designer/page_refresh.h"
+#include "designer/preview_design.h"
+#include "model/program_state.h"
+#include "platform/services.h"
+
+namespace corvane::app {
+namespace {
+
+using platform::Prop;
+
+struct CompileProgram {
+  CompileProgram() {
+    designer::ensure_bench_application();
+    run_dir = designer::make_bench_run_dir("compile");
+    services.set_screen_size(1280, 800);
+    forms = std::make_unique<platform::Forms>(services);
+    start_program(*forms, gb(run_dir.string()));
+    set_visible(*forms, kDesignerWindowRef, true);
+    forms->set_sub_page_title(main_control(*forms, "项目_高级选择夹"), 0, gb("无标题.QeHTML"));
+    forms->set_int(main_control(*forms, "动态代码生成_选择框"), Prop::checked, 1);
+    state().current_dialect = "HTML";
+  }
+  ~CompileProgram() {
+    forms.reset();
+    std::filesystem::remove_all(run_dir);
+  }
+
+  // A Chinese-mode design of `count` components with its whole page in the
+  // editor.
+  void prepare(int count) {
+    if (count == components) return;
+    designer::clear_design_surface(*forms);
+    ProgramState& s = state();
+    for (auto& records : s.design.records) records.clear();
+    for (int& counter : s.design.counter) counter = 0;
+    s.design.combo_items.clear();
+    designer::testing::place_mixed_components(*forms, count);
+    designer::regenerate_page_and_preview(*forms);
+    components = count;
+  }
+
+  std::filesystem::path run_dir;
+  platform::ScriptedServices services;
+  std::unique_ptr<platform::Forms> forms;
+  int components = -1;
+};
+
+void BM_TestCompileChinesePage(benchmark::State& bench) {
+  CompileProgram& p = designer::bench_program<CompileProgram>();
+  p.prepare(static_cast<int>(bench.range(0)));
+  p.services.pump_events();
+  for (auto _ : bench) {
+    on_test_compile(*p.forms);
+    p.services.pump_events();  // the report and monitor boxes' layout and paint
+  }
+  const auto output = p.run_dir / "测试程序" / "无标题.html";
+  if (!std::filesystem::exists(output)) bench.SkipWithError("nothing compiled");
+  else bench.counters["bytes"] = static_cast<double>(std::filesystem::file_size(output));
+}
+BENCHMARK(BM_TestCompileChinesePage)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvane::app

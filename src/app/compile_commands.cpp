@@ -1,0 +1,172 @@
+#include "app/compile_commands.h"
+
+#include <optional>
+#include <string>
+
+#include "app/ui.h"
+#include "codegen/design_file.h"
+#include "common/cipher.h"
+#include "common/files.h"
+#include "model/program_state.h"
+#include "platform/editor/code_editor.h"
+#include "platform/services.h"
+#include "project/design_document.h"
+#include "translate/compile.h"
+
+namespace corvane::app {
+
+using platform::EventArgs;
+using platform::EventKind;
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+void warn(Forms& f, const Text& text) {
+  f.services().message_box(text, {}, platform::Buttons::ok, platform::Icon::warning);
+}
+
+// The report so far; each step appends whole lines.
+class Report {
+ public:
+  explicit Report(Forms& f) : f_(f), box_(main_control(f, "信息_编辑框")) {}
+  void start() {
+    text_ = compile_start_line();
+    f_.set_text(box_, Prop::caption, text_);
+    f_.set_int(main_control(f_, "信息提示高级选择夹"), Prop::current_item, 0);
+  }
+  void append(const Text& lines) {
+    text_ += lines;
+    f_.set_text(box_, Prop::caption, text_);
+  }
+
+ private:
+  Forms& f_;
+  ComponentRef box_;
+  Text text_;
+};
+
+// The line that says why a file was not written: a character of the
+// editor, or a component's text, that GB2312 cannot hold.
+Text editor_reason(const UnstorableCharacter& bad) {
+  return GB("   代码第") + std::to_string(bad.line) + GB("行有无法以GB2312保存的字符（") + bad.code_point +
+         GB("），文件没有写出。\r\n");
+}
+Text component_reason(const Text& label) {
+  return GB("   ") + label + GB("的文字中有无法以GB2312保存的字符，文件没有写出。\r\n");
+}
+
+// The editor's text in GB2312, or why it cannot be had.
+struct EditorText {
+  std::optional<Text> text;
+  Text reason;
+};
+EditorText read_editor(const platform::CodeEditor& editor) {
+  EditorText t{editor.text(), {}};
+  if (!t.text) t.reason = editor_reason(find_unstorable_character(editor.utf8_text()));
+  return t;
+}
+
+// The source file's bytes: an HTML design file (the design header, the
+// code-start line and the page) or the enciphered text of the other
+// dialects; nullopt with `reason` set when a text cannot be stored.
+std::optional<std::string> source_bytes(Forms& f, const DialectCompile& row, const EditorText& editor,
+                                        Text& reason) {
+  if (!editor.text) {
+    reason = editor.reason;
+    return std::nullopt;
+  }
+  if (row.dialect != Dialect::html) return encipher_bytes(*editor.text);
+  std::optional<ComponentRef> unreadable;
+  const DesignHeaderText header = project::build_design_header_text(f, &unreadable);
+  if (unreadable) {
+    reason = component_reason(project::component_label(f, *unreadable));
+    return std::nullopt;
+  }
+  return design_file_bytes(header.header, *editor.text);
+}
+
+bool write(const Text& path, std::string_view bytes) { return write_file_atomic(path_from_text(path), bytes); }
+
+// The source path of this run: the test folder and the page's title, or
+// the path chosen in the dialect's dialog; nullopt when it was cancelled.
+std::optional<Text> source_path(Forms& f, const DialectCompile& row, const Text& page_title) {
+  if (state().compile_is_test == 1) return state().run_dir + GB("/测试程序/") + page_title;
+  const ComponentRef dialog = main_control(f, row.dialog);
+  const Text extension(row.source_extension);
+  f.set_text(dialog, Prop::filter, "Corvane(*" + extension + ")|*" + extension);
+  if (!f.run_file_dialog(dialog, true)) {
+    warn(f, GB("您已经取消了编译： ") + page_title);
+    return std::nullopt;
+  }
+  return f.get_text(dialog, Prop::file_name);
+}
+
+// Writes the source file and the output file of `row`'s editor and reports
+// them; `output` is the plain output (nullopt when the editor's text cannot
+// be stored). With `monitor`, shows the output in the monitor box as well.
+void write_compiled_files(Forms& f, const DialectCompile& row, const platform::CodeEditor& editor,
+                          const EditorText& text, const std::optional<Text>& output, bool monitor) {
+  ProgramState& s = state();
+  Report report(f);
+  report.start();
+  if (editor.length() == 0) {
+    warn(f, GB("目前没有可编译的内容！"));
+    return;
+  }
+  const Text page_title = f.item_text(main_control(f, "项目_高级选择夹"), row.page);
+  const std::optional<Text> path = source_path(f, row, page_title);
+  if (!path) return;
+  if (row.dialect == Dialect::html) s.last_compiled_source_path = *path;
+
+  CompileNames names{*path, compile_output_base(*path, row), page_title,
+                     f.get_text(kDesignerWindowRef, Prop::caption)};
+  Text reason;
+  const std::optional<std::string> source = source_bytes(f, row, text, reason);
+  report.append(source_report(row, names, source && write(*path, *source), reason));
+
+  const bool output_written = output && write(names.output_base + Text(row.output_extension), *output);
+  report.append(output_report(row, names, output_written, output ? Text() : text.reason));
+  // An HTML page shows in the monitor only once it was written.
+  if (monitor && output && (row.dialect != Dialect::html || output_written))
+    f.set_text(main_control(f, "监视器_编辑框"), Prop::caption, *output);
+}
+
+}  // namespace
+
+void compile_current_dialect(Forms& f) {
+  const DialectCompile* row = compile_row(state().current_dialect);
+  if (!row) return;
+  const platform::CodeEditor* editor = f.editor(main_control(f, row->editor));
+  if (!editor) return;
+  const bool chinese = f.get_bool(main_control(f, "中文模式_选择框"), Prop::checked);
+  const bool translated_page = chinese && row->dialect == Dialect::html;
+  // A Chinese-mode page is looked at before the report starts.
+  if (translated_page && editor->length() == 0) {
+    warn(f, GB("目前没有可编译的内容！"));
+    return;
+  }
+  const EditorText text = read_editor(*editor);
+  std::optional<Text> output;
+  if (text.text) output = compile_output_text(*row, chinese, *text.text);
+  write_compiled_files(f, *row, *editor, text, output, !translated_page);
+  // The translated page shows whatever became of the files.
+  if (translated_page && output) f.set_text(main_control(f, "监视器_编辑框"), Prop::caption, *output);
+}
+
+void on_test_compile(Forms& f) {
+  state().compile_is_test = 1;
+  compile_current_dialect(f);
+}
+
+void on_full_compile(Forms& f) {
+  state().compile_is_test = 0;
+  compile_current_dialect(f);
+}
+
+void bind_compile_menu(Forms& f) {
+  f.bind(kMainWindow, gb("测试编译"), EventKind::menu_item, [&f](EventArgs&) { on_test_compile(f); });
+  f.bind(kMainWindow, gb("完全编译"), EventKind::menu_item, [&f](EventArgs&) { on_full_compile(f); });
+}
+
+}  // namespace corvane::app

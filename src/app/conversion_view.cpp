@@ -1,0 +1,115 @@
+#include "app/conversion_view.h"
+
+#include <string>
+
+#include "app/ui.h"
+#include "editors/editor_setup.h"
+#include "model/program_state.h"
+#include "platform/editor/code_editor.h"
+#include "platform/services.h"
+#include "translate/compile.h"
+
+namespace corvane::app {
+
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+// One dialect's conversion view: its editors and its state.
+struct Conversion {
+  const DialectCompile& row;
+  std::string_view side;  // the side editor
+  int& shown;             // 1 while the side editor shows the translation
+  Text& saved;            // the editor text when the translation was made
+};
+
+std::optional<Conversion> conversion_of_current_dialect() {
+  ProgramState& s = state();
+  const DialectCompile* row = compile_row(s.current_dialect);
+  if (!row) return std::nullopt;
+  switch (row->dialect) {
+    case Dialect::html: return Conversion{*row, "HTML_转换_代码编辑框", s.html_convert_shown, s.html_convert_saved};
+    case Dialect::css: return Conversion{*row, "CSS_转换_代码编辑框", s.css_convert_shown, s.css_convert_saved};
+    case Dialect::js: return Conversion{*row, "JS_转换_代码编辑框", s.js_convert_shown, s.js_convert_saved};
+    default: return std::nullopt;
+  }
+}
+
+void tell(Forms& f, const Text& text) {
+  f.services().message_box(text, {}, platform::Buttons::ok, platform::Icon::none);
+}
+
+void inform(Forms& f, const Text& text) { f.set_text(main_control(f, "信息_编辑框"), Prop::caption, text); }
+
+int tabs_width(Forms& f) { return f.get_int(main_control(f, "项目_高级选择夹"), Prop::width); }
+
+// The editor at the left half of the page and its side editor beside it,
+// at the editor's top and height. (The main window's layout leaves the HTML
+// and CSS side editors over the code, so every side editor is placed here
+// as the script's is.)
+void lay_out(Forms& f, const Conversion& c, ComponentRef editor, ComponentRef side) {
+  const int half = tabs_width(f) / 2;
+  f.set_int(editor, Prop::width, c.row.dialect == Dialect::html ? half - 10 : half);
+  f.set_int(side, Prop::top, f.get_int(editor, Prop::top));
+  f.set_int(side, Prop::height, f.get_int(editor, Prop::height));
+  f.set_int(side, Prop::left, f.get_int(editor, Prop::width));
+  set_visible(f, side, true);
+  platform::CodeEditor* side_editor = f.editor(side);
+  if (!side_editor) return;
+  if (c.row.dialect == Dialect::css)
+    editors::set_up_dialect_editor(*side_editor, editors::EditorLanguage::css);
+  else if (c.row.dialect == Dialect::js)
+    editors::set_up_dialect_editor(*side_editor, editors::EditorLanguage::javascript);
+}
+
+}  // namespace
+
+void show_conversion_view(Forms& f) {
+  if (f.get_bool(main_control(f, "英文模式_选择框"), Prop::checked)) {
+    tell(f, GB("当前是英文模式不必转换： 本功能是为中文转英文打造的！"));
+    return;
+  }
+  const std::optional<Conversion> c = conversion_of_current_dialect();
+  if (!c) return;
+  const ComponentRef editor_ref = main_control(f, c->row.editor);
+  const ComponentRef side_ref = main_control(f, c->side);
+  platform::CodeEditor* editor = f.editor(editor_ref);
+  platform::CodeEditor* side = f.editor(side_ref);
+  if (!editor || !side) return;
+  if (editor->length() == 0) {
+    tell(f, GB("没有可转换的内容！"));
+    return;
+  }
+  // A text that cannot be stored in GB2312 cannot be translated: nothing
+  // changes, and the information pane names the character.
+  const std::optional<Text> text = editor->text();
+  if (!text) {
+    const UnstorableCharacter bad = find_unstorable_character(editor->utf8_text());
+    inform(f, GB("代码编辑框第") + std::to_string(bad.line) + GB("行有无法以GB2312保存的字符（") +
+                  bad.code_point + GB("），转换区没有改动。"));
+    return;
+  }
+  lay_out(f, *c, editor_ref, side_ref);
+  const bool translate = c->shown == 0;
+  if (!side->set_text(translate ? compile_output_text(c->row, true, *text) : c->saved)) {
+    inform(f, GB("转换结果中有无法显示的字符，转换区没有改动。"));
+    return;
+  }
+  if (translate) c->saved = *text;
+  c->shown = translate ? 1 : 0;
+}
+
+void close_conversion_view(Forms& f) {
+  const std::optional<Conversion> c = conversion_of_current_dialect();
+  if (!c) return;
+  set_visible(f, main_control(f, c->side), false);
+  int width = tabs_width(f);
+  if (c->row.dialect == Dialect::html) {
+    const ComponentRef box = main_control(f, "组件箱_分组框");
+    width -= (f.get_bool(box, Prop::visible) ? f.get_int(box, Prop::width) : 0) + 16;
+  }
+  f.set_int(main_control(f, c->row.editor), Prop::width, width);
+}
+
+}  // namespace corvane::app

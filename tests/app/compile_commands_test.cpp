@@ -1,0 +1,241 @@
+// Test and full compile on the running program: the files each dialect
+// writes in both modes, the report, the monitor box, the save dialogs and
+// what a failure leaves behind.
+#include <QPlainTextEdit>
+#include <filesystem>
+#include <fstream>
+
+#include "codegen/design_file.h"
+#include "common/cipher.h"
+#include "common/files.h"
+#include "designer/tools.h"
+#include "platform/editor/code_editor.h"
+#include "program_fixture.h"
+#include "project/design_document.h"
+#include "translate/compile.h"
+#include "translate/css_translator.h"
+#include "translate/html_translator.h"
+
+namespace corvane::app::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Prop;
+using platform::ScriptedServices;
+using Kind = ScriptedServices::RequestKind;
+
+class Compile : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    start_new_page();
+  }
+  Text dir() { return gb(run_dir_.string()); }
+  fs::path test_folder() { return run_dir_ / "测试程序"; }
+  platform::CodeEditor& editor(std::string_view name) { return *forms_->editor(main(name)); }
+  // Makes a dialect's document current, with its title and text.
+  void open_document(const DialectCompile& row, std::string_view utf8_title, std::string_view utf8_text) {
+    const ComponentRef tabs = main("项目_高级选择夹");
+    forms_->set_sub_page_hidden(tabs, row.page, 0);
+    driver_->choose_tab(tabs, row.page);
+    ASSERT_EQ(state().current_dialect, row.name);
+    forms_->set_sub_page_title(tabs, row.page, gb(utf8_title));
+    editor(row.editor).set_utf8_text(std::string(utf8_text));
+  }
+  void set_chinese_mode(bool on) {
+    forms_->set_int(main("中文模式_选择框"), Prop::checked, on ? 1 : 0);
+    forms_->set_int(main("英文模式_选择框"), Prop::checked, on ? 0 : 1);
+  }
+  void test_compile() { driver_->choose_menu(main("测试编译")); }
+  void full_compile(std::optional<Text> answer) {
+    services_.answer_file(std::move(answer));
+    driver_->choose_menu(main("完全编译"));
+  }
+  std::string info() { return utf8(driver_->text(main("信息_编辑框"))); }
+  Text monitor() { return driver_->text(main("监视器_编辑框")); }
+  std::vector<std::string> messages() {
+    std::vector<std::string> out;
+    for (const auto& r : services_.requests_of(Kind::message_box)) out.push_back(utf8(r.text));
+    services_.clear_requests();
+    return out;
+  }
+  std::optional<std::string> file(const fs::path& p) { return read_file(p); }
+};
+
+TEST_F(Compile, TestCompileOfEveryDialectInBothModes) {
+  struct Case {
+    std::string_view dialect, title, text, source_name, output_name, source_tail, output_tail;
+  };
+  // The source success line names the JS page's title, the others' path.
+  const Case cases[] = {
+      {"HTML", "无标题.QeHTML", "<内容>\r\n<段落>你好</段落>\r\n</内容>\r\n", "无标题.QeHTML", "无标题.html",
+       "  成功！\r\n", ".html  成功！\r\n   编译完成...\r\n"},
+      {"CSS", "样式.QeCSS", "宽度:100px;边框:实线;", "样式.QeCSS", "样式.CSS", "  成功！\r\n", ".CSS    成功！\r\n"},
+      {"JS", "脚本.QeJS", "变量 a = 1\r\n", "脚本.QeJS", "脚本.JS", "  成功！\r\n", ".JS  成功！\r\n"},
+      {"ASP", "页.QeASP", "<% 变量 a %>\r\n", "页.QeASP", "页.ASP", "   成功！\r\n", ".ASP  成功！\r\n"},
+      {"VS", "页.QeVS", "dim 变量\r\n", "页.QeVS", "页.VS", "  成功！\r\n", ".VS  成功！\r\n"},
+      {"PHP", "页.QePHP", "<?php echo '你好'; ?>\r\n", "页.QePHP", "页.PHP", "   成功！\r\n", ".PHP  成功！\r\n"},
+  };
+  for (const bool chinese : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.dialect) + (chinese ? " Chinese" : " English"));
+      const DialectCompile& row = *compile_row(c.dialect);
+      open_document(row, c.title, c.text);
+      set_chinese_mode(chinese);
+      fs::remove_all(test_folder());
+      fs::create_directories(test_folder());
+      test_compile();
+      EXPECT_TRUE(messages().empty());
+
+      const Text text = gb(c.text);
+      const Text output = compile_output_text(row, chinese, text);
+      const auto source = file(test_folder() / std::string(c.source_name));
+      ASSERT_TRUE(source.has_value());
+      const Text expected_source =
+          row.dialect == Dialect::html
+              ? design_file_text(project::build_design_header_text(*forms_).header, text)
+              : text;
+      EXPECT_EQ(decipher_bytes(*source), std::optional<std::string>(expected_source));
+      EXPECT_EQ(file(test_folder() / std::string(c.output_name)), std::optional<std::string>(output));
+      if (chinese && (row.dialect == Dialect::css || row.dialect == Dialect::js)) {
+        EXPECT_NE(output, text);
+      }
+      EXPECT_FALSE(fs::exists(test_folder() / "无标题.JM"));
+      EXPECT_EQ(monitor(), output);
+
+      const Text folder = dir() + gb("/测试程序/");
+      const std::string source_name = row.dialect == Dialect::js ? std::string(c.title)
+                                                                   : utf8(folder) + std::string(c.source_name);
+      std::string output_base(c.output_name);
+      output_base.resize(output_base.rfind('.'));
+      EXPECT_EQ(info(), "开始编译：请稍等...\r\n     恭喜...    写出源码文本：" + source_name +
+                            std::string(c.source_tail) + "     恭喜...    写出源码文本：" + utf8(folder) +
+                            output_base + std::string(c.output_tail));
+    }
+  }
+}
+
+TEST_F(Compile, LastCompiledPageFollowsOnlyHtmlCompiles) {
+  const DialectCompile& html = *compile_row("HTML");
+  open_document(html, "无标题.QeHTML", "<内容>\r\n</内容>\r\n");
+  test_compile();
+  const Text source = dir() + gb("/测试程序/无标题.QeHTML");
+  EXPECT_EQ(state().last_compiled_source_path, source);
+  open_document(*compile_row("JS"), "脚本.QeJS", "变量 a\r\n");
+  test_compile();
+  EXPECT_EQ(state().last_compiled_source_path, source);
+  driver_->choose_tab(main("项目_高级选择夹"), 0);
+  driver_->click_toolbar(main("工具条2"), 3);
+  const auto opened = services_.requests_of(Kind::shell_open);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].text, dir() + gb("/测试程序/无标题.html"));
+}
+
+TEST_F(Compile, FullCompileWritesWhereTheUserChooses) {
+  const DialectCompile& css = *compile_row("CSS");
+  open_document(css, "样式.QeCSS", "宽度:1px;");
+  fs::create_directories(run_dir_ / "网站");
+  const Text chosen = dir() + gb("/网站/site.qecss");
+  full_compile(chosen);
+  const auto dialogs = services_.requests_of(Kind::save_file);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(utf8(dialogs[0].file.title), "请输入：您要编译的文件名称！");
+  EXPECT_EQ(dialogs[0].file.filter, "Corvane(*.QeCSS)|*.QeCSS");
+  EXPECT_TRUE(decipher_bytes(file(run_dir_ / "网站" / "site.qecss").value_or("")).has_value());
+  EXPECT_EQ(file(run_dir_ / "网站" / "site.CSS"), std::optional<std::string>(translate_css_text(gb("宽度:1px;"))));
+  // The document stays where it was; the dialog offers the last path again.
+  EXPECT_EQ(utf8(forms_->item_text(main("项目_高级选择夹"), 1)), "样式.QeCSS");
+  services_.clear_requests();
+  full_compile(std::nullopt);
+  EXPECT_EQ(services_.requests_of(Kind::save_file).at(0).file.file_name, chosen);
+
+  // Another name keeps all of itself.
+  const DialectCompile& html = *compile_row("HTML");
+  open_document(html, "无标题.QeHTML", "<内容>\r\n</内容>\r\n");
+  full_compile(dir() + "/page.txt");
+  EXPECT_TRUE(fs::exists(run_dir_ / "page.txt"));
+  EXPECT_TRUE(fs::exists(run_dir_ / "page.txt.html"));
+  EXPECT_FALSE(fs::exists(run_dir_ / "p.html"));
+  EXPECT_EQ(state().last_compiled_source_path, dir() + "/page.txt");
+}
+
+TEST_F(Compile, CancelledDialogAndEmptyEditor) {
+  const DialectCompile& html = *compile_row("HTML");
+  // Chinese-mode page, empty: only the message; the report is not started.
+  forms_->set_text(main("信息_编辑框"), Prop::caption, "x");
+  test_compile();
+  EXPECT_EQ(messages(), std::vector<std::string>{"目前没有可编译的内容！"});
+  EXPECT_EQ(info(), "x");
+  // Another dialect starts the report first.
+  open_document(*compile_row("VS"), "页.QeVS", "");
+  test_compile();
+  EXPECT_EQ(messages(), std::vector<std::string>{"目前没有可编译的内容！"});
+  EXPECT_EQ(info(), "开始编译：请稍等...\r\n");
+  EXPECT_TRUE(fs::is_empty(test_folder()));
+
+  // A cancelled dialog writes nothing; the Chinese-mode page still shows
+  // its translation in the monitor, the English-mode one does not.
+  open_document(html, "无标题.QeHTML", "<内容>\r\n</内容>\r\n");
+  full_compile(std::nullopt);
+  EXPECT_EQ(messages(), std::vector<std::string>{"您已经取消了编译： 无标题.QeHTML"});
+  EXPECT_TRUE(state().last_compiled_source_path.empty());
+  EXPECT_EQ(monitor(), translate_html_page(gb("<内容>\r\n</内容>\r\n")));
+  set_chinese_mode(false);
+  forms_->set_text(main("监视器_编辑框"), Prop::caption, "y");
+  full_compile(std::nullopt);
+  EXPECT_EQ(monitor(), "y");
+  EXPECT_TRUE(fs::is_empty(test_folder()));
+}
+
+TEST_F(Compile, FailedWritesAreReportedAndLeaveOldFilesAlone) {
+  const DialectCompile& html = *compile_row("HTML");
+  open_document(html, "无标题.QeHTML", "<内容>\r\n</内容>\r\n");
+  // The test folder is missing: both writes fail.
+  fs::remove_all(test_folder());
+  set_chinese_mode(false);
+  forms_->set_text(main("监视器_编辑框"), Prop::caption, "y");
+  test_compile();
+  const std::string caption = utf8(forms_->get_text(kDesignerWindowRef, Prop::caption));
+  EXPECT_EQ(info(), "开始编译：请稍等...\r\n   写出源码文本：" + caption +
+                        ".Qehtml  失败，请检查你的代码！\r\n   编译失败...\r\n"
+                        "   写出可执行文本： .html  失败，请检查你的代码！\r\n   编译失败...\r\n");
+  EXPECT_EQ(monitor(), "y");  // an English-mode page that was not written
+  EXPECT_EQ(state().last_compiled_source_path, dir() + gb("/测试程序/无标题.QeHTML"));
+
+  // A character GB2312 cannot hold: nothing is written over the old files,
+  // and the report names it.
+  fs::create_directories(test_folder());
+  std::ofstream(test_folder() / "脚本.QeJS") << "old source";
+  std::ofstream(test_folder() / "脚本.JS") << "old output";
+  open_document(*compile_row("JS"), "脚本.QeJS", "变量 a\r\n变量 😀\r\n");
+  set_chinese_mode(true);
+  test_compile();
+  const std::string folder = utf8(dir()) + "/测试程序/";
+  const std::string reason = "   代码第2行有无法以GB2312保存的字符（U+1F600），文件没有写出。\r\n";
+  EXPECT_EQ(info(), "开始编译：请稍等...\r\n   写出源码文本：" + folder + "脚本.QeJS   失败，请检查你的代码！\r\n" +
+                        reason + "   编译失败...\r\n   写出源码文本：" + folder +
+                        "脚本.JS  失败，请检查你的代码！\r\n" + reason + "   编译失败...\r\n");
+  EXPECT_EQ(file(test_folder() / "脚本.QeJS"), std::optional<std::string>("old source"));
+  EXPECT_EQ(file(test_folder() / "脚本.JS"), std::optional<std::string>("old output"));
+  EXPECT_EQ(monitor(), "y");
+}
+
+TEST_F(Compile, AComponentTextThatCannotBeStoredKeepsOnlyTheSourceFileBack) {
+  designer::choose_tool(*forms_, ComponentKind::edit_box);
+  driver_->drag(designer("窗口画板"), 20, 20, 80, 44);
+  const ComponentRef edit = state().design.components_of(ComponentKind::edit_box).back();
+  open_document(*compile_row("HTML"), "无标题.QeHTML", "<内容>\r\n</内容>\r\n");
+  // Typed into the edit box on the page; GB2312 cannot hold it.
+  auto* box = qobject_cast<QPlainTextEdit*>(forms_->widget(edit));
+  ASSERT_NE(box, nullptr);
+  box->setPlainText(QString::fromUtf8("\xF0\x9F\x98\x80"));
+  test_compile();
+  EXPECT_FALSE(fs::exists(test_folder() / "无标题.QeHTML"));
+  EXPECT_TRUE(fs::exists(test_folder() / "无标题.html"));
+  EXPECT_NE(info().find("   编辑框1的文字中有无法以GB2312保存的字符，文件没有写出。\r\n   编译失败...\r\n     恭喜"),
+            std::string::npos)
+      << info();
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

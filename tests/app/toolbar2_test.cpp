@@ -1,0 +1,258 @@
+// The upper toolbar on the running program: the menus it pops up, the last
+// compiled page, the component-box, design and code views, the conversion
+// view, and the windows it opens.
+#include "forms/form_def.h"
+#include "platform/editor/code_editor.h"
+#include "platform/editor/web_browser.h"
+#include "program_fixture.h"
+#include "translate/css_translator.h"
+#include "translate/html_translator.h"
+#include "translate/script_translator.h"
+
+namespace corvane::app::testing {
+namespace {
+
+using platform::Prop;
+using platform::ScriptedServices;
+using Kind = ScriptedServices::RequestKind;
+
+class Toolbar2 : public ProgramTest {
+ protected:
+  void press(int button) { driver_->click_toolbar(main("工具条2"), button); }
+  platform::CodeEditor& editor(std::string_view name) { return *forms_->editor(main(name)); }
+  void set_editor(std::string_view name, std::string_view utf8_text) {
+    editor(name).set_utf8_text(std::string(utf8_text));
+  }
+  // Makes a dialect's page current as the user does; its page is shown first.
+  void choose_page(int page) {
+    const ComponentRef tabs = main("项目_高级选择夹");
+    forms_->set_sub_page_hidden(tabs, page, 0);
+    driver_->choose_tab(tabs, page);
+  }
+  std::vector<std::string> messages() {
+    std::vector<std::string> out;
+    for (const auto& r : services_.requests_of(Kind::message_box)) out.push_back(utf8(r.text));
+    services_.clear_requests();
+    return out;
+  }
+  std::string side_text(std::string_view name) { return editor(name).utf8_text(); }
+};
+
+TEST_F(Toolbar2, PopUpButtonsShowTheirMenusAtTheMouse) {
+  start_new_page();
+  struct Case {
+    int button;
+    std::string_view menu;
+    std::vector<std::string_view> items;  // empty: a menu another part of the shell defines
+  };
+  const Case cases[] = {
+      {0, "程序(&X)", {"新建(&X)", "打开", "保存", "另存为", "关联文件", "退出"}},
+      {1, "功能", {}},
+      {2, "查看功能", {}},
+      {4, "编译", {"测试编译", "完全编译"}},
+      {15, "工具", {"计算器", "画板", "记事本"}},
+      {16, "历史记录", {"查看测试程序", "清除测试程序"}},
+  };
+  for (const Case& c : cases) {
+    services_.clear_requests();
+    press(c.button);  // the menu is left without a choice
+    const auto popups = services_.requests_of(Kind::popup_menu);
+    if (c.items.empty()) {
+      // Shown when the form holds the menu, and only then.
+      EXPECT_EQ(popups.size(), forms_->is_live(main(c.menu)) ? 1u : 0u) << c.button;
+      continue;
+    }
+    ASSERT_EQ(popups.size(), 1u) << c.button;
+    std::vector<std::string> shown;
+    for (const Text& item : popups[0].items) shown.push_back(utf8(item));
+    EXPECT_EQ(shown, std::vector<std::string>(c.items.begin(), c.items.end())) << c.button;
+  }
+  // A choice in the menu "编译" runs it.
+  services_.answer_popup(0);
+  press(4);
+  EXPECT_EQ(state().compile_is_test, 1);
+}
+
+TEST_F(Toolbar2, RunAndPreviewOpenTheLastCompiledHtmlPage) {
+  start_new_page();
+  ProgramState& s = state();
+  // Before any compile: the bare name.
+  press(3);
+  auto opened = services_.requests_of(Kind::shell_open);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].text, ".html");
+  // After one: its output page, however the source was named.
+  s.last_compiled_source_path = gb("/网站/页面.QeHTML");
+  services_.clear_requests();
+  press(3);
+  opened = services_.requests_of(Kind::shell_open);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].text, gb("/网站/页面.html"));
+  s.last_compiled_source_path = "/d/page.txt";
+  forms_->set_int(main("信息提示高级选择夹"), Prop::current_item, 0);
+  press(10);
+  EXPECT_EQ(forms_->browser(main("浏览测试网页_超文本浏览框"))->address(), "/d/page.txt.html");
+  EXPECT_EQ(get(main("信息提示高级选择夹"), Prop::current_item), 1);
+}
+
+TEST_F(Toolbar2, CodeDesignAndComponentBoxViews) {
+  start_new_page();
+  const ComponentRef html = main("HTML_代码编辑框"), box = main("组件箱_分组框");
+  const ComponentRef tabs = main("项目_高级选择夹");
+  // A new page shows the designer over the hidden editor.
+  EXPECT_FALSE(visible(html));
+  EXPECT_TRUE(visible(kDesignerWindowRef));
+  state().current_dialect = "CSS";
+  press(7);  // 代码区
+  EXPECT_TRUE(visible(html));
+  EXPECT_FALSE(visible(kDesignerWindowRef));
+  EXPECT_FALSE(visible(box));
+  EXPECT_EQ(state().current_dialect, "HTML");
+  EXPECT_EQ(get(html, Prop::width), 1280 - get(main("高级表格1"), Prop::width) - 25);
+  EXPECT_EQ(get(tabs, Prop::current_item), 0);
+
+  forms_->set_int(main("功能高级选择夹"), Prop::current_item, 0);
+  press(6);  // 窗口
+  EXPECT_TRUE(visible(html));
+  EXPECT_TRUE(visible(kDesignerWindowRef));
+  EXPECT_EQ(get(main("功能高级选择夹"), Prop::current_item), 2);  // the properties
+
+  press(5);  // 组件箱
+  EXPECT_TRUE(visible(box));
+  EXPECT_EQ(get(box, Prop::left), 1280 - get(box, Prop::width) - get(tabs, Prop::left) - 17);
+  EXPECT_EQ(get(html, Prop::width), get(tabs, Prop::width) - get(box, Prop::width) - 16);
+}
+
+TEST_F(Toolbar2, ConversionViewAlternatesTranslationAndSavedText) {
+  start_new_page();
+  press(7);
+  const ComponentRef html = main("HTML_代码编辑框"), side = main("HTML_转换_代码编辑框");
+  const std::string page = "<内容>\r\n<段落>你好</段落>\r\n</内容>\r\n";
+  set_editor("HTML_代码编辑框", page);
+  const int w = get(main("项目_高级选择夹"), Prop::width);
+
+  press(8);  // the translation, beside the editor
+  EXPECT_EQ(side_text("HTML_转换_代码编辑框"), utf8(translate_html_page(gb(page))));
+  EXPECT_NE(side_text("HTML_转换_代码编辑框"), page);
+  EXPECT_TRUE(visible(side));
+  EXPECT_EQ(get(html, Prop::width), w / 2 - 10);
+  EXPECT_EQ(get(side, Prop::left), get(html, Prop::width));
+  EXPECT_EQ(get(side, Prop::top), get(html, Prop::top));
+  EXPECT_EQ(state().html_convert_shown, 1);
+
+  // Edited in between: the second press shows the page as it was.
+  set_editor("HTML_代码编辑框", "<内容>\r\n</内容>\r\n");
+  press(8);
+  EXPECT_EQ(side_text("HTML_转换_代码编辑框"), page);
+  EXPECT_EQ(state().html_convert_shown, 0);
+  EXPECT_EQ(editor("HTML_代码编辑框").utf8_text(), "<内容>\r\n</内容>\r\n");  // never changed
+
+  // Closing keeps the flag; the box is hidden in the code view.
+  press(8);
+  EXPECT_EQ(side_text("HTML_转换_代码编辑框"), utf8(translate_html_page(gb("<内容>\r\n</内容>\r\n"))));
+  press(9);
+  EXPECT_FALSE(visible(side));
+  EXPECT_EQ(get(html, Prop::width), w - 16);
+  EXPECT_EQ(state().html_convert_shown, 1);
+  press(8);  // flag 1: the saved text, not a translation
+  EXPECT_EQ(side_text("HTML_转换_代码编辑框"), "<内容>\r\n</内容>\r\n");
+  press(5);
+  press(9);
+  EXPECT_EQ(get(html, Prop::width), w - get(main("组件箱_分组框"), Prop::width) - 16);
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(Toolbar2, ConversionViewOfStylesheetsAndScriptsWithTheirLexers) {
+  start_new_page();
+  struct Case {
+    int page;
+    std::string_view editor, side, text, lexer;
+    Text (*translate)(std::string_view);
+  };
+  const Case cases[] = {
+      {1, "CSS_代码编辑框", "CSS_转换_代码编辑框", "宽度:100px;边框:实线;", "css", translate_css_text},
+      {2, "JS_代码编辑框", "JS_转换_代码编辑框", "变量 a = 1\r\n", "cpp", translate_script_block},
+  };
+  for (const Case& c : cases) {
+    choose_page(c.page);
+    set_editor(c.editor, c.text);
+    press(8);
+    const ComponentRef e = main(c.editor), side = main(c.side);
+    const int w = get(main("项目_高级选择夹"), Prop::width);
+    EXPECT_EQ(side_text(c.side), utf8(c.translate(gb(c.text)))) << c.page;
+    EXPECT_EQ(get(e, Prop::width), w / 2);
+    EXPECT_EQ(get(side, Prop::left), get(e, Prop::width));
+    EXPECT_EQ(get(side, Prop::height), get(e, Prop::height));
+    EXPECT_TRUE(visible(side));
+    EXPECT_EQ(editor(c.side).lexer_language(), c.lexer);
+    EXPECT_EQ(editor(c.side).margin_width(), 25);
+    press(9);
+    EXPECT_FALSE(visible(side));
+    EXPECT_EQ(get(e, Prop::width), w);
+  }
+  // Each dialect keeps its own alternation.
+  EXPECT_EQ(state().css_convert_shown, 1);
+  EXPECT_EQ(state().js_convert_shown, 1);
+  EXPECT_EQ(state().html_convert_shown, 0);
+  EXPECT_EQ(state().css_convert_saved, gb("宽度:100px;边框:实线;"));
+}
+
+TEST_F(Toolbar2, ConversionViewRefusals) {
+  start_new_page();
+  press(7);
+  // Chinese mode: an empty editor; ASP gets no reaction at all.
+  press(8);
+  EXPECT_EQ(messages(), std::vector<std::string>{"没有可转换的内容！"});
+  choose_page(3);
+  set_editor("ASP_代码编辑框", "<% x %>");
+  press(8);
+  EXPECT_TRUE(messages().empty());
+  // English mode: the message, whatever the dialect.
+  forms_->set_int(main("英文模式_选择框"), Prop::checked, 1);
+  press(8);
+  EXPECT_EQ(messages(), std::vector<std::string>{"当前是英文模式不必转换： 本功能是为中文转英文打造的！"});
+  forms_->set_int(main("英文模式_选择框"), Prop::checked, 0);
+  // A character GB2312 cannot hold: nothing changes, the information pane
+  // names it.
+  driver_->choose_tab(main("项目_高级选择夹"), 0);
+  press(7);
+  set_editor("HTML_代码编辑框", "<内容>\r\n😀\r\n");
+  press(8);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(state().html_convert_shown, 0);
+  EXPECT_EQ(side_text("HTML_转换_代码编辑框"), "");
+  EXPECT_FALSE(visible(main("HTML_转换_代码编辑框")));
+  EXPECT_EQ(utf8(driver_->text(main("信息_编辑框"))),
+            "代码编辑框第2行有无法以GB2312保存的字符（U+1F600），转换区没有改动。");
+}
+
+TEST_F(Toolbar2, HelpAndReleaseHistoryWindowsOpenAndClose) {
+  start();
+  struct Case {
+    int button, window;
+    std::string_view caption, first_line;
+    int width, height;
+  };
+  for (const Case& c : {Case{12, 3, "帮助窗口", "Corvane 帮助", 550, 399},
+                        Case{13, 4, "升级报告", "Corvane 升级报告", 639, 493}}) {
+    press(c.button);
+    ASSERT_TRUE(forms_->window_loaded(c.window)) << c.button;
+    const ComponentRef window{c.window, 0};
+    EXPECT_EQ(utf8(forms_->get_text(window, Prop::caption)), c.caption);
+    EXPECT_EQ(get(window, Prop::width), c.width);
+    EXPECT_EQ(get(window, Prop::height), c.height);
+    const std::string text = utf8(forms_->get_text(control(*forms_, c.window, "编辑框1"), Prop::caption));
+    EXPECT_EQ(text.substr(0, c.first_line.size()), c.first_line);
+    EXPECT_GT(text.size(), 500u);
+    EXPECT_TRUE(forms_->close_window(c.window));
+    EXPECT_FALSE(forms_->window_loaded(c.window));
+  }
+  // The colour tool and the settings window open once their forms exist.
+  for (auto [button, window] : {std::pair{11, 5}, std::pair{14, 8}}) {
+    press(button);
+    EXPECT_EQ(forms_->window_loaded(window), forms::window_def(window) != nullptr) << button;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

@@ -119,12 +119,13 @@ TEST_F(ShellCommands, UndoAndRedoButtonsFollowTheirSteps) {
   }
 }
 
-TEST_F(ShellCommands, DocumentButtonsShowTheStartPageAndTheFileMenus) {
+TEST_F(ShellCommands, DocumentButtonsShowTheStartPageAndTheirMenus) {
   start();
   click(0);
   EXPECT_TRUE(visible(designer("新建窗口_画板")));
-  const std::pair<int, const char*> menus[] = {{1, "打开.QeHTML"}, {2, "保存.QeHTML"},
-                                              {3, "另存为.QeHTML"}};
+  const std::pair<int, const char*> menus[] = {
+      {1, "打开.QeHTML"}, {2, "保存.QeHTML"}, {3, "另存为.QeHTML"}, {14, "测试编译"}};
+  set_button(14, 0);  // enabled once a document is started
   for (const auto& [b, item] : menus) {
     SCOPED_TRACE(b);
     services_.clear_requests();

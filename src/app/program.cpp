@@ -10,6 +10,7 @@
 #include "app/toolbar2.h"
 #include "app/ui.h"
 #include "designer/canvas.h"
+#include "designer/component_menu.h"
 #include "designer/designer_window.h"
 #include "designer/selection_handlers.h"
 #include "editors/edit_commands.h"
@@ -231,6 +232,7 @@ void bind_program_handlers(Forms& f) {
   designer::bind_designer_window(f);
   designer::bind_design_surface(f);
   designer::bind_canvas(f);
+  designer::bind_component_menu(f);
   bind_layout_handlers(f);
   bind_project_tabs(f);
   bind_toolbar2(f);

@@ -1,13 +1,12 @@
-// The page-source line engine and its patchers (geometry, table rows, text
-// box content) on any page: the lines split and join back, spans lie inside
-// the page, and a patch's edits are in order, whole lines, and leave every
-// other line byte for byte.
+// The page-source line engine and the geometry patchers on any page: the
+// lines split and join back, spans lie inside the page, and a patch's edits
+// are in order, whole lines, and leave every other line byte for byte. (The
+// content patchers have their own target.)
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
 
-#include "codegen/content_sync.h"
 #include "codegen/geometry_patch.h"
 #include "codegen/source_lines.h"
 #include "fuzz_support.h"
@@ -29,14 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   const auto kind = static_cast<ComponentKind>(in.ConsumeIntegralInRange(0, kComponentKindCount - 1));
   const auto mode = in.ConsumeBool() ? PageMode::chinese : PageMode::english;
-  const int patcher = in.ConsumeIntegralInRange(0, 3);
+  const bool resized = in.ConsumeBool();
   const std::string name = in.ConsumeRandomLengthString(12);
   Geometry g;
   g.left = in.ConsumeRandomLengthString(6);
   g.top = in.ConsumeRandomLengthString(6);
   g.width = in.ConsumeRandomLengthString(6);
   g.height = in.ConsumeRandomLengthString(6);
-  const std::string content = in.ConsumeRandomLengthString(64);
   const std::string page = in.ConsumeRemainingBytesAsString();
 
   const PageLines lines(page);
@@ -52,14 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check_span(lines, block);
   if (block.closed()) check_span(lines, find_block_within(lines, block, tags));
 
-  PagePatch patch;
-  switch (patcher) {
-    case 0: patch = patch_resized_geometry(lines, kind, mode, name, g); break;
-    case 1: patch = patch_moved_geometry(lines, kind, mode, name, g); break;
-    // Table rows are whole lines, each ended by CR LF.
-    case 2: patch = patch_table_rows(lines, mode, name, content.empty() ? content : content + "\r\n"); break;
-    default: patch = patch_text_box_content(lines, mode, name, content); break;
-  }
+  const PagePatch patch = resized ? patch_resized_geometry(lines, kind, mode, name, g)
+                                  : patch_moved_geometry(lines, kind, mode, name, g);
   fuzz::check_patch(lines, patch);
   return 0;
 }

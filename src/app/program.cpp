@@ -14,6 +14,7 @@
 #include "editors/editor_setup.h"
 #include "editors/html_editor.h"
 #include "editors/palettes.h"
+#include "events/event_choice.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
@@ -233,6 +234,7 @@ void bind_program_handlers(Forms& f) {
   project::bind_start_page(f);
   project::bind_design_document(f);
   project::bind_dialect_documents(f);
+  events::bind_event_list(f);
   editors::bind_html_editor_hints(f);
   editors::bind_palettes(f);
   reference::bind_library_tree(f);

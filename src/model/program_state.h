@@ -174,6 +174,17 @@ struct ProgramState {
   // The information pane has said that the live preview file could not be
   // written; cleared by the next write that succeeds.
   bool preview_write_failure_said = false;
+
+  // Forgets every event bound in the design: the marks and the picked
+  // events. A new or opened design starts with none, so that the marks of
+  // one design never reach another.
+  void forget_bound_events() {
+    event_marks.clear();
+    event_mark_texts.clear();
+    for (Text& picked : design.picked_event) picked.clear();
+    picked_window_event.clear();
+    picked_event_item.clear();
+  }
 };
 
 }  // namespace corvane

@@ -223,6 +223,10 @@ bool Forms::Impl::control_filter(QObject* obj, ComponentRef r, QEvent* e) {
         focused = r;
       } else {
         if (!(focused == r)) return false;
+        // A pop-up (a combo box's list, a menu) takes the keyboard for a
+        // while; the control keeps its focus.
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget())
+          return false;
         QWidget* now = QApplication::focusWidget();
         QWidget* own = widget_of(r);
         if (now && own && (now == own || own->isAncestorOf(now))) return false;

@@ -253,10 +253,7 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   // components: marks, picked events, the selection.
   for (std::vector<Text>& records : s.design.records) records.clear();
   s.design.combo_items = d.combo_items;
-  s.event_marks.clear();
-  s.event_mark_texts.clear();
-  for (Text& picked : s.design.picked_event) picked.clear();
-  s.picked_window_event.clear();
+  s.forget_bound_events();
   designer::select_page();
   // 7. Every component line, in order; nothing else runs meanwhile.
   for (const LoadedComponent& c : d.components) {

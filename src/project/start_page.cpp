@@ -66,8 +66,7 @@ void show_start_page(Forms& f) {
   // 6. A new design starts from nothing.
   designer::select_page();
   for (int& counter : s.design.counter) counter = 0;
-  s.event_marks.clear();
-  s.event_mark_texts.clear();
+  s.forget_bound_events();
   for (std::vector<Text>& records : s.design.records) records.clear();
   s.design.combo_items.clear();
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -655,6 +656,14 @@ TEST_F(FormsTest, FocusEventsOncePerControl) {
   }
   forms->set_focus(ref("信息_编辑框"));
   forms->set_focus(ref("字体组合框"));
+  // Its drop-down list takes the keyboard for a while: the combo box keeps
+  // its focus.
+  auto* combo = qobject_cast<QComboBox*>(forms->widget(ref("字体组合框")));
+  ASSERT_NE(combo, nullptr);
+  combo->showPopup();
+  QApplication::processEvents();
+  combo->hidePopup();
+  QApplication::processEvents();
   forms->set_focus(ref("信息_编辑框"));
   EXPECT_EQ(log, (std::vector<std::string>{"in 信息_编辑框", "out 信息_编辑框", "in 字体组合框", "out 字体组合框",
                                            "in 信息_编辑框"}));

@@ -81,8 +81,7 @@ bool confirm_leaving(platform::Forms& forms, const Text& question, bool (*save)(
 // that holds text cleared only on Yes. False when nothing was opened.
 bool open_design_file_at(platform::Forms& forms, const Text& path);
 
-// Binds the open, save and save-as items, the toolbar buttons that pop up
-// their menus, "退出" and the main window's close.
+// Binds the open, save and save-as items of the QeHTML document.
 void bind_design_document(platform::Forms& forms);
 
 }  // namespace corvane::project

@@ -222,6 +222,7 @@ void on_main_window_created(Forms& f) {
     set_visible(f, main_control(f, name), false);
   }
   editors::show_hint_pictures(f);
+  show_toolbar1_pictures(f);
 }
 
 void bind_program_handlers(Forms& f) {

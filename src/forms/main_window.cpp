@@ -51,8 +51,9 @@ WindowDef build() {
                .tips = {"程序的菜单", "", "", "运行当前译好的程序", "", "", "开发窗口",
                         "HTML代码区", "转换当前的代码", "退出当前转换区", "预览当前编译好的程序",
                         "配色配置工具", "", "", "设置本软件", "常用工具", "历史记录"}});
-  // Lower toolbar: sixteen picture buttons; a short caption stands in for
-  // each picture.
+  // Lower toolbar: sixteen picture buttons (the start-up gives them their
+  // pictures); each caption names its button and shows where there is no
+  // picture.
   c.push_back({.number = kToolbar1, .name = "工具条1", .kind = K::toolbar,
                .left = 0, .top = 26, .width = 1024, .height = 28,
                .items = {"新建", "打开", "保存", "另存", "全选", "剪切", "复制", "粘贴", "撤销",

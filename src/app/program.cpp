@@ -5,20 +5,26 @@
 #include "app/interface_colours.h"
 #include "app/layout.h"
 #include "app/project_tabs.h"
+#include "app/shell_commands.h"
 #include "app/shell_logic.h"
 #include "app/toolbar2.h"
 #include "app/ui.h"
 #include "designer/canvas.h"
+#include "designer/component_menu.h"
 #include "designer/designer_window.h"
 #include "designer/selection_handlers.h"
+#include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
+#include "editors/find_window.h"
 #include "editors/html_editor.h"
 #include "editors/palettes.h"
+#include "events/event_choice.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "project/design_document.h"
+#include "project/dialect_document.h"
 #include "project/start_page.h"
 #include "reference/library_docs.h"
 #include "reference/reference_tree.h"
@@ -119,7 +125,7 @@ void register_arrow_hotkeys(Forms& f) {
 }
 
 void exit_program(Forms& f) {
-  if (project::confirm_leaving_html_document(f)) f.destroy_window(kMainWindow);
+  if (project::confirm_leaving_all_documents(f)) f.destroy_window(kMainWindow);
 }
 
 void on_main_window_created(Forms& f) {
@@ -216,23 +222,30 @@ void on_main_window_created(Forms& f) {
     set_visible(f, main_control(f, name), false);
   }
   editors::show_hint_pictures(f);
+  show_toolbar1_pictures(f);
 }
 
 void bind_program_handlers(Forms& f) {
   f.bind(kMainWindow, "", EventKind::created, [&f](EventArgs&) { on_main_window_created(f); });
   f.bind(kMainWindow, gb("退出"), EventKind::menu_item, [&f](EventArgs&) { exit_program(f); });
   f.bind(kMainWindow, "", EventKind::may_close,
-         [&f](EventArgs& a) { a.refuse = !project::confirm_leaving_html_document(f); });
+         [&f](EventArgs& a) { a.refuse = !project::confirm_leaving_all_documents(f); });
   designer::bind_designer_window(f);
   designer::bind_design_surface(f);
   designer::bind_canvas(f);
+  designer::bind_component_menu(f);
   bind_layout_handlers(f);
   bind_project_tabs(f);
   bind_toolbar2(f);
   project::bind_start_page(f);
   project::bind_design_document(f);
+  project::bind_dialect_documents(f);
+  events::bind_event_list(f);
   editors::bind_html_editor_hints(f);
   editors::bind_palettes(f);
+  editors::bind_edit_commands(f);
+  editors::bind_find_window(f);
+  bind_shell_commands(f);
   reference::bind_library_tree(f);
 }
 

@@ -83,10 +83,28 @@ struct ExamplesListing {
   std::vector<Text> paths;         // folder followed by the name, every file
 };
 
+// Which document type an example's name carries: the first of ".QeHTML",
+// ".QeCSS", ".QeJS", ".QeASP", ".QeVS" and ".QePHP" (0 to 5, in this order)
+// that it holds anywhere; nullopt when it holds none.
+std::optional<int> example_document_type(const Text& name);
+
 // Lists the regular files of `folder` (a GB2312 path) in name order. A
 // missing or empty folder gives empty lists. A file whose name cannot be
 // held in GB2312 is skipped: the program could not name it.
 ExamplesListing list_examples_folder(const Text& folder);
+
+// --- Test folder ---------------------------------------------------------------
+
+// The test folder as the program names it: the run directory followed by
+// "/测试程序" (GB2312).
+Text test_folder_text(const Text& run_dir);
+
+enum class FolderRenewal { renewed, removal_failed, creation_failed };
+
+// Removes the folder with everything in it and creates it again, empty; a
+// missing folder is only created. `renewed` only when the folder exists
+// afterwards.
+FolderRenewal renew_folder(const Text& folder);
 
 // --- File paths --------------------------------------------------------------
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "codegen/code_records.h"
+#include "codegen/event_code.h"
 #include "codegen/records.h"
 #include "codegen/style_block.h"
 
@@ -21,71 +21,25 @@ const Text& page_name() { return GB("开发窗口"); }
 // ---------------------------------------------------------------------------
 // Event marks
 
-// The event marks by the whole name of the component (or "开发窗口") that
-// each is bound to, in binding order. A mark is the name, "|" and the event's
-// index; the name is everything before the last "|", so a caption that holds
-// "|" still matches whole.
-class MarkIndex {
- public:
-  MarkIndex(const std::vector<Text>& marks, const std::vector<Text>& texts) : texts_(texts) {
-    const size_t count = std::min(marks.size(), texts.size());
-    for (size_t i = 0; i < count; ++i) {
-      const int bar = search_text_backward(marks[i], "|");
-      const Text name = bar > 0 ? marks[i].substr(0, bar - 1) : marks[i];
-      by_name_[name].push_back(i);
-      names_.push_back(name);
-    }
-  }
-
-  const std::vector<size_t>& of(const Text& name) const {
-    static const std::vector<size_t> none;
-    auto it = by_name_.find(name);
-    return it == by_name_.end() ? none : it->second;
-  }
-
-  size_t count() const { return names_.size(); }
-  const Text& name_at(size_t i) const { return names_[i]; }
-  const Text& text_at(size_t i) const { return texts_[i]; }
-
- private:
-  const std::vector<Text>& texts_;
-  std::vector<Text> names_;
-  std::unordered_map<Text, std::vector<size_t>> by_name_;
-};
-
-// One event attribute: the mark text without its "√" (so it starts with a
-// blank), "=", and the call of `function` in double quotes, then ";".
-void append_event_attribute(Text& out, std::string_view mark_text, std::string_view function) {
-  out += mid_text(mark_text, 3);
-  out += "=\"";
-  out += function;
-  out += "()\";";
-}
+// The page's script function skeleton for `name`.
+Text skeleton(std::string_view name) { return script_skeleton(kMode, SkeletonForm::generated, name); }
 
 // The element event attributes of the component `name`: one per bound event.
-Text element_event_attributes(const MarkIndex& marks, const Text& name) {
+Text element_event_attributes(const EventMarks& marks, const Text& name) {
   Text out;
-  for (size_t i : marks.of(name)) append_event_attribute(out, marks.text_at(i), name);
+  for (size_t i : marks.of(name)) out += event_attribute(kMode, marks.text_at(i), name);
   return out;
 }
 
-// Whether a kind section writes its event attributes and skeletons: some
-// event of the kind has been picked. Labels and rectangle bars have none.
+// Whether a kind section writes its event attributes and skeletons: an
+// event has been picked for one of its components (the picked event is the
+// component's name, "_" and the event; a radio button or check box goes by
+// its caption, whatever that begins with). Labels and rectangle bars have
+// none.
 bool takes_event_path(ComponentKind kind, std::string_view picked) {
-  const Text& word = kind_word(kind);
-  if (picked.size() < word.size() || picked.substr(0, word.size()) != word) return false;
-  switch (kind) {
-    case ComponentKind::label:
-    case ComponentKind::rectangle_bar:
-      return false;
-    case ComponentKind::edit_box:
-    case ComponentKind::button:
-      return holds(picked, "_");
-    case ComponentKind::table:
-      return picked.size() > 6;
-    default:
-      return picked.size() > 8;
-  }
+  if (kind == ComponentKind::label || kind == ComponentKind::rectangle_bar) return false;
+  const int bar = search_text(picked, "_");
+  return bar > 0 && static_cast<size_t>(bar) < picked.size();
 }
 
 // ---------------------------------------------------------------------------
@@ -94,7 +48,7 @@ bool takes_event_path(ComponentKind kind, std::string_view picked) {
 struct Run {
   ProgramState& state;
   const ComponentReader& reader;
-  const MarkIndex& marks;
+  const EventMarks& marks;
   Text head;
   Text& body;
 };
@@ -112,7 +66,7 @@ void close_element(Text& body) {
 
 // One script skeleton per bound event of `name`, in binding order.
 void append_skeletons(Run& run, const Text& name) {
-  for (size_t n = run.marks.of(name).size(); n > 0; --n) run.body += script_skeleton_cn(name);
+  for (size_t n = run.marks.of(name).size(); n > 0; --n) run.body += skeleton(name);
 }
 
 // The skeletons of the marks bound to any of `names`, in binding order: the
@@ -120,7 +74,7 @@ void append_skeletons(Run& run, const Text& name) {
 void append_skeletons_of_section(Run& run, const std::vector<Text>& names) {
   const std::unordered_set<Text> written(names.begin(), names.end());
   for (size_t i = 0; i < run.marks.count(); ++i)
-    if (written.count(run.marks.name_at(i))) run.body += script_skeleton_cn(run.marks.name_at(i));
+    if (written.count(run.marks.name_at(i))) run.body += skeleton(run.marks.name_at(i));
 }
 
 // The component's style block for the head: position, and for some kinds
@@ -404,27 +358,16 @@ Text write_page_events(Run& run, const Text& title) {
   const Text& project_created = GB("√ 项目创建完毕");
   for (size_t i : run.marks.of(page)) {
     if (run.marks.text_at(i) == project_created) continue;
-    append_event_attribute(attributes, run.marks.text_at(i), title);
-    run.body += script_skeleton_cn(title);
+    attributes += event_attribute(kMode, run.marks.text_at(i), title);
+    run.body += skeleton(title);
   }
   return attributes;
 }
 
 }  // namespace
 
-Text script_skeleton_cn(std::string_view name) {
-  Text out = GB(" <脚本 type=text/javascript> ") + "\r\n//<![CDATA[\r\n" + GB(" 函数 ");
-  out += name;
-  out += "() {\r\n";
-  out += GB(" //在这里写你的调用内容，列如： alert(\"要提示的文本\")");
-  out += "\r\n }\r\n //]]>\r\n";
-  out += GB("</脚本>");
-  out += kCrLf;
-  return out;
-}
-
 GeneratedPage generate_page_source_cn(ProgramState& state, const ComponentReader& reader) {
-  const MarkIndex marks(state.event_marks, state.event_mark_texts);
+  const EventMarks marks(state.event_marks, state.event_mark_texts);
   state.page_body_text.clear();
   Run run{state, reader, marks, Text(), state.page_body_text};
 

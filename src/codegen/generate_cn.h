@@ -28,7 +28,4 @@ namespace corvane {
 // editor.
 GeneratedPage generate_page_source_cn(ProgramState& state, const ComponentReader& reader);
 
-// The script function skeleton of the Chinese dialect for the function `name`.
-Text script_skeleton_cn(std::string_view name);
-
 }  // namespace corvane

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "codegen/code_records.h"
+#include "codegen/event_code.h"
 #include "codegen/records.h"
 #include "codegen/style_block.h"
 
@@ -204,85 +204,26 @@ bool kind_has_events(ComponentKind kind) {
   return kind != ComponentKind::label && kind != ComponentKind::rectangle_bar;
 }
 
-// The mapping of event names to HTML event attributes.
-const std::unordered_map<Text, std::string_view>& event_attribute_table() {
-  static const std::unordered_map<Text, std::string_view> table = [] {
-    const std::pair<const char*, std::string_view> rows[] = {
-        {"获得焦点", " onfocus="},        {"失去焦点", " onblur="},
-        {"尺寸被改变", " onresize="},     {"单击鼠标", " onclick="},
-        {"双击鼠标", " ondblclick="},     {"鼠标被按下", " onmousedown="},
-        {"鼠标被松开", " onmouseup="},    {"鼠标被移动", " onmousemove="},
-        {"鼠标移入", " onmouseover="},    {"鼠标移出", " onmouseout="},
-        {"转动鼠标滚轮", " onmousewheel="}, {"提交表单", " onsubmit="},
-        {"窗口隐藏", " onpagehide="},     {"窗口可视", " onpageshow="},
-    };
-    std::unordered_map<Text, std::string_view> t;
-    for (const auto& [name, attribute] : rows) t.emplace(gb(name), attribute);
-    return t;
-  }();
-  return table;
-}
-
-// The attribute of one bound event, calling the function `handler`.
-// `mark_text` is "√" and the event text (" 单击鼠标").
-Text event_attribute(const Text& mark_text, const Text& handler) {
-  const Text event_text = mid_text(mark_text, 3);
-  Text event_name = trim_leading_spaces(event_text);
-  const int equals = search_text(event_name, "=");
-  if (equals > 0) event_name.resize(equals - 1);
-  const Text call = Text(1, kQuote) + handler + "()" + kQuote + ";";
-  const auto& table = event_attribute_table();
-  const auto row = table.find(event_name);
-  if (row != table.end()) return Text(row->second) + call;
-  return event_text + "=" + call;
+Text attribute_of(const Text& mark_text, const Text& handler) {
+  return event_attribute(PageMode::english, mark_text, handler);
 }
 
 void append_script_skeleton(Text& out, const Text& function_name) {
-  out += " <script type=text/javascript> \r\n";
-  out += "//<![CDATA[\r\n";
-  out += " function " + function_name + "() {\r\n";
-  out += GB(" //在这里写你的调用内容，列如： alert(\"要提示的文本\")\r\n");
-  out += " }\r\n";
-  out += " //]]>\r\n";
-  out += "</script>\r\n";
+  out += script_skeleton(PageMode::english, SkeletonForm::generated, function_name);
 }
 
-// The event marks grouped by owner name (the mark's text before its first
-// "|"), each owner's mark texts in the order of the mark list. A mark without
-// its text is left out.
-class MarkIndex {
- public:
-  explicit MarkIndex(const ProgramState& state) {
-    const auto& marks = state.event_marks;
-    const auto& texts = state.event_mark_texts;
-    for (size_t i = 0; i < marks.size() && i < texts.size(); ++i) {
-      const int bar = search_text(marks[i], "|");
-      Text owner = bar > 0 ? marks[i].substr(0, bar - 1) : marks[i];
-      by_owner_[std::move(owner)].push_back(&texts[i]);
-    }
-  }
-
-  const std::vector<const Text*>& of(const Text& owner) const {
-    static const std::vector<const Text*> none;
-    const auto it = by_owner_.find(owner);
-    return it == by_owner_.end() ? none : it->second;
-  }
-
- private:
-  std::unordered_map<Text, std::vector<const Text*>> by_owner_;
-};
-
-// A kind section runs with events while its picked event begins with the
-// kind word and is longer than the kind word and two bytes.
+// A kind section runs with events once an event has been picked for one of
+// its components (a picked event is the component's name, "_" and the event;
+// a radio button or check box goes by its caption, whatever that begins with).
 bool section_has_events(const ProgramState& state, ComponentKind kind) {
   if (!kind_has_events(kind)) return false;
   const Text& picked = state.design.picked_event[kind_index(kind)];
-  const Text& word = kind_word(kind);
-  return picked.size() > word.size() + 2 && picked.compare(0, word.size(), word) == 0;
+  const int bar = search_text(picked, "_");
+  return bar > 0 && static_cast<size_t>(bar) < picked.size();
 }
 
 void run_section(const Section& section, ProgramState& state, const ComponentReader& reader,
-                 const MarkIndex& marks, Text& head, Text& body) {
+                 const EventMarks& marks, Text& head, Text& body) {
   const ComponentKind kind = section.kind;
   const std::vector<ComponentRef>& components = state.design.components_of(kind);
   if (components.empty()) return;
@@ -299,7 +240,7 @@ void run_section(const Section& section, ProgramState& state, const ComponentRea
 
     Text attributes;
     if (with_events)
-      for (const Text* mark_text : marks.of(handler)) attributes += event_attribute(*mark_text, handler);
+      for (size_t m : marks.of(handler)) attributes += attribute_of(marks.text_at(m), handler);
 
     const ElementInput input{
         fields, attributes,
@@ -329,7 +270,8 @@ void run_section(const Section& section, ProgramState& state, const ComponentRea
 
 GeneratedPage generate_page_source_en(ProgramState& state, const ComponentReader& reader) {
   const Text title = reader.page_title();
-  const MarkIndex marks(state);
+  // Marks name their handler up to the first "|", as records do.
+  const EventMarks marks(state.event_marks, state.event_mark_texts, MarkName::to_first_bar);
   Text head;
   Text page_attributes;
   Text& body = state.page_body_text;
@@ -342,9 +284,9 @@ GeneratedPage generate_page_source_en(ProgramState& state, const ComponentReader
   if (picked_page_event.compare(0, page_prefix.size(), page_prefix) == 0 &&
       picked_page_event != page_prefix + GB("项目创建完毕")) {
     const Text project_created = GB("√ 项目创建完毕");
-    for (const Text* mark_text : marks.of(page_owner())) {
-      if (*mark_text == project_created) continue;
-      page_attributes += event_attribute(*mark_text, title);
+    for (size_t m : marks.of(page_owner())) {
+      if (marks.text_at(m) == project_created) continue;
+      page_attributes += attribute_of(marks.text_at(m), title);
       append_script_skeleton(body, title);
     }
   }

@@ -331,11 +331,11 @@ std::vector<size_t> chosen_records(const std::vector<Text>& records, std::string
   return chosen;
 }
 
-// The blocks after their marker lines: `style` after every line holding
-// the title marker, `element` after every other line holding the body
-// marker; and the page's final CR LF.
-PagePatch insert_after_markers(const PageLines& lines, const ModeWords& words, const Text& style,
+}  // namespace
+
+PagePatch insert_after_markers(const PageLines& lines, PageMode mode, const Text& style,
                                const Text& element) {
+  const ModeWords& words = mode_words(mode);
   PagePatch patch;
   for (int i = 0; i < lines.size(); ++i) {
     if (holds(lines[i], words.title_marker))
@@ -347,7 +347,31 @@ PagePatch insert_after_markers(const PageLines& lines, const ModeWords& words, c
   return patch;
 }
 
-}  // namespace
+ComponentBlocks component_blocks(ProgramState& state, const ComponentReader& reader, ComponentKind kind,
+                                 PageMode mode, std::string_view name) {
+  DesignModel& design = state.design;
+  ComponentBlocks blocks;
+  if (design.components_of(kind).empty()) return blocks;
+  const KindCodeRecords written = write_code_records(kind, design, reader, mode);
+  const ModeWords& words = mode_words(mode);
+  const BodyBuilder build_body = body_builder(kind);
+  const auto& components = design.components_of(kind);
+  for (const size_t i : chosen_records(written.records, name, kind, design)) {
+    const Text& record = written.records[i];
+    const RecordFields fields(record);
+    const BodySource source{fields, mode, reader, i < components.size() ? components[i] : ComponentRef{},
+                            i < written.content_blocks.size() ? std::string_view(written.content_blocks[i])
+                                                              : std::string_view()};
+    blocks.style += style_block_for_record(kind, record, mode);
+    blocks.element += words.opener;
+    blocks.element += fields.name();
+    blocks.element += ">\r\n";
+    blocks.element += build_body(source);
+    blocks.element += words.closer;
+  }
+  design.code_records_of(kind).clear();
+  return blocks;
+}
 
 InsertResult insert_component_code(ProgramState& state, const ComponentReader& reader,
                                    ComponentKind kind, PageMode mode, std::string_view name,
@@ -359,38 +383,16 @@ InsertResult insert_component_code(ProgramState& state, const ComponentReader& r
     result.message = GB("组件代码未插入：代码编辑框中有无法以GB2312保存的字符，代码未改动。");
     return result;
   }
-  DesignModel& design = state.design;
-  if (design.components_of(kind).empty()) {
+  if (state.design.components_of(kind).empty()) {
     result.status = InsertStatus::no_components;
     return result;
   }
-
-  const KindCodeRecords written = write_code_records(kind, design, reader, mode);
-  const ModeWords& words = mode_words(mode);
-  const BodyBuilder build_body = body_builder(kind);
-  const auto& components = design.components_of(kind);
-
-  Text style, element;
-  for (const size_t i : chosen_records(written.records, name, kind, design)) {
-    const Text& record = written.records[i];
-    const RecordFields fields(record);
-    const BodySource source{fields, mode, reader, i < components.size() ? components[i] : ComponentRef{},
-                            i < written.content_blocks.size() ? std::string_view(written.content_blocks[i])
-                                                              : std::string_view()};
-    style += style_block_for_record(kind, record, mode);
-    element += words.opener;
-    element += fields.name();
-    element += ">\r\n";
-    element += build_body(source);
-    element += words.closer;
-  }
-
-  design.code_records_of(kind).clear();
+  const ComponentBlocks blocks = component_blocks(state, reader, kind, mode, name);
   if (lines->empty()) {
     result.status = InsertStatus::empty_page;
     return result;
   }
-  result.patch = insert_after_markers(*lines, words, style, element);
+  result.patch = insert_after_markers(*lines, mode, blocks.style, blocks.element);
   const PatchConversion texts = patch_to_editor_texts(result.patch);
   if (!texts.ok) {
     // A component text holding bytes that are no GB2312 character.

@@ -55,4 +55,20 @@ InsertResult insert_component_code(ProgramState& state, const ComponentReader& r
                                    ComponentKind kind, PageMode mode, std::string_view name,
                                    const PageLines* lines);
 
+// The code of component `name` as insert_component_code writes it: the
+// style block and the element block (opener, the kind's body, closer), each
+// "" when no record of the kind carries the name. The kind's code-record
+// list is empty afterwards.
+struct ComponentBlocks {
+  Text style;
+  Text element;
+};
+ComponentBlocks component_blocks(ProgramState& state, const ComponentReader& reader, ComponentKind kind,
+                                 PageMode mode, std::string_view name);
+
+// `style` after every line holding the title marker of `mode`, `element`
+// after every other line holding its body marker; and the page's final CR LF.
+PagePatch insert_after_markers(const PageLines& lines, PageMode mode, const Text& style,
+                               const Text& element);
+
 }  // namespace corvane

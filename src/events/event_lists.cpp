@@ -31,7 +31,7 @@ void fill_event_list(platform::Forms& f, const std::vector<Text>& items, const T
   const ProgramState& s = state();
   const ComponentRef list = app::main_control(f, "事件_组合框");
   f.set_items(list, marked_event_items(items, name, s.event_marks, s.event_mark_texts));
-  f.set_text(list, platform::Prop::caption, GB("  在此选择加入的事件"));
+  f.set_text(list, platform::Prop::caption, event_list_hint());
 }
 
 }  // namespace
@@ -47,6 +47,8 @@ const std::vector<Text>& component_event_items(ComponentKind kind) {
     default: return common_items();
   }
 }
+
+const Text& event_list_hint() { return GB("  在此选择加入的事件"); }
 
 const std::vector<Text>& window_event_items() {
   static const std::vector<Text> items = gb_items(

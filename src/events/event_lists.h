@@ -17,6 +17,9 @@ const std::vector<Text>& component_event_items(ComponentKind kind);
 // The page's nineteen items.
 const std::vector<Text>& window_event_items();
 
+// The hint the list's edit field shows while no item is picked.
+const Text& event_list_hint();
+
 // `items` with every item bound to `name` replaced by its "√" text: each
 // entry of `marks` ("name|index") whose name equals `name` whole puts the
 // parallel entry of `mark_texts` at the index written after its "|".

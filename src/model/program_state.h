@@ -144,6 +144,9 @@ struct ProgramState {
   // A hash of the HTML page's design and page source when it was last
   // saved, opened or left: leaving unsaved work asks first.
   uint64_t html_saved_fingerprint = 0;
+  // The same for the five dialect documents (CSS, JS, ASP, VS, PHP), a hash
+  // of the editor's text.
+  std::array<uint64_t, 5> dialect_saved_fingerprint{};
   int compile_is_test = 0;
 
   // 6. Conversion view.
@@ -171,6 +174,17 @@ struct ProgramState {
   // The information pane has said that the live preview file could not be
   // written; cleared by the next write that succeeds.
   bool preview_write_failure_said = false;
+
+  // Forgets every event bound in the design: the marks and the picked
+  // events. A new or opened design starts with none, so that the marks of
+  // one design never reach another.
+  void forget_bound_events() {
+    event_marks.clear();
+    event_mark_texts.clear();
+    for (Text& picked : design.picked_event) picked.clear();
+    picked_window_event.clear();
+    picked_event_item.clear();
+  }
 };
 
 }  // namespace corvane

@@ -223,6 +223,10 @@ bool Forms::Impl::control_filter(QObject* obj, ComponentRef r, QEvent* e) {
         focused = r;
       } else {
         if (!(focused == r)) return false;
+        // A pop-up (a combo box's list, a menu) takes the keyboard for a
+        // while; the control keeps its focus.
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget())
+          return false;
         QWidget* now = QApplication::focusWidget();
         QWidget* own = widget_of(r);
         if (now && own && (now == own || own->isAncestorOf(now))) return false;
@@ -320,6 +324,17 @@ bool Forms::Impl::app_filter(QWidget* w, QEvent* e) {
     if (to_captured) return false;
     e->accept();
     return true;
+  }
+  if (t == QEvent::ContextMenu) {
+    // A control whose right press the program handles (a design component
+    // opens "组件操作") shows no menu of its own besides, nor do its parts
+    // (a text area, a scroll bar).
+    for (QObject* o = w; o; o = o->parent()) {
+      const auto it = refs.find(o);
+      if (it == refs.end()) continue;
+      return handlers.find(it->second, EventKind::right_down) != nullptr;
+    }
+    return false;
   }
   if (t == QEvent::KeyPress && !hot_keys.empty()) {
     auto* ke = static_cast<QKeyEvent*>(e);

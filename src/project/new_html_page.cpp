@@ -9,10 +9,12 @@
 #include "designer/clear_surface.h"
 #include "designer/page_source.h"
 #include "designer/selection.h"
+#include "editors/editor_setup.h"
 #include "events/event_lists.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
+#include "project/design_document.h"
 
 namespace corvane::project {
 
@@ -64,10 +66,7 @@ void new_html_page(Forms& f) {
   // 2. Only Yes clears a page that holds text.
   bool start_new = true;
   if (!designer::page_source_is_empty(f)) {
-    const platform::Answer answer = f.services().message_box(
-        GB("当前编辑区 ：已有内容！新建 后会将其清除！  你要执行吗？"), GB("警告"),
-        platform::Buttons::yes_no_cancel, platform::Icon::warning);
-    start_new = answer == platform::Answer::yes;
+    start_new = confirm_clearing_editor(f, "新建", platform::Buttons::yes_no_cancel);
     if (start_new) {
       if (platform::CodeEditor* editor = f.editor(main_control(f, "HTML_代码编辑框")))
         editor->clear_all();
@@ -78,6 +77,11 @@ void new_html_page(Forms& f) {
     show_html_project(f);
     set_visible(f, main_control(f, "HTML_代码编辑框"), true);
     return;
+  }
+  // A new page starts its own history: undo never brings back the old one.
+  if (platform::CodeEditor* editor = f.editor(main_control(f, "HTML_代码编辑框"))) {
+    editor->clear_undo_history();
+    editors::refresh_undo_buttons(f, *editor);
   }
   // 3 to 6. A new page has no place yet: its first save asks for a folder.
   s.html_file_path.clear();

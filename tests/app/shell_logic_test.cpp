@@ -122,6 +122,18 @@ TEST_F(ExamplesFolder, ListsDialectFilesAndRemembersEveryPath) {
   EXPECT_EQ(l.paths[5], folder + gb("页面.QeJS"));
 }
 
+TEST(ExampleDocumentType, TheFirstExtensionInTheFixedOrderCounts) {
+  const struct {
+    const char* name;
+    std::optional<int> type;
+  } cases[] = {
+      {"a.QeHTML", 0}, {"a.QeCSS", 1}, {"a.QeJS", 2},     {"a.QeASP", 3},
+      {"a.QeVS", 4},   {"a.QePHP", 5}, {"old.QeJS.bak", 2}, {"a.QeCSS.QeHTML", 0},
+      {"a.qecss", std::nullopt},       {"readme.txt", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(example_document_type(gb(c.name)), c.type) << c.name;
+}
+
 TEST_F(ExamplesFolder, MissingEmptyOrUnnameableGivesNothing) {
   EXPECT_TRUE(list_examples_folder(examples_folder_text(run_dir())).paths.empty());
   EXPECT_TRUE(list_examples_folder(examples_folder_text(run_dir() + "/nowhere")).paths.empty());
@@ -129,6 +141,28 @@ TEST_F(ExamplesFolder, MissingEmptyOrUnnameableGivesNothing) {
   const ExamplesListing l = list_examples_folder(examples_folder_text(run_dir()));
   EXPECT_TRUE(l.paths.empty());
   EXPECT_TRUE(l.listed_names.empty());
+}
+
+// Renewing the test folder: what it held is gone and the folder is there,
+// whether it existed or not; a place where no folder can be made fails.
+TEST_F(ExamplesFolder, RenewingTheTestFolder) {
+  const Text folder = test_folder_text(run_dir());
+  EXPECT_EQ(folder, run_dir() + gb("/测试程序"));
+  const std::filesystem::path dir = root_ / "测试程序";
+  std::filesystem::create_directories(dir / "sub");
+  std::ofstream(dir / "sub" / "a.html") << "x";
+  std::ofstream(dir / "Corvane动态测试.html") << "x";
+  EXPECT_EQ(renew_folder(folder), FolderRenewal::renewed);
+  EXPECT_TRUE(std::filesystem::is_directory(dir));
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(renew_folder(folder), FolderRenewal::renewed);
+  EXPECT_TRUE(std::filesystem::is_directory(dir));
+
+  std::ofstream(root_ / "file") << "x";
+  EXPECT_EQ(renew_folder(test_folder_text(run_dir() + "/file")), FolderRenewal::creation_failed);
+  EXPECT_TRUE(std::filesystem::is_regular_file(root_ / "file"));
 }
 
 }  // namespace

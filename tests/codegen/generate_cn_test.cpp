@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "codegen/event_code.h"
 #include "codegen/generate_cn_fixture.h"
 
 namespace corvane {
@@ -76,7 +77,7 @@ FakeComponent box(int l, int t, int w, int h, const char* text = "") {
   return c;
 }
 
-Text skeleton(const char* name) { return script_skeleton_cn(gb(name)); }
+Text skeleton(const char* name) { return script_skeleton(PageMode::chinese, SkeletonForm::generated, gb(name)); }
 
 // ---------------------------------------------------------------------------
 
@@ -265,7 +266,7 @@ TEST_F(GenerateCn, EventPathNeedsAPickedEventOfTheKind) {
       {"文本框1_", false},  // exactly 8 bytes
       {"文本框1_x", true},
       {"文本框1_√ 单击鼠标", true},
-      {"编辑框1_单击鼠标", false},
+      {"选项_单击鼠标", true},  // radio buttons and check boxes go by their captions
   };
   for (const Case& c : cases) {
     pick(K::text_box, c.picked);

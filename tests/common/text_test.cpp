@@ -179,6 +179,12 @@ TEST(Transcode, ConvertsGbkAndReportsFailureApartFromEmptyInput) {
   // Characters outside GBK fail, as does a cut double-byte character.
   EXPECT_FALSE(transcode_bytes("a😀b", "UTF-8", "GB2312").has_value());
   EXPECT_FALSE(transcode_bytes("a\xD6", "GB2312", "UTF-8").has_value());
+  EXPECT_FALSE(transcode_bytes("a\xE4\xB8" "b", "UTF-8", "GB2312").has_value());  // cut before an ASCII byte
+  // ASCII between characters, and a GBK second byte in the ASCII range.
+  EXPECT_EQ(transcode_bytes("<中 a=文>x", "UTF-8", "GB2312"), std::optional<std::string>("<\xD6\xD0 a=\xCE\xC4>x"));
+  const std::string bar_text = kBarTrail + "|" + kBarTrail + "x";
+  EXPECT_EQ(transcode_bytes(bar_text, "GB2312", "UTF-8"), std::optional<std::string>("亅|亅x"));
+  EXPECT_EQ(transcode_bytes("亅|亅x", "UTF-8", "GB2312"), std::optional<std::string>(bar_text));
   EXPECT_EQ(first_unconvertible_utf8("ab中😀c"), "😀");
   EXPECT_EQ(first_unconvertible_utf8("ab中"), "");
   // The line and code point of the first character that cannot be stored.

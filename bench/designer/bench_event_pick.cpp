@@ -1,0 +1,116 @@
+// Picking an event for a button on a page of 1,000 components through the
+// running program, in both modes: the list's item-selected handler reads the
+// page, writes the event's lines into the HTML editor, refills the list and
+// hides the designer window. With dynamic generation off the live preview is
+// not written; with it on the preview refresh is part of the step. The code
+// step alone is measured apart.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/program.h"
+#include "bench_program.h"
+#include "codegen/insert_events.h"
+#include "designer/component_state.h"
+#include "designer/page_refresh.h"
+#include "designer/page_sync.h"
+#include "designer/preview_design.h"
+#include "events/event_choice.h"
+#include "events/event_lists.h"
+#include "platform/editor/code_editor.h"
+#include "platform/services.h"
+
+namespace corvane::designer {
+namespace {
+
+constexpr int kComponents = 1000;
+
+struct EventProgram {
+  EventProgram() {
+    ensure_bench_application();
+    run_dir = make_bench_run_dir("event_pick");
+    services.set_screen_size(1280, 800);
+    forms = std::make_unique<platform::Forms>(services);
+    app::start_program(*forms, gb(run_dir.string()));
+    app::set_visible(*forms, app::kDesignerWindowRef, true);
+    testing::place_mixed_components(*forms, kComponents);
+  }
+  ~EventProgram() {
+    forms.reset();
+    std::filesystem::remove_all(run_dir);
+  }
+
+  platform::CodeEditor& editor() { return *forms->editor(app::main_control(*forms, "HTML_代码编辑框")); }
+
+  // The whole page of the mode in the editor and the middle button selected.
+  void prepare(bool chinese, bool dynamic) {
+    forms->set_int(app::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    regenerate_page_and_preview(*forms);
+    forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, dynamic);
+    page = editor().utf8_text();
+    ProgramState& s = state();
+    const auto& buttons = s.design.components_of(ComponentKind::button);
+    s.selected_ref = buttons[buttons.size() / 2];
+    s.selected_kind = kind_index(ComponentKind::button);
+    s.selected_name = component_name(ComponentKind::button, forms->get_int(s.selected_ref, platform::Prop::tag));
+    reset();
+  }
+
+  // The page, the marks and the list as they were before the pick.
+  void reset() {
+    editor().set_utf8_text(page);
+    state().forget_bound_events();
+    app::set_visible(*forms, app::kDesignerWindowRef, true);
+    events::list_events(*forms, ComponentKind::button);
+  }
+
+  std::filesystem::path run_dir;
+  platform::ScriptedServices services;
+  std::unique_ptr<platform::Forms> forms;
+  std::string page;
+};
+
+EventProgram& program() { return bench_program<EventProgram>(); }
+
+void BM_PickComponentEvent(benchmark::State& state) {
+  EventProgram& p = program();
+  p.prepare(state.range(0) == 1, state.range(1) == 1);
+  for (auto _ : state) {
+    events::on_event_combo_item_selected(*p.forms, 4);
+    state.PauseTiming();
+    if (state.iterations() == 0 && p.editor().utf8_text().size() <= p.page.size())
+      state.SkipWithError("no event code was written");
+    p.reset();
+    state.ResumeTiming();
+  }
+  state.counters["page_bytes"] = static_cast<double>(p.page.size());
+}
+BENCHMARK(BM_PickComponentEvent)
+    ->ArgNames({"chinese", "dynamic"})
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The code step alone: read the page, write the event's lines back.
+void BM_WriteEventCode(benchmark::State& state) {
+  EventProgram& p = program();
+  p.prepare(state.range(0) == 1, false);
+  ProgramState& s = corvane::state();
+  s.event_marks.push_back(s.selected_name + "|4");
+  s.event_mark_texts.push_back(gb("√ 单击鼠标"));
+  const FormsComponentReader reader(*p.forms);
+  for (auto _ : state) {
+    patch_page_source(*p.forms, page_mode(*p.forms), [&](const PageLines& lines, PageMode mode) {
+      return insert_event_code(s, reader, ComponentKind::button, mode, s.selected_name, lines);
+    });
+    state.PauseTiming();
+    p.editor().set_utf8_text(p.page);
+    state.ResumeTiming();
+  }
+  s.forget_bound_events();
+}
+BENCHMARK(BM_WriteEventCode)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvane::designer

@@ -1,0 +1,60 @@
+// The texts every writer of script events shares: the event marks by the
+// name they are bound to, the event attribute of one mark and the script
+// function skeleton, in the Chinese tag dialect and in standard HTML.
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "codegen/records.h"
+#include "common/text.h"
+
+namespace corvane {
+
+// The name a mark ("name|index") is bound to: its text before the last "|",
+// so that a caption holding "|" still names its component whole; the whole
+// mark when it holds none.
+Text event_mark_name(std::string_view mark);
+
+// How a reader takes the name out of a mark: whole (before the last "|"), or,
+// where the name also gives a script function that cannot hold a "|",
+// before the first "|".
+enum class MarkName { whole, to_first_bar };
+
+// The event marks by the name of the component (or "开发窗口") each is bound
+// to, in binding order. A mark without its parallel text is left out. The
+// lists must outlive the index.
+class EventMarks {
+ public:
+  EventMarks(const std::vector<Text>& marks, const std::vector<Text>& texts,
+             MarkName reading = MarkName::whole);
+
+  // The positions of the marks bound to `name`, in binding order.
+  const std::vector<size_t>& of(const Text& name) const;
+  size_t count() const { return names_.size(); }
+  const Text& name_at(size_t i) const { return names_[i]; }
+  const Text& text_at(size_t i) const { return texts_[i]; }
+
+ private:
+  const std::vector<Text>& texts_;
+  std::vector<Text> names_;
+  std::unordered_map<Text, std::vector<size_t>> by_name_;
+};
+
+// The attribute one bound event gives an element, calling `function`:
+// `mark_text` is "√" and the event item less its first two bytes
+// (" 单击鼠标"). Chinese: the mark text without its "√", "=", the quoted call
+// and ";" (' 单击鼠标="按钮1()";'). English: the HTML attribute of the
+// event (' onclick="按钮1()";'); an event without one keeps its word.
+Text event_attribute(PageMode mode, std::string_view mark_text, std::string_view function);
+
+// Where a skeleton goes: the whole-page generators indent its opening and
+// function lines (and write the English tags in lower case); a skeleton
+// inserted after one element starts them at the margin.
+enum class SkeletonForm { generated, inserted };
+
+// The empty script function `function`, seven lines each ended by CR LF.
+Text script_skeleton(PageMode mode, SkeletonForm form, std::string_view function);
+
+}  // namespace corvane

@@ -1,0 +1,307 @@
+#include "codegen/insert_events.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <optional>
+
+#include "codegen/event_code.h"
+#include "codegen/insert_code.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+// How a kind's element block ends when an event is written.
+enum class Ending {
+  at_closer,     // the skeleton follows a closing line that is the closer alone
+  inner_closer,  // the same, with the inner closer moved just before it
+  after_closer,  // the skeleton follows the closing line, whatever it holds
+};
+
+// What the engine looks for in one kind's code in one mode.
+struct KindShape {
+  bool opener_blank = true;          // the element opener is followed by a blank
+  std::vector<Text> input_markers;   // the input tag: the first line inside the block holding one
+  Ending ending = Ending::at_closer;
+  Text inner_closer;                 // inner_closer: the line moved before the closing line
+  Text row_marker;                   // lines that move with the inner closer ("" none)
+};
+
+struct ShapeRow {
+  ComponentKind kind;
+  bool opener_blank;
+  std::initializer_list<const char*> markers;
+  Ending ending;
+  const char* inner_closer;
+  const char* row_marker;
+};
+
+// The Chinese tag dialect. A button's block may open without a blank after
+// its opener.
+const ShapeRow kChineseRows[] = {
+    {ComponentKind::button, false, {"<输入域"}, Ending::at_closer, "", ""},
+    {ComponentKind::picture_box, true, {"<图片"}, Ending::inner_closer, "</图片>", ""},
+    {ComponentKind::edit_box, true, {"<输入域", "<文字区块 "}, Ending::at_closer, "", ""},
+    {ComponentKind::radio_button, true, {"<输入域"}, Ending::at_closer, "", ""},
+    {ComponentKind::check_box, true, {"<输入域"}, Ending::at_closer, "", ""},
+    {ComponentKind::combo_box, true, {"<组合框 "}, Ending::after_closer, "", ""},
+    {ComponentKind::player, true, {"<多媒体"}, Ending::inner_closer, "</多媒体>", ""},
+    {ComponentKind::text_box, true, {"<设置文字"}, Ending::inner_closer, "</设置文字>", ""},
+    {ComponentKind::table, true, {"<表格 "}, Ending::inner_closer, "</表格>", "<表格行>"},
+};
+
+// Standard HTML. Edit boxes and combo boxes open without a blank after
+// "<DIV".
+const ShapeRow kEnglishRows[] = {
+    {ComponentKind::button, true, {"<INPUT "}, Ending::at_closer, "", ""},
+    {ComponentKind::picture_box, true, {"<IMG "}, Ending::at_closer, "", ""},
+    {ComponentKind::edit_box, false, {"<INPUT", "<TEXTAREA "}, Ending::at_closer, "", ""},
+    {ComponentKind::radio_button, true, {"<INPUT"}, Ending::at_closer, "", ""},
+    {ComponentKind::check_box, true, {"<INPUT"}, Ending::at_closer, "", ""},
+    {ComponentKind::combo_box, false, {"<SELECT "}, Ending::after_closer, "", ""},
+    {ComponentKind::player, true, {"<EMBED"}, Ending::inner_closer, "</EMBED>", ""},
+    {ComponentKind::text_box, true, {"<FONT"}, Ending::inner_closer, "</FONT>", ""},
+    {ComponentKind::table, true, {"<TABLE "}, Ending::at_closer, "", ""},
+};
+
+using ShapeTable = std::array<KindShape, kComponentKindCount>;
+
+template <size_t N>
+ShapeTable build_shapes(const ShapeRow (&rows)[N]) {
+  ShapeTable table{};
+  for (const ShapeRow& row : rows) {
+    KindShape& shape = table[static_cast<size_t>(kind_index(row.kind))];
+    shape.opener_blank = row.opener_blank;
+    for (const char* marker : row.markers) shape.input_markers.push_back(gb(marker));
+    shape.ending = row.ending;
+    shape.inner_closer = gb(row.inner_closer);
+    shape.row_marker = gb(row.row_marker);
+  }
+  return table;
+}
+
+const KindShape& kind_shape(ComponentKind kind, PageMode mode) {
+  static const ShapeTable chinese = build_shapes(kChineseRows);
+  static const ShapeTable english = build_shapes(kEnglishRows);
+  return (mode == PageMode::chinese ? chinese : english)[static_cast<size_t>(kind_index(kind))];
+}
+
+const Text& element_closer(PageMode mode) {
+  static const Text chinese = gb("</定义元素>");
+  static const Text english = "</DIV>";
+  return mode == PageMode::chinese ? chinese : english;
+}
+
+// Where the kind's input tag begins in `line` (bytes from 0), if it holds one.
+std::optional<size_t> input_tag_start(std::string_view line, const KindShape& shape) {
+  std::optional<size_t> start;
+  for (const Text& marker : shape.input_markers) {
+    const int at = search_whole(line, marker);
+    if (at > 0 && (!start || static_cast<size_t>(at - 1) < *start)) start = static_cast<size_t>(at - 1);
+  }
+  return start;
+}
+
+// The events bound to one component: the run of their attributes and the
+// texts that find each attribute on a tag (the attribute through its "=").
+struct BoundEvents {
+  Text run;
+  std::vector<Text> words;
+};
+
+BoundEvents bound_events(const ProgramState& state, PageMode mode, const Text& name) {
+  const EventMarks marks(state.event_marks, state.event_mark_texts);
+  BoundEvents bound;
+  for (size_t i : marks.of(name)) {
+    const Text attribute = event_attribute(mode, marks.text_at(i), name);
+    bound.run += attribute;
+    const int equals = search_text(attribute, "=");
+    Text word = attribute.substr(0, static_cast<size_t>(equals));
+    if (std::find(bound.words.begin(), bound.words.end(), word) == bound.words.end())
+      bound.words.push_back(std::move(word));
+  }
+  return bound;
+}
+
+// The byte of the tag's final ">" (quoted values skipped), or the line's
+// end. Quotes and ">" are never the second byte of a character.
+size_t tag_end(std::string_view line, size_t tag_start) {
+  bool quoted = false;
+  for (size_t i = tag_start; i < line.size(); ++i) {
+    if (line[i] == '"') quoted = !quoted;
+    else if (line[i] == '>' && !quoted) return i;
+  }
+  return line.size();
+}
+
+// The end of the attribute value that begins at `value` (after its "="):
+// a quoted value through its closing quote, else up to a blank, ";" or
+// ">"; then one ";" that follows it.
+size_t attribute_end(std::string_view line, size_t value, size_t end_of_tag) {
+  size_t to = value;
+  if (to < end_of_tag && line[to] == '"') {
+    const size_t close = line.find('"', to + 1);
+    to = close == std::string_view::npos ? end_of_tag : std::min(close + 1, line.size());
+  } else {
+    while (to < end_of_tag && line[to] != ' ' && line[to] != ';') ++to;
+  }
+  if (to < line.size() && line[to] == ';') ++to;
+  return to;
+}
+
+// A component's element block found in the page, with what ends it.
+struct ExistingBlock {
+  const PageLines& lines;
+  LineSpan block;
+  const KindShape& shape;
+  const Text& closer;
+};
+
+void write_existing_block(PagePatch& patch, const ExistingBlock& b, const BoundEvents& bound,
+                          const Text& skeleton) {
+  const PageLines& lines = b.lines;
+  const int closing = b.block.last;
+
+  // The input line: the first line inside the block that holds the tag.
+  int input = -1;
+  for (int i = b.block.first; i < closing && input < 0; ++i) {
+    if (const std::optional<size_t> start = input_tag_start(lines[i], b.shape)) {
+      input = i;
+      patch.set_line(lines, i, write_tag_events(lines[i], *start, bound.words, bound.run));
+    }
+  }
+
+  // The skeleton follows the closing line: as it is after a combo box,
+  // otherwise only after one that is the closer alone (written without the
+  // blanks around it).
+  if (b.shape.ending == Ending::after_closer || lines[closing] == b.closer) {
+    if (b.shape.ending != Ending::inner_closer) {
+      patch.insert_before(closing + 1, skeleton);
+      return;
+    }
+  } else if (trim_spaces_view(lines[closing]) != b.closer) {
+    return;  // no skeleton
+  } else if (b.shape.ending == Ending::at_closer) {
+    patch.replace(closing, 1, b.closer + Text(kCrLf) + skeleton);
+    return;
+  }
+
+  // The inner closer (and a Chinese table's rows) come to stand just before
+  // the closing line, the rows in their order.
+  std::vector<int> moved;
+  Text tail;
+  for (int i = b.block.first + 1; i < closing; ++i) {
+    if (i == input) continue;
+    const bool row = !b.shape.row_marker.empty() && holds(lines[i], b.shape.row_marker);
+    if (row || trim_spaces_view(lines[i]) == b.shape.inner_closer) moved.push_back(i);
+    if (row) tail += Text(lines[i]) + Text(kCrLf);
+  }
+  tail += b.shape.inner_closer;
+  tail += kCrLf;
+  // Already in place: the moved lines end the block and read as the tail.
+  bool in_place = !moved.empty() && moved.back() == closing - 1 &&
+                  moved.front() == closing - static_cast<int>(moved.size());
+  if (in_place) {
+    size_t at = 0;
+    for (int i : moved) {
+      const std::string_view line = lines[i];
+      in_place = in_place && tail.compare(at, line.size(), line) == 0 &&
+                 tail.compare(at + line.size(), 2, kCrLf) == 0;
+      at += line.size() + 2;
+    }
+    in_place = in_place && at == tail.size();
+  }
+  if (in_place && lines[closing] == b.closer) {
+    patch.insert_before(closing + 1, skeleton);
+    return;
+  }
+  if (in_place) tail.clear();
+  else
+    for (int i : moved) patch.replace(i, 1, Text());
+  patch.replace(closing, 1, tail + b.closer + Text(kCrLf) + skeleton);
+}
+
+// A new component's element block with its events: the attributes on the
+// input tag and the skeleton after the block.
+Text element_with_events(const Text& element, const KindShape& shape, const BoundEvents& bound,
+                         const Text& skeleton) {
+  std::vector<Text> lines = split_at_delimiter(element, kCrLf);
+  for (size_t i = 1; i < lines.size(); ++i) {
+    if (const std::optional<size_t> start = input_tag_start(lines[i], shape)) {
+      lines[i] = write_tag_events(lines[i], *start, bound.words, bound.run);
+      break;
+    }
+  }
+  return join_lines(lines) + skeleton;
+}
+
+}  // namespace
+
+bool kind_takes_event_code(ComponentKind kind) {
+  return kind != ComponentKind::label && kind != ComponentKind::rectangle_bar;
+}
+
+Text write_tag_events(std::string_view line, size_t tag_start, const std::vector<Text>& words,
+                      std::string_view attributes) {
+  const size_t end_of_tag = tag_end(line, tag_start);
+  const std::string_view tag = line.substr(0, end_of_tag);
+  struct Span {
+    size_t from, to;
+  };
+  std::vector<Span> found;
+  for (const Text& word : words) {
+    const int at = search_text(tag, word, static_cast<int>(tag_start) + 1);
+    if (at < 1) continue;
+    const size_t from = static_cast<size_t>(at - 1);
+    found.push_back({from, attribute_end(line, from + word.size(), end_of_tag)});
+  }
+  Text out;
+  out.reserve(line.size() + attributes.size());
+  if (found.empty()) {
+    size_t at = end_of_tag;
+    if (at > tag_start && at < line.size() && line[at - 1] == '/') --at;
+    if (at > tag_start && line[at - 1] == ' ') --at;
+    out.append(line.substr(0, at));
+    out.append(attributes);
+    out.append(line.substr(at));
+    return out;
+  }
+  // Each found attribute goes; the run stands where the first one stood.
+  std::sort(found.begin(), found.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+  size_t copied = 0;
+  for (size_t k = 0; k < found.size(); ++k) {
+    if (found[k].from > copied) out.append(line.substr(copied, found[k].from - copied));
+    if (k == 0) out.append(attributes);
+    copied = std::max(copied, found[k].to);
+  }
+  out.append(line.substr(copied));
+  return out;
+}
+
+PagePatch insert_event_code(ProgramState& state, const ComponentReader& reader, ComponentKind kind,
+                            PageMode mode, std::string_view name, const PageLines& lines) {
+  PagePatch patch;
+  if (!kind_takes_event_code(kind)) return patch;
+  const Text whole_name(name);
+  const KindShape& shape = kind_shape(kind, mode);
+  const BoundEvents bound = bound_events(state, mode, whole_name);
+  const Text skeleton = script_skeleton(mode, SkeletonForm::inserted, name);
+
+  if (find_style_rule(lines, name).opened()) {
+    const LineSpan block = find_element_block(lines, name, element_tags(mode, shape.opener_blank));
+    if (block.closed()) write_existing_block(patch, {lines, block, shape, element_closer(mode)}, bound, skeleton);
+    patch.end_with_line_end(lines);
+    return patch;
+  }
+
+  const ComponentBlocks blocks = component_blocks(state, reader, kind, mode, name);
+  if (blocks.element.empty()) {
+    patch.end_with_line_end(lines);
+    return patch;
+  }
+  return insert_after_markers(lines, mode, blocks.style, element_with_events(blocks.element, shape, bound, skeleton));
+}
+
+}  // namespace corvane

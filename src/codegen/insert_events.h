@@ -1,0 +1,60 @@
+// Event code insertion: the events bound to one design component written
+// into the page source as attributes of the component's tag, with a script
+// function skeleton after its element, in the Chinese tag dialect or in
+// standard HTML. The page is not regenerated: the patch names the lines it
+// changes.
+//
+// One engine serves the nine kinds that carry events in both modes; a table
+// gives each kind's tag and how its element block ends.
+#pragma once
+
+#include <string_view>
+
+#include "codegen/component_reader.h"
+#include "codegen/records.h"
+#include "codegen/source_lines.h"
+#include "model/kinds.h"
+#include "model/program_state.h"
+
+namespace corvane {
+
+// Whether components of `kind` carry events (all but labels and rectangle
+// bars).
+bool kind_takes_event_code(ComponentKind kind);
+
+// The patch that writes the events bound to component `name` of `kind`
+// into the page `lines` (GB2312) in `mode`. The bound events are the
+// entries of state.event_marks whose name is `name` whole, in binding
+// order; every one of them calls the function `name`.
+//
+// A component whose style rule ("#name {") is in the page keeps its code:
+// the attributes of its bound events replace those already on its tag (the
+// kind's input tag inside its element block), or, when the tag carries
+// none, go in before the tag's final ">" with its other attributes left as
+// they are. A new skeleton follows the element's closing line, before the
+// skeletons of earlier picks; where the kind's element ends in an inner
+// closer ("</表格>", "</FONT>" ...), that closer (and, for a Chinese table,
+// its row lines) stands just before the element's closing line. An element
+// block that is not closed, or whose closing line holds more than the
+// closer, gets no skeleton (a combo box's always gets one).
+//
+// A component whose style rule is not in the page gets its whole code as
+// placement writes it (insert_after_markers), with the attributes on its
+// tag and the skeleton after its element; its texts are read through
+// `reader`, and the kind's code-record list is empty afterwards.
+//
+// The page keeps every other line; it ends with CR LF. Labels and
+// rectangle bars give an empty patch.
+PagePatch insert_event_code(ProgramState& state, const ComponentReader& reader, ComponentKind kind,
+                            PageMode mode, std::string_view name, const PageLines& lines);
+
+// The tag line `line` with `attributes` (a run of event attributes, each
+// beginning with a blank) written into the tag that begins at byte
+// `tag_start`: every attribute of the tag that starts with one of `words`
+// (' 单击鼠标=', ' onclick=') goes, and the run takes the place of the first
+// of them; a tag holding none gets the run before its final ">" (before a
+// blank or "/" in front of it). A tag without ">" runs to the line's end.
+Text write_tag_events(std::string_view line, size_t tag_start, const std::vector<Text>& words,
+                      std::string_view attributes);
+
+}  // namespace corvane

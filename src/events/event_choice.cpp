@@ -1,0 +1,154 @@
+#include "events/event_choice.h"
+
+#include <optional>
+
+#include "app/ui.h"
+#include "codegen/insert_events.h"
+#include "designer/component_state.h"
+#include "designer/page_refresh.h"
+#include "designer/page_source.h"
+#include "designer/page_sync.h"
+#include "designer/selection.h"
+#include "events/event_lists.h"
+#include "model/program_state.h"
+#include "platform/editor/code_editor.h"
+#include "platform/services.h"
+
+namespace corvane::events {
+
+using app::main_control;
+using platform::EventArgs;
+using platform::EventKind;
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+constexpr int kDisabled = 4;
+
+ComponentRef event_list(Forms& f) { return main_control(f, "事件_组合框"); }
+
+bool start_page_showing(Forms& f) {
+  return f.get_bool(app::designer_control(f, "新建窗口_画板"), Prop::visible);
+}
+
+void hide_designer(Forms& f) { app::set_visible(f, app::kDesignerWindowRef, false); }
+
+// A separator of the list: one blank and a heading set in dashes.
+bool is_separator(const Text& item) {
+  const std::string_view rest = trim_leading_spaces_view(item);
+  return !rest.empty() && rest.front() == '-';
+}
+
+// The whole page of the current mode into the editor.
+void generate_page(Forms& f) {
+  if (designer::page_mode(f) == PageMode::chinese) designer::generate_page_source_cn(f);
+  else designer::generate_page_source_en(f);
+}
+
+// The component's event written into the page source: the whole page when
+// the editor is empty, else the component's lines alone.
+void write_component_event(Forms& f, const designer::Selection& selection) {
+  if (designer::page_source_is_empty(f)) {
+    if (designer::dynamic_generation_on(f)) designer::regenerate_page_and_preview(f);
+    else generate_page(f);
+    return;
+  }
+  ProgramState& s = state();
+  const designer::FormsComponentReader reader(f);
+  bool unreadable = false;
+  const bool written = designer::patch_page_source(
+      f, designer::page_mode(f), [&](const PageLines& lines, PageMode mode) {
+        PagePatch patch = insert_event_code(s, reader, selection.kind, mode, s.selected_name, lines);
+        // A component written whole must say what the design says.
+        unreadable = reader.unreadable() && *reader.unreadable() == selection.ref;
+        return unreadable ? PagePatch() : patch;
+      });
+  if (unreadable) {
+    designer::show_information(f, GB("事件代码未插入：组件的文字中有无法以GB2312保存的字符，代码未改动。"));
+    return;
+  }
+  if (written && designer::dynamic_generation_on(f)) designer::refresh_live_preview(f);
+}
+
+}  // namespace
+
+void apply_window_event(Forms& f) {
+  if (start_page_showing(f)) {
+    f.services().message_box(GB("你还没有创建项目，请创建！"), {}, platform::Buttons::ok, platform::Icon::none);
+    return;
+  }
+  // Every page event regenerates the whole page: ask before the editor's
+  // text goes.
+  if (!designer::page_source_is_empty(f) &&
+      f.services().message_box(GB("当前编辑区 ：已有内容！，要将其覆盖吗？"), GB("警告"), platform::Buttons::yes_no,
+                               platform::Icon::warning) != platform::Answer::yes)
+    return;
+  const ComponentRef editor_ref = main_control(f, "HTML_代码编辑框");
+  app::set_visible(f, editor_ref, true);
+  app::set_visible(f, main_control(f, "组件箱_分组框"), false);
+  generate_page(f);
+  hide_designer(f);
+  f.set_int(editor_ref, Prop::width, f.get_int(main_control(f, "项目_高级选择夹"), Prop::width));
+  const platform::CodeEditor* editor = f.editor(editor_ref);
+  const int undo_state = editor && editor->can_undo() ? 0 : kDisabled;
+  const ComponentRef toolbar = main_control(f, "工具条1");
+  f.set_toolbar_button_state(toolbar, 8, undo_state);
+  f.set_toolbar_button_state(toolbar, 9, undo_state);
+}
+
+void on_event_combo_item_selected(Forms& f, int index) {
+  ProgramState& s = state();
+  const std::vector<Text> items = f.items(event_list(f));
+  if (index < 0 || static_cast<size_t>(index) >= items.size()) return;
+  const Text& item = items[static_cast<size_t>(index)];
+  if (is_separator(item)) {
+    f.set_text(event_list(f), Prop::caption, event_list_hint());
+    return;
+  }
+  const std::optional<designer::Selection> component = designer::selected_component(f);
+  const bool page = !component && s.selected_name == GB("开发窗口");
+  if (!component && !page) return;  // nothing is selected
+
+  // The mark: a bound item shows "√" and gets none.
+  s.picked_event_item = item;
+  if (search_text(item, GB("√")) < 1) {
+    s.event_marks.push_back(s.selected_name + "|" + std::to_string(index));
+    s.event_mark_texts.push_back(GB("√") + item.substr(std::min<size_t>(2, item.size())));
+  }
+  const Text picked = s.selected_name + "_" + trim_spaces(item);
+
+  if (page) {
+    s.picked_window_event = picked;
+    apply_window_event(f);
+    list_window_events(f);
+    hide_designer(f);
+    return;
+  }
+  const ComponentKind kind = component->kind;
+  if (kind == ComponentKind::rectangle_bar) return;  // marked only
+  if (kind == ComponentKind::label) {
+    hide_designer(f);
+    return;
+  }
+  s.design.picked_event[kind_index(kind)] = picked;
+  write_component_event(f, *component);
+  list_events(f, kind);
+  hide_designer(f);
+}
+
+void on_event_combo_pressed(Forms& f) { f.set_text(event_list(f), Prop::caption, Text()); }
+
+void on_event_combo_lost_focus(Forms& f) {
+  f.set_text(event_list(f), Prop::caption, start_page_showing(f) ? Text() : event_list_hint());
+}
+
+void bind_event_list(Forms& f) {
+  const Text name = gb("事件_组合框");
+  f.bind(app::kMainWindow, name, EventKind::item_selected,
+         [&f](EventArgs& a) { on_event_combo_item_selected(f, a.index); });
+  f.bind(app::kMainWindow, name, EventKind::left_down, [&f](EventArgs&) { on_event_combo_pressed(f); });
+  f.bind(app::kMainWindow, name, EventKind::focus_out, [&f](EventArgs&) { on_event_combo_lost_focus(f); });
+}
+
+}  // namespace corvane::events

@@ -1,0 +1,30 @@
+// Picking an event in "事件_组合框": the event is bound to the selection
+// (the page or one design component), marked in the list and written into
+// the page source held by "HTML_代码编辑框".
+#pragma once
+
+#include "platform/forms.h"
+
+namespace corvane::events {
+
+// The item-selected handler: binds the item at `index` of the list to the
+// selection. A component's event is written onto its tag with a script
+// skeleton after its element (the whole page is generated when the editor
+// is empty), and the live preview follows while "动态代码生成_选择框" is
+// checked; a page event regenerates the page (apply_window_event). A
+// separator line of the list does nothing.
+void on_event_combo_item_selected(platform::Forms& forms, int index);
+
+// A page event: regenerates the whole page in the current mode, asking
+// first when the editor holds text (No changes nothing); with the start page
+// showing it says that no project exists. Never touches the live preview.
+void apply_window_event(platform::Forms& forms);
+
+// The left press empties the list's edit field before it drops down.
+void on_event_combo_pressed(platform::Forms& forms);
+// Losing the focus puts the hint back (nothing while the start page shows).
+void on_event_combo_lost_focus(platform::Forms& forms);
+
+void bind_event_list(platform::Forms& forms);
+
+}  // namespace corvane::events

@@ -1,0 +1,246 @@
+// Picking events in "事件_组合框" through the real program: the marks and the
+// list, the page events and their questions, component events written into
+// the page source in both modes with dynamic generation on and off, and the
+// marks forgotten with a new page.
+#include <filesystem>
+
+#include "codegen/event_code.h"
+#include "designer/page_refresh.h"
+#include "designer/surface_fixture.h"
+#include "events/event_choice.h"
+#include "platform/editor/code_editor.h"
+#include "project/start_page.h"
+
+namespace corvane::app::testing {
+namespace {
+
+using platform::Answer;
+using platform::Prop;
+using Request = platform::ScriptedServices::RequestKind;
+
+class EventChoice : public SurfaceTest {
+ protected:
+  // A new HTML page in the mode given, its designer on show.
+  void start_page(bool chinese, bool dynamic) {
+    start_new_page();
+    forms_->set_int(main("动态代码生成_选择框"), Prop::checked, dynamic);
+    forms_->set_int(main("中文模式_选择框"), Prop::checked, chinese);
+    forms_->set_int(main("英文模式_选择框"), Prop::checked, !chinese);
+    set_visible(*forms_, kDesignerWindowRef, true);
+  }
+  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
+  Text page() { return editor().text().value_or("(unreadable)"); }
+  ComponentRef list() { return main("事件_组合框"); }
+  std::vector<Text> items() { return forms_->items(list()); }
+  std::filesystem::path preview_file() { return run_dir_ / "测试程序" / "Corvane动态测试.html"; }
+  bool designer_shown() { return visible(kDesignerWindowRef); }
+  size_t questions() { return services_.requests_of(Request::message_box).size(); }
+
+  void select(ComponentRef ref) {
+    driver_->press(ref, 1, 1);
+    driver_->release(ref, 1, 1);
+  }
+  void select_page() {
+    const ComponentRef canvas = designer("窗口画板");
+    driver_->press(canvas, 600, 400);
+    driver_->release(canvas, 600, 400);
+  }
+  // The page of the design generated into the editor, as the user gets it
+  // from a page event.
+  Text generate(bool chinese) {
+    if (chinese) designer::generate_page_source_cn(*forms_);
+    else designer::generate_page_source_en(*forms_);
+    set_visible(*forms_, kDesignerWindowRef, true);
+    return page();
+  }
+  void expect_marks(std::initializer_list<const char*> marks, std::initializer_list<const char*> texts) {
+    std::vector<Text> m, t;
+    for (const char* s : marks) m.push_back(gb(s));
+    for (const char* s : texts) t.push_back(gb(s));
+    EXPECT_EQ(state().event_marks, m);
+    EXPECT_EQ(state().event_mark_texts, t);
+  }
+};
+
+// `page` with `from` (GB2312) replaced once by `to`.
+Text replaced(const Text& page, const Text& from, const Text& to) {
+  const int at = search_text(page, from);
+  EXPECT_GT(at, 0) << utf8(from);
+  Text out = page;
+  if (at > 0) out.replace(static_cast<size_t>(at - 1), from.size(), to);
+  return out;
+}
+
+TEST_F(EventChoice, PageEventsAskBeforeTheyRegenerate) {
+  start_page(true, false);
+  put(ComponentKind::button, 10, 10, 80, 30);
+  select_page();
+  ASSERT_EQ(items().size(), 19u);
+
+  // Over an empty editor: no question, the page with the event.
+  driver_->choose_item(list(), 11);
+  EXPECT_EQ(questions(), 0u);
+  EXPECT_EQ(state().picked_window_event, gb("开发窗口_单击鼠标"));
+  expect_marks({"开发窗口|11"}, {"√ 单击鼠标"});
+  EXPECT_EQ(items()[11], gb("√ 单击鼠标"));
+  EXPECT_EQ(forms_->get_text(list(), Prop::caption), gb("  在此选择加入的事件"));
+  const Text with_click = page();
+  EXPECT_GT(search_text(with_click, gb("<内容 单击鼠标=\"")), 0) << utf8(with_click);
+  EXPECT_FALSE(designer_shown());
+  EXPECT_TRUE(visible(main("HTML_代码编辑框")));
+  EXPECT_FALSE(visible(main("组件箱_分组框")));
+
+  // Any page event over a non-empty editor asks; No changes nothing but the mark.
+  for (const int index : {12, 1}) {
+    services_.clear_requests();
+    services_.answer_message(Answer::no);
+    driver_->choose_item(list(), index);
+    const auto asked = services_.requests_of(Request::message_box);
+    ASSERT_EQ(asked.size(), 1u) << index;
+    EXPECT_EQ(asked[0].text, gb("当前编辑区 ：已有内容！，要将其覆盖吗？"));
+    EXPECT_EQ(asked[0].title, gb("警告"));
+    EXPECT_EQ(asked[0].buttons, platform::Buttons::yes_no);
+    EXPECT_EQ(asked[0].icon, platform::Icon::warning);
+    EXPECT_EQ(page(), with_click);
+  }
+  EXPECT_EQ(items()[12], gb("√ 双击鼠标"));
+  EXPECT_EQ(items()[1], gb("√ 项目创建完毕"));
+
+  // Yes regenerates: after 项目创建完毕 the page carries no page event.
+  services_.answer_message(Answer::yes);
+  driver_->choose_item(list(), 1);
+  EXPECT_EQ(search_text(page(), gb("单击鼠标=")), -1) << utf8(page());
+  EXPECT_GT(search_text(page(), gb("<定义元素 身份=按钮1>")), 0);
+  expect_marks({"开发窗口|11", "开发窗口|12", "开发窗口|1"}, {"√ 单击鼠标", "√ 双击鼠标", "√ 项目创建完毕"});
+  EXPECT_EQ(state().picked_window_event, gb("开发窗口_√ 项目创建完毕"));
+}
+
+TEST_F(EventChoice, SeparatorsAndTheStartPage) {
+  start_page(false, true);
+  select_page();
+  const Text before = page();
+  driver_->choose_item(list(), 3);
+  driver_->choose_item(list(), 7);
+  EXPECT_TRUE(state().event_marks.empty());
+  EXPECT_TRUE(state().picked_window_event.empty());
+  EXPECT_EQ(page(), before);
+  EXPECT_EQ(questions(), 0u);
+
+  driver_->choose_item(list(), 0);
+  ASSERT_FALSE(state().event_marks.empty());
+  state().design.picked_event[kind_index(ComponentKind::button)] = gb("按钮1_单击鼠标");
+
+  // The start page forgets every mark and picked event; a pick from the list
+  // left on show says there is no project.
+  project::show_start_page(*forms_);
+  EXPECT_TRUE(state().event_marks.empty());
+  EXPECT_TRUE(state().event_mark_texts.empty());
+  EXPECT_TRUE(state().picked_window_event.empty());
+  EXPECT_TRUE(state().design.picked_event[kind_index(ComponentKind::button)].empty());
+  services_.clear_requests();
+  driver_->choose_item(list(), 0);
+  const auto told = services_.requests_of(Request::message_box);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text, gb("你还没有创建项目，请创建！"));
+  EXPECT_EQ(told[0].buttons, platform::Buttons::ok);
+}
+
+// A button's event in each mode, with dynamic generation on and off, over a
+// page already in the editor: the tag gets the attribute, the skeleton
+// follows the element, one undo step takes it back; the preview file is
+// written only while dynamic generation is on.
+TEST_F(EventChoice, ComponentEventIsWrittenIntoThePageInEachMode) {
+  for (const bool chinese : {true, false}) {
+    for (const bool dynamic : {true, false}) {
+      SCOPED_TRACE(std::string(chinese ? "Chinese" : "English") + (dynamic ? ", dynamic" : ", static"));
+      start_page(chinese, dynamic);
+      const ComponentRef button = put(ComponentKind::button, 10, 10, 80, 30);
+      const Text before = generate(chinese);
+      std::filesystem::remove(preview_file());
+      select(button);
+      driver_->choose_item(list(), 4);
+
+      const PageMode mode = chinese ? PageMode::chinese : PageMode::english;
+      const Text tag = chinese ? gb("<输入域 类型=普通按钮 标题=按钮1 样式=宽度:80px;高度:30px;")
+                               : gb("<INPUT type=Button  value=按钮1 style=width:80px;height:30px;");
+      const Text closer = chinese ? gb("</定义元素>\r\n") : Text("</DIV>\r\n");
+      const Text attribute = chinese ? gb(" 单击鼠标=\"按钮1()\";") : gb(" onclick=\"按钮1()\";");
+      const Text expected =
+          replaced(before, tag + " >\r\n" + closer,
+                   tag + attribute + " >\r\n" + closer + script_skeleton(mode, SkeletonForm::inserted, gb("按钮1")));
+      EXPECT_EQ(utf8(page()), utf8(expected));
+      expect_marks({"按钮1|4"}, {"√ 单击鼠标"});
+      EXPECT_EQ(state().design.picked_event[kind_index(ComponentKind::button)], gb("按钮1_单击鼠标"));
+      EXPECT_EQ(items()[4], gb("√ 单击鼠标"));
+      EXPECT_FALSE(designer_shown());
+      EXPECT_EQ(std::filesystem::exists(preview_file()), dynamic);
+
+      editor().undo();
+      EXPECT_EQ(utf8(page()), utf8(before));
+      TearDown();
+      SetUp();
+    }
+  }
+}
+
+// With the editor empty the whole page is generated, with the event.
+TEST_F(EventChoice, EmptyEditorGetsTheWholePage) {
+  for (const bool dynamic : {false, true}) {
+    start_page(false, dynamic);
+    std::filesystem::remove(preview_file());
+    const ComponentRef box = put(ComponentKind::edit_box, 10, 10, 100, 20);
+    select(box);
+    driver_->choose_item(list(), 12);
+    EXPECT_GT(search_text(page(), gb(" 表单改变=\"编辑框1()\";")), 0) << utf8(page());
+    EXPECT_GT(search_text(page(), gb("function 编辑框1() {")), 0) << utf8(page());
+    EXPECT_EQ(std::filesystem::exists(preview_file()), dynamic);
+    EXPECT_EQ(items()[12], gb("√ 表单改变"));
+    TearDown();
+    SetUp();
+  }
+}
+
+// Labels and rectangle bars are marked only; a radio button goes by its
+// caption whatever it begins with.
+TEST_F(EventChoice, KindsThatAreMarkedOnlyAndCaptions) {
+  start_page(true, false);
+  const ComponentRef label = put(ComponentKind::label, 10, 10, 80, 30);
+  const ComponentRef bar = put(ComponentKind::rectangle_bar, 10, 60, 200, 8);
+  const ComponentRef radio = put(ComponentKind::radio_button, 10, 100, 70, 20);
+  forms_->set_text(radio, Prop::caption, gb("男"));
+  const Text before = generate(true);
+
+  select(label);
+  driver_->choose_item(list(), 4);
+  EXPECT_FALSE(designer_shown());
+  EXPECT_EQ(items()[4], gb("   单击鼠标"));  // not refilled
+  set_visible(*forms_, kDesignerWindowRef, true);
+  select(bar);
+  driver_->choose_item(list(), 5);
+  EXPECT_TRUE(designer_shown());
+  EXPECT_EQ(page(), before);
+  expect_marks({"标签1|4", "矩形条1|5"}, {"√ 单击鼠标", "√ 双击鼠标"});
+
+  select(radio);
+  driver_->choose_item(list(), 4);
+  EXPECT_GT(search_text(page(), gb("<输入域 类型=单选框 单击鼠标=\"男()\"; >\r\n</定义元素>\r\n<脚本")), 0)
+      << utf8(page());
+  EXPECT_EQ(state().design.picked_event[kind_index(ComponentKind::radio_button)], gb("男_单击鼠标"));
+  EXPECT_EQ(items()[4], gb("√ 单击鼠标"));
+}
+
+TEST_F(EventChoice, PressEmptiesTheFieldAndLosingFocusShowsTheHint) {
+  start_page(true, false);
+  select_page();
+  driver_->press(list(), 5, 5);
+  driver_->release(list(), 5, 5);
+  EXPECT_EQ(forms_->get_text(list(), Prop::caption), Text());
+  events::on_event_combo_lost_focus(*forms_);
+  EXPECT_EQ(forms_->get_text(list(), Prop::caption), gb("  在此选择加入的事件"));
+  project::show_start_page(*forms_);
+  events::on_event_combo_lost_focus(*forms_);
+  EXPECT_EQ(forms_->get_text(list(), Prop::caption), Text());
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

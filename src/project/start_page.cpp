@@ -63,12 +63,10 @@ void show_start_page(Forms& f) {
   const ComponentRef toolbar2 = main_control(f, "工具条2");
   for (int b = 1; b <= 9; ++b) f.set_toolbar_button_state(toolbar2, b, kDisabled);
   f.set_toolbar_button_state(main_control(f, "工具条1"), 13, kDisabled);
-  // 6. A new design starts from nothing.
+  // 6. The design model is emptied where its components are destroyed (a
+  // new page or an open): the design behind the start page keeps its
+  // records while the user may still go back to it.
   designer::select_page();
-  for (int& counter : s.design.counter) counter = 0;
-  s.forget_bound_events();
-  for (std::vector<Text>& records : s.design.records) records.clear();
-  s.design.combo_items.clear();
 }
 
 void new_document(Forms& f) {

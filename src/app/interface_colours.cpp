@@ -190,10 +190,19 @@ StartSettings default_start_settings() {
                {kWhite, kDefaultText, kWhite});
 }
 
-StartSettings start_settings_from_file(const Text& run_dir) {
+namespace {
+
+// The settings file's bytes; nullopt when there is none (or it cannot be read).
+std::optional<std::string> settings_file_bytes(const Text& run_dir) {
   auto path = to_fs_path(settings_file_path(run_dir));
-  std::optional<std::string> bytes;
-  if (path) bytes = read_file(*path);
+  if (!path) return std::nullopt;
+  return read_file(*path);
+}
+
+}  // namespace
+
+StartSettings start_settings_from_file(const Text& run_dir) {
+  const std::optional<std::string> bytes = settings_file_bytes(run_dir);
   if (!bytes) return default_start_settings();
   const IniText ini(*bytes);
   return read_start_settings(
@@ -243,15 +252,27 @@ std::vector<SettingsKey> full_key_set(const SettingsValues& v) {
   return keys;
 }
 
-std::string default_settings_file() {
+SettingsValues default_settings_values() {
   SettingsValues v;
   for (const ColourArea& a : colour_areas())
     v.colours[static_cast<size_t>(a.number - 1)] = a.default_colour();
   v.hints_enabled = true;
   for (size_t i = 0; i < v.hint_colours.size(); ++i)
     v.hint_colours[i] = hint_colour_settings()[i].default_colour;
+  return v;
+}
+
+SettingsValues settings_values_from_file(const Text& run_dir) {
+  const std::optional<std::string> bytes = settings_file_bytes(run_dir);
+  if (!bytes) return default_settings_values();
+  const IniText ini(*bytes);
+  return read_settings_values(
+      [&](const Text& section, const Text& key) { return ini.read(section, key); });
+}
+
+std::string default_settings_file() {
   IniText ini;
-  for (const SettingsKey& k : full_key_set(v)) ini.write(k.section, k.key, k.value);
+  for (const SettingsKey& k : full_key_set(default_settings_values())) ini.write(k.section, k.key, k.value);
   return ini.bytes();
 }
 

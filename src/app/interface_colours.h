@@ -137,6 +137,13 @@ struct SettingsValues {
 // otherwise).
 SettingsValues read_settings_values(const SettingsKeyReader& read);
 
+// The values of a fresh install: every default, hints on.
+SettingsValues default_settings_values();
+// What the settings window shows from the file beside the program: the
+// file's keys when it exists, the fresh install's values when there is no
+// file at all (as at start).
+SettingsValues settings_values_from_file(const Text& run_dir);
+
 // The colour key set: the twenty colours, then the twenty set flags.
 std::vector<SettingsKey> colour_key_set(const SettingsValues& v);
 // The full key set: the colour key set, the hint switch, the three hint

@@ -66,7 +66,7 @@ WindowDef build() {
                .parent = kMixGroup, .left = 5, .top = 105, .width = 30, .height = 25,
                .border = 0});
   c.push_back({.number = n++, .name = "标签18", .kind = K::label, .parent = kMixGroup,
-               .left = 40, .top = 112, .width = 145, .height = 16,
+               .left = 40, .top = 112, .width = 149, .height = 16,
                .caption = "点击左边方框获取屏幕颜色", .border = 0});
   c.push_back({.number = n++, .name = "标签4", .kind = K::label, .parent = kMixGroup, .left = 5,
                .top = 131, .width = 180, .height = 97, .border = 1});

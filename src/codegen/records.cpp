@@ -58,8 +58,8 @@ std::string_view colour_field_through_digits(std::string_view field) {
   return at > 0 ? leading_whole_characters(field, static_cast<size_t>(at) + 7) : field;
 }
 
-std::string_view player_controls_value(std::string_view style_field) {
-  static const std::array<std::pair<Text, std::string_view>, 6> styles = {{
+const std::array<PlayerStyle, 6>& player_styles() {
+  static const std::array<PlayerStyle, 6> styles = {{
       {gb("正常面板"), "console"},
       {gb("较小面板"), "smallconsole"},
       {gb("播放按钮"), "playbutton"},
@@ -67,8 +67,12 @@ std::string_view player_controls_value(std::string_view style_field) {
       {gb("停止按钮"), "stopbutton"},
       {gb("音量按钮"), "volumelever"},
   }};
-  for (const auto& [word, value] : styles)
-    if (holds(style_field, word)) return value;
+  return styles;
+}
+
+std::string_view player_controls_value(std::string_view style_field) {
+  for (const auto& [word, control] : player_styles())
+    if (holds(style_field, word)) return control;
   return {};
 }
 

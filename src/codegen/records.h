@@ -12,6 +12,7 @@
 // "qovtemr结束#￥%*组合框" and the number).
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,13 @@ Text size_declaration(std::string_view field);
 // without "=#" stays whole; the cut never ends inside a double-byte
 // character. (Fields of a fixed key length are cut by leading_whole_characters.)
 std::string_view colour_field_through_digits(std::string_view field);
+
+// A player's panel style and the English page's "controls" word for it.
+struct PlayerStyle {
+  Text word;                 // "正常面板", ...
+  std::string_view control;  // "console", ...
+};
+const std::array<PlayerStyle, 6>& player_styles();
 
 // The English player's "controls" value for its panel-style field: the value
 // of the first style word the field holds, "" when it holds none.

@@ -11,38 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "codegen/pilcrow_page.h"
+#include "codegen/line_changes.h"
 
 namespace corvane {
 namespace {
 
-using testing::load_pilcrow_page;
+using testing::LineChange;
+using testing::with_changes;
 
 const Geometry kNew{"15", "25", "120", "40"};
 
-Text fixture(const char* file) {
-  return load_pilcrow_page(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "lines" / file);
-}
-
-struct LineChange {
-  const char* before;  // a whole line of the page, UTF-8
-  const char* after;
-};
-
-// `page` with each `before` line (which must stand in it exactly once)
-// replaced by its `after`.
-Text with_changes(const Text& page, const std::vector<LineChange>& changes) {
-  Text out = page;
-  for (const LineChange& c : changes) {
-    const Text before = "\r\n" + gb(c.before) + "\r\n";
-    const int at = search_text(out, before);
-    EXPECT_GT(at, 0) << c.before;
-    if (at < 0) continue;
-    EXPECT_EQ(search_text(out, before, at + 1), -1) << c.before;
-    out.replace(static_cast<size_t>(at - 1), before.size(), "\r\n" + gb(c.after) + "\r\n");
-  }
-  return out;
-}
+Text fixture(const char* file) { return testing::lines_fixture(file); }
 
 struct KindCase {
   ComponentKind kind;

@@ -1,0 +1,107 @@
+// Property edits on a page of 1,000 components through the running program,
+// in both modes with dynamic generation on: a label's caption, a table's
+// background colour and a player's media path, each the patch alone (read
+// the editor, patch, write the changed line back), and the caption through
+// the grid's entry with its live preview refresh.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/program.h"
+#include "bench_program.h"
+#include "codegen/property_patch.h"
+#include "designer/code_sync.h"
+#include "designer/page_refresh.h"
+#include "designer/page_sync.h"
+#include "designer/preview_design.h"
+#include "platform/editor/code_editor.h"
+#include "platform/services.h"
+#include "properties/property_patch.h"
+
+namespace corvane::designer {
+namespace {
+
+constexpr int kComponents = 1000;
+
+struct PropertyPatchProgram {
+  PropertyPatchProgram() {
+    ensure_bench_application();
+    run_dir = make_bench_run_dir("property_patch");
+    services.set_screen_size(1280, 800);
+    forms = std::make_unique<platform::Forms>(services);
+    app::start_program(*forms, gb(run_dir.string()));
+    app::set_visible(*forms, app::kDesignerWindowRef, true);
+    testing::place_mixed_components(*forms, kComponents);
+    forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+  }
+  ~PropertyPatchProgram() {
+    forms.reset();
+    std::filesystem::remove_all(run_dir);
+  }
+
+  // The whole page of the mode in the editor.
+  void prepare(bool chinese) {
+    forms->set_int(app::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    forms->editor(app::main_control(*forms, "HTML_代码编辑框"))->clear_all();
+    regenerate_page_and_preview(*forms);
+  }
+
+  // A component of `kind` from the middle of the design.
+  ComponentRef middle(ComponentKind kind) {
+    const auto& list = state().design.components_of(kind);
+    return list[list.size() / 2];
+  }
+
+  std::filesystem::path run_dir;
+  platform::ScriptedServices services;
+  std::unique_ptr<platform::Forms> forms;
+};
+
+PropertyPatchProgram& program() { return bench_program<PropertyPatchProgram>(); }
+
+bool chinese(const benchmark::State& state) { return state.range(0) == 1; }
+
+void patch_in_editor(benchmark::State& state, ComponentKind kind, PatchProperty property, const char* a,
+                     const char* b) {
+  PropertyPatchProgram& p = program();
+  p.prepare(chinese(state));
+  const PageMode mode = chinese(state) ? PageMode::chinese : PageMode::english;
+  const Text name = code_name(*p.forms, kind, p.middle(kind));
+  const PatchRequest requests[] = {{property, gb(a)}, {property, gb(b)}};
+  size_t i = 0;
+  for (auto _ : state) {
+    const PatchRequest& r = requests[i++ % 2];
+    if (!patch_page_source(*p.forms, mode, [&](const PageLines& lines, PageMode m) {
+          return patch_component_property(lines, kind, m, name, r);
+        }))
+      state.SkipWithError("not patched");
+  }
+}
+
+void BM_LabelCaptionInEditor(benchmark::State& s) {
+  patch_in_editor(s, ComponentKind::label, PatchProperty::caption, "欢迎光临", "再见");
+}
+void BM_TableColourInEditor(benchmark::State& s) {
+  patch_in_editor(s, ComponentKind::table, PatchProperty::background_colour, "#123456", "#654321");
+}
+void BM_PlayerPathInEditor(benchmark::State& s) {
+  patch_in_editor(s, ComponentKind::player, PatchProperty::media_path, "影片/第一部.avi", "影片/第 二 部.avi");
+}
+BENCHMARK(BM_LabelCaptionInEditor)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableColourInEditor)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayerPathInEditor)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The caption through the grid's entry, the live preview refresh included.
+void BM_LabelCaptionWithPreview(benchmark::State& state) {
+  PropertyPatchProgram& p = program();
+  p.prepare(chinese(state));
+  const ComponentRef label = p.middle(ComponentKind::label);
+  const PatchRequest requests[] = {{PatchProperty::caption, gb("欢迎光临")}, {PatchProperty::caption, gb("再见")}};
+  size_t i = 0;
+  for (auto _ : state) properties::patch_component_source(*p.forms, ComponentKind::label, label, requests[i++ % 2]);
+}
+BENCHMARK(BM_LabelCaptionWithPreview)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvane::designer

@@ -1,0 +1,42 @@
+#include "properties/property_patch.h"
+
+#include "app/ui.h"
+#include "designer/code_sync.h"
+#include "designer/page_sync.h"
+
+namespace corvane::properties {
+
+namespace {
+
+Text grid_value(platform::Forms& f, int row) { return f.grid_cell(app::main_control(f, "高级表格1"), row, 1); }
+
+// The grid cells the edit reads besides its request, as they stand now.
+PatchCells cells_for(platform::Forms& f, PatchProperty property) {
+  PatchCells cells;
+  if (property == PatchProperty::button_type) cells.caption = grid_value(f, 6);
+  if (property == PatchProperty::input_mode) {
+    cells.rows = grid_value(f, 8);
+    cells.columns = grid_value(f, 9);
+  }
+  return cells;
+}
+
+}  // namespace
+
+void patch_component_source(platform::Forms& forms, ComponentKind kind, ComponentRef ref,
+                            const PatchRequest& request) {
+  if (!forms.is_live(ref)) return;
+  const Text name = designer::code_name(forms, kind, ref);
+  const PatchCells cells = cells_for(forms, request.property);
+  designer::sync_page_source(forms, [&](const PageLines& lines, PageMode mode) {
+    return patch_component_property(lines, kind, mode, name, request, cells);
+  });
+}
+
+void patch_page_source_property(platform::Forms& forms, const PatchRequest& request) {
+  designer::sync_page_source(forms, [&](const PageLines& lines, PageMode mode) {
+    return patch_page_property(lines, mode, request);
+  });
+}
+
+}  // namespace corvane::properties

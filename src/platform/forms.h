@@ -265,7 +265,12 @@ class Forms {
   bool has_focus(ComponentRef ref) const;
   void bring_to_front(ComponentRef ref);
   void send_to_back(ComponentRef ref);
+  // Draws the control anew, at once.
   void redraw(ComponentRef ref);
+  // Draws, at once, whatever is waiting to be drawn in the window that holds
+  // the control: the places that moved, shown or hidden controls left and
+  // took. Costs what changed, not the number of controls in the window.
+  void paint_pending(ComponentRef ref);
 
   // --- Events ------------------------------------------------------------
   // Binds the handler of one event of a control (control 0: the window).

@@ -6,6 +6,7 @@
 #include "app/shell_logic.h"
 #include "app/ui.h"
 #include "designer/selection.h"
+#include "editors/hint_tables.h"
 #include "model/program_state.h"
 #include "project/design_document.h"
 #include "project/dialect_document.h"
@@ -94,7 +95,10 @@ void open_selected_example(Forms& f) {
     return;
   }
   // 3. The example is the document's place from now on: a save writes it.
-  open_dialect_file_at(f, static_cast<Dialect>(*type), path);
+  const auto dialect = static_cast<Dialect>(*type);
+  open_dialect_file_at(f, dialect, path);
+  // The CSS hints offer their names even when the example was not loaded.
+  if (dialect == Dialect::css) editors::fill_css_property_names(state());
 }
 
 void bind_start_page(Forms& f) {

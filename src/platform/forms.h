@@ -217,6 +217,9 @@ class Forms {
   void set_grid_design(ComponentRef ref, const GridDesign& design);
   // Back to the design rows, columns, sizes and colours, every cell empty.
   void reset_grid(ComponentRef ref);
+  // Makes the grid's present colours its design colours, so that resets
+  // keep them; rows, columns and cells stay as they are.
+  void keep_grid_colours(ComponentRef ref);
 
   // Tree views: items by their index in definition order, -1 for none.
   void set_tree_items(ComponentRef ref, const std::vector<TreeItemDef>& items);

@@ -43,6 +43,8 @@ class GridControl : public Control {
   GridWidget* grid() const { return static_cast<GridWidget*>(widget()); }
   // Back to the design, colours included.
   void reset();
+  // The present colours become the design's.
+  void keep_colours();
 
  protected:
   std::optional<Text> caption(bool strict) const override;

@@ -113,10 +113,33 @@ void BM_MovePatchWholeTextWrite(benchmark::State& state) {
     state.ResumeTiming();
     const std::optional<Text> page = read_page_source(*p.forms);
     const PageLines lines(*page);
-    write_page_source(*p.forms, page_to_editor_text(apply_patch(lines, moved(p, lines, mode))));
+    GeneratedPage whole;
+    whole.page = apply_patch(lines, moved(p, lines, mode));
+    whole.editor = page_to_editor_text(whole.page);
+    write_page_source(*p.forms, whole);
   }
 }
 BENCHMARK(BM_MovePatchWholeTextWrite)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// One line of the editor written back, near the top, in the middle or near
+// the end of the page (in percent of its lines): what a patch costs in the
+// editor alone must not grow with where its line stands.
+void BM_ReplaceLineAt(benchmark::State& state) {
+  CodeSyncProgram& p = program();
+  p.prepare(false);
+  platform::CodeEditor& editor = p.editor();
+  const int line = static_cast<int>((editor.line_count() - 1) * state.range(0) / 100);
+  const std::string text = editor.line_text(line);
+  std::string other = text;
+  other.insert(0, " ");
+  bool turn = false;
+  for (auto _ : state) {
+    editor.replace_lines({{line, 1, turn ? text : other}});
+    turn = !turn;
+  }
+  state.counters["line"] = line;
+}
+BENCHMARK(BM_ReplaceLineAt)->ArgName("percent")->Arg(1)->Arg(50)->Arg(95)->Unit(benchmark::kMicrosecond);
 
 // A nudge by the arrow keys, the preview refresh included.
 void BM_Nudge(benchmark::State& state) {

@@ -59,7 +59,15 @@ struct PlacementProgram {
     d.records_of(kind).pop_back();
     --d.counter[kind_index(kind)];
     if (kind == ComponentKind::combo_box) d.combo_items.pop_back();
-    forms->editor(app::main_control(*forms, "HTML_代码编辑框"))->set_utf8_text(page);
+    restore_page();
+  }
+
+  // The page as it was before the round, known to the editor in GB2312 as
+  // the write of the edit before leaves it.
+  void restore_page() {
+    platform::CodeEditor& editor = *forms->editor(app::main_control(*forms, "HTML_代码编辑框"));
+    editor.set_utf8_text(page);
+    editor.text();
   }
 
   std::filesystem::path run_dir;
@@ -115,7 +123,7 @@ void BM_InsertPlacedComponentCode(benchmark::State& state) {
   for (auto _ : state) {
     insert_placed_component_code(*p.forms, ComponentKind::label, name);
     state.PauseTiming();
-    p.forms->editor(app::main_control(*p.forms, "HTML_代码编辑框"))->set_utf8_text(p.page);
+    p.restore_page();
     state.ResumeTiming();
   }
   p.undo_placement(ComponentKind::label);

@@ -23,6 +23,7 @@
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
 #include "platform/services.h"
+#include "platform/test_driver.h"
 
 namespace corvane::designer {
 
@@ -76,6 +77,15 @@ inline std::filesystem::path make_bench_run_dir(std::string_view tag) {
   std::filesystem::create_directories(dir / "例程");
   std::filesystem::create_directories(dir / "测试程序");
   return dir;
+}
+
+// Opens a new HTML page as the user does ("新建(&X)", then the start page's
+// HTML picture), so that the start page no longer covers the canvas.
+inline void open_new_html_page(platform::Forms& forms, platform::TestDriver& driver) {
+  driver.choose_menu(app::main_control(forms, "新建(&X)"));
+  const ComponentRef html_picture = app::designer_control(forms, "图片框1");
+  driver.press(html_picture, 5, 5);
+  driver.release(html_picture, 5, 5);
 }
 
 // What the message loop does between two user actions, deferred deletions

@@ -1,10 +1,11 @@
 // The steps of the design surface that a user repeats many times a second,
 // on pages of 100, 1,000 and 10,000 components, driven through the test
 // driver as mouse events on the real program: one mouse move of a drag, one
-// mouse move of a resize with a handle, and a selecting press with its
-// release. Each step ends with what the message loop does before the next
-// mouse event (the deferred repaints), so that the figure is what the user
-// waits for. None of them may grow with the page.
+// mouse move of a resize with a handle, a selecting press with its release,
+// and one mouse move of the rubber band that places a component. Each step
+// ends with what the message loop does before the next mouse event (the
+// deferred repaints), so that the figure is what the user waits for. None of
+// them may grow with the page.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -31,6 +32,7 @@ struct SurfaceProgram {
     app::set_visible(*forms, app::kDesignerWindowRef, true);
     forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
     driver = std::make_unique<platform::TestDriver>(*forms);
+    open_new_html_page(*forms, *driver);
   }
   ~SurfaceProgram() {
     driver.reset();
@@ -74,19 +76,24 @@ void BM_DragStep(benchmark::State& state) {
   const ComponentRef label = p.label(1);
   p.driver->press(label, 5, 5);
   p.settle();
+  const int left = p.forms->get_int(label, platform::Prop::left);
   int dx = 1;
   for (auto _ : state) {
     p.driver->move(label, 5 + dx, 5);
     p.settle();
     dx = -dx;
   }
+  if (p.forms->get_int(label, platform::Prop::left) != left + static_cast<int>(state.iterations() % 2))
+    state.SkipWithError("the label did not follow the mouse");
   p.driver->release(label, 5, 5);
   p.settle();
 }
 BENCHMARK(BM_DragStep)->Apply(bench::component_counts)->Unit(benchmark::kMicrosecond);
 
 // One mouse move of a resize with the right-middle handle: the label one
-// pixel wider, then back.
+// pixel wider, then back. A handle lands 2 pixels left of where the mouse
+// holds it (the handle's own offsets), so the mouse stands 2 pixels further
+// right in it than at the press.
 void BM_ResizeStep(benchmark::State& state) {
   SurfaceProgram& p = program();
   p.prepare(count_of(state));
@@ -95,12 +102,15 @@ void BM_ResizeStep(benchmark::State& state) {
   const ComponentRef handle = handle_control(*p.forms, 4);
   p.driver->press(handle, 3, 3);
   p.settle();
+  const int width = p.forms->get_int(label, platform::Prop::width);
   int dx = 1;
   for (auto _ : state) {
-    p.driver->move(handle, 3 + dx, 3);
+    p.driver->move(handle, 5 + dx, 3);
     p.settle();
     dx = -dx;
   }
+  if (p.forms->get_int(label, platform::Prop::width) != width + static_cast<int>(state.iterations() % 2))
+    state.SkipWithError("the label's width did not follow the mouse");
   p.driver->release(handle, 3, 3);
   p.settle();
 }
@@ -118,8 +128,29 @@ void BM_SelectionPress(benchmark::State& state) {
     p.settle();
     turn ^= 1;
   }
+  if (corvane::state().selected_ref != labels[turn ^ 1]) state.SkipWithError("the label was not selected");
 }
 BENCHMARK(BM_SelectionPress)->Apply(bench::component_counts)->Unit(benchmark::kMicrosecond);
+
+// One mouse move of the rubber band over the page, a pixel wider, then back.
+void BM_RubberBandStep(benchmark::State& state) {
+  SurfaceProgram& p = program();
+  p.prepare(count_of(state));
+  const ComponentRef canvas = app::designer_control(*p.forms, "窗口画板");
+  p.driver->press(canvas, 5, 5);
+  p.driver->move(canvas, 300, 200);
+  p.settle();
+  if (corvane::state().rubber_band_active != 1) state.SkipWithError("no rubber band");
+  int dx = 1;
+  for (auto _ : state) {
+    p.driver->move(canvas, 300 + dx, 200);
+    p.settle();
+    dx = -dx;
+  }
+  p.driver->release(canvas, 300, 200);  // no tool armed: nothing is placed
+  p.settle();
+}
+BENCHMARK(BM_RubberBandStep)->Apply(bench::component_counts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace corvane::designer

@@ -155,6 +155,15 @@ void PagePatch::end_with_line_end(const PageLines& lines) {
   replace(last, 1, std::move(text));
 }
 
+bool PagePatch::edits_apart() const {
+  int free_from = 0;  // the first old line no edit before has taken
+  for (const LineEdit& e : edits_) {
+    if (e.first < free_from) return false;
+    free_from = e.first + e.count;
+  }
+  return true;
+}
+
 LineSpan PagePatch::changed_lines() const {
   if (edits_.empty()) return {};
   int last = -1;

@@ -129,6 +129,10 @@ class PagePatch {
 
   const std::vector<LineEdit>& edits() const { return edits_; }
   bool empty() const { return edits_.empty(); }
+  // Whether no two edits touch the same old line and none starts before
+  // line 0: then writing the edits one by one from the last to the first
+  // gives what apply_patch gives.
+  bool edits_apart() const;
   // The old lines from the first edit's to the last edit's (an insertion
   // alone: first = the line it goes before, last = first - 1); not opened
   // for an empty patch.

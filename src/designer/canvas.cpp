@@ -57,9 +57,9 @@ void draw_placement_rubber_band(Forms& f, int x, int y) {
     s.rubber_band_active = 0;
     return;
   }
-  const ComponentRef canvas = canvas_control(f);
-  f.redraw(canvas);
-  f.draw_focus_rect(canvas, s.place_press_x, s.place_press_y, x, y);
+  // The band of the move before gives way to the new one; only their
+  // outlines are drawn again, not the page under them.
+  f.draw_focus_rect(canvas_control(f), s.place_press_x, s.place_press_y, x, y);
 }
 
 void cancel_tool_or_open_component_menu(Forms& f) {

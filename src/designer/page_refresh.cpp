@@ -46,7 +46,7 @@ bool run_generator(platform::Forms& forms, Generate generate) {
                                 GB("中有无法以GB2312保存的字符，代码编辑框和实时预览均未改动。"));
     return false;
   }
-  if (!write_page_source(forms, page.editor)) return false;
+  if (!write_page_source(forms, page)) return false;
   app::set_visible(forms, app::main_control(forms, "HTML_代码编辑框"), true);
   return true;
 }

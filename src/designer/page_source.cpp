@@ -48,21 +48,24 @@ void show_unconvertible(platform::Forms& forms, int line, const Text& bytes) {
 
 }  // namespace
 
-bool write_page_source(platform::Forms& forms, const EditorTextConversion& page) {
-  if (!page.ok) {
-    show_unconvertible(forms, page.bad_line, page.bad_bytes);
+bool write_page_source(platform::Forms& forms, const GeneratedPage& page) {
+  if (!page.editor.ok) {
+    show_unconvertible(forms, page.editor.bad_line, page.editor.bad_bytes);
     return false;
   }
   platform::CodeEditor* editor = html_editor(forms);
   if (!editor) return false;
-  editor->set_utf8_text(page.utf8);
+  editor->set_utf8_text(page.editor.utf8);
+  editor->remember_text(page.page);
   return true;
 }
 
 bool write_page_source_lines(platform::Forms& forms, const std::vector<Text>& lines) {
-  const Text text = join_lines(lines, "\r\n");
-  if (text.empty()) return false;
-  return write_page_source(forms, page_to_editor_text(text));
+  GeneratedPage page;
+  page.page = join_lines(lines, "\r\n");
+  if (page.page.empty()) return false;
+  page.editor = page_to_editor_text(page.page);
+  return write_page_source(forms, page);
 }
 
 bool write_page_patch(platform::Forms& forms, const PageLines& lines, const PagePatch& patch) {
@@ -81,7 +84,13 @@ bool write_page_patch(platform::Forms& forms, const PageLines& lines, const Page
     const int first = lines.editor_line(e.first);
     replacements.push_back({first, lines.editor_line(e.first + e.count) - first, std::move(texts.utf8[k])});
   }
+  // When the editor is known to hold the page `lines` was read from, and
+  // the edits lie apart, its new text is the patched page (every GB2312
+  // character converts to UTF-8 and back byte for byte), which then need
+  // not be converted again when the next step reads it.
+  const bool known = patch.edits_apart() && editor->text_known_as(lines.page());
   editor->replace_lines(replacements);
+  if (known) editor->remember_text(apply_patch(lines, patch));
   return true;
 }
 

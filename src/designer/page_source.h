@@ -34,7 +34,7 @@ bool write_page_source_lines(platform::Forms& forms, const std::vector<Text>& li
 // Sets a whole generated page (already converted) as the editor's text, or,
 // when it did not convert, leaves the editor alone and names the character
 // in the information pane. True when the text was set.
-bool write_page_source(platform::Forms& forms, const EditorTextConversion& page);
+bool write_page_source(platform::Forms& forms, const GeneratedPage& page);
 
 // Writes only the patch's lines into "HTML_代码编辑框", whose page `lines`
 // was read from it just before: one undo step, the caret stays on its text,

@@ -179,7 +179,7 @@ void place_new_component(Forms& f, int x, int y) {
   // 1, 2. The rubber band ends; its last rectangle disappears.
   s.rubber_band_active = 0;
   s.dragging_component = 0;
-  f.redraw(app::designer_control(f, "窗口画板"));
+  f.erase_focus_rect(app::designer_control(f, "窗口画板"));
   // 3 to 6.
   if (s.placement_pending != 1) {
     s.placement_pending = 0;

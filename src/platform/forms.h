@@ -240,8 +240,12 @@ class Forms {
   bool set_pointer_picture(ComponentRef ref, std::string_view bytes);
 
   // The rubber band of a drawing panel: a focus rectangle between two
-  // corners in the panel's coordinates, shown until the next redraw.
+  // corners in the panel's coordinates, shown until the next redraw or
+  // erase; it replaces the panel's band before.
   void draw_focus_rect(ComponentRef ref, int x1, int y1, int x2, int y2);
+  // Erases the panel's rubber band at once (and draws whatever else waits
+  // to be drawn in its window), repainting only where the band was.
+  void erase_focus_rect(ComponentRef ref);
 
   // Shows a pop-up menu control at the mouse; the chosen item raises its
   // menu-item event.

@@ -158,6 +158,26 @@ TEST(PagePatch, ReplacesOnlyItsLinesAndEndsThePageWithCrLf) {
   }
 }
 
+TEST(PagePatch, EditsLieApartUnlessTwoTakeTheSameLine) {
+  struct Case {
+    std::vector<LineEdit> edits;
+    bool apart;
+  };
+  const Case cases[] = {
+      {{}, true},
+      {{{0, 1, "a\r\n"}, {1, 2, ""}, {3, 0, "b\r\n"}}, true},
+      {{{2, 0, "x\r\n"}, {2, 0, "y\r\n"}, {2, 1, "z\r\n"}}, true},  // insertions before a replaced line
+      {{{1, 2, "a\r\n"}, {2, 1, "b\r\n"}}, false},
+      {{{1, 1, "a\r\n"}, {1, 1, "b\r\n"}}, false},
+      {{{-1, 1, "a\r\n"}}, false},
+  };
+  for (const Case& c : cases) {
+    PagePatch patch;
+    for (const LineEdit& e : c.edits) patch.replace(e.first, e.count, e.text);
+    EXPECT_EQ(patch.edits_apart(), c.apart) << c.edits.size() << " edits";
+  }
+}
+
 TEST(PagePatch, SetLineMakesNoEditForALineThatAlreadyReadsSo) {
   const Text page = "a\r\nb\r\n";
   const PageLines lines(page);

@@ -72,6 +72,43 @@ TEST_F(PageSourceTest, WriteJoinsEveryLineWithCrLfAndNeverWritesNothing) {
   EXPECT_EQ(info(), "");
 }
 
+// The page read after a patch is what the editor holds, byte for byte,
+// whether the patched page was taken over or the editor converted again:
+// lone CR and LF, GBK characters, a last line without CR LF, edits that take
+// the same line, a page the editor no longer holds.
+TEST_F(PageSourceTest, ThePageReadAfterAPatchIsWhatTheEditorHolds) {
+  struct Case {
+    const char* what;
+    const char* editor;     // UTF-8, read before the patch
+    const char* patched;    // UTF-8: the page the patch was made for, "" for the editor's
+    std::vector<LineEdit> edits;
+    const char* after;      // UTF-8, the editor afterwards
+  };
+  const Case cases[] = {
+      {"one line", "a\r\n東\r\nc\r\n", "", {{1, 1, "B沖\r\n"}}, "a\r\nB沖\r\nc\r\n"},
+      {"lone breaks before", "a\nb\r\nc\rd\r\ne\r\n", "", {{2, 1, "E\r\n"}, {0, 0, "x\r\n"}},
+       "x\r\na\nb\r\nc\rd\r\nE\r\n"},
+      {"last line without CR LF", "a\r\n繁體", "", {{1, 1, "b\r\n"}, {2, 0, "c\r\n"}}, "a\r\nb\r\nc\r\n"},
+      {"two edits take one line", "a\r\nb\r\nc\r\n", "", {{1, 1, "X\r\n"}, {1, 2, "Y\r\n"}}, nullptr},
+      {"a page the editor no longer holds", "a\r\nb\r\n", "q\r\nr\r\n", {{0, 1, "s\r\n"}}, "s\r\nb\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    editor().set_utf8_text(c.editor);
+    const std::optional<Text> read = read_page_source(*forms_);
+    ASSERT_TRUE(read);
+    const Text page = *c.patched ? gb(c.patched) : *read;
+    const PageLines lines(page);
+    PagePatch patch;
+    for (const LineEdit& e : c.edits) patch.replace(e.first, e.count, gb(e.text));
+    ASSERT_TRUE(write_page_patch(*forms_, lines, patch));
+    if (c.after) {
+      EXPECT_EQ(editor().utf8_text(), c.after);
+    }
+    EXPECT_EQ(read_page_source(*forms_), transcode_bytes(editor().utf8_text(), "UTF-8", "GB2312"));
+  }
+}
+
 TEST_F(PageSourceTest, ConversionThatFailsChangesNothingAndSaysWhere) {
   // Writing: bytes that are no character stay out of the editor.
   editor().set_utf8_text("old\r\n");

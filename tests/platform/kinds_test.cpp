@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QScreen>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 #ifdef CORVANE_HAVE_PLATFORM_EDITOR
 #include "platform/editor/code_editor.h"
@@ -359,6 +361,24 @@ TEST_F(KindsTest, RubberBandAndPointerPicture) {
   EXPECT_GT(dark_on_top_edge(), 10);
   forms->redraw(panel);
   EXPECT_EQ(dark_on_top_edge(), 0);
+
+  // On the screen: a new band takes the place of the one before, and
+  // erasing leaves none (only the bands' outlines are drawn again).
+  auto dark_on_screen = [&](int x1, int x2, int y) {
+    QCoreApplication::processEvents();
+    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+    const QImage shot = w->screen()->grabWindow(w->window()->winId()).toImage();
+    int dark = 0;
+    for (int x = x1; x <= x2; ++x) dark += shot.pixelColor(at.x() + x, at.y() + y).lightness() < 128;
+    return dark;
+  };
+  forms->draw_focus_rect(panel, 10, 10, 50, 40);
+  EXPECT_GT(dark_on_screen(10, 50, 10), 10);
+  forms->draw_focus_rect(panel, 60, 60, 100, 80);
+  EXPECT_EQ(dark_on_screen(10, 50, 10), 0);
+  EXPECT_GT(dark_on_screen(60, 100, 60), 10);
+  forms->erase_focus_rect(panel);
+  EXPECT_EQ(dark_on_screen(60, 100, 60), 0);
 
   QImage icon(16, 16, QImage::Format_ARGB32);
   icon.fill(Qt::black);

@@ -3,11 +3,13 @@
 #include <Qsci/qsciscintillabase.h>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,54 @@ TEST_F(CodeEditorTest, WholeTextRoundTripsThroughGb2312) {
   ASSERT_TRUE(editor.set_text(gb("中文")));
   EXPECT_EQ(editor.text()->size(), 4u);
   EXPECT_EQ(editor.length(), 6);
+}
+
+// The text read or told once is not converted again until it changes; every
+// kind of change is seen, also one the user makes, whether or not assistive
+// technology listens to the editor.
+TEST_F(CodeEditorTest, TheTextReadAfterAnyChangeIsTheNewText) {
+  struct Case {
+    const char* what;
+    std::function<void(CodeEditor&)> change;
+    std::string utf8_after;
+  };
+  const std::vector<Case> cases = {
+      {"insert", [](CodeEditor& e) { e.insert_text(0, "新"); }, "新甲乙\r\n"},
+      {"replace lines", [](CodeEditor& e) { e.replace_lines({{0, 1, "丙\r\n"}}); }, "丙\r\n"},
+      {"whole text", [](CodeEditor& e) { e.set_text(gb("丁")); }, "丁"},
+      {"undo", [](CodeEditor& e) { e.insert_text(0, "新"); e.undo(); }, "甲乙\r\n"},
+      {"redo", [](CodeEditor& e) { e.insert_text(0, "新"); e.undo(); e.text(); e.redo(); }, "新甲乙\r\n"},
+      {"clear", [](CodeEditor& e) { e.clear_all(); }, ""},
+      {"paste", [](CodeEditor& e) {
+         e.set_selection(0, 3);  // 甲
+         e.copy();
+         e.set_selection(3, 3);
+         e.paste();
+       }, "甲甲乙\r\n"},
+      {"typed", [](CodeEditor& e) {
+         e.set_selection(0, 0);
+         QTest::keyClicks(e.widget(), "x");
+       }, "x甲乙\r\n"},
+  };
+  show();
+  for (const bool assistive : {false, true}) {
+    QAccessible::setActive(assistive);
+    for (const Case& c : cases) {
+      editor.set_utf8_text("甲乙\r\n");
+      ASSERT_EQ(editor.text(), gb("甲乙\r\n")) << c.what;
+      c.change(editor);
+      EXPECT_EQ(editor.text(), gb(c.utf8_after)) << c.what << (assistive ? ", assistive" : "");
+    }
+  }
+  QAccessible::setActive(false);
+  // A text told after a write stands until the next change.
+  editor.set_utf8_text("甲\r\n");
+  editor.remember_text(gb("甲\r\n"));
+  EXPECT_TRUE(editor.text_known_as(gb("甲\r\n")));
+  EXPECT_EQ(editor.text(), gb("甲\r\n"));
+  editor.append_text("乙");
+  EXPECT_FALSE(editor.text_known_as(gb("甲\r\n")));
+  EXPECT_EQ(editor.text(), gb("甲\r\n乙"));
 }
 
 TEST_F(CodeEditorTest, CharacterOutsideGbkFailsTheReadAndKeepsTheText) {

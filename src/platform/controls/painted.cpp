@@ -1,6 +1,9 @@
 #include "platform/controls/painted.h"
 
 #include <QPainter>
+#include <QPointer>
+#include <QRegion>
+#include <vector>
 #include <qdrawutil.h>
 
 #include "platform/picture.h"
@@ -47,12 +50,12 @@ void PaintedWidget::paintEvent(QPaintEvent*) {
       break;
     default: break;
   }
-  if (focus_rect) {
+  if (focus_rect_) {
     QPen pen(Qt::black);
     pen.setStyle(Qt::DotLine);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(*focus_rect);
+    p.drawRect(*focus_rect_);
   }
 }
 
@@ -82,12 +85,41 @@ void PaintedWidget::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && on_click) on_click();
 }
 
+namespace {
+
+// The widgets that show a rubber band: a redraw forgets the bands inside the
+// widget it draws without looking at each of its (perhaps thousands of)
+// children.
+std::vector<QPointer<PaintedWidget>>& widgets_with_bands() {
+  static std::vector<QPointer<PaintedWidget>> widgets;
+  return widgets;
+}
+
+// What a band at `rect` covers: its outline, one pixel to spare each side.
+QRegion band_outline(const QRect& rect) {
+  QRegion outline(rect.adjusted(-1, -1, 2, 2));
+  const QRect inside = rect.adjusted(2, 2, -2, -2);
+  if (inside.isValid()) outline -= QRegion(inside);
+  return outline;
+}
+
+}  // namespace
+
+void PaintedWidget::set_focus_rect(std::optional<QRect> rect) {
+  QRegion changed;
+  if (focus_rect_) changed += band_outline(*focus_rect_);
+  if (rect) changed += band_outline(*rect);
+  focus_rect_ = rect;
+  auto& banded = widgets_with_bands();
+  std::erase_if(banded, [this](const QPointer<PaintedWidget>& w) { return !w || w == this; });
+  if (focus_rect_) banded.emplace_back(this);
+  if (!changed.isEmpty()) repaint(changed);
+}
+
 void clear_focus_rects(QWidget* root) {
-  if (auto* p = dynamic_cast<PaintedWidget*>(root)) p->focus_rect.reset();
-  // PaintedWidget has no meta-object of its own: findChildren<PaintedWidget*>
-  // would take every child widget for one.
-  for (QWidget* child : root->findChildren<QWidget*>())
-    if (auto* p = dynamic_cast<PaintedWidget*>(child)) p->focus_rect.reset();
+  for (const QPointer<PaintedWidget>& w : std::vector<QPointer<PaintedWidget>>(widgets_with_bands())) {
+    if (w && (w == root || root->isAncestorOf(w))) w->set_focus_rect(std::nullopt);
+  }
 }
 
 // --- labels, picture boxes, drawing panels, splitter bars ---------------------
@@ -243,9 +275,12 @@ bool Forms::has_picture(ComponentRef r) const {
 void Forms::draw_focus_rect(ComponentRef r, int x1, int y1, int x2, int y2) {
   auto* c = control_as<PaintedControl>(r);
   if (!c) return;
-  PaintedWidget* p = c->painted();
-  p->focus_rect = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
-  p->repaint();
+  c->painted()->set_focus_rect(
+      QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))));
+}
+
+void Forms::erase_focus_rect(ComponentRef r) {
+  if (auto* c = control_as<PaintedControl>(r)) c->painted()->set_focus_rect(std::nullopt);
 }
 
 }  // namespace corvane::platform

@@ -23,7 +23,11 @@ class PaintedWidget : public QWidget {
   int swatch = 0xFFFFFF;  // colour pickers
   std::function<void()> on_click;
   std::function<void(int)> on_split;  // splitter bars: the new left or top
-  std::optional<QRect> focus_rect;    // the rubber band, until the next redraw
+  // The rubber band, until the next redraw.
+  const std::optional<QRect>& focus_rect() const { return focus_rect_; }
+  // Draws the rubber band at `rect` (none: erases it) at once, repainting
+  // only the outlines of the old and the new band.
+  void set_focus_rect(std::optional<QRect> rect);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -35,6 +39,7 @@ class PaintedWidget : public QWidget {
 
  private:
   Role role_;
+  std::optional<QRect> focus_rect_;
   bool dragging_ = false;
   QPoint grab_;
 };

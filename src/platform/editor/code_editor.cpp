@@ -1,5 +1,6 @@
 #include "platform/editor/code_editor.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -100,6 +101,47 @@ int virtual_key_code(int qt_key, bool keypad) {
     if (k.qt_key == qt_key) return k.code;
   return 0;
 }
+
+// After each insertion or deletion Scintilla reports, the widget counts the
+// characters from the start of the text to it for assistive technology,
+// whether or not one listens: a change near the end of a large page would
+// cost as much as reading the page. While none is active, the editors leave
+// those reports out (so QsciScintilla's textChanged stays silent; nothing
+// here listens to it); the reports before a change still come, and the text
+// cache goes by them.
+class ChangeReports : public QAccessible::ActivationObserver {
+ public:
+  static ChangeReports& instance() {
+    // Never destroyed: the toolkit keeps observers in a list of its own.
+    static ChangeReports* reports = new ChangeReports;
+    return *reports;
+  }
+  void add(QsciScintilla* w) {
+    std::erase_if(widgets_, [](const QPointer<QsciScintilla>& p) { return !p; });
+    widgets_.emplace_back(w);
+    apply(w, QAccessible::isActive());
+  }
+  void accessibilityActiveChanged(bool active) override {
+    for (const QPointer<QsciScintilla>& w : widgets_)
+      if (w) apply(w, active);
+  }
+
+ private:
+  ChangeReports() { QAccessible::installActivationObserver(this); }
+  static void apply(QsciScintilla* w, bool active) {
+    // A report passes when it has any bit of the mask, also one that says
+    // only who made the change (user, undo, redo) or how: those bits stay
+    // out of the narrow mask, every kind of report but the two stays in.
+    const unsigned long kinds_but_after_change =
+        Sci::SC_MOD_CHANGESTYLE | Sci::SC_MOD_CHANGEFOLD | Sci::SC_MOD_CHANGEMARKER | Sci::SC_MOD_BEFOREINSERT |
+        Sci::SC_MOD_BEFOREDELETE | Sci::SC_MOD_CHANGEINDICATOR | Sci::SC_MOD_CHANGELINESTATE |
+        Sci::SC_MOD_CHANGEMARGIN | Sci::SC_MOD_CHANGEANNOTATION | Sci::SC_MOD_CONTAINER | Sci::SC_MOD_LEXERSTATE |
+        Sci::SC_MOD_INSERTCHECK | Sci::SC_MOD_CHANGETABSTOPS;
+    const unsigned long all = Sci::SC_MODEVENTMASKALL;
+    w->SendScintilla(Sci::SCI_SETMODEVENTMASK, active ? all : kinds_but_after_change);
+  }
+  std::vector<QPointer<QsciScintilla>> widgets_;
+};
 
 // The Scintilla widget. It watches itself (keys) and its viewport (mouse)
 // and reports each event to the program's handlers before Scintilla sees it.
@@ -212,6 +254,10 @@ class ScintillaWidget : public QsciScintilla {
 class CodeEditorState {
  public:
   QPointer<ScintillaWidget> w;
+  // The text in GB2312 as last read or told, while the text has not changed
+  // since: reading a large page converts it only after it changed.
+  std::optional<Text> gb_text;
+  bool gb_text_known = false;
 
   long send(unsigned int msg, unsigned long wparam = 0, long lparam = 0) const {
     return w ? w->SendScintilla(msg, wparam, lparam) : 0;
@@ -234,6 +280,19 @@ class CodeEditorState {
 
 CodeEditor::CodeEditor(QWidget* parent) : state_(std::make_unique<CodeEditorState>()) {
   state_->w = new ScintillaWidget(parent);
+  ChangeReports::instance().add(state_->w);
+  // Every change is reported before it is made (also while the reports after
+  // it are left out), synchronously, undo and redo included.
+  CodeEditorState* st = state_.get();
+  QObject::connect(state_->w, &QsciScintillaBase::SCN_MODIFIED, state_->w,
+                   [st](int, int type, const char*, int, int, int, int, int, int, int) {
+                     constexpr int kTextChanges = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE |
+                                                  Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT;
+                     if (type & kTextChanges) {
+                       st->gb_text_known = false;
+                       st->gb_text.reset();
+                     }
+                   });
 }
 
 CodeEditor::~CodeEditor() { delete state_->w.data(); }
@@ -241,7 +300,21 @@ CodeEditor::~CodeEditor() { delete state_->w.data(); }
 QWidget* CodeEditor::widget() const { return state_->w.data(); }
 
 std::optional<Text> CodeEditor::text() const {
-  return transcode_bytes(utf8_text(), "UTF-8", "GB2312");
+  if (!state_->gb_text_known) {
+    state_->gb_text = transcode_bytes(utf8_text(), "UTF-8", "GB2312");
+    state_->gb_text_known = state_->w != nullptr;
+  }
+  return state_->gb_text;
+}
+
+bool CodeEditor::text_known_as(std::string_view gb_text) const {
+  return state_->gb_text_known && state_->gb_text && *state_->gb_text == gb_text;
+}
+
+void CodeEditor::remember_text(Text gb_text) {
+  if (!state_->w) return;
+  state_->gb_text = std::move(gb_text);
+  state_->gb_text_known = true;
 }
 
 bool CodeEditor::set_text(std::string_view gb_text) {

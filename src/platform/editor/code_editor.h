@@ -97,6 +97,13 @@ class CodeEditor {
   // --- Whole text ---------------------------------------------------------
   // The text in GB2312; nullopt when it holds a character GBK cannot store.
   std::optional<Text> text() const;
+  // Tells the editor its whole text in GB2312, as a caller that has just
+  // written it knows it, so that text() need not convert it again until
+  // the text changes.
+  void remember_text(Text gb_text);
+  // Whether the text, read or told since its last change, is `gb_text`
+  // (false when it is not known without converting it).
+  bool text_known_as(std::string_view gb_text) const;
   // Replaces the whole text (one undo step, caret at 0). False, and nothing
   // changes, when `gb_text` does not convert to UTF-8.
   bool set_text(std::string_view gb_text);

@@ -18,7 +18,7 @@
 #include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
 #include "editors/find_window.h"
-#include "editors/html_editor.h"
+#include "editors/hint_editors.h"
 #include "editors/palettes.h"
 #include "events/event_choice.h"
 #include "model/program_state.h"
@@ -237,7 +237,7 @@ void bind_program_handlers(Forms& f) {
   project::bind_design_document(f);
   project::bind_dialect_documents(f);
   events::bind_event_list(f);
-  editors::bind_html_editor_hints(f);
+  editors::bind_hint_editors(f);
   editors::bind_palettes(f);
   editors::bind_edit_commands(f);
   editors::bind_find_window(f);

@@ -584,9 +584,10 @@ TEST(ReferenceDocs, JavascriptNodesFindEntries) {
   EXPECT_EQ(without, (std::vector<std::string>{"访问过的地址", "事件", "运算符", "特殊字符", "语句", "函数"}));
 }
 
-// Reports how many descriptions are still to be written, per file; a marker
-// is only ever whole.
+// No description is left to be written, but in the files still being
+// written, whose count is reported; a marker is only ever whole.
 TEST(ReferenceDocs, PlaceholdersLeft) {
+  const std::set<std::string_view> being_written = {"javascript_language"};
   const Text marker = gb("【待写】"), opening = gb("【待");
   int total = 0;
   for (const DataFile& f : reference_data_files()) {
@@ -594,6 +595,9 @@ TEST(ReferenceDocs, PlaceholdersLeft) {
     for (int at = search_text(f.text, marker); at > 0; at = search_text(f.text, marker, at + 1)) ++count;
     for (int at = search_text(f.text, opening); at > 0; at = search_text(f.text, opening, at + 1)) ++openings;
     EXPECT_EQ(openings, count) << f.name << ": a marker is cut";
+    if (!being_written.count(f.name)) {
+      EXPECT_EQ(count, 0) << f.name << ": descriptions left to write";
+    }
     if (count) std::printf("placeholders left in %s.txt: %d\n", std::string(f.name).c_str(), count);
     total += count;
   }

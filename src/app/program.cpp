@@ -20,6 +20,7 @@
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "project/design_document.h"
+#include "properties/grid_edit.h"
 #include "project/start_page.h"
 #include "reference/library_docs.h"
 #include "reference/reference_tree.h"
@@ -236,6 +237,7 @@ void bind_program_handlers(Forms& f) {
   editors::bind_html_editor_hints(f);
   editors::bind_palettes(f);
   reference::bind_library_tree(f);
+  properties::bind_property_grid(f);
 }
 
 void start_program(Forms& f, const Text& run_dir) {

@@ -5,13 +5,17 @@
 #include "app/interface_colours.h"
 #include "app/layout.h"
 #include "app/project_tabs.h"
+#include "app/shell_commands.h"
 #include "app/shell_logic.h"
 #include "app/toolbar2.h"
 #include "app/ui.h"
 #include "designer/canvas.h"
+#include "designer/component_menu.h"
 #include "designer/designer_window.h"
 #include "designer/selection_handlers.h"
+#include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
+#include "editors/find_window.h"
 #include "editors/html_editor.h"
 #include "editors/palettes.h"
 #include "events/event_choice.h"
@@ -228,6 +232,7 @@ void bind_program_handlers(Forms& f) {
   designer::bind_designer_window(f);
   designer::bind_design_surface(f);
   designer::bind_canvas(f);
+  designer::bind_component_menu(f);
   bind_layout_handlers(f);
   bind_project_tabs(f);
   bind_toolbar2(f);
@@ -236,6 +241,9 @@ void bind_program_handlers(Forms& f) {
   events::bind_event_list(f);
   editors::bind_html_editor_hints(f);
   editors::bind_palettes(f);
+  editors::bind_edit_commands(f);
+  editors::bind_find_window(f);
+  bind_shell_commands(f);
   reference::bind_library_tree(f);
   properties::bind_property_grid(f);
 }

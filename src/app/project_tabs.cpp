@@ -112,6 +112,12 @@ void choose_dialect_page(Forms& f, int page) {
 
 }  // namespace
 
+std::string_view dialect_editor_name(std::string_view dialect) {
+  for (const DialectPage& p : kPages)
+    if (p.dialect == dialect) return p.editor;
+  return {};
+}
+
 void lay_out_design_view(Forms& f) { place_designer_over_tabs(f, 32, 18); }
 
 void place_designer_window(Forms& f, int top_offset, int box_gap) {

@@ -4,9 +4,15 @@
 // designer window.
 #pragma once
 
+#include <string_view>
+
 #include "platform/forms.h"
 
 namespace corvane::app {
+
+// The code editor of a dialect ("HTML", "CSS", "JS", "ASP", "VS", "PHP"):
+// its control's name (UTF-8); "" for any other dialect.
+std::string_view dialect_editor_name(std::string_view dialect);
 
 // The page-changed handler: reads the current page; a page other than 0 to
 // 5 does nothing.

@@ -73,6 +73,23 @@ std::string_view html_tag_name_text() { return texts::html_tag_names(); }
 
 Text examples_folder_text(const Text& run_dir) { return run_dir + GB("/例程/"); }
 
+Text test_folder_text(const Text& run_dir) { return run_dir + GB("/测试程序"); }
+
+FolderRenewal renew_folder(const Text& folder) {
+  const auto dir = to_fs_path(folder);
+  if (!dir) return FolderRenewal::removal_failed;
+  std::error_code error;
+  // Nothing there (a missing parent included) is nothing to remove.
+  if (std::filesystem::symlink_status(*dir, error).type() != std::filesystem::file_type::not_found) {
+    if (error) return FolderRenewal::removal_failed;
+    std::filesystem::remove_all(*dir, error);
+    if (error) return FolderRenewal::removal_failed;
+  }
+  std::filesystem::create_directories(*dir, error);
+  if (error || !std::filesystem::is_directory(*dir, error)) return FolderRenewal::creation_failed;
+  return FolderRenewal::renewed;
+}
+
 std::optional<std::filesystem::path> to_fs_path(const Text& gb_path) {
   auto converted = transcode_bytes(gb_path, "GB2312", "UTF-8");
   if (!converted) return std::nullopt;

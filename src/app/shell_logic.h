@@ -88,6 +88,19 @@ struct ExamplesListing {
 // held in GB2312 is skipped: the program could not name it.
 ExamplesListing list_examples_folder(const Text& folder);
 
+// --- Test folder ---------------------------------------------------------------
+
+// The test folder as the program names it: the run directory followed by
+// "/测试程序" (GB2312).
+Text test_folder_text(const Text& run_dir);
+
+enum class FolderRenewal { renewed, removal_failed, creation_failed };
+
+// Removes the folder with everything in it and creates it again, empty; a
+// missing folder is only created. `renewed` only when the folder exists
+// afterwards.
+FolderRenewal renew_folder(const Text& folder);
+
 // --- File paths --------------------------------------------------------------
 
 // A GB2312 path text as a file-system path (UTF-8 on disk); nullopt when it

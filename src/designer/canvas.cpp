@@ -2,6 +2,7 @@
 
 #include "app/page_properties.h"
 #include "app/ui.h"
+#include "designer/component_menu.h"
 #include "designer/handles.h"
 #include "designer/placement.h"
 #include "designer/selection.h"
@@ -66,7 +67,7 @@ void cancel_tool_or_open_component_menu(Forms& f) {
   if (any_tool_not_normal(f)) {
     set_all_tools_normal(f);
   } else {
-    f.popup_menu(app::designer_control(f, "组件操作"));
+    open_component_menu(f, false);
   }
   f.set_int(app::kDesignerWindowRef, Prop::mouse_pointer, 0);
 }

@@ -21,7 +21,8 @@ void arm_placement_and_select_page(platform::Forms& forms, int x, int y);
 void draw_placement_rubber_band(platform::Forms& forms, int x, int y);
 
 // Right press: hides the handles; an armed tool is cancelled (every tool in
-// the normal look), otherwise the menu "组件操作" pops up. The designer
+// the normal look), otherwise the menu "组件操作" pops up with its two paste
+// items (no component is selected there to act on). The designer
 // window gets its default pointer back either way.
 void cancel_tool_or_open_component_menu(platform::Forms& forms);
 

@@ -54,12 +54,12 @@ PlacementValues placement_values(Forms& f, ComponentKind kind, ComponentRef ref,
   return v;
 }
 
-// The new component becomes the selection, as a left press on it would
-// make it: the property grid already shows it, so the next property edit
-// must reach it, not the page.
-void select_placed_component(Forms& f, ComponentKind kind, ComponentRef ref, const Text& name) {
+}  // namespace
+
+void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
+  if (!f.is_live(ref)) return;
   ProgramState& s = state();
-  s.selected_name = name;
+  s.selected_name = page_source_name(f, kind, ref);
   s.selected_ref = ref;
   s.selected_kind = kind_index(kind);
   s.selected_hwnd = f.hwnd(ref);
@@ -70,7 +70,16 @@ void select_placed_component(Forms& f, ComponentKind kind, ComponentRef ref, con
   events::list_events(f, kind);
 }
 
-}  // namespace
+Text page_source_name(Forms& f, ComponentKind kind, ComponentRef ref) {
+  if (kind == ComponentKind::radio_button || kind == ComponentKind::check_box) return f.get_text(ref, Prop::caption);
+  return component_name(kind, f.get_int(ref, Prop::tag));
+}
+
+void append_first_record(Forms& f, ComponentKind kind, ComponentRef ref, RecordOrigin origin) {
+  const int number = f.get_int(ref, Prop::tag);
+  state().design.records_of(kind).push_back(
+      build_design_record(kind, placement_values(f, kind, ref, number), origin));
+}
 
 PlacementRect placement_rect(int press_x, int press_y, int release_x, int release_y) {
   // In 64 bits: a release far outside the canvas must not overflow.
@@ -100,18 +109,27 @@ ComponentRef create_numbered_component(Forms& f, ComponentKind kind, int number,
   return ref;
 }
 
-ComponentRef create_component(Forms& f, ComponentKind kind, const PlacementRect& rect) {
+ComponentRef create_next_component(Forms& f, ComponentKind kind, const PlacementRect& rect) {
   ProgramState& s = state();
-  // 1 to 4: the number, the kind's current component and its list; placed,
-  // sized, shown, numbered.
+  // The number, the kind's current component and its list; placed, sized,
+  // shown, numbered. The counter counts only a component that exists.
   const int number = s.design.counter[kind_index(kind)] + 1;
   const ComponentRef ref = create_numbered_component(f, kind, number, rect);
   if (!f.is_live(ref)) return {};
   s.design.counter[kind_index(kind)] = number;
-  // 5. The kind's own step.
-  const ComponentRef canvas = app::designer_control(f, "窗口画板");
+  // The kind's own step.
   if (captioned(kind)) f.set_text(ref, Prop::caption, component_name(kind, number));
-  if (kind == ComponentKind::combo_box) f.redraw(canvas);
+  if (kind == ComponentKind::combo_box) f.redraw(app::designer_control(f, "窗口画板"));
+  return ref;
+}
+
+ComponentRef create_component(Forms& f, ComponentKind kind, const PlacementRect& rect) {
+  ProgramState& s = state();
+  // 1 to 5.
+  const ComponentRef ref = create_next_component(f, kind, rect);
+  if (!f.is_live(ref)) return {};
+  const int number = f.get_int(ref, Prop::tag);
+  const ComponentRef canvas = app::designer_control(f, "窗口画板");
   // 6, 7. One press on a tool places one component.
   f.set_int(tool_control(f, kind), Prop::border_style, kToolNormalLook);
   f.set_int(canvas, Prop::mouse_pointer, 0);
@@ -122,7 +140,7 @@ ComponentRef create_component(Forms& f, ComponentKind kind, const PlacementRect&
   // 8 to 10: the grid, the combo box's items, the design record.
   properties::fill_properties(f, kind, ref);
   if (kind == ComponentKind::combo_box) s.design.combo_items.push_back(new_combo_items_entry(number));
-  s.design.records_of(kind).push_back(build_design_record(kind, placement_values(f, kind, ref, number)));
+  append_first_record(f, kind, ref, RecordOrigin::placement);
   return ref;
 }
 
@@ -169,10 +187,8 @@ void place_new_component(Forms& f, int x, int y) {
     const PlacementRect rect = placement_rect(s.place_press_x, s.place_press_y, x, y);
     const ComponentRef ref = create_component(f, *kind, rect);
     if (f.is_live(ref)) {
-      const Text name = captioned(*kind) ? f.get_text(ref, Prop::caption)
-                                         : component_name(*kind, f.get_int(ref, Prop::tag));
-      select_placed_component(f, *kind, ref, name);
-      insert_placed_component_code(f, *kind, name);
+      select_new_component(f, *kind, ref);
+      insert_placed_component_code(f, *kind, page_source_name(f, *kind, ref));
     }
   }
   // 7. On every path.

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "model/design_records.h"
 #include "model/kinds.h"
 #include "platform/forms.h"
 
@@ -29,6 +30,27 @@ PlacementRect placement_rect(int press_x, int press_y, int release_x, int releas
 // of the template, lists, own properties, grid, design record, selection)
 // and returns it; {0, 0} when the template cannot be copied.
 ComponentRef create_component(platform::Forms& forms, ComponentKind kind, const PlacementRect& rect);
+
+// The kind's next-numbered component in `rect`: the counter raised, a copy
+// of the template appended to the kind's list as its current component,
+// placed, shown, numbered and captioned ("标签3"); the property grid, the
+// records and the selection are the caller's. {0, 0}, with no list or
+// counter changed, when the template cannot be copied.
+ComponentRef create_next_component(platform::Forms& forms, ComponentKind kind, const PlacementRect& rect);
+
+// Appends the first design record of the new component `ref`, read from
+// it and from what the kind's grid fill left behind.
+void append_first_record(platform::Forms& forms, ComponentKind kind, ComponentRef ref, RecordOrigin origin);
+
+// The name of a component in the page source: the caption of a radio
+// button or check box (which starts as its kind word and number), else the
+// kind word and number.
+Text page_source_name(platform::Forms& forms, ComponentKind kind, ComponentRef ref);
+
+// The new component becomes the selection, as a left press on it would make
+// it (handles, event list): the property grid shows it, so the next
+// property edit must reach it.
+void select_new_component(platform::Forms& forms, ComponentKind kind, ComponentRef ref);
 
 // The component a design file names: a copy of the kind's template under
 // `number` (its tag; the kind's counter is left alone), appended to the

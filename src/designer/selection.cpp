@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ui.h"
+#include "designer/component_menu.h"
 #include "designer/handles.h"
 #include "events/event_lists.h"
 #include "model/program_state.h"
@@ -101,7 +102,7 @@ void open_menu_for_component(Forms& f, ComponentKind kind, ComponentRef pressed)
   if (kind != ComponentKind::rectangle_bar) place_handles(f, pressed);
   set_selection(f, kind, pressed, right_press_name(f, kind, pressed));
   properties::fill_properties(f, kind, pressed);
-  f.popup_menu(app::designer_control(f, "组件操作"));
+  open_component_menu(f, true);
 }
 
 }  // namespace corvane::designer

@@ -31,6 +31,8 @@ enum : int {
   kSaveItems = 140,
   kSaveAsItems = 150,
   kCompileMenu = 160,   // 编译, with its items and the six compile dialogs
+  kEditMenu = 180,      // 功能
+  kPositionMenu = 200,  // 查看功能
   kPaletteControls = 400,  // the palettes' inner controls, ten numbers each
 };
 
@@ -52,7 +54,7 @@ WindowDef build() {
   // each picture.
   c.push_back({.number = kToolbar1, .name = "工具条1", .kind = K::toolbar,
                .left = 0, .top = 26, .width = 1024, .height = 28,
-               .items = {"新建", "打开", "保存", "另存", "全选", "剪切", "粘贴", "复制", "撤销",
+               .items = {"新建", "打开", "保存", "另存", "全选", "剪切", "复制", "粘贴", "撤销",
                          "重复", "查找", "", "", "", "编译", ""},
                .tips = {"新建(Ctlr+X)", "打开(Ctlr+D)", "打开(Ctlr+B)", "另存为(Ctlr+L)",
                         "全部选中", "剪切", "复制", "粘贴", "撤销", "重复", "查找文本", "", "",
@@ -291,6 +293,27 @@ WindowDef build() {
   item = kHistoryMenu + 1;
   for (std::string_view name : {"查看测试程序", "清除测试程序"}) {
     c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kHistoryMenu,
+                 .caption = name});
+  }
+  // The editor menus: edit commands, and position queries on the HTML editor.
+  c.push_back({.number = kEditMenu, .name = "功能", .kind = K::menu_item, .caption = "功能",
+               .visible = false});
+  item = kEditMenu + 1;
+  for (std::string_view name : {"复制", "粘贴", "全选", "剪切", "删除", "撤销", "重复"}) {
+    c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kEditMenu,
+                 .caption = name});
+  }
+  c.push_back({.number = item++, .name = "功能分隔线", .kind = K::menu_item, .parent = kEditMenu,
+               .caption = "-"});
+  for (std::string_view name : {"屏蔽", "解除屏蔽", "到首行", "到尾行"}) {
+    c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kEditMenu,
+                 .caption = name});
+  }
+  c.push_back({.number = kPositionMenu, .name = "查看功能", .kind = K::menu_item,
+               .caption = "查看功能", .visible = false});
+  item = kPositionMenu + 1;
+  for (std::string_view name : {"取当前位置", "取选择位置", "取行开始位置", "取行结束位置"}) {
+    c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kPositionMenu,
                  .caption = name});
   }
   return w;

@@ -10,5 +10,6 @@ const WindowDef& designer_window_def();  // window 2
 const WindowDef& help_window_def();      // window 3
 const WindowDef& release_history_window_def();  // window 4
 const WindowDef& combo_items_window_def();      // window 6
+const WindowDef& find_window_def();      // window 7
 
 }  // namespace corvane::forms

@@ -52,9 +52,19 @@ const std::array<std::vector<Text>, kComponentKindCount>& placement_defaults() {
   return texts;
 }
 
+// The last default of a pasted component, where it differs from a placed one's.
+const Text* paste_tail(ComponentKind kind) {
+  switch (kind) {
+    case ComponentKind::table:
+    case ComponentKind::rectangle_bar: return &GB("#000000");
+    case ComponentKind::combo_box: return &GB("项目1");
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
-Text build_design_record(ComponentKind kind, const PlacementValues& v) {
+Text build_design_record(ComponentKind kind, const PlacementValues& v, RecordOrigin origin) {
   const PlacementLayout& layout = placement_layouts()[kind_index(kind)];
   std::vector<Text> fields;
   fields.push_back(component_name(kind, v.number));
@@ -68,6 +78,8 @@ Text build_design_record(ComponentKind kind, const PlacementValues& v) {
   if (layout.visible) fields.push_back(GB("真"));
   if (layout.input_mode) fields.push_back(v.input_mode);
   for (const Text& d : placement_defaults()[kind_index(kind)]) fields.push_back(d);
+  if (origin == RecordOrigin::paste)
+    if (const Text* tail = paste_tail(kind)) fields.back() = *tail;
 
   Text record;
   for (size_t i = 0; i < fields.size(); ++i) {

@@ -31,9 +31,16 @@ struct PlacementValues {
   int row_height = 0, column_width = 0, row_count = 0, column_count = 0;
 };
 
-// The record a component placed from the component box starts with: its
-// own values and the kind's defaults.
-Text build_design_record(ComponentKind kind, const PlacementValues& values);
+// How a component came to be: placed from the component box or pasted.
+// A pasted table's background colour is "#000000" (placed: "#FFFFFF"), a
+// pasted combo box's title "项目1" (placed: "无标题"), a pasted rectangle
+// bar's colour "#000000" (placed: "#FFFFFF").
+enum class RecordOrigin { placement, paste };
+
+// The record a new component starts with: its own values and the kind's
+// defaults.
+Text build_design_record(ComponentKind kind, const PlacementValues& values,
+                         RecordOrigin origin = RecordOrigin::placement);
 
 // The property grid's rows, header included: the longest kind (the table)
 // fills rows 0 to 16.

@@ -325,6 +325,17 @@ bool Forms::Impl::app_filter(QWidget* w, QEvent* e) {
     e->accept();
     return true;
   }
+  if (t == QEvent::ContextMenu) {
+    // A control whose right press the program handles (a design component
+    // opens "组件操作") shows no menu of its own besides, nor do its parts
+    // (a text area, a scroll bar).
+    for (QObject* o = w; o; o = o->parent()) {
+      const auto it = refs.find(o);
+      if (it == refs.end()) continue;
+      return handlers.find(it->second, EventKind::right_down) != nullptr;
+    }
+    return false;
+  }
   if (t == QEvent::KeyPress && !hot_keys.empty()) {
     auto* ke = static_cast<QKeyEvent*>(e);
     if ((ke->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;

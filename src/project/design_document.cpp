@@ -288,7 +288,11 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   set_visible(f, editor_ref, true);
   set_visible(f, main_control(f, "组件箱_分组框"), false);
   f.set_int(editor_ref, Prop::width, app::tab_page_editor_width(f));
-  if (editor) editor->set_text(d.code);  // checked to convert when the file was read
+  if (editor) {
+    editor->set_text(d.code);  // checked to convert when the file was read
+    // An opened document starts its own history: undo never empties it.
+    editor->clear_undo_history();
+  }
   // 6. The counters.
   s.design.counter = d.counters;
   // 7. The page selected, its rows and its events shown.
@@ -366,14 +370,6 @@ void bind_design_document(Forms& f) {
   choose_file_item(f, "打开.QeHTML", open_html_file);
   choose_file_item(f, "保存.QeHTML", [](Forms& forms) { save_html_file(forms); });
   choose_file_item(f, "另存为.QeHTML", [](Forms& forms) { save_html_file_as(forms); });
-  // Button 0 starts a new document; 1 to 3 pop up the open, save and
-  // save-as menus.
-  f.bind(app::kMainWindow, gb("工具条1"), platform::EventKind::toolbar_clicked,
-         [&f](platform::EventArgs& a) {
-           static const std::string_view menus[] = {"打开", "保存", "另存为"};
-           if (a.index == 0) new_document(f);
-           if (a.index >= 1 && a.index <= 3) f.popup_menu(main_control(f, menus[a.index - 1]));
-         });
 }
 
 }  // namespace corvane::project

@@ -55,8 +55,7 @@ void mark_html_document_saved(platform::Forms& forms);
 // the save succeeded; No goes on; Cancel stays. True to go on.
 bool confirm_leaving_html_document(platform::Forms& forms);
 
-// Binds the open, save and save-as items, the toolbar buttons that pop up
-// their menus, "退出" and the main window's close.
+// Binds the open, save and save-as items of the QeHTML document.
 void bind_design_document(platform::Forms& forms);
 
 }  // namespace corvane::project

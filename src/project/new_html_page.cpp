@@ -9,6 +9,7 @@
 #include "designer/clear_surface.h"
 #include "designer/page_source.h"
 #include "designer/selection.h"
+#include "editors/editor_setup.h"
 #include "events/event_lists.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
@@ -78,6 +79,11 @@ void new_html_page(Forms& f) {
     show_html_project(f);
     set_visible(f, main_control(f, "HTML_代码编辑框"), true);
     return;
+  }
+  // A new page starts its own history: undo never brings back the old one.
+  if (platform::CodeEditor* editor = f.editor(main_control(f, "HTML_代码编辑框"))) {
+    editor->clear_undo_history();
+    editors::refresh_undo_buttons(f, *editor);
   }
   // 3 to 6. A new page has no place yet: its first save asks for a folder.
   s.html_file_path.clear();

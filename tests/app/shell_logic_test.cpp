@@ -131,5 +131,27 @@ TEST_F(ExamplesFolder, MissingEmptyOrUnnameableGivesNothing) {
   EXPECT_TRUE(l.listed_names.empty());
 }
 
+// Renewing the test folder: what it held is gone and the folder is there,
+// whether it existed or not; a place where no folder can be made fails.
+TEST_F(ExamplesFolder, RenewingTheTestFolder) {
+  const Text folder = test_folder_text(run_dir());
+  EXPECT_EQ(folder, run_dir() + gb("/测试程序"));
+  const std::filesystem::path dir = root_ / "测试程序";
+  std::filesystem::create_directories(dir / "sub");
+  std::ofstream(dir / "sub" / "a.html") << "x";
+  std::ofstream(dir / "Corvane动态测试.html") << "x";
+  EXPECT_EQ(renew_folder(folder), FolderRenewal::renewed);
+  EXPECT_TRUE(std::filesystem::is_directory(dir));
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(renew_folder(folder), FolderRenewal::renewed);
+  EXPECT_TRUE(std::filesystem::is_directory(dir));
+
+  std::ofstream(root_ / "file") << "x";
+  EXPECT_EQ(renew_folder(test_folder_text(run_dir() + "/file")), FolderRenewal::creation_failed);
+  EXPECT_TRUE(std::filesystem::is_regular_file(root_ / "file"));
+}
+
 }  // namespace
 }  // namespace corvane::app

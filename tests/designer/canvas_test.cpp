@@ -93,13 +93,13 @@ TEST_F(Canvas, ARightPressCancelsAnArmedToolAndOpensNoMenu) {
   // Cancelled: a band now places nothing.
   driver_->drag(canvas(), 20, 20, 80, 60);
   EXPECT_TRUE(state().design.components_of(ComponentKind::picture_box).empty());
-  // With no tool armed the next right press opens "组件操作".
+  // With no tool armed the next right press opens "组件操作" with its paste
+  // items.
   driver_->right_press(canvas(), 200, 100);
   driver_->right_release(canvas(), 200, 100);
   const auto menus = services_.requests_of(ScriptedServices::RequestKind::popup_menu);
   ASSERT_EQ(menus.size(), 1u);
-  EXPECT_EQ(menus[0].items, (std::vector<Text>{gb("复制组件"), gb("粘贴组件"), gb("删除组件"), gb("锁住组件"),
-                                               gb("解锁组件"), gb("粘贴外部文本")}));
+  EXPECT_EQ(menus[0].items, (std::vector<Text>{gb("粘贴组件"), gb("粘贴外部文本")}));
 }
 
 TEST_F(Canvas, TheRightPressHidesTheHandlesAndKeepsTheSelection) {

@@ -18,7 +18,7 @@ const ControlDef* find(const WindowDef& w, std::string_view name) {
 
 TEST(WindowDef, WindowsByNumber) {
   const std::pair<int, std::string_view> windows[] = {
-      {1, "Corvane2.8"}, {2, "无标题"}, {3, "帮助窗口"}, {4, "升级报告"}};
+      {1, "Corvane2.8"}, {2, "无标题"}, {3, "帮助窗口"}, {4, "升级报告"}, {7, "查找"}};
   for (auto [number, caption] : windows) {
     ASSERT_NE(window_def(number), nullptr) << number;
     EXPECT_EQ(window_def(number)->number, number);
@@ -31,7 +31,7 @@ TEST(WindowDef, WindowsByNumber) {
 // Names and numbers are unique, numbers are positive, every parent exists
 // and every sub-page is one its tab control has.
 TEST(WindowDef, NamesNumbersAndParentsAreConsistent) {
-  for (int number : {1, 2, 3, 4}) {
+  for (int number : {1, 2, 3, 4, 7}) {
     const WindowDef& w = *window_def(number);
     SCOPED_TRACE(number);
     std::set<std::string_view> names;

@@ -313,6 +313,14 @@ TEST_F(CodeEditorTest, UndoAndRedoAvailability) {
   editor.redo();
   EXPECT_EQ(editor.utf8_text(), "abcd");
   EXPECT_FALSE(editor.can_redo());
+
+  // A cleared history keeps the text and offers neither.
+  editor.undo();
+  editor.clear_undo_history();
+  EXPECT_FALSE(editor.can_undo());
+  EXPECT_FALSE(editor.can_redo());
+  editor.undo();
+  EXPECT_EQ(editor.utf8_text(), "abc");
 }
 
 // --- Search ----------------------------------------------------------------------------
@@ -362,6 +370,30 @@ TEST_F(CodeEditorTest, SearchNextAndPreviousStartAtTheUnmovedAnchor) {
   EXPECT_EQ(editor.search_next(kFindMatchCase, "ABC"), -1);
   // Backward from the start of the text finds nothing.
   EXPECT_EQ(editor.search_prev(kFindMatchCase, "abc"), -1);
+}
+
+TEST_F(CodeEditorTest, SearchAnchorMovesWithoutTouchingTheSelection) {
+  // 0        9  12       21
+  // 中文 ab 中文 ab
+  editor.set_utf8_text("中文 ab 中文 ab");
+  editor.set_selection(7, 9);
+  editor.set_search_anchor(11);  // inside the second 中: its start, 10
+  EXPECT_EQ(editor.selection_start(), 7);
+  EXPECT_EQ(editor.selection_end(), 9);
+  EXPECT_EQ(editor.search_next(kFindMatchCase, "中文"), 10);
+  EXPECT_EQ(editor.selection_start(), 10);
+  EXPECT_EQ(editor.selection_end(), 16);
+  editor.set_search_anchor(10);
+  EXPECT_EQ(editor.search_prev(kFindMatchCase, "中文"), 0);
+  EXPECT_EQ(editor.search_next(kFindMatchCase, "中文"), 10);
+  // Nothing found: the selection stays as the last match left it.
+  editor.set_search_anchor(16);
+  EXPECT_EQ(editor.search_next(kFindMatchCase, "中文"), -1);
+  EXPECT_EQ(editor.selection_start(), 10);
+  EXPECT_EQ(editor.selection_end(), 16);
+  // Beyond the text: the anchor is the end.
+  editor.set_search_anchor(500);
+  EXPECT_EQ(editor.search_prev(kFindMatchCase, "ab"), 17);
 }
 
 // --- Colouring ---------------------------------------------------------------------------

@@ -156,6 +156,12 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   EXPECT_TRUE(s.event_marks.empty());
   EXPECT_EQ(s.selected_name, gb("开发窗口"));
   EXPECT_EQ(s.current_dialect, "HTML");
+  // The opened page is where undo stops: both buttons grey, and undo keeps it.
+  EXPECT_FALSE(editor().can_undo());
+  EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 8), 4);
+  EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 9), 4);
+  editor().undo();
+  EXPECT_EQ(snapshot(*forms_), before);
   // Numbering goes on after the highest number.
   const ComponentRef label = place(ComponentKind::label, 400, 300);
   EXPECT_EQ(forms_->get_int(label, Prop::tag), 3);

@@ -229,6 +229,10 @@ TEST_F(StartPage, YesClearsTheEditorAndTheDesign) {
   EXPECT_EQ(asked[0].buttons, platform::Buttons::yes_no_cancel);
   EXPECT_EQ(asked[0].icon, platform::Icon::warning);
   EXPECT_EQ(editor().length(), 0);
+  // Undo does not bring the old page back.
+  EXPECT_FALSE(editor().can_undo());
+  editor().undo();
+  EXPECT_EQ(editor().length(), 0);
   EXPECT_FALSE(forms_->is_live(label));
   EXPECT_TRUE(state().design.components_of(ComponentKind::label).empty());
   EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), gb("无标题"));

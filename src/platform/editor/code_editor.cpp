@@ -404,6 +404,7 @@ void CodeEditor::undo() { state_->send(Sci::SCI_UNDO); }
 void CodeEditor::redo() { state_->send(Sci::SCI_REDO); }
 bool CodeEditor::can_undo() const { return state_->send(Sci::SCI_CANUNDO) != 0; }
 bool CodeEditor::can_redo() const { return state_->send(Sci::SCI_CANREDO) != 0; }
+void CodeEditor::clear_undo_history() { state_->send(Sci::SCI_EMPTYUNDOBUFFER); }
 
 int CodeEditor::caret() const { return static_cast<int>(state_->send(Sci::SCI_GETCURRENTPOS)); }
 int CodeEditor::selection_start() const {
@@ -464,6 +465,20 @@ int CodeEditor::search_prev(int flags, std::string_view utf8) {
   const long found =
       state_->send_text(Sci::SCI_SEARCHPREV, static_cast<unsigned long>(flags), pattern.c_str());
   return found < 0 ? -1 : static_cast<int>(found);
+}
+
+void CodeEditor::set_search_anchor(int position) {
+  // Scintilla anchors at the selection's start: an empty selection at the
+  // position for that moment, then the selection as it was. Neither write
+  // scrolls.
+  const long anchor = state_->send(Sci::SCI_GETANCHOR);
+  const long caret = state_->send(Sci::SCI_GETCURRENTPOS);
+  const long at = state_->character_start(std::clamp(position, 0, length()));
+  state_->send(Sci::SCI_SETANCHOR, static_cast<unsigned long>(at));
+  state_->send(Sci::SCI_SETCURRENTPOS, static_cast<unsigned long>(at));
+  state_->send(Sci::SCI_SEARCHANCHOR);
+  state_->send(Sci::SCI_SETANCHOR, static_cast<unsigned long>(anchor));
+  state_->send(Sci::SCI_SETCURRENTPOS, static_cast<unsigned long>(caret));
 }
 
 void CodeEditor::set_lexer(int lexer_id) {

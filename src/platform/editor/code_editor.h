@@ -139,6 +139,9 @@ class CodeEditor {
   void redo();
   bool can_undo() const;
   bool can_redo() const;
+  // Forgets the undo and redo history: the text as it stands is where undo
+  // stops.
+  void clear_undo_history();
 
   // --- Caret, selection, lines -------------------------------------------------
   int caret() const;
@@ -158,10 +161,14 @@ class CodeEditor {
   // --- Search -----------------------------------------------------------------
   // Finds `utf8` between two positions (start > end searches backward).
   EditorRange find_text(int start, int end, std::string_view utf8, int flags) const;
-  // Scintilla's search from its search anchor (never set by the program);
-  // selects the match and returns its start, or -1.
+  // Scintilla's search from its search anchor, forward to the end or
+  // backward to the start; selects the match and returns its start, or -1
+  // (the selection stays then).
   int search_next(int flags, std::string_view utf8);
   int search_prev(int flags, std::string_view utf8);
+  // Puts the search anchor at `position` (moved back to a character's
+  // start); the selection, the caret and the scroll stay.
+  void set_search_anchor(int position);
 
   // --- Margin -------------------------------------------------------------------
   // Margin 0 becomes a line-number margin `pixels` wide (0 hides it; a

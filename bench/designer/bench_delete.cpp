@@ -1,0 +1,99 @@
+// Deleting one component through the menu handler on a page of 1,000
+// components, in both modes with dynamic generation on: the model, the
+// property grid, the removal of its code from the page source written back
+// in place, and the live preview refresh. With the test folder missing the
+// preview file is not written (the page is still read, and in Chinese mode
+// translated, for it); BM_PreviewRefreshWithoutFolder measures that share.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/program.h"
+#include "bench_program.h"
+#include "designer/component_menu.h"
+#include "designer/page_refresh.h"
+#include "designer/placement.h"
+#include "designer/preview_design.h"
+#include "platform/editor/code_editor.h"
+#include "platform/services.h"
+
+namespace corvane::designer {
+namespace {
+
+constexpr int kComponents = 1000;
+
+struct DeleteProgram {
+  DeleteProgram() {
+    ensure_bench_application();
+    run_dir = make_bench_run_dir("delete");
+    services.set_screen_size(1280, 800);
+    forms = std::make_unique<platform::Forms>(services);
+    app::start_program(*forms, gb(run_dir.string()));
+    app::set_visible(*forms, app::kDesignerWindowRef, true);
+    testing::place_mixed_components(*forms, kComponents);
+    forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+  }
+  ~DeleteProgram() {
+    forms.reset();
+    std::filesystem::remove_all(run_dir);
+  }
+
+  platform::CodeEditor& editor() { return *forms->editor(app::main_control(*forms, "HTML_代码编辑框")); }
+
+  // The whole page of the mode in the editor; the test folder there or not.
+  void prepare(bool chinese, bool preview) {
+    forms->set_int(app::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    std::filesystem::create_directories(run_dir / "测试程序");
+    regenerate_page_and_preview(*forms);
+    if (!preview) std::filesystem::remove_all(run_dir / "测试程序");
+  }
+
+  // A new button with its code in the page, selected as a right press
+  // selects it.
+  void place_button() {
+    const ComponentRef ref = create_component(*forms, ComponentKind::button, {300, 200, 80, 30});
+    select_new_component(*forms, ComponentKind::button, ref);
+    insert_placed_component_code(*forms, ComponentKind::button, page_source_name(*forms, ComponentKind::button, ref));
+  }
+
+  std::filesystem::path run_dir;
+  platform::ScriptedServices services;
+  std::unique_ptr<platform::Forms> forms;
+};
+
+void BM_DeleteComponent(benchmark::State& state) {
+  DeleteProgram& p = bench_program<DeleteProgram>();
+  p.prepare(state.range(0) == 1, state.range(1) == 1);
+  size_t page_bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.place_button();
+    const size_t before = p.editor().utf8_text().size();
+    page_bytes = before;
+    state.ResumeTiming();
+    delete_component(*p.forms);
+    state.PauseTiming();
+    if (p.editor().utf8_text().size() >= before) state.SkipWithError("no code was removed");
+    state.ResumeTiming();
+  }
+  state.counters["page_bytes"] = static_cast<double>(page_bytes);
+}
+BENCHMARK(BM_DeleteComponent)
+    ->ArgNames({"chinese", "preview"})
+    ->ArgsProduct({{1, 0}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+// The preview's share of a delete while the test folder is missing: the
+// page read (and translated in Chinese mode) for a file that is not
+// written. A delete without its preview costs BM_DeleteComponent with
+// preview:0 less this.
+void BM_PreviewRefreshWithoutFolder(benchmark::State& state) {
+  DeleteProgram& p = bench_program<DeleteProgram>();
+  p.prepare(state.range(0) == 1, false);
+  for (auto _ : state) benchmark::DoNotOptimize(refresh_live_preview(*p.forms));
+}
+BENCHMARK(BM_PreviewRefreshWithoutFolder)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvane::designer

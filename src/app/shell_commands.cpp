@@ -1,0 +1,160 @@
+#include "app/shell_commands.h"
+
+#include <string_view>
+
+#include "app/shell_logic.h"
+#include "app/ui.h"
+#include "editors/edit_commands.h"
+#include "editors/find_window.h"
+#include "model/program_state.h"
+#include "platform/editor/code_editor.h"
+#include "platform/services.h"
+#include "project/start_page.h"
+
+namespace corvane::app {
+
+using platform::CodeEditor;
+using platform::EventArgs;
+using platform::EventKind;
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+constexpr int kDisabled = 4;
+constexpr int kUndoButton = 8, kRedoButton = 9;
+
+void set_button(Forms& f, int index, bool enabled) {
+  f.set_toolbar_button_state(main_control(f, "工具条1"), index, enabled ? 0 : kDisabled);
+}
+
+// Undo and redo ask the editor before the step: the press that takes back
+// the last step leaves its button enabled, and the next press disables it
+// and enables the other.
+void undo_step(Forms& f, CodeEditor& e) {
+  if (e.can_undo()) {
+    e.undo();
+    set_button(f, kUndoButton, true);
+  } else {
+    set_button(f, kUndoButton, false);
+    set_button(f, kRedoButton, true);
+  }
+}
+
+void redo_step(Forms& f, CodeEditor& e) {
+  if (e.can_redo()) {
+    e.redo();
+    set_button(f, kRedoButton, true);
+  } else {
+    set_button(f, kRedoButton, false);
+    set_button(f, kUndoButton, true);
+  }
+}
+
+// Buttons 4 to 9 act on the current dialect's editor.
+void edit_step(Forms& f, int index) {
+  CodeEditor* e = editors::current_dialect_editor(f);
+  if (!e) return;
+  switch (index) {
+    case 4: e->select_all(); break;
+    case 5: e->cut(); break;
+    case 6: e->copy(); break;
+    case 7: e->paste(); break;
+    case kUndoButton: undo_step(f, *e); break;
+    case kRedoButton: redo_step(f, *e); break;
+    default: break;
+  }
+}
+
+void tick_mode(Forms& f, std::string_view ticked, std::string_view unticked) {
+  f.set_int(main_control(f, ticked), Prop::checked, 1);
+  f.set_int(main_control(f, unticked), Prop::checked, 0);
+}
+
+void message(Forms& f, const Text& text) {
+  f.services().message_box(text, Text(), platform::Buttons::ok, platform::Icon::none);
+}
+
+}  // namespace
+
+void on_toolbar1_button(Forms& f, int index) {
+  static constexpr std::string_view kFileMenus[] = {"打开", "保存", "另存为"};
+  switch (index) {
+    case 0: project::new_document(f); break;
+    case 1:
+    case 2:
+    case 3: f.popup_menu(main_control(f, kFileMenus[index - 1])); break;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case kUndoButton:
+    case kRedoButton: edit_step(f, index); break;
+    case 10: editors::open_find_window(f); break;
+    case 14: f.popup_menu(main_control(f, "编译")); break;
+    default: break;
+  }
+}
+
+void on_chinese_mode_clicked(Forms& f) { tick_mode(f, "中文模式_选择框", "英文模式_选择框"); }
+void on_english_mode_clicked(Forms& f) { tick_mode(f, "英文模式_选择框", "中文模式_选择框"); }
+
+void on_code_generation_mode_clicked(Forms& f) {
+  const ComponentRef box = main_control(f, "动态代码生成_选择框");
+  f.set_text(box, Prop::caption,
+             f.get_int(box, Prop::checked) == 1 ? GB("动态代码生成") : GB("静态代码生成"));
+}
+
+void rotate_banner_text(Forms& f) {
+  static constexpr std::string_view kSlogans[] = {
+      "欢迎来到：Corvane 编程世界", "中文可视化网页开发环境", "快速，简单的开发环境",
+      "解决英文编程难的问题",       "推广编程中文化，及普及化", "Corvane交流：000-00000000",
+  };
+  int& step = state().banner_step;
+  ++step;
+  if (step >= 1 && step <= 6) f.set_text(main_control(f, "广告标签"), Prop::caption, gb(kSlogans[step - 1]));
+  if (step == 6) step = 1;
+}
+
+void run_calculator(Forms& f) { f.services().shell_open("calc.exe"); }
+void run_paint(Forms& f) { f.services().shell_open("mspaint.exe"); }
+void run_notepad(Forms& f) { f.services().shell_open("notepad.exe"); }
+
+void open_test_folder(Forms& f) { f.services().shell_open(test_folder_text(state().run_dir)); }
+
+void clear_test_folder(Forms& f) {
+  switch (renew_folder(test_folder_text(state().run_dir))) {
+    case FolderRenewal::removal_failed:
+      message(f, GB("清除测试程序失败！请用手工在 Corvane的根目录下清除。"));
+      break;
+    case FolderRenewal::creation_failed:
+      message(f, GB("重新生成（测试程序）失败！ 本目录是存放测试编译文件的，没有它将不能测试编译，"
+                    "请手工在 Corvane的根目录下，创建 测试程序 文件夹。"));
+      break;
+    case FolderRenewal::renewed: message(f, GB("亲 恭喜你 清除成功！")); break;
+  }
+}
+
+void bind_shell_commands(Forms& f) {
+  f.bind(kMainWindow, gb("工具条1"), EventKind::toolbar_clicked,
+         [&f](EventArgs& a) { on_toolbar1_button(f, a.index); });
+  const struct {
+    std::string_view control;
+    EventKind event;
+    void (*handler)(Forms&);
+  } bindings[] = {
+      {"中文模式_选择框", EventKind::clicked, on_chinese_mode_clicked},
+      {"英文模式_选择框", EventKind::clicked, on_english_mode_clicked},
+      {"动态代码生成_选择框", EventKind::clicked, on_code_generation_mode_clicked},
+      {"广告时钟", EventKind::timer, rotate_banner_text},
+      {"计算器", EventKind::menu_item, run_calculator},
+      {"画板", EventKind::menu_item, run_paint},
+      {"记事本", EventKind::menu_item, run_notepad},
+      {"查看测试程序", EventKind::menu_item, open_test_folder},
+      {"清除测试程序", EventKind::menu_item, clear_test_folder},
+  };
+  for (const auto& b : bindings)
+    f.bind(kMainWindow, gb(b.control), b.event, [&f, handler = b.handler](EventArgs&) { handler(f); });
+}
+
+}  // namespace corvane::app

@@ -1,0 +1,41 @@
+// The main window's own commands: the sixteen buttons of "工具条1", the
+// Chinese and English mode boxes, the dynamic-generation box, the rotating
+// banner, and the tools and history menus.
+#pragma once
+
+#include "platform/forms.h"
+
+namespace corvane::app {
+
+// A press on button `index` of "工具条1": 0 a new document, 1 to 3 the open,
+// save and save-as menus, 4 to 9 select all, cut, copy, paste, undo and redo
+// on the current dialect's editor, 10 the find window, 14 the compile menu;
+// the others do nothing.
+void on_toolbar1_button(platform::Forms& forms, int index);
+
+// Each mode box ticks itself and unticks the other: exactly one is ticked.
+void on_chinese_mode_clicked(platform::Forms& forms);
+void on_english_mode_clicked(platform::Forms& forms);
+// The dynamic-generation box's caption names its state: "动态代码生成"
+// ticked, "静态代码生成" not.
+void on_code_generation_mode_clicked(platform::Forms& forms);
+
+// Every tick of "广告时钟": the next slogan; the first tick shows the first
+// slogan again, then 2 to 6 and round from 2.
+void rotate_banner_text(platform::Forms& forms);
+
+// The tools menu: the desktop's calculator, paint program and text editor;
+// nothing, silently, when none can be started.
+void run_calculator(platform::Forms& forms);
+void run_paint(platform::Forms& forms);
+void run_notepad(platform::Forms& forms);
+
+// The history menu: the test folder in the desktop's file manager; clearing
+// removes everything in it and leaves it there empty, and says whether that
+// worked.
+void open_test_folder(platform::Forms& forms);
+void clear_test_folder(platform::Forms& forms);
+
+void bind_shell_commands(platform::Forms& forms);
+
+}  // namespace corvane::app

@@ -1,0 +1,158 @@
+#include "designer/component_menu.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "app/page_properties.h"
+#include "app/ui.h"
+#include "codegen/remove_code.h"
+#include "designer/handles.h"
+#include "designer/page_refresh.h"
+#include "designer/page_source.h"
+#include "designer/page_sync.h"
+#include "designer/placement.h"
+#include "designer/selection.h"
+#include "model/design_records.h"
+#include "model/program_state.h"
+#include "platform/services.h"
+#include "properties/fill_properties.h"
+
+namespace corvane::designer {
+
+using platform::EventArgs;
+using platform::EventKind;
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+// The six items in menu order (UTF-8); the paste items are the second and
+// the sixth.
+constexpr std::array<std::string_view, 6> kItems = {"复制组件", "粘贴组件", "删除组件",
+                                                    "锁住组件", "解锁组件", "粘贴外部文本"};
+
+bool is_paste_item(std::string_view item) { return item == "粘贴组件" || item == "粘贴外部文本"; }
+
+// Whether a delete of this kind hides the handles before it looks at the
+// component: every kind but labels, buttons and radio buttons.
+bool hides_handles_first(ComponentKind kind) {
+  return kind != ComponentKind::label && kind != ComponentKind::button && kind != ComponentKind::radio_button;
+}
+
+void set_lock(Forms& f, int pointer) {
+  if (const std::optional<Selection> sel = selected_component(f)) f.set_int(sel->ref, Prop::mouse_pointer, pointer);
+}
+
+}  // namespace
+
+void open_component_menu(Forms& f, bool over_component) {
+  for (std::string_view item : kItems)
+    f.set_int(app::designer_control(f, item), Prop::visible, over_component || is_paste_item(item) ? 1 : 0);
+  f.popup_menu(app::designer_control(f, "组件操作"));
+}
+
+void copy_component(Forms& f) {
+  const std::optional<Selection> sel = selected_component(f);
+  if (!sel) return;  // the buffer keeps the last copy
+  ProgramState& s = state();
+  s.copied_width = f.get_int(sel->ref, Prop::width);
+  s.copied_height = f.get_int(sel->ref, Prop::height);
+  s.copied_name = component_name(sel->kind, f.get_int(sel->ref, Prop::tag));
+}
+
+void paste_component(Forms& f) {
+  ProgramState& s = state();
+  const std::optional<ComponentKind> kind = kind_of_component_name(s.copied_name);
+  if (!kind) return;  // nothing copied yet
+  const ComponentRef ref = create_next_component(f, *kind, {1, 1, s.copied_width, s.copied_height});
+  if (!f.is_live(ref)) return;
+  // A pasted label or button shows in the grid, and so becomes the
+  // selection that the grid's edits reach.
+  const bool shown = *kind == ComponentKind::label || *kind == ComponentKind::button;
+  if (shown) properties::fill_properties(f, *kind, ref);
+  append_first_record(f, *kind, ref, RecordOrigin::paste);
+  if (shown) select_new_component(f, *kind, ref);
+  // Hand edits in the page source stay: the new component's code is
+  // inserted as a placement's is (an empty page is generated whole).
+  insert_placed_component_code(f, *kind, page_source_name(f, *kind, ref));
+}
+
+void delete_component(Forms& f) {
+  ProgramState& s = state();
+  if (s.selected_kind < 0 || s.selected_kind >= kComponentKindCount) return;  // the page
+  const auto selected_kind = static_cast<ComponentKind>(s.selected_kind);
+  if (hides_handles_first(selected_kind)) hide_handles(f);
+  const std::optional<Selection> sel = selected_component(f);
+  std::vector<ComponentRef>& list = s.design.components_of(selected_kind);
+  const auto at = sel ? std::find(list.begin(), list.end(), sel->ref) : list.end();
+  if (at == list.end()) {
+    // Deleted already (the selection still names it).
+    if (selected_kind == ComponentKind::player || selected_kind == ComponentKind::text_box)
+      app::show_page_properties(f);
+    return;
+  }
+  const ComponentKind kind = sel->kind;
+  const ComponentRef ref = sel->ref;
+  // 1. A locked component stays.
+  if (f.get_int(ref, Prop::mouse_pointer) == kLockedPointer) {
+    f.services().message_box(GB("本组件已锁定！\r\n请解锁后在进行删除。"), Text(), platform::Buttons::ok,
+                             platform::Icon::warning);
+    return;
+  }
+  // Its names, read before its control goes.
+  const Text own_name = component_name(kind, f.get_int(ref, Prop::tag));
+  const Text code_name = page_source_name(f, kind, ref);
+  // 2 to 4. The control, its list entry, its record (found by name: rebuilt
+  // records move to the front) and a combo box's items.
+  f.destroy_control(ref);
+  list.erase(at);
+  std::vector<Text>& records = s.design.records_of(kind);
+  if (const int r = find_design_record(records, own_name); r >= 0) records.erase(records.begin() + r);
+  if (kind == ComponentKind::combo_box)
+    if (const int c = find_design_record(s.design.combo_items, own_name); c >= 0)
+      s.design.combo_items.erase(s.design.combo_items.begin() + c);
+  // 5.
+  app::show_page_properties(f);
+  // 6. The code leaves the page source only while generation is on and the
+  // page holds text; the preview follows whether or not code was found.
+  if (!page_source_is_empty(f) && dynamic_generation_on(f)) {
+    const bool written = patch_page_source(f, page_mode(f), [&](const PageLines& lines, PageMode mode) {
+      return remove_component_code(lines, kind, mode, code_name);
+    });
+    if (written) refresh_live_preview(f);
+  }
+  // 7.
+  if (!hides_handles_first(kind)) hide_handles(f);
+}
+
+void lock_component(Forms& f) { set_lock(f, kLockedPointer); }
+
+void unlock_component(Forms& f) { set_lock(f, 0); }
+
+void paste_external_text(Forms& f) {
+  const std::optional<Selection> sel = selected_component(f);
+  if (!sel || (sel->kind != ComponentKind::text_box && sel->kind != ComponentKind::edit_box)) return;
+  const std::optional<Text> text = f.services().clipboard_text();
+  if (!text) {
+    show_information(f, GB("剪贴板中的文字有无法以GB2312保存的字符，未粘贴。"));
+    return;
+  }
+  if (text->empty()) return;  // no text on the clipboard
+  f.set_text(sel->ref, Prop::caption, *text);
+}
+
+void bind_component_menu(Forms& f) {
+  auto on = [&f](std::string_view item, void (*handler)(Forms&)) {
+    f.bind(app::kDesignerWindow, gb(item), EventKind::menu_item, [&f, handler](EventArgs&) { handler(f); });
+  };
+  on(kItems[0], copy_component);
+  on(kItems[1], paste_component);
+  on(kItems[2], delete_component);
+  on(kItems[3], lock_component);
+  on(kItems[4], unlock_component);
+  on(kItems[5], paste_external_text);
+}
+
+}  // namespace corvane::designer

@@ -1,0 +1,120 @@
+#include "editors/edit_commands.h"
+
+#include <string>
+
+#include "app/project_tabs.h"
+#include "app/ui.h"
+#include "editors/editor_setup.h"
+#include "model/program_state.h"
+#include "platform/services.h"
+
+namespace corvane::editors {
+
+using platform::CodeEditor;
+using platform::EventArgs;
+using platform::EventKind;
+using platform::Forms;
+
+namespace {
+
+// The editor of the "功能" commands: only the HTML and CSS editors.
+CodeEditor* menu_editor(Forms& f) {
+  const Text& dialect = state().current_dialect;
+  if (dialect != "HTML" && dialect != "CSS") return nullptr;
+  return current_dialect_editor(f);
+}
+
+void on_menu_editor(Forms& f, void (CodeEditor::*operation)()) {
+  if (CodeEditor* e = menu_editor(f)) (e->*operation)();
+}
+
+CodeEditor* html_editor(Forms& f) { return f.editor(app::main_control(f, "HTML_代码编辑框")); }
+
+void show_number(Forms& f, const Text& text) {
+  f.services().message_box(text, Text(), platform::Buttons::ok, platform::Icon::none);
+}
+
+}  // namespace
+
+CodeEditor* current_dialect_editor(Forms& f) {
+  const std::string_view name = app::dialect_editor_name(state().current_dialect);
+  return name.empty() ? nullptr : f.editor(app::main_control(f, name));
+}
+
+void copy_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::copy); }
+void paste_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::paste); }
+void select_all_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::select_all); }
+void cut_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::cut); }
+void delete_selection_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::delete_selection); }
+void undo_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::undo); }
+void redo_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::redo); }
+
+void comment_out_in_editor(Forms& f) {
+  if (state().current_dialect != "CSS") return;
+  CodeEditor* e = current_dialect_editor(f);
+  if (!e) return;
+  e->add_text("/*");
+  e->append_text("*/");
+}
+
+void show_caret_position(Forms& f) {
+  if (CodeEditor* e = html_editor(f)) show_number(f, GB("当前位置是： ") + std::to_string(e->caret()));
+}
+
+void show_selection_range(Forms& f) {
+  if (CodeEditor* e = html_editor(f))
+    show_number(f, GB("开始选择位置是： ") + std::to_string(e->selection_start()) + "\r\n" +
+                       GB("结束选择位置是： ") + std::to_string(e->selection_end()));
+}
+
+void show_line_start_position(Forms& f) {
+  if (CodeEditor* e = html_editor(f))
+    show_number(f, GB("本行开始位置是： ") +
+                       std::to_string(e->position_from_line(e->line_from_position(e->caret()))));
+}
+
+void show_line_end_position(Forms& f) {
+  if (CodeEditor* e = html_editor(f))
+    show_number(f, GB("本行结束位置是： ") +
+                       std::to_string(e->line_end_position(e->line_from_position(e->caret()))));
+}
+
+void bind_edit_commands(Forms& f) {
+  struct Item {
+    std::string_view name;
+    void (*command)(Forms&);
+  };
+  const Item items[] = {
+      {"复制", copy_in_editor},         {"粘贴", paste_in_editor},
+      {"全选", select_all_in_editor},   {"剪切", cut_in_editor},
+      {"删除", delete_selection_in_editor}, {"撤销", undo_in_editor},
+      {"重复", redo_in_editor},         {"屏蔽", comment_out_in_editor},
+      {"取当前位置", show_caret_position}, {"取选择位置", show_selection_range},
+      {"取行开始位置", show_line_start_position}, {"取行结束位置", show_line_end_position},
+  };
+  for (const Item& item : items) {
+    f.bind(app::kMainWindow, gb(item.name), EventKind::menu_item,
+           [&f, command = item.command](EventArgs&) { command(f); });
+  }
+  // A right press in the HTML or CSS editor pops up "功能"; the editor then
+  // handles the press as usual.
+  for (std::string_view editor : {"HTML_代码编辑框", "CSS_代码编辑框"}) {
+    f.bind(app::kMainWindow, gb(editor), EventKind::right_down,
+           [&f](EventArgs&) { f.popup_menu(app::main_control(f, "功能")); });
+  }
+  // The undo and redo buttons follow the editor before each keystroke is
+  // carried out.
+  const struct {
+    std::string_view editor;
+    EventKind event;
+  } refreshes[] = {{"CSS_代码编辑框", EventKind::key_down}, {"JS_代码编辑框", EventKind::key_down},
+                   {"ASP_代码编辑框", EventKind::character}, {"VS_代码编辑框", EventKind::character},
+                   {"PHP_代码编辑框", EventKind::character}};
+  for (const auto& r : refreshes) {
+    f.bind(app::kMainWindow, gb(r.editor), r.event, [&f, name = r.editor](EventArgs&) {
+      if (const CodeEditor* e = f.editor(app::main_control(f, name))) refresh_undo_buttons(f, *e);
+    });
+  }
+}
+
+}  // namespace corvane::editors

@@ -1,0 +1,43 @@
+// The main window's editor commands: the edit commands of the menu "功能",
+// the position queries of "查看功能", the right press that pops up "功能" in
+// the HTML and CSS editors, and the undo and redo buttons kept in step while
+// the user types.
+#pragma once
+
+#include "platform/editor/code_editor.h"
+#include "platform/forms.h"
+
+namespace corvane::editors {
+
+// The editor that current_dialect names ("HTML_代码编辑框" for "HTML" …
+// "PHP_代码编辑框" for "PHP"); nullptr for any other dialect.
+platform::CodeEditor* current_dialect_editor(platform::Forms& forms);
+
+// The items of "功能": each applies its editor operation to the HTML editor
+// while current_dialect is "HTML", to the CSS editor while it is "CSS", and
+// does nothing otherwise. No message and no refresh follows.
+void copy_in_editor(platform::Forms& forms);
+void paste_in_editor(platform::Forms& forms);
+void select_all_in_editor(platform::Forms& forms);
+void cut_in_editor(platform::Forms& forms);
+void delete_selection_in_editor(platform::Forms& forms);
+void undo_in_editor(platform::Forms& forms);
+void redo_in_editor(platform::Forms& forms);
+// "屏蔽": only while current_dialect is "CSS", "/*" goes in at the CSS
+// editor's caret (which moves behind it) and "*/" at the end of its text,
+// so the text from the caret on becomes one comment.
+void comment_out_in_editor(platform::Forms& forms);
+
+// The items of "查看功能": a message box with a position of the HTML editor,
+// whichever dialect is current.
+void show_caret_position(platform::Forms& forms);
+void show_selection_range(platform::Forms& forms);
+void show_line_start_position(platform::Forms& forms);
+void show_line_end_position(platform::Forms& forms);
+
+// Binds the two menus, the right press of the HTML and CSS editors, and the
+// undo-state refresh of the CSS and JS editors (key down) and of the ASP,
+// VS and PHP editors (typed characters).
+void bind_edit_commands(platform::Forms& forms);
+
+}  // namespace corvane::editors

@@ -1,0 +1,281 @@
+// The main window's own commands on the running program: the buttons of
+// "工具条1", the mode and generation boxes, the banner, and the tools and
+// history menus.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/program_fixture.h"
+#include "app/shell_commands.h"
+#include "designer/tools.h"
+#include "editors/find_window.h"
+#include "platform/editor/code_editor.h"
+
+namespace corvane::app::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::EventKind;
+using platform::Prop;
+using Kind = platform::ScriptedServices::RequestKind;
+
+constexpr int kDisabled = 4;
+
+class ShellCommands : public ProgramTest {
+ protected:
+  platform::CodeEditor& editor(std::string_view name = "HTML_代码编辑框") {
+    return *forms_->editor(main(name));
+  }
+  void click(int button) { driver_->click_toolbar(main("工具条1"), button); }
+  int button(int index) { return forms_->toolbar_button_state(main("工具条1"), index); }
+  void set_button(int index, int value) {
+    forms_->set_toolbar_button_state(main("工具条1"), index, value);
+  }
+  bool checked(std::string_view box) { return get(main(box), Prop::checked) == 1; }
+  Text caption(std::string_view name) { return forms_->get_text(main(name), Prop::caption); }
+  std::vector<platform::ScriptedServices::Request> requests(Kind kind) {
+    auto out = services_.requests_of(kind);
+    services_.clear_requests();
+    return out;
+  }
+  fs::path test_folder() { return run_dir_ / "测试程序"; }
+  Text run_dir_text() { return *transcode_bytes(run_dir_.string(), "UTF-8", "GB2312"); }
+};
+
+TEST_F(ShellCommands, EditButtonsWaitForADocument) {
+  start();
+  ASSERT_TRUE(state().current_dialect.empty());
+  editor().set_utf8_text("abc");
+  editor().set_selection(1, 2);
+  for (int b = 4; b <= 9; ++b) on_toolbar1_button(*forms_, b);
+  EXPECT_EQ(editor().utf8_text(), "abc");
+  EXPECT_EQ(editor().selection_start(), 1);
+  EXPECT_EQ(editor().selection_end(), 2);
+  EXPECT_EQ(button(8), kDisabled);
+  EXPECT_EQ(button(9), kDisabled);
+}
+
+// Select all, cut, copy and paste on whichever editor the dialect names;
+// "复制" copies and "粘贴" pastes, as their hints say.
+TEST_F(ShellCommands, EditButtonsActOnTheCurrentDialectsEditor) {
+  start();
+  const std::vector<Text> captions = forms_->items(main("工具条1"));
+  ASSERT_GE(captions.size(), 8u);
+  EXPECT_EQ(captions[6], gb("复制"));
+  EXPECT_EQ(captions[7], gb("粘贴"));
+  for (const char* dialect : {"HTML", "PHP"}) {
+    SCOPED_TRACE(dialect);
+    state().current_dialect = dialect;
+    const std::string name = std::string(dialect) + "_代码编辑框";
+    set_visible(*forms_, main(name), true);
+    platform::CodeEditor& e = editor(name);
+    e.set_utf8_text("甲乙abc");
+    e.set_selection(3, 7);  // 乙a
+    click(6);
+    EXPECT_EQ(e.utf8_text(), "甲乙abc");
+    e.set_selection(e.length(), e.length());
+    click(7);
+    EXPECT_EQ(e.utf8_text(), "甲乙abc乙a");
+    e.set_selection(0, 3);
+    click(5);
+    EXPECT_EQ(e.utf8_text(), "乙abc乙a");
+    click(7);
+    EXPECT_EQ(e.utf8_text(), "甲乙abc乙a");
+    click(4);
+    EXPECT_EQ(e.selection_start(), 0);
+    EXPECT_EQ(e.selection_end(), e.length());
+  }
+  // The HTML editor kept what it had while the PHP one was current.
+  EXPECT_EQ(editor().utf8_text(), "甲乙abc乙a");
+}
+
+// Undo and redo ask the editor before the step: the press that takes back
+// the last step leaves its button enabled, the next one switches over.
+TEST_F(ShellCommands, UndoAndRedoButtonsFollowTheirSteps) {
+  start_new_page();
+  platform::CodeEditor& e = editor();
+  e.add_text("ab");
+  e.set_selection(0, 0);
+  e.add_text("c");  // a second step
+  set_button(8, 0);
+  struct Step {
+    int button;
+    const char* text;
+    int undo_state, redo_state;
+  };
+  const Step steps[] = {
+      {8, "ab", 0, kDisabled},  {8, "", 0, kDisabled},   {8, "", kDisabled, 0},
+      {9, "ab", kDisabled, 0},  {9, "cab", kDisabled, 0}, {9, "cab", 0, kDisabled},
+      {8, "ab", 0, kDisabled},
+  };
+  int n = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(n++);
+    click(s.button);
+    EXPECT_EQ(e.utf8_text(), s.text);
+    EXPECT_EQ(button(8), s.undo_state);
+    EXPECT_EQ(button(9), s.redo_state);
+  }
+}
+
+TEST_F(ShellCommands, DocumentButtonsShowTheStartPageAndTheirMenus) {
+  start();
+  click(0);
+  EXPECT_TRUE(visible(designer("新建窗口_画板")));
+  const std::pair<int, const char*> menus[] = {
+      {1, "打开.QeHTML"}, {2, "保存.QeHTML"}, {3, "另存为.QeHTML"}, {14, "测试编译"}};
+  set_button(14, 0);  // enabled once a document is started
+  for (const auto& [b, item] : menus) {
+    SCOPED_TRACE(b);
+    services_.clear_requests();
+    click(b);
+    const auto popups = requests(Kind::popup_menu);
+    ASSERT_EQ(popups.size(), 1u);
+    ASSERT_FALSE(popups[0].items.empty());
+    EXPECT_EQ(popups[0].items[0], gb(item));
+  }
+  // Buttons without a command do nothing.
+  for (int b : {11, 12, 13, 15}) on_toolbar1_button(*forms_, b);
+  EXPECT_TRUE(services_.requests().empty());
+}
+
+TEST_F(ShellCommands, FindButtonLoadsTheFindWindowOwnedByTheMainWindow) {
+  start();
+  click(10);
+  ASSERT_TRUE(forms_->window_loaded(editors::kFindWindow));
+  click(10);  // already open: shown again
+  EXPECT_TRUE(forms_->window_loaded(editors::kFindWindow));
+  // The main window still takes commands while it is open.
+  click(0);
+  EXPECT_TRUE(visible(designer("新建窗口_画板")));
+  // It goes with its owner.
+  forms_->destroy_window(kMainWindow);
+  EXPECT_FALSE(forms_->window_loaded(editors::kFindWindow));
+}
+
+TEST_F(ShellCommands, ExactlyOneModeBoxIsTicked) {
+  start();
+  struct Click {
+    const char* box;
+    bool chinese;
+  };
+  const Click clicks[] = {{"中文模式_选择框", true}, {"英文模式_选择框", false},
+                          {"英文模式_选择框", false}, {"中文模式_选择框", true}};
+  for (const Click& c : clicks) {
+    SCOPED_TRACE(c.box);
+    driver_->click_button(main(c.box));
+    EXPECT_EQ(checked("中文模式_选择框"), c.chinese);
+    EXPECT_EQ(checked("英文模式_选择框"), !c.chinese);
+  }
+}
+
+// The caption names the state, and only while it is ticked do design
+// changes reach the page source and the live preview.
+TEST_F(ShellCommands, GenerationSwitchNamesItsStateAndDrivesThePreview) {
+  start_new_page();
+  const fs::path preview = test_folder() / "Corvane动态测试.html";
+  const ComponentRef box = main("动态代码生成_选择框");
+  int left = 10;
+  for (bool on : {true, false, true}) {
+    SCOPED_TRACE(on);
+    driver_->click_button(box);
+    EXPECT_EQ(checked("动态代码生成_选择框"), on);
+    EXPECT_EQ(caption("动态代码生成_选择框"), gb(on ? "动态代码生成" : "静态代码生成"));
+    fs::remove(preview);
+    const int length = editor().length();
+    designer::choose_tool(*forms_, ComponentKind::label);
+    driver_->drag(designer("窗口画板"), left, 10, left + 50, 30);
+    left += 80;
+    EXPECT_EQ(fs::exists(preview), on);
+    EXPECT_EQ(editor().length() != length, on);
+  }
+}
+
+// Slogan 1 at start and again at the first tick, then 2 to 6 and round
+// from 2.
+TEST_F(ShellCommands, BannerRotatesItsSlogans) {
+  start();
+  const ComponentRef banner = main("广告标签");
+  const char* slogans[] = {"欢迎来到：Corvane 编程世界", "中文可视化网页开发环境",
+                           "快速，简单的开发环境", "解决英文编程难的问题",
+                           "推广编程中文化，及普及化"};
+  EXPECT_EQ(caption("广告标签"), gb(slogans[0]));
+  const int expected[] = {0, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1};
+  for (int slogan : expected) {
+    platform::EventArgs a;
+    forms_->raise(main("广告时钟"), EventKind::timer, a);
+    const Text shown = forms_->get_text(banner, Prop::caption);
+    if (slogan < 5) {
+      EXPECT_EQ(shown, gb(slogans[slogan]));
+    } else {
+      EXPECT_EQ(shown.rfind(gb("Corvane交流："), 0), 0u) << utf8(shown);
+    }
+  }
+  EXPECT_EQ(get(main("广告时钟"), Prop::period), 2000);
+}
+
+TEST_F(ShellCommands, ToolsMenuStartsTheDesktopToolsSilently) {
+  start();
+  services_.set_shell_succeeds(false);
+  services_.clear_requests();
+  const std::pair<const char*, const char*> tools[] = {
+      {"计算器", "calc.exe"}, {"画板", "mspaint.exe"}, {"记事本", "notepad.exe"}};
+  for (const auto& [item, program] : tools) {
+    driver_->choose_menu(main(item));
+    const auto started = requests(Kind::shell_open);
+    ASSERT_EQ(started.size(), 1u) << item;
+    EXPECT_EQ(started[0].text, program);
+  }
+  EXPECT_TRUE(services_.requests().empty());
+}
+
+TEST_F(ShellCommands, HistoryMenuOpensAndClearsTheTestFolder) {
+  start();
+  services_.clear_requests();
+  driver_->choose_menu(main("查看测试程序"));
+  const auto opened = requests(Kind::shell_open);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].text, run_dir_text() + gb("/测试程序"));
+
+  // A folder with pages in it and a missing folder both end up there and
+  // empty, with the success message; a place where no folder can be made
+  // reports that and nothing else.
+  const char* const success = "亲 恭喜你 清除成功！";
+  const char* const recreate_failed =
+      "重新生成（测试程序）失败！ 本目录是存放测试编译文件的，没有它将不能测试编译，"
+      "请手工在 Corvane的根目录下，创建 测试程序 文件夹。";
+  struct Case {
+    const char* what;
+    void (*prepare)(const fs::path& run_dir);
+    bool inside_a_file;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"full", [](const fs::path& d) {
+         fs::create_directories(d / "测试程序" / "子");
+         std::ofstream(d / "测试程序" / "Corvane动态测试.html") << "x";
+       }, false, success},
+      {"missing", [](const fs::path& d) { fs::remove_all(d / "测试程序"); }, false, success},
+      {"inside a file", [](const fs::path& d) { std::ofstream(d / "file") << "x"; }, true,
+       recreate_failed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.prepare(run_dir_);
+    state().run_dir = run_dir_text() + (c.inside_a_file ? "/file" : "");
+    driver_->choose_menu(main("清除测试程序"));
+    const auto shown = requests(Kind::message_box);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, gb(c.message));
+    EXPECT_EQ(shown[0].buttons, platform::Buttons::ok);
+    EXPECT_EQ(shown[0].icon, platform::Icon::none);
+    if (!c.inside_a_file) {
+      EXPECT_TRUE(fs::is_directory(test_folder()));
+      EXPECT_TRUE(fs::is_empty(test_folder()));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

@@ -1,0 +1,172 @@
+// The editor menus "功能" and "查看功能", the right press that pops up
+// "功能", and the undo and redo buttons kept in step while typing.
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "editors/editor_fixture.h"
+
+namespace corvane::editors::testing {
+namespace {
+
+using platform::Prop;
+using Kind = platform::ScriptedServices::RequestKind;
+
+constexpr int kDisabled = 4;
+
+class EditCommands : public EditorTest {
+ protected:
+  void choose(std::string_view item) { driver_->choose_menu(main(item)); }
+  int button(int index) { return forms_->toolbar_button_state(main("工具条1"), index); }
+  std::vector<std::string> messages() {
+    std::vector<std::string> out;
+    for (const auto& r : services_.requests_of(Kind::message_box)) out.push_back(utf8(r.text));
+    services_.clear_requests();
+    return out;
+  }
+};
+
+// Each item applies its operation to the HTML or CSS editor; with another
+// dialect, or none, nothing changes.
+TEST_F(EditCommands, EditMenuActsOnTheHtmlAndCssEditorsOnly) {
+  struct Step {
+    const char* item;
+    const char* text;  // after the step, where the commands act
+  };
+  // "甲乙丙" with "乙" selected.
+  const Step steps[] = {
+      {"复制", "甲乙丙"},     {"删除", "甲丙"},       {"撤销", "甲乙丙"},
+      {"重复", "甲丙"},       {"粘贴", "甲乙丙"},     {"全选", "甲乙丙"},
+      {"剪切", ""},           {"粘贴", "甲乙丙"},     {"解除屏蔽", "甲乙丙"},
+      {"到首行", "甲乙丙"},   {"到尾行", "甲乙丙"},
+  };
+  for (const char* dialect : {"HTML", "CSS", "JS", ""}) {
+    SCOPED_TRACE(dialect);
+    state().current_dialect = dialect;
+    const std::string name = std::string(*dialect ? dialect : "HTML") + "_代码编辑框";
+    const bool acts = std::string(dialect) == "HTML" || std::string(dialect) == "CSS";
+    set_text("甲|乙丙", name);
+    editor(name).set_selection(3, 6);
+    editor(name).clear_undo_history();
+    for (const Step& s : steps) {
+      SCOPED_TRACE(s.item);
+      choose(s.item);
+      EXPECT_EQ(text(name), acts ? s.text : "甲乙丙");
+    }
+    EXPECT_TRUE(messages().empty());
+  }
+}
+
+// "屏蔽" comments out from the caret to the end, in the CSS editor only.
+TEST_F(EditCommands, CommentOutWrapsTheRestOfTheCssText) {
+  state().current_dialect = "CSS";
+  set_text("a{}\r\n|b{}", "CSS_代码编辑框");
+  choose("屏蔽");
+  EXPECT_EQ(text("CSS_代码编辑框"), "a{}\r\n/*b{}*/");
+  EXPECT_EQ(editor("CSS_代码编辑框").caret(), 7);
+  choose("屏蔽");
+  EXPECT_EQ(text("CSS_代码编辑框"), "a{}\r\n/*/*b{}*/*/");
+  for (const char* dialect : {"HTML", "JS"}) {
+    state().current_dialect = dialect;
+    const std::string name = std::string(dialect) + "_代码编辑框";
+    set_text("x|y", name);
+    choose("屏蔽");
+    EXPECT_EQ(text(name), "xy") << dialect;
+  }
+}
+
+// The queries read the HTML editor whatever the dialect; positions count
+// UTF-8 bytes.
+TEST_F(EditCommands, PositionQueriesReadTheHtmlEditor) {
+  state().current_dialect = "CSS";
+  set_text("|other", "CSS_代码编辑框");
+  set_text("中ab\r\ncd|");  // line 1 starts at 7
+  struct Case {
+    int anchor, caret;
+    const char* item;
+    const char* message;
+  };
+  const Case cases[] = {
+      {3, 3, "取当前位置", "当前位置是： 3"},
+      {3, 3, "取选择位置", "开始选择位置是： 3\r\n结束选择位置是： 3"},
+      {8, 1, "取选择位置", "开始选择位置是： 0\r\n结束选择位置是： 8"},
+      {8, 8, "取行开始位置", "本行开始位置是： 7"},
+      {8, 8, "取行结束位置", "本行结束位置是： 9"},
+      {3, 3, "取行结束位置", "本行结束位置是： 5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    editor().set_selection(c.anchor, c.caret);
+    choose(c.item);
+    const auto shown = services_.requests_of(Kind::message_box);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(utf8(shown[0].text), c.message);
+    EXPECT_EQ(shown[0].title, gb("信息："));  // the default title
+    EXPECT_EQ(shown[0].buttons, platform::Buttons::ok);
+    services_.clear_requests();
+  }
+}
+
+TEST_F(EditCommands, RightPressPopsUpTheEditMenu) {
+  state().current_dialect = "HTML";
+  set_text("ab|c");
+  const std::vector<std::string> items = {"复制", "粘贴", "全选",     "剪切",   "删除",  "撤销",
+                                          "重复", "-",    "屏蔽", "解除屏蔽", "到首行", "到尾行"};
+  services_.answer_popup(2);  // 全选
+  driver_->right_press(main("HTML_代码编辑框"), 5, 5);
+  driver_->right_release(main("HTML_代码编辑框"), 5, 5);
+  const auto popups = services_.requests_of(Kind::popup_menu);
+  ASSERT_EQ(popups.size(), 1u);
+  std::vector<std::string> shown;
+  for (const Text& t : popups[0].items) shown.push_back(utf8(t));
+  EXPECT_EQ(shown, items);
+  EXPECT_EQ(editor().selection_start(), 0);
+  EXPECT_EQ(editor().selection_end(), 3);
+  // The CSS editor pops it up too; the JS editor has no menu.
+  const ComponentRef tabs = main("项目_高级选择夹");
+  for (const auto& [page, name, menus] :
+       {std::tuple{1, "CSS_代码编辑框", 1u}, std::tuple{2, "JS_代码编辑框", 0u}}) {
+    SCOPED_TRACE(name);
+    forms_->set_sub_page_hidden(tabs, page, 0);
+    driver_->choose_tab(tabs, page);
+    app::set_visible(*forms_, main(name), true);
+    services_.clear_requests();
+    driver_->right_press(main(name), 5, 5);
+    driver_->right_release(main(name), 5, 5);
+    EXPECT_EQ(services_.requests_of(Kind::popup_menu).size(), menus);
+  }
+}
+
+// The buttons show the history as it was before each keystroke; redo
+// follows the redo history.
+TEST_F(EditCommands, TypingKeepsTheUndoButtonsInStep) {
+  const ComponentRef asp = main("ASP_代码编辑框");
+  app::set_visible(*forms_, asp, true);
+  driver_->type(asp, "a");
+  EXPECT_EQ(button(8), kDisabled);
+  EXPECT_EQ(button(9), kDisabled);
+  driver_->type(asp, "b");
+  EXPECT_EQ(button(8), 0);
+  EXPECT_EQ(button(9), kDisabled);
+
+  // After undoing everything in the CSS editor, a key shows redo possible.
+  const ComponentRef css = main("CSS_代码编辑框");
+  driver_->type(css, "x");
+  while (editor("CSS_代码编辑框").can_undo()) editor("CSS_代码编辑框").undo();
+  driver_->key(css, 36);  // Home
+  EXPECT_EQ(button(8), kDisabled);
+  EXPECT_EQ(button(9), 0);
+  EXPECT_EQ(text("CSS_代码编辑框"), "");
+
+  for (const char* name : {"JS_代码编辑框", "VS_代码编辑框", "PHP_代码编辑框"}) {
+    SCOPED_TRACE(name);
+    app::set_visible(*forms_, main(name), true);
+    driver_->type(main(name), "ab");
+    EXPECT_EQ(button(8), 0);
+    EXPECT_EQ(button(9), kDisabled);
+    forms_->set_toolbar_button_state(main("工具条1"), 8, kDisabled);
+  }
+}
+
+}  // namespace
+}  // namespace corvane::editors::testing

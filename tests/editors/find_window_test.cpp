@@ -1,0 +1,146 @@
+// The find window on the running program: opened by button 10 of
+// "工具条1", searching the current dialect's editor over text that holds
+// Chinese characters (three UTF-8 bytes each).
+#include <string>
+
+#include "editors/editor_fixture.h"
+#include "editors/find_window.h"
+
+namespace corvane::editors::testing {
+namespace {
+
+using platform::Prop;
+
+// 中(0)文(3) 6 A7 b8 c9 10 a11 b12 c13 14 中(15)文(18) a21 b22 c23 d24 25 x26 1 2 y29 3 4 5 (33)
+constexpr const char* kText = "中文 Abc abc 中文abcd x12y345";
+
+class FindWindow : public EditorTest {
+ protected:
+  void open() { driver_->click_toolbar(main("工具条1"), 10); }
+  ComponentRef control(std::string_view name) { return app::control(*forms_, kFindWindow, name); }
+  Text box(std::string_view name) { return forms_->get_text(control(name), Prop::caption); }
+  void set_box(std::string_view name, std::string_view utf8_text) {
+    forms_->set_text(control(name), Prop::caption, gb(utf8_text));
+  }
+  void press(std::string_view button) { driver_->click_button(control(button)); }
+  // Searches with the given mode (0 case, 1 whole word, 2 regular expression).
+  void search(std::string_view button, int mode, std::string_view pattern) {
+    forms_->set_int(control("查找方式组合框"), Prop::current_item, mode);
+    set_box("要查找的_编辑框", pattern);
+    press(button);
+  }
+  std::pair<int, int> selection(std::string_view name = "HTML_代码编辑框") {
+    return {editor(name).selection_start(), editor(name).selection_end()};
+  }
+};
+
+TEST_F(FindWindow, OpensWithTheByteCountOfTheCurrentEditor) {
+  state().current_dialect = "HTML";
+  set_text(std::string(kText) + "|");
+  open();
+  ASSERT_TRUE(forms_->window_loaded(kFindWindow));
+  EXPECT_EQ(forms_->get_int(control("查找方式组合框"), Prop::current_item), 0);
+  EXPECT_EQ(box("字节数_标签"), "33");
+  EXPECT_EQ(box("结束编辑框"), "33");
+  EXPECT_EQ(box("开始编辑框"), "0");
+  // The count stays while the window is open, and is taken anew on reopening.
+  editor().append_text("中");
+  open();
+  EXPECT_EQ(box("字节数_标签"), "33");
+  press("按钮2");
+  EXPECT_FALSE(forms_->window_loaded(kFindWindow));
+  open();
+  EXPECT_EQ(box("字节数_标签"), "36");
+  press("按钮2");
+  // Without a document nothing is counted.
+  state().current_dialect.clear();
+  open();
+  EXPECT_EQ(box("字节数_标签"), "");
+  EXPECT_EQ(box("结束编辑框"), "");
+}
+
+TEST_F(FindWindow, FindInRangeSelectsTheMatch) {
+  state().current_dialect = "HTML";
+  set_text(std::string(kText) + "|");
+  open();
+  struct Case {
+    const char* what;
+    int mode;
+    const char* start;
+    const char* end;
+    const char* pattern;
+    int found_start, found_end;
+  };
+  const Case cases[] = {
+      {"match case", 0, "0", "33", "abc", 11, 14},
+      {"two Chinese characters are six bytes", 0, "1", "33", "中文", 15, 21},
+      {"whole word, any case", 1, "0", "33", "abc", 7, 10},
+      {"whole word skips abcd", 1, "12", "33", "abc", 0, 0},
+      {"regular expression selects its match", 2, "0", "33", "[0-9]+", 27, 29},
+      {"a start beyond the end searches backward", 0, "33", "0", "abc", 21, 24},
+      {"the end limits the range", 0, "0", "13", "abc", 0, 0},
+      {"an empty start reads as 0", 0, "", "33", "中文", 0, 6},
+      {"not found clears the selection at 0", 0, "0", "33", "xyz", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    editor().set_selection(30, 31);
+    set_box("开始编辑框", c.start);
+    set_box("结束编辑框", c.end);
+    search("查找文本_按钮", c.mode, c.pattern);
+    EXPECT_EQ(selection(), std::make_pair(c.found_start, c.found_end));
+    EXPECT_EQ(editor().caret(), c.found_end);
+  }
+}
+
+// Forward from the selection's end, backward from its start; nothing found
+// leaves the selection where it was.
+TEST_F(FindWindow, NextAndPreviousWalkFromTheSelection) {
+  state().current_dialect = "HTML";
+  set_text("|中文 ab 中文 ab 中文");
+  open();
+  const std::pair<const char*, std::pair<int, int>> walk[] = {
+      {"查找下一个_按钮", {0, 6}},   {"查找下一个_按钮", {10, 16}}, {"查找下一个_按钮", {20, 26}},
+      {"查找下一个_按钮", {20, 26}}, {"查找上一个_按钮", {10, 16}}, {"查找上一个_按钮", {0, 6}},
+      {"查找上一个_按钮", {0, 6}},
+  };
+  int n = 0;
+  for (const auto& [button, expected] : walk) {
+    SCOPED_TRACE(n++);
+    search(button, 0, "中文");
+    EXPECT_EQ(selection(), expected);
+    EXPECT_EQ(editor().caret(), expected.second);
+  }
+  // Whole words, and a regular expression selects what it matched.
+  set_text("|abc abcd xabc abc");
+  search("查找下一个_按钮", 1, "abc");
+  EXPECT_EQ(selection(), std::make_pair(0, 3));
+  search("查找下一个_按钮", 1, "abc");
+  EXPECT_EQ(selection(), std::make_pair(14, 17));
+  search("查找上一个_按钮", 2, "a[b-d]+");
+  EXPECT_EQ(selection(), std::make_pair(10, 13));
+  search("查找上一个_按钮", 2, "a[b-d]+");
+  EXPECT_EQ(selection(), std::make_pair(4, 8));
+}
+
+TEST_F(FindWindow, EachPressSearchesTheEditorOfTheDialectThen) {
+  state().current_dialect = "HTML";
+  set_text("|ab 中文");
+  set_text("|中文 中文", "CSS_代码编辑框");
+  open();
+  state().current_dialect = "CSS";
+  search("查找下一个_按钮", 0, "中文");
+  search("查找下一个_按钮", 0, "中文");
+  EXPECT_EQ(selection("CSS_代码编辑框"), std::make_pair(7, 13));
+  EXPECT_EQ(selection(), std::make_pair(0, 0));
+  // With no dialect, no button does anything.
+  state().current_dialect.clear();
+  for (const char* button : {"查找文本_按钮", "查找下一个_按钮", "查找上一个_按钮"}) {
+    search(button, 0, "中文");
+    EXPECT_EQ(selection("CSS_代码编辑框"), std::make_pair(7, 13));
+    EXPECT_EQ(selection(), std::make_pair(0, 0));
+  }
+}
+
+}  // namespace
+}  // namespace corvane::editors::testing

@@ -24,8 +24,9 @@
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "project/design_document.h"
-#include "properties/grid_edit.h"
+#include "project/dialect_document.h"
 #include "project/start_page.h"
+#include "properties/grid_edit.h"
 #include "reference/library_docs.h"
 #include "reference/reference_tree.h"
 
@@ -125,7 +126,7 @@ void register_arrow_hotkeys(Forms& f) {
 }
 
 void exit_program(Forms& f) {
-  if (project::confirm_leaving_html_document(f)) f.destroy_window(kMainWindow);
+  if (project::confirm_leaving_all_documents(f)) f.destroy_window(kMainWindow);
 }
 
 void on_main_window_created(Forms& f) {
@@ -222,13 +223,14 @@ void on_main_window_created(Forms& f) {
     set_visible(f, main_control(f, name), false);
   }
   editors::show_hint_pictures(f);
+  show_toolbar1_pictures(f);
 }
 
 void bind_program_handlers(Forms& f) {
   f.bind(kMainWindow, "", EventKind::created, [&f](EventArgs&) { on_main_window_created(f); });
   f.bind(kMainWindow, gb("退出"), EventKind::menu_item, [&f](EventArgs&) { exit_program(f); });
   f.bind(kMainWindow, "", EventKind::may_close,
-         [&f](EventArgs& a) { a.refuse = !project::confirm_leaving_html_document(f); });
+         [&f](EventArgs& a) { a.refuse = !project::confirm_leaving_all_documents(f); });
   designer::bind_designer_window(f);
   designer::bind_design_surface(f);
   designer::bind_canvas(f);
@@ -238,6 +240,7 @@ void bind_program_handlers(Forms& f) {
   bind_toolbar2(f);
   project::bind_start_page(f);
   project::bind_design_document(f);
+  project::bind_dialect_documents(f);
   events::bind_event_list(f);
   editors::bind_html_editor_hints(f);
   editors::bind_palettes(f);

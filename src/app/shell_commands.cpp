@@ -1,6 +1,8 @@
 #include "app/shell_commands.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/shell_logic.h"
 #include "app/ui.h"
@@ -76,6 +78,12 @@ void message(Forms& f, const Text& text) {
 }
 
 }  // namespace
+
+void show_toolbar1_pictures(Forms& f) {
+  std::vector<std::string> pictures;
+  for (int b = 0; b < 16; ++b) pictures.emplace_back(toolbar1_picture_png(b));
+  f.set_item_pictures(main_control(f, "工具条1"), pictures);
+}
 
 void on_toolbar1_button(Forms& f, int index) {
   static constexpr std::string_view kFileMenus[] = {"打开", "保存", "另存为"};

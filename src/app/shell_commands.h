@@ -3,9 +3,19 @@
 // banner, and the tools and history menus.
 #pragma once
 
+#include <string_view>
+
 #include "platform/forms.h"
 
 namespace corvane::app {
+
+// The PNG picture of button `button` of "工具条1"; "" for the buttons
+// without a command (11, 12, 13 and 15).
+std::string_view toolbar1_picture_png(int button);
+
+// Gives the buttons of "工具条1" their pictures; their captions stay their
+// texts.
+void show_toolbar1_pictures(platform::Forms& forms);
 
 // A press on button `index` of "工具条1": 0 a new document, 1 to 3 the open,
 // save and save-as menus, 4 to 9 select all, cut, copy, paste, undo and redo

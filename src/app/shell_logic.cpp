@@ -100,6 +100,13 @@ std::optional<Text> from_fs_path(const std::filesystem::path& path) {
   return transcode_bytes(path.string(), "UTF-8", "GB2312");
 }
 
+std::optional<int> example_document_type(const Text& name) {
+  static constexpr std::string_view kExtensions[] = {".QeHTML", ".QeCSS", ".QeJS", ".QeASP", ".QeVS", ".QePHP"};
+  for (int type = 0; type < 6; ++type)
+    if (holds(name, kExtensions[type])) return type;
+  return std::nullopt;
+}
+
 ExamplesListing list_examples_folder(const Text& folder) {
   ExamplesListing listing;
   auto dir = to_fs_path(folder);
@@ -115,14 +122,8 @@ ExamplesListing list_examples_folder(const Text& folder) {
     names.push_back(std::move(*name));
   }
   std::sort(names.begin(), names.end());
-  static const std::string_view kDialectExtensions[] = {".QeHTML", ".QeCSS", ".QeJS",
-                                                        ".QeASP",  ".QeVS",  ".QePHP"};
   for (Text& name : names) {
-    const bool listed = std::any_of(std::begin(kDialectExtensions), std::end(kDialectExtensions),
-                                    [&](std::string_view ext) {
-                                      return search_text_backward(name, ext) > 0;
-                                    });
-    if (listed) listing.listed_names.push_back(name);
+    if (example_document_type(name)) listing.listed_names.push_back(name);
     listing.paths.push_back(folder + name);
   }
   return listing;

@@ -398,16 +398,24 @@ Text interface_file_path(std::string_view design_path) {
   return parts.folder + Text(stem) + ".JM";
 }
 
-Text with_design_extension(std::string_view path) {
-  constexpr std::string_view ext = ".qehtml";
-  if (path.size() >= ext.size()) {
-    const std::string_view tail = path.substr(path.size() - ext.size());
-    const bool same = std::equal(tail.begin(), tail.end(), ext.begin(), [](char a, char b) {
-      return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-    });
-    if (same) return Text(path);
-  }
-  return Text(path) + ".QeHTML";
+namespace {
+
+bool ends_in_any_case(std::string_view path, std::string_view extension) {
+  if (path.size() < extension.size()) return false;
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  const std::string_view tail = path.substr(path.size() - extension.size());
+  return std::equal(tail.begin(), tail.end(), extension.begin(),
+                    [&](char a, char b) { return lower(a) == lower(b); });
+}
+
+}  // namespace
+
+Text with_extension(std::string_view path, std::string_view extension) {
+  return ends_in_any_case(path, extension) ? Text(path) : Text(path) + Text(extension);
+}
+
+Text without_extension(std::string_view path, std::string_view extension) {
+  return Text(ends_in_any_case(path, extension) ? path.substr(0, path.size() - extension.size()) : path);
 }
 
 PathParts split_path(std::string_view path) {

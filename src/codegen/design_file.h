@@ -105,9 +105,13 @@ DesignFileReading read_design_file(std::string_view file_bytes, std::string_view
 // The interface file beside a design file: the final extension of the file
 // name replaced by ".JM" (added when the name has none).
 Text interface_file_path(std::string_view design_path);
-// A save-as target with ".QeHTML" added unless its name already ends in it
-// (in any case).
-Text with_design_extension(std::string_view path);
+// A save-as target with `extension` (".QeHTML" ...) added unless its name
+// already ends in it (in any case).
+Text with_extension(std::string_view path, std::string_view extension);
+inline Text with_design_extension(std::string_view path) { return with_extension(path, ".QeHTML"); }
+// The path less `extension` when it ends in it (in any case), otherwise the
+// whole path.
+Text without_extension(std::string_view path, std::string_view extension);
 // The folder of a path with its final "/" ("" without one), the file name
 // after it, and the base name: the file name before its first ".".
 struct PathParts {

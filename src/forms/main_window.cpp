@@ -33,6 +33,7 @@ enum : int {
   kCompileMenu = 160,   // 编译, with its items and the six compile dialogs
   kEditMenu = 180,      // 功能
   kPositionMenu = 200,  // 查看功能
+  kDialectDialogs = 300,   // the open and save dialogs of the five dialect documents
   kPaletteControls = 400,  // the palettes' inner controls, ten numbers each
 };
 
@@ -50,8 +51,9 @@ WindowDef build() {
                .tips = {"程序的菜单", "", "", "运行当前译好的程序", "", "", "开发窗口",
                         "HTML代码区", "转换当前的代码", "退出当前转换区", "预览当前编译好的程序",
                         "配色配置工具", "", "", "设置本软件", "常用工具", "历史记录"}});
-  // Lower toolbar: sixteen picture buttons; a short caption stands in for
-  // each picture.
+  // Lower toolbar: sixteen picture buttons (the start-up gives them their
+  // pictures); each caption names its button and shows where there is no
+  // picture.
   c.push_back({.number = kToolbar1, .name = "工具条1", .kind = K::toolbar,
                .left = 0, .top = 26, .width = 1024, .height = 28,
                .items = {"新建", "打开", "保存", "另存", "全选", "剪切", "复制", "粘贴", "撤销",
@@ -274,13 +276,28 @@ WindowDef build() {
     c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kProgramMenu,
                  .caption = name});
   }
-  // The sub-menus "打开", "保存" and "另存为" (items 102 to 104).
-  c.push_back({.number = kOpenItems, .name = "打开.QeHTML", .kind = K::menu_item,
-               .parent = kProgramMenu + 2, .caption = "打开.QeHTML"});
-  c.push_back({.number = kSaveItems, .name = "保存.QeHTML", .kind = K::menu_item,
-               .parent = kProgramMenu + 3, .caption = "保存.QeHTML"});
-  c.push_back({.number = kSaveAsItems, .name = "另存为.QeHTML", .kind = K::menu_item,
-               .parent = kProgramMenu + 4, .caption = "另存为.QeHTML"});
+  // The sub-menus "打开", "保存" and "另存为" (items 102 to 104), one item
+  // per document type, and the open and save dialogs of the five dialects.
+  static constexpr std::string_view file_items[3][6] = {
+      {"打开.QeHTML", "打开.QeCSS", "打开.QeJavascript", "打开.QeASP", "打开.QeVBscript", "打开.QePHP"},
+      {"保存.QeHTML", "保存.QeCSS", "保存.QeJavascript", "保存.QeASP", "保存.QeVBscript", "保存.QePHP"},
+      {"另存为.QeHTML", "另存为.QeCSS", "另存为.QeJavascript", "另存为.QeASP", "另存为.QeVBscript",
+       "另存为.QePHP"}};
+  const int first_items[3] = {kOpenItems, kSaveItems, kSaveAsItems};
+  for (int menu = 0; menu < 3; ++menu) {
+    for (int type = 0; type < 6; ++type) {
+      c.push_back({.number = first_items[menu] + type, .name = file_items[menu][type],
+                   .kind = K::menu_item, .parent = kProgramMenu + 2 + menu,
+                   .caption = file_items[menu][type]});
+    }
+  }
+  int dialect_dialog = kDialectDialogs;
+  for (std::string_view name : {"CSS打开_通用对话框", "CSS保存_通用对话框", "JS打开_通用对话框",
+                                "JS保存_通用对话框", "ASP打开_通用对话框", "ASP保存_通用对话框",
+                                "VS打开_通用对话框", "VS保存_通用对话框", "PHP打开_通用对话框",
+                                "PHP保存_通用对话框"}) {
+    c.push_back({.number = dialect_dialog++, .name = name, .kind = K::file_dialog});
+  }
   c.push_back({.number = kToolsMenu, .name = "工具", .kind = K::menu_item, .caption = "工具",
                .visible = false});
   item = kToolsMenu + 1;

@@ -144,6 +144,9 @@ struct ProgramState {
   // A hash of the HTML page's design and page source when it was last
   // saved, opened or left: leaving unsaved work asks first.
   uint64_t html_saved_fingerprint = 0;
+  // The same for the five dialect documents (CSS, JS, ASP, VS, PHP), a hash
+  // of the editor's text.
+  std::array<uint64_t, 5> dialect_saved_fingerprint{};
   int compile_is_test = 0;
 
   // 6. Conversion view.

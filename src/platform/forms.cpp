@@ -425,4 +425,15 @@ int Forms::register_hot_key(int virtual_key, ComponentRef label, int window) {
   return id;
 }
 
+void Forms::set_item_pictures(ComponentRef r, const std::vector<std::string>& pictures) {
+  Control* c = control_of(r);
+  if (!c) return;
+  std::vector<QIcon> icons;
+  for (const std::string& bytes : pictures) {
+    const QImage image = decode_picture(bytes);
+    icons.push_back(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+  }
+  c->set_item_pictures(std::move(icons));
+}
+
 }  // namespace corvane::platform

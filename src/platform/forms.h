@@ -190,6 +190,8 @@ class Forms {
   // A list view's pictures, numbered from 0 (bytes as set_picture takes):
   // an item shows the picture of its number; an item whose number has no
   // decodable picture shows none. Items already listed keep theirs.
+  // A toolbar's: button n shows picture n in place of its caption (which
+  // stays its text); a button without a decodable picture shows its caption.
   void set_item_pictures(ComponentRef ref, const std::vector<std::string>& pictures);
   void clear_items(ComponentRef ref);
 

@@ -35,7 +35,9 @@ bool Forms::load_window(const forms::WindowDef& def, int owner) {
   d_->by_hwnd[w.hwnd] = {def.number, 0};
   QWidget* parent = owner_win ? (def.child ? owner_win->frame->client : owner_win->frame.data()) : nullptr;
   auto* frame = new WindowFrame(def.child, parent);
-  if (!def.child && parent) frame->setWindowFlag(Qt::Window, true);
+  // An owned window is a window of its own that stays above its owner: the
+  // dialog type is the one the window manager keeps there.
+  if (!def.child && parent) frame->setWindowFlag(Qt::Dialog, true);
   if (d_->modal_next == def.number) frame->setWindowModality(Qt::ApplicationModal);
   w.frame = frame;
   frame->set_title(to_qstring(gb(def.caption)));

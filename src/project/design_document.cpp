@@ -37,10 +37,6 @@ constexpr std::size_t kMaxPictureBytes = 32u * 1024u * 1024u;
 
 platform::CodeEditor* html_editor(Forms& f) { return f.editor(main_control(f, "HTML_代码编辑框")); }
 
-void inform(Forms& f, const Text& text) {
-  f.services().message_box(text, {}, platform::Buttons::ok, platform::Icon::information);
-}
-
 bool chinese_mode(Forms& f) { return f.get_int(main_control(f, "中文模式_选择框"), Prop::checked) == 1; }
 
 // What a save writes: the header, the interface text and the page code, or
@@ -66,10 +62,6 @@ std::optional<SaveTexts> texts_to_save(Forms& f) {
   }
   t.page_code = std::move(*code);
   return t;
-}
-
-bool write_text_file(const Text& path, std::string_view bytes) {
-  return write_file_atomic(path_from_text(path), bytes);
 }
 
 ComponentRef tabs(Forms& f) { return main_control(f, "项目_高级选择夹"); }
@@ -197,19 +189,18 @@ bool save_html_file(Forms& f) {
   if (!texts) return false;
   // 2. A folder while the document has none.
   if (s.html_file_path.empty()) {
-    const Text folder = f.services().folder_dialog(GB("请选择您要保存的路劲！"));
-    if (folder.empty()) {
-      inform(f, GB("你已经取消了保存文件！"));
-      return false;
-    }
-    s.html_file_path = folder.back() == '/' ? folder : folder + "/";
+    const std::optional<Text> folder = choose_save_folder(f);
+    if (!folder) return false;
+    s.html_file_path = *folder;
   }
   // 4 to 6. Each file is written whatever became of the other.
-  const bool design_ok = write_text_file(s.html_file_path + name + ".QeHTML",
-                                         design_file_bytes(texts->header.header, texts->page_code));
-  if (!design_ok) inform(f, had_place ? GB("保存 .Qehtml文件失败！") : GB("保存失败！"));
-  const bool interface_ok = write_text_file(s.html_file_path + name + ".JM", texts->header.interface_text);
-  if (!interface_ok) inform(f, had_place ? GB("保存 .jm文件失败！") : GB("写出界面失败！"));
+  const bool design_ok =
+      write_document_file(f, s.html_file_path + name + ".QeHTML",
+                          design_file_bytes(texts->header.header, texts->page_code),
+                          had_place ? GB("保存 .Qehtml文件失败！") : GB("保存失败！"));
+  const bool interface_ok =
+      write_document_file(f, s.html_file_path + name + ".JM", texts->header.interface_text,
+                          had_place ? GB("保存 .jm文件失败！") : GB("写出界面失败！"));
   if (design_ok && interface_ok) s.html_saved_fingerprint = fingerprint_of(f, texts->header);
   return design_ok && interface_ok;
 }
@@ -228,10 +219,11 @@ bool save_html_file_as(Forms& f) {
   // 3, 4. A copy: the document keeps its place and name.
   const std::optional<SaveTexts> texts = texts_to_save(f);
   if (!texts) return false;
-  const bool design_ok = write_text_file(path, design_file_bytes(texts->header.header, texts->page_code));
-  inform(f, design_ok ? GB("保存成功！") : GB("保存失败！"));
-  const bool interface_ok = write_text_file(interface_file_path(path), texts->header.interface_text);
-  if (!interface_ok) inform(f, GB("写出界面失败！"));
+  const bool design_ok = write_document_file(f, path, design_file_bytes(texts->header.header, texts->page_code),
+                                             GB("保存失败！"));
+  if (design_ok) inform(f, GB("保存成功！"));
+  const bool interface_ok =
+      write_document_file(f, interface_file_path(path), texts->header.interface_text, GB("写出界面失败！"));
   return design_ok && interface_ok;
 }
 
@@ -312,13 +304,17 @@ bool load_design_file(Forms& f, const Text& path) {
 }
 
 void open_html_file(Forms& f) {
-  // 1. The file, checked before anything changes.
+  // 1.
   const ComponentRef dialog = main_control(f, "打开_通用对话框");
   f.set_text(dialog, Prop::filter, Text("Corvane(*.QeHTML)|*.QeHTML"));
   if (!f.run_file_dialog(dialog, false)) return;
-  const Text path = f.get_text(dialog, Prop::file_name);
+  open_design_file_at(f, f.get_text(dialog, Prop::file_name));
+}
+
+bool open_design_file_at(Forms& f, const Text& path) {
+  // 1. The file, checked before anything changes.
   const std::optional<LoadedDesign> design = read_design_file_at(f, path);
-  if (!design) return;
+  if (!design) return false;
   // 2.
   const ComponentRef start_page = designer_control(f, "新建窗口_画板");
   if (f.get_bool(start_page, Prop::visible)) {
@@ -331,12 +327,9 @@ void open_html_file(Forms& f) {
   // 3. Unsaved work is offered a save; otherwise a page that holds text is
   // cleared only on Yes.
   if (html_document_changed(f)) {
-    if (!confirm_leaving_html_document(f)) return;
+    if (!confirm_leaving_html_document(f)) return false;
   } else if (!designer::page_source_is_empty(f)) {
-    const platform::Answer answer = f.services().message_box(
-        GB("当前编辑区 ：已有内容！打开 后会将其清除！  你要执行吗？"), GB("警告"),
-        platform::Buttons::yes_no, platform::Icon::warning);
-    if (answer != platform::Answer::yes) return;
+    if (!confirm_clearing_editor(f, "打开", platform::Buttons::yes_no)) return false;
   }
   // 4, 5.
   state().current_dialect = "HTML";
@@ -348,6 +341,7 @@ void open_html_file(Forms& f) {
   f.set_sub_page_hidden(tabs(f), 0, 0);
   f.set_int(tabs(f), Prop::current_item, 0);
   set_visible(f, tabs(f), true);
+  return true;
 }
 
 bool html_document_changed(Forms& f) {
@@ -358,9 +352,40 @@ void mark_html_document_saved(Forms& f) { state().html_saved_fingerprint = docum
 
 bool confirm_leaving_html_document(Forms& f) {
   if (!html_document_changed(f)) return true;
-  switch (f.services().message_box(GB("当前网页的设计或代码已改动，尚未保存！要先保存吗？"), GB("警告"),
-                                   platform::Buttons::yes_no_cancel, platform::Icon::warning)) {
-    case platform::Answer::yes: return save_html_file(f);
+  return confirm_leaving(f, GB("当前网页的设计或代码已改动，尚未保存！要先保存吗？"), save_html_file);
+}
+
+void inform(Forms& f, const Text& text) {
+  f.services().message_box(text, {}, platform::Buttons::ok, platform::Icon::information);
+}
+
+std::optional<Text> choose_save_folder(Forms& f) {
+  const Text folder = f.services().folder_dialog(GB("请选择您要保存的路劲！"));
+  if (folder.empty()) {
+    inform(f, GB("你已经取消了保存文件！"));
+    return std::nullopt;
+  }
+  return folder.back() == '/' ? folder : folder + "/";
+}
+
+bool write_document_file(Forms& f, const Text& path, std::string_view bytes, const Text& failure) {
+  std::error_code error;
+  if (write_file_atomic(path_from_text(path), bytes, error)) return true;
+  inform(f, failure + GB("（") + write_error_text(error) + GB("）"));
+  return false;
+}
+
+bool confirm_clearing_editor(Forms& f, std::string_view verb, platform::Buttons buttons) {
+  const platform::Answer answer =
+      f.services().message_box(GB("当前编辑区 ：已有内容！") + gb(verb) + GB(" 后会将其清除！  你要执行吗？"),
+                               GB("警告"), buttons, platform::Icon::warning);
+  return answer == platform::Answer::yes;
+}
+
+bool confirm_leaving(Forms& f, const Text& question, bool (*save)(Forms&)) {
+  switch (f.services().message_box(question, GB("警告"), platform::Buttons::yes_no_cancel,
+                                   platform::Icon::warning)) {
+    case platform::Answer::yes: return save(f);
     case platform::Answer::no: return true;
     default: return false;
   }

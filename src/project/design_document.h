@@ -4,9 +4,11 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "codegen/design_file.h"
 #include "platform/forms.h"
+#include "platform/services.h"
 
 namespace corvane::project {
 
@@ -54,6 +56,30 @@ void mark_html_document_saved(platform::Forms& forms);
 // whether to save it first. Yes saves as "保存" does and goes on only when
 // the save succeeded; No goes on; Cancel stays. True to go on.
 bool confirm_leaving_html_document(platform::Forms& forms);
+
+// --- Shared by the documents of every dialect ---------------------------
+
+// An information box (OK, the default title).
+void inform(platform::Forms& forms, const Text& text);
+// Asks for the folder a document is first saved in ("请选择您要保存的路劲！");
+// the folder followed by "/", or nullopt (after saying so) when cancelled.
+std::optional<Text> choose_save_folder(platform::Forms& forms);
+// Writes a document's file atomically; a failure shows `failure` followed
+// by why the file could not be written.
+bool write_document_file(platform::Forms& forms, const Text& path, std::string_view bytes,
+                         const Text& failure);
+// The question before an editor that holds text is emptied: "当前编辑区
+// ：已有内容！" with `verb` ("新建" or "打开"), titled "警告". True on Yes.
+bool confirm_clearing_editor(platform::Forms& forms, std::string_view verb, platform::Buttons buttons);
+// The leave question of a document with unsaved work (`question`, titled
+// "警告", Yes/No/Cancel): Yes saves with `save` and goes on only when that
+// succeeded; No goes on; Cancel stays. True to go on.
+bool confirm_leaving(platform::Forms& forms, const Text& question, bool (*save)(platform::Forms&));
+
+// Opens the design file at `path` as "打开.QeHTML" does once a file is
+// chosen: the file checked first, unsaved work offered a save, an editor
+// that holds text cleared only on Yes. False when nothing was opened.
+bool open_design_file_at(platform::Forms& forms, const Text& path);
 
 // Binds the open, save and save-as items of the QeHTML document.
 void bind_design_document(platform::Forms& forms);

@@ -14,6 +14,7 @@
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
+#include "project/design_document.h"
 
 namespace corvane::project {
 
@@ -65,10 +66,7 @@ void new_html_page(Forms& f) {
   // 2. Only Yes clears a page that holds text.
   bool start_new = true;
   if (!designer::page_source_is_empty(f)) {
-    const platform::Answer answer = f.services().message_box(
-        GB("当前编辑区 ：已有内容！新建 后会将其清除！  你要执行吗？"), GB("警告"),
-        platform::Buttons::yes_no_cancel, platform::Icon::warning);
-    start_new = answer == platform::Answer::yes;
+    start_new = confirm_clearing_editor(f, "新建", platform::Buttons::yes_no_cancel);
     if (start_new) {
       if (platform::CodeEditor* editor = f.editor(main_control(f, "HTML_代码编辑框")))
         editor->clear_all();

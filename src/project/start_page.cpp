@@ -3,10 +3,12 @@
 #include <string>
 
 #include "app/layout.h"
+#include "app/shell_logic.h"
 #include "app/ui.h"
 #include "designer/selection.h"
 #include "model/program_state.h"
 #include "project/design_document.h"
+#include "project/dialect_document.h"
 #include "project/new_html_page.h"
 
 namespace corvane::project {
@@ -75,10 +77,34 @@ void new_document(Forms& f) {
   mark_html_document_saved(f);
 }
 
+void open_selected_example(Forms& f) {
+  const ComponentRef list = main_control(f, "例程_列表框");
+  const int index = f.get_int(list, Prop::current_item);
+  if (index < 0) return;
+  // 1. Exactly the chosen file: the examples folder and the shown name.
+  const Text name = f.item_text(list, index);
+  const std::optional<int> type = app::example_document_type(name);
+  if (!type) return;
+  const Text path = app::examples_folder_text(state().run_dir) + name;
+  const ComponentRef panel = designer_control(f, "新建窗口_画板");
+  if (*type == 0) {
+    // 2.
+    set_visible(f, panel, false);
+    set_visible(f, kDesignerWindowRef, true);
+    set_visible(f, main_control(f, "项目_高级选择夹"), true);
+    open_design_file_at(f, path);
+    return;
+  }
+  // 3. The example is the document's place from now on: a save writes it.
+  open_dialect_file_at(f, static_cast<Dialect>(*type), path);
+}
+
 void bind_start_page(Forms& f) {
   f.bind(app::kMainWindow, gb("新建(&X)"), EventKind::menu_item, [&f](EventArgs&) { new_document(f); });
   f.bind(app::kDesignerWindow, gb("图片框1"), EventKind::left_down,
          [&f](EventArgs&) { new_html_page(f); });
+  f.bind(app::kMainWindow, gb("例程_列表框"), EventKind::item_selected,
+         [&f](EventArgs&) { open_selected_example(f); });
 }
 
 }  // namespace corvane::project

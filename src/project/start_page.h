@@ -22,7 +22,13 @@ void new_document(platform::Forms& forms);
 // Puts the six dialect pictures into "图片框1" to "图片框6".
 void load_start_page_pictures(platform::Forms& forms);
 
-// Binds the start page's handlers: "新建(&X)" and the HTML picture.
+// The item-selected handler of "例程_列表框": opens the chosen example, the
+// file of that name in the examples folder, with its type's loader; the
+// example becomes the document's place.
+void open_selected_example(platform::Forms& forms);
+
+// Binds the start page's handlers: "新建(&X)", the HTML picture and the
+// examples list.
 void bind_start_page(platform::Forms& forms);
 
 // The JPEG bytes of the start page's picture n (1 to 6), "" for another n.

@@ -1,6 +1,7 @@
 // The main window's own commands on the running program: the buttons of
 // "工具条1", the mode and generation boxes, the banner, and the tools and
 // history menus.
+#include <QToolButton>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -42,6 +43,17 @@ class ShellCommands : public ProgramTest {
   fs::path test_folder() { return run_dir_ / "测试程序"; }
   Text run_dir_text() { return *transcode_bytes(run_dir_.string(), "UTF-8", "GB2312"); }
 };
+
+// Pictures on the buttons with a command; all sixteen end before the
+// switches beside the toolbar, so none is hidden under them.
+TEST_F(ShellCommands, ButtonsShowPicturesAndClearTheSwitches) {
+  start();
+  const auto buttons = forms_->widget(main("工具条1"))->findChildren<QToolButton*>();
+  ASSERT_EQ(buttons.size(), 16);
+  for (int b = 0; b < 16; ++b)
+    EXPECT_EQ(buttons[b]->icon().isNull(), b >= 11 && b != 14) << b;
+  EXPECT_LE(buttons[15]->geometry().right(), get(main("动态代码生成_选择框"), Prop::left));
+}
 
 TEST_F(ShellCommands, EditButtonsWaitForADocument) {
   start();

@@ -122,6 +122,18 @@ TEST_F(ExamplesFolder, ListsDialectFilesAndRemembersEveryPath) {
   EXPECT_EQ(l.paths[5], folder + gb("页面.QeJS"));
 }
 
+TEST(ExampleDocumentType, TheFirstExtensionInTheFixedOrderCounts) {
+  const struct {
+    const char* name;
+    std::optional<int> type;
+  } cases[] = {
+      {"a.QeHTML", 0}, {"a.QeCSS", 1}, {"a.QeJS", 2},     {"a.QeASP", 3},
+      {"a.QeVS", 4},   {"a.QePHP", 5}, {"old.QeJS.bak", 2}, {"a.QeCSS.QeHTML", 0},
+      {"a.qecss", std::nullopt},       {"readme.txt", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(example_document_type(gb(c.name)), c.type) << c.name;
+}
+
 TEST_F(ExamplesFolder, MissingEmptyOrUnnameableGivesNothing) {
   EXPECT_TRUE(list_examples_folder(examples_folder_text(run_dir())).paths.empty());
   EXPECT_TRUE(list_examples_folder(examples_folder_text(run_dir() + "/nowhere")).paths.empty());

@@ -20,6 +20,7 @@
 #include "designer/page_refresh.h"
 #include "platform/editor/code_editor.h"
 #include "project/design_document.h"
+#include "project/dialect_document.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -55,6 +56,12 @@ class Writers : public ProgramTest {
            services_.answer_file(*transcode_bytes((run_dir_ / "页.QeHTML").string(), "UTF-8", "GB2312"));
            return project::save_html_file_as(*forms_);
          }},
+        {"dialect source file", "project/design_document.cpp", {run_dir_ / "样式.QeCSS"},
+         [this] {
+           state().css_file_path = *transcode_bytes((run_dir_ / "样式").string(), "UTF-8", "GB2312");
+           forms_->editor(main("CSS_代码编辑框"))->set_utf8_text("选择器 { 颜色: 红; }");
+           return project::save_css_file(*forms_);
+         }},
         {"compiled source and output", "app/compile_commands.cpp",
          {run_dir_ / "测试程序" / "页.QeHTML", run_dir_ / "测试程序" / "页.html"},
          [this] {
@@ -72,6 +79,7 @@ class Writers : public ProgramTest {
 // Files that write files but are no part of the program: build-time
 // generators of the files beside it.
 const std::set<std::string> kBuildTools = {"app/make_default_settings.cpp",
+                                           "app/pictures/make_toolbar_pictures.cpp",
                                            "project/pictures/make_start_pictures.cpp"};
 
 std::string source_text(const fs::path& p) {

@@ -451,6 +451,23 @@ TEST(DesignFile, PathsFollowTheDocument) {
     EXPECT_EQ(utf8(parts.folder), c.folder) << c.in;
     EXPECT_EQ(utf8(parts.base_name), c.base) << c.in;
   }
+  // The dialect documents' extensions: added to a save-as target, cut from
+  // an opened file's path only where they end it.
+  const struct {
+    const char* in;
+    const char* with_extension;
+    const char* without_extension;
+  } dialect_cases[] = {
+      {"/x/样式.QeCSS", "/x/样式.QeCSS", "/x/样式"},
+      {"/x/样式.qecss", "/x/样式.qecss", "/x/样式"},
+      {"/x/a.QeCSS.bak", "/x/a.QeCSS.bak.QeCSS", "/x/a.QeCSS.bak"},
+      {"/x.QeCSS/a", "/x.QeCSS/a.QeCSS", "/x.QeCSS/a"},
+      {".QeCSS", ".QeCSS", ""},
+  };
+  for (const auto& c : dialect_cases) {
+    EXPECT_EQ(utf8(with_extension(gb(c.in), ".QeCSS")), c.with_extension) << c.in;
+    EXPECT_EQ(utf8(without_extension(gb(c.in), ".QeCSS")), c.without_extension) << c.in;
+  }
   EXPECT_EQ(utf8(document_name_of_title(gb("无标题.QeHTML"))), "无标题");
   EXPECT_EQ(utf8(document_name_of_title(gb("a.b.QeHTML"))), "a.b");
 }

@@ -499,6 +499,28 @@ TEST_F(FormsTest, CaptureKeepsTheDragOnTheCapturingControl) {
   EXPECT_EQ(button_events, 1);
 }
 
+// A toolbar button with a picture shows it alone; one without shows its
+// caption. The captions stay the buttons' texts and clicks still count.
+TEST_F(FormsTest, ToolbarButtonsShowTheirPictures) {
+  load_main();
+  const ComponentRef tb = ref("工具条1");
+  const std::vector<Text> captions = forms->items(tb);
+  forms->set_item_pictures(tb, {testing::red_dot_png(), "", "damaged"});
+  const auto buttons = forms->widget(tb)->findChildren<QToolButton*>();
+  ASSERT_GE(buttons.size(), 3);
+  EXPECT_FALSE(buttons[0]->icon().isNull());
+  EXPECT_EQ(buttons[0]->toolButtonStyle(), Qt::ToolButtonIconOnly);
+  for (int i : {1, 2}) {
+    EXPECT_TRUE(buttons[i]->icon().isNull()) << i;
+    EXPECT_EQ(buttons[i]->toolButtonStyle(), Qt::ToolButtonTextOnly) << i;
+  }
+  EXPECT_EQ(forms->items(tb), captions);
+  std::vector<int> clicks;
+  forms->bind(tb, EventKind::toolbar_clicked, [&](EventArgs& a) { clicks.push_back(a.index); });
+  driver->click_toolbar(tb, 0);
+  EXPECT_EQ(clicks, (std::vector<int>{0}));
+}
+
 TEST_F(FormsTest, ToolbarTabsMenusAndLists) {
   load_main();
   std::vector<std::string> log;

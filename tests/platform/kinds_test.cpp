@@ -319,13 +319,7 @@ TEST_F(KindsTest, ListViewItemsColoursAndClick) {
 // decodable picture shows none.
 TEST_F(KindsTest, ListViewItemsShowTheirPictures) {
   const ComponentRef lv = ref("HTML_语法提示_超级列表框");
-  QImage dot(8, 8, QImage::Format_RGB32);
-  dot.fill(Qt::red);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  dot.save(&buffer, "PNG");
-  forms->set_item_pictures(lv, {std::string(png.constData(), static_cast<size_t>(png.size())), "damaged"});
+  forms->set_item_pictures(lv, {testing::red_dot_png(), "damaged"});
   for (int picture : {0, 1, 2, -1}) forms->add_item(lv, "x", picture);
   auto* list = qobject_cast<QListWidget*>(forms->widget(lv));
   ASSERT_NE(list, nullptr);

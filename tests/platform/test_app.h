@@ -1,6 +1,7 @@
 // One application for the whole test program, made on first use.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "forms/form_def.h"
@@ -8,6 +9,9 @@
 
 namespace corvane::platform::testing {
 Application& ensure_application();
+
+// The bytes of a small red PNG picture.
+std::string red_dot_png();
 
 // Appends a control to a window definition made by a test.
 inline forms::ControlDef& add_control(forms::WindowDef& w, int number, std::string_view name,

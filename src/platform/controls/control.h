@@ -22,6 +22,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
@@ -153,6 +154,9 @@ class Control {
   virtual void set_items(const std::vector<Text>& items);
   virtual int add_item(const Text& text, int picture) { return -1; }
   virtual void clear_items() {}
+  // Pictures of items, numbered from 0 (a null icon: no picture); kinds
+  // without item pictures ignore them.
+  virtual void set_item_pictures(std::vector<QIcon> pictures) {}
 
   // Shows the colours held in the control on its widget.
   virtual void apply_colours();

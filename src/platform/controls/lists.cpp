@@ -167,15 +167,5 @@ void ListControl::copy_own(const Control& tmpl) {
   list()->setCurrentRow(t.list()->currentRow());
 }
 
-void Forms::set_item_pictures(ComponentRef r, const std::vector<std::string>& pictures) {
-  auto* c = control_as<ListControl>(r);
-  if (!c) return;
-  std::vector<QIcon> icons;
-  for (const std::string& bytes : pictures) {
-    const QImage image = decode_picture(bytes);
-    icons.push_back(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
-  }
-  c->set_pictures(std::move(icons));
-}
 
 }  // namespace corvane::platform

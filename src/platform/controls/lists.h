@@ -45,7 +45,7 @@ class ListControl : public Control {
   int add_item(const Text& text, int picture) override;
   void clear_items() override;
   void apply_colours() override;
-  void set_pictures(std::vector<QIcon> pictures) { pictures_ = std::move(pictures); }
+  void set_item_pictures(std::vector<QIcon> pictures) override { pictures_ = std::move(pictures); }
 
  protected:
   std::optional<Text> caption(bool strict) const override;

@@ -24,6 +24,18 @@ void ToolbarWidget::set_captions(const std::vector<QString>& captions) {
     buttons.push_back(b);
     b->show();
   }
+  set_pictures(pictures);
+}
+
+void ToolbarWidget::set_pictures(const std::vector<QIcon>& list) {
+  pictures = list;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    QToolButton* b = buttons[i];
+    const bool shown = i < pictures.size() && !pictures[i].isNull();
+    b->setIcon(shown ? pictures[i] : QIcon());
+    if (shown) b->setIconSize(pictures[i].availableSizes().value(0, QSize(16, 16)));
+    b->setToolButtonStyle(shown ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+  }
   lay_out();
 }
 
@@ -67,11 +79,14 @@ void ToolbarControl::set_items(const std::vector<Text>& list) {
   bar()->set_captions(q);
 }
 
+void ToolbarControl::set_item_pictures(std::vector<QIcon> pictures) { bar()->set_pictures(pictures); }
+
 void ToolbarControl::copy_own(const Control& tmpl) {
   const ToolbarWidget* src = static_cast<const ToolbarControl&>(tmpl).bar();
   std::vector<QString> captions;
   for (auto* b : src->buttons) captions.push_back(b->text());
   bar()->tips = src->tips;
+  bar()->pictures = src->pictures;
   bar()->set_captions(captions);
   for (size_t i = 0; i < src->states.size(); ++i) bar()->set_state(i, src->states[i]);
 }

@@ -16,9 +16,12 @@ class ToolbarWidget : public QWidget {
   std::vector<QToolButton*> buttons;
   std::vector<int> states;    // 4: disabled
   std::vector<QString> tips;  // tool tip of each button, by index ("" none)
+  std::vector<QIcon> pictures;  // picture of each button, by index
   std::function<void(int)> on_click;
   // New buttons with these captions, every state 0.
   void set_captions(const std::vector<QString>& captions);
+  // Button n shows pictures[n] alone; a null icon shows the caption.
+  void set_pictures(const std::vector<QIcon>& pictures);
   void set_state(size_t index, int state);
 
  protected:
@@ -37,6 +40,7 @@ class ToolbarControl : public Control {
   int get_int(Prop p) const override;
   std::vector<Text> items() const override;
   void set_items(const std::vector<Text>& items) override;
+  void set_item_pictures(std::vector<QIcon> pictures) override;
   ToolbarWidget* bar() const { return static_cast<ToolbarWidget*>(widget()); }
 
  protected:

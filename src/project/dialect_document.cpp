@@ -1,0 +1,312 @@
+#include "project/dialect_document.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/project_tabs.h"
+#include "app/ui.h"
+#include "codegen/design_file.h"
+#include "codegen/dialect_file.h"
+#include "common/files.h"
+#include "editors/editor_setup.h"
+#include "model/program_state.h"
+#include "platform/editor/code_editor.h"
+#include "platform/services.h"
+#include "project/design_document.h"
+
+namespace corvane::project {
+
+using app::designer_control;
+using app::kDesignerWindowRef;
+using app::main_control;
+using app::set_visible;
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+// What the five dialects differ in beyond their compile rows (editor, page,
+// extension, the value of current_dialect).
+struct DialectDocumentRow {
+  Dialect dialect;
+  std::string_view type;  // "QeCSS": the menu items' suffix
+  Text ProgramState::*path;
+  editors::EditorLanguage language;
+  int picture;  // the start-page picture that starts a new document
+};
+constexpr std::array<DialectDocumentRow, 5> kRows = {{
+    {Dialect::css, "QeCSS", &ProgramState::css_file_path, editors::EditorLanguage::css, 2},
+    {Dialect::js, "QeJavascript", &ProgramState::js_file_path, editors::EditorLanguage::javascript, 3},
+    {Dialect::asp, "QeASP", &ProgramState::asp_file_path, editors::EditorLanguage::asp, 4},
+    {Dialect::vs, "QeVBscript", &ProgramState::vs_file_path, editors::EditorLanguage::vbscript, 5},
+    {Dialect::php, "QePHP", &ProgramState::php_file_path, editors::EditorLanguage::php, 6},
+}};
+
+// The rows of the five, Dialect::css first (Dialect::html comes before it).
+const DialectDocumentRow& row_of(Dialect d) { return kRows[static_cast<size_t>(d) - 1]; }
+
+// The dialect's compile row: its name, editor, page and extension.
+const DialectCompile& compile_of(Dialect d) {
+  static const std::array<const DialectCompile*, 5> rows = [] {
+    std::array<const DialectCompile*, 5> r{};
+    for (std::string_view name : {"CSS", "JS", "ASP", "VS", "PHP"}) {
+      const DialectCompile* c = compile_row(name);
+      r[static_cast<size_t>(c->dialect) - 1] = c;
+    }
+    return r;
+  }();
+  return *rows[static_cast<size_t>(d) - 1];
+}
+
+ComponentRef tabs(Forms& f) { return main_control(f, "项目_高级选择夹"); }
+ComponentRef editor_ref(Forms& f, Dialect d) { return main_control(f, compile_of(d).editor); }
+platform::CodeEditor* editor_of(Forms& f, Dialect d) { return f.editor(editor_ref(f, d)); }
+Text extension_of(Dialect d) { return Text(compile_of(d).source_extension); }
+Text dialect_name(Dialect d) { return Text(compile_of(d).name); }
+Text filter_of(Dialect d) { return "Corvane(*" + extension_of(d) + ")|*" + extension_of(d); }
+ComponentRef dialog_of(Forms& f, Dialect d, std::string_view use) {
+  return main_control(f, std::string(compile_of(d).name) + std::string(use));
+}
+
+uint64_t& saved_fingerprint(Dialect d) { return state().dialect_saved_fingerprint[static_cast<size_t>(d) - 1]; }
+uint64_t fingerprint_of(Forms& f, Dialect d) {
+  const platform::CodeEditor* editor = editor_of(f, d);
+  return std::hash<std::string>()(editor ? editor->utf8_text() : std::string());
+}
+void mark_saved(Forms& f, Dialect d) { saved_fingerprint(d) = fingerprint_of(f, d); }
+
+bool holds_text(Forms& f, Dialect d) {
+  const platform::CodeEditor* editor = editor_of(f, d);
+  return editor && editor->length() > 0;
+}
+
+// The editor's text in GB2312, or nothing (after naming the character GB2312
+// cannot hold): a text that does not convert is never saved empty.
+std::optional<Text> text_to_save(Forms& f, Dialect d) {
+  const platform::CodeEditor* editor = editor_of(f, d);
+  if (!editor) return Text();
+  if (std::optional<Text> text = editor->text()) return text;
+  const UnstorableCharacter bad = find_unstorable_character(editor->utf8_text());
+  inform(f, GB("文件未保存：代码第") + std::to_string(bad.line) + GB("行有无法以GB2312保存的字符（") +
+                bad.code_point + GB("）。"));
+  return std::nullopt;
+}
+
+// The file at `path` checked to be a dialect source file; a refusal is told.
+std::optional<Text> read_dialect_file_at(Forms& f, const Text& path) {
+  const std::optional<std::string> bytes = read_file(path_from_text(path));
+  if (!bytes) {
+    inform(f, GB("文件无法读取：它不存在、不是普通文件或太大。文件未打开。"));
+    return std::nullopt;
+  }
+  DialectFileReading reading = read_dialect_file(*bytes);
+  if (!reading.text) inform(f, reading.refusal);
+  return std::move(reading.text);
+}
+
+// Shows the project tabs with the dialect's page, selected.
+void show_dialect_page(Forms& f, Dialect d) {
+  const int page = compile_of(d).page;
+  set_visible(f, tabs(f), true);
+  f.set_sub_page_hidden(tabs(f), page, 0);
+  f.set_int(tabs(f), Prop::current_item, page);
+}
+
+}  // namespace
+
+Text& dialect_file_path(Dialect d) { return state().*row_of(d).path; }
+
+bool dialect_document_changed(Forms& f, Dialect d) {
+  return holds_text(f, d) && fingerprint_of(f, d) != saved_fingerprint(d);
+}
+
+bool confirm_leaving_dialect_document(Forms& f, Dialect d) {
+  if (!dialect_document_changed(f, d)) return true;
+  static bool (*const save[5])(Forms&) = {save_css_file, save_js_file, save_asp_file, save_vs_file,
+                                          save_php_file};
+  const Text title = f.item_text(tabs(f), compile_of(d).page);
+  return confirm_leaving(f, GB("当前文档“") + title + GB("”的代码已改动，尚未保存！要先保存吗？"),
+                         save[static_cast<size_t>(d) - 1]);
+}
+
+bool confirm_leaving_all_documents(Forms& f) {
+  if (!confirm_leaving_html_document(f)) return false;
+  for (const DialectDocumentRow& r : kRows)
+    if (!confirm_leaving_dialect_document(f, r.dialect)) return false;
+  return true;
+}
+
+void new_dialect_file(Forms& f, Dialect d) {
+  ProgramState& s = state();
+  const int page = compile_of(d).page;
+  // 1. (A script document takes its dialect only once it is named.)
+  if (d != Dialect::js) s.current_dialect = dialect_name(d);
+  // 2.
+  const std::optional<Text> name =
+      f.services().input_box(GB("请输入你要保存的文件名称"), GB("文件名称"), GB("在这里输入"));
+  if (!name) {
+    inform(f, GB("你已经取消了，项目"));
+    return;
+  }
+  // Unsaved work is offered a save under its own name and place first.
+  const bool changed = dialect_document_changed(f, d);
+  if (changed && !confirm_leaving_dialect_document(f, d)) return;
+  // 3.
+  s.current_dialect = dialect_name(d);
+  f.set_sub_page_title(tabs(f), page, *name + extension_of(d));
+  dialect_file_path(d).clear();
+  // 4. Left work is cleared; otherwise only Yes clears a text.
+  platform::CodeEditor* editor = editor_of(f, d);
+  if (holds_text(f, d) && (changed || confirm_clearing_editor(f, "新建", platform::Buttons::yes_no_cancel)))
+    editor->clear_all();
+  // 5.
+  set_visible(f, designer_control(f, "新建窗口_画板"), false);
+  set_visible(f, kDesignerWindowRef, false);
+  set_visible(f, editor_ref(f, d), true);
+  // 6.
+  if (editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
+  f.set_int(editor_ref(f, d), Prop::width, f.get_int(tabs(f), Prop::width));
+  // 7.
+  if (d == Dialect::css) {
+    for (std::string_view hidden :
+         {"HTML_语法提示_超级列表框", "配色版_HTML_分组框", "CSS_语法提示_超级列表框", "配色版_CSS_分组框"})
+      set_visible(f, main_control(f, hidden), false);
+  }
+  // 8.
+  show_dialect_page(f, d);
+  // 9.
+  const ComponentRef box = main_control(f, "组件箱_分组框");
+  const int tabs_width = f.get_int(tabs(f), Prop::width);
+  f.set_int(box, Prop::left,
+            d == Dialect::js ? tabs_width : tabs_width - f.get_int(box, Prop::width) + s.tab_width_adjust);
+}
+
+namespace {
+
+// The loader once the file at `path` has given `text` (GB2312, checked).
+bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) {
+  // 1. Unsaved work is offered a save; otherwise only Yes clears a text.
+  if (dialect_document_changed(f, d)) {
+    if (!confirm_leaving_dialect_document(f, d)) return false;
+  } else if (holds_text(f, d) && !confirm_clearing_editor(f, "打开", platform::Buttons::yes_no)) {
+    return false;
+  }
+  platform::CodeEditor* editor = editor_of(f, d);
+  if (editor) {
+    editor->clear_all();
+    editor->set_text(text);  // checked to convert when the file was read
+  }
+  mark_saved(f, d);
+  // 3.
+  f.set_sub_page_title(tabs(f), compile_of(d).page, split_path(path).file_name);
+  state().current_dialect = dialect_name(d);
+  // 4.
+  f.set_toolbar_button_state(main_control(f, "工具条2"), 4, 0);
+  // 5. The page shown as choosing it shows it, so the document opened is
+  // the one in front.
+  show_dialect_page(f, d);
+  app::on_project_tab_changed(f);
+  if (d == Dialect::css && editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
+  // 6.
+  if (editor) editors::refresh_undo_buttons(f, *editor);
+  return true;
+}
+
+}  // namespace
+
+bool load_dialect_file(Forms& f, Dialect d, const Text& path) {
+  // 2. The file, checked before anything changes.
+  const std::optional<Text> text = read_dialect_file_at(f, path);
+  return text && load_checked_text(f, d, path, *text);
+}
+
+bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
+  // The file, checked before anything changes.
+  const std::optional<Text> text = read_dialect_file_at(f, path);
+  if (!text) return false;
+  // 3.
+  const ComponentRef start_page = designer_control(f, "新建窗口_画板");
+  if (f.get_bool(start_page, Prop::visible)) {
+    set_visible(f, start_page, false);
+    set_visible(f, kDesignerWindowRef, false);
+    set_visible(f, editor_ref(f, d), true);
+  }
+  // 4.
+  if (!load_checked_text(f, d, path, *text)) return false;
+  dialect_file_path(d) = without_extension(path, extension_of(d));
+  return true;
+}
+
+void open_dialect_file(Forms& f, Dialect d) {
+  // 1.
+  const ComponentRef dialog = dialog_of(f, d, "打开_通用对话框");
+  f.set_text(dialog, Prop::filter, filter_of(d));
+  if (!f.run_file_dialog(dialog, false)) {
+    inform(f, GB("您已取消了打开此文件！"));
+  } else {
+    // 2.
+    f.set_text(dialog, Prop::title, GB("请选择您要打开的文件！"));
+    open_dialect_file_at(f, d, f.get_text(dialog, Prop::file_name));
+  }
+  // 5.
+  if (d == Dialect::css) {
+    if (const platform::CodeEditor* editor = editor_of(f, d)) editors::refresh_undo_buttons(f, *editor);
+  }
+  set_visible(f, tabs(f), true);
+}
+
+bool save_dialect_file(Forms& f, Dialect d) {
+  Text& place = dialect_file_path(d);
+  // 2. What is written, checked before anything is asked or written.
+  const std::optional<Text> text = text_to_save(f, d);
+  if (!text) return false;
+  // 1.
+  if (place.empty()) {
+    const std::optional<Text> folder = choose_save_folder(f);
+    if (!folder) return false;
+    place = *folder + document_name_of_title(f.item_text(tabs(f), compile_of(d).page));
+  }
+  // 2, 3.
+  if (!write_document_file(f, place + extension_of(d), dialect_file_bytes(*text), GB("保存失败！")))
+    return false;
+  mark_saved(f, d);
+  return true;
+}
+
+bool save_dialect_file_as(Forms& f, Dialect d) {
+  // 1.
+  const ComponentRef dialog = dialog_of(f, d, "保存_通用对话框");
+  f.set_text(dialog, Prop::filter, filter_of(d));
+  if (!f.run_file_dialog(dialog, true)) {
+    inform(f, GB("你已经取消了保存文件！"));
+    return false;
+  }
+  // 2.
+  f.set_text(dialog, Prop::title, GB("请选择要保存的路劲"));
+  const Text path = with_extension(f.get_text(dialog, Prop::file_name), extension_of(d));
+  // 3. A copy: the document keeps its place and name.
+  const std::optional<Text> text = text_to_save(f, d);
+  if (!text) return false;
+  if (!write_document_file(f, path, dialect_file_bytes(*text), GB("保存失败！"))) return false;
+  inform(f, GB("保存成功！"));
+  return true;
+}
+
+void bind_dialect_documents(Forms& f) {
+  for (const DialectDocumentRow& r : kRows) {
+    const Dialect d = r.dialect;
+    f.bind(app::kDesignerWindow, gb("图片框" + std::to_string(r.picture)), platform::EventKind::left_down,
+           [&f, d](platform::EventArgs&) { new_dialect_file(f, d); });
+    const auto item = [&f, &r](std::string_view menu, std::function<void()> command) {
+      f.bind(app::kMainWindow, gb(std::string(menu) + "." + std::string(r.type)),
+             platform::EventKind::menu_item, [command](platform::EventArgs&) { command(); });
+    };
+    item("打开", [&f, d] { open_dialect_file(f, d); });
+    item("保存", [&f, d] { save_dialect_file(f, d); });
+    item("另存为", [&f, d] { save_dialect_file_as(f, d); });
+  }
+}
+
+}  // namespace corvane::project

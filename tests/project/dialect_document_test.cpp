@@ -1,0 +1,408 @@
+// The five dialect documents on the running program: new, open, save and
+// save as through their pictures and menu items, refused files, texts that
+// cannot be stored, the leave question, and the examples list.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/program_fixture.h"
+#include "app/shell_logic.h"
+#include "codegen/dialect_file.h"
+#include "common/cipher.h"
+#include "common/files.h"
+#include "platform/editor/code_editor.h"
+#include "project/dialect_document.h"
+
+namespace corvane::app::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+using platform::Prop;
+using platform::ScriptedServices;
+
+struct Member {
+  Dialect dialect;
+  const char* name;  // current_dialect
+  int page;
+  const char* type;  // the menu items' suffix
+  const char* extension;
+  const char* editor;
+  const char* lexer;  // the lexer the editor is set up with
+};
+const Member kMembers[] = {
+    {Dialect::css, "CSS", 1, "QeCSS", ".QeCSS", "CSS_代码编辑框", "css"},
+    {Dialect::js, "JS", 2, "QeJavascript", ".QeJS", "JS_代码编辑框", "cpp"},
+    {Dialect::asp, "ASP", 3, "QeASP", ".QeASP", "ASP_代码编辑框", "hypertext"},
+    {Dialect::vs, "VS", 4, "QeVBscript", ".QeVS", "VS_代码编辑框", "vbscript"},
+    {Dialect::php, "PHP", 5, "QePHP", ".QePHP", "PHP_代码编辑框", "hypertext"},
+};
+const Member& css() { return kMembers[0]; }
+
+class DialectDocument : public ProgramTest {
+ protected:
+  platform::CodeEditor& editor(const Member& m) { return *forms_->editor(main(m.editor)); }
+  Text dir() { return *transcode_bytes(run_dir_.string(), "UTF-8", "GB2312"); }
+  Text in_dir(std::string_view utf8_name) { return dir() + "/" + gb(utf8_name); }
+  fs::path native(std::string_view utf8_name) { return run_dir_ / std::string(utf8_name); }
+  std::string file(std::string_view utf8_name) { return read_file(native(utf8_name)).value_or("<missing>"); }
+  std::string deciphered(std::string_view utf8_name) {
+    return utf8(decipher_bytes(file(utf8_name)).value_or("<not enciphered>"));
+  }
+  void write_native(std::string_view utf8_name, std::string_view bytes) {
+    std::ofstream(native(utf8_name), std::ios::binary) << bytes;
+  }
+  // A dialect file holding `utf8_text`.
+  void write_dialect_file(std::string_view utf8_name, std::string_view utf8_text) {
+    write_native(utf8_name, dialect_file_bytes(gb(utf8_text)));
+  }
+
+  void choose(const Member& m, std::string_view menu) {
+    driver_->choose_menu(main(std::string(menu) + "." + m.type));
+  }
+  // A new document named `utf8_name` through the start page's picture.
+  void start_new(const Member& m, std::string_view utf8_name) {
+    driver_->choose_menu(main("新建(&X)"));
+    services_.answer_input(gb(utf8_name));
+    const ComponentRef picture = designer("图片框" + std::to_string(m.page + 1));
+    driver_->press(picture, 5, 5);
+    driver_->release(picture, 5, 5);
+  }
+  void open(const Member& m, const Text& path) {
+    services_.answer_file(path);
+    choose(m, "打开");
+  }
+  std::vector<std::string> messages() {
+    std::vector<std::string> out;
+    for (const auto& r : services_.requests_of(ScriptedServices::RequestKind::message_box))
+      out.push_back(utf8(r.text));
+    services_.clear_requests();
+    return out;
+  }
+  std::string title(const Member& m) { return utf8(forms_->item_text(main("项目_高级选择夹"), m.page)); }
+  Text& place(const Member& m) { return project::dialect_file_path(m.dialect); }
+};
+
+TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
+  start();
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.name);
+    // New: named, shown on its page with its editor set up.
+    start_new(m, "文档");
+    EXPECT_EQ(title(m), std::string("文档") + m.extension);
+    EXPECT_EQ(state().current_dialect, m.name);
+    EXPECT_TRUE(visible(main(m.editor)));
+    EXPECT_FALSE(visible(kDesignerWindowRef));
+    EXPECT_FALSE(visible(designer("新建窗口_画板")));
+    EXPECT_EQ(get(main("项目_高级选择夹"), Prop::current_item), m.page);
+    EXPECT_FALSE(forms_->sub_page_hidden(main("项目_高级选择夹"), m.page));
+    EXPECT_EQ(editor(m).lexer_language(), m.lexer);
+    EXPECT_EQ(editor(m).margin_width(), 25);
+
+    // Save: asks for a folder once, writes the text enciphered, no line end added.
+    const std::string text = "第一行 = \"值\";\r\n第二行";
+    editor(m).set_utf8_text(text);
+    services_.answer_folder(dir());
+    choose(m, "保存");
+    EXPECT_TRUE(messages().empty());
+    const std::string saved = std::string("文档") + m.extension;
+    EXPECT_EQ(deciphered(saved), text);
+    EXPECT_EQ(place(m), in_dir("文档"));
+
+    // Open (into a fresh document): the text byte for byte, the file its place.
+    services_.answer_message(Answer::yes);  // the new document's question
+    start_new(m, "别的");
+    EXPECT_EQ(editor(m).length(), 0);
+    EXPECT_TRUE(place(m).empty());
+    messages();
+    open(m, in_dir(saved));
+    EXPECT_TRUE(messages().empty());  // an empty editor is filled without asking
+    EXPECT_EQ(editor(m).utf8_text(), text);
+    EXPECT_EQ(title(m), saved);
+    EXPECT_EQ(place(m), in_dir("文档"));
+    EXPECT_EQ(forms_->get_text(main(std::string(m.name) + "打开_通用对话框"), Prop::title),
+              gb("请选择您要打开的文件！"));
+
+    // Save as: a copy with the extension added; save still goes to the opened file.
+    editor(m).set_utf8_text("改过");
+    services_.answer_file(in_dir("副本"));
+    choose(m, "另存为");
+    EXPECT_EQ(messages(), std::vector<std::string>{"保存成功！"});
+    EXPECT_EQ(deciphered(std::string("副本") + m.extension), "改过");
+    EXPECT_EQ(place(m), in_dir("文档"));
+    EXPECT_EQ(title(m), saved);
+    editor(m).set_utf8_text("再改");
+    choose(m, "保存");
+    EXPECT_EQ(deciphered(saved), "再改");
+    EXPECT_EQ(services_.requests_of(ScriptedServices::RequestKind::folder).size(), 0u);
+    EXPECT_TRUE(messages().empty());
+  }
+}
+
+TEST_F(DialectDocument, CancelledDialogsSayWhatWasCancelled) {
+  start();
+  // The name box: a style sheet takes its dialect at once, a script only once named.
+  driver_->choose_menu(main("新建(&X)"));
+  services_.answer_input(std::nullopt);
+  driver_->press(designer("图片框2"), 5, 5);
+  EXPECT_EQ(messages(), std::vector<std::string>{"你已经取消了，项目"});
+  EXPECT_EQ(state().current_dialect, "CSS");
+  services_.answer_input(std::nullopt);
+  driver_->press(designer("图片框3"), 5, 5);
+  EXPECT_EQ(state().current_dialect, "CSS");
+  EXPECT_TRUE(visible(designer("新建窗口_画板")));
+  messages();
+
+  start_new(css(), "样式");
+  editor(css()).set_utf8_text("a");
+  choose(css(), "打开");
+  choose(css(), "另存为");
+  choose(css(), "保存");  // the folder choice cancelled
+  EXPECT_EQ(messages(), (std::vector<std::string>{"您已取消了打开此文件！", "你已经取消了保存文件！",
+                                                  "你已经取消了保存文件！"}));
+  EXPECT_TRUE(place(css()).empty());
+  EXPECT_EQ(editor(css()).utf8_text(), "a");
+  EXPECT_TRUE(fs::is_empty(run_dir_ / "例程"));
+}
+
+TEST_F(DialectDocument, AFileThatIsNoSourceFileIsRefusedAndNothingChanges) {
+  start();
+  start_new(css(), "样式");
+  editor(css()).set_utf8_text("原文");
+  services_.answer_folder(dir());
+  choose(css(), "保存");
+  write_dialect_file("空.QeCSS", "");
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"not a whole frame", "plain text"},
+      {"a frame whose length does not fit", std::string(16, '\x7f')},
+      {"a text that is not GB2312", encipher_bytes("\x80\xff\x80")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_native("坏.QeCSS", c.bytes);
+    messages();
+    open(css(), in_dir("坏.QeCSS"));
+    const std::vector<std::string> shown = messages();
+    ASSERT_EQ(shown.size(), 1u);  // the refusal, no question before it
+    EXPECT_NE(shown[0].find("文件未打开"), std::string::npos);
+    EXPECT_EQ(editor(css()).utf8_text(), "原文");
+    EXPECT_EQ(title(css()), "样式.QeCSS");
+    EXPECT_EQ(place(css()), in_dir("样式"));
+  }
+  // A saved empty editor is a 0-byte file, and loads as an empty editor.
+  services_.answer_message(Answer::yes);
+  open(css(), in_dir("空.QeCSS"));
+  EXPECT_EQ(editor(css()).length(), 0);
+  EXPECT_EQ(title(css()), "空.QeCSS");
+  choose(css(), "保存");
+  EXPECT_EQ(file("空.QeCSS"), "");
+}
+
+TEST_F(DialectDocument, TextThatGb2312CannotHoldIsNeverSavedEmpty) {
+  start();
+  start_new(css(), "样式");
+  editor(css()).set_utf8_text("好\r\n笑😀");
+  services_.answer_folder(dir());
+  choose(css(), "保存");
+  services_.answer_file(in_dir("副本.QeCSS"));
+  choose(css(), "另存为");
+  const std::string why = "文件未保存：代码第2行有无法以GB2312保存的字符（U+1F600）。";
+  EXPECT_EQ(messages(), (std::vector<std::string>{why, why}));
+  EXPECT_FALSE(fs::exists(native("样式.QeCSS")));
+  EXPECT_FALSE(fs::exists(native("副本.QeCSS")));
+  // Nothing was asked: the folder is asked only for a text that can be saved.
+  EXPECT_EQ(services_.requests_of(ScriptedServices::RequestKind::folder).size(), 0u);
+  EXPECT_EQ(editor(css()).utf8_text(), "好\r\n笑😀");
+}
+
+TEST_F(DialectDocument, AFailedWriteSaysWhyAndKeepsTheFile) {
+  start();
+  start_new(css(), "样式");
+  editor(css()).set_utf8_text("旧");
+  services_.answer_folder(dir());
+  choose(css(), "保存");
+  editor(css()).set_utf8_text("新");
+  inject_write_fault(WriteStep::short_write);
+  choose(css(), "保存");
+  inject_write_fault(std::nullopt);
+  const std::vector<std::string> shown = messages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind("保存失败！（", 0), 0u) << shown[0];
+  EXPECT_EQ(deciphered("样式.QeCSS"), "旧");
+  // Still unsaved: leaving asks.
+  EXPECT_TRUE(project::dialect_document_changed(*forms_, Dialect::css));
+}
+
+TEST_F(DialectDocument, ReplacingATextAsksFirst) {
+  start();
+  write_dialect_file("甲.QeCSS", "甲的样式");
+  start_new(css(), "样式");
+  editor(css()).set_utf8_text("已存");
+  services_.answer_folder(dir());
+  choose(css(), "保存");
+  messages();
+
+  // Saved work: the editor's question; No changes nothing.
+  open(css(), in_dir("甲.QeCSS"));
+  EXPECT_EQ(messages(),
+            std::vector<std::string>{"当前编辑区 ：已有内容！打开 后会将其清除！  你要执行吗？"});
+  EXPECT_EQ(editor(css()).utf8_text(), "已存");
+  EXPECT_EQ(title(css()), "样式.QeCSS");
+  EXPECT_EQ(place(css()), in_dir("样式"));
+
+  // Unsaved work: the leave question instead. Cancel stays, Yes saves first.
+  editor(css()).set_utf8_text("未存");
+  const std::string leave = "当前文档“样式.QeCSS”的代码已改动，尚未保存！要先保存吗？";
+  services_.answer_message(Answer::cancel);
+  open(css(), in_dir("甲.QeCSS"));
+  EXPECT_EQ(messages(), std::vector<std::string>{leave});
+  EXPECT_EQ(editor(css()).utf8_text(), "未存");
+  services_.answer_message(Answer::yes);
+  open(css(), in_dir("甲.QeCSS"));
+  EXPECT_EQ(messages(), std::vector<std::string>{leave});
+  EXPECT_EQ(deciphered("样式.QeCSS"), "未存");
+  EXPECT_EQ(editor(css()).utf8_text(), "甲的样式");
+  EXPECT_EQ(place(css()), in_dir("甲"));
+
+  // A new document of unsaved work: the leave question under the old name,
+  // No goes on and clears without a second question.
+  editor(css()).set_utf8_text("甲改");
+  services_.answer_message(Answer::no);
+  start_new(css(), "乙");
+  EXPECT_EQ(messages(), std::vector<std::string>{"当前文档“甲.QeCSS”的代码已改动，尚未保存！要先保存吗？"});
+  EXPECT_EQ(deciphered("甲.QeCSS"), "甲的样式");
+  EXPECT_EQ(editor(css()).length(), 0);
+  EXPECT_EQ(title(css()), "乙.QeCSS");
+  // Saved work and No to the new document's question: the text stays under the new name.
+  editor(css()).set_utf8_text("丙");
+  services_.answer_folder(dir());
+  choose(css(), "保存");
+  services_.answer_message(Answer::no);
+  start_new(css(), "丁");
+  EXPECT_EQ(messages(), std::vector<std::string>{"当前编辑区 ：已有内容！新建 后会将其清除！  你要执行吗？"});
+  EXPECT_EQ(editor(css()).utf8_text(), "丙");
+  EXPECT_EQ(title(css()), "丁.QeCSS");
+  EXPECT_TRUE(place(css()).empty());
+}
+
+TEST_F(DialectDocument, LeavingTheProgramAsksForEveryUnsavedDocument) {
+  start();
+  start_new(kMembers[1], "脚本");
+  start_new(kMembers[4], "页");
+  editor(kMembers[1]).set_utf8_text("var a;");
+  editor(kMembers[4]).set_utf8_text("<?php ?>");
+  // Cancel at the second question keeps the program; nothing was saved.
+  services_.answer_message(Answer::no);
+  services_.answer_message(Answer::cancel);
+  driver_->choose_menu(main("退出"));
+  EXPECT_EQ(messages(), (std::vector<std::string>{"当前文档“脚本.QeJS”的代码已改动，尚未保存！要先保存吗？",
+                                                  "当前文档“页.QePHP”的代码已改动，尚未保存！要先保存吗？"}));
+  ASSERT_TRUE(forms_->window_loaded(kMainWindow));
+  // Yes saves (asking for the folder) and goes on.
+  services_.answer_message(Answer::yes);
+  services_.answer_folder(dir());
+  services_.answer_message(Answer::yes);
+  services_.answer_folder(dir());
+  driver_->choose_menu(main("退出"));
+  EXPECT_EQ(deciphered("脚本.QeJS"), "var a;");
+  EXPECT_EQ(deciphered("页.QePHP"), "<?php ?>");
+  EXPECT_FALSE(forms_->window_loaded(kMainWindow));
+}
+
+TEST_F(DialectDocument, AnExampleOpensExactlyTheChosenFileAndBecomesItsPlace) {
+  // Names that hold each other, and a script with a further extension.
+  const fs::path examples = run_dir_ / "例程";
+  for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+           {"a.QeCSS", "a 的样式"}, {"xa.QeCSS", "xa 的样式"}, {"长.QeJS.bak", "var 长;"}}) {
+    std::ofstream(examples / name, std::ios::binary) << dialect_file_bytes(gb(text));
+  }
+  start();
+  // An earlier document whose file must not be overwritten.
+  start_new(css(), "早");
+  editor(css()).set_utf8_text("早的样式");
+  services_.answer_folder(dir());
+  choose(css(), "保存");
+  driver_->choose_menu(main("新建(&X)"));
+  messages();
+
+  const ComponentRef list = main("例程_列表框");
+  ASSERT_EQ(get(list, Prop::item_count), 3);
+  ASSERT_EQ(forms_->item_text(list, 0), gb("a.QeCSS"));
+  services_.answer_message(Answer::yes);  // the editor holds saved text
+  driver_->choose_item(list, 0);
+  EXPECT_EQ(messages(),
+            std::vector<std::string>{"当前编辑区 ：已有内容！打开 后会将其清除！  你要执行吗？"});
+  EXPECT_EQ(editor(css()).utf8_text(), "a 的样式");
+  EXPECT_EQ(title(css()), "a.QeCSS");
+  EXPECT_EQ(state().current_dialect, "CSS");
+  EXPECT_EQ(place(css()), app::examples_folder_text(state().run_dir) + "a");
+  // Shown in front: its page, its editor, the start page and designer gone.
+  EXPECT_EQ(get(main("项目_高级选择夹"), Prop::current_item), 1);
+  EXPECT_TRUE(visible(main("CSS_代码编辑框")));
+  EXPECT_FALSE(visible(kDesignerWindowRef));
+  EXPECT_FALSE(visible(designer("新建窗口_画板")));
+  // A save writes the example, not the earlier document.
+  editor(css()).set_utf8_text("a 改");
+  choose(css(), "保存");
+  EXPECT_EQ(utf8(*decipher_bytes(*read_file(examples / "a.QeCSS"))), "a 改");
+  EXPECT_EQ(deciphered("早.QeCSS"), "早的样式");
+  EXPECT_EQ(utf8(*decipher_bytes(*read_file(examples / "xa.QeCSS"))), "xa 的样式");
+
+  // ".QeJS" followed by a further extension opens as a script.
+  driver_->choose_item(list, 2);
+  EXPECT_EQ(editor(kMembers[1]).utf8_text(), "var 长;");
+  EXPECT_EQ(state().current_dialect, "JS");
+  EXPECT_EQ(title(kMembers[1]), "长.QeJS.bak");
+  EXPECT_TRUE(messages().empty());
+}
+
+// Every example shipped beside the program opens without a message; a
+// design shows its components, a dialect document its text.
+TEST_F(DialectDocument, EveryShippedExampleOpens) {
+  const fs::path examples = run_dir_ / "例程";
+  fs::copy(CORVANE_EXAMPLES_DIR, examples, fs::copy_options::recursive);
+  fs::remove(examples / ".gitkeep");
+  start();
+  // The question before an editor's text is replaced is answered Yes.
+  services_.on_request = [this](const ScriptedServices::Request& r) {
+    if (r.kind == ScriptedServices::RequestKind::message_box && r.buttons == platform::Buttons::yes_no)
+      services_.answer_message(Answer::yes);
+  };
+  const ComponentRef list = main("例程_列表框");
+  const int count = get(list, Prop::item_count);
+  std::vector<int> per_type(6, 0);
+  ASSERT_GT(count, 0);
+  for (int i = 0; i < count; ++i) {
+    const Text name = forms_->item_text(list, i);
+    SCOPED_TRACE(utf8(name));
+    const std::optional<int> type = app::example_document_type(name);
+    ASSERT_TRUE(type);
+    ++per_type[static_cast<size_t>(*type)];
+    driver_->choose_menu(main("新建(&X)"));
+    driver_->choose_item(list, i);
+    std::vector<std::string> shown = messages();
+    if (!shown.empty() && shown[0].rfind("当前编辑区", 0) == 0) shown.erase(shown.begin());
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    if (*type == 0) {
+      int components = 0;
+      for (const auto& kind : state().design.components) components += static_cast<int>(kind.size());
+      EXPECT_GT(components, 0);
+      EXPECT_TRUE(visible(kDesignerWindowRef));
+      EXPECT_GT(forms_->editor(main("HTML_代码编辑框"))->length(), 0);
+    } else {
+      const Member& m = kMembers[*type - 1];
+      EXPECT_GT(editor(m).length(), 0);
+      EXPECT_EQ(title(m), utf8(name));
+      EXPECT_EQ(state().current_dialect, m.name);
+    }
+  }
+  for (int type = 0; type < 6; ++type) EXPECT_GT(per_type[static_cast<size_t>(type)], 0) << type;
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

@@ -1,10 +1,13 @@
 // Start-up to the first shown main window: the program-wide state, the main
-// window with its set-up and the designer window loaded hidden.
+// window with its set-up and the designer window loaded hidden. One start
+// at a time: what a start leaves is cleared away before the next.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "app/program.h"
 #include "app/ui.h"
@@ -32,13 +35,18 @@ void BM_StartUpToShownMainWindow(benchmark::State& bench) {
   std::filesystem::create_directories(dir / "例程");
   corvane::platform::ScriptedServices services;
   for (auto _ : bench) {
-    corvane::platform::Forms forms(services);
-    corvane::app::start_program(forms, dir.string());
-    benchmark::DoNotOptimize(forms.get_int(corvane::app::kMainWindowRef,
-                                           corvane::platform::Prop::visible));
+    auto forms = std::make_unique<corvane::platform::Forms>(services);
+    corvane::app::start_program(*forms, dir.string());
+    benchmark::DoNotOptimize(forms->get_int(corvane::app::kMainWindowRef,
+                                            corvane::platform::Prop::visible));
     bench.PauseTiming();
-    forms.destroy_window(corvane::app::kMainWindow);
+    forms->destroy_window(corvane::app::kMainWindow);
+    forms.reset();
     corvane::free_program_globals();
+    // The closed windows are deleted by the event loop; without this they
+    // would pile up and every start would pay for the ones before it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     bench.ResumeTiming();
   }
   std::filesystem::remove_all(dir);

@@ -1,7 +1,7 @@
-// Placing a component on a page of 1,000 components through the running
-// program, in both modes with dynamic generation on: the canvas press, the
-// release that creates, records and selects the component, the insertion of
-// its code into the page source and the live preview refresh.
+// Placing a component on a page of 100, 1,000 and 10,000 components through
+// the running program, in both modes with dynamic generation on: the canvas
+// press, the release that creates, records and selects the component, the
+// insertion of its code into the page source and the live preview refresh.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -22,8 +22,6 @@
 namespace corvane::designer {
 namespace {
 
-constexpr int kComponents = 1000;
-
 struct PlacementProgram {
   PlacementProgram() {
     ensure_bench_application();
@@ -32,7 +30,6 @@ struct PlacementProgram {
     forms = std::make_unique<platform::Forms>(services);
     app::start_program(*forms, gb(run_dir.string()));
     app::set_visible(*forms, app::kDesignerWindowRef, true);
-    testing::place_mixed_components(*forms, kComponents);
     forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
   }
   ~PlacementProgram() {
@@ -40,11 +37,17 @@ struct PlacementProgram {
     std::filesystem::remove_all(run_dir);
   }
 
-  // The whole page of the mode in the editor.
-  void prepare(bool chinese) {
+  // A page of `count` components, its whole source of the mode in the
+  // editor.
+  void prepare(int count, bool chinese) {
+    if (count != components) {
+      lay_out_bench_page(*forms, count);
+      components = count;
+    }
     forms->set_int(app::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
     regenerate_page_and_preview(*forms);
     page = forms->editor(app::main_control(*forms, "HTML_代码编辑框"))->utf8_text();
+    settle_bench_events(services);
   }
 
   // Takes the component placed last out of the design again and puts the
@@ -63,43 +66,48 @@ struct PlacementProgram {
   platform::ScriptedServices services;
   std::unique_ptr<platform::Forms> forms;
   std::string page;
+  int components = -1;
 };
 
 PlacementProgram& program() { return bench_program<PlacementProgram>(); }
 
-bool chinese(const benchmark::State& state) { return state.range(0) == 1; }
+int count_of(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+bool chinese(const benchmark::State& state) { return state.range(1) == 1; }
 
-// One placement from the tool press to the refreshed preview; the kind is
-// the second argument (its index in the tool order).
+// One placement from the tool press to the refreshed preview, with what
+// the message loop does before the next user action; the kind is the third
+// argument (its index in the tool order).
 void BM_PlaceWithCodeInsertion(benchmark::State& state) {
   PlacementProgram& p = program();
-  p.prepare(chinese(state));
-  const ComponentKind kind = kToolOrder[static_cast<size_t>(state.range(1))];
+  p.prepare(count_of(state), chinese(state));
+  const ComponentKind kind = kToolOrder[static_cast<size_t>(state.range(2))];
   const size_t before = p.page.size();
   for (auto _ : state) {
     choose_tool(*p.forms, kind);
     arm_placement_and_select_page(*p.forms, 300, 200);
     draw_placement_rubber_band(*p.forms, 380, 230);
     place_new_component(*p.forms, 400, 240);
+    settle_bench_events(p.services);
     state.PauseTiming();
     if (state.iterations() == 0 &&
         p.forms->editor(app::main_control(*p.forms, "HTML_代码编辑框"))->utf8_text().size() <= before)
       state.SkipWithError("no code was inserted");
     p.undo_placement(kind);
+    settle_bench_events(p.services);
     state.ResumeTiming();
   }
   state.counters["page_bytes"] = static_cast<double>(before);
 }
 BENCHMARK(BM_PlaceWithCodeInsertion)
-    ->ArgNames({"chinese", "kind"})
-    ->ArgsProduct({{1, 0}, {0, 4, 9}})
+    ->ArgNames({"components", "chinese", "kind"})
+    ->ArgsProduct({{100, 1000, 10000}, {1, 0}, {0, 4, 9}})
     ->Unit(benchmark::kMillisecond);
 
 // The code step alone: read the page, insert the new label's blocks, set the
 // page, write the preview.
 void BM_InsertPlacedComponentCode(benchmark::State& state) {
   PlacementProgram& p = program();
-  p.prepare(chinese(state));
+  p.prepare(count_of(state), chinese(state));
   const PlacementRect rect{300, 200, 100, 40};
   create_component(*p.forms, ComponentKind::label, rect);
   const Text name = component_name(ComponentKind::label,
@@ -112,7 +120,10 @@ void BM_InsertPlacedComponentCode(benchmark::State& state) {
   }
   p.undo_placement(ComponentKind::label);
 }
-BENCHMARK(BM_InsertPlacedComponentCode)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertPlacedComponentCode)
+    ->ArgNames({"components", "chinese"})
+    ->ArgsProduct({{100, 1000, 10000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvane::designer

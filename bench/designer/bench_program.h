@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -14,7 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "designer/clear_surface.h"
+#include "designer/preview_design.h"
+#include "model/program_state.h"
 #include "platform/bootstrap.h"
+#include "platform/services.h"
 
 namespace corvane::designer {
 
@@ -68,6 +76,29 @@ inline std::filesystem::path make_bench_run_dir(std::string_view tag) {
   std::filesystem::create_directories(dir / "例程");
   std::filesystem::create_directories(dir / "测试程序");
   return dir;
+}
+
+// What the message loop does between two user actions, deferred deletions
+// included (a nested processEvents leaves those for the outer loop).
+inline void settle_bench_events(platform::Services& services) {
+  services.pump_events();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Makes the design `count` components of mixed kinds, placed row by row on
+// a cleared canvas with their records and counters from 1. The loop turns
+// now and then, as it does while a user or a file fills a page.
+inline void lay_out_bench_page(platform::Forms& forms, int count) {
+  clear_design_surface(forms);
+  ProgramState& s = state();
+  for (auto& records : s.design.records) records.clear();
+  for (int& counter : s.design.counter) counter = 0;
+  s.design.combo_items.clear();
+  settle_bench_events(forms.services());
+  for (int done = 0; done < count; done += 500) {
+    for (int i = done; i < std::min(count, done + 500); ++i) testing::place_mixed_component(forms, i);
+    settle_bench_events(forms.services());
+  }
 }
 
 }  // namespace corvane::designer

@@ -1,9 +1,10 @@
-// One typed letter in the HTML editor with hints on, in a 10,000-line page:
-// the whole character handler (the caret line read, the record check, the
-// tag's attributes, the initials scan and the list filled and placed), at
-// the end of the page and in its middle. "Handler" raises the character
-// event alone; "Key" sends the key press, so the editor also inserts the
-// letter (its repaint is not part of either).
+// One typed letter in the HTML, CSS and script editors with hints on, in a
+// 10,000-line document: the whole character handler (the caret line read,
+// the record check, the initials scan and the list filled and placed; in
+// HTML also the tag's attributes), at the end of the document and in its
+// middle. "Handler" raises the character event alone; "Key" sends the key
+// press, so the editor also inserts the letter (its repaint is not part of
+// either). The CSS and script backspaces list by prefix.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 
 #include "app/program.h"
 #include "app/ui.h"
+#include "editors/hint_tables.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
@@ -41,13 +43,26 @@ struct Program {
     app::start_program(*forms, dir.string());
     driver = std::make_unique<platform::TestDriver>(*forms);
     html = app::main_control(*forms, "HTML_代码编辑框");
-    for (const char* name : {"项目_高级选择夹", "HTML_代码编辑框"}) app::set_visible(*forms, app::main_control(*forms, name), true);
+    css = app::main_control(*forms, "CSS_代码编辑框");
+    js = app::main_control(*forms, "JS_代码编辑框");
+    for (const char* name : {"项目_高级选择夹", "HTML_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框"})
+      app::set_visible(*forms, app::main_control(*forms, name), true);
     // A page of element lines; every line holds a tag, so every letter passes.
     std::string page;
     for (int i = 0; i < kLines; ++i)
       page += "<定义元素 身份=标签" + std::to_string(i) + " 左边=10 上边=20>文本</定义元素>\r\n";
     page += "<>";
     editor().set_utf8_text(page);
+    // A style sheet and a script of as many lines; each ends with a line to type on.
+    std::string sheet, script;
+    for (int i = 0; i < kLines; ++i) {
+      sheet += "    背景颜色:#FF00" + std::to_string(i % 100) + "; 字体样式:倾斜字体;\r\n";
+      script += "    甲" + std::to_string(i) + ".取对象数据 = 乙.取文档域名(" + std::to_string(i) + ");\r\n";
+    }
+    forms->editor(css)->set_utf8_text(sheet + "    ");
+    forms->editor(js)->set_utf8_text(script + "    ");
+    editors::fill_css_property_names(state());
+    editors::fill_script_words(state());
     state().syntax_hints_enabled = 1;
   }
   ~Program() {
@@ -70,7 +85,7 @@ struct Program {
   platform::ScriptedServices services;
   std::unique_ptr<platform::Forms> forms;
   std::unique_ptr<platform::TestDriver> driver;
-  ComponentRef html;
+  ComponentRef html, css, js;
 };
 
 Program* program = nullptr;
@@ -114,6 +129,80 @@ void BM_HtmlLetterKeyHintsOff(benchmark::State& bench) {
   state().syntax_hints_enabled = 1;
 }
 BENCHMARK(BM_HtmlLetterKeyHintsOff)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
+
+// The caret at the end of line `line` of a CSS or script editor.
+void caret_at_line_end(platform::CodeEditor& e, int line) {
+  const int at = line + 1 < e.line_count() ? e.position_from_line(line + 1) - 2 : e.length();
+  e.set_selection(at, at);
+}
+
+struct Dialect {
+  ComponentRef Program::*editor;
+  HintEditor which;
+  int letter;
+  const char* list;
+};
+
+void count_items(benchmark::State& bench, const Dialect& d) {
+  bench.counters["items"] = program->forms->get_int(app::main_control(*program->forms, d.list),
+                                                    platform::Prop::item_count);
+}
+
+// One letter raised as the character event (CSS: property names by "b";
+// script: object words by "q").
+void letter_handler(benchmark::State& bench, const Dialect& d) {
+  Program& p = *program;
+  platform::CodeEditor& e = *p.forms->editor(p.*d.editor);
+  caret_at_line_end(e, line_of(bench));
+  for (auto _ : bench) {
+    EventArgs a;
+    a.character = d.letter;
+    p.forms->raise(p.*d.editor, EventKind::character, a);
+    bench.PauseTiming();
+    state().hints_of(d.which).typed_initials.clear();
+    bench.ResumeTiming();
+  }
+  count_items(bench, d);
+}
+
+// A backspace's listing by prefix, raised after the character before the
+// caret was removed (CSS: the values of "字体样式"; script: the members
+// behind a "." starting with "取").
+void backspace_handler(benchmark::State& bench, const Dialect& d, const std::string& line_text) {
+  Program& p = *program;
+  platform::CodeEditor& e = *p.forms->editor(p.*d.editor);
+  const int line = line_of(bench);
+  const int start = e.position_from_line(line);
+  const int end = line + 1 < e.line_count() ? e.position_from_line(line + 1) - 2 : e.length();
+  const std::string old_line = e.text_range(start, end);
+  e.set_selection(start, end);
+  e.replace_selection(line_text);
+  e.set_selection(start + static_cast<int>(line_text.size()), start + static_cast<int>(line_text.size()));
+  for (auto _ : bench) {
+    EventArgs a;
+    a.character = 8;
+    p.forms->raise(p.*d.editor, EventKind::character, a);
+  }
+  count_items(bench, d);
+  e.set_selection(start, start + static_cast<int>(line_text.size()));
+  e.replace_selection(old_line);
+}
+
+const Dialect kCss{&Program::css, HintEditor::css, 'b', "CSS_语法提示_超级列表框"};
+const Dialect kScript{&Program::js, HintEditor::js, 'q', "JS_语法提示_超级列表框"};
+
+void BM_CssLetterHandler(benchmark::State& bench) { letter_handler(bench, kCss); }
+BENCHMARK(BM_CssLetterHandler)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
+void BM_ScriptLetterHandler(benchmark::State& bench) { letter_handler(bench, kScript); }
+BENCHMARK(BM_ScriptLetterHandler)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
+void BM_CssBackspaceHandler(benchmark::State& bench) {
+  backspace_handler(bench, kCss, "    字体样式:倾");
+}
+BENCHMARK(BM_CssBackspaceHandler)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
+void BM_ScriptBackspaceHandler(benchmark::State& bench) {
+  backspace_handler(bench, kScript, "    甲.取");
+}
+BENCHMARK(BM_ScriptBackspaceHandler)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

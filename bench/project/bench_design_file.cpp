@@ -1,4 +1,4 @@
-// Saving and opening an HTML page of 100, 1,000 and 5,000 components of
+// Saving and opening an HTML page of 100, 1,000 and 10,000 components of
 // mixed kinds through the running program: the design header, the
 // enciphering and the two atomic writes; the reading, checking and
 // rebuilding of every component, record and the page source.
@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "app/ui.h"
+#include "bench_sizes.h"
 #include "designer/bench_program.h"
 #include "designer/clear_surface.h"
 #include "designer/page_refresh.h"
@@ -45,12 +46,8 @@ struct DocumentProgram {
   // editor, saved once as "无标题.QeHTML" in the run folder.
   void prepare(int count) {
     if (count == components) return;
-    designer::clear_design_surface(*forms);
+    designer::lay_out_bench_page(*forms, count);
     ProgramState& s = state();
-    for (auto& records : s.design.records) records.clear();
-    for (int& counter : s.design.counter) counter = 0;
-    s.design.combo_items.clear();
-    designer::testing::place_mixed_components(*forms, count);
     for (ComponentKind kind : {ComponentKind::edit_box, ComponentKind::text_box})
       for (ComponentRef ref : s.design.components_of(kind))
         forms->set_text(ref, Prop::caption, gb("第一行\r\n第二行"));
@@ -73,28 +70,28 @@ DocumentProgram& program() { return designer::bench_program<DocumentProgram>(); 
 void BM_SaveHtmlFile(benchmark::State& state) {
   DocumentProgram& p = program();
   p.prepare(static_cast<int>(state.range(0)));
-  p.services.pump_events();
+  designer::settle_bench_events(p.services);
   for (auto _ : state) {
     if (!save_html_file(*p.forms)) state.SkipWithError("save failed");
   }
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(p.run_dir / "无标题.QeHTML"));
 }
-BENCHMARK(BM_SaveHtmlFile)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveHtmlFile)->Apply(bench::component_counts)->Unit(benchmark::kMillisecond);
 
 void BM_LoadDesignFile(benchmark::State& state) {
   DocumentProgram& p = program();
   p.prepare(static_cast<int>(state.range(0)));
   const Text path = p.design_path();
-  p.services.pump_events();
+  designer::settle_bench_events(p.services);
   // The load and the events it leaves to the message loop (layout, paint),
   // which run before the user sees the page.
   for (auto _ : state) {
     if (!load_design_file(*p.forms, path)) state.SkipWithError("load failed");
-    p.services.pump_events();
+    designer::settle_bench_events(p.services);
   }
   p.components = -1;  // the loaded design is laid out anew
 }
-BENCHMARK(BM_LoadDesignFile)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDesignFile)->Apply(bench::component_counts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvane::project

@@ -51,50 +51,23 @@ namespace {
 
 using P = ColourProperty;
 
-// The controls each area colours at start, in the order they are written.
-struct AreaTargets {
-  int area;
-  std::vector<std::pair<std::string_view, ColourProperty>> targets;
-};
-
-const std::vector<AreaTargets>& start_targets() {
-  static const std::vector<AreaTargets> table = {
-      {1, {{"工具条2", P::back}}},
-      // The banner takes the toolbar's background right after this, in the
-      // main window's set-up.
-      {2, {{"工具条1", P::back}, {"动态代码生成_选择框", P::back},
-           {"中文模式_选择框", P::back}, {"英文模式_选择框", P::back}}},
-      {3, {{"中文模式_选择框", P::text}, {"英文模式_选择框", P::text}, {"广告标签", P::text}}},
-      {4, {{"信息_编辑框", P::back}}},
-      {5, {{"信息_编辑框", P::text}}},
-      {6, {{"监视器_编辑框", P::back}}},
-      {7, {{"监视器_编辑框", P::text}}},
-      {8, {{"高级表格1", P::back}}},
-      {9, {{"高级表格1", P::text}}},
-      {10, {{"高级表格1", P::grid_header}}},
-      {11, {{"分隔条1", P::back}}},
-      {12, {{"组件箱_分组框", P::back}}},
-      {13, {{"组件箱_分组框", P::text}}},
-      {14, {{"例程_列表框", P::back}}},
-      {15, {{"例程_列表框", P::text}}},
-      // Areas 16 and 17 colour nothing and are not read at start.
-      {18, {{"支持库_树型框", P::back}}},
-      {19, {{"支持库_树型框", P::text}}},
-      {20, {{"", P::back}, {"项目_高级选择夹", P::tab}}},
-  };
-  return table;
-}
+constexpr std::string_view kTrue = "真";
+constexpr std::string_view kFalse = "假";
 
 // Only the HTML and CSS hint lists are coloured at start.
 constexpr std::string_view kStartHintLists[] = {"HTML_语法提示_超级列表框",
                                                 "CSS_语法提示_超级列表框"};
 
+const ColourArea& area_of(int n) { return colour_areas()[static_cast<size_t>(n - 1)]; }
+
+Text flag_section(const ColourArea& a) { return gb("sz") + gb(a.section); }
+Text flag_key(const ColourArea& a) { return gb("选择框sz") + std::to_string(a.number); }
+
 StartSettings build(const std::function<int(const ColourArea&)>& area_colour, int hints_enabled,
                     const std::array<int, 3>& hint_colours) {
   StartSettings s;
-  for (const AreaTargets& t : start_targets()) {
-    const int colour = area_colour(colour_areas()[t.area - 1]);
-    for (const auto& [control, property] : t.targets) s.writes.push_back({control, property, colour});
+  for (const ColourTarget& t : colour_targets()) {
+    if (t.at_start) s.writes.push_back({t.control, t.property, area_colour(area_of(t.area))});
   }
   s.syntax_hints_enabled = hints_enabled;
   s.hint_list_back_colour = hint_colours[0];
@@ -108,19 +81,108 @@ StartSettings build(const std::function<int(const ColourArea&)>& area_colour, in
   return s;
 }
 
+// Reads colours, noting every one that took its default.
+struct ColourReader {
+  const SettingsKeyReader& read;
+  bool defaulted = false;
+  int operator()(std::string_view section, std::string_view key, int default_colour) {
+    const std::optional<int> c = stored_colour(read(gb(section), gb(key)));
+    if (!c) defaulted = true;
+    return c.value_or(default_colour);
+  }
+};
+
 }  // namespace
 
-StartSettings read_start_settings(const SettingsKeyReader& read) {
-  auto area_colour = [&](const ColourArea& area) {
-    return parse_int(read(gb(area.section), gb(area.key)));
+const std::vector<ColourTarget>& colour_targets() {
+  static const std::vector<ColourTarget> table = {
+      {1, "工具条2", P::back},
+      {2, "工具条1", P::back},
+      {2, "动态代码生成_选择框", P::back},
+      {2, "中文模式_选择框", P::back},
+      {2, "英文模式_选择框", P::back},
+      // At start the banner takes the toolbar's background right after the
+      // colours, in the main window's set-up.
+      {2, "广告标签", P::back, false, true},
+      {3, "中文模式_选择框", P::text},
+      {3, "英文模式_选择框", P::text},
+      {3, "广告标签", P::text},
+      // Only a picked colour reaches the generation switch's text.
+      {3, "动态代码生成_选择框", P::text, false, false},
+      {4, "信息_编辑框", P::back},
+      {5, "信息_编辑框", P::text},
+      {6, "监视器_编辑框", P::back},
+      {7, "监视器_编辑框", P::text},
+      {8, "高级表格1", P::back},
+      {9, "高级表格1", P::text},
+      {10, "高级表格1", P::grid_header},
+      {11, "分隔条1", P::back},
+      {12, "组件箱_分组框", P::back},
+      {13, "组件箱_分组框", P::text},
+      {14, "例程_列表框", P::back},
+      {15, "例程_列表框", P::text},
+      // Areas 16 and 17 colour nothing.
+      {18, "支持库_树型框", P::back},
+      {19, "支持库_树型框", P::text},
+      // The main window and its project tabs, never the design canvas: the
+      // canvas's colour is the page's own background.
+      {20, "", P::back},
+      {20, "项目_高级选择夹", P::tab},
   };
-  const int hints = read(gb(kHintSwitchSection), gb(kHintSwitchKey)) == GB("真") ? 1 : 0;
+  return table;
+}
+
+std::vector<ColourWrite> area_writes(int area, TargetUse use, int colour) {
+  std::vector<ColourWrite> out;
+  for (const ColourTarget& t : colour_targets()) {
+    if (t.area != area) continue;
+    if ((use == TargetUse::start && !t.at_start) || (use == TargetUse::cancel && !t.on_cancel))
+      continue;
+    out.push_back({t.control, t.property, colour});
+  }
+  return out;
+}
+
+std::vector<ColourWrite> reset_colour_writes() {
+  std::vector<ColourWrite> out;
+  for (const ColourTarget& t : colour_targets())
+    if (t.on_cancel) out.push_back({t.control, t.property, area_of(t.area).default_colour()});
+  return out;
+}
+
+std::optional<int> stored_colour(std::string_view text) {
+  const Text t = fold_to_half_width(text);
+  size_t i = 0;
+  while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+  auto digit = [&](size_t at) { return at < t.size() && t[at] >= '0' && t[at] <= '9'; };
+  if (!digit(i) && !(i < t.size() && t[i] == '.' && digit(i + 1))) return std::nullopt;
+  return parse_int(text);
+}
+
+StartSettings read_start_settings(const SettingsKeyReader& read) {
+  ColourReader colour{read};
+  // Areas 16 and 17 colour nothing and are not read.
+  std::array<int, 20> stored{};
+  for (const ColourArea& a : colour_areas()) {
+    if (area_writes(a.number, TargetUse::start, 0).empty()) continue;
+    stored[static_cast<size_t>(a.number - 1)] = colour(a.section, a.key, a.default_colour());
+  }
+  const int hints = read(gb(kHintSwitchSection), gb(kHintSwitchKey)) == gb(kTrue) ? 1 : 0;
   std::array<int, 3> hint_colours{};
   for (size_t i = 0; i < hint_colours.size(); ++i) {
     const HintColourSetting& h = hint_colour_settings()[i];
-    hint_colours[i] = parse_int(read(gb(h.section), gb(h.colour_key)));
+    hint_colours[i] = colour(h.section, h.colour_key, h.default_colour);
   }
-  return build(area_colour, hints, hint_colours);
+  StartSettings s = build(
+      [&](const ColourArea& a) { return stored[static_cast<size_t>(a.number - 1)]; }, hints,
+      hint_colours);
+  s.incomplete = colour.defaulted;
+  return s;
+}
+
+Text incomplete_settings_note() {
+  return gb("设置文件“界面颜色.ini”不完整：缺少或无法识别的颜色已使用默认颜色。");
 }
 
 StartSettings default_start_settings() {
@@ -128,45 +190,90 @@ StartSettings default_start_settings() {
                {kWhite, kDefaultText, kWhite});
 }
 
-StartSettings start_settings_from_file(const Text& run_dir) {
+namespace {
+
+// The settings file's bytes; nullopt when there is none (or it cannot be read).
+std::optional<std::string> settings_file_bytes(const Text& run_dir) {
   auto path = to_fs_path(settings_file_path(run_dir));
-  std::optional<std::string> bytes;
-  if (path) bytes = read_file(*path);
+  if (!path) return std::nullopt;
+  return read_file(*path);
+}
+
+}  // namespace
+
+StartSettings start_settings_from_file(const Text& run_dir) {
+  const std::optional<std::string> bytes = settings_file_bytes(run_dir);
   if (!bytes) return default_start_settings();
   const IniText ini(*bytes);
   return read_start_settings(
       [&](const Text& section, const Text& key) { return ini.read(section, key); });
 }
 
-std::string default_settings_file_utf8() {
-  std::string out;
-  auto section = [&](std::string_view name) {
-    out += "[";
-    out += name;
-    out += "]\r\n";
-  };
-  auto key = [&](std::string_view name, std::string_view value) {
-    out += name;
-    out += "=";
-    out += value;
-    out += "\r\n";
-  };
-  for (const ColourArea& area : colour_areas()) {
-    section(area.section);
-    key(area.key, std::to_string(area.default_colour()));
+SettingsValues read_settings_values(const SettingsKeyReader& read) {
+  SettingsValues v;
+  ColourReader colour{read};
+  for (const ColourArea& a : colour_areas())
+    v.colours[static_cast<size_t>(a.number - 1)] = colour(a.section, a.key, a.default_colour());
+  for (const ColourArea& a : colour_areas())
+    v.set_flags[static_cast<size_t>(a.number - 1)] = read(flag_section(a), flag_key(a)) == gb(kTrue);
+  v.hints_enabled = read(gb(kHintSwitchSection), gb(kHintSwitchKey)) == gb(kTrue);
+  for (size_t i = 0; i < v.hint_flags.size(); ++i) {
+    const HintColourSetting& h = hint_colour_settings()[i];
+    v.hint_flags[i] = read(gb(h.section), gb(h.flag_key)) == gb(kTrue);
+    v.hint_colours[i] =
+        v.hint_flags[i] ? colour(h.section, h.colour_key, h.default_colour) : h.default_colour;
   }
-  for (const ColourArea& area : colour_areas()) {
-    section("sz" + std::string(area.section));
-    key("选择框sz" + std::to_string(area.number), "假");
-  }
-  section(kHintSwitchSection);
-  key(kHintSwitchKey, "真");
-  for (const HintColourSetting& h : hint_colour_settings()) {
-    section(h.section);
-    key(h.flag_key, "假");
-    key(h.colour_key, std::to_string(h.default_colour));
-  }
-  return out;
+  return v;
+}
+
+namespace {
+
+Text truth(bool b) { return gb(b ? kTrue : kFalse); }
+
+}  // namespace
+
+std::vector<SettingsKey> colour_key_set(const SettingsValues& v) {
+  std::vector<SettingsKey> keys;
+  for (const ColourArea& a : colour_areas())
+    keys.push_back({gb(a.section), gb(a.key), std::to_string(v.colours[static_cast<size_t>(a.number - 1)])});
+  for (const ColourArea& a : colour_areas())
+    keys.push_back({flag_section(a), flag_key(a), truth(v.set_flags[static_cast<size_t>(a.number - 1)])});
+  return keys;
+}
+
+std::vector<SettingsKey> full_key_set(const SettingsValues& v) {
+  std::vector<SettingsKey> keys = colour_key_set(v);
+  keys.push_back({gb(kHintSwitchSection), gb(kHintSwitchKey), truth(v.hints_enabled)});
+  const auto& hints = hint_colour_settings();
+  for (size_t i = 0; i < hints.size(); ++i)
+    keys.push_back({gb(hints[i].section), gb(hints[i].flag_key), truth(v.hint_flags[i])});
+  for (size_t i = 0; i < hints.size(); ++i)
+    keys.push_back({gb(hints[i].section), gb(hints[i].colour_key), std::to_string(v.hint_colours[i])});
+  return keys;
+}
+
+SettingsValues default_settings_values() {
+  SettingsValues v;
+  for (const ColourArea& a : colour_areas())
+    v.colours[static_cast<size_t>(a.number - 1)] = a.default_colour();
+  v.hints_enabled = true;
+  for (size_t i = 0; i < v.hint_colours.size(); ++i)
+    v.hint_colours[i] = hint_colour_settings()[i].default_colour;
+  return v;
+}
+
+SettingsValues settings_values_from_file(const Text& run_dir) {
+  const std::optional<std::string> bytes = settings_file_bytes(run_dir);
+  if (!bytes) return default_settings_values();
+  const IniText ini(*bytes);
+  return read_settings_values(
+      [&](const Text& section, const Text& key) { return ini.read(section, key); });
+}
+
+std::string default_settings_file() {
+  IniText ini;
+  for (const SettingsKey& k : full_key_set(default_settings_values())) ini.write(k.section, k.key, k.value);
+  return ini.bytes();
 }
 
 }  // namespace corvane::app

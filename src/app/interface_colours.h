@@ -5,9 +5,11 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "common/ini.h"
 #include "common/text.h"
 
 namespace corvane::app {
@@ -63,6 +65,31 @@ struct ColourWrite {
   friend bool operator==(const ColourWrite&, const ColourWrite&) = default;
 };
 
+// Where each area's colour goes: every target takes a colour picked in the
+// settings window; `at_start` ones take the stored colour at start and
+// `on_cancel` ones the default when the area is cancelled or all colour
+// settings are reset. Areas 16 and 17 have none.
+struct ColourTarget {
+  int area;
+  std::string_view control;  // UTF-8; empty = the main window itself
+  ColourProperty property;
+  bool at_start = true;
+  bool on_cancel = true;
+};
+const std::vector<ColourTarget>& colour_targets();
+
+enum class TargetUse { start, pick, cancel };
+// The writes that give `area`'s targets for `use` the colour, in order.
+std::vector<ColourWrite> area_writes(int area, TargetUse use, int colour);
+// Every area's cancel targets back to the area's default: what resetting all
+// colour settings writes.
+std::vector<ColourWrite> reset_colour_writes();
+
+// A stored colour: the number the text starts with (parse_number truncated;
+// trailing characters ignored), or nullopt when the key is missing or holds
+// no number, so that the caller can use the default.
+std::optional<int> stored_colour(std::string_view text);
+
 // What reading the settings at start gives, in the order it is applied.
 struct StartSettings {
   std::vector<ColourWrite> writes;
@@ -70,6 +97,8 @@ struct StartSettings {
   int hint_list_back_colour = 0;
   int hint_list_text_colour = 0;
   int hint_list_text_back_colour = 0;
+  // A colour key was missing or held no number and took its default.
+  bool incomplete = false;
 };
 
 // Reads one key of the settings file by section and key (GB2312 texts);
@@ -77,10 +106,13 @@ struct StartSettings {
 using SettingsKeyReader = std::function<Text(const Text& section, const Text& key)>;
 
 // Reads the 22 keys that start-up applies: the colours of areas 1 to 15 and
-// 18 to 20, the hint switch and the three hint colours. A colour reads with
-// parse_number truncated (empty or non-numeric text gives 0); the switch is
-// on only for exactly "真".
+// 18 to 20, the hint switch and the three hint colours. A colour reads as
+// stored_colour, its default when missing or not a number; the switch is on
+// only for exactly "真".
 StartSettings read_start_settings(const SettingsKeyReader& read);
+
+// The note for the information pane when the file lacked colours (GB2312).
+Text incomplete_settings_note();
 
 // What start-up applies when there is no settings file at all: every area's
 // default colour, white hint lists with black text, hints on.
@@ -90,9 +122,36 @@ StartSettings default_start_settings();
 // file's keys when it exists, the defaults when there is no file at all.
 StartSettings start_settings_from_file(const Text& run_dir);
 
-// The text of the settings file that the build installs beside the program:
-// every key of the file with its default, in the settings window's order.
-// UTF-8; the build converts it to GB2312.
-std::string default_settings_file_utf8();
+// What the settings window shows and saves.
+struct SettingsValues {
+  std::array<int, 20> colours{};   // the swatches, areas 1 to 20
+  std::array<bool, 20> set_flags{};  // the set boxes
+  bool hints_enabled = false;      // the hint switch box
+  std::array<bool, 3> hint_flags{};  // hint background, text colour, text background boxes
+  std::array<int, 3> hint_colours{};  // the three hint pickers
+};
+
+// What the settings window reads as it opens: the twenty colours (defaults
+// for missing or broken ones), the twenty set flags, the hint switch, the
+// three hint flags, and each hint colour whose flag is "真" (the default
+// otherwise).
+SettingsValues read_settings_values(const SettingsKeyReader& read);
+
+// The values of a fresh install: every default, hints on.
+SettingsValues default_settings_values();
+// What the settings window shows from the file beside the program: the
+// file's keys when it exists, the fresh install's values when there is no
+// file at all (as at start).
+SettingsValues settings_values_from_file(const Text& run_dir);
+
+// The colour key set: the twenty colours, then the twenty set flags.
+std::vector<SettingsKey> colour_key_set(const SettingsValues& v);
+// The full key set: the colour key set, the hint switch, the three hint
+// flags, then the three hint colours.
+std::vector<SettingsKey> full_key_set(const SettingsValues& v);
+
+// The settings file that the build installs beside the program: every key
+// of the full key set with its default, hints on (GB2312).
+std::string default_settings_file();
 
 }  // namespace corvane::app

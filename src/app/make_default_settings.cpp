@@ -10,10 +10,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_default_settings OUTPUT\n");
     return 2;
   }
-  auto text = corvane::transcode_bytes(corvane::app::default_settings_file_utf8(), "UTF-8",
-                                       "GB2312");
-  if (!text) return 1;
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-  out << *text;
+  out << corvane::app::default_settings_file();
   return out.good() ? 0 : 1;
 }

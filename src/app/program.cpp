@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "app/colour_tool.h"
 #include "app/interface_colours.h"
 #include "app/layout.h"
 #include "app/project_tabs.h"
+#include "app/settings_window.h"
 #include "app/shell_commands.h"
 #include "app/shell_logic.h"
 #include "app/toolbar2.h"
@@ -16,7 +18,7 @@
 #include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
 #include "editors/find_window.h"
-#include "editors/html_editor.h"
+#include "editors/hint_editors.h"
 #include "editors/palettes.h"
 #include "events/event_choice.h"
 #include "model/program_state.h"
@@ -42,17 +44,6 @@ namespace {
 constexpr int kToolbarDisabled = 4;
 constexpr int kPropertyGridRows = 17;       // the table's rows 0 to 16 are the most
 constexpr int kPropertyGridRowHeight = 20;  // as the form places the editor controls
-
-platform::Prop colour_prop(ColourProperty p) {
-  switch (p) {
-    case ColourProperty::back: return Prop::back_colour;
-    case ColourProperty::text: return Prop::text_colour;
-    case ColourProperty::grid_header: return Prop::header_colour;
-    case ColourProperty::tab: return Prop::back_colour;
-    case ColourProperty::text_back: return Prop::text_back_colour;
-  }
-  return Prop::back_colour;
-}
 
 void disable_toolbar_buttons(Forms& f, std::string_view toolbar,
                              std::initializer_list<int> buttons) {
@@ -91,9 +82,12 @@ void design_property_grid(Forms& f) {
 
 void load_interface_colours(Forms& f) {
   const StartSettings s = start_settings_from_file(state().run_dir);
-  for (const ColourWrite& w : s.writes) {
-    const ComponentRef ref = w.control.empty() ? kMainWindowRef : main_control(f, w.control);
-    f.set_int(ref, colour_prop(w.property), w.colour);
+  apply_colour_writes(f, s.writes);
+  if (s.incomplete) {
+    const ComponentRef info = main_control(f, "信息_编辑框");
+    const Text shown = f.get_text(info, Prop::caption);
+    f.set_text(info, Prop::caption, shown.empty() ? incomplete_settings_note()
+                                                  : shown + "\r\n" + incomplete_settings_note());
   }
   ProgramState& st = state();
   st.syntax_hints_enabled = s.syntax_hints_enabled;
@@ -238,11 +232,13 @@ void bind_program_handlers(Forms& f) {
   bind_layout_handlers(f);
   bind_project_tabs(f);
   bind_toolbar2(f);
+  bind_settings_window(f);
+  bind_colour_tool(f);
   project::bind_start_page(f);
   project::bind_design_document(f);
   project::bind_dialect_documents(f);
   events::bind_event_list(f);
-  editors::bind_html_editor_hints(f);
+  editors::bind_hint_editors(f);
   editors::bind_palettes(f);
   editors::bind_edit_commands(f);
   editors::bind_find_window(f);

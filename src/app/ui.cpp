@@ -13,4 +13,13 @@ ComponentRef control(platform::Forms& forms, int window, std::string_view utf8_n
   return forms.find(window, it->second);
 }
 
+int colour_under_cursor(platform::Services& services) {
+  const platform::ScreenPoint mouse = services.mouse_position();
+  return services.screen_pixel(mouse.x, mouse.y);
+}
+
+Text colour_under_cursor_text(platform::Services& services) {
+  return colour_text(colour_under_cursor(services));
+}
+
 }  // namespace corvane::app

@@ -6,6 +6,7 @@
 #include "common/colour.h"
 #include "model/kinds.h"
 #include "platform/forms.h"
+#include "platform/services.h"
 
 namespace corvane::app {
 
@@ -31,5 +32,9 @@ inline void set_visible(platform::Forms& forms, ComponentRef ref, bool visible) 
 // "#" and six upper-case hexadecimal digits, red, green, blue, of a colour
 // held as red + green*256 + blue*65536.
 using ::corvane::colour_text;
+
+// The colour of the screen pixel under the mouse, and its colour text.
+int colour_under_cursor(platform::Services& services);
+Text colour_under_cursor_text(platform::Services& services);
 
 }  // namespace corvane::app

@@ -126,13 +126,23 @@ Text read_settings_key(const std::filesystem::path& path, std::string_view secti
 
 bool write_settings_key(const std::filesystem::path& path, std::string_view section,
                         std::string_view key, std::string_view value) {
-  std::error_code ec;
-  const bool exists = std::filesystem::exists(path, ec);
+  std::error_code error;
+  return write_settings_keys(path, {{Text(section), Text(key), Text(value)}}, error);
+}
+
+bool write_settings_keys(const std::filesystem::path& path, const std::vector<SettingsKey>& keys,
+                         std::error_code& error) {
+  error.clear();
+  const bool exists = std::filesystem::exists(path, error);
+  if (error) return false;
   const auto bytes = read_file(path, kMaxSettingsBytes);
-  if (exists && !bytes) return false;  // never replace a file we could not read
+  if (exists && !bytes) {  // never replace a file we could not read
+    error = std::make_error_code(std::errc::io_error);
+    return false;
+  }
   IniText ini(bytes ? *bytes : std::string());
-  ini.write(section, key, value);
-  return write_file_atomic(path, ini.bytes());
+  for (const SettingsKey& k : keys) ini.write(k.section, k.key, k.value);
+  return write_file_atomic(path, ini.bytes(), error);
 }
 
 }  // namespace corvane

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "common/text.h"
@@ -38,5 +39,16 @@ Text read_settings_key(const std::filesystem::path& path, std::string_view secti
 // replaced atomically; false when it could not be written.
 bool write_settings_key(const std::filesystem::path& path, std::string_view section,
                         std::string_view key, std::string_view value);
+
+struct SettingsKey {
+  Text section, key, value;
+};
+
+// Writes the keys in order, as writing them one by one would, in a single
+// atomic replacement of the file. False, with the file as it was and
+// `error` saying why, when it could not be written; a file that exists but
+// cannot be read is never replaced.
+bool write_settings_keys(const std::filesystem::path& path, const std::vector<SettingsKey>& keys,
+                         std::error_code& error);
 
 }  // namespace corvane

@@ -46,7 +46,7 @@ void drag_component(Forms& f, ComponentKind kind) {
   // 6, 7.
   place_handles(f, c);
   // A combo box is drawn a second time (its edit line lags behind a move).
-  if (kind == ComponentKind::combo_box) f.redraw(c);
+  if (kind == ComponentKind::combo_box) f.paint_pending(c);
   // 8.
   const ComponentRef grid = app::main_control(f, "高级表格1");
   f.set_grid_cell(grid, 2, 1, std::to_string(f.get_int(c, Prop::left)));

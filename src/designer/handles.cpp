@@ -44,12 +44,9 @@ void place_handles(Forms& f, ComponentRef component) {
     f.set_int(handles[n], Prop::left, places[n].left);
     f.set_int(handles[n], Prop::top, places[n].top);
   }
-  // Drawn in their new places at once. Only the component and the handles
-  // are repainted: a repaint of the whole designer window costs tens of
-  // milliseconds on a page of a thousand components, on every mouse move;
-  // the places they left are repainted with the next pass of the event loop.
-  f.redraw(component);
-  for (ComponentRef handle : handles) f.redraw(handle);
+  // Drawn in their new places at once: what the moves uncovered and covered,
+  // not the whole page.
+  f.paint_pending(component);
 }
 
 void hide_handles(Forms& f) {

@@ -75,6 +75,58 @@ void remove_last_letter(EditorHintState& s) {
   if (s.typed_count > 0) --s.typed_count;
 }
 
+void note_last_blank(EditorHintState& s, const HintCharInput& in) {
+  if (const int blank = search_text_backward(in.before_caret, " "); blank > 0) s.anchor.blank_offset = blank;
+}
+
+HintOutcome scan_typed_letter(EditorHintState& s, const HintCharInput& in,
+                              const CandidateList& candidates, HintView& view) {
+  ++s.typed_count;
+  view.clear_list();
+  s.hint_mode.clear();
+  s.anchor.line_start = in.line_start;
+  s.anchor.anchor_offset = in.caret;  // where the letter goes
+  s.typed_initials.push_back(Text(1, static_cast<char>(in.code)));
+  run_initials_scan(s, candidates, view, kHintPicture);
+  return recorded_step();
+}
+
+std::optional<HintOutcome> colon_colour_or_path(EditorHintState& s, const HintCharInput& in,
+                                                HintView& view) {
+  const Text name = text_after_last(in.before_caret, ";");
+  if (holds(name, GB("颜色"))) {
+    view.show_palette(true);
+    s.palette_insert_pos = in.caret;
+    view.place_palette();
+    return recorded_step();
+  }
+  if (name == GB("路径") || name == GB("背景图片") || name == GB("图片地址") || name == GB("地址")) {
+    s.palette_insert_pos = in.caret;
+    return recorded_step(true);
+  }
+  return std::nullopt;
+}
+
+EditorSpan typed_letters_span(const EditorHintState& s) {
+  return {s.anchor.anchor_offset - (s.typed_count - 1), s.anchor.anchor_offset + 1};
+}
+
+std::optional<EditorSpan> finish_acceptance(EditorHintState& s, bool record_holds, EditorSpan span) {
+  s.typed_count = 0;
+  s.typed_initials.clear();
+  s.recorded = false;
+  if (!record_holds) return std::nullopt;
+  return span;
+}
+
+HintOutcome recorded_step(bool path) {
+  HintOutcome out;
+  out.recorded = true;
+  out.insert_path = path;
+  if (path) out.path_suffix = ";";
+  return out;
+}
+
 Text text_after_last(std::string_view text, std::string_view mark) {
   const int at = search_text_backward(text, mark);
   return Text(at > 0 ? text.substr(static_cast<size_t>(at - 1) + mark.size()) : text);

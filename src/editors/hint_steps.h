@@ -31,6 +31,7 @@ const Text& tag_attributes();       // "提示框里面的属性"
 // Pictures of the hint lists' items.
 inline constexpr int kPrefixPicture = 0;
 inline constexpr int kHintPicture = 1;
+inline constexpr int kValuePicture = 2;  // a CSS property's values
 
 // The hint list and the colour palette beside one editor. Placing is
 // relative to the caret as the handler read it before anything else:
@@ -128,5 +129,32 @@ struct ColourWrite {
   bool focus_editor = false;
   Text suffix;
 };
+
+// --- Steps of the CSS and script editors ------------------------------------------
+inline bool is_hint_letter(int code) { return code >= 'a' && code <= 'z'; }
+// At every character event: the offset of the last blank before the caret
+// (GB2312 bytes, from 1), kept as it was when there is none.
+void note_last_blank(EditorHintState& s, const HintCharInput& in);
+// A letter: the letters' range ends at the caret (an absolute position),
+// the letter joins the typed letters and the scan lists what it finds.
+HintOutcome scan_typed_letter(EditorHintState& s, const HintCharInput& in,
+                              const CandidateList& candidates, HintView& view);
+// The ":" behind a colour name (it contains "颜色") shows the palette, and
+// behind a path name ("路径", "背景图片", "图片地址", "地址" as the whole
+// text after the last ";") the path insertion follows with ";". Nullopt for
+// any other name. The ":" is yet to be typed at the caret.
+std::optional<HintOutcome> colon_colour_or_path(EditorHintState& s, const HintCharInput& in,
+                                                HintView& view);
+// The letters' range of the CSS and script editors: the letter count's
+// bytes that end with the letter typed last.
+EditorSpan typed_letters_span(const EditorHintState& s);
+// Ends an acceptance in the CSS and script editors: the typed letters and
+// their count are gone (a later item found by initials replaces only the
+// letters typed after this one) and the record is used up. `span` when the
+// record held, else nullopt.
+std::optional<EditorSpan> finish_acceptance(EditorHintState& s, bool record_holds, EditorSpan span);
+// What a step that recorded positions returns; `path`: the path insertion
+// follows, with ";" behind the quoted path.
+HintOutcome recorded_step(bool path = false);
 
 }  // namespace corvane::editors

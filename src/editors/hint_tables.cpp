@@ -36,4 +36,13 @@ const HintTable& css_value_hint_table() {
   return table;
 }
 
+void fill_css_property_names(ProgramState& s) {
+  s.css_property_names = split_at_delimiter(data::css_property_names(), "\r\n");
+}
+
+void fill_script_words(ProgramState& s) {
+  s.js_object_words = split_at_delimiter(data::js_object_words(), "\r\n");
+  s.js_member_words = split_at_delimiter(data::js_member_words(), "\r\n");
+}
+
 }  // namespace corvane::editors

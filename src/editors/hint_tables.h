@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "model/program_state.h"
 
 namespace corvane::editors {
 
@@ -33,5 +34,13 @@ class HintTable {
 const HintTable& html_attribute_hint_table();
 // The 54 rows of CSS property values.
 const HintTable& css_value_hint_table();
+
+// The word lists the hints offer, filled when a document of their dialect
+// is started or opened: the 246 CSS property names (the keys of the CSS
+// property table, in its order), the script's object words (groups apart
+// by an empty row) and its member words (the script word table's keys,
+// empty where a row has none). Every word they hold translates.
+void fill_css_property_names(ProgramState& s);
+void fill_script_words(ProgramState& s);
 
 }  // namespace corvane::editors

@@ -21,6 +21,8 @@ constexpr PaletteNames kHtmlPalette = {HintEditor::html, "HTML_图片框", "HTML
                                        "HTML_标签红", "HTML_标签绿", "HTML_标签蓝", "合值_编辑框"};
 constexpr PaletteNames kCssPalette = {HintEditor::css, "CSS_图片框", "CSS_颜色选择器",
                                       "CSS_标签红", "CSS_标签绿", "CSS_标签蓝", "CSS_合值_编辑框"};
+constexpr PaletteNames kJsPalette = {HintEditor::js, "JS_图片框", "CSS_颜色选择器1",
+                                     "CSS_标签红1", "CSS_标签绿1", "CSS_标签蓝1", "CSS_合值_编辑框1"};
 
 void bind_palette(platform::Forms& f, const PaletteNames& p, PickStep pick) {
   auto picked = [&f, p, pick](int rgb) {
@@ -48,6 +50,8 @@ void show_hint_pictures(platform::Forms& f) {
 void bind_palettes(platform::Forms& f) {
   bind_palette(f, kHtmlPalette, html_palette_write);
   bind_palette(f, kCssPalette, css_palette_write);
+  // The script palette writes as the CSS one does: the colour and ";".
+  bind_palette(f, kJsPalette, css_palette_write);
 }
 
 }  // namespace corvane::editors

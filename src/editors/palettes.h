@@ -9,7 +9,7 @@ namespace corvane::editors {
 // pictures.
 void show_hint_pictures(platform::Forms& f);
 
-// Binds the HTML and CSS palettes' chart presses and colour pickers: a
+// Binds the HTML, CSS and script palettes' chart presses and colour pickers: a
 // press takes the chart's colour under the mouse, a picker its own chosen
 // colour.
 void bind_palettes(platform::Forms& f);

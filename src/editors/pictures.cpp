@@ -1,6 +1,7 @@
 #include "editors/pictures.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 
 namespace corvane::editors {
@@ -96,7 +97,12 @@ std::vector<std::string> hint_list_pictures() {
     const int dx = 2 * x + 1 - kSize, dy = 2 * y + 1 - kSize;
     return dx * dx + dy * dy <= (kSize - 3) * (kSize - 3) ? rgb(12, 128, 0) : white;
   };
-  return {bitmap(kSize, kSize, tag), bitmap(kSize, kSize, dot)};
+  // A blue diamond.
+  auto diamond = [white](int x, int y) {
+    const int dx = 2 * x + 1 - kSize, dy = 2 * y + 1 - kSize;
+    return std::abs(dx) + std::abs(dy) <= kSize - 1 ? rgb(30, 90, 200) : white;
+  };
+  return {bitmap(kSize, kSize, tag), bitmap(kSize, kSize, dot), bitmap(kSize, kSize, diamond)};
 }
 
 }  // namespace corvane::editors

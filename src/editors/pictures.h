@@ -23,7 +23,8 @@ int chart_colour(int x, int y);
 std::string chart_bmp();
 
 // The hint lists' item pictures by number: 0 a tag mark (tag names listed
-// by what stands before the caret), 1 a dot (every other item).
+// by what stands before the caret), 1 a dot (every other name or word), 2 a
+// diamond (a CSS property's values).
 std::vector<std::string> hint_list_pictures();
 
 // A 24-bit BMP file of `width` by `height` pixels, each pixel's colour

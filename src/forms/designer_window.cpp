@@ -21,8 +21,10 @@ WindowDef build() {
               .left = 50, .top = 50, .width = 1248, .height = 460, .child = true};
   auto& c = w.controls;
 
+  // The canvas is the page's body: its colour is its own, never the main
+  // window's that the interface colours set.
   c.push_back({.number = kCanvas, .name = "窗口画板", .kind = K::drawing_panel,
-               .left = 0, .top = 0, .width = 1216, .height = 392});
+               .left = 0, .top = 0, .width = 1216, .height = 392, .back_colour = 15527148});
   c.push_back({.number = 2, .name = "横向滚动条1", .kind = K::hscroll,
                .left = 0, .top = 392, .width = 1240, .height = 18});
   c.push_back({.number = 3, .name = "纵向滚动条1", .kind = K::vscroll,

@@ -39,6 +39,11 @@ void prepare_process() {
     ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.c_str(), 1);
   }
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // A control that moves is drawn anew where it lands, not copied there:
+  // before copying, the toolkit looks for an overlapping sibling among all
+  // the controls above it, which on a page of thousands of components costs
+  // more than the drawing.
+  ::setenv("QT_NO_FAST_MOVE", "1", 0);
 }
 
 void use_cjk_font() {

@@ -77,9 +77,16 @@ void Forms::Impl::build_control(Window& w, Control& c, const forms::ControlDef* 
   ctx.parent = ctx.container ? ctx.container->child_host(c.sub_page) : nullptr;
   if (!ctx.parent) ctx.parent = w.frame->client;
   ctx.def = def;
+  // A copy of a template goes into a layer of copies on its container.
+  CopyLayer* layer = def ? nullptr : CopyLayer::for_new_copy(ctx.parent);
+  if (layer) ctx.parent = layer;
   c.build(ctx);
   QWidget* widget = c.widget();
   if (!widget) return;
+  if (layer) {
+    c.layer = layer;
+    layer->took_copy();
+  }
   for (QObject* o : c.event_objects()) register_object(o, c.ref);
   if (def) {
     widget->setGeometry(def->left, def->top, def->width, def->height);
@@ -199,6 +206,7 @@ ComponentRef Forms::clone_control(ComponentRef tr) {
   // Each kind copies its own properties by meaning (a label's caption lives
   // in the control, not in a Qt property).
   c.copy_from(*t);
+  if (QWidget* widget = c.widget()) fill_background_by_hand(widget);
   // The template's handlers serve the copy too.
   d_->handlers.copy(tr, c.ref);
   return c.ref;
@@ -218,6 +226,7 @@ void Forms::destroy_control(ComponentRef r) {
   // From now on its widgets stand for nothing.
   for (QObject* o : c.event_objects()) d_->refs.erase(o);
   c.release();
+  if (c.layer) c.layer->copy_gone();
   if (auto siblings = w->children.find(c.parent); siblings != w->children.end()) {
     siblings->second.erase(r.control);
     if (siblings->second.empty()) w->children.erase(siblings);
@@ -368,10 +377,12 @@ bool Forms::has_focus(ComponentRef r) const {
 }
 
 void Forms::bring_to_front(ComponentRef r) {
+  if (Control* c = d_->control(r)) c->leave_layer();
   if (QWidget* wd = widget(r)) wd->raise();
 }
 
 void Forms::send_to_back(ComponentRef r) {
+  if (Control* c = d_->control(r)) c->leave_layer();
   if (QWidget* wd = widget(r)) wd->lower();
 }
 
@@ -380,6 +391,15 @@ void Forms::redraw(ComponentRef r) {
   if (!wd) return;
   clear_focus_rects(wd);
   wd->repaint();
+}
+
+void Forms::paint_pending(ComponentRef r) {
+  QWidget* wd = d_->widget_of(r);
+  if (!wd) return;
+  // The window's pending update request, delivered now: it paints the
+  // regions that moves, shows and hides invalidated, nothing else.
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(wd->window(), &request);
 }
 
 // ---------------------------------------------------------------------------

@@ -217,6 +217,9 @@ class Forms {
   void set_grid_design(ComponentRef ref, const GridDesign& design);
   // Back to the design rows, columns, sizes and colours, every cell empty.
   void reset_grid(ComponentRef ref);
+  // Makes the grid's present colours its design colours, so that resets
+  // keep them; rows, columns and cells stay as they are.
+  void keep_grid_colours(ComponentRef ref);
 
   // Tree views: items by their index in definition order, -1 for none.
   void set_tree_items(ComponentRef ref, const std::vector<TreeItemDef>& items);
@@ -262,7 +265,12 @@ class Forms {
   bool has_focus(ComponentRef ref) const;
   void bring_to_front(ComponentRef ref);
   void send_to_back(ComponentRef ref);
+  // Draws the control anew, at once.
   void redraw(ComponentRef ref);
+  // Draws, at once, whatever is waiting to be drawn in the window that holds
+  // the control: the places that moved, shown or hidden controls left and
+  // took. Costs what changed, not the number of controls in the window.
+  void paint_pending(ComponentRef ref);
 
   // --- Events ------------------------------------------------------------
   // Binds the handler of one event of a control (control 0: the window).

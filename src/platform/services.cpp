@@ -208,6 +208,14 @@ int QtServices::screen_pixel(int x, int y) {
   return c.red() + c.green() * 256 + c.blue() * 65536;
 }
 
+bool QtServices::can_read_screen() {
+  // Under Wayland the compositor keeps the screen to itself; through
+  // XWayland a grab shows only black.
+  if (QGuiApplication::platformName().startsWith("wayland")) return false;
+  const QByteArray session = qgetenv("XDG_SESSION_TYPE");
+  return session != "wayland" && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 std::optional<Text> QtServices::clipboard_text() {
   return try_from_qstring(QGuiApplication::clipboard()->text());
 }

@@ -64,6 +64,9 @@ class Services {
   virtual ScreenPoint mouse_position() = 0;
   // The colour of the screen pixel at (x, y) as red + green*256 + blue*65536.
   virtual int screen_pixel(int x, int y) = 0;
+  // False where the desktop lets no program read the screen (a Wayland
+  // session); screen_pixel then gives nothing useful.
+  virtual bool can_read_screen() = 0;
 
   virtual std::optional<Text> clipboard_text() = 0;
   virtual void set_clipboard_text(const Text& text) = 0;
@@ -96,6 +99,7 @@ class QtServices : public Services {
   ScreenArea available_area() override;
   ScreenPoint mouse_position() override;
   int screen_pixel(int x, int y) override;
+  bool can_read_screen() override;
   std::optional<Text> clipboard_text() override;
   void set_clipboard_text(const Text& text) override;
   void pump_events() override;
@@ -134,6 +138,7 @@ class ScriptedServices : public Services {
   void set_available_area(ScreenArea area) { area_ = area; }
   void set_mouse_position(int x, int y) { mouse_ = {x, y}; }
   void set_screen_pixel(int rgb) { pixel_ = rgb; }
+  void set_screen_readable(bool readable) { screen_readable_ = readable; }
   void set_shell_succeeds(bool ok) { shell_ok_ = ok; }
 
   const std::vector<Request>& requests() const { return requests_; }
@@ -155,6 +160,7 @@ class ScriptedServices : public Services {
   }
   ScreenPoint mouse_position() override { return mouse_; }
   int screen_pixel(int, int) override { return pixel_; }
+  bool can_read_screen() override { return screen_readable_; }
   std::optional<Text> clipboard_text() override { return clipboard_; }
   void set_clipboard_text(const Text& text) override { clipboard_ = text; }
   void pump_events() override;
@@ -169,6 +175,7 @@ class ScriptedServices : public Services {
   ScreenPoint screen_{1024, 768}, mouse_{0, 0};
   std::optional<ScreenArea> area_;
   int pixel_ = 0;
+  bool screen_readable_ = true;
   bool shell_ok_ = true;
   Text clipboard_;
 };

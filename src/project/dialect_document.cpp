@@ -11,6 +11,7 @@
 #include "codegen/dialect_file.h"
 #include "common/files.h"
 #include "editors/editor_setup.h"
+#include "editors/hint_tables.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
@@ -181,6 +182,9 @@ void new_dialect_file(Forms& f, Dialect d) {
   const int tabs_width = f.get_int(tabs(f), Prop::width);
   f.set_int(box, Prop::left,
             d == Dialect::js ? tabs_width : tabs_width - f.get_int(box, Prop::width) + s.tab_width_adjust);
+  // 10. The words the hints offer.
+  if (d == Dialect::css) editors::fill_css_property_names(s);
+  if (d == Dialect::js) editors::fill_script_words(s);
 }
 
 namespace {
@@ -211,6 +215,8 @@ bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
   if (d == Dialect::css && editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
   // 6.
   if (editor) editors::refresh_undo_buttons(f, *editor);
+  // 7. The property names the CSS hints offer.
+  if (d == Dialect::css) editors::fill_css_property_names(state());
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "project/new_html_page.h"
 
 #include <string>
+#include <vector>
 
 #include "app/layout.h"
 #include "app/page_properties.h"
@@ -86,6 +87,14 @@ void new_html_page(Forms& f) {
   // 3 to 6. A new page has no place yet: its first save asks for a folder.
   s.html_file_path.clear();
   designer::clear_design_surface(f);
+  // The design model goes with the components, so that its records always
+  // describe what is on the canvas: the new page counts from 1 again and
+  // carries no records, combo box items or bound events of the old one.
+  for (int& counter : s.design.counter) counter = 0;
+  for (std::vector<Text>& records : s.design.records) records.clear();
+  for (std::vector<Text>& records : s.design.code_records) records.clear();
+  s.design.combo_items.clear();
+  s.forget_bound_events();
   designer::select_page();
   show_html_project(f);
   // 7, 8.

@@ -6,6 +6,7 @@
 #include "app/shell_logic.h"
 #include "app/ui.h"
 #include "designer/selection.h"
+#include "editors/hint_tables.h"
 #include "model/program_state.h"
 #include "project/design_document.h"
 #include "project/dialect_document.h"
@@ -63,12 +64,10 @@ void show_start_page(Forms& f) {
   const ComponentRef toolbar2 = main_control(f, "工具条2");
   for (int b = 1; b <= 9; ++b) f.set_toolbar_button_state(toolbar2, b, kDisabled);
   f.set_toolbar_button_state(main_control(f, "工具条1"), 13, kDisabled);
-  // 6. A new design starts from nothing.
+  // 6. The design model is emptied where its components are destroyed (a
+  // new page or an open): the design behind the start page keeps its
+  // records while the user may still go back to it.
   designer::select_page();
-  for (int& counter : s.design.counter) counter = 0;
-  s.forget_bound_events();
-  for (std::vector<Text>& records : s.design.records) records.clear();
-  s.design.combo_items.clear();
 }
 
 void new_document(Forms& f) {
@@ -96,7 +95,10 @@ void open_selected_example(Forms& f) {
     return;
   }
   // 3. The example is the document's place from now on: a save writes it.
-  open_dialect_file_at(f, static_cast<Dialect>(*type), path);
+  const auto dialect = static_cast<Dialect>(*type);
+  open_dialect_file_at(f, dialect, path);
+  // The CSS hints offer their names even when the example was not loaded.
+  if (dialect == Dialect::css) editors::fill_css_property_names(state());
 }
 
 void bind_start_page(Forms& f) {

@@ -38,16 +38,18 @@ int colour_of(const StartSettings& s, std::string_view control, P property) {
 Text area_section(int n) { return gb(colour_areas()[n - 1].section); }
 Text area_key(int n) { return gb(colour_areas()[n - 1].key); }
 
-// An existing file without keys: every area applied is black, the hint
-// lists black on black, hints off.
-TEST(StartSettings, MissingKeysReadAsZero) {
+// An existing file without keys: every area and hint list takes its default
+// colour (never black on black), hints off, and the file is noted as
+// incomplete.
+TEST(StartSettings, MissingKeysTakeTheirDefaults) {
   FakeFile file;
   const StartSettings s = read_start_settings(file.reader());
-  for (const ColourWrite& w : s.writes) EXPECT_EQ(w.colour, 0) << w.control;
+  EXPECT_TRUE(s.incomplete);
+  EXPECT_EQ(s.writes, default_start_settings().writes);
   EXPECT_EQ(s.syntax_hints_enabled, 0);
-  EXPECT_EQ(s.hint_list_back_colour, 0);
-  EXPECT_EQ(colour_of(s, "工具条2", P::back), 0);
-  EXPECT_EQ(colour_of(s, "", P::back), 0);
+  EXPECT_EQ(s.hint_list_back_colour, kWhite);
+  EXPECT_EQ(colour_of(s, "信息_编辑框", P::text), 0);
+  EXPECT_EQ(colour_of(s, "信息_编辑框", P::back), kDefaultBackground);
 }
 
 // Start-up reads exactly 22 keys: no set flag, no hint flag, nothing of
@@ -74,8 +76,11 @@ TEST(StartSettings, ValuesAndTheHintSwitch) {
   const Case cases[] = {
       {"255abc", 255, "真", 1},
       {"15527148.9", 15527148, "是", 0},
-      {"abc", 0, "假", 0},
-      {"", 0, "真 ", 0},
+      {"abc", kDefaultBackground, "假", 0},
+      {"", kDefaultBackground, "真 ", 0},
+      {"-", kDefaultBackground, "真", 1},
+      {".5x", 0, "真", 1},
+      {"\xA3\xB1\xA3\xB2", 12, "真", 1},  // full-width digits
       {" 16711680", 16711680, "", 0},
   };
   for (const Case& c : cases) {
@@ -123,11 +128,23 @@ TEST(StartSettings, AppliesStoredColoursToTheirTargets) {
   EXPECT_EQ(colour_of(s, "JS_语法提示_超级列表框", P::back), -1);
 }
 
-TEST(StartSettings, OnlyTheSwitchGivesHintsOnAndBlackAreas) {
+TEST(StartSettings, OnlyTheSwitchGivesHintsOnAndDefaultAreas) {
   FakeFile file;
   file.keys[{gb("语法提示"), gb("语法提示_选择框")}] = gb("真");
   const StartSettings s = read_start_settings(file.reader());
   EXPECT_EQ(s.syntax_hints_enabled, 1);
+  EXPECT_EQ(colour_of(s, "信息_编辑框", P::back), kDefaultBackground);
+  EXPECT_TRUE(s.incomplete);
+}
+
+// A file holding every colour is complete, whatever it holds besides.
+TEST(StartSettings, CompleteFileIsNotNoted) {
+  FakeFile file;
+  for (const ColourArea& a : colour_areas()) file.keys[{gb(a.section), gb(a.key)}] = "0";
+  for (const HintColourSetting& h : hint_colour_settings())
+    file.keys[{gb(h.section), gb(h.colour_key)}] = "0x";
+  const StartSettings s = read_start_settings(file.reader());
+  EXPECT_FALSE(s.incomplete);
   EXPECT_EQ(colour_of(s, "信息_编辑框", P::back), 0);
 }
 
@@ -144,7 +161,7 @@ TEST(StartSettings, DefaultsAndTheInstalledFileAgree) {
   EXPECT_EQ(colour_of(d, "HTML_语法提示_超级列表框", P::text_back), kWhite);
 
   // Read the installed file through the settings-file module.
-  const IniText ini(*transcode_bytes(default_settings_file_utf8(), "UTF-8", "GB2312"));
+  const IniText ini(default_settings_file());
   int sections = 0, keys = 0;
   for (const Text& line : split_at_delimiter(ini.bytes(), "\r\n")) {
     if (!line.empty() && line[0] == '[') ++sections;
@@ -155,12 +172,13 @@ TEST(StartSettings, DefaultsAndTheInstalledFileAgree) {
   const StartSettings r =
       read_start_settings([&](const Text& section, const Text& key) { return ini.read(section, key); });
   EXPECT_EQ(r.writes, d.writes);
+  EXPECT_FALSE(r.incomplete);
   EXPECT_EQ(r.syntax_hints_enabled, 1);
   EXPECT_EQ(r.hint_list_text_back_colour, kWhite);
 }
 
 // The file beside the program: none at all gives the defaults; one that
-// exists but lacks keys reads them as 0.
+// exists but lacks keys gives them their defaults and is noted.
 TEST(StartSettings, FromTheRunDirectory) {
   const auto dir = std::filesystem::temp_directory_path() /
                    ("corvane_settings_" + std::to_string(::getpid()));
@@ -172,9 +190,89 @@ TEST(StartSettings, FromTheRunDirectory) {
                                  gb("真")));
   const StartSettings s = start_settings_from_file(run_dir);
   EXPECT_EQ(s.syntax_hints_enabled, 1);
-  EXPECT_EQ(colour_of(s, "工具条1", P::back), 0);
-  EXPECT_EQ(colour_of(s, "HTML_语法提示_超级列表框", P::text_back), 0);
+  EXPECT_TRUE(s.incomplete);
+  EXPECT_EQ(colour_of(s, "工具条1", P::back), kDefaultBackground);
+  EXPECT_EQ(colour_of(s, "HTML_语法提示_超级列表框", P::text_back), kWhite);
   std::filesystem::remove_all(dir);
+}
+
+// Where an area's colour goes when it is picked, cancelled or reset: the
+// banner's background only from the settings window, the generation
+// switch's text only from a pick, area 20 on the main window and its tabs.
+TEST(ColourTargets, PickCancelAndReset) {
+  using W = std::vector<ColourWrite>;
+  EXPECT_EQ(area_writes(3, TargetUse::pick, 255),
+            (W{{"中文模式_选择框", P::text, 255}, {"英文模式_选择框", P::text, 255},
+               {"广告标签", P::text, 255}, {"动态代码生成_选择框", P::text, 255}}));
+  EXPECT_EQ(area_writes(3, TargetUse::cancel, 0),
+            (W{{"中文模式_选择框", P::text, 0}, {"英文模式_选择框", P::text, 0}, {"广告标签", P::text, 0}}));
+  EXPECT_EQ(area_writes(2, TargetUse::start, 7).size(), 4u);
+  EXPECT_EQ(area_writes(2, TargetUse::cancel, 7).back(), (ColourWrite{"广告标签", P::back, 7}));
+  EXPECT_EQ(area_writes(20, TargetUse::pick, 9),
+            (W{{"", P::back, 9}, {"项目_高级选择夹", P::tab, 9}}));
+  for (TargetUse use : {TargetUse::start, TargetUse::pick, TargetUse::cancel}) {
+    EXPECT_TRUE(area_writes(16, use, 1).empty());
+    EXPECT_TRUE(area_writes(17, use, 1).empty());
+  }
+  // Reset: every cancel target to its area's default.
+  const W reset = reset_colour_writes();
+  EXPECT_EQ(reset.size(), 25u);
+  for (const ColourWrite& w : reset) {
+    EXPECT_EQ(w.colour, w.property == P::text ? kDefaultText : kDefaultBackground) << w.control;
+    EXPECT_FALSE(w.control == "动态代码生成_选择框" && w.property == P::text);
+  }
+}
+
+// What the settings window reads as it opens: colours with their defaults
+// for missing or broken keys, flags only for exactly "真", a hint colour
+// only when its flag is "真".
+TEST(SettingsValues, ReadAsTheWindowOpens) {
+  FakeFile file;
+  file.keys[{area_section(5), area_key(5)}] = "255";
+  file.keys[{area_section(6), area_key(6)}] = "x";
+  file.keys[{gb("sz") + area_section(5), gb("选择框sz5")}] = gb("真");
+  file.keys[{gb("sz") + area_section(6), gb("选择框sz6")}] = gb("是");
+  file.keys[{gb("语法提示"), gb("语法提示_选择框")}] = gb("真");
+  file.keys[{gb("语法提示_背景颜色"), gb("语法提示_背景颜色_选择框")}] = gb("假");
+  file.keys[{gb("语法提示_背景颜色"), gb("语法提示_背景颜色_颜色选择器")}] = "255";
+  file.keys[{gb("语法提示_文本颜色"), gb("语法提示_文本颜色_选择框")}] = gb("真");
+  file.keys[{gb("语法提示_文本颜色"), gb("语法提示_文本颜色_颜色选择器")}] = "65280";
+  file.keys[{gb("语法提示_文本背景色"), gb("语法提示_文本背景色_选择框")}] = gb("真");
+  const SettingsValues v = read_settings_values(file.reader());
+  EXPECT_EQ(v.colours[4], 255);
+  EXPECT_EQ(v.colours[5], kDefaultBackground);
+  EXPECT_EQ(v.colours[16], kDefaultText);  // area 17, missing
+  EXPECT_TRUE(v.set_flags[4]);
+  EXPECT_FALSE(v.set_flags[5]);
+  EXPECT_TRUE(v.hints_enabled);
+  EXPECT_EQ(v.hint_flags, (std::array<bool, 3>{false, true, true}));
+  EXPECT_EQ(v.hint_colours, (std::array<int, 3>{kWhite, 65280, kWhite}));
+  // 20 colours, 20 flags, the switch, 3 hint flags and the 2 hint colours
+  // whose flags are set.
+  EXPECT_EQ(file.asked.size(), 46u);
+}
+
+// The two key sets in their order, with their value forms.
+TEST(SettingsValues, KeySets) {
+  SettingsValues v;
+  for (size_t i = 0; i < v.colours.size(); ++i) v.colours[i] = static_cast<int>(i);
+  v.set_flags[19] = true;
+  v.hint_flags = {true, false, false};
+  v.hint_colours = {1, 2, 3};
+  const std::vector<SettingsKey> colour = colour_key_set(v);
+  ASSERT_EQ(colour.size(), 40u);
+  EXPECT_EQ(utf8(colour[0].section + "|" + colour[0].key + "|" + colour[0].value), "工具条2的颜色|背景颜色|0");
+  EXPECT_EQ(utf8(colour[39].section + "|" + colour[39].key + "|" + colour[39].value),
+            "sz主界面的背景颜色|选择框sz20|真");
+  EXPECT_EQ(utf8(colour[20].value), "假");
+  const std::vector<SettingsKey> full = full_key_set(v);
+  ASSERT_EQ(full.size(), 47u);
+  std::vector<std::string> tail;
+  for (size_t i = 40; i < full.size(); ++i) tail.push_back(utf8(full[i].key + "=" + full[i].value));
+  EXPECT_EQ(tail, (std::vector<std::string>{
+                      "语法提示_选择框=假", "语法提示_背景颜色_选择框=真", "语法提示_文本颜色_选择框=假",
+                      "语法提示_文本背景色_选择框=假", "语法提示_背景颜色_颜色选择器=1",
+                      "语法提示_文本颜色_颜色选择器=2", "语法提示_文本背景色_颜色选择器=3"}));
 }
 
 }  // namespace

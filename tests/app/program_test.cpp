@@ -202,6 +202,7 @@ TEST_F(Settings, NoFileGivesTheDefaultColoursAndHintsOn) {
   EXPECT_EQ(get(main("CSS_语法提示_超级列表框"), Prop::text_back_colour), 16777215);
   EXPECT_EQ(state().syntax_hints_enabled, 1);
   EXPECT_EQ(state().hint_list_back_colour, 16777215);
+  EXPECT_EQ(forms_->get_text(main("信息_编辑框"), Prop::caption), "");  // no note without a file
 }
 
 TEST_F(Settings, StoredColoursApplyWhateverTheirFlags) {
@@ -222,13 +223,21 @@ TEST_F(Settings, StoredColoursApplyWhateverTheirFlags) {
   EXPECT_NE(get(main("JS_语法提示_超级列表框"), Prop::back_colour), 255);
 }
 
-TEST_F(Settings, AFileWithOnlyTheSwitchGivesBlackAreas) {
+// A file lacking colours or holding broken ones is never black on black:
+// those areas take their defaults, and the information pane says so once.
+TEST_F(Settings, AnIncompleteFileGivesDefaultsAndANote) {
   write_setting("语法提示", "语法提示_选择框", "真");
+  write_setting("信息提示框的文本颜色", "文本颜色", "红色");
+  write_setting("监视器编辑框的背景颜色", "背景颜色", "255");
   start();
   EXPECT_EQ(state().syntax_hints_enabled, 1);
-  EXPECT_EQ(get(main("工具条2"), Prop::back_colour), 0);
-  EXPECT_EQ(get(main("信息_编辑框"), Prop::back_colour), 0);
-  EXPECT_EQ(get(main("HTML_语法提示_超级列表框"), Prop::back_colour), 0);
+  EXPECT_EQ(get(main("工具条2"), Prop::back_colour), 15527148);
+  EXPECT_EQ(get(main("信息_编辑框"), Prop::back_colour), 15527148);
+  EXPECT_EQ(get(main("信息_编辑框"), Prop::text_colour), 0);
+  EXPECT_EQ(get(main("监视器_编辑框"), Prop::back_colour), 255);
+  EXPECT_EQ(get(main("HTML_语法提示_超级列表框"), Prop::back_colour), 16777215);
+  EXPECT_EQ(utf8(forms_->get_text(main("信息_编辑框"), Prop::caption)),
+            "设置文件“界面颜色.ini”不完整：缺少或无法识别的颜色已使用默认颜色。");
 }
 
 // --- Designer window ------------------------------------------------------------

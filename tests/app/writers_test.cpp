@@ -79,6 +79,7 @@ class Writers : public ProgramTest {
 // Files that write files but are no part of the program: build-time
 // generators of the files beside it.
 const std::set<std::string> kBuildTools = {"app/make_default_settings.cpp",
+                                           "app/pictures/make_colour_tool_pictures.cpp",
                                            "app/pictures/make_toolbar_pictures.cpp",
                                            "project/pictures/make_start_pictures.cpp"};
 

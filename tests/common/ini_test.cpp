@@ -68,6 +68,22 @@ TEST_F(TempDir, SettingsKeysGoThroughTheFile) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "none"));
 }
 
+// Several keys in one replacement: the file that writing them one by one
+// gives; a file that exists but cannot be read is kept, and the failure says
+// so.
+TEST_F(TempDir, SeveralKeysInOneWrite) {
+  const auto path = dir_ / "x.ini";
+  ASSERT_TRUE(write_file_atomic(path, "[b]\r\nk=old\r\n"));
+  std::error_code error;
+  EXPECT_TRUE(write_settings_keys(path, {{"a", "k", "1"}, {"b", "k", "2"}, {"a", "j", "3"}}, error));
+  EXPECT_EQ(read_file(path), std::optional<std::string>("[b]\r\nk=2\r\n[a]\r\nk=1\r\nj=3\r\n"));
+  const auto folder = dir_ / "folder.ini";
+  std::filesystem::create_directories(folder);
+  EXPECT_FALSE(write_settings_keys(folder, {{"a", "k", "1"}}, error));
+  EXPECT_TRUE(error);
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
 TEST_F(TempDir, FilesAreReadWholeAndReplacedAtomically) {
   const auto path = dir_ / "f.bin";
   EXPECT_FALSE(read_file(path).has_value());

@@ -97,12 +97,16 @@ inline ComponentRef place_component(platform::Forms& f, ComponentKind kind, int 
   return ref;
 }
 
+// The i-th component (from 0) of a page of every kind in turn, row by row
+// on the canvas.
+inline ComponentRef place_mixed_component(platform::Forms& f, int i) {
+  const ComponentKind kind = kAllComponentKinds[static_cast<size_t>(i) % kAllComponentKinds.size()];
+  return place_component(f, kind, 10 + (i % 10) * 90, 10 + (i / 10) * 40, 80, 30);
+}
+
 // Places `count` components of every kind in turn, row by row on the canvas.
 inline void place_mixed_components(platform::Forms& f, int count) {
-  for (int i = 0; i < count; ++i) {
-    const ComponentKind kind = kAllComponentKinds[static_cast<size_t>(i) % kAllComponentKinds.size()];
-    place_component(f, kind, 10 + (i % 10) * 90, 10 + (i / 10) * 40, 80, 30);
-  }
+  for (int i = 0; i < count; ++i) place_mixed_component(f, i);
 }
 
 // Makes the running program hold the fixture design: every fake component

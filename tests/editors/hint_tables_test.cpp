@@ -36,8 +36,11 @@ TEST(HintTable, TheProgramsTablesHaveTheirRows) {
 
   const HintTable& css = css_value_hint_table();
   EXPECT_EQ(css.row_count(), 54u);
-  EXPECT_EQ(utf8_items(css.first_row(gb("背景图片区域"))),
-            std::vector<std::string>{" \\\\\\这个还没有翻译"});
+  // Two properties have no values to offer yet.
+  for (const char* key : {"背景图片区域", "背景绘制区域"}) {
+    ASSERT_NE(css.first_row(gb(key)), nullptr) << key;
+    EXPECT_TRUE(css.first_row(gb(key))->empty()) << key;
+  }
   EXPECT_EQ(utf8_items(css.first_row(gb("过渡"))),
             (std::vector<std::string>{"所有过渡", "指定过渡", "不指定过渡"}));
   EXPECT_EQ(css.first_row(gb("列表项标记类型"))->size(), 20u);

@@ -9,6 +9,7 @@
 #include "designer/surface_fixture.h"
 #include "events/event_choice.h"
 #include "platform/editor/code_editor.h"
+#include "project/new_html_page.h"
 #include "project/start_page.h"
 
 namespace corvane::app::testing {
@@ -130,19 +131,25 @@ TEST_F(EventChoice, SeparatorsAndTheStartPage) {
   ASSERT_FALSE(state().event_marks.empty());
   state().design.picked_event[kind_index(ComponentKind::button)] = gb("按钮1_单击鼠标");
 
-  // The start page forgets every mark and picked event; a pick from the list
-  // left on show says there is no project.
+  // The start page keeps the marks of the design behind it; a pick from the
+  // list left on show says there is no project.
   project::show_start_page(*forms_);
-  EXPECT_TRUE(state().event_marks.empty());
-  EXPECT_TRUE(state().event_mark_texts.empty());
-  EXPECT_TRUE(state().picked_window_event.empty());
-  EXPECT_TRUE(state().design.picked_event[kind_index(ComponentKind::button)].empty());
+  EXPECT_FALSE(state().event_marks.empty());
+  EXPECT_FALSE(state().picked_window_event.empty());
   services_.clear_requests();
   driver_->choose_item(list(), 0);
   const auto told = services_.requests_of(Request::message_box);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].text, gb("你还没有创建项目，请创建！"));
   EXPECT_EQ(told[0].buttons, platform::Buttons::ok);
+
+  // A new page that clears the design forgets every mark and picked event.
+  services_.answer_message(Answer::yes);
+  project::new_html_page(*forms_);
+  EXPECT_TRUE(state().event_marks.empty());
+  EXPECT_TRUE(state().event_mark_texts.empty());
+  EXPECT_TRUE(state().picked_window_event.empty());
+  EXPECT_TRUE(state().design.picked_event[kind_index(ComponentKind::button)].empty());
 }
 
 // A button's event in each mode, with dynamic generation on and off, over a

@@ -336,7 +336,7 @@ TEST_F(FormsTest, CloneCopiesPropertiesAndHandlers) {
   EXPECT_EQ(forms->get_int(copy, Prop::left), 30);
   EXPECT_EQ(forms->get_int(copy, Prop::visible), 0);
   EXPECT_EQ(forms->kind(copy), ControlKind::label);
-  EXPECT_EQ(forms->widget(copy)->parentWidget(), forms->widget(ref("窗口画板")));
+  EXPECT_TRUE(forms->widget(ref("窗口画板"))->isAncestorOf(forms->widget(copy)));
   EXPECT_TRUE(forms->name(copy).empty());
   EXPECT_EQ(ref("系统标签"), tmpl);  // the template keeps its name
 

@@ -48,7 +48,7 @@ class StartPage : public ProgramTest {
   }
 };
 
-TEST_F(StartPage, ShowsThePanelAndResetsTheDesignModel) {
+TEST_F(StartPage, ShowsThePanelOverTheDesign) {
   start_new_page();
   place(1, 10, 10);
   place(8, 10, 60);
@@ -78,17 +78,14 @@ TEST_F(StartPage, ShowsThePanelAndResetsTheDesignModel) {
   EXPECT_FALSE(visible(designer("纵向滚动条1")));
   for (int b = 1; b <= 9; ++b) EXPECT_EQ(button_state("工具条2", b), 4) << b;
   EXPECT_EQ(button_state("工具条1", 13), 4);
-  // A new design: nothing counted, recorded or marked; the page selected.
+  // The page selected. The components wait behind the start page for a new
+  // page or an open, and their records, counters and marks with them.
   EXPECT_EQ(s.selected_name, gb("开发窗口"));
-  for (ComponentKind k : kAllComponentKinds) {
-    EXPECT_EQ(s.design.counter[kind_index(k)], 0);
-    EXPECT_TRUE(s.design.records_of(k).empty());
-  }
-  EXPECT_TRUE(s.event_marks.empty());
-  EXPECT_TRUE(s.event_mark_texts.empty());
-  EXPECT_TRUE(s.design.combo_items.empty());
-  // The components wait behind the start page for a new page or an open.
   EXPECT_TRUE(forms_->is_live(label));
+  EXPECT_EQ(s.design.records_of(ComponentKind::label).size(), 1u);
+  EXPECT_EQ(s.design.counter[kind_index(ComponentKind::combo_box)], 1);
+  EXPECT_EQ(s.design.combo_items.size(), 1u);
+  EXPECT_EQ(s.event_marks.size(), 1u);
 
   // Button 0 of "工具条1" shows it as well.
   press_html_picture();
@@ -275,6 +272,51 @@ TEST_F(StartPage, NoOrCancelKeepsThePageAndTheDesign) {
     EXPECT_FALSE(visible(designer("横向滚动条1")));
     EXPECT_EQ(state().designer_initial_width, 7);
     EXPECT_EQ(state().designer_initial_height, 9);
+    TearDown();
+    SetUp();
+  }
+}
+
+// Whatever follows "新建(&X)", the records describe the components on the
+// canvas: a cleared design counts from 1 again, a kept one goes on counting.
+TEST_F(StartPage, RecordsFollowTheComponentsWhateverFollowsTheStartPage) {
+  enum class Then { yes, no, cancel, css_document };
+  const struct {
+    const char* name;
+    Then then;
+    const char* next_label;
+  } cases[] = {
+      {"Yes", Then::yes, "标签1"},
+      {"No", Then::no, "标签2"},
+      {"Cancel", Then::cancel, "标签2"},
+      {"a CSS document, then the HTML tab", Then::css_document, "标签2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    start_new_page();
+    place(1, 10, 10);
+    place(8, 10, 60);
+    editor().set_text(gb("<网页>\r\n"));
+    new_document_leaving_unsaved();
+    switch (c.then) {
+      case Then::yes: services_.answer_message(Answer::yes); press_html_picture(); break;
+      case Then::no: services_.answer_message(Answer::no); press_html_picture(); break;
+      case Then::cancel: services_.answer_message(Answer::cancel); press_html_picture(); break;
+      case Then::css_document:
+        services_.answer_input(gb("样式"));
+        driver_->press(designer("图片框2"), 5, 5);
+        driver_->release(designer("图片框2"), 5, 5);
+        driver_->choose_tab(main("项目_高级选择夹"), 0);
+        break;
+    }
+    place(1, 200, 10);
+    const ProgramState& s = state();
+    for (ComponentKind k : kAllComponentKinds)
+      EXPECT_EQ(s.design.records_of(k).size(), s.design.components_of(k).size()) << kind_index(k);
+    EXPECT_EQ(s.design.components_of(ComponentKind::label).size(), c.then == Then::yes ? 1u : 2u);
+    EXPECT_EQ(forms_->get_text(s.design.components_of(ComponentKind::label).back(), Prop::caption),
+              gb(c.next_label));
+    EXPECT_EQ(s.design.combo_items.size(), s.design.components_of(ComponentKind::combo_box).size());
     TearDown();
     SetUp();
   }

@@ -35,11 +35,41 @@ std::vector<QObject*> Control::event_objects() const {
   return out;
 }
 
+QRect Control::placed_geometry() const {
+  const QWidget* w = widget();
+  if (!w) return geom;
+  return layer ? w->geometry().translated(layer->pos()) : w->geometry();
+}
+
+void Control::set_placed_geometry(const QRect& g) {
+  geom = g;
+  QWidget* w = widget();
+  if (!w) return;
+  if (!layer) {
+    w->setGeometry(g);
+    return;
+  }
+  layer->place(w, g);
+}
+
+void Control::leave_layer() {
+  QWidget* w = widget();
+  if (!layer || !w) return;
+  const QRect g = placed_geometry();
+  const bool shown = !w->isHidden();
+  CopyLayer* from = layer;
+  layer = nullptr;
+  w->setParent(from->parentWidget());
+  w->setGeometry(g);
+  w->setVisible(shown);
+  from->copy_gone();
+}
+
 int Control::get_int(Prop p) const {
   QWidget* w = widget();
   switch (p) {
-    case Prop::left: return w ? w->x() : geom.x();
-    case Prop::top: return w ? w->y() : geom.y();
+    case Prop::left: return placed_geometry().x();
+    case Prop::top: return placed_geometry().y();
     case Prop::width: return w ? w->width() : geom.width();
     case Prop::height: return w ? w->height() : geom.height();
     case Prop::tag: return tag;
@@ -68,19 +98,19 @@ void Control::set_int(Prop p, int v) {
     case Prop::top:
     case Prop::width:
     case Prop::height: {
-      QRect g = w ? w->geometry() : geom;
+      QRect g = placed_geometry();
       if (p == Prop::left) g.moveLeft(v);
       if (p == Prop::top) g.moveTop(v);
       if (p == Prop::width) g.setWidth(std::max(0, v));
       if (p == Prop::height) g.setHeight(std::max(0, v));
-      geom = g;
-      if (w) w->setGeometry(g);
+      set_placed_geometry(g);
       return;
     }
     case Prop::tag: tag = v; return;
     case Prop::visible:
       visible = v != 0;
       if (w) w->setVisible(v != 0);
+      if (w && layer && v != 0) set_placed_geometry(placed_geometry());
       return;
     case Prop::disabled:
       disabled = v != 0;
@@ -149,7 +179,7 @@ void Control::copy_from(const Control& t) {
   QWidget* src = t.widget();
   QWidget* dst = widget();
   if (src && dst) {
-    dst->setGeometry(src->geometry());
+    set_placed_geometry(t.placed_geometry());
     dst->setFont(src->font());
     dst->setPalette(src->palette());
     dst->setAutoFillBackground(src->autoFillBackground());
@@ -159,6 +189,7 @@ void Control::copy_from(const Control& t) {
   if (src && dst) {
     dst->setEnabled(!src->testAttribute(Qt::WA_ForceDisabled));
     dst->setVisible(!src->isHidden());
+    if (layer && !dst->isHidden()) set_placed_geometry(placed_geometry());
     apply_colours();
   }
 }
@@ -173,17 +204,20 @@ void Control::release() {
 
 void set_palette_colour(QWidget* w, bool back, int rgb) {
   QPalette pal = w->palette();
+  const bool by_hand = fills_background_by_hand(w);
   if (back) {
     if (rgb < 0) {
       w->setPalette(QPalette());
-      w->setAutoFillBackground(false);
+      if (by_hand) set_hand_fill(w, false);
+      else w->setAutoFillBackground(false);
       return;
     }
     const QColor c = colour_of(rgb);
     pal.setColor(QPalette::Window, c);
     pal.setColor(QPalette::Base, c);
     pal.setColor(QPalette::Button, c);
-    w->setAutoFillBackground(true);
+    if (by_hand) set_hand_fill(w, true);
+    else w->setAutoFillBackground(true);
   } else {
     if (rgb < 0) return;
     const QColor c = colour_of(rgb);

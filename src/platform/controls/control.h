@@ -31,6 +31,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include "platform/controls/copy_layer.h"
 #include "platform/forms.h"
 
 class QMenu;
@@ -115,6 +116,9 @@ class Control {
   int back = -1, fore = -1;      // back and text colour, -1 the default
   QRect geom;                    // for kinds without a widget
   bool visible = true, disabled = false;
+  // The layer that holds a copy's widget on its container; nullptr for a
+  // control whose widget is placed on its container directly.
+  QPointer<CopyLayer> layer;
 
   void set_host(ControlHost* host) { host_ = host; }
   ControlHost& host() const { return *host_; }
@@ -165,6 +169,13 @@ class Control {
   // place) look and act like `tmpl`, a control of the same kind: the common
   // state, then copy_own.
   void copy_from(const Control& tmpl);
+
+  // Left, top, width and height in the container's coordinates, wherever
+  // the widget is held.
+  QRect placed_geometry() const;
+  void set_placed_geometry(const QRect& g);
+  // Puts a copy's widget on its container directly, out of its layer.
+  void leave_layer();
 
   // The control is destroyed on its own: its widget is hidden now and
   // deleted when the current event is over; kinds let go of what else they

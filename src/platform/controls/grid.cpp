@@ -185,6 +185,13 @@ void GridControl::reset() {
   apply_colours();
 }
 
+void GridControl::keep_colours() {
+  GridDesign& d = grid()->design;
+  d.back_colour = back;
+  d.text_colour = fore;
+  d.header_colour = header_;
+}
+
 std::optional<Text> GridControl::caption(bool strict) const {
   const QTableWidgetItem* it = grid()->currentItem();
   return it ? text_out(it->text(), strict) : Text();
@@ -283,6 +290,12 @@ void Forms::set_grid_design(ComponentRef r, const GridDesign& design) {
   d.row_height = std::max(1, design.row_height);
   d.column_width = std::max(1, design.column_width);
   reset_grid(r);
+}
+
+void Forms::keep_grid_colours(ComponentRef r) {
+  auto* c = control_as<GridControl>(r);
+  if (!c) return;
+  c->keep_colours();
 }
 
 void Forms::reset_grid(ComponentRef r) {

@@ -46,6 +46,8 @@ class GridControl : public Control {
   // The widget outlives its window for a while (a pending edit may still
   // start from a timer): it raises no edit events any more.
   void release_with_window() override;
+  // The present colours become the design's.
+  void keep_colours();
 
  protected:
   std::optional<Text> caption(bool strict) const override;

@@ -1,0 +1,125 @@
+// The steps of the design surface that a user repeats many times a second,
+// on pages of 100, 1,000 and 10,000 components, driven through the test
+// driver as mouse events on the real program: one mouse move of a drag, one
+// mouse move of a resize with a handle, and a selecting press with its
+// release. Each step ends with what the message loop does before the next
+// mouse event (the deferred repaints), so that the figure is what the user
+// waits for. None of them may grow with the page.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/program.h"
+#include "bench_program.h"
+#include "../bench_sizes.h"
+#include "designer/handles.h"
+#include "designer/page_refresh.h"
+#include "platform/editor/code_editor.h"
+#include "platform/test_driver.h"
+
+namespace corvane::designer {
+namespace {
+
+struct SurfaceProgram {
+  SurfaceProgram() {
+    ensure_bench_application();
+    run_dir = make_bench_run_dir("surface");
+    services.set_screen_size(1280, 800);
+    forms = std::make_unique<platform::Forms>(services);
+    app::start_program(*forms, gb(run_dir.string()));
+    app::set_visible(*forms, app::kDesignerWindowRef, true);
+    forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    driver = std::make_unique<platform::TestDriver>(*forms);
+  }
+  ~SurfaceProgram() {
+    driver.reset();
+    forms.reset();
+    std::filesystem::remove_all(run_dir);
+  }
+
+  // A page of `count` components with its whole source in the editor.
+  void prepare(int count) {
+    if (count != components) {
+      lay_out_bench_page(*forms, count);
+      forms->editor(app::main_control(*forms, "HTML_代码编辑框"))->clear_all();
+      regenerate_page_and_preview(*forms);
+      components = count;
+    }
+    settle();
+  }
+
+  // The n-th label of the page, from 0. The first ones stand at the top of
+  // the canvas, in view, and lie under all the others, so that finding the
+  // control under the mouse passes every later one.
+  ComponentRef label(size_t n) const { return state().design.components_of(ComponentKind::label)[n]; }
+
+  void settle() { settle_bench_events(services); }
+
+  std::filesystem::path run_dir;
+  platform::ScriptedServices services;
+  std::unique_ptr<platform::Forms> forms;
+  std::unique_ptr<platform::TestDriver> driver;
+  int components = -1;
+};
+
+SurfaceProgram& program() { return bench_program<SurfaceProgram>(); }
+
+int count_of(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+// One mouse move of a drag: the label one pixel right, then back.
+void BM_DragStep(benchmark::State& state) {
+  SurfaceProgram& p = program();
+  p.prepare(count_of(state));
+  const ComponentRef label = p.label(1);
+  p.driver->press(label, 5, 5);
+  p.settle();
+  int dx = 1;
+  for (auto _ : state) {
+    p.driver->move(label, 5 + dx, 5);
+    p.settle();
+    dx = -dx;
+  }
+  p.driver->release(label, 5, 5);
+  p.settle();
+}
+BENCHMARK(BM_DragStep)->Apply(bench::component_counts)->Unit(benchmark::kMicrosecond);
+
+// One mouse move of a resize with the right-middle handle: the label one
+// pixel wider, then back.
+void BM_ResizeStep(benchmark::State& state) {
+  SurfaceProgram& p = program();
+  p.prepare(count_of(state));
+  const ComponentRef label = p.label(1);
+  p.driver->click(label, 5, 5);
+  const ComponentRef handle = handle_control(*p.forms, 4);
+  p.driver->press(handle, 3, 3);
+  p.settle();
+  int dx = 1;
+  for (auto _ : state) {
+    p.driver->move(handle, 3 + dx, 3);
+    p.settle();
+    dx = -dx;
+  }
+  p.driver->release(handle, 3, 3);
+  p.settle();
+}
+BENCHMARK(BM_ResizeStep)->Apply(bench::component_counts)->Unit(benchmark::kMicrosecond);
+
+// A left press and release that select a label, two labels in turn: the
+// handles move, the grid and the event list are filled.
+void BM_SelectionPress(benchmark::State& state) {
+  SurfaceProgram& p = program();
+  p.prepare(count_of(state));
+  const ComponentRef labels[] = {p.label(0), p.label(2)};
+  size_t turn = 0;
+  for (auto _ : state) {
+    p.driver->click(labels[turn], 5, 5);
+    p.settle();
+    turn ^= 1;
+  }
+}
+BENCHMARK(BM_SelectionPress)->Apply(bench::component_counts)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace corvane::designer

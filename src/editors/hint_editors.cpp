@@ -1,0 +1,49 @@
+#include "editors/hint_editors.h"
+
+#include "app/ui.h"
+#include "editors/css_hints.h"
+#include "editors/hint_controls.h"
+#include "editors/html_hints.h"
+#include "editors/js_hints.h"
+
+namespace corvane::editors {
+
+using platform::EventArgs;
+using platform::EventKind;
+
+namespace {
+
+void bind_editor(platform::Forms& f, HintEditor which, std::string_view editor, std::string_view list,
+                 CharStep step, AcceptStep accept) {
+  f.bind(app::kMainWindow, gb(editor), EventKind::character, [&f, which, step](EventArgs& a) {
+    on_hint_editor_char(f, hint_controls_of(f, which), a.character, step);
+  });
+  f.bind(app::kMainWindow, gb(editor), EventKind::left_down,
+         [&f, which](EventArgs&) { hide_hints(f, hint_controls_of(f, which)); });
+  f.bind(app::kMainWindow, gb(list), EventKind::list_view_click, [&f, which, accept](EventArgs& a) {
+    accept_hint(f, hint_controls_of(f, which), a.index, accept);
+  });
+}
+
+}  // namespace
+
+void bind_hint_editors(platform::Forms& f) {
+  bind_editor(f, HintEditor::html, "HTML_代码编辑框", "HTML_语法提示_超级列表框",
+              [](EditorHintState& s, const HintCharInput& in, HintView& view) {
+                return html_editor_char(s, in, state().html_tag_names, view);
+              },
+              accept_html_hint);
+  bind_editor(f, HintEditor::css, "CSS_代码编辑框", "CSS_语法提示_超级列表框",
+              [](EditorHintState& s, const HintCharInput& in, HintView& view) {
+                return css_editor_char(s, in, state().css_property_names, view);
+              },
+              accept_css_hint);
+  bind_editor(f, HintEditor::js, "JS_代码编辑框", "JS_语法提示_超级列表框",
+              [](EditorHintState& s, const HintCharInput& in, HintView& view) {
+                const ScriptWords words{state().js_object_words, state().js_member_words};
+                return js_editor_char(s, in, words, view);
+              },
+              accept_js_hint);
+}
+
+}  // namespace corvane::editors

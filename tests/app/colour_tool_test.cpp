@@ -1,0 +1,142 @@
+// The colour tool on the running program: the palette's texts, the sliders'
+// mix, and the screen picker on a scripted screen pixel.
+#include <QTest>
+
+#include <string>
+
+#include "platform/forms.h"
+#include "program_fixture.h"
+
+namespace corvane::app::testing {
+namespace {
+
+using platform::EventKind;
+using platform::Prop;
+
+constexpr int kTool = 5;
+
+class ColourTool : public ProgramTest {
+ protected:
+  void open() {
+    start();
+    driver_->click_toolbar(main("工具条2"), 11);
+    ASSERT_TRUE(forms_->window_loaded(kTool));
+  }
+  ComponentRef w(std::string_view name) { return control(*forms_, kTool, name); }
+  std::string text(std::string_view name) { return utf8(forms_->get_text(w(name), Prop::caption)); }
+  std::vector<std::string> texts(std::initializer_list<std::string_view> names) {
+    std::vector<std::string> out;
+    for (std::string_view n : names) out.push_back(text(n));
+    return out;
+  }
+  std::vector<std::string> status() {
+    return texts({"编辑框1", "编辑框2", "编辑框3", "编辑框7", "编辑框4", "编辑框5", "编辑框6", "编辑框8"});
+  }
+  std::vector<std::string> mix() { return texts({"标签15", "标签16", "标签17", "编辑框9", "编辑框10"}); }
+  int swatch() { return get(w("标签4"), Prop::back_colour); }
+};
+
+TEST_F(ColourTool, PalettePickFillsTheStatusArea) {
+  open();
+  EXPECT_TRUE(forms_->has_picture(w("图片框1")));
+  struct Case {
+    int x, y;  // a cell's middle
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {7, 79, {"FF", "00", "00", "#FF0000", "255", "0", "0", "255"}},              // red, under the greys
+      {7, 7, {"00", "00", "00", "#000000", "0", "0", "0", "0"}},                     // black, the first grey
+      {115, 31, {"33", "66", "33", "#336633", "51", "102", "51", "3368499"}},       // a web-safe cell
+      {235, 139, {"FF", "FF", "FF", "#FFFFFF", "255", "255", "255", "16777215"}},  // the last cell
+  };
+  for (const Case& c : cases) {
+    driver_->press(w("图片框1"), c.x, c.y);
+    driver_->release(w("图片框1"), c.x, c.y);
+    EXPECT_EQ(status(), c.shown) << c.x << "," << c.y;
+  }
+  // Only the status area changes.
+  EXPECT_EQ(mix(), std::vector<std::string>(5));
+  EXPECT_EQ(get(w("滑块条1"), Prop::position), 1);
+}
+
+TEST_F(ColourTool, SlidersMixAColour) {
+  open();
+  for (const char* s : {"滑块条1", "滑块条2", "滑块条3"}) {
+    EXPECT_EQ(get(w(s), Prop::position), 1);
+    EXPECT_EQ(get(w(s), Prop::maximum), 255);
+  }
+  EXPECT_EQ(mix(), std::vector<std::string>(5));
+  // The first move fills everything from all three sliders.
+  driver_->scroll_to(w("滑块条3"), 255);
+  EXPECT_EQ(mix(), (std::vector<std::string>{"1", "1", "255", "#0101FF", "16711937"}));
+  driver_->scroll_to(w("滑块条1"), 5);
+  driver_->scroll_to(w("滑块条2"), 10);
+  EXPECT_EQ(mix(), (std::vector<std::string>{"5", "10", "255", "#050AFF", "16714245"}));
+  EXPECT_EQ(swatch(), 16714245);
+  EXPECT_EQ(status(), std::vector<std::string>(8));
+}
+
+// Press on the picker, sample the screen every 100 ms, release anywhere.
+TEST_F(ColourTool, ScreenPicker) {
+  open();
+  const ComponentRef picker = w("屏幕取色_图片框");
+  const ComponentRef timer = w("时钟1");
+  EXPECT_TRUE(forms_->has_picture(picker));
+  EXPECT_EQ(get(timer, Prop::period), 0);
+  services_.set_screen_pixel(0x563412);  // red 0x12, green 0x34, blue 0x56
+
+  // Pressed and released at once: nothing is sampled.
+  driver_->press(picker, 10, 10);
+  driver_->release(picker, 10, 10);
+  EXPECT_EQ(text("编辑框9"), "");
+
+  driver_->press(picker, 10, 10);
+  EXPECT_EQ(text("标签18"), "正在获取屏幕颜色...");
+  EXPECT_EQ(get(timer, Prop::period), 100);
+  EXPECT_EQ(forms_->capture(), picker);
+  QTest::qWait(250);
+  EXPECT_EQ(texts({"编辑框9", "编辑框10"}), (std::vector<std::string>{"#123456", "5649426"}));
+  EXPECT_EQ(swatch(), 0x563412);
+  services_.set_screen_pixel(0x0000FF);
+  platform::EventArgs tick;
+  forms_->raise(timer, EventKind::timer, tick);
+  EXPECT_EQ(text("编辑框10"), "255");
+  // Released far outside the window: the pick ends, the last colour stays.
+  driver_->move(picker, 2000, 1500);
+  driver_->release(picker, 2000, 1500);
+  EXPECT_EQ(text("标签18"), "点击左边方框获取屏幕颜色");
+  EXPECT_EQ(get(timer, Prop::period), 0);
+  EXPECT_FALSE(forms_->capture().valid());
+  services_.set_screen_pixel(0x00FF00);
+  QTest::qWait(150);
+  EXPECT_EQ(texts({"编辑框9", "编辑框10"}), (std::vector<std::string>{"#FF0000", "255"}));
+  EXPECT_EQ(mix()[0], "");  // the sliders' labels stay as they were
+}
+
+// Where the desktop keeps the screen to itself, the picker says so and
+// starts nothing; the palette and sliders work all the same.
+TEST_F(ColourTool, NoScreenToRead) {
+  services_.set_screen_readable(false);
+  open();
+  const ComponentRef picker = w("屏幕取色_图片框");
+  driver_->press(picker, 10, 10);
+  EXPECT_EQ(get(w("时钟1"), Prop::period), 0);
+  EXPECT_EQ(text("标签18"), "此桌面不允许读取屏幕，请用色板或滑块");
+  driver_->release(picker, 10, 10);
+  EXPECT_EQ(text("标签18"), "此桌面不允许读取屏幕，请用色板或滑块");
+  driver_->scroll_to(w("滑块条1"), 255);
+  EXPECT_EQ(text("编辑框9"), "#FF0101");
+}
+
+// The colour text of the screen pixel under the mouse.
+TEST_F(ColourTool, ColourUnderTheMouse) {
+  const std::pair<int, std::string> cases[] = {
+      {10 + 200 * 256 + 5 * 65536, "#0AC805"}, {0xFFFFFF, "#FFFFFF"}, {0, "#000000"}};
+  for (const auto& [pixel, text] : cases) {
+    services_.set_screen_pixel(pixel);
+    EXPECT_EQ(colour_under_cursor_text(services_), text);
+  }
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

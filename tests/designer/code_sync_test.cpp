@@ -167,6 +167,25 @@ TEST_F(CodeSync, ADropInChineseModePatchesAnEnglishPageInItsOwnKeys) {
   EXPECT_NE(search_text(*file, "left:110px"), -1);
 }
 
+// Ten quick nudges, each refreshing the preview while the engine is still
+// loading the page before: the handler never waits, the engine loads no more
+// than twice, and the preview ends on the last page.
+TEST_F(CodeSync, QuickEditsEndOnTheLastPageWithAtMostTwoLoads) {
+  start_design();
+  set_modes(true, false);
+  const ComponentRef label = put(ComponentKind::label, 100, 60, 80, 30);
+  regenerate();
+  platform::WebBrowser& browser = *forms_->browser(main("实时运行网页_超文本浏览框"));
+  ASSERT_TRUE(browser.wait_until_loaded());
+  select(label);
+  const int loads_before = browser.loads_started();
+  for (int i = 0; i < 10; ++i) driver_->key_to_window(kDesignerWindow, 39);  // Right
+  EXPECT_EQ(left(label), 110);
+  ASSERT_TRUE(browser.wait_until_loaded());
+  EXPECT_LE(browser.loads_started() - loads_before, 2);
+  EXPECT_EQ(browser.run_script_sync("document.getElementById('标签1').getBoundingClientRect().left"), "110");
+}
+
 TEST_F(CodeSync, ArrowKeysNudgeTheSelectedComponentAndItsRule) {
   start_design();
   set_modes(true, true);

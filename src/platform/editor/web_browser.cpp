@@ -1,6 +1,7 @@
 #include "platform/editor/web_browser.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -16,12 +17,31 @@ namespace corvane::platform {
 
 class WebBrowserState {
  public:
+  // Starts loading `url` now.
+  void load(QUrl url) {
+    requested = url;
+    waiting.clear();
+    started = false;
+    finished = false;
+    succeeded = false;
+    ++loads;
+    since_load.start();
+    view->load(url);
+  }
+  // A load of ours is under way: a new address waits for its end. One the
+  // engine never ends (its renderer gone) holds the next one up only so long.
+  bool busy() const { return !finished && since_load.isValid() && since_load.elapsed() < kLoadPatienceMs; }
+
+  static constexpr int kLoadPatienceMs = 5000;
   QPointer<QWebEngineView> view;
   Text address;
   QUrl requested;
+  QUrl waiting;          // the newest address set while a load was under way
   bool started = false;  // a load began since the last navigation
   bool finished = true;  // the last load ended
   bool succeeded = false;
+  int loads = 0;
+  QElapsedTimer since_load;
 };
 
 namespace {
@@ -67,6 +87,7 @@ WebBrowser::WebBrowser(QWidget* parent) : state_(std::make_unique<WebBrowserStat
   QObject::connect(view, &QWebEngineView::loadFinished, view, [s](bool ok) {
     s->finished = true;
     s->succeeded = ok;
+    if (!s->waiting.isEmpty()) s->load(s->waiting);
   });
   // An empty page now makes the view build its rendering widget at once, so
   // that the window holding it is created for that kind of drawing when it
@@ -92,16 +113,19 @@ bool WebBrowser::set_address(std::string_view gb_path) {
   if (!utf8) return false;
   const QString path = QString::fromUtf8(utf8->data(), static_cast<qsizetype>(utf8->size()));
   state_->address = Text(gb_path);
-  state_->requested = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-  state_->started = false;
-  state_->finished = false;
-  state_->succeeded = false;
+  const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+  if (state_->busy()) {
+    state_->waiting = url;
+    return true;
+  }
   // load() navigates anew even when the address is the one already shown.
-  state_->view->load(state_->requested);
+  state_->load(url);
   return true;
 }
 
 Text WebBrowser::address() const { return state_->address; }
+
+int WebBrowser::loads_started() const { return state_->loads; }
 
 bool WebBrowser::wait_until_loaded(int timeout_ms) {
   if (!state_->view || state_->requested.isEmpty()) return false;
@@ -109,7 +133,10 @@ bool WebBrowser::wait_until_loaded(int timeout_ms) {
   // Done once a load began after the last navigation and the page is idle:
   // an earlier navigation that ends late does not count.
   const bool idle = pump_until(
-      [s] { return !s->view || (s->started && s->finished && !s->view->page()->isLoading()); },
+      [s] {
+        return !s->view ||
+               (s->waiting.isEmpty() && s->started && s->finished && !s->view->page()->isLoading());
+      },
       timeout_ms);
   return idle && s->view && s->succeeded;
 }

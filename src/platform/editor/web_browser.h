@@ -27,7 +27,10 @@ class WebBrowser {
 
   // Navigates to the file at `gb_path` (a GB2312 path), loading it anew even
   // when the address is unchanged. False, and nothing happens, when the path
-  // is empty or does not convert.
+  // is empty or does not convert. Never waits for the engine: while a load is
+  // under way the address waits for its end, and a later one replaces it, so
+  // that quick changes load the newest page once and never an older page
+  // after a newer one.
   bool set_address(std::string_view gb_path);
   // The address last set, "" before the first.
   Text address() const;
@@ -35,6 +38,8 @@ class WebBrowser {
   // Lets events run until the page set last has finished loading or
   // `timeout_ms` passed; true when it loaded successfully.
   bool wait_until_loaded(int timeout_ms = 10000);
+  // How many loads set_address has started so far.
+  int loads_started() const;
 
   // Waits for the page, runs `script` (UTF-8) in it and waits for its value:
   // a string as UTF-8, a number or truth value as text, an object or array

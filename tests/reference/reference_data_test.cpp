@@ -669,8 +669,8 @@ TEST(ReferenceDocs, JavascriptHeadsAgreeWithKeywordTable) {
   }
 }
 
-// Reports how many descriptions are still to be written, per file; a marker
-// is only ever whole, and the Javascript texts have none left.
+// No description is left to be written in any file (the count of each file
+// that has some is reported); a marker is only ever whole.
 TEST(ReferenceDocs, PlaceholdersLeft) {
   const Text marker = gb("【待写】"), opening = gb("【待");
   int total = 0;
@@ -679,9 +679,7 @@ TEST(ReferenceDocs, PlaceholdersLeft) {
     for (int at = search_text(f.text, marker); at > 0; at = search_text(f.text, marker, at + 1)) ++count;
     for (int at = search_text(f.text, opening); at > 0; at = search_text(f.text, opening, at + 1)) ++openings;
     EXPECT_EQ(openings, count) << f.name << ": a marker is cut";
-    if (f.name.rfind("javascript_", 0) == 0) {
-      EXPECT_EQ(count, 0) << f.name;
-    }
+    EXPECT_EQ(count, 0) << f.name << ": descriptions left to write";
     if (count) std::printf("placeholders left in %s.txt: %d\n", std::string(f.name).c_str(), count);
     total += count;
   }

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-webengine-dev libqscintilla2-qt6-dev qt6-image-formats-plugins libgl-dev
+  qt6-translations-l10n  # Qt's own dialogs in Chinese
   libjpeg-dev nettle-dev
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev

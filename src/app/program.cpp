@@ -28,6 +28,7 @@
 #include "project/design_document.h"
 #include "project/dialect_document.h"
 #include "project/start_page.h"
+#include "properties/grid_edit.h"
 #include "reference/library_docs.h"
 #include "reference/reference_tree.h"
 
@@ -243,6 +244,7 @@ void bind_program_handlers(Forms& f) {
   editors::bind_find_window(f);
   bind_shell_commands(f);
   reference::bind_library_tree(f);
+  properties::bind_property_grid(f);
 }
 
 void start_program(Forms& f, const Text& run_dir) {

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "codegen/attribute_text.h"
 #include "codegen/code_records.h"
 #include "codegen/event_code.h"
 #include "codegen/records.h"
@@ -115,13 +116,14 @@ void write_edit_boxes(Run& run, const std::vector<Text>& records, bool events) {
       run.body += GB("<输入域 类型=") + mode;
       if (!content.empty() && content != kCrLf) {
         const std::vector<Text> lines = split_at_delimiter(f[11], kCrLf);
-        run.body += GB(" 标题=") + (lines.empty() ? Text() : field_less(lines[0], 6));
+        run.body += GB(" 标题=") + attribute_text(lines.empty() ? Text() : field_less(lines[0], 6));
       }
       run.body += GB(" 样式=") + style_value + attributes + " >\r\n";
     } else if (mode == GB("密码方式")) {
       run.body += GB("<输入域 类型=") + mode + GB(" 样式=") + style_value + attributes + " >\r\n";
     } else {
-      run.body += GB("<文字区块  行数=") + field_less(f[9], 6) + GB(" 列数=") + field_less(f[10], 6) +
+      run.body += GB("<文字区块  行数=") + attribute_text(field_less(f[9], 6)) + GB(" 列数=") +
+                  attribute_text(field_less(f[10], 6)) +
                   GB(" 样式=") + style_value + attributes + " >\r\n";
       if (!content.empty()) run.body += join_lines(split_at_delimiter(content, kCrLf));
       run.body += GB("</文字区块>");
@@ -139,7 +141,7 @@ void write_labels(Run& run, const std::vector<Text>& records) {
     const Text caption = field_less(f[8], 6);
     const Text link(field_value(f[10]));
     if (link != "XXX") {
-      run.body += GB("<链接 超链接=") + "\"" + link + "\">\r\n" + caption + "\r\n" + GB("</链接>") + "\r\n";
+      run.body += GB("<链接 超链接=") + attribute_text(link, true) + ">\r\n" + caption + "\r\n" + GB("</链接>") + "\r\n";
     } else {
       run.body += caption + "\r\n";
     }
@@ -154,7 +156,7 @@ void write_buttons(Run& run, const std::vector<Text>& records, bool events) {
     const Text type = field_less(f[10], 10);
     // A submit button opens a form that nothing closes.
     if (type == GB("提交按钮")) run.body += GB("<表单 名称=xxx 提交地址=xxx 方式=post >") + "\r\n";
-    run.body += GB("<输入域 类型=") + type + GB(" 标题=") + field_less(f[8], 6) + GB(" 样式=") +
+    run.body += GB("<输入域 类型=") + type + GB(" 标题=") + attribute_text(field_less(f[8], 6)) + GB(" 样式=") +
                 size_declaration(f[6]) + size_declaration(f[7]) + attributes + " >\r\n";
   });
 }
@@ -185,9 +187,9 @@ void write_combo_boxes(Run& run, const std::vector<Text>& records, const std::ve
                        bool events) {
   write_each_record(run, ComponentKind::combo_box, records, events,
                     [&](const RecordFields& f, size_t i, const Text& attributes) {
-    run.body += GB("<组合框 名称=") + Text(field_value(f[8])) + GB(" 样式=") + size_declaration(f[5]) +
+    run.body += GB("<组合框 名称=") + attribute_text(field_value(f[8])) + GB(" 样式=") + size_declaration(f[5]) +
                 size_declaration(f[6]) + attributes + " >\r\n";
-    const Text option = GB("<选项 ") + f[8] + " >\r\n";
+    const Text option = GB("<选项 ") + attribute_field_text(f[8]) + " >\r\n";
     if (i < blocks.size())
       for (const Text& item : combo_items_of_block(blocks[i])) run.body += option + item + "\r\n";
     run.body += GB("</组合框>");
@@ -236,7 +238,8 @@ void write_text_boxes(Run& run, const std::vector<Text>& records, bool events) {
   write_openers_then_contents(
       run, ComponentKind::text_box, records, events,
       [](const RecordFields& f) {
-        return GB("<设置文字 ") + Text(leading_whole_characters(f[8], 13)) + " " + f[9] + f[10];
+        return GB("<设置文字 ") + Text(leading_whole_characters(f[8], 13)) + " " + attribute_field_text(f[9]) +
+               attribute_field_text(f[10]);
       },
       [&run](ComponentRef ref) {
         return join_lines(split_at_delimiter(run.reader.text(ref), kCrLf), GB("<换行> ") + "\r\n");
@@ -251,9 +254,9 @@ void write_picture_boxes(Run& run, const std::vector<Text>& records, bool events
                     [&run](const RecordFields& f, size_t, const Text& attributes) {
     const Text link(field_value(f[10]));
     const bool linked = link != "XXX";
-    if (linked) run.body += GB("<链接 超链接=") + "\"" + link + "\">\r\n";
-    run.body += GB("<图片 ") + f[5] + "  " + f[6] + " " + f[8] + GB("  路径=") + "\"" +
-                field_less(f[9], 6) + "\"" + attributes + " >\r\n";
+    if (linked) run.body += GB("<链接 超链接=") + attribute_text(link, true) + ">\r\n";
+    run.body += GB("<图片 ") + f[5] + "  " + f[6] + " " + attribute_field_text(f[8]) + GB("  路径=") +
+                attribute_text(field_less(f[9], 6), true) + attributes + " >\r\n";
     run.body += GB("</图片>");
     run.body += kCrLf;
     if (linked) {
@@ -268,8 +271,8 @@ void write_picture_boxes(Run& run, const std::vector<Text>& records, bool events
 void write_players(Run& run, const std::vector<Text>& records, bool events) {
   write_each_record(run, ComponentKind::player, records, events,
                     [&run](const RecordFields& f, size_t, const Text& attributes) {
-    run.body += GB("<多媒体  ") + f[5] + "  " + f[6] + GB("  路径=") + "\"" + field_less(f[8], 6) + "\"" +
-                " " + f[9] + "  " + f[10] + " " + f[11] + " " + f[12] + " " + f[13] + " " + f[14] +
+    run.body += GB("<多媒体  ") + f[5] + "  " + f[6] + GB("  路径=") + attribute_text(field_less(f[8], 6), true) +
+                " " + attribute_field_text(f[9]) + "  " + attribute_field_text(f[10]) + " " + f[11] + " " + f[12] + " " + f[13] + " " + f[14] +
                 attributes + " >\r\n";
     run.body += GB("</多媒体>");
     run.body += kCrLf;
@@ -287,7 +290,8 @@ void write_tables(Run& run, const std::vector<Text>& records, bool events) {
   write_openers_then_contents(
       run, ComponentKind::table, records, events,
       [&colour](const RecordFields& f) {
-        return GB("<表格 ") + f[5] + " " + f[6] + " " + f[11] + "  " + f[12] + " " + f[13] + " " +
+        return GB("<表格 ") + f[5] + " " + f[6] + " " + attribute_field_text(f[11]) + "  " +
+               attribute_field_text(f[12]) + " " + attribute_field_text(f[13]) + " " +
                colour(f[14]) + " " + colour(f[15]) + " " + colour(f[16]) + " " + colour(f[17]);
       },
       [&](ComponentRef ref) {

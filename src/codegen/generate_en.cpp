@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "codegen/attribute_text.h"
 #include "codegen/code_records.h"
 #include "codegen/event_code.h"
 #include "codegen/records.h"
@@ -14,7 +15,6 @@ namespace corvane {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
-constexpr char kQuote = '"';
 
 const Text& page_owner() { return GB("开发窗口"); }
 
@@ -37,13 +37,13 @@ void edit_box_element(const ElementInput& in, Text& out) {
       out += "<INPUT type=Text style=" + sizes + in.attributes + " >\r\n";
     } else {
       const std::vector<Text> lines = split_at_delimiter(p[11], kCrLf);
-      const Text value = lines.empty() ? Text() : field_less(lines.front(), 6);
+      const Text value = attribute_text(lines.empty() ? Text() : field_less(lines.front(), 6));
       out += "<INPUT type=Text value=" + value + " style=" + sizes + in.attributes + " >\r\n";
     }
   } else if (mode == GB("密码方式")) {
     out += "<INPUT type=Password style=" + sizes + in.attributes + " >\r\n";
   } else {
-    out += "<TEXTAREA  rows=" + field_less(p[9], 6) + " cols=" + field_less(p[10], 6) +
+    out += "<TEXTAREA  rows=" + attribute_text(field_less(p[9], 6)) + " cols=" + attribute_text(field_less(p[10], 6)) +
            " style=" + sizes + in.attributes + " >\r\n";
     for (const Text& line : split_at_delimiter(text, kCrLf)) {
       out += line;
@@ -59,18 +59,14 @@ void label_element(const ElementInput& in, Text& out) {
   if (link == "XXX") {
     out += caption + "\r\n";
   } else {
-    out += "<A href=";
-    out += kQuote;
-    out += link;
-    out += kQuote;
-    out += ">\r\n" + caption + "\r\n</A>\r\n";
+    out += "<A href=" + attribute_text(link, true) + ">\r\n" + caption + "\r\n</A>\r\n";
   }
 }
 
 void button_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
   const Text sizes = size_declaration(p[6]) + size_declaration(p[7]);
-  const Text caption = field_less(p[8], 6);
+  const Text caption = attribute_text(field_less(p[8], 6));
   if (field_less(p[10], 10) == GB("提交按钮")) {
     out += "<FORM name=xxx action=xxx method=post >\r\n";
     out += "<INPUT type=Submit value=" + caption + " style=" + sizes + in.attributes + " >\r\n";
@@ -95,11 +91,11 @@ std::vector<Text> combo_items_of(const Text* block) {
 
 void combo_box_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
-  const Text title = value_after_equals(p[8]);
+  const Text title = attribute_text(value_after_equals(p[8]));
   out += "<SELECT name=" + title + " style=" + size_declaration(p[5]) + size_declaration(p[6]) +
          in.attributes + " >\r\n";
   for (const Text& item : combo_items_of(in.content_block)) {
-    out += "<OPTION " + p[8] + " >\r\n";
+    out += "<OPTION " + attribute_field_text(p[8]) + " >\r\n";
     out += item;
     out += kCrLf;
   }
@@ -109,7 +105,8 @@ void combo_box_element(const ElementInput& in, Text& out) {
 void text_box_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
   // The colour field keeps its key and the seven colour characters only.
-  out += "<FONT " + Text(leading_whole_characters(p[8], 14)) + " " + p[9] + p[10] + in.attributes +
+  out += "<FONT " + Text(leading_whole_characters(p[8], 14)) + " " + attribute_field_text(p[9]) +
+         attribute_field_text(p[10]) + in.attributes +
          " >\r\n";
   const Text text = in.component ? in.reader.text(*in.component) : Text();
   for (const Text& line : split_at_delimiter(text, kCrLf)) {
@@ -124,16 +121,10 @@ void picture_box_element(const ElementInput& in, Text& out) {
   const Text link = value_after_equals(p[10]);
   const bool linked = link != "XXX";
   if (linked) {
-    out += "<A href=";
-    out += kQuote;
-    out += link;
-    out += kQuote;
-    out += ">\r\n";
+    out += "<A href=" + attribute_text(link, true) + ">\r\n";
   }
-  out += "<IMG " + p[5] + " " + p[6] + " " + p[8] + "  src=";
-  out += kQuote;
-  out += field_less(p[9], 5);
-  out += kQuote;
+  out += "<IMG " + p[5] + " " + p[6] + " " + attribute_field_text(p[8]) + "  src=";
+  out += attribute_text(field_less(p[9], 5), true);
   out += in.attributes + " >\r\n</IMG>\r\n";
   if (linked) out += "</A>\r\n";
 }
@@ -141,10 +132,8 @@ void picture_box_element(const ElementInput& in, Text& out) {
 void player_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
   out += "<EMBED " + p[5] + " " + p[6] + "  src=";
-  out += kQuote;
-  out += field_less(p[8], 5);
-  out += kQuote;
-  out += " " + p[9] + "  " + p[10] + " controls=" + Text(player_controls_value(p[11])) +
+  out += attribute_text(field_less(p[8], 5), true);
+  out += " " + attribute_field_text(p[9]) + "  " + attribute_field_text(p[10]) + " controls=" + Text(player_controls_value(p[11])) +
          " autostart=" + Text(truth_word(p[12])) + " loop=" + Text(truth_word(p[13])) +
          " hidden=" + Text(truth_word(p[14])) + in.attributes + " >\r\n</EMBED>\r\n";
 }
@@ -152,7 +141,8 @@ void player_element(const ElementInput& in, Text& out) {
 void table_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
   auto colour = [](const Text& field) { return Text(colour_field_through_digits(field)); };
-  out += "<TABLE " + p[5] + " " + p[6] + " " + p[11] + "  " + p[12] + " " + p[13] + " " + colour(p[14]) +
+  out += "<TABLE " + p[5] + " " + p[6] + " " + attribute_field_text(p[11]) + "  " + attribute_field_text(p[12]) +
+         " " + attribute_field_text(p[13]) + " " + colour(p[14]) +
          " " + colour(p[15]) + " " + colour(p[16]) + " " + colour(p[17]) + in.attributes + " >\r\n";
   if (in.component) {
     const ComponentRef table = *in.component;

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "codegen/attribute_text.h"
 #include "codegen/code_records.h"
 #include "codegen/style_block.h"
 
@@ -56,7 +57,7 @@ Text label_body(const BodySource& s) {
 
 Text button_body(const BodySource& s) {
   const Text type = s.field_less(10, 10);
-  const Text caption = s.field_less(8, 6);
+  const Text caption = attribute_text(s.field_less(8, 6));
   const Text size = size_declarations(s.field(6), s.field(7));
   // A submit button opens a form it never closes.
   const bool submit = type == GB("提交按钮");
@@ -91,7 +92,7 @@ Text edit_box_body(const BodySource& s) {
     std::optional<Text> value;
     if (single_line && !content.empty() && content != "\r\n") {
       const std::vector<Text> lines = split_at_delimiter(s.field(11), "\r\n");
-      value = lines.empty() ? Text() : field_less(lines[0], 6);
+      value = attribute_text(lines.empty() ? Text() : field_less(lines[0], 6));
     }
     if (cn) {
       body += GB("<输入域 类型=");
@@ -110,9 +111,9 @@ Text edit_box_body(const BodySource& s) {
     // cols) and the page generator writes; "行=" and "列=" reached the
     // preview untranslated.
     body += cn ? GB("<文字区块  行数=") : Text("<TEXTAREA  rows=");
-    body += s.field_less(9, 6);
+    body += attribute_text(s.field_less(9, 6));
     body += cn ? GB(" 列数=") : Text(" cols=");
-    body += s.field_less(10, 6);
+    body += attribute_text(s.field_less(10, 6));
     body += cn ? GB(" 样式=") : Text(" style=");
     body += size;
     body += " >\r\n";
@@ -129,11 +130,10 @@ Text picture_box_body(const BodySource& s) {
   body += cn ? "  " : " ";
   body += s.field(6);
   body += ' ';
-  body += s.field(8);
+  body += attribute_field_text(s.field(8));
   body += cn ? GB("  路径=") : Text("  src=");
-  body += '"';
-  body += s.field_less(9, cn ? 6 : 5);
-  body += "\" >\r\n";
+  body += attribute_text(s.field_less(9, cn ? 6 : 5), true);
+  body += " >\r\n";
   body += cn ? GB("</图片>\r\n") : Text("</IMG>\r\n");
   return body;
 }
@@ -154,7 +154,7 @@ Text combo_box_body(const BodySource& s) {
   const bool cn = s.chinese();
   const std::string_view title_field = s.field(8);
   Text body = cn ? GB("<组合框 名称=") : Text("<SELECT name=");
-  body += field_value(title_field);
+  body += attribute_text(field_value(title_field));
   body += cn ? GB(" 样式=") : Text(" style=");
   body += size_declarations(s.field(5), s.field(6));
   body += " >\r\n";
@@ -162,7 +162,7 @@ Text combo_box_body(const BodySource& s) {
   // next line.
   for (const Text& item : split_at_delimiter(combo_items_text_of_block(s.content_block), "|")) {
     body += cn ? GB("<选项 ") : Text("<OPTION ");
-    body += title_field;
+    body += attribute_field_text(title_field);
     body += " >\r\n";
     body += item;
     body += "\r\n";
@@ -179,12 +179,11 @@ Text player_body(const BodySource& s) {
     body += "  ";
     body += s.field(6);
     body += GB("  路径=");
-    body += '"';
-    body += s.field_less(8, 6);
-    body += "\" ";
-    body += s.field(9);
+    body += attribute_text(s.field_less(8, 6), true);
+    body += ' ';
+    body += attribute_field_text(s.field(9));
     body += "  ";
-    body += s.field(10);
+    body += attribute_field_text(s.field(10));
     for (int n = 11; n <= 14; ++n) {
       body += ' ';
       body += s.field(n);
@@ -196,12 +195,12 @@ Text player_body(const BodySource& s) {
     body += s.field(5);
     body += ' ';
     body += s.field(6);
-    body += "  src=\"";
-    body += s.field_less(8, 5);
-    body += "\" ";
-    body += s.field(9);
+    body += "  src=";
+    body += attribute_text(s.field_less(8, 5), true);
+    body += ' ';
+    body += attribute_field_text(s.field(9));
     body += "  ";
-    body += s.field(10);
+    body += attribute_field_text(s.field(10));
     body += " controls=";
     body += player_controls_value(s.field(11));
     body += " autostart=";
@@ -222,8 +221,8 @@ Text text_box_body(const BodySource& s) {
   // The colour field keeps its key and the seven colour characters only.
   body += leading_whole_characters(s.field(8), cn ? 13 : 14);
   body += ' ';
-  body += s.field(9);
-  body += s.field(10);
+  body += attribute_field_text(s.field(9));
+  body += attribute_field_text(s.field(10));
   body += " >\r\n";
   body += join_lines(split_at_delimiter(s.reader.text(s.component), "\r\n"),
                      cn ? GB("<换行> \r\n") : Text("<BR> \r\n"));
@@ -245,11 +244,11 @@ Text table_body(const BodySource& s) {
   body += ' ';
   body += s.field(6);
   body += ' ';
-  body += s.field(11);
+  body += attribute_field_text(s.field(11));
   body += "  ";
-  body += s.field(12);
+  body += attribute_field_text(s.field(12));
   body += ' ';
-  body += s.field(13);
+  body += attribute_field_text(s.field(13));
   for (int n = 14; n <= 17; ++n) {
     body += ' ';
     body += table_colour(s, n);

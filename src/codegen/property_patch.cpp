@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "codegen/attribute_text.h"
+
 namespace corvane {
 namespace {
 
@@ -110,26 +112,6 @@ Text attribute_value(std::string_view line, const Views& keys) {
   std::string_view v = line.substr(start, end - start);
   if (v.size() >= 2 && is_quote(v.front()) && v.back() == v.front()) v = v.substr(1, v.size() - 2);
   return replace_all(v, "&quot;", "\"");
-}
-
-// CR and LF would split the line: they are dropped.
-Text without_line_breaks(std::string_view value) {
-  Text out;
-  out.reserve(value.size());
-  for (char c : value)
-    if (c != '\r' && c != '\n') out += c;
-  return out;
-}
-
-// An attribute value as it is written: bare, or in double quotes when it
-// holds what would end or break a bare value (or `always`).
-Text attribute_text(std::string_view value, bool always) {
-  Text v = without_line_breaks(value);
-  bool quote = always || (!v.empty() && v.front() == '\'');
-  for (char c : v)
-    if (c == ' ' || c == '\t' || c == '>' || c == '"' || c == '=') quote = true;
-  if (!quote) return v;
-  return "\"" + replace_all(v, "\"", "&quot;") + "\"";
 }
 
 // How a request's value is written.

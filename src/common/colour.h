@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "common/text.h"
 
@@ -12,5 +14,8 @@ namespace corvane {
 std::array<Text, 3> colour_parts_hex(int rgb);
 // "#" and the six digits of red, green and blue.
 Text colour_text(int rgb);
+// The colour a text of "#" and six hexadecimal digits (either case) spells;
+// nullopt for any other text.
+std::optional<int> colour_of_text(std::string_view text);
 
 }  // namespace corvane

@@ -40,22 +40,8 @@ void grab_component(platform::Forms& forms, ComponentKind kind, ComponentRef pre
 
 // The right press on a component of `kind`: the kind's current component,
 // the selection, the handles (not for rectangle bars) and the grid's rows
-// from the component alone; then the component menu at the mouse.
+// from the component and its design record; then the component menu at the
+// mouse.
 void open_menu_for_component(platform::Forms& forms, ComponentKind kind, ComponentRef pressed);
-
-// A colour field of a design record: "#" and six hexadecimal digits, and,
-// once the colour was edited, its decimal number right after.
-struct RecordColour {
-  Text text;   // the first seven characters
-  int number;  // the decimal number, or the colour the text spells when there is none
-};
-RecordColour record_colour(const Text& field);
-
-// Overwrites the grid's rows and the kind's editor controls with the stored
-// values of the component's design record `fields` (split at "|", field 1
-// first); a field the record lacks is skipped. `component` is the selected
-// component (a rectangle bar takes its colour).
-void show_record_in_grid(platform::Forms& forms, ComponentKind kind, ComponentRef component,
-                         const std::vector<Text>& fields);
 
 }  // namespace corvane::designer

@@ -94,14 +94,17 @@ WindowDef build() {
   c.push_back({.number = 14, .name = "事件_组合框", .kind = K::combo_box,
                .parent = kFunctionTabs, .sub_page = 3,
                .left = 2, .top = kGridTop + 402, .width = 234, .height = 20});
-  // The grid's editor controls, designed at the wide places.
+  // The grid's editor controls, designed at the wide places; a choice box
+  // with its list and the text it starts with.
   struct Editor {
     int number;
     std::string_view name;
     ControlKind kind;
     int row, left, width;
     std::string_view caption;
+    std::vector<std::string_view> items{};
   };
+  const std::vector<std::string_view> truth = {"真", "假"};
   const Editor editors[] = {
       {15, "底色颜色选择器", K::colour_picker, 8, 163, 40, ""},
       {16, "添加背景标签", K::label, 9, 170, 30, "添加"},
@@ -110,15 +113,16 @@ WindowDef build() {
       {19, "左上颜色选择器", K::colour_picker, 14, 163, 40, ""},
       {20, "右下颜色选择器", K::colour_picker, 15, 163, 40, ""},
       {21, "背景颜色选择器", K::colour_picker, 16, 163, 40, ""},
-      {22, "样式组合框", K::combo_box, 10, 108, 95, ""},
-      {23, "自动播放组合框", K::combo_box, 11, 108, 95, ""},
-      {24, "循环组合框", K::combo_box, 12, 108, 95, ""},
-      {25, "隐藏画面组合框", K::combo_box, 13, 108, 95, ""},
-      {26, "按钮方式组合框", K::combo_box, 8, 108, 95, ""},
-      {27, "输入方式组合框", K::combo_box, 7, 108, 95, ""},
+      {22, "样式组合框", K::combo_box, 10, 108, 95, "正常面板",
+       {"正常面板", "较小面板", "播放按钮", "暂停按钮", "停止按钮", "音量按钮"}},
+      {23, "自动播放组合框", K::combo_box, 11, 108, 95, "真", truth},
+      {24, "循环组合框", K::combo_box, 12, 108, 95, "假", truth},
+      {25, "隐藏画面组合框", K::combo_box, 13, 108, 95, "假", {"假", "真"}},
+      {26, "按钮方式组合框", K::combo_box, 8, 108, 95, "普通按钮", {"撤销按钮", "提交按钮", "普通按钮"}},
+      {27, "输入方式组合框", K::combo_box, 7, 108, 95, "单行输入", {"单行输入", "多行输入", "密码方式"}},
       {28, "添加组合框项目标签", K::label, 7, 170, 30, "添加"},
-      {29, "字体组合框", K::combo_box, 8, 108, 95, ""},
-      {30, "文字型号组合框", K::combo_box, 9, 108, 95, ""},
+      {29, "字体组合框", K::combo_box, 8, 108, 95, "默认", {"宋体", "楷体", "幼圆", "默认"}},
+      {30, "文字型号组合框", K::combo_box, 9, 108, 95, "默认", {"1", "2", "3", "4", "5", "6", "7", "默认"}},
       {31, "添加图片标签", K::label, 8, 170, 30, "添加"},
       {32, "文本颜色选择器", K::colour_picker, 7, 163, 40, ""},
       {33, "矩形条_颜色选择器", K::colour_picker, 7, 163, 40, ""},
@@ -127,10 +131,11 @@ WindowDef build() {
     c.push_back({.number = e.number, .name = e.name, .kind = e.kind,
                  .parent = kFunctionTabs, .sub_page = 3,
                  .left = e.left, .top = row_top(e.row), .width = e.width, .height = 18,
-                 .caption = e.caption});
+                 .caption = e.caption, .items = e.items});
   }
   c.push_back({.number = 34, .name = "添加图片通用对话框", .kind = K::file_dialog});
   c.push_back({.number = 35, .name = "添加背景通用对话框", .kind = K::file_dialog});
+  c.push_back({.number = 38, .name = "影片地址通用对话框", .kind = K::file_dialog});
   c.push_back({.number = 36, .name = "打开_通用对话框", .kind = K::file_dialog});
   c.push_back({.number = 37, .name = "另存为_通用对话框", .kind = K::file_dialog});
   // The menu "编译" that both toolbars pop up, and the save dialogs of a full

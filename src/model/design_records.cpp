@@ -1,5 +1,6 @@
 #include "model/design_records.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -86,6 +87,115 @@ Text build_design_record(ComponentKind kind, const PlacementValues& v, RecordOri
     record += fields[i];
   }
   return record;
+}
+
+namespace {
+
+// Where one field of a rebuilt record comes from.
+enum class Source { name, handle, cell, left, top, width, height, caption, visible, row_count,
+                    column_count, editor_text, colour };
+
+struct FieldSource {
+  Source source;
+  int row = 0;  // cell, editor_text, colour: the grid row
+};
+
+using S = Source;
+
+const std::vector<FieldSource>& record_layout(ComponentKind kind) {
+  static const std::array<std::vector<FieldSource>, kComponentKindCount> layouts = [] {
+    const std::vector<FieldSource> head = {{S::name}, {S::handle}};
+    const std::vector<FieldSource> geometry = {{S::left}, {S::top}, {S::width}, {S::height}};
+    auto layout = [&](bool name_row, std::initializer_list<FieldSource> rest) {
+      std::vector<FieldSource> fields = head;
+      if (name_row) fields.push_back({S::cell, 1});
+      fields.insert(fields.end(), geometry.begin(), geometry.end());
+      fields.insert(fields.end(), rest);
+      return fields;
+    };
+    std::array<std::vector<FieldSource>, kComponentKindCount> l;
+    auto at = [&l](ComponentKind k) -> std::vector<FieldSource>& { return l[kind_index(k)]; };
+    at(ComponentKind::label) = layout(true, {{S::caption}, {S::visible}, {S::cell, 8}});
+    at(ComponentKind::button) = layout(true, {{S::caption}, {S::visible}, {S::editor_text, 8}});
+    at(ComponentKind::edit_box) = layout(false, {{S::visible}, {S::editor_text, 7}, {S::cell, 8}, {S::cell, 9}});
+    at(ComponentKind::picture_box) = layout(false, {{S::visible}, {S::cell, 7}, {S::cell, 8}, {S::cell, 9}});
+    at(ComponentKind::radio_button) = layout(false, {{S::caption}, {S::visible}});
+    at(ComponentKind::check_box) = layout(false, {{S::caption}, {S::visible}});
+    at(ComponentKind::combo_box) = layout(false, {{S::visible}, {S::cell, 8}});
+    at(ComponentKind::player) =
+        layout(false, {{S::visible}, {S::cell, 7}, {S::cell, 8}, {S::cell, 9}, {S::editor_text, 10},
+                       {S::editor_text, 11}, {S::editor_text, 12}, {S::editor_text, 13}});
+    at(ComponentKind::text_box) =
+        layout(false, {{S::visible}, {S::colour, 7}, {S::editor_text, 8}, {S::editor_text, 9}});
+    at(ComponentKind::table) =
+        layout(false, {{S::cell, 6}, {S::cell, 7}, {S::row_count}, {S::column_count}, {S::cell, 10},
+                       {S::cell, 11}, {S::cell, 12}, {S::colour, 13}, {S::colour, 14}, {S::colour, 15},
+                       {S::colour, 16}});
+    at(ComponentKind::rectangle_bar) = layout(false, {{S::visible}, {S::colour, 7}});
+    return l;
+  }();
+  return layouts[kind_index(kind)];
+}
+
+Text row_text(const std::array<Text, kPropertyGridRowCount>& texts, int row) {
+  return row >= 0 && row < kPropertyGridRowCount ? record_value(texts[static_cast<size_t>(row)]) : Text();
+}
+
+}  // namespace
+
+Text compose_design_record(ComponentKind kind, const RecordSources& s) {
+  const int link = link_row(kind);
+  Text record;
+  bool first = true;
+  for (const FieldSource& f : record_layout(kind)) {
+    if (!first) record += '|';
+    first = false;
+    switch (f.source) {
+      case S::name: record += component_name(kind, s.number); break;
+      case S::handle: record += std::to_string(s.handle); break;
+      case S::cell: {
+        const Text value = row_text(s.cells, f.row);
+        record += value.empty() && f.row == link ? Text("XXX") : value;
+        break;
+      }
+      case S::left: record += std::to_string(s.left); break;
+      case S::top: record += std::to_string(s.top); break;
+      case S::width: record += std::to_string(s.width); break;
+      case S::height: record += std::to_string(s.height); break;
+      case S::caption: record += record_value(s.caption); break;
+      case S::visible: record += s.visible ? GB("真") : GB("假"); break;
+      case S::row_count: record += std::to_string(s.row_count); break;
+      case S::column_count: record += std::to_string(s.column_count); break;
+      case S::editor_text: record += row_text(s.editor_texts, f.row); break;
+      case S::colour:
+        record += row_text(s.cells, f.row);
+        if (f.row >= 0 && f.row < kPropertyGridRowCount)
+          record += std::to_string(s.editor_colours[static_cast<size_t>(f.row)]);
+        break;
+    }
+  }
+  if (kind == ComponentKind::text_box) record += '|';
+  return record;
+}
+
+int link_row(ComponentKind kind) {
+  if (kind == ComponentKind::label) return 8;
+  if (kind == ComponentKind::picture_box) return 9;
+  return -1;
+}
+
+Text record_value(std::string_view text) { return replace_all(text, "|", GB("｜")); }
+
+void put_design_record_first(std::vector<Text>& records, Text record) {
+  const std::string_view name = design_record_name(record);
+  const int at = find_design_record(records, name);
+  if (at >= 0) {
+    // The records before it move up by one; the new record takes the front.
+    std::move_backward(records.begin(), records.begin() + at, records.begin() + at + 1);
+    records.front() = std::move(record);
+  } else {
+    records.insert(records.begin(), std::move(record));
+  }
 }
 
 int design_record_field_count(ComponentKind kind) {

@@ -8,6 +8,7 @@
 // and "标签1" must never find "标签12"'s record.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -40,6 +41,46 @@ enum class RecordOrigin { placement, paste };
 // defaults.
 Text build_design_record(ComponentKind kind, const PlacementValues& values,
                          RecordOrigin origin = RecordOrigin::placement);
+
+// The property grid's rows, header included: the longest kind (the table)
+// fills rows 0 to 16.
+inline constexpr int kPropertyGridRowCount = 17;
+
+// What a property change rebuilds a component's record from: the
+// component's own values, the value cells (column 1) of the property grid
+// by row, and the editor controls laid over the grid by the row each lies
+// over (a choice box's text, a colour picker's colour).
+struct RecordSources {
+  int number = 0;  // the component's number (its tag)
+  int handle = 0;
+  int left = 0, top = 0, width = 0, height = 0;
+  Text caption;  // labels, buttons, radio buttons, check boxes
+  bool visible = true;
+  int row_count = 0, column_count = 0;  // tables
+  std::array<Text, kPropertyGridRowCount> cells;
+  std::array<Text, kPropertyGridRowCount> editor_texts;
+  std::array<int, kPropertyGridRowCount> editor_colours{};
+};
+
+// The record of a component after a property change, in its kind's layout:
+// a colour field is the row's colour text ("#" and six hexadecimal digits)
+// followed at once by its picker's colour in decimal, and a text box's
+// record ends with "|". Every text taken goes in as record_value makes it,
+// so that a record keeps its fields. An empty link cell (a label's row 8, a
+// picture box's row 9) gives "XXX".
+Text compose_design_record(ComponentKind kind, const RecordSources& sources);
+
+// The grid row of the kind's link, which an empty value turns into "XXX",
+// or -1 when the kind has none.
+int link_row(ComponentKind kind);
+
+// A text as records and item lists store it: a "|", which would split the
+// record, becomes the full-width "｜".
+Text record_value(std::string_view text);
+
+// Puts `record` at the front of `records`, in place of the first record of
+// the same name (the others keep their order).
+void put_design_record_first(std::vector<Text>& records, Text record);
 
 // The number of fields of a kind's record (label 10, player 14, table 17...).
 int design_record_field_count(ComponentKind kind);

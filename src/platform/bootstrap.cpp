@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace corvane::platform {
 
@@ -60,6 +62,16 @@ void use_cjk_font() {
   }
 }
 
+void use_chinese_qt_texts() {
+  // Qt's own catalogue of its dialogs' texts (file, folder and colour
+  // dialogs, standard buttons), where the system has it installed.
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QStringLiteral("qt_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+  else
+    delete translator;
+}
+
 struct Application::State {
   State(int& argc, char** argv) : app(argc, argv) {}
   QApplication app;
@@ -71,6 +83,7 @@ Application::Application(int& argc, char** argv) {
   // The program ends with its main window, not with its last visible one.
   QApplication::setQuitOnLastWindowClosed(false);
   use_cjk_font();
+  use_chinese_qt_texts();
 }
 
 Application::~Application() {

@@ -32,6 +32,9 @@ class Application {
 void prepare_process();
 // Makes a CJK font the application font when one is installed.
 void use_cjk_font();
+// Gives Qt's own dialogs and buttons their Chinese texts when Qt's
+// translations are installed.
+void use_chinese_qt_texts();
 
 // The routine run once when the program ends (after the message loop, or at
 // process exit if the loop never ran).

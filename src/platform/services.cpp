@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -113,6 +114,14 @@ Answer QtServices::message_box(const Text& text, const Text& title, Buttons butt
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
+  // The interface is Chinese whatever translations Qt finds.
+  static const struct {
+    QMessageBox::StandardButton button;
+    const char* text;
+  } kButtonTexts[] = {{QMessageBox::Yes, "是"}, {QMessageBox::No, "否"},
+                      {QMessageBox::Cancel, "取消"}, {QMessageBox::Ok, "确定"}};
+  for (const auto& b : kButtonTexts)
+    if (QAbstractButton* shown = box.button(b.button)) shown->setText(QString::fromUtf8(b.text));
   const int r = box.exec();
   if (r == QMessageBox::Yes) return Answer::yes;
   if (r == QMessageBox::No) return Answer::no;
@@ -122,10 +131,14 @@ Answer QtServices::message_box(const Text& text, const Text& title, Buttons butt
 }
 
 std::optional<Text> QtServices::input_box(const Text& prompt, const Text& title, const Text& initial) {
-  bool ok = false;
-  const QString s = QInputDialog::getText(QApplication::activeWindow(), to_qstring(title),
-                                          to_qstring(prompt), QLineEdit::Normal, to_qstring(initial), &ok);
-  if (!ok) return std::nullopt;
+  QInputDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(to_qstring(title));
+  dialog.setLabelText(to_qstring(prompt));
+  dialog.setTextValue(to_qstring(initial));
+  dialog.setOkButtonText(QString::fromUtf8("确定"));
+  dialog.setCancelButtonText(QString::fromUtf8("取消"));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QString s = dialog.textValue();
   if (auto t = try_from_qstring(s)) return t;
   message_box(GB("输入的文字含有无法保存的字符。"), Text(), Buttons::ok, Icon::warning);
   return std::nullopt;

@@ -212,7 +212,7 @@ bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
   // the one in front.
   show_dialect_page(f, d);
   app::on_project_tab_changed(f);
-  if (d == Dialect::css && editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
+  if (editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
   // 6.
   if (editor) editors::refresh_undo_buttons(f, *editor);
   // 7. The property names the CSS hints offer.

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/ui.h"
+#include "common/colour.h"
+#include "model/design_records.h"
 #include "model/program_state.h"
 
 namespace corvane::properties {
@@ -115,21 +117,28 @@ std::vector<app::GridRow> component_property_rows(ComponentKind kind, const Comp
 
 const std::vector<EditorSetting>& component_property_editors(ComponentKind kind) {
   static const std::vector<EditorSetting> kEditors[kComponentKindCount] = {
-      {},                                             // label
-      {{"按钮方式组合框", "普通按钮"}},               // button
-      {{"输入方式组合框", "单行输入"}},               // edit box
-      {{"添加图片标签"}},                             // picture box
-      {},                                             // radio button
-      {},                                             // check box
-      {{"添加组合框项目标签"}},                       // combo box
-      {{"样式组合框", "正常面板"}, {"自动播放组合框", "真"}, {"循环组合框", "假"},
-       {"隐藏画面组合框", "假"}, {"影片地址标签"}},  // player
-      {{"字体组合框", "默认"}, {"文字型号组合框", "默认"}, {"文本颜色选择器", "", kBlack}},  // text box
-      {{"边框颜色选择器", "", kBlack}, {"左上颜色选择器", "", kBlack},
-       {"右下颜色选择器", "", kBlack}, {"背景颜色选择器", "", kWhiteColour}},  // table
-      {{"矩形条_颜色选择器", "", kWhiteColour}},  // rectangle bar
+      {},                                                // label
+      {{"按钮方式组合框", 8, "普通按钮"}},               // button
+      {{"输入方式组合框", 7, "单行输入"}},               // edit box
+      {{"添加图片标签", 8}},                             // picture box
+      {},                                                // radio button
+      {},                                                // check box
+      {{"添加组合框项目标签", 7}},                       // combo box
+      {{"样式组合框", 10, "正常面板"}, {"自动播放组合框", 11, "真"}, {"循环组合框", 12, "假"},
+       {"隐藏画面组合框", 13, "假"}, {"影片地址标签", 7}},  // player
+      {{"字体组合框", 8, "默认"}, {"文字型号组合框", 9, "默认"},
+       {"文本颜色选择器", 7, "", kBlack}},  // text box
+      {{"边框颜色选择器", 13, "", kBlack}, {"左上颜色选择器", 14, "", kBlack},
+       {"右下颜色选择器", 15, "", kBlack}, {"背景颜色选择器", 16, "", kWhiteColour}},  // table
+      {{"矩形条_颜色选择器", 7, "", kWhiteColour}},  // rectangle bar
   };
   return kEditors[kind_index(kind)];
+}
+
+Text property_row_caption(ComponentKind kind, int row) {
+  const std::vector<RowSpec>& rows = row_specs(kind);
+  if (row < 1 || row > static_cast<int>(rows.size())) return {};
+  return gb(rows[static_cast<size_t>(row - 1)].caption);
 }
 
 ComponentValues read_component_values(Forms& f, ComponentKind kind, ComponentRef ref) {
@@ -153,6 +162,110 @@ ComponentValues read_component_values(Forms& f, ComponentKind kind, ComponentRef
   return v;
 }
 
+namespace {
+
+// Where a record field goes.
+enum class To {
+  row,             // the grid's value cell of `row`, the whole field
+  row_colour,      // the grid's value cell of `row`, the field's colour text
+  editor_text,     // the text of the editor control
+  editor_colour,   // the colour of the editor control, from the field's colour
+  bar_colour,      // the colour picker and the rectangle bar's own background
+};
+
+struct FieldTarget {
+  int field;
+  To to;
+  int row = 0;
+  std::string_view control{};  // UTF-8
+  int fallback_colour = 0;     // when the field spells no colour
+};
+
+const std::vector<FieldTarget>& record_targets(ComponentKind kind) {
+  static const std::vector<FieldTarget> table_targets = [] {
+    std::vector<FieldTarget> t;
+    for (int field = 11; field <= 13; ++field) t.push_back({field, To::row, field - 1});
+    for (int field = 14; field <= 17; ++field) t.push_back({field, To::row_colour, field - 1});
+    t.push_back({14, To::editor_colour, 0, "边框颜色选择器", kBlack});
+    t.push_back({15, To::editor_colour, 0, "左上颜色选择器", kBlack});
+    t.push_back({16, To::editor_colour, 0, "右下颜色选择器", kBlack});
+    t.push_back({17, To::editor_colour, 0, "背景颜色选择器", kWhiteColour});
+    return t;
+  }();
+  static const std::vector<FieldTarget> kTargets[kComponentKindCount] = {
+      // label
+      {{10, To::row, 8}},
+      // button
+      {{10, To::editor_text, 0, "按钮方式组合框"}},
+      // edit box
+      {{8, To::editor_text, 0, "输入方式组合框"}, {9, To::row, 8}, {10, To::row, 9}},
+      // picture box
+      {{8, To::row, 7}, {9, To::row, 8}, {10, To::row, 9}},
+      // radio button, check box: the grid shows the component alone
+      {},
+      {},
+      // combo box
+      {{8, To::row, 8}},
+      // player
+      {{8, To::row, 7}, {9, To::row, 8}, {10, To::row, 9},
+       {11, To::editor_text, 0, "样式组合框"}, {12, To::editor_text, 0, "自动播放组合框"},
+       {13, To::editor_text, 0, "循环组合框"}, {14, To::editor_text, 0, "隐藏画面组合框"}},
+      // text box
+      {{8, To::row_colour, 7}, {8, To::editor_colour, 0, "文本颜色选择器", kBlack},
+       {9, To::editor_text, 0, "字体组合框"}, {10, To::editor_text, 0, "文字型号组合框"}},
+      // table
+      table_targets,
+      // rectangle bar
+      {{8, To::row_colour, 7}, {8, To::bar_colour, 0, "矩形条_颜色选择器", kWhiteColour}},
+  };
+  return kTargets[kind_index(kind)];
+}
+
+// The first `count` characters of a text (a double-byte character counts
+// once and is never cut).
+Text first_characters(const Text& text, int count) {
+  return Text(leading_whole_characters(text, static_cast<size_t>(count)));
+}
+
+}  // namespace
+
+RecordColour record_colour(const Text& field) {
+  RecordColour c;
+  c.text = first_characters(field, 7);
+  const Text rest = field.substr(c.text.size());
+  bool digits = !rest.empty();
+  for (char ch : rest) digits = digits && ch >= '0' && ch <= '9';
+  if (digits && rest.size() <= 9) {
+    c.number = std::stoi(rest);
+  } else {
+    c.number = colour_of_text(c.text).value_or(-1);
+  }
+  return c;
+}
+
+void show_record_in_grid(Forms& f, ComponentKind kind, ComponentRef component, std::vector<Text> fields) {
+  // An emptied last field leaves no piece after the record's last "|".
+  if (static_cast<int>(fields.size()) < design_record_field_count(kind))
+    fields.resize(static_cast<size_t>(design_record_field_count(kind)));
+  const ComponentRef grid = app::main_control(f, "高级表格1");
+  for (const FieldTarget& t : record_targets(kind)) {
+    const Text& field = fields[static_cast<size_t>(t.field - 1)];
+    switch (t.to) {
+      case To::row: f.set_grid_cell(grid, t.row, 1, field); break;
+      case To::row_colour: f.set_grid_cell(grid, t.row, 1, first_characters(field, 7)); break;
+      case To::editor_text: f.set_text(app::main_control(f, t.control), Prop::caption, field); break;
+      case To::editor_colour:
+      case To::bar_colour: {
+        const RecordColour c = record_colour(field);
+        const int colour = c.number >= 0 ? c.number : t.fallback_colour;
+        f.set_int(app::main_control(f, t.control), Prop::colour, colour);
+        if (t.to == To::bar_colour && f.is_live(component)) f.set_int(component, Prop::back_colour, colour);
+        break;
+      }
+    }
+  }
+}
+
 void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
   if (!f.is_live(ref)) return;
   const ComponentValues values = read_component_values(f, kind, ref);
@@ -169,8 +282,20 @@ void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
     const ComponentRef editor = app::main_control(f, e.control);
     if (!e.text.empty()) f.set_text(editor, Prop::caption, gb(e.text));
     if (e.colour >= 0) f.set_int(editor, Prop::colour, e.colour);
-    app::set_visible(f, editor, true);
   }
+  // The values the component was given, so that an edit rebuilds its
+  // record from them and not from the defaults.
+  const std::vector<Text>& records = state().design.records_of(kind);
+  const int at = find_design_record(records, component_name(kind, values.tag));
+  if (at >= 0) show_record_in_grid(f, kind, ref, design_record_fields(records[static_cast<size_t>(at)]));
+  for (const EditorSetting& e : component_property_editors(kind))
+    app::set_visible(f, app::main_control(f, e.control), true);
+}
+
+std::optional<ShownComponent> shown_component(Forms& f) {
+  const GridTarget& t = state().grid_target;
+  if (t.is_page() || t.kind >= kComponentKindCount || !f.is_live(t.ref)) return std::nullopt;
+  return ShownComponent{static_cast<ComponentKind>(t.kind), t.ref};
 }
 
 }  // namespace corvane::properties

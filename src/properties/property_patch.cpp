@@ -39,4 +39,8 @@ void patch_page_source_property(platform::Forms& forms, const PatchRequest& requ
   });
 }
 
+void refresh_page_source(platform::Forms& forms) {
+  designer::sync_page_source(forms, [](const PageLines&, PageMode) { return PagePatch{}; });
+}
+
 }  // namespace corvane::properties

@@ -37,4 +37,9 @@ void patch_component_source(platform::Forms& forms, ComponentKind kind, Componen
 // The page's background colour or picture in its body line.
 void patch_page_source_property(platform::Forms& forms, const PatchRequest& request);
 
+// The same tail for an edit that changes no code: an empty editor is
+// regenerated whole, otherwise the live preview is refreshed; nothing while
+// generation is off.
+void refresh_page_source(platform::Forms& forms);
+
 }  // namespace corvane::properties

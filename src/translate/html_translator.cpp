@@ -194,7 +194,13 @@ Text translate_html_page(std::string_view page_text) {
       if (closes) script_mode = false;
       append_tag_line(out, line);
     } else if (script_mode) {
-      out += translate_script_block(line);
+      // The script translator trims a single line whole; the line keeps its
+      // indentation here. A line of blanks alone gives nothing, as before.
+      const Text script = translate_script_block(line);
+      if (!script.empty()) {
+        out += line.substr(0, line.size() - trim_leading_spaces_view(line).size());
+        out += script;
+      }
     } else if (holds(line, ":") && holds(line, ";")) {
       const Text css = translate_css_text(line);
       if (css.empty()) {

@@ -19,6 +19,7 @@ void ensure_application() {
   new QApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   platform::use_cjk_font();
+  platform::use_chinese_qt_texts();
 }
 
 void ProgramTest::SetUp() {

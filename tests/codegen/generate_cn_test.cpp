@@ -113,6 +113,24 @@ TEST_F(GenerateCn, FullDesignWithEventsEqualsTheExpectedPage) {
   EXPECT_EQ(state.design.picked_event[kind_index(K::button)], gb("按钮1_√ 单击鼠标"));
 }
 
+// A value holding a blank, ">", "=" or a double quote is written in double
+// quotes, so that the page reads no stray attribute; other values stay bare.
+TEST_F(GenerateCn, AttributeValuesThatWouldBreakTheTagAreQuoted) {
+  FakeComponent button = box(0, 0, 8, 9);
+  button.caption = gb("OK Go");
+  add(K::button, 1, button, "按钮1|0|按钮|0|0|8|9|OK Go|真|普通按钮");
+  add(K::picture_box, 1, box(0, 0, 64, 48), "图片框1|0|0|0|64|48|真|我的 图片|a\"b\".jpg|XXX");
+  add(K::text_box, 1, box(0, 0, 4, 4, "t"), "文本框1|0|0|0|4|4|真|#000000|Times New|3");
+  add(K::combo_box, 1, box(0, 0, 80, 20), "组合框1|0|0|0|80|20|真|a=b");
+  state.design.combo_items = {gb("组合框1|甲|")};
+  const Text page = body();
+  for (const char* line : {"<输入域 类型=普通按钮 标题=\"OK Go\" 样式=宽度:8px;高度:9px; >",
+                           "  说明=\"我的 图片\"  路径=\"a&quot;b&quot;.jpg\" >", " 字体=\"Times New\" 大小=3 >",
+                           "<组合框 名称=\"a=b\" 样式=", "<选项  标题=\"a=b\" >"}) {
+    EXPECT_GT(search_text(page, gb(line)), 0) << line << "\n" << show(page);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Page events
 

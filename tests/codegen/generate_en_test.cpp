@@ -151,6 +151,23 @@ TEST(GeneratePageSourceEn, CaptionWithBarNamesTheHandlerUpToTheBar) {
       << page;
 }
 
+// A value holding a blank, ">", "=" or a double quote is written in double
+// quotes, so that the browser reads no stray attribute; other values stay
+// bare.
+TEST(GeneratePageSourceEn, AttributeValuesThatWouldBreakTheTagAreQuoted) {
+  FixtureDesign d;
+  d.place({K::button, 1, 0, 0, 8, 9, "OK Go", true, "", false, {}, "按钮1|%h|按钮|0|0|8|9|OK Go|真|普通按钮"});
+  d.place({K::picture_box, 1, 0, 0, 64, 48, "", true, "", false, {}, "图片框1|%h|0|0|64|48|真|我的 图片|a\"b\".jpg|XXX"});
+  d.place({K::text_box, 1, 0, 0, 4, 4, "", true, "t", false, {}, "文本框1|%h|0|0|4|4|真|#000000|Times New|3"});
+  d.place({K::combo_box, 1, 0, 0, 80, 20, "", true, "", false, {}, "组合框1|%h|0|0|80|20|真|a=b"}, "组合框1|甲|");
+  const std::string page = shown(generate(d));
+  for (const char* line : {"<INPUT type=Button  value=\"OK Go\" style=width:8px;height:9px; >",
+                           " alt=\"我的 图片\"  src=\"a&quot;b&quot;.jpg\" >", " face=\"Times New\" size=3 >",
+                           "<SELECT name=\"a=b\" style=", "<OPTION  value=\"a=b\" >"}) {
+    EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+  }
+}
+
 // The edit box element by input mode and text.
 TEST(GeneratePageSourceEn, EditBoxElementFollowsItsModeAndText) {
   const struct {
@@ -160,7 +177,7 @@ TEST(GeneratePageSourceEn, EditBoxElementFollowsItsModeAndText) {
   } cases[] = {
       {"单行输入", "", "<INPUT type=Text style=width:90px;height:20px; >\r\n"},
       {"单行输入", "\r\n", "<INPUT type=Text style=width:90px;height:20px; >\r\n"},
-      {"单行输入", "一 二\r\n三", "<INPUT type=Text value=一 二 style=width:90px;height:20px; >\r\n"},
+      {"单行输入", "一 二\r\n三", "<INPUT type=Text value=\"一 二\" style=width:90px;height:20px; >\r\n"},
       {"单行输入", "\r\n后", "<INPUT type=Text value= style=width:90px;height:20px; >\r\n"},
       {"密码方式", "秘密", "<INPUT type=Password style=width:90px;height:20px; >\r\n"},
       {"多行输入", "", "<TEXTAREA  rows=4 cols=30 style=width:90px;height:20px; >\r\n</TEXTAREA>\r\n"},

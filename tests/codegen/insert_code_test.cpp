@@ -363,6 +363,32 @@ std::string element_of(const std::string& page, PageMode mode) {
   return page.substr(from, page.size() - std::string(p.tail).size() - from);
 }
 
+// A caption or description holding a blank, ">", "=" or a double quote is
+// written in double quotes; a path's double quote as &quot;.
+TEST_F(Insertion, AttributeValuesThatWouldBreakTheTagAreQuoted) {
+  FakeComponent button = box(1, 1, 80, 30);
+  button.caption = gb("OK Go");
+  place(ComponentKind::button, button);
+  edit_record(ComponentKind::button, "|按钮1|真|", "|OK Go|真|");
+  place(ComponentKind::picture_box, box(3, 4, 64, 48));
+  edit_record(ComponentKind::picture_box, "|XXX|XXX|", "|我的 图片|a\"b\".jpg|");
+  const struct {
+    ComponentKind kind;
+    PageMode mode;
+    const char* name;
+    const char* line;
+  } cases[] = {
+      {ComponentKind::button, CN, "按钮1", "<输入域 类型=普通按钮 标题=\"OK Go\" 样式=宽度:80px;高度:30px; >"},
+      {ComponentKind::button, EN, "按钮1", "<INPUT type=Button  value=\"OK Go\" style=width:80px;height:30px; >"},
+      {ComponentKind::picture_box, CN, "图片框1", "  说明=\"我的 图片\"  路径=\"a&quot;b&quot;.jpg\" >"},
+      {ComponentKind::picture_box, EN, "图片框1", " alt=\"我的 图片\"  src=\"a&quot;b&quot;.jpg\" >"},
+  };
+  for (const auto& c : cases) {
+    const std::string page = inserted(c.kind, c.mode, c.name, page_of(c.mode));
+    EXPECT_NE(page.find(c.line), std::string::npos) << c.line << "\n" << page;
+  }
+}
+
 TEST_F(Insertion, ButtonTypes) {
   place(ComponentKind::button, box(1, 1, 80, 30));
   struct Case {

@@ -87,7 +87,8 @@ TEST_F(Selecting, LeftPressShowsTheRecordOfTheComponentNamedWhole) {
   records.insert(records.begin(), gb("标签12|0|标签|22|60|40|20|标题乙|真|链接乙"));
   driver_->press(first, 1, 1);
   driver_->release(first, 1, 1);
-  EXPECT_EQ(cell(6), gb("标题甲"));
+  // The caption is the label's own; the link is the record's.
+  EXPECT_EQ(cell(6), gb("标签1"));
   EXPECT_EQ(cell(8), gb("链接甲"));
   EXPECT_EQ(state().selected_label_name, gb("标签1"));
 }
@@ -99,10 +100,17 @@ TEST_F(Selecting, TablesTakeTheirRowsFromTheirOwnRecord) {
   std::vector<Text>& records = state().design.records_of(ComponentKind::table);
   records[1] = gb("表格2|0|201|11|99|59|24|64|4|2|3|5|6|#00FF0065280|#0000FF16711680|#000000|#FFFFFF");
   std::swap(records[0], records[1]);
+  // The table was dragged since its record was written: its place, size,
+  // row and column sizes and counts are the table's own, the attributes the
+  // record's.
+  forms_->set_int(t2, Prop::left, 205);
   driver_->press(t2, 1, 1);
-  const char* rows[] = {"201", "11", "99", "59", "24", "64", "4", "2", "3", "5", "6",
-                        "#00FF00", "#0000FF", "#000000", "#FFFFFF"};
-  for (int row = 2; row <= 16; ++row) EXPECT_EQ(cell(row), rows[row - 2]) << row;
+  const std::string own[] = {"205", "10", "100", "60", std::to_string(forms_->grid_row_height(t2, 0)),
+                             std::to_string(forms_->grid_column_width(t2, 0)),
+                             std::to_string(get(t2, Prop::row_count)), std::to_string(get(t2, Prop::column_count))};
+  for (int row = 2; row <= 9; ++row) EXPECT_EQ(cell(row), own[row - 2]) << row;
+  const char* rows[] = {"3", "5", "6", "#00FF00", "#0000FF", "#000000", "#FFFFFF"};
+  for (int row = 10; row <= 16; ++row) EXPECT_EQ(cell(row), rows[row - 10]) << row;
   EXPECT_EQ(get(main("边框颜色选择器"), Prop::colour), 65280);
   EXPECT_EQ(get(main("左上颜色选择器"), Prop::colour), 16711680);
   EXPECT_EQ(get(main("右下颜色选择器"), Prop::colour), 0);

@@ -107,5 +107,99 @@ TEST(DesignRecords, RecordsAreFoundByTheirWholeName) {
   EXPECT_EQ(index.find(gb("按钮1")), nullptr);
 }
 
+// The sources of a rebuilt record: the component's own values and the grid
+// rows and editor controls, UTF-8 texts by row.
+RecordSources sources(int number, int left, int top, int width, int height, const char* caption,
+                      std::initializer_list<std::pair<int, const char*>> cells,
+                      std::initializer_list<std::pair<int, const char*>> editor_texts = {},
+                      std::initializer_list<std::pair<int, int>> colours = {}) {
+  RecordSources s;
+  s.number = number;
+  s.handle = 4242;
+  s.left = left, s.top = top, s.width = width, s.height = height;
+  s.caption = gb(caption);
+  for (const auto& [row, text] : cells) s.cells[row] = gb(text);
+  for (const auto& [row, text] : editor_texts) s.editor_texts[row] = gb(text);
+  for (const auto& [row, colour] : colours) s.editor_colours[row] = colour;
+  return s;
+}
+
+TEST(DesignRecords, RebuiltRecordOfEveryKind) {
+  struct Case {
+    ComponentKind kind;
+    RecordSources sources;
+    const char* expected;
+  };
+  RecordSources table = sources(4, 1, 2, 300, 90, "", {{6, "24"}, {7, "64"}, {8, "x"}, {9, "y"}, {10, "2"},
+                                                        {11, "3"}, {12, "4"}, {13, "#FF0000"}, {14, "#000000"},
+                                                        {15, "#000000"}, {16, "#FFFFFF"}},
+                                {}, {{13, 255}, {16, 16777215}});
+  table.row_count = 5;
+  table.column_count = 6;
+  RecordSources hidden_edit = sources(3, 5, 6, 7, 8, "", {{8, "4"}, {9, ""}}, {{7, "多行输入"}});
+  hidden_edit.visible = false;
+  const Case cases[] = {
+      // A cleared link cell gives XXX; the caption is the label's own.
+      {ComponentKind::label, sources(3, 120, 80, 100, 24, "欢迎", {{1, "标签"}, {6, "typed"}, {8, ""}}),
+       "标签3|4242|标签|120|80|100|24|欢迎|真|XXX"},
+      {ComponentKind::button, sources(2, 1, 2, 3, 4, "确定", {{1, "按钮"}}, {{8, "提交按钮"}}),
+       "按钮2|4242|按钮|1|2|3|4|确定|真|提交按钮"},
+      // An emptied last field stays empty.
+      {ComponentKind::edit_box, hidden_edit, "编辑框3|4242|5|6|7|8|假|多行输入|4|"},
+      // Only a picture box's link becomes XXX when empty.
+      {ComponentKind::picture_box, sources(1, 0, 0, 9, 9, "", {{7, ""}, {8, "a b.jpg"}, {9, ""}}),
+       "图片框1|4242|0|0|9|9|真||a b.jpg|XXX"},
+      // A radio button's name keeps its kind word whatever its caption.
+      {ComponentKind::radio_button, sources(7, 1, 1, 50, 20, "是", {}), "单选框7|4242|1|1|50|20|是|真"},
+      {ComponentKind::combo_box, sources(1, 1, 1, 80, 20, "", {{8, "城市"}}), "组合框1|4242|1|1|80|20|真|城市"},
+      {ComponentKind::player,
+       sources(2, 0, 0, 200, 60, "", {{7, "a.avi"}, {8, "1"}, {9, "20"}},
+               {{10, "较小面板"}, {11, "假"}, {12, "真"}, {13, "假"}}),
+       "播放器2|4242|0|0|200|60|真|a.avi|1|20|较小面板|假|真|假"},
+      // A colour field is the row's text and the picker's number at once;
+      // a text box's record closes with "|", its size empty or not.
+      {ComponentKind::text_box, sources(2, 40, 200, 180, 60, "", {{7, "#FF0000"}}, {{8, "宋体"}, {9, "2"}}, {{7, 255}}),
+       "文本框2|4242|40|200|180|60|真|#FF0000255|宋体|2|"},
+      {ComponentKind::text_box, sources(2, 40, 200, 180, 60, "", {{7, "#000000"}}, {{8, "宋体"}}),
+       "文本框2|4242|40|200|180|60|真|#0000000|宋体||"},
+      // A table's counts are the component's, not its rows'.
+      {ComponentKind::table, table,
+       "表格4|4242|1|2|300|90|24|64|5|6|2|3|4|#FF0000255|#0000000|#0000000|#FFFFFF16777215"},
+      {ComponentKind::rectangle_bar, sources(1, 0, 0, 10, 10, "", {{7, "#FFFFFF"}}, {}, {{7, 16777215}}),
+       "矩形条1|4242|0|0|10|10|真|#FFFFFF16777215"},
+  };
+  for (const Case& c : cases) {
+    const Text record = compose_design_record(c.kind, c.sources);
+    EXPECT_EQ(utf8(record), c.expected) << kind_word_utf8(c.kind);
+    // Every record has its kind's fields, the emptied last ones included.
+    Text closed = record;
+    if (c.kind != ComponentKind::text_box) closed += "|";
+    EXPECT_EQ(split_at_delimiter(closed, "|").size(), static_cast<size_t>(design_record_field_count(c.kind)))
+        << kind_word_utf8(c.kind);
+  }
+}
+
+TEST(DesignRecords, ABarTypedIntoAValueKeepsTheRecordsShape) {
+  EXPECT_EQ(utf8(record_value(gb("a|b||"))), "a｜b｜｜");
+  // A double-byte character whose second byte is "|" stays as it is.
+  EXPECT_EQ(record_value(gb("東")), gb("東"));
+  const Text record =
+      compose_design_record(ComponentKind::label, sources(1, 0, 0, 1, 1, "是|否", {{1, "标签"}, {8, "a|b"}}));
+  EXPECT_EQ(utf8(record), "标签1|4242|标签|0|0|1|1|是｜否|真|a｜b");
+}
+
+TEST(DesignRecords, ARebuiltRecordGoesFirstInPlaceOfItsOwn) {
+  std::vector<Text> records = {gb("标签2|0|a"), gb("标签12|0|b"), gb("标签1|0|c"), gb("标签1|0|d")};
+  put_design_record_first(records, gb("标签1|0|new"));
+  EXPECT_EQ(records, (std::vector<Text>{gb("标签1|0|new"), gb("标签2|0|a"), gb("标签12|0|b"), gb("标签1|0|d")}));
+  put_design_record_first(records, gb("标签12|0|again"));
+  EXPECT_EQ(records,
+            (std::vector<Text>{gb("标签12|0|again"), gb("标签1|0|new"), gb("标签2|0|a"), gb("标签1|0|d")}));
+  // A component without a record gets one.
+  put_design_record_first(records, gb("标签3|0|first"));
+  EXPECT_EQ(records.size(), 5u);
+  EXPECT_EQ(records.front(), gb("标签3|0|first"));
+}
+
 }  // namespace
 }  // namespace corvane

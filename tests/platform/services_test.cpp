@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -60,7 +63,8 @@ TEST(ScriptedServicesTest, AnswersFromTheQueueThenDefaults) {
   EXPECT_EQ(s.message_box("d", "", Buttons::yes_no_cancel, Icon::none), Answer::cancel);
 }
 
-// The real message box, answered by a click on one of its buttons.
+// The real message box, answered by a click on one of its buttons, which
+// carry Chinese texts.
 TEST(QtServicesTest, MessageBoxAnswersWithTheClickedButton) {
   testing::ensure_application();
   QtServices s;
@@ -68,31 +72,77 @@ TEST(QtServicesTest, MessageBoxAnswersWithTheClickedButton) {
     Buttons buttons;
     QMessageBox::StandardButton click;
     Answer expected;
-  } cases[] = {{Buttons::yes_no, QMessageBox::Yes, Answer::yes},
-               {Buttons::yes_no_cancel, QMessageBox::No, Answer::no},
-               {Buttons::yes_no_cancel, QMessageBox::Cancel, Answer::cancel},
-               {Buttons::ok, QMessageBox::Ok, Answer::ok}};
+    const char* texts;  // of the buttons shown, in the box's order
+  } cases[] = {{Buttons::yes_no, QMessageBox::Yes, Answer::yes, "是|否|"},
+               {Buttons::yes_no_cancel, QMessageBox::No, Answer::no, "是|否|取消|"},
+               {Buttons::yes_no_cancel, QMessageBox::Cancel, Answer::cancel, "是|否|取消|"},
+               {Buttons::ok, QMessageBox::Ok, Answer::ok, "确定|"}};
   for (const Case& c : cases) {
-    QString title, text;
+    QString title, text, texts;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       ASSERT_NE(box, nullptr);
       title = box->windowTitle();
       text = box->text();
+      for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok})
+        if (box->button(b)) texts += box->button(b)->text() + "|";
       box->button(c.click)->click();
     });
     EXPECT_EQ(s.message_box(gb("当前编辑区 ：已有内容！"), "", c.buttons, Icon::warning), c.expected);
     EXPECT_EQ(title, QString::fromUtf8("信息："));
     EXPECT_EQ(text, QString::fromUtf8("当前编辑区 ：已有内容！"));
+    EXPECT_EQ(texts.toStdString(), c.texts);
   }
   QTimer::singleShot(0, [] {
     auto* dlg = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->windowTitle(), QString::fromUtf8("输入"));
+    EXPECT_EQ(dlg->labelText(), QString::fromUtf8("名称"));
     EXPECT_EQ(dlg->textValue(), QString::fromUtf8("旧名"));
+    EXPECT_EQ(dlg->okButtonText(), QString::fromUtf8("确定"));
+    EXPECT_EQ(dlg->cancelButtonText(), QString::fromUtf8("取消"));
     dlg->setTextValue(QString::fromUtf8("新名"));
     dlg->accept();
   });
   EXPECT_EQ(s.input_box(gb("名称"), gb("输入"), gb("旧名")), gb("新名"));
+  QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+  EXPECT_EQ(s.input_box(gb("名称"), gb("输入"), gb("旧名")), std::nullopt);
+}
+
+// Qt's own dialogs speak Chinese: the texts of their buttons, cancelled.
+TEST(QtServicesTest, FileFolderAndColourDialogsShowChineseButtons) {
+  testing::ensure_application();
+  QtServices s;
+  const auto button_texts = [] {
+    QStringList texts;
+    for (QDialogButtonBox* box : QApplication::activeModalWidget()->findChildren<QDialogButtonBox*>())
+      for (QAbstractButton* b : box->buttons()) texts << b->text().remove('&');
+    texts.sort();
+    return texts.join('|');
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    const char* texts;  // sorted, without accelerator marks
+  } cases[] = {
+      {"open", [&] { EXPECT_EQ(s.open_file_dialog({gb("打开"), "CSS|*.QeCSS", "", ""}), std::nullopt); },
+       "取消|打开(O)"},
+      {"save", [&] { EXPECT_EQ(s.save_file_dialog({gb("保存"), "CSS|*.QeCSS", "", ""}), std::nullopt); },
+       "保存(S)|取消"},
+      {"folder", [&] { EXPECT_EQ(s.folder_dialog(gb("请选择")), Text()); }, "取消|选择(C)"},
+      {"colour", [&] { EXPECT_EQ(s.choose_colour(255), std::nullopt); }, "取消|确定"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString texts;
+    QTimer::singleShot(0, [&] {
+      ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+      texts = button_texts();
+      qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject();
+    });
+    c.run();
+    EXPECT_EQ(texts.toStdString(), c.texts);
+  }
 }
 
 TEST(ServicesTest, ProgramFolderAndShellTools) {

@@ -140,6 +140,22 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
   }
 }
 
+// A file opened before any new document of its dialect shows in the colours
+// of its own language.
+TEST_F(DialectDocument, AFileOpenedFirstGetsTheLexerOfItsLanguage) {
+  start();
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.name);
+    const std::string name = std::string("先开") + m.extension;
+    write_dialect_file(name, "变量 a = 1;");
+    open(m, in_dir(name));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(editor(m).utf8_text(), "变量 a = 1;");
+    EXPECT_EQ(editor(m).lexer_language(), m.lexer);
+    EXPECT_EQ(editor(m).margin_width(), 25);
+  }
+}
+
 TEST_F(DialectDocument, CancelledDialogsSayWhatWasCancelled) {
   start();
   // The name box: a style sheet takes its dialect at once, a script only once named.

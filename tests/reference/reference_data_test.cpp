@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
+#include "translate/keyword_tables.h"
 #include "tree_paths.h"
 
 namespace corvane::reference {
@@ -584,8 +586,91 @@ TEST(ReferenceDocs, JavascriptNodesFindEntries) {
   EXPECT_EQ(without, (std::vector<std::string>{"访问过的地址", "事件", "运算符", "特殊字符", "语句", "函数"}));
 }
 
-// Reports how many descriptions are still to be written, per file; a marker
-// is only ever whole.
+// The Chinese word and English name that open each Javascript text agree
+// with the script keyword table (the first row of the word wins, as in the
+// translator), but for the deliberate exceptions listed with their reasons.
+TEST(ReferenceDocs, JavascriptHeadsAgreeWithKeywordTable) {
+  // Object entries whose table row is keyed by another word. A member with no
+  // row of its own is also looked up with "对象" appended (窗口操作对象).
+  const std::map<std::string, std::string> table_key = {
+      {"图片映射_图片映射对象", "Area对象"},   {"连结基准_连结基准对象", "Base对象"},
+      {"表单_表单对象", "表单_"},             {"框窗_框窗对象", "Frame对象"},
+      {"框架_框架对象", "Frameset对象"},      {"页内框架_页内框架对象", "IFrame对象"},
+      {"开头定义_开头定义对象", "Meta对象"},  {"嵌入_嵌入对象", "Object对象"},
+      {"表格行_表格行对象", "TableRow"},      {"选择框_选择框对象", "Checkbox对象"},
+      {"对话框_对话框对象", "FileUpload对象"}, {"隐藏域_隐藏域对象", "Hidden对象"},
+      {"单选框_单选框对象", "Radio对象"},     {"撤销按钮_撤销按钮对象", "Reset对象"},
+      {"提交按钮_提交按钮对象", "Submit对象"}, {"选项_选项对象", "Option对象"},
+      {"组合框_组合框对象", "Select对象"},    {"文本_文本对象", "文本对象"},
+      {"列表_样式表", "列表所有属性"}};
+  // Heads that differ from the table on purpose, by entry or by member name
+  // (an entry row wins over a member row): the name the head gives, and why.
+  struct Exception {
+    const char* head;
+    const char* reason;
+  };
+  const std::map<std::string, Exception> exceptions = {
+      {"取2的平方根_数学类型", {"SQRT2", "no row of its own: the SQRT2 row is keyed 取平方根"}},
+      {"取平方根_数学类型", {"sqrt", "the first 取平方根 row gives SQRT2"}},
+      {"状态栏中默认文本_窗口操作", {"defaultStatus", "the row lacks its delimiter"}},
+      {"调整窗口大小_窗口操作", {"resizeBy", "the row lacks its delimiter"}},
+      {"URL查询部分_当前URL信息", {"search", "the row lacks its delimiter"}},
+      {"创建空表头_表格对象", {"createTHead", "the row lacks the first bar of its delimiter"}},
+      {"取屏幕每英寸水平点数_客户端屏幕信息", {"deviceXDPI", "no row"}},
+      {"添加历史记录_访问过的地址", {"pushState", "no row"}},
+      {"取文件列表_对话框对象", {"files", "no row"}},
+      {"表格布局算法_样式表", {"tableLayout", "no row: the tableLayout row is keyed 单元格"}},
+      {"单元格_单元格对象", {"TableCell", "the 单元格 row gives tableLayout"}},
+      {"边框宽度_表格对象", {"border", "the first 边框宽度 row is the style's borderWidth"}},
+      {"默认值_密码对象", {"defaultValue", "the first 默认值 row is the check box's defaultChecked"}},
+      {"文本尺寸_样式表", {"fontSizeAdjust", "the first 文本尺寸 row is the text box's size"}},
+      {"取对象数据_函数", {"getClass", "the first 取对象数据 row is constructor"}},
+      {"消息框_消息框",
+       {"alert、confirm、prompt",
+        "the group of the three dialogs; the first 消息框 row is a slip for 确认框, the second is empty"}},
+      {"文本方向", {"dir", "the first 文本方向 row gives className; text direction is dir"}},
+      {"文本方向_超链接对象", {"className", "the first entry kept the table's className; its text gives dir"}}};
+
+  const ReferenceIndex& index = reference_index();
+  const Text title = gb("英文名称：");
+  for (size_t i = 0; i < index.js_names.size(); ++i) {
+    const std::string name = utf8(index.js_names[i]);
+    if (name.empty()) continue;
+    const std::string member = utf8(js_member_name(index.js_names[i]));
+    // The head: the member name, blanks, "英文名称：" (not for the operator,
+    // statement and function groups) and the name.
+    const std::string first = lines_of(index.js_docs[i])[0];
+    std::string_view rest = std::string_view(first).substr(member.size());
+    rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+    const std::string title_utf8 = utf8(title);
+    if (rest.substr(0, title_utf8.size()) == title_utf8) rest.remove_prefix(title_utf8.size());
+    const std::string head(rest);
+
+    auto exception = exceptions.find(name);
+    if (exception == exceptions.end()) exception = exceptions.find(member);
+    if (exception != exceptions.end()) {
+      EXPECT_EQ(head, exception->second.head) << name << " (" << exception->second.reason << ")";
+      continue;
+    }
+    const auto key = table_key.find(name);
+    std::optional<std::string_view> value =
+        find_keyword(KeywordTable::script_word, gb(key != table_key.end() ? key->second : member));
+    if (!value && key == table_key.end()) value = find_keyword(KeywordTable::script_word, gb(member + "对象"));
+    ASSERT_TRUE(value) << name << ": no row in the script keyword table";
+    const std::string english = utf8(trim_spaces_view(*value));
+    if (english.empty()) {
+      // The table holds the operator words without a value: their heads give
+      // the operators themselves, in ASCII.
+      EXPECT_TRUE(!head.empty() && std::all_of(head.begin(), head.end(), [](char c) { return c >= ' ' && c < 0x7f; }))
+          << name << ": " << head;
+    } else {
+      EXPECT_EQ(head, english) << name;
+    }
+  }
+}
+
+// No description is left to be written in any file (the count of each file
+// that has some is reported); a marker is only ever whole.
 TEST(ReferenceDocs, PlaceholdersLeft) {
   const Text marker = gb("【待写】"), opening = gb("【待");
   int total = 0;
@@ -594,6 +679,7 @@ TEST(ReferenceDocs, PlaceholdersLeft) {
     for (int at = search_text(f.text, marker); at > 0; at = search_text(f.text, marker, at + 1)) ++count;
     for (int at = search_text(f.text, opening); at > 0; at = search_text(f.text, opening, at + 1)) ++openings;
     EXPECT_EQ(openings, count) << f.name << ": a marker is cut";
+    EXPECT_EQ(count, 0) << f.name << ": descriptions left to write";
     if (count) std::printf("placeholders left in %s.txt: %d\n", std::string(f.name).c_str(), count);
     total += count;
   }

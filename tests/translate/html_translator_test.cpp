@@ -95,13 +95,45 @@ TEST(HtmlPage, ScriptMode) {
       // Script mode does not outlive one translation.
       {"变量 a = 1;", "变量 a = 1;\r\n"},
       {" <脚本 type=text/javascript> \r\n//<![CDATA[\r\n 函数 标签1() {\r\n }\r\n //]]>\r\n</脚本>",
-       "<SCRIPT type=text/javascript> \r\n//<![CDATA[\r\nfunction 标签1() {\r\n}\r\n//]]>\r\n</SCRIPT>\r\n"},
-      // Each script line of a page is translated alone, trimmed whole as a
-      // tag line is; within it the call target is cut as written.
+       "<SCRIPT type=text/javascript> \r\n//<![CDATA[\r\n function 标签1() {\r\n }\r\n //]]>\r\n</SCRIPT>\r\n"},
+  });
+}
+
+// Each script line of a page is translated alone and keeps its leading
+// blanks, whatever its shape; a line of blanks alone gives nothing.
+TEST(HtmlPage, ScriptLinesKeepTheirIndentation) {
+  const auto in_script = [](const char* line) { return std::string("<脚本>\r\n") + line + "\r\n</脚本>"; };
+  const auto out_script = [](const char* line) {
+    return std::string("<SCRIPT>\r\n") + line + "</SCRIPT>\r\n";
+  };
+  const struct {
+    const char* line;
+    const char* translated;  // with its line end
+  } cases[] = {
+      {"  函数 f() {", "  function f() {\r\n"},
+      {"    变量 a = 1;", "    var a = 1;\r\n"},
+      {"    变量 x = 数学类型.取随机数();", "    var x = Math.random();\r\n"},
+      {"    x = 接口.取身份(\"a\");", "    x = document.getElementById(\"a\");\r\n"},
+      {"    a.b (2);", "    a.b (2);\r\n"},
+      {"      如果真 (a > 1) {", "      if(a > 1) {\r\n"},
+      {"   数学类型.取随机数();", "   Math.random();\r\n"},
+      {"  x = 1", "  x = 1\r\n"},
+      {"  }", "  }\r\n"},
+      {"  // 注释", "  // 注释\r\n"},
+      {"　变量 a = 1;", " var a = 1;\r\n"},  // a full-width blank, folded
+      {"变量 a = 1;   ", "var a = 1;\r\n"},
+      {"    ", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(utf8(translate_html_page(gb(in_script(c.line)))), out_script(c.translated));
+  }
+  // A whole script of indented lines, as a page holds it.
+  expect_cases(translate_html_page, {
       {"<脚本>\r\n  函数 f() {\r\n    变量 x = 数学类型.取随机数();\r\n    x = 接口.取身份(\"a\");\r\n"
        "    a.b (2);\r\n  }\r\n</脚本>",
-       "<SCRIPT>\r\nfunction f() {\r\nvar x = Math.random();\r\nx = document.getElementById(\"a\");\r\n"
-       "a.b (2);\r\n}\r\n</SCRIPT>\r\n"},
+       "<SCRIPT>\r\n  function f() {\r\n    var x = Math.random();\r\n    x = document.getElementById(\"a\");\r\n"
+       "    a.b (2);\r\n  }\r\n</SCRIPT>\r\n"},
   });
 }
 

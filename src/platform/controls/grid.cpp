@@ -127,6 +127,11 @@ void GridControl::build(const BuildContext& ctx) {
   set_widget(g);
 }
 
+void GridControl::release_with_window() {
+  grid()->on_edit_start = nullptr;
+  grid()->on_edit_end = nullptr;
+}
+
 int GridControl::get_int(Prop p) const {
   GridWidget* g = grid();
   switch (p) {

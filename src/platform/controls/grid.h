@@ -43,6 +43,9 @@ class GridControl : public Control {
   GridWidget* grid() const { return static_cast<GridWidget*>(widget()); }
   // Back to the design, colours included.
   void reset();
+  // The widget outlives its window for a while (a pending edit may still
+  // start from a timer): it raises no edit events any more.
+  void release_with_window() override;
   // The present colours become the design's.
   void keep_colours();
 

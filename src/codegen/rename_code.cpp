@@ -1,0 +1,72 @@
+#include "codegen/rename_code.h"
+
+#include <map>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+// The line with its first whole occurrence of `from` replaced by `to`; the
+// line as it was when there is none.
+Text replace_first_whole(std::string_view line, std::string_view from, std::string_view to) {
+  const int at = search_whole(line, from);
+  if (at <= 0) return Text(line);
+  const size_t i = static_cast<size_t>(at - 1);
+  return Text(line.substr(0, i)) + Text(to) + Text(line.substr(i + from.size()));
+}
+
+}  // namespace
+
+PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::string_view old_name,
+                                std::string_view new_name) {
+  PagePatch patch;
+  if (old_name.empty() || new_name.empty() || old_name == new_name) return patch;
+  const bool chinese = mode == PageMode::chinese;
+  // The new text of each line that changes, by line number.
+  std::map<int, Text> changed;
+  auto line_now = [&](int i) -> Text {
+    const auto it = changed.find(i);
+    return it != changed.end() ? it->second : Text(lines[i]);
+  };
+
+  const LineSpan rule = find_style_rule(lines, old_name);
+  if (rule.opened()) changed[rule.first] = replace_first_whole(lines[rule.first], "#" + Text(old_name), "#" + Text(new_name));
+
+  const LineSpan block = find_element_block(lines, old_name, element_tags(mode));
+  if (block.opened()) {
+    std::vector<Text> keys{"id="};
+    if (chinese) keys.insert(keys.begin(), GB("身份="));
+    for (const Text& key : keys) {
+      const Text renamed = replace_first_whole(line_now(block.first), key + Text(old_name), key + Text(new_name));
+      if (renamed != lines[block.first]) {
+        changed[block.first] = renamed;
+        break;
+      }
+    }
+    const Text old_call = "\"" + Text(old_name) + "()\"";
+    const Text new_call = "\"" + Text(new_name) + "()\"";
+    const int last = block.closed() ? block.last : block.first;
+    for (int i = block.first; i <= last; ++i) {
+      if (!holds(lines[i], old_call)) continue;
+      changed[i] = replace_all(line_now(i), old_call, new_call);
+    }
+  }
+
+  std::vector<Text> function_words{"function "};
+  if (chinese) function_words.insert(function_words.begin(), GB("函数 "));
+  for (const Text& word : function_words) {
+    const Text old_function = word + Text(old_name) + "() {";
+    const Text new_function = word + Text(new_name) + "() {";
+    for (int i = lines.next_line_containing(old_function, 0); i >= 0;
+         i = lines.next_line_containing(old_function, i + 1)) {
+      if (holds(lines[i], old_function)) changed[i] = replace_all(line_now(i), old_function, new_function);
+    }
+  }
+
+  for (const auto& [i, text] : changed)
+    if (text != lines[i]) patch.replace_line(i, text);
+  if (!patch.empty()) patch.end_with_line_end(lines);
+  return patch;
+}
+
+}  // namespace corvane

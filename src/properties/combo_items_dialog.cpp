@@ -1,0 +1,172 @@
+#include "properties/combo_items_dialog.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ui.h"
+#include "codegen/combo_options.h"
+#include "designer/page_sync.h"
+#include "model/design_records.h"
+#include "model/program_state.h"
+#include "properties/fill_properties.h"
+
+namespace corvane::properties {
+
+using platform::EventArgs;
+using platform::EventKind;
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+// One opening of the dialog: the combo box it edits and, once "确定" was
+// pressed, the items it stored.
+struct Session {
+  ComponentRef combo;
+  std::optional<std::vector<Text>> confirmed;
+};
+std::optional<Session>& session() {
+  static std::optional<Session> s;
+  return s;
+}
+
+ComponentRef dialog_control(Forms& f, std::string_view name) {
+  return app::control(f, kComboItemsWindow, name);
+}
+ComponentRef item_list(Forms& f) { return dialog_control(f, "列表框1"); }
+void enable_insert_before(Forms& f, bool enabled) {
+  f.set_bool(dialog_control(f, "向前插入_按钮"), Prop::disabled, !enabled);
+}
+
+// The items as the list holds them, and the current item (-1 for none).
+struct ListState {
+  std::vector<Text> items;
+  int current = -1;
+};
+ListState list_state(Forms& f) {
+  ListState l{f.items(item_list(f)), f.get_int(item_list(f), Prop::current_item)};
+  if (l.current >= static_cast<int>(l.items.size())) l.current = -1;
+  return l;
+}
+void show_list(Forms& f, const ListState& l) {
+  f.set_items(item_list(f), l.items);
+  f.set_int(item_list(f), Prop::current_item, l.current);
+}
+
+// The text typed for a new item, stored so that it stays one item; the
+// edit box is emptied.
+Text take_typed_item(Forms& f) {
+  const ComponentRef edit = dialog_control(f, "编辑框1");
+  const Text typed = record_value(f.get_text(edit, Prop::caption));
+  f.set_text(edit, Prop::caption, {});
+  return typed;
+}
+
+void prepare_combo_items_dialog(Forms& f) {
+  ProgramState& s = state();
+  if (!session() || !f.is_live(session()->combo)) return;
+  const Text name = component_name(ComponentKind::combo_box, f.get_int(session()->combo, Prop::tag));
+  f.set_text(dialog_control(f, "组合框名称_标签"), Prop::caption, name);
+  s.combo_dialog_record_name = name;
+  // The last entry of the name holds the items.
+  Text items_text;
+  for (const Text& entry : s.design.combo_items)
+    if (design_record_name(entry) == name && search_text(entry, "|") > 0)
+      items_text = entry.substr(name.size() + 1);
+  ListState l{split_at_delimiter(items_text, "|"), -1};
+  if (!l.items.empty()) l.current = 0;
+  show_list(f, l);
+  enable_insert_before(f, true);
+}
+
+void insert_combo_item_before(Forms& f) {
+  ListState l = list_state(f);
+  state().combo_dialog_item_count = static_cast<int>(l.items.size());
+  const Text item = take_typed_item(f);
+  if (l.current >= 0) l.items.insert(l.items.begin() + l.current, item);
+  show_list(f, l);
+  enable_insert_before(f, true);
+}
+
+void insert_combo_item_after(Forms& f) {
+  ListState l = list_state(f);
+  state().combo_dialog_item_count = static_cast<int>(l.items.size());
+  const Text item = take_typed_item(f);
+  const int at = l.items.empty() || l.current < 0 ? 0 : l.current + 1;
+  l.items.insert(l.items.begin() + at, item);
+  l.current = at;
+  show_list(f, l);
+  enable_insert_before(f, true);
+}
+
+void delete_combo_item(Forms& f) {
+  ListState l = list_state(f);
+  enable_insert_before(f, l.items.size() >= 2);
+  if (l.current >= 0) l.items.erase(l.items.begin() + l.current);
+  const int next = state().combo_dialog_item_count;
+  if (l.items.empty()) {
+    l.current = -1;
+  } else if (next >= 0 && next < static_cast<int>(l.items.size())) {
+    l.current = next;
+  } else {
+    l.current = static_cast<int>(l.items.size()) - 1;
+  }
+  show_list(f, l);
+}
+
+void confirm_combo_items(Forms& f) {
+  if (!session()) return;
+  ProgramState& s = state();
+  std::vector<Text> items = f.items(item_list(f));
+  Text entry = s.combo_dialog_record_name + "|";
+  for (const Text& item : items) entry += item + "|";
+  std::vector<Text>& list = s.design.combo_items;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (design_record_name(*it) == s.combo_dialog_record_name && search_text(*it, "|") > 0) {
+      list.erase(it);
+      break;
+    }
+  }
+  list.push_back(std::move(entry));
+  session()->confirmed = std::move(items);
+  f.destroy_window(kComboItemsWindow);
+}
+
+// The combo box's title, which every option carries: its record's title
+// field.
+Text combo_title(Forms& f, ComponentRef combo) {
+  const Text name = component_name(ComponentKind::combo_box, f.get_int(combo, Prop::tag));
+  const std::vector<Text>& records = state().design.records_of(ComponentKind::combo_box);
+  const int at = find_design_record(records, name);
+  if (at < 0) return GB("无标题");
+  return design_record_field(records[static_cast<size_t>(at)], 8);
+}
+
+}  // namespace
+
+void open_combo_items_dialog(Forms& f) {
+  const std::optional<ShownComponent> shown = shown_component(f);
+  if (!shown || shown->kind != ComponentKind::combo_box) return;
+  session() = Session{shown->ref, std::nullopt};
+  f.load_modal_window(kComboItemsWindow, app::kMainWindow);
+  const Session done = *session();
+  session().reset();
+  if (!done.confirmed || !f.is_live(done.combo)) return;
+  const Text name = component_name(ComponentKind::combo_box, f.get_int(done.combo, Prop::tag));
+  const Text title = combo_title(f, done.combo);
+  designer::sync_page_source(f, [&](const PageLines& lines, PageMode mode) {
+    return patch_combo_options(lines, mode, name, *done.confirmed, title);
+  });
+}
+
+void bind_combo_items_dialog(Forms& f) {
+  const int w = kComboItemsWindow;
+  f.bind(w, "", EventKind::created, [&f](EventArgs&) { prepare_combo_items_dialog(f); });
+  f.bind(w, GB("向前插入_按钮"), EventKind::clicked, [&f](EventArgs&) { insert_combo_item_before(f); });
+  f.bind(w, GB("向后插入_按钮"), EventKind::clicked, [&f](EventArgs&) { insert_combo_item_after(f); });
+  f.bind(w, GB("删除项目_按钮"), EventKind::clicked, [&f](EventArgs&) { delete_combo_item(f); });
+  f.bind(w, GB("确定_按钮"), EventKind::clicked, [&f](EventArgs&) { confirm_combo_items(f); });
+}
+
+}  // namespace corvane::properties

@@ -1,0 +1,219 @@
+#include "properties/grid_edit.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/page_properties.h"
+#include "app/ui.h"
+#include "codegen/attribute_text.h"
+#include "codegen/event_code.h"
+#include "codegen/property_patch.h"
+#include "codegen/rename_code.h"
+#include "common/colour.h"
+#include "designer/code_sync.h"
+#include "designer/handles.h"
+#include "designer/page_sync.h"
+#include "model/design_records.h"
+#include "model/program_state.h"
+#include "platform/services.h"
+#include "properties/combo_items_dialog.h"
+#include "properties/fill_properties.h"
+#include "properties/property_editors.h"
+#include "properties/property_patch.h"
+#include "properties/record_update.h"
+
+namespace corvane::properties {
+
+using platform::EventArgs;
+using platform::EventKind;
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+ComponentRef property_grid(Forms& f) { return app::main_control(f, "高级表格1"); }
+Text value_cell(Forms& f, int row) { return f.grid_cell(property_grid(f), row, 1); }
+
+// Makes the value cell of `row` read `text` (no write when it does).
+void show_value(Forms& f, int row, const Text& text) {
+  if (value_cell(f, row) != text) f.set_grid_cell(property_grid(f), row, 1, text);
+}
+
+// The number the text of `row` gives, set as property `p` of `target`; the
+// cell then shows what the control took.
+void apply_number(Forms& f, int row, ComponentRef target, Prop p) {
+  f.set_int(target, p, parse_int(value_cell(f, row)));
+  show_value(f, row, std::to_string(f.get_int(target, p)));
+}
+
+void apply_geometry(Forms& f, ComponentRef target) {
+  apply_number(f, 2, target, Prop::left);
+  apply_number(f, 3, target, Prop::top);
+  apply_number(f, 4, target, Prop::width);
+  apply_number(f, 5, target, Prop::height);
+}
+
+// The rows whose value applies nothing, where starting an edit beeps.
+std::vector<int> warned_rows(const GridTarget& target) {
+  if (target.is_page()) return {1, 7, 10};
+  switch (static_cast<ComponentKind>(target.kind)) {
+    case ComponentKind::label:
+    case ComponentKind::button:
+    case ComponentKind::radio_button:
+    case ComponentKind::check_box: return {1, 7};
+    case ComponentKind::edit_box:
+    case ComponentKind::picture_box:
+    case ComponentKind::text_box:
+    case ComponentKind::combo_box:
+    case ComponentKind::rectangle_bar: return {1, 6};
+    case ComponentKind::player:
+    case ComponentKind::table: return {1};
+  }
+  return {};
+}
+
+// --- The page ---------------------------------------------------------------
+
+Text page_row_caption(int row) {
+  const std::vector<app::GridRow> rows = app::page_property_rows({});
+  return row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(row)].caption : Text();
+}
+
+void apply_page_edit(Forms& f, int row) {
+  // Rows below the page's last stay empty.
+  if (page_row_caption(row).empty()) {
+    show_value(f, row, {});
+    return;
+  }
+  ProgramState& s = state();
+  const ComponentRef canvas = app::designer_control(f, "窗口画板");
+  // The rows that apply nothing show their values again.
+  show_value(f, 1, GB("窗口"));
+  show_value(f, 7, f.get_bool(canvas, Prop::visible) ? GB("真") : GB("假"));
+  show_value(f, 10, GB("窗口"));
+  apply_geometry(f, canvas);
+  f.set_text(app::kDesignerWindowRef, Prop::caption, value_cell(f, 6));
+  const Text colour = value_cell(f, 8);
+  const Text picture = value_cell(f, 9);
+  s.page_background_picture_attr = GB(" 背景图片=") + attribute_text(picture, true);
+  s.page_background_colour_attr = GB(" 背景颜色=") + colour;
+  f.set_int(app::designer_control(f, "纵向滚动条1"), Prop::maximum, f.get_int(canvas, Prop::height));
+  f.set_int(app::designer_control(f, "横向滚动条1"), Prop::maximum, f.get_int(canvas, Prop::width));
+  if (row == 8) {
+    if (const std::optional<int> rgb = colour_of_text(colour)) {
+      f.set_int(canvas, Prop::back_colour, *rgb);
+      s.page_background_colour = colour + std::to_string(f.get_int(canvas, Prop::back_colour));
+    }
+    patch_page_source_property(f, {PatchProperty::background_colour, colour});
+  } else if (row == 9) {
+    s.page_background_picture_path = picture;
+    patch_page_source_property(f, {PatchProperty::picture_path, picture});
+  }
+}
+
+// --- A component ------------------------------------------------------------
+
+bool has_caption(ComponentKind kind) {
+  return kind == ComponentKind::label || kind == ComponentKind::button || kind == ComponentKind::radio_button ||
+         kind == ComponentKind::check_box;
+}
+
+// A radio button or check box goes by its caption in the page source: its
+// code follows the new caption, and so do its event marks and, when it is
+// selected, the selection's name.
+void rename_caption_code(Forms& f, ComponentRef ref, const Text& old_name, const Text& new_name) {
+  if (old_name == new_name) return;
+  ProgramState& s = state();
+  for (Text& mark : s.event_marks)
+    if (event_mark_name(mark) == old_name) mark = new_name + mark.substr(old_name.size());
+  for (Text& picked : s.design.picked_event)
+    if (picked.size() > old_name.size() && picked.compare(0, old_name.size(), old_name) == 0 &&
+        picked[old_name.size()] == '_')
+      picked = new_name + picked.substr(old_name.size());
+  if (s.selected_ref == ref) s.selected_name = new_name;
+  designer::sync_page_source(f, [&](const PageLines& lines, PageMode mode) {
+    return rename_component_code(lines, mode, old_name, new_name);
+  });
+}
+
+void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int row) {
+  const Text caption = property_row_caption(kind, row);
+  // Rows below the kind's last stay empty.
+  if (caption.empty()) {
+    show_value(f, row, {});
+    return;
+  }
+  // The rows that apply nothing show the component's own values again.
+  if (caption == GB("名称") || caption == GB("可视")) {
+    const std::vector<app::GridRow> rows = component_property_rows(kind, read_component_values(f, kind, ref));
+    show_value(f, row, rows[static_cast<size_t>(row)].value);
+  }
+  const Text old_code_name = designer::code_name(f, kind, ref);
+  apply_geometry(f, ref);
+  if (has_caption(kind)) f.set_text(ref, Prop::caption, value_cell(f, 6));
+  if (kind == ComponentKind::table) {
+    apply_number(f, 8, ref, Prop::row_count);
+    apply_number(f, 9, ref, Prop::column_count);
+    f.set_grid_row_height(ref, -1, parse_int(value_cell(f, 6)));
+    f.set_grid_column_width(ref, -1, parse_int(value_cell(f, 7)));
+    show_value(f, 6, std::to_string(f.get_int(ref, Prop::row_count) > 0 ? f.grid_row_height(ref, 0)
+                                                                          : parse_int(value_cell(f, 6))));
+    show_value(f, 7, std::to_string(f.get_int(ref, Prop::column_count) > 0 ? f.grid_column_width(ref, 0)
+                                                                             : parse_int(value_cell(f, 7))));
+  }
+  update_design_record(f, kind, ref);
+  if (state().selected_ref == ref && f.get_bool(designer::handle_control(f, 1), Prop::visible))
+    designer::place_handles(f, ref);
+
+  if ((kind == ComponentKind::radio_button || kind == ComponentKind::check_box) && row == 6) {
+    rename_caption_code(f, ref, old_code_name, designer::code_name(f, kind, ref));
+  } else if (kind == ComponentKind::table && (row == 8 || row == 9)) {
+    designer::sync_table_cells_to_code(f, ref);
+  } else if (const std::optional<PatchProperty> p = patch_property_of_row(kind, caption)) {
+    patch_component_source(f, kind, ref, {*p, value_cell(f, row)});
+  } else {
+    refresh_page_source(f);
+  }
+}
+
+}  // namespace
+
+void warn_on_read_only_property_row(Forms& f, int row) {
+  const std::vector<int> rows = warned_rows(state().grid_target);
+  if (std::find(rows.begin(), rows.end(), row) != rows.end()) f.services().beep();
+}
+
+void apply_property_grid_edit(Forms& f, int row, int column) {
+  if (row < 1 || row >= kPropertyGridRowCount) return;
+  const ComponentRef grid = property_grid(f);
+  const GridTarget target = state().grid_target;
+  const std::optional<ShownComponent> component = shown_component(f);
+  if (!target.is_page() && !component) return;
+  // A property's name typed over reads as it did; nothing changed.
+  if (column == 0) {
+    const Text caption = target.is_page() ? page_row_caption(row) : property_row_caption(component->kind, row);
+    if (f.grid_cell(grid, row, 0) != caption) f.set_grid_cell(grid, row, 0, caption);
+    return;
+  }
+  // A "|" would split the record the value goes into.
+  const Text typed = value_cell(f, row);
+  const Text stored = record_value(typed);
+  if (stored != typed) show_value(f, row, stored);
+  if (target.is_page()) {
+    apply_page_edit(f, row);
+  } else {
+    apply_component_edit(f, component->kind, component->ref, row);
+  }
+}
+
+void bind_property_grid(Forms& f) {
+  f.bind(app::kMainWindow, GB("高级表格1"), EventKind::cell_edit_start,
+         [&f](EventArgs& a) { warn_on_read_only_property_row(f, a.row); });
+  f.bind(app::kMainWindow, GB("高级表格1"), EventKind::cell_edit_end,
+         [&f](EventArgs& a) { apply_property_grid_edit(f, a.row, a.column); });
+  bind_property_editors(f);
+  bind_combo_items_dialog(f);
+}
+
+}  // namespace corvane::properties

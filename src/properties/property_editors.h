@@ -1,0 +1,33 @@
+// The editor controls laid over the property grid's value cells: the choice
+// boxes, the colour pickers and the "添加" labels that choose a file or open
+// the combo-box items dialog. Each works on what the grid shows, rebuilds
+// the component's design record and carries its value into the page source
+// (the page's colour and picture into the body line) like a typed edit.
+#pragma once
+
+#include <optional>
+
+#include "platform/forms.h"
+
+namespace corvane::properties {
+
+// A choice in the choice box `control` (UTF-8 name) of the shown component.
+void apply_list_choice(platform::Forms& forms, std::string_view control);
+
+// The colour `rgb` chosen in the colour picker `control` (UTF-8 name): its
+// colour text ("#" and six hexadecimal digits) goes into the picker's grid
+// row and the page source; a rectangle bar and the page's canvas take the
+// colour itself.
+void apply_colour_choice(platform::Forms& forms, std::string_view control, int rgb);
+
+// A file chosen through the "添加" label `control` (UTF-8 name):
+// "添加背景标签" (the page's background picture), "添加图片标签" (a picture
+// box's picture) or "影片地址标签" (a player's media file). A cancelled
+// dialog changes nothing. A picture file that cannot be read is reported
+// in the information pane and the old picture and path stay.
+void choose_property_file(platform::Forms& forms, std::string_view control);
+
+// Binds the editor controls' events.
+void bind_property_editors(platform::Forms& forms);
+
+}  // namespace corvane::properties

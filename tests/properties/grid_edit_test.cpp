@@ -1,0 +1,273 @@
+// Values typed into the property grid through the real program: the
+// component on the canvas, its design record byte for byte, the page source
+// and the live preview; what the grid shows when a component is selected
+// again; the rows that apply nothing; the page's own rows.
+#include "properties/grid_edit.h"
+
+#include "properties/grid_fixture.h"
+
+namespace corvane::app::testing {
+namespace {
+
+using platform::Prop;
+using K = ComponentKind;
+
+class GridEdit : public GridProgram {};
+
+// Each edit is written into the page source in place: the patched page is
+// the page the generator writes from the edited design.
+TEST_F(GridEdit, ATypedValueReachesTheComponentItsRecordAndItsCode) {
+  struct Case {
+    K kind;
+    int row;
+    const char* typed;
+    const char* shown;  // the cell afterwards
+    const char* line;   // a line of the patched page
+    bool as_generated = true;
+  };
+  const Case cases[] = {
+      {K::label, 2, "150", "150", "左边:150px; 上边:10px; 宽度:80px; 高度:20px;"},
+      {K::label, 6, "欢迎 光临", "欢迎 光临", "\r\n欢迎 光临\r\n"},
+      {K::label, 8, "http://a.cn/", "http://a.cn/", "<链接 超链接=\"http://a.cn/\">"},
+      {K::button, 4, "12abc", "12", "<输入域 类型=普通按钮 标题=按钮1 样式=宽度:12px;高度:30px; >"},
+      {K::button, 6, "OK Go", "OK Go", "<输入域 类型=普通按钮 标题=\"OK Go\" 样式=宽度:12px;高度:30px; >"},
+      {K::edit_box, 5, "abc", "0", "<输入域 类型=单行输入 样式=宽度:120px;高度:0px; >"},
+      {K::picture_box, 7, "我的 图片", "我的 图片", " 说明=\"我的 图片\""},
+      {K::picture_box, 8, "C:\\a.jpg", "C:\\a.jpg", " 路径=\"C:\\a.jpg\""},
+      // The title reaches the options; the list's own name waits for the
+      // next whole page.
+      {K::combo_box, 8, "城市", "城市", "<选项  标题=城市 >", false},
+      {K::player, 9, "30", "30", " 音量=30"},
+      {K::text_box, 7, "#FF0000", "#FF0000", "<设置文字  颜色=#FF0000"},
+      {K::table, 10, "3", "3", " 边框=3"},
+      {K::rectangle_bar, 3, "77", "77", "左边:210px; 上边:77px;"},
+  };
+  set_modes(true, true);
+  // Three to a row, all in view.
+  for (K kind : kAllComponentKinds) {
+    const int i = kind_index(kind);
+    put(kind, 10 + 200 * (i % 3), 10 + 60 * (i / 3), kind == K::label ? 80 : 120, kind == K::button ? 30 : 20);
+  }
+  state().design.combo_items = {gb("组合框1|项目|")};
+  regenerate();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(utf8(kind_word(c.kind)) + " row " + std::to_string(c.row));
+    const ComponentRef ref = state().design.components_of(c.kind).front();
+    select(ref);
+    ASSERT_EQ(state().grid_target.ref, ref);
+    edit(c.row, c.typed);
+    EXPECT_EQ(utf8(cell(c.row)), c.shown);
+    const Text patched = page();
+    EXPECT_TRUE(holds_text(patched, c.line));
+    if (c.as_generated) {
+      EXPECT_TRUE(patched == regenerate());
+    }
+    regenerate();
+  }
+  // The components themselves.
+  auto first = [&](K kind) { return state().design.components_of(kind).front(); };
+  EXPECT_EQ(left(first(K::label)), 150);
+  EXPECT_EQ(utf8(forms_->get_text(first(K::label), Prop::caption)), "欢迎 光临");
+  EXPECT_EQ(width(first(K::button)), 12);
+  EXPECT_EQ(height(first(K::edit_box)), 0);
+  EXPECT_EQ(top(first(K::rectangle_bar)), 77);
+  // Their records, byte for byte.
+  EXPECT_EQ(record(K::label, 1), "标签1|" + hwnd(first(K::label)) + "|标签|150|10|80|20|欢迎 光临|真|http://a.cn/");
+  EXPECT_EQ(record(K::button, 1), "按钮1|" + hwnd(first(K::button)) + "|按钮|210|10|12|30|OK Go|真|普通按钮");
+  EXPECT_EQ(record(K::picture_box, 1),
+            "图片框1|" + hwnd(first(K::picture_box)) + "|10|70|120|20|真|我的 图片|C:\\a.jpg|XXX");
+  EXPECT_EQ(record(K::combo_box, 1), "组合框1|" + hwnd(first(K::combo_box)) + "|10|130|120|20|真|城市");
+  EXPECT_EQ(record(K::player, 1),
+            "播放器1|" + hwnd(first(K::player)) + "|210|130|120|20|真|媒体地址|1|30|正常面板|真|假|假");
+  EXPECT_EQ(record(K::text_box, 1), "文本框1|" + hwnd(first(K::text_box)) + "|410|130|120|20|真|#FF00000|默认|默认|");
+  EXPECT_EQ(record(K::table, 1), "表格1|" + hwnd(first(K::table)) + "|10|190|120|20|" +
+                                     std::to_string(forms_->grid_row_height(first(K::table), 0)) + "|" +
+                                     std::to_string(forms_->grid_column_width(first(K::table), 0)) + "|" +
+                                     std::to_string(get(first(K::table), Prop::row_count)) + "|" +
+                                     std::to_string(get(first(K::table), Prop::column_count)) +
+                                     "|3|1|1|#0000000|#0000000|#0000000|#FFFFFF16777215");
+  // The preview shows the last page, translated.
+  EXPECT_TRUE(holds_text(preview(), "top:77px"));
+}
+
+TEST_F(GridEdit, AnotherSelectionAndBackShowsTheEditedValues) {
+  const ComponentRef label = put(K::label, 10, 10, 80, 20);
+  const ComponentRef picture = put(K::picture_box, 10, 60, 80, 20);
+  const ComponentRef table = put(K::table, 10, 100, 200, 80);
+  set_modes(false, true);
+  select(label);
+  edit(8, "a.htm");
+  select(picture);
+  edit(7, "说明");
+  edit(9, "");  // an emptied link shows XXX
+  EXPECT_EQ(utf8(cell(9)), "XXX");
+  select(table);
+  edit(11, "4");
+  for (const bool right : {false, true}) {
+    SCOPED_TRACE(right ? "right press" : "left press");
+    auto press = [&](ComponentRef ref) {
+      if (right) {
+        services_.answer_popup(std::nullopt);
+        driver_->right_press(ref, 1, 1);
+        driver_->right_release(ref, 1, 1);
+      } else {
+        select(ref);
+      }
+    };
+    press(label);
+    EXPECT_EQ(utf8(cell(8)), "a.htm");
+    press(picture);
+    EXPECT_EQ(utf8(cell(7)), "说明");
+    EXPECT_EQ(utf8(cell(9)), "XXX");
+    // An edit now keeps what was set before.
+    edit(2, "11");
+    EXPECT_EQ(record(K::picture_box, 1), "图片框1|" + hwnd(picture) + "|11|60|80|20|真|说明|XXX|XXX");
+    press(table);
+    EXPECT_EQ(utf8(cell(11)), "4");
+  }
+}
+
+// The grid edits what the last fill showed, whatever is typed over the
+// cells that name the kind: a name row typed over and a table whose border
+// reads "窗口" are no other kind and no page.
+TEST_F(GridEdit, TheEditGoesToTheShownComponentWhateverItsCellsSay) {
+  const ComponentRef table = put(K::table, 10, 10, 200, 80);
+  const ComponentRef edit_box = put(K::edit_box, 10, 120, 100, 20);
+  set_modes(false, true);
+  const int canvas_width = get(designer("窗口画板"), Prop::width);
+  select(table);
+  edit(10, "窗口");
+  edit(4, "210");
+  EXPECT_EQ(width(table), 210);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::width), canvas_width);
+  select(edit_box);
+  edit(1, "标签");
+  EXPECT_EQ(utf8(cell(1)), "编辑框1");  // the name row shows the name again
+  edit(4, "90");
+  EXPECT_EQ(width(edit_box), 90);
+  EXPECT_EQ(record(K::edit_box, 1), "编辑框1|" + hwnd(edit_box) + "|10|120|90|20|真|单行输入|1|10");
+  // A property's name typed over reads as before; rows below the kind's
+  // last stay empty.
+  EXPECT_TRUE(driver_->edit_cell(grid(), 4, 0, gb("长度")));
+  EXPECT_EQ(utf8(cell(4, 0)), "宽度");
+  edit(12, "x");
+  EXPECT_EQ(cell(12), "");
+}
+
+TEST_F(GridEdit, RowsThatApplyNothingBeepWhenAnEditStarts) {
+  const struct {
+    std::optional<K> kind;  // none: the page
+    std::vector<int> beeping;
+  } cases[] = {
+      {std::nullopt, {1, 7, 10}},
+      {K::label, {1, 7}},
+      {K::check_box, {1, 7}},
+      {K::edit_box, {1, 6}},
+      {K::combo_box, {1, 6}},
+      {K::player, {1}},
+      {K::table, {1}},
+      {K::rectangle_bar, {1, 6}},
+  };
+  set_modes(false, true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind ? utf8(kind_word(*c.kind)) : "page");
+    if (c.kind) {
+      select(put(*c.kind, 10, 10, 40, 20));
+    } else {
+      show_page_properties(*forms_);
+    }
+    std::vector<int> beeped;
+    for (int row = 1; row <= 10; ++row) {
+      services_.clear_requests();
+      const Text before = cell(row);
+      EXPECT_TRUE(driver_->edit_cell(grid(), row, 1, before, false));
+      if (!services_.requests_of(platform::ScriptedServices::RequestKind::beep).empty()) beeped.push_back(row);
+    }
+    EXPECT_EQ(beeped, c.beeping);
+  }
+}
+
+TEST_F(GridEdit, ARadioButtonsNewCaptionRenamesItsCode) {
+  const ComponentRef radio = put(K::radio_button, 10, 10, 60, 20);
+  set_modes(true, true);
+  select(radio);
+  // An event bound to it: its attribute and function carry its name.
+  state().event_marks.push_back(gb("单选框1|0"));
+  state().event_mark_texts.push_back(gb("√ 单击鼠标"));
+  state().design.picked_event[kind_index(K::radio_button)] = gb("单选框1_单击鼠标");
+  regenerate();
+  edit(6, "男");
+  EXPECT_EQ(state().selected_name, gb("男"));
+  EXPECT_EQ(state().event_marks.back(), gb("男|0"));
+  const Text renamed = page();
+  EXPECT_EQ(utf8(renamed), utf8(regenerate()));
+  EXPECT_FALSE(holds_text(renamed, "单选框1"));
+  // Later patches find it by its new name.
+  edit(2, "33");
+  EXPECT_TRUE(holds_text(page(), "左边:33px;"));
+  EXPECT_EQ(record(K::radio_button, 1), "单选框1|" + hwnd(radio) + "|33|10|60|20|男|真");
+}
+
+TEST_F(GridEdit, ABarTypedIntoAValueIsStoredFullWidth) {
+  const ComponentRef button = put(K::button, 10, 10, 80, 30);
+  set_modes(false, true);
+  select(button);
+  edit(6, "是|否");
+  EXPECT_EQ(utf8(cell(6)), "是｜否");
+  EXPECT_EQ(utf8(forms_->get_text(button, Prop::caption)), "是｜否");
+  EXPECT_EQ(record(K::button, 1), "按钮1|" + hwnd(button) + "|按钮|10|10|80|30|是｜否|真|普通按钮");
+}
+
+TEST_F(GridEdit, GenerationOffTouchesNoPageSourceAnEmptyEditorIsRegenerated) {
+  const ComponentRef label = put(K::label, 10, 10, 80, 20);
+  set_modes(true, false);
+  const Text before = regenerate();
+  set_modes(false, false);
+  std::filesystem::remove(preview_file());
+  select(label);
+  edit(2, "40");
+  EXPECT_EQ(left(label), 40);
+  EXPECT_EQ(page(), before);
+  EXPECT_FALSE(std::filesystem::exists(preview_file()));
+  set_modes(true, false);
+  editor().clear_all();
+  edit(7, "假");  // a row with no code: the whole page all the same
+  EXPECT_TRUE(holds_text(page(), "left:40px;"));
+  EXPECT_TRUE(std::filesystem::exists(preview_file()));
+}
+
+// The page's rows: its place and size, its title, and its colour and
+// picture in the body line, in place.
+TEST_F(GridEdit, ThePagesRows) {
+  put(K::label, 10, 10, 80, 20);
+  set_modes(true, true);
+  regenerate();
+  editor().append_text("<!-- 手写 -->\r\n");
+  show_page_properties(*forms_);
+  const ComponentRef canvas = designer("窗口画板");
+  edit(4, "500px");
+  edit(5, "400");
+  EXPECT_EQ(get(canvas, Prop::width), 500);
+  EXPECT_EQ(utf8(cell(4)), "500");
+  EXPECT_EQ(get(designer("横向滚动条1"), Prop::maximum), 500);
+  EXPECT_EQ(get(designer("纵向滚动条1"), Prop::maximum), 400);
+  edit(6, "主页");
+  EXPECT_EQ(utf8(forms_->get_text(kDesignerWindowRef, Prop::caption)), "主页");
+  edit(8, "#00FF00");
+  EXPECT_EQ(get(canvas, Prop::back_colour), 0x00FF00);
+  EXPECT_EQ(utf8(state().page_background_colour), "#00FF0065280");
+  edit(9, "背 景.jpg");
+  EXPECT_EQ(utf8(state().page_background_picture_attr), " 背景图片=\"背 景.jpg\"");
+  const Text after = page();
+  EXPECT_TRUE(holds_text(after, "<内容 背景颜色=#00FF00 背景图片=\"背 景.jpg\">"));
+  EXPECT_TRUE(holds_text(after, "<!-- 手写 -->"));
+  EXPECT_FALSE(holds_text(after, "主页"));  // the title waits for the next whole page
+  edit(10, "x");
+  EXPECT_EQ(utf8(cell(10)), "窗口");
+  show_page_properties(*forms_);
+  EXPECT_EQ(utf8(cell(8)), "#00FF00");
+  EXPECT_EQ(utf8(cell(9)), "背 景.jpg");
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

@@ -1,0 +1,59 @@
+// The real program with its designer shown and its property grid in reach
+// of the user: components placed, selected with the mouse, cells edited as
+// a user edits them, the page source and the live preview file read back.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "common/files.h"
+#include "app/page_properties.h"
+#include "designer/page_refresh.h"
+#include "designer/surface_fixture.h"
+#include "platform/editor/code_editor.h"
+
+namespace corvane::app::testing {
+
+class GridProgram : public SurfaceTest {
+ protected:
+  void SetUp() override {
+    SurfaceTest::SetUp();
+    start_design();
+    forms_->set_bool(grid(), platform::Prop::disabled, false);
+    driver_->choose_tab(main("功能高级选择夹"), 2);
+  }
+  ComponentRef grid() { return main("高级表格1"); }
+  void set_modes(bool dynamic, bool chinese) {
+    forms_->set_int(main("动态代码生成_选择框"), platform::Prop::checked, dynamic);
+    forms_->set_int(main("中文模式_选择框"), platform::Prop::checked, chinese);
+    forms_->set_int(main("英文模式_选择框"), platform::Prop::checked, !chinese);
+  }
+  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
+  Text page() { return editor().text().value_or("(unreadable)"); }
+  std::filesystem::path preview_file() { return run_dir_ / "测试程序" / "Corvane动态测试.html"; }
+  Text preview() { return read_file(preview_file()).value_or("(no preview)"); }
+  // The whole page of the design as the generator of the current mode
+  // writes it, now in the editor.
+  Text regenerate() {
+    editor().clear_all();
+    designer::regenerate_page_and_preview(*forms_);
+    return page();
+  }
+  // A left press and release on the component, as the user selects it.
+  void select(ComponentRef ref) {
+    driver_->press(ref, 1, 1);
+    driver_->release(ref, 1, 1);
+  }
+  // Types `text` (UTF-8) into the value cell of `row` and presses Enter.
+  void edit(int row, const char* text) { EXPECT_TRUE(driver_->edit_cell(grid(), row, 1, gb(text))) << row; }
+  // The record of component `number` of `kind`, in UTF-8.
+  std::string record(ComponentKind kind, int number) {
+    const std::vector<Text>& records = state().design.records_of(kind);
+    const int at = find_design_record(records, component_name(kind, number));
+    return at < 0 ? std::string("(none)") : utf8(records[static_cast<size_t>(at)]);
+  }
+  std::string hwnd(ComponentRef ref) { return std::to_string(forms_->hwnd(ref)); }
+  bool holds_text(const Text& text, const char* utf8_part) { return search_text(text, gb(utf8_part)) > 0; }
+};
+
+}  // namespace corvane::app::testing

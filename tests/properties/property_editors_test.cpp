@@ -1,0 +1,291 @@
+// The editor controls over the property grid through the real program: the
+// choice boxes, the colour pickers, the file choices and the combo-box items
+// dialog, each checked on the component, its record, the page source and
+// the live preview.
+#include "properties/property_editors.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTimer>
+
+#include <functional>
+
+#include "properties/combo_items_dialog.h"
+#include "properties/grid_fixture.h"
+
+namespace corvane::app::testing {
+namespace {
+
+using platform::Prop;
+using K = ComponentKind;
+
+class PropertyEditors : public GridProgram {
+ protected:
+  // Picks item `item` (UTF-8) of the choice box `name`, as the user does.
+  void choose(const char* name, const char* item) {
+    const std::vector<Text> items = forms_->items(main(name));
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items[i] == gb(item)) return driver_->choose_item(main(name), static_cast<int>(i));
+    ADD_FAILURE() << name << " has no item " << item;
+  }
+  // Chooses `rgb` in the colour picker `name` while the screen shows
+  // another colour under the mouse.
+  void pick_colour(const char* name, int rgb) {
+    services_.set_screen_pixel(0x123456);
+    services_.answer_colour(rgb);
+    driver_->click(main(name), 2, 2);
+  }
+  // Presses a "添加" label, the file dialog answering `path` (nullopt:
+  // cancelled).
+  void choose_file(const char* label, std::optional<std::filesystem::path> path) {
+    services_.answer_file(path ? std::optional<Text>(gb(path->string())) : std::nullopt);
+    driver_->press(main(label), 2, 2);
+    driver_->release(main(label), 2, 2);
+  }
+  // A small PNG picture file in the run folder.
+  std::filesystem::path picture_file(const std::string& name) {
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const std::filesystem::path path = run_dir_ / name;
+    EXPECT_TRUE(write_file_atomic(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size()))));
+    return path;
+  }
+  std::string information() { return utf8(forms_->get_text(main("信息_编辑框"), Prop::caption)); }
+};
+
+TEST_F(PropertyEditors, AChoiceReachesTheRecordAndThePageSourceInEachMode) {
+  const ComponentRef button = put(K::button, 10, 10, 80, 30);
+  const ComponentRef player = put(K::player, 10, 60, 200, 60);
+  const ComponentRef text_box = put(K::text_box, 10, 140, 100, 40);
+  const ComponentRef edit_box = put(K::edit_box, 10, 200, 100, 20);
+  struct Case {
+    ComponentRef component;
+    const char* box;
+    const char* item;
+    bool chinese;
+    const char* line;  // a line of the patched page
+  };
+  const Case cases[] = {
+      {button, "按钮方式组合框", "提交按钮", true, "<表单 名称=xxx 提交地址=xxx 方式=post >"},
+      {button, "按钮方式组合框", "撤销按钮", false, "<INPUT type=Reset value=按钮1"},
+      {player, "样式组合框", "暂停按钮", true, " 风格=暂停按钮"},
+      {player, "循环组合框", "真", false, " loop=true"},
+      {text_box, "字体组合框", "楷体", true, " 字体=楷体"},
+      {text_box, "文字型号组合框", "默认", false, " size=默认"},
+      {edit_box, "输入方式组合框", "多行输入", true, "<文字区块 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.item);
+    set_modes(true, c.chinese);
+    regenerate();
+    select(c.component);
+    choose(c.box, c.item);
+    EXPECT_TRUE(holds_text(page(), c.line)) << utf8(page());
+  }
+  EXPECT_EQ(record(K::button, 1), "按钮1|" + hwnd(button) + "|按钮|10|10|80|30|按钮1|真|撤销按钮");
+  EXPECT_EQ(record(K::player, 1), "播放器1|" + hwnd(player) + "|10|60|200|60|真|媒体地址|1|20|暂停按钮|真|真|假");
+  EXPECT_EQ(record(K::text_box, 1), "文本框1|" + hwnd(text_box) + "|10|140|100|40|真|#0000000|楷体|默认|");
+  EXPECT_EQ(record(K::edit_box, 1), "编辑框1|" + hwnd(edit_box) + "|10|200|100|20|真|多行输入|1|10");
+  // Selected again, the boxes show the choices.
+  select(player);
+  EXPECT_EQ(utf8(forms_->get_text(main("样式组合框"), Prop::caption)), "暂停按钮");
+  EXPECT_EQ(utf8(forms_->get_text(main("循环组合框"), Prop::caption)), "真");
+  // With generation off the record takes the choice and the page stays.
+  set_modes(false, true);
+  const Text before = page();
+  select(edit_box);
+  choose("输入方式组合框", "密码方式");
+  EXPECT_EQ(record(K::edit_box, 1), "编辑框1|" + hwnd(edit_box) + "|10|200|100|20|真|密码方式|1|10");
+  EXPECT_EQ(page(), before);
+}
+
+// The colour chosen in a picker is that picker's colour, whatever pixel
+// lies under the mouse when the choice arrives.
+TEST_F(PropertyEditors, AColourChoiceWritesThePickersColour) {
+  const ComponentRef table = put(K::table, 10, 10, 200, 80);
+  const ComponentRef bar = put(K::rectangle_bar, 10, 120, 200, 10);
+  const ComponentRef text_box = put(K::text_box, 10, 150, 100, 40);
+  set_modes(true, false);
+  regenerate();
+  select(table);
+  pick_colour("左上颜色选择器", 0x0000FF);  // red
+  EXPECT_EQ(utf8(cell(14)), "#FF0000");
+  EXPECT_EQ(utf8(cell(13)), "#000000");
+  EXPECT_TRUE(holds_text(page(), " bordercolorlight=#FF0000"));
+  EXPECT_EQ(record(K::table, 1).substr(record(K::table, 1).rfind("|#0000000|#FF0000255")),
+            "|#0000000|#FF0000255|#0000000|#FFFFFF16777215");
+  select(bar);
+  pick_colour("矩形条_颜色选择器", 0x00FF00);
+  EXPECT_EQ(get(bar, Prop::back_colour), 0x00FF00);
+  EXPECT_TRUE(holds_text(page(), "background-color:#00FF00;"));
+  EXPECT_EQ(record(K::rectangle_bar, 1), "矩形条1|" + hwnd(bar) + "|10|120|200|10|真|#00FF0065280");
+  select(text_box);
+  pick_colour("文本颜色选择器", 0);
+  EXPECT_EQ(record(K::text_box, 1), "文本框1|" + hwnd(text_box) + "|10|150|100|40|真|#0000000|默认|默认|");
+  EXPECT_EQ(utf8(page()), utf8(regenerate()));
+  // Selected again, the pickers hold their colours.
+  select(table);
+  EXPECT_EQ(get(main("左上颜色选择器"), Prop::colour), 0x0000FF);
+}
+
+// The page's colour and picture go into its body line in place: what the
+// user wrote by hand stays.
+TEST_F(PropertyEditors, ThePagesColourAndPictureKeepHandEdits) {
+  put(K::label, 10, 10, 80, 20);
+  set_modes(true, true);
+  regenerate();
+  editor().append_text("<!-- 手写 -->\r\n");
+  show_page_properties(*forms_);
+  pick_colour("底色颜色选择器", 0xFF0000);  // blue
+  const ComponentRef canvas = designer("窗口画板");
+  EXPECT_EQ(get(canvas, Prop::back_colour), 0xFF0000);
+  EXPECT_EQ(utf8(cell(8)), "#0000FF");
+  EXPECT_EQ(utf8(state().page_background_colour), "#0000FF16711680");
+  EXPECT_EQ(utf8(state().page_background_colour_attr), " 背景颜色=#0000FF");
+  const std::filesystem::path picture = picture_file("背 景.png");
+  choose_file("添加背景标签", picture);
+  EXPECT_TRUE(forms_->has_picture(canvas));
+  EXPECT_EQ(cell(9), gb(picture.string()));
+  EXPECT_EQ(state().page_background_picture_path, gb(picture.string()));
+  const Text after = page();
+  EXPECT_TRUE(holds_text(after, ("<内容 背景颜色=#0000FF 背景图片=\"" + picture.string() + "\">").c_str())) << utf8(after);
+  EXPECT_TRUE(holds_text(after, "<!-- 手写 -->"));
+  EXPECT_TRUE(holds_text(preview(), "bgcolor=#0000FF"));
+}
+
+// A cancelled dialog changes nothing and writes nothing; a picture that
+// cannot be read is reported, and the old picture and path stay.
+TEST_F(PropertyEditors, PictureAndMediaFiles) {
+  const ComponentRef picture_box = put(K::picture_box, 10, 10, 80, 60);
+  const ComponentRef player = put(K::player, 10, 100, 200, 60);
+  set_modes(true, false);
+  regenerate();
+  select(picture_box);
+  const std::filesystem::path file = picture_file("图 1.png");
+  choose_file("添加图片标签", file);
+  EXPECT_TRUE(forms_->has_picture(picture_box));
+  EXPECT_EQ(cell(8), gb(file.string()));
+  EXPECT_EQ(record(K::picture_box, 1), "图片框1|" + hwnd(picture_box) + "|10|10|80|60|真|XXX|" + file.string() + "|XXX");
+  EXPECT_TRUE(holds_text(page(), (" src=\"" + file.string() + "\"").c_str()));
+  const Text page_before = page();
+  const std::string record_before = record(K::picture_box, 1);
+  for (const std::optional<std::filesystem::path>& answer :
+       {std::optional<std::filesystem::path>(), std::optional<std::filesystem::path>(run_dir_ / "无此文件.png")}) {
+    SCOPED_TRACE(answer ? "unreadable" : "cancelled");
+    std::filesystem::remove(preview_file());
+    choose_file("添加图片标签", answer);
+    EXPECT_TRUE(forms_->has_picture(picture_box));
+    EXPECT_EQ(cell(8), gb(file.string()));
+    EXPECT_EQ(record(K::picture_box, 1), record_before);
+    EXPECT_EQ(page(), page_before);
+    EXPECT_FALSE(std::filesystem::exists(preview_file()));
+  }
+  EXPECT_NE(information().find("无此文件.png"), std::string::npos) << information();
+  // A player's media file is not read: its path goes in as it is.
+  select(player);
+  choose_file("影片地址标签", std::filesystem::path("/影片/第 一.avi"));
+  EXPECT_EQ(utf8(cell(7)), "/影片/第 一.avi");
+  EXPECT_EQ(record(K::player, 1), "播放器1|" + hwnd(player) + "|10|100|200|60|真|/影片/第 一.avi|1|20|正常面板|真|假|假");
+  EXPECT_TRUE(holds_text(page(), " src=\"/影片/第 一.avi\""));
+  EXPECT_EQ(utf8(page()), utf8(regenerate()));
+}
+
+class ComboItemsDialog : public PropertyEditors {
+ protected:
+  ComponentRef dialog(const char* name) { return control(*forms_, kComboItemsWindow_, name); }
+  std::vector<std::string> items() {
+    std::vector<std::string> out;
+    for (const Text& t : forms_->items(dialog("列表框1"))) out.push_back(utf8(t));
+    return out;
+  }
+  int current() { return get(dialog("列表框1"), Prop::current_item); }
+  void type(const char* text) { forms_->set_text(dialog("编辑框1"), Prop::caption, gb(text)); }
+  void click(const char* button) { driver_->click_button(dialog(button)); }
+  // Opens the dialog from the grid's "添加" label, runs `steps` in it, and
+  // returns once it has closed (the steps close it, or it is closed).
+  void run_dialog(const std::function<void()>& steps) {
+    QTimer::singleShot(0, [&] {
+      steps();
+      if (forms_->window_loaded(kComboItemsWindow_)) forms_->destroy_window(kComboItemsWindow_);
+    });
+    driver_->press(main("添加组合框项目标签"), 2, 2);
+    driver_->release(main("添加组合框项目标签"), 2, 2);
+    EXPECT_FALSE(forms_->window_loaded(kComboItemsWindow_));
+  }
+  static constexpr int kComboItemsWindow_ = properties::kComboItemsWindow;
+};
+
+TEST_F(ComboItemsDialog, InsertDeleteAndConfirm) {
+  const ComponentRef combo = put(K::combo_box, 10, 10, 100, 20);
+  state().design.combo_items = {new_combo_items_entry(1)};
+  set_modes(true, true);
+  select(combo);
+  edit(8, "城市");
+  regenerate();
+  run_dialog([&] {
+    EXPECT_EQ(utf8(forms_->get_text(dialog("组合框名称_标签"), Prop::caption)), "组合框1");
+    EXPECT_EQ(items(), (std::vector<std::string>{"项目"}));
+    EXPECT_EQ(current(), 0);
+    type("北京");
+    click("向前插入_按钮");  // before the current item
+    EXPECT_EQ(items(), (std::vector<std::string>{"北京", "项目"}));
+    EXPECT_EQ(current(), 0);
+    type("上|海");
+    forms_->set_int(dialog("列表框1"), Prop::current_item, 1);
+    click("向后插入_按钮");  // after the last item
+    EXPECT_EQ(items(), (std::vector<std::string>{"北京", "项目", "上｜海"}));
+    EXPECT_EQ(current(), 2);
+    EXPECT_EQ(forms_->get_text(dialog("编辑框1"), Prop::caption), "");
+    forms_->set_int(dialog("列表框1"), Prop::current_item, 1);
+    click("删除项目_按钮");  // the item count of the last insert (2) is current next
+    EXPECT_EQ(items(), (std::vector<std::string>{"北京", "上｜海"}));
+    EXPECT_EQ(current(), 1);
+    click("确定_按钮");
+  });
+  EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|北京|上｜海|")}));
+  // The options carry the combo box's title.
+  EXPECT_TRUE(holds_text(page(), "<组合框 名称=城市 样式=宽度:100px;高度:20px; >\r\n<选项  标题=城市 >\r\n北京\r\n"
+                                 "<选项  标题=城市 >\r\n上｜海\r\n</组合框>"))
+      << utf8(page());
+  EXPECT_TRUE(holds_text(preview(), "<OPTION"));
+  // Opened again, the dialog shows what was stored; closed without "确定"
+  // it stores nothing.
+  const Text before = page();
+  run_dialog([&] {
+    EXPECT_EQ(items(), (std::vector<std::string>{"北京", "上｜海"}));
+    click("删除项目_按钮");
+  });
+  EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|北京|上｜海|")}));
+  EXPECT_EQ(page(), before);
+}
+
+// A pasted combo box has no entry: the list opens empty, inserting before
+// inserts nothing, inserting after adds the first item, and deleting the
+// only item disables inserting before.
+TEST_F(ComboItemsDialog, AComboBoxWithoutItems) {
+  const ComponentRef combo = put(K::combo_box, 10, 10, 100, 20);
+  set_modes(false, true);
+  select(combo);
+  run_dialog([&] {
+    EXPECT_TRUE(items().empty());
+    EXPECT_FALSE(get(dialog("向前插入_按钮"), Prop::disabled));
+    type("甲");
+    click("向前插入_按钮");
+    EXPECT_TRUE(items().empty());
+    type("乙");
+    click("向后插入_按钮");
+    EXPECT_EQ(items(), (std::vector<std::string>{"乙"}));
+    click("删除项目_按钮");
+    EXPECT_TRUE(items().empty());
+    EXPECT_TRUE(get(dialog("向前插入_按钮"), Prop::disabled));
+    click("确定_按钮");
+  });
+  EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|")}));
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

@@ -1,5 +1,5 @@
-// Deleting one component through the menu handler on a page of 1,000
-// components, in both modes with dynamic generation on: the model, the
+// Deleting one component through the menu handler on a page of 100, 1,000
+// and 10,000 components, in both modes with dynamic generation on: the model, the
 // property grid, the removal of its code from the page source written back
 // in place, and the live preview refresh. With the test folder missing the
 // preview file is not written (the page is still read, and in Chinese mode
@@ -21,8 +21,6 @@
 namespace corvane::designer {
 namespace {
 
-constexpr int kComponents = 1000;
-
 struct DeleteProgram {
   DeleteProgram() {
     ensure_bench_application();
@@ -31,7 +29,6 @@ struct DeleteProgram {
     forms = std::make_unique<platform::Forms>(services);
     app::start_program(*forms, gb(run_dir.string()));
     app::set_visible(*forms, app::kDesignerWindowRef, true);
-    testing::place_mixed_components(*forms, kComponents);
     forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
   }
   ~DeleteProgram() {
@@ -41,8 +38,13 @@ struct DeleteProgram {
 
   platform::CodeEditor& editor() { return *forms->editor(app::main_control(*forms, "HTML_代码编辑框")); }
 
-  // The whole page of the mode in the editor; the test folder there or not.
-  void prepare(bool chinese, bool preview) {
+  // A page of `count` components, its whole source of the mode in the
+  // editor; the test folder there or not.
+  void prepare(int count, bool chinese, bool preview) {
+    if (count != components) {
+      lay_out_bench_page(*forms, count);
+      components = count;
+    }
     forms->set_int(app::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
     std::filesystem::create_directories(run_dir / "测试程序");
     regenerate_page_and_preview(*forms);
@@ -60,11 +62,12 @@ struct DeleteProgram {
   std::filesystem::path run_dir;
   platform::ScriptedServices services;
   std::unique_ptr<platform::Forms> forms;
+  int components = -1;
 };
 
 void BM_DeleteComponent(benchmark::State& state) {
   DeleteProgram& p = bench_program<DeleteProgram>();
-  p.prepare(state.range(0) == 1, state.range(1) == 1);
+  p.prepare(static_cast<int>(state.range(0)), state.range(1) == 1, state.range(2) == 1);
   size_t page_bytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -80,8 +83,8 @@ void BM_DeleteComponent(benchmark::State& state) {
   state.counters["page_bytes"] = static_cast<double>(page_bytes);
 }
 BENCHMARK(BM_DeleteComponent)
-    ->ArgNames({"chinese", "preview"})
-    ->ArgsProduct({{1, 0}, {1, 0}})
+    ->ArgNames({"components", "chinese", "preview"})
+    ->ArgsProduct({{100, 1000, 10000}, {1, 0}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
 // The preview's share of a delete while the test folder is missing: the
@@ -90,7 +93,7 @@ BENCHMARK(BM_DeleteComponent)
 // preview:0 less this.
 void BM_PreviewRefreshWithoutFolder(benchmark::State& state) {
   DeleteProgram& p = bench_program<DeleteProgram>();
-  p.prepare(state.range(0) == 1, false);
+  p.prepare(1000, state.range(0) == 1, false);
   for (auto _ : state) benchmark::DoNotOptimize(refresh_live_preview(*p.forms));
 }
 BENCHMARK(BM_PreviewRefreshWithoutFolder)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
-// Picking an event for a button on a page of 1,000 components through the
-// running program, in both modes: the list's item-selected handler reads the
+// Picking an event for a button on a page of 100, 1,000 and 10,000
+// components through the running program, in both modes: the list's item-selected handler reads the
 // page, writes the event's lines into the HTML editor, refills the list and
 // hides the designer window. With dynamic generation off the live preview is
 // not written; with it on the preview refresh is part of the step. The code
@@ -24,8 +24,6 @@
 namespace corvane::designer {
 namespace {
 
-constexpr int kComponents = 1000;
-
 struct EventProgram {
   EventProgram() {
     ensure_bench_application();
@@ -34,7 +32,6 @@ struct EventProgram {
     forms = std::make_unique<platform::Forms>(services);
     app::start_program(*forms, gb(run_dir.string()));
     app::set_visible(*forms, app::kDesignerWindowRef, true);
-    testing::place_mixed_components(*forms, kComponents);
   }
   ~EventProgram() {
     forms.reset();
@@ -43,8 +40,13 @@ struct EventProgram {
 
   platform::CodeEditor& editor() { return *forms->editor(app::main_control(*forms, "HTML_代码编辑框")); }
 
-  // The whole page of the mode in the editor and the middle button selected.
-  void prepare(bool chinese, bool dynamic) {
+  // A page of `count` components, its whole source of the mode in the
+  // editor, and the middle button selected.
+  void prepare(int count, bool chinese, bool dynamic) {
+    if (count != components) {
+      lay_out_bench_page(*forms, count);
+      components = count;
+    }
     forms->set_int(app::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
     forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
     regenerate_page_and_preview(*forms);
@@ -70,13 +72,14 @@ struct EventProgram {
   platform::ScriptedServices services;
   std::unique_ptr<platform::Forms> forms;
   std::string page;
+  int components = -1;
 };
 
 EventProgram& program() { return bench_program<EventProgram>(); }
 
 void BM_PickComponentEvent(benchmark::State& state) {
   EventProgram& p = program();
-  p.prepare(state.range(0) == 1, state.range(1) == 1);
+  p.prepare(static_cast<int>(state.range(0)), state.range(1) == 1, state.range(2) == 1);
   for (auto _ : state) {
     events::on_event_combo_item_selected(*p.forms, 4);
     state.PauseTiming();
@@ -88,14 +91,14 @@ void BM_PickComponentEvent(benchmark::State& state) {
   state.counters["page_bytes"] = static_cast<double>(p.page.size());
 }
 BENCHMARK(BM_PickComponentEvent)
-    ->ArgNames({"chinese", "dynamic"})
-    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->ArgNames({"components", "chinese", "dynamic"})
+    ->ArgsProduct({{100, 1000, 10000}, {1, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // The code step alone: read the page, write the event's lines back.
 void BM_WriteEventCode(benchmark::State& state) {
   EventProgram& p = program();
-  p.prepare(state.range(0) == 1, false);
+  p.prepare(1000, state.range(0) == 1, false);
   ProgramState& s = corvane::state();
   s.event_marks.push_back(s.selected_name + "|4");
   s.event_mark_texts.push_back(gb("√ 单击鼠标"));

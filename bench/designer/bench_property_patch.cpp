@@ -1,8 +1,9 @@
-// Property edits on a page of 1,000 components through the running program,
-// in both modes with dynamic generation on: a label's caption, a table's
-// background colour and a player's media path, each the patch alone (read
-// the editor, patch, write the changed line back), and the caption through
-// the grid's entry with its live preview refresh.
+// Property edits through the running program, in both modes with dynamic
+// generation on: a label's caption, a table's background colour and a
+// player's media path, each the patch alone (read the editor, patch, write
+// the changed line back), and the caption through the grid's entry with its
+// live preview refresh. The caption on pages of 100, 1,000 and 10,000
+// components, the others on 1,000.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -22,8 +23,6 @@
 namespace corvane::designer {
 namespace {
 
-constexpr int kComponents = 1000;
-
 struct PropertyPatchProgram {
   PropertyPatchProgram() {
     ensure_bench_application();
@@ -32,7 +31,6 @@ struct PropertyPatchProgram {
     forms = std::make_unique<platform::Forms>(services);
     app::start_program(*forms, gb(run_dir.string()));
     app::set_visible(*forms, app::kDesignerWindowRef, true);
-    testing::place_mixed_components(*forms, kComponents);
     forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
   }
   ~PropertyPatchProgram() {
@@ -40,8 +38,12 @@ struct PropertyPatchProgram {
     std::filesystem::remove_all(run_dir);
   }
 
-  // The whole page of the mode in the editor.
-  void prepare(bool chinese) {
+  // A page of `count` components, its whole source of the mode in the editor.
+  void prepare(int count, bool chinese) {
+    if (count != components) {
+      lay_out_bench_page(*forms, count);
+      components = count;
+    }
     forms->set_int(app::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
     forms->editor(app::main_control(*forms, "HTML_代码编辑框"))->clear_all();
     regenerate_page_and_preview(*forms);
@@ -56,16 +58,26 @@ struct PropertyPatchProgram {
   std::filesystem::path run_dir;
   platform::ScriptedServices services;
   std::unique_ptr<platform::Forms> forms;
+  int components = -1;
 };
 
 PropertyPatchProgram& program() { return bench_program<PropertyPatchProgram>(); }
 
-bool chinese(const benchmark::State& state) { return state.range(0) == 1; }
+// Arguments: the number of components, then whether in Chinese mode.
+int count_of(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+bool chinese(const benchmark::State& state) { return state.range(1) == 1; }
+
+void components_and_mode(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"components", "chinese"})->ArgsProduct({{100, 1000, 10000}, {1, 0}});
+}
+void mode_at_1000(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"components", "chinese"})->ArgsProduct({{1000}, {1, 0}});
+}
 
 void patch_in_editor(benchmark::State& state, ComponentKind kind, PatchProperty property, const char* a,
                      const char* b) {
   PropertyPatchProgram& p = program();
-  p.prepare(chinese(state));
+  p.prepare(count_of(state), chinese(state));
   const PageMode mode = chinese(state) ? PageMode::chinese : PageMode::english;
   const Text name = code_name(*p.forms, kind, p.middle(kind));
   const PatchRequest requests[] = {{property, gb(a)}, {property, gb(b)}};
@@ -88,20 +100,20 @@ void BM_TableColourInEditor(benchmark::State& s) {
 void BM_PlayerPathInEditor(benchmark::State& s) {
   patch_in_editor(s, ComponentKind::player, PatchProperty::media_path, "影片/第一部.avi", "影片/第 二 部.avi");
 }
-BENCHMARK(BM_LabelCaptionInEditor)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TableColourInEditor)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlayerPathInEditor)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LabelCaptionInEditor)->Apply(components_and_mode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableColourInEditor)->Apply(mode_at_1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayerPathInEditor)->Apply(mode_at_1000)->Unit(benchmark::kMicrosecond);
 
 // The caption through the grid's entry, the live preview refresh included.
 void BM_LabelCaptionWithPreview(benchmark::State& state) {
   PropertyPatchProgram& p = program();
-  p.prepare(chinese(state));
+  p.prepare(count_of(state), chinese(state));
   const ComponentRef label = p.middle(ComponentKind::label);
   const PatchRequest requests[] = {{PatchProperty::caption, gb("欢迎光临")}, {PatchProperty::caption, gb("再见")}};
   size_t i = 0;
   for (auto _ : state) properties::patch_component_source(*p.forms, ComponentKind::label, label, requests[i++ % 2]);
 }
-BENCHMARK(BM_LabelCaptionWithPreview)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelCaptionWithPreview)->Apply(components_and_mode)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvane::designer

@@ -22,21 +22,11 @@ namespace {
 
 using platform::Prop;
 
-struct CompileProgram {
-  CompileProgram() {
-    designer::ensure_bench_application();
-    run_dir = designer::make_bench_run_dir("compile");
-    services.set_screen_size(1280, 800);
-    forms = std::make_unique<platform::Forms>(services);
-    start_program(*forms, gb(run_dir.string()));
-    set_visible(*forms, kDesignerWindowRef, true);
+struct CompileProgram : designer::BenchProgram {
+  CompileProgram() : designer::BenchProgram("compile") {
     forms->set_sub_page_title(main_control(*forms, "项目_高级选择夹"), 0, gb("无标题.QeHTML"));
     forms->set_int(main_control(*forms, "动态代码生成_选择框"), Prop::checked, 1);
     state().current_dialect = "HTML";
-  }
-  ~CompileProgram() {
-    forms.reset();
-    std::filesystem::remove_all(run_dir);
   }
 
   // A Chinese-mode design of `count` components with its whole page in the
@@ -53,9 +43,6 @@ struct CompileProgram {
     components = count;
   }
 
-  std::filesystem::path run_dir;
-  platform::ScriptedServices services;
-  std::unique_ptr<platform::Forms> forms;
   int components = -1;
 };
 

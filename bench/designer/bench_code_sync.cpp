@@ -27,20 +27,10 @@ namespace {
 
 constexpr int kComponents = 1000;
 
-struct CodeSyncProgram {
-  CodeSyncProgram() {
-    ensure_bench_application();
-    run_dir = make_bench_run_dir("code_sync");
-    services.set_screen_size(1280, 800);
-    forms = std::make_unique<platform::Forms>(services);
-    app::start_program(*forms, gb(run_dir.string()));
-    app::set_visible(*forms, app::kDesignerWindowRef, true);
+struct CodeSyncProgram : BenchProgram {
+  CodeSyncProgram() : BenchProgram("code_sync") {
     testing::place_mixed_components(*forms, kComponents);
     forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
-  }
-  ~CodeSyncProgram() {
-    forms.reset();
-    std::filesystem::remove_all(run_dir);
   }
 
   // The whole page of the mode in the editor, and a label from the middle
@@ -65,9 +55,6 @@ struct CodeSyncProgram {
     forms->set_grid_cell(app::main_control(*forms, "高级表格1"), 2, 1, std::to_string(left()));
   }
 
-  std::filesystem::path run_dir;
-  platform::ScriptedServices services;
-  std::unique_ptr<platform::Forms> forms;
   ComponentRef label;
 };
 

@@ -21,19 +21,9 @@
 namespace corvane::designer {
 namespace {
 
-struct DeleteProgram {
-  DeleteProgram() {
-    ensure_bench_application();
-    run_dir = make_bench_run_dir("delete");
-    services.set_screen_size(1280, 800);
-    forms = std::make_unique<platform::Forms>(services);
-    app::start_program(*forms, gb(run_dir.string()));
-    app::set_visible(*forms, app::kDesignerWindowRef, true);
+struct DeleteProgram : BenchProgram {
+  DeleteProgram() : BenchProgram("delete") {
     forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
-  }
-  ~DeleteProgram() {
-    forms.reset();
-    std::filesystem::remove_all(run_dir);
   }
 
   platform::CodeEditor& editor() { return *forms->editor(app::main_control(*forms, "HTML_代码编辑框")); }
@@ -59,9 +49,6 @@ struct DeleteProgram {
     insert_placed_component_code(*forms, ComponentKind::button, page_source_name(*forms, ComponentKind::button, ref));
   }
 
-  std::filesystem::path run_dir;
-  platform::ScriptedServices services;
-  std::unique_ptr<platform::Forms> forms;
   int components = -1;
 };
 

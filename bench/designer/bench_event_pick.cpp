@@ -24,19 +24,8 @@
 namespace corvane::designer {
 namespace {
 
-struct EventProgram {
-  EventProgram() {
-    ensure_bench_application();
-    run_dir = make_bench_run_dir("event_pick");
-    services.set_screen_size(1280, 800);
-    forms = std::make_unique<platform::Forms>(services);
-    app::start_program(*forms, gb(run_dir.string()));
-    app::set_visible(*forms, app::kDesignerWindowRef, true);
-  }
-  ~EventProgram() {
-    forms.reset();
-    std::filesystem::remove_all(run_dir);
-  }
+struct EventProgram : BenchProgram {
+  EventProgram() : BenchProgram("event_pick") {}
 
   platform::CodeEditor& editor() { return *forms->editor(app::main_control(*forms, "HTML_代码编辑框")); }
 
@@ -68,9 +57,6 @@ struct EventProgram {
     events::list_events(*forms, ComponentKind::button);
   }
 
-  std::filesystem::path run_dir;
-  platform::ScriptedServices services;
-  std::unique_ptr<platform::Forms> forms;
   std::string page;
   int components = -1;
 };

@@ -27,22 +27,12 @@ namespace {
 constexpr int kComponents = 1000;
 constexpr int kWidthRow = 4;
 
-struct GridEditProgram {
-  GridEditProgram() {
-    ensure_bench_application();
-    run_dir = make_bench_run_dir("grid_edit");
-    services.set_screen_size(1280, 800);
-    forms = std::make_unique<platform::Forms>(services);
-    app::start_program(*forms, gb(run_dir.string()));
-    app::set_visible(*forms, app::kDesignerWindowRef, true);
+struct GridEditProgram : BenchProgram {
+  GridEditProgram() : BenchProgram("grid_edit") {
     testing::place_mixed_components(*forms, kComponents);
     const auto& edit_boxes = state().design.components_of(ComponentKind::edit_box);
     edit_box = edit_boxes[edit_boxes.size() / 2];
     properties::fill_properties(*forms, ComponentKind::edit_box, edit_box);
-  }
-  ~GridEditProgram() {
-    forms.reset();
-    std::filesystem::remove_all(run_dir);
   }
 
   void set_switches(bool dynamic, bool chinese) {
@@ -64,9 +54,6 @@ struct GridEditProgram {
     return w;
   }
 
-  std::filesystem::path run_dir;
-  platform::ScriptedServices services;
-  std::unique_ptr<platform::Forms> forms;
   ComponentRef edit_box;
   size_t typed = 0;
 };

@@ -22,19 +22,9 @@
 namespace corvane::designer {
 namespace {
 
-struct PlacementProgram {
-  PlacementProgram() {
-    ensure_bench_application();
-    run_dir = make_bench_run_dir("placement");
-    services.set_screen_size(1280, 800);
-    forms = std::make_unique<platform::Forms>(services);
-    app::start_program(*forms, gb(run_dir.string()));
-    app::set_visible(*forms, app::kDesignerWindowRef, true);
+struct PlacementProgram : BenchProgram {
+  PlacementProgram() : BenchProgram("placement") {
     forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
-  }
-  ~PlacementProgram() {
-    forms.reset();
-    std::filesystem::remove_all(run_dir);
   }
 
   // A page of `count` components, its whole source of the mode in the
@@ -70,9 +60,6 @@ struct PlacementProgram {
     editor.text();
   }
 
-  std::filesystem::path run_dir;
-  platform::ScriptedServices services;
-  std::unique_ptr<platform::Forms> forms;
   std::string page;
   int components = -1;
 };

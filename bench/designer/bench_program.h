@@ -18,6 +18,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "app/program.h"
+#include "app/ui.h"
+#include "common/text.h"
 #include "designer/clear_surface.h"
 #include "designer/preview_design.h"
 #include "model/program_state.h"
@@ -78,6 +81,29 @@ inline std::filesystem::path make_bench_run_dir(std::string_view tag) {
   std::filesystem::create_directories(dir / "测试程序");
   return dir;
 }
+
+// A started program with its designer window shown, in a run directory of
+// its own that goes with it. Benchmarks derive their programs from it.
+struct BenchProgram {
+  explicit BenchProgram(std::string_view tag) {
+    ensure_bench_application();
+    run_dir = make_bench_run_dir(tag);
+    services.set_screen_size(1280, 800);
+    forms = std::make_unique<platform::Forms>(services);
+    app::start_program(*forms, gb(run_dir.string()));
+    app::set_visible(*forms, app::kDesignerWindowRef, true);
+  }
+  ~BenchProgram() {
+    forms.reset();
+    std::filesystem::remove_all(run_dir);
+  }
+  BenchProgram(const BenchProgram&) = delete;
+  BenchProgram& operator=(const BenchProgram&) = delete;
+
+  std::filesystem::path run_dir;
+  platform::ScriptedServices services;
+  std::unique_ptr<platform::Forms> forms;
+};
 
 // Opens a new HTML page as the user does ("新建(&X)", then the start page's
 // HTML picture), so that the start page no longer covers the canvas.

@@ -23,19 +23,9 @@
 namespace corvane::designer {
 namespace {
 
-struct PropertyPatchProgram {
-  PropertyPatchProgram() {
-    ensure_bench_application();
-    run_dir = make_bench_run_dir("property_patch");
-    services.set_screen_size(1280, 800);
-    forms = std::make_unique<platform::Forms>(services);
-    app::start_program(*forms, gb(run_dir.string()));
-    app::set_visible(*forms, app::kDesignerWindowRef, true);
+struct PropertyPatchProgram : BenchProgram {
+  PropertyPatchProgram() : BenchProgram("property_patch") {
     forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
-  }
-  ~PropertyPatchProgram() {
-    forms.reset();
-    std::filesystem::remove_all(run_dir);
   }
 
   // A page of `count` components, its whole source of the mode in the editor.
@@ -55,9 +45,6 @@ struct PropertyPatchProgram {
     return list[list.size() / 2];
   }
 
-  std::filesystem::path run_dir;
-  platform::ScriptedServices services;
-  std::unique_ptr<platform::Forms> forms;
   int components = -1;
 };
 

@@ -22,22 +22,11 @@
 namespace corvane::designer {
 namespace {
 
-struct SurfaceProgram {
-  SurfaceProgram() {
-    ensure_bench_application();
-    run_dir = make_bench_run_dir("surface");
-    services.set_screen_size(1280, 800);
-    forms = std::make_unique<platform::Forms>(services);
-    app::start_program(*forms, gb(run_dir.string()));
-    app::set_visible(*forms, app::kDesignerWindowRef, true);
+struct SurfaceProgram : BenchProgram {
+  SurfaceProgram() : BenchProgram("surface") {
     forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
     driver = std::make_unique<platform::TestDriver>(*forms);
     open_new_html_page(*forms, *driver);
-  }
-  ~SurfaceProgram() {
-    driver.reset();
-    forms.reset();
-    std::filesystem::remove_all(run_dir);
   }
 
   // A page of `count` components with its whole source in the editor.
@@ -58,9 +47,6 @@ struct SurfaceProgram {
 
   void settle() { settle_bench_events(services); }
 
-  std::filesystem::path run_dir;
-  platform::ScriptedServices services;
-  std::unique_ptr<platform::Forms> forms;
   std::unique_ptr<platform::TestDriver> driver;
   int components = -1;
 };

@@ -26,20 +26,10 @@ namespace {
 
 using platform::Prop;
 
-struct DocumentProgram {
-  DocumentProgram() {
-    designer::ensure_bench_application();
-    run_dir = designer::make_bench_run_dir("design_file");
-    services.set_screen_size(1280, 800);
-    forms = std::make_unique<platform::Forms>(services);
-    app::start_program(*forms, gb(run_dir.string()));
-    app::set_visible(*forms, app::kDesignerWindowRef, true);
+struct DocumentProgram : designer::BenchProgram {
+  DocumentProgram() : designer::BenchProgram("design_file") {
     forms->set_sub_page_title(app::main_control(*forms, "项目_高级选择夹"), 0, gb("无标题.QeHTML"));
     forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), Prop::checked, 1);
-  }
-  ~DocumentProgram() {
-    forms.reset();
-    std::filesystem::remove_all(run_dir);
   }
 
   // A design of `count` components with contents, its whole page in the
@@ -59,9 +49,6 @@ struct DocumentProgram {
 
   Text design_path() const { return gb((run_dir / "无标题.QeHTML").string()); }
 
-  std::filesystem::path run_dir;
-  platform::ScriptedServices services;
-  std::unique_ptr<platform::Forms> forms;
   int components = -1;
 };
 

@@ -272,8 +272,9 @@ void write_players(Run& run, const std::vector<Text>& records, bool events) {
   write_each_record(run, ComponentKind::player, records, events,
                     [&run](const RecordFields& f, size_t, const Text& attributes) {
     run.body += GB("<多媒体  ") + f[5] + "  " + f[6] + GB("  路径=") + attribute_text(field_less(f[8], 6), true) +
-                " " + attribute_field_text(f[9]) + "  " + attribute_field_text(f[10]) + " " + f[11] + " " + f[12] + " " + f[13] + " " + f[14] +
-                attributes + " >\r\n";
+                " " + attribute_field_text(f[9]) + "  " + attribute_field_text(f[10]) + " " + f[11] + " " + f[12] + " " + f[13];
+    if (writes_player_hidden(f[14])) run.body += " " + f[14];
+    run.body += attributes + " >\r\n";
     run.body += GB("</多媒体>");
     run.body += kCrLf;
   });

@@ -134,8 +134,9 @@ void player_element(const ElementInput& in, Text& out) {
   out += "<EMBED " + p[5] + " " + p[6] + "  src=";
   out += attribute_text(field_less(p[8], 5), true);
   out += " " + attribute_field_text(p[9]) + "  " + attribute_field_text(p[10]) + " controls=" + Text(player_controls_value(p[11])) +
-         " autostart=" + Text(truth_word(p[12])) + " loop=" + Text(truth_word(p[13])) +
-         " hidden=" + Text(truth_word(p[14])) + in.attributes + " >\r\n</EMBED>\r\n";
+         " autostart=" + Text(truth_word(p[12])) + " loop=" + Text(truth_word(p[13]));
+  if (writes_player_hidden(p[14])) out += " hidden=true";
+  out += in.attributes + " >\r\n</EMBED>\r\n";
 }
 
 void table_element(const ElementInput& in, Text& out) {

@@ -184,9 +184,13 @@ Text player_body(const BodySource& s) {
     body += attribute_field_text(s.field(9));
     body += "  ";
     body += attribute_field_text(s.field(10));
-    for (int n = 11; n <= 14; ++n) {
+    for (int n = 11; n <= 13; ++n) {
       body += ' ';
       body += s.field(n);
+    }
+    if (writes_player_hidden(s.field(14))) {
+      body += ' ';
+      body += s.field(14);
     }
     body += " >\r\n";
     body += GB("</多媒体>\r\n");
@@ -207,8 +211,7 @@ Text player_body(const BodySource& s) {
     body += truth_word(s.field(12));
     body += " loop=";
     body += truth_word(s.field(13));
-    body += " hidden=";
-    body += truth_word(s.field(14));
+    if (writes_player_hidden(s.field(14))) body += " hidden=true";
     body += " >\r\n";
     body += "</EMBED>\r\n";
   }

@@ -174,6 +174,7 @@ enum class Edit {
   picture_link,   // a picture box's link: edited, wrapped around its picture, or dropped
   button_type,    // a button's input lines rebuilt, its form line inserted or dropped
   input_mode,     // an edit box's input line and text area switched
+  flag,           // an attribute present only while true: set or inserted, or dropped
 };
 
 struct Row {
@@ -338,8 +339,8 @@ const KindTable& kind_table(ComponentKind kind) {
          tag_row(PatchProperty::autostart, "自动播放", media, lit("自动播放=", "autostart="), Term::attribute,
                  ValueForm::truth),
          tag_row(PatchProperty::loop, "循环播放", media, lit("循环播放=", "loop="), Term::attribute, ValueForm::truth),
-         tag_row(PatchProperty::hidden, "隐藏画面", media, lit("隐藏画面=", "hidden="), Term::attribute,
-                 ValueForm::truth)});
+         {PatchProperty::hidden, "隐藏画面", Edit::flag, media, lit("隐藏画面=", "hidden="), Term::attribute,
+          ValueForm::truth}});
 
     KindTable& text_box = at(ComponentKind::text_box);
     const Literal font = lit("<设置文字 ", "<FONT ");
@@ -670,6 +671,58 @@ bool edit_button_type(const Call& c) {
   return true;
 }
 
+// A player's hidden attribute hides it whatever its value, so it stands
+// only while true. True sets the value where the key stands, or inserts the
+// attribute as the generators write it: after the loop attribute (before
+// any event attributes), else after the tag's name, Chinese after two
+// blanks. False drops the key, its value and the blanks before it, which
+// leaves an older page as the generators write it today; a page without
+// the attribute keeps its text.
+bool edit_flag(const Call& c) {
+  const std::optional<Text> word = choice_word(c.raw, c.mode, {{"真", "true"}, {"假", "false"}});
+  if (!word) return false;
+  const bool on = *word == (c.chinese() ? GB("真") : Text("true"));
+  static const Literal after = lit("循环播放=", "loop=");
+  const Views keys = c.keys(), markers = c.row.marker.in(c.mode);
+  int first_marker = -1;
+  bool has_key = false;
+  c.for_block_lines(markers, [&](int i) {
+    if (first_marker < 0) first_marker = i;
+    const std::string_view line = c.lines[i];
+    const std::optional<KeyAt> k = find_key(line, keys);
+    if (!k) return;
+    has_key = true;
+    if (on) {
+      c.edit_line(i);
+      return;
+    }
+    const size_t end = value_end(line, k->at + k->key.size(), c.row.term);
+    if (end == std::string_view::npos) return;
+    size_t from = k->at;
+    while (from > 0 && line[from - 1] == ' ') --from;
+    Text out(line.substr(0, from));
+    out.append(line.substr(end));
+    c.patch.set_line(c.lines, i, out);
+  });
+  if (!on || has_key || first_marker < 0) return true;
+  const std::string_view line = c.lines[first_marker];
+  size_t at = std::string_view::npos;
+  if (const std::optional<KeyAt> loop = find_key(line, after.in(c.mode)))
+    at = value_end(line, loop->at + loop->key.size(), Term::attribute);
+  if (at == std::string_view::npos) {
+    const std::optional<KeyAt> tag = find_key(line, markers);
+    if (!tag) return true;
+    at = tag->at + trim_spaces_view(tag->key).size();
+  }
+  Text out(line.substr(0, at));
+  out += c.chinese() ? "  " : " ";
+  out += c.row.key.written(c.mode);
+  out += c.value;
+  out.append(line.substr(at));
+  c.patch.set_line(c.lines, first_marker, out);
+  return true;
+}
+
 bool run_edit(const Call& c) {
   switch (c.row.edit) {
     case Edit::key: return edit_keys(c);
@@ -680,6 +733,7 @@ bool run_edit(const Call& c) {
     case Edit::picture_link: return edit_picture_link(c);
     case Edit::button_type: return edit_button_type(c);
     case Edit::input_mode: return edit_input_mode(c);
+    case Edit::flag: return edit_flag(c);
   }
   return false;
 }

@@ -57,7 +57,7 @@ enum class PatchProperty {
   control_style,        // "风格": "正常面板", "较小面板", "播放按钮", ...
   autostart,            // "自动播放": "真" or "假"
   loop,                 // "循环播放": "真" or "假"
-  hidden,               // "隐藏画面": "真" or "假"
+  hidden,               // "隐藏画面": "真" or "假"; the attribute stands only while true
   text_colour,          // "颜色" of a text box
   font_face,            // "字体"
   font_size,            // "大小"

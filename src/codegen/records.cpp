@@ -78,6 +78,8 @@ std::string_view player_controls_value(std::string_view style_field) {
 
 std::string_view truth_word(std::string_view field) { return holds(field, GB("真")) ? "true" : "false"; }
 
+bool writes_player_hidden(std::string_view hidden_field) { return holds(hidden_field, GB("真")); }
+
 Text RecordFields::handler_name() const {
   const Text& first = (*this)[1];
   const int at = search_text(first, "|");

@@ -75,6 +75,11 @@ std::string_view player_controls_value(std::string_view style_field);
 // "true" when a field's value holds "真", else "false".
 std::string_view truth_word(std::string_view field);
 
+// Whether a player's code carries its hidden attribute: only when its
+// "隐藏画面" field holds "真", as a browser hides an EMBED that has the
+// attribute at all, whatever its value.
+bool writes_player_hidden(std::string_view hidden_field);
+
 // The fields of one code record, numbered from 1 as above; a field the
 // record lacks reads empty.
 class RecordFields {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codegen/design_fixture.h"
+#include "codegen/property_patch.h"
 #include "translate/html_translator.h"
 
 namespace corvane {
@@ -165,11 +166,11 @@ const KindCase kKindCases[] = {
     {ComponentKind::player, EN, "播放器1",
      "<STYLE>\r\n#播放器1 {\r\nposition:absolute;\r\nleft:17px; top:27px;\r\n }\r\n</STYLE>\r\n",
      "<DIV id=播放器1>\r\n<EMBED  width=200  height=100  src=\"媒体地址\"  starttime=1   volume=20"
-     " controls=console autostart=true loop=false hidden=false >\r\n</EMBED>\r\n</DIV>\r\n"},
+     " controls=console autostart=true loop=false >\r\n</EMBED>\r\n</DIV>\r\n"},
     {ComponentKind::player, CN, "播放器1",
      "<样式表>\r\n#播放器1 {\r\n定位:绝对定位;\r\n左边:17px; 上边:27px;\r\n }\r\n</样式表>\r\n",
      "<定义元素 身份=播放器1>\r\n<多媒体   宽度=200   高度=100  路径=\"媒体地址\"  开始时间=1   音量=20"
-     "  风格=正常面板  自动播放=真  循环播放=假  隐藏画面=假 >\r\n</多媒体>\r\n</定义元素>\r\n"},
+     "  风格=正常面板  自动播放=真  循环播放=假 >\r\n</多媒体>\r\n</定义元素>\r\n"},
     {ComponentKind::text_box, EN, "文本框1",
      "<STYLE>\r\n#文本框1 {\r\nposition:absolute;\r\nleft:18px; top:28px; width:150px; height:60px;\r\n"
      " }\r\n</STYLE>\r\n",
@@ -535,6 +536,30 @@ TEST_F(Insertion, PlayerStyles) {
   EXPECT_NE(inserted(ComponentKind::player, CN, "播放器1", page_of(CN))
                 .find("  风格=大面板  自动播放=假  循环播放=真  隐藏画面=真 >\r\n"),
             std::string::npos);
+}
+
+// A browser hides a player that carries "hidden" whatever its value, so a
+// shown player's code has none; the grid's edit of 隐藏画面 gives the code the
+// inserter writes for the new value, and back.
+TEST_F(Insertion, APlayerCarriesItsHiddenAttributeOnlyWhileHiddenAndTheGridEditAgrees) {
+  place(ComponentKind::player, box(1, 1, 200, 100));
+  for (PageMode mode : {EN, CN}) {
+    SCOPED_TRACE(mode == CN ? "Chinese" : "English");
+    edit_record(ComponentKind::player, "|真|假|真", "|真|假|假");
+    const std::string shown = inserted(ComponentKind::player, mode, "播放器1", page_of(mode));
+    EXPECT_EQ(shown.find(mode == CN ? "隐藏画面" : "hidden"), std::string::npos);
+    edit_record(ComponentKind::player, "|真|假|假", "|真|假|真");
+    const std::string hidden = inserted(ComponentKind::player, mode, "播放器1", page_of(mode));
+    EXPECT_NE(hidden.find(mode == CN ? "循环播放=假  隐藏画面=真 >" : "loop=false hidden=true >"), std::string::npos);
+    auto edit = [mode](const std::string& page, const char* value) {
+      const Text text = gb(page);
+      const PageLines lines(text);
+      return utf8(apply_patch(lines, patch_component_property(lines, ComponentKind::player, mode, gb("播放器1"),
+                                                              {PatchProperty::hidden, gb(value)})));
+    };
+    EXPECT_EQ(edit(shown, "真"), hidden);
+    EXPECT_EQ(edit(hidden, "假"), shown);
+  }
 }
 
 TEST_F(Insertion, TextBoxColourAndLines) {

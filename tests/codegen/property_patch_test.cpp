@@ -69,8 +69,8 @@ constexpr const char* kCnSubmit =
     "<输入域 类型=提交按钮 标题=提交 样式=宽度:80px;高度:30px; 单击鼠标=\"按钮1()\"; 鼠标移入=\"按钮1()\"; >";
 constexpr const char* kCnArea = "<文字区块  行数=3 列数=20 样式=宽度:200px;高度:60px; 获得焦点=\"编辑框3()\"; >";
 constexpr const char* kCnMedia =
-    "<多媒体   宽度=80   高度=40  路径=\"媒体地址\"  开始时间=1   音量=20  风格=正常面板  自动播放=真  循环播放=假  "
-    "隐藏画面=假 单击鼠标=\"播放器1()\"; >";
+    "<多媒体   宽度=80   高度=40  路径=\"媒体地址\"  开始时间=1   音量=20  风格=正常面板  自动播放=真  循环播放=假 "
+    "单击鼠标=\"播放器1()\"; >";
 constexpr const char* kCnFont = "<设置文字  颜色=#FF0000  字体=宋体 大小=3 单击鼠标=\"文本框1()\"; >";
 constexpr const char* kCnTable =
     "<表格  宽度=300  高度=60  边框=1   间距=1  距离=1  边框颜色=#0000FF  左上颜色=#000000  右下颜色=#000000  "
@@ -120,7 +120,7 @@ TEST(PropertyPatch, EveryPropertyOfEveryKindIsEditedInPlaceInAChinesePage) {
           {K::player, "播放器1", P::control_style, "播放按钮", kCnMedia, "风格=正常面板", "风格=播放按钮"},
           {K::player, "播放器1", P::autostart, "假", kCnMedia, "自动播放=真", "自动播放=假"},
           {K::player, "播放器1", P::loop, "真", kCnMedia, "循环播放=假", "循环播放=真"},
-          {K::player, "播放器1", P::hidden, "真", kCnMedia, "隐藏画面=假", "隐藏画面=真"},
+          {K::player, "播放器1", P::hidden, "真", kCnMedia, "循环播放=假 ", "循环播放=假  隐藏画面=真 "},
           {K::text_box, "文本框1", P::width, "201", "左边:10px; 上边:240px; 宽度:200px; 高度:80px;", "宽度:200",
            "宽度:201"},
           {K::text_box, "文本框1", P::text_colour, "#00FF00", kCnFont, "颜色=#FF0000", "颜色=#00FF00"},
@@ -150,7 +150,7 @@ constexpr const char* kEnArea =
 constexpr const char* kEnImage = "<IMG  width=100  height=80  alt=XXX  src=\"XXX\" onclick=\"图片框1()\"; >";
 constexpr const char* kEnMedia =
     "<EMBED  width=200  height=100  src=\"媒体地址\"  starttime=1   volume=20 controls=console autostart=true "
-    "loop=false hidden=false >";
+    "loop=false >";
 constexpr const char* kEnFont = "<FONT  color=#000000  face=默认 size=默认 ondblclick=\"文本框2()\"; >";
 constexpr const char* kEnTable =
     "<TABLE  width=100  height=60  border=2   cellspacing=0  framespacing=0  bordercolor=#000000  "
@@ -198,7 +198,7 @@ TEST(PropertyPatch, EveryPropertyOfEveryKindIsEditedInPlaceInAnEnglishPage) {
           {K::player, "播放器1", P::control_style, "停止按钮", kEnMedia, "controls=console", "controls=stopbutton"},
           {K::player, "播放器1", P::autostart, "假", kEnMedia, "autostart=true", "autostart=false"},
           {K::player, "播放器1", P::loop, "真", kEnMedia, "loop=false", "loop=true"},
-          {K::player, "播放器1", P::hidden, "真", kEnMedia, "hidden=false", "hidden=true"},
+          {K::player, "播放器1", P::hidden, "真", kEnMedia, "loop=false >", "loop=false hidden=true >"},
           // An empty old value ends at the blank right after the key.
           {K::player, "播放器3", P::control_style, "正常面板",
            "<EMBED  width=200  height=40  src=\"b.wav\"  starttime=0   volume=50 controls= autostart=false "
@@ -430,6 +430,56 @@ TEST(PropertyPatch, AChoiceWordIsWrittenInThePagesLanguageAndAnyOtherWordChanges
        button_page("确定").c_str(), nullptr},
       {"no button type", kEn, K::button, "按钮1", P::button_type, "图片按钮", button_page("确定").c_str(), nullptr},
       {"no input mode", kCn, K::edit_box, "编辑框1", P::input_mode, "两行输入", "#编辑框1 { }¶\n", nullptr},
+  });
+}
+
+// A player's hidden attribute hides it whatever its value, so it stands only
+// while true: in pages the generators write today (none for a shown player)
+// and in older pages that carry it with the false word.
+TEST(PropertyPatch, APlayersHiddenAttributeStandsOnlyWhileTrue) {
+  auto en = [](const char* attributes) {
+    return "#播放器1 { }¶\n<DIV id=播放器1>¶\n<EMBED  width=200 autostart=true loop=false" + std::string(attributes) +
+           " >¶\n</EMBED>¶\n</DIV>¶\n";
+  };
+  auto cn = [](const char* attributes) {
+    return "#播放器1 { }¶\n<定义元素 身份=播放器1>¶\n<多媒体   宽度=200  自动播放=真  循环播放=假" +
+           std::string(attributes) + " >¶\n</多媒体>¶\n</定义元素>¶\n";
+  };
+  const std::string en_old_false = en(" hidden=false"), en_true = en(" hidden=true"), en_none = en("");
+  const std::string en_events = en(" onclick=\"播放器1()\";"), en_events_true = en(" hidden=true onclick=\"播放器1()\";");
+  const std::string cn_old_false = cn("  隐藏画面=假"), cn_true = cn("  隐藏画面=真"), cn_none = cn("");
+  const std::string cn_events = cn(" 单击鼠标=\"播放器1()\";"), cn_events_true = cn("  隐藏画面=真 单击鼠标=\"播放器1()\";");
+  const char* en_bare = "#播放器1 { }¶\n<DIV id=播放器1>¶\n<EMBED src=a.wav >¶\n</DIV>¶\n";
+  expect_page_cases({
+      {"old page: true replaces the false word", kEn, K::player, "播放器1", P::hidden, "真", en_old_false.c_str(),
+       en_true.c_str()},
+      {"old page: false drops the attribute", kEn, K::player, "播放器1", P::hidden, "假", en_old_false.c_str(),
+       en_none.c_str()},
+      {"an English false word drops it too", kEn, K::player, "播放器1", P::hidden, "false", en_true.c_str(),
+       en_none.c_str()},
+      {"new page: true inserts it after loop", kEn, K::player, "播放器1", P::hidden, "真", en_none.c_str(),
+       en_true.c_str()},
+      {"new page: false changes nothing", kEn, K::player, "播放器1", P::hidden, "假", en_none.c_str(),
+       en_none.c_str()},
+      {"inserted before the event attributes", kEn, K::player, "播放器1", P::hidden, "true", en_events.c_str(),
+       en_events_true.c_str()},
+      {"without loop, after the tag's name", kEn, K::player, "播放器1", P::hidden, "真", en_bare,
+       "#播放器1 { }¶\n<DIV id=播放器1>¶\n<EMBED hidden=true src=a.wav >¶\n</DIV>¶\n"},
+      {"no truth word", kEn, K::player, "播放器1", P::hidden, "也许", en_old_false.c_str(), nullptr},
+      {"Chinese old page: true", kCn, K::player, "播放器1", P::hidden, "真", cn_old_false.c_str(),
+       cn_true.c_str()},
+      {"Chinese old page: false", kCn, K::player, "播放器1", P::hidden, "假", cn_old_false.c_str(), cn_none.c_str()},
+      {"Chinese new page: true", kCn, K::player, "播放器1", P::hidden, "真", cn_none.c_str(), cn_true.c_str()},
+      {"Chinese new page: false", kCn, K::player, "播放器1", P::hidden, "假", cn_none.c_str(), cn_none.c_str()},
+      {"Chinese, before the event attributes", kCn, K::player, "播放器1", P::hidden, "真", cn_events.c_str(),
+       cn_events_true.c_str()},
+      {"Chinese mode: an English page's false attribute dropped", kCn, K::player, "播放器1", P::hidden, "假",
+       en_old_false.c_str(), en_none.c_str()},
+      {"Chinese mode: inserted in its own words in an English page", kCn, K::player, "播放器1", P::hidden, "真",
+       en_none.c_str(), en("  隐藏画面=真").c_str()},
+      {"an old value with no end stays", kEn, K::player, "播放器1", P::hidden, "假",
+       "#播放器1 { }¶\n<DIV id=播放器1>¶\n<EMBED loop=false hidden=\"false¶\n</DIV>¶\n",
+       "#播放器1 { }¶\n<DIV id=播放器1>¶\n<EMBED loop=false hidden=\"false¶\n</DIV>¶\n"},
   });
 }
 

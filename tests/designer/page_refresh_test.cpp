@@ -143,9 +143,10 @@ TEST_F(PreviewTest, EnglishFixturePageStandsInTheEngineWhereTheDesignSays) {
 
   // Position from the component's DIV; size from the box that the page
   // sizes, as laid out: the DIV itself where its style rule carries width
-  // and height, otherwise the element inside it. A player's EMBED carries a
-  // "hidden" attribute (hidden=false too), which the engine's own style
-  // sheet collapses to nothing: its size is the one its attributes declare.
+  // and height, otherwise the element inside it. A hidden player's EMBED
+  // carries the "hidden" attribute, which the engine's own style sheet
+  // collapses to nothing: its size is the one its attributes declare. Any
+  // other player is laid out at its design size.
   const char* script = R"JS(
     ((id, how) => {
       const div = document.getElementById(id);
@@ -153,7 +154,7 @@ TEST_F(PreviewTest, EnglishFixturePageStandsInTheEngineWhereTheDesignSays) {
       const sized = how == 'own' ? div : div.querySelector('input,textarea,select,img,embed,table');
       if (!sized) return 'no element';
       const r = div.getBoundingClientRect();
-      if (how == 'declared') return [r.left, r.top, sized.width, sized.height].join(' ');
+      if (how == 'player' && sized.hasAttribute('hidden')) return [r.left, r.top, sized.width, sized.height].join(' ');
       const cs = getComputedStyle(sized);
       return [r.left, r.top, parseFloat(cs.width), parseFloat(cs.height)].join(' ');
     })('%ID%', '%HOW%'))JS";
@@ -177,7 +178,7 @@ TEST_F(PreviewTest, EnglishFixturePageStandsInTheEngineWhereTheDesignSays) {
       const bool own = kind == ComponentKind::label || kind == ComponentKind::radio_button ||
                        kind == ComponentKind::check_box || kind == ComponentKind::text_box ||
                        kind == ComponentKind::rectangle_bar;
-      const char* how = own ? "own" : kind == ComponentKind::player ? "declared" : "laid out";
+      const char* how = own ? "own" : kind == ComponentKind::player ? "player" : "laid out";
       std::string js = script;
       js.replace(js.find("%ID%"), 4, utf8(id));
       js.replace(js.find("%HOW%"), 5, how);

@@ -147,10 +147,10 @@ class Placement : public ProgramTest {
       case ComponentKind::player:
         body = cn ? "<多媒体   宽度=" + w + "   高度=" + h +
                         "  路径=\"媒体地址\"  开始时间=1   音量=20  风格=正常面板  自动播放=真  循环播放=假"
-                        "  隐藏画面=假 >\r\n</多媒体>\r\n"
+                        " >\r\n</多媒体>\r\n"
                   : "<EMBED  width=" + w + "  height=" + h +
                         "  src=\"媒体地址\"  starttime=1   volume=20 controls=console autostart=true"
-                        " loop=false hidden=false >\r\n</EMBED>\r\n";
+                        " loop=false >\r\n</EMBED>\r\n";
         break;
       case ComponentKind::text_box:
         body = cn ? "<设置文字  颜色=#000000  字体=默认 大小=默认 >\r\n</设置文字>\r\n"

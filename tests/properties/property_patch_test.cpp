@@ -11,6 +11,7 @@
 #include "designer/page_refresh.h"
 #include "designer/surface_fixture.h"
 #include "platform/editor/code_editor.h"
+#include "platform/editor/web_browser.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -82,6 +83,36 @@ TEST_F(PropertyPatchProgram, ACaptionAColourAndAPathReachThePageSourceAndThePrev
     EXPECT_EQ(chinese, shown != after);
     for (const char* text : {"\r\n欢迎 光临\r\n", "bgcolor=#123456", "src=\"影片/第 一.avi\""})
       EXPECT_GT(search_text(shown, gb(text)), 0) << text << " " << chinese;
+  }
+}
+
+// A browser hides an EMBED that carries "hidden" whatever its value: a
+// player shown in the design has none and is laid out at its size in the
+// preview; the grid's 隐藏画面 adds and drops the attribute.
+TEST_F(PropertyPatchProgram, APlayerIsShownInThePreviewUntilTheGridHidesIt) {
+  const ComponentRef player = put(K::player, 10, 10, 200, 60);
+  platform::WebBrowser& browser = *forms_->browser(main("实时运行网页_超文本浏览框"));
+  auto embed_size = [&browser] {
+    EXPECT_TRUE(browser.wait_until_loaded());
+    return browser
+        .run_script_sync("(() => { const r = document.querySelector('embed').getBoundingClientRect();"
+                         " return [r.width, r.height].join(' '); })()")
+        .value_or("(no answer)");
+  };
+  for (const bool chinese : {true, false}) {
+    SCOPED_TRACE(chinese ? "Chinese" : "English");
+    set_modes(true, chinese);
+    const Text shown = regenerate();
+    EXPECT_FALSE(holds(shown, gb(chinese ? "隐藏画面" : "hidden")));
+    EXPECT_EQ(embed_size(), "200 60");
+
+    patch_component_source(*forms_, K::player, player, {P::hidden, gb("真")});
+    EXPECT_TRUE(holds(page(), gb(chinese ? "循环播放=假  隐藏画面=真 >" : "loop=false hidden=true >")));
+    EXPECT_EQ(embed_size(), "0 0");
+
+    patch_component_source(*forms_, K::player, player, {P::hidden, gb("假")});
+    EXPECT_EQ(utf8(page()), utf8(shown));
+    EXPECT_EQ(embed_size(), "200 60");
   }
 }
 

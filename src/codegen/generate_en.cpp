@@ -67,12 +67,9 @@ void button_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
   const Text sizes = size_declaration(p[6]) + size_declaration(p[7]);
   const Text caption = attribute_text(field_less(p[8], 6));
-  if (field_less(p[10], 10) == GB("提交按钮")) {
-    out += "<FORM name=xxx action=xxx method=post >\r\n";
-    out += "<INPUT type=Submit value=" + caption + " style=" + sizes + in.attributes + " >\r\n";
-  } else {
-    out += "<INPUT type=Button  value=" + caption + " style=" + sizes + in.attributes + " >\r\n";
-  }
+  const Text type = field_less(p[10], 10);
+  if (type == GB("提交按钮")) out += "<FORM name=xxx action=xxx method=post >\r\n";
+  out += Text(english_button_opener(type)) + caption + " style=" + sizes + in.attributes + " >\r\n";
 }
 
 void checkable_element(std::string_view type, const ElementInput& in, Text& out) {

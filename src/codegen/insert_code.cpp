@@ -71,7 +71,7 @@ Text button_body(const BodySource& s) {
     body += GB(" 样式=");
   } else {
     if (submit) body += "<FORM name=xxx action=xxx method=post >\r\n";
-    body += submit ? "<INPUT type=Submit value=" : "<INPUT type=Button  value=";
+    body += english_button_opener(type);
     body += caption;
     body += " style=";
   }

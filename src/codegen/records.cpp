@@ -80,6 +80,12 @@ std::string_view truth_word(std::string_view field) { return holds(field, GB("�
 
 bool writes_player_hidden(std::string_view hidden_field) { return holds(hidden_field, GB("真")); }
 
+std::string_view english_button_opener(std::string_view type_field) {
+  if (type_field == GB("提交按钮")) return "<INPUT type=Submit value=";
+  if (type_field == GB("撤销按钮")) return "<INPUT type=Reset value=";
+  return "<INPUT type=Button  value=";
+}
+
 Text RecordFields::handler_name() const {
   const Text& first = (*this)[1];
   const int at = search_text(first, "|");

@@ -80,6 +80,10 @@ std::string_view truth_word(std::string_view field);
 // attribute at all, whatever its value.
 bool writes_player_hidden(std::string_view hidden_field);
 
+// The start of an English button's input line for its type field, up to
+// the caption: "提交按钮" gives Submit, "撤销按钮" Reset, any other Button.
+std::string_view english_button_opener(std::string_view type_field);
+
 // The fields of one code record, numbered from 1 as above; a field the
 // record lacks reads empty.
 class RecordFields {

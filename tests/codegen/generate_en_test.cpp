@@ -193,6 +193,26 @@ TEST(GeneratePageSourceEn, EditBoxElementFollowsItsModeAndText) {
   }
 }
 
+// A button's input line follows its type; a reset button stays a reset
+// button, as the grid's type edit and the Chinese page write it.
+TEST(GeneratePageSourceEn, ButtonElementFollowsItsType) {
+  const struct {
+    const char* type;
+    const char* element;
+  } cases[] = {
+      {"普通按钮", "<INPUT type=Button  value=按钮1 style=width:80px;height:30px; >\r\n"},
+      {"提交按钮", "<FORM name=xxx action=xxx method=post >\r\n<INPUT type=Submit value=按钮1 style=width:80px;height:30px; >\r\n"},
+      {"撤销按钮", "<INPUT type=Reset value=按钮1 style=width:80px;height:30px; >\r\n"},
+  };
+  for (const auto& c : cases) {
+    FixtureDesign d;
+    d.place({K::button, 1, 0, 0, 80, 30, "按钮1", true, "", false, {},
+             std::string("按钮1|%h|按钮|0|0|80|30|按钮1|真|") + c.type});
+    EXPECT_EQ(shown(body_of(generate(d))), std::string("<BODY>\r\n<DIV id=按钮1>\r\n") + c.element + "</DIV>\r\n")
+        << c.type;
+  }
+}
+
 TEST(GeneratePageSourceEn, TableWithoutRowsOrColumnsHasNoCells) {
   FixtureDesign d;
   d.place({K::table, 1, 0, 0, 100, 50, "", true, "", false, {},

@@ -407,7 +407,7 @@ TEST_F(Insertion, ButtonTypes) {
        "<定义元素 身份=按钮1>\r\n<输入域 类型=撤销按钮 标题=按钮1 样式=宽度:80px;高度:30px; >\r\n"
        "</定义元素>\r\n"},
       {"撤销按钮", EN,
-       "<DIV id=按钮1>\r\n<INPUT type=Button  value=按钮1 style=width:80px;height:30px; >\r\n</DIV>\r\n"},
+       "<DIV id=按钮1>\r\n<INPUT type=Reset value=按钮1 style=width:80px;height:30px; >\r\n</DIV>\r\n"},
   };
   const char* previous = "普通按钮";
   for (const Case& c : cases) {

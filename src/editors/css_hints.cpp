@@ -45,13 +45,7 @@ void show_value_hints_by_prefix(EditorHintState& s, const HintCharInput& in, Hin
 
 HintOutcome backspace(EditorHintState& s, const HintCharInput& in,
                       const CandidateList& property_names, HintView& view) {
-  remove_last_letter(s);
-  if (in.before_caret.empty() || in.before_caret.back() == ' ') {
-    view.show_list(false);
-    return {};
-  }
-  s.anchor.line_start = in.line_start;
-  s.anchor.caret_pos = in.caret;
+  if (!begin_backspace_listing(s, in, view)) return {};
   if (search_text_backward(in.before_caret, ":") > search_text_backward(in.before_caret, ";"))
     show_value_hints_by_prefix(s, in, view);
   else

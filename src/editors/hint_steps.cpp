@@ -75,6 +75,17 @@ void remove_last_letter(EditorHintState& s) {
   if (s.typed_count > 0) --s.typed_count;
 }
 
+bool begin_backspace_listing(EditorHintState& s, const HintCharInput& in, HintView& view) {
+  remove_last_letter(s);
+  if (in.before_caret.empty() || in.before_caret.back() == ' ') {
+    view.show_list(false);
+    return false;
+  }
+  s.anchor.line_start = in.line_start;
+  s.anchor.caret_pos = in.caret;
+  return true;
+}
+
 void note_last_blank(EditorHintState& s, const HintCharInput& in) {
   if (const int blank = search_text_backward(in.before_caret, " "); blank > 0) s.anchor.blank_offset = blank;
 }

@@ -107,6 +107,10 @@ void run_prefix_listing(const std::vector<Text>& candidates, std::string_view pr
                         HintView& view, int picture);
 // Removes the last typed letter and lowers the letter count (never below 0).
 void remove_last_letter(EditorHintState& s);
+// The start every editor's backspace shares: removes the last typed letter;
+// with nothing or a blank before the caret hides the list and gives false,
+// else anchors the listing at the caret's line and gives true.
+bool begin_backspace_listing(EditorHintState& s, const HintCharInput& in, HintView& view);
 
 // --- Texts ------------------------------------------------------------------------
 // The text after the last `mark` (all of `text` when it has none).

@@ -79,13 +79,7 @@ void show_attribute_hints_by_prefix(EditorHintState& s, const HintCharInput& in,
 
 HintOutcome backspace(EditorHintState& s, const HintCharInput& in, const CandidateList& tag_names,
                       HintView& view) {
-  remove_last_letter(s);
-  if (in.before_caret.empty() || in.before_caret.back() == ' ') {
-    view.show_list(false);
-    return {};
-  }
-  s.anchor.line_start = in.line_start;
-  s.anchor.caret_pos = in.caret;
+  if (!begin_backspace_listing(s, in, view)) return {};
   s.anchor_at_colour = false;
   const Text t = trim_leading_spaces(in.before_caret);
   if (search_text_backward(t, "<") > search_text_backward(t, " "))

@@ -41,13 +41,7 @@ void show_member_hints_by_prefix(EditorHintState& s, const HintCharInput& in,
 
 HintOutcome backspace(EditorHintState& s, const HintCharInput& in, const ScriptWords& words,
                       HintView& view) {
-  remove_last_letter(s);
-  if (in.before_caret.empty() || in.before_caret.back() == ' ') {
-    view.show_list(false);
-    return {};
-  }
-  s.anchor.line_start = in.line_start;
-  s.anchor.caret_pos = in.caret;
+  if (!begin_backspace_listing(s, in, view)) return {};
   if (search_text_backward(in.before_caret, ".") < 0)
     show_word_hints_by_prefix(s, in, words.objects, view);
   else

@@ -20,25 +20,7 @@ using platform::Prop;
 
 class CodeSync : public SurfaceTest {
  protected:
-  void set_modes(bool dynamic, bool chinese) {
-    forms_->set_int(main("动态代码生成_选择框"), Prop::checked, dynamic);
-    forms_->set_int(main("中文模式_选择框"), Prop::checked, chinese);
-    forms_->set_int(main("英文模式_选择框"), Prop::checked, !chinese);
-  }
-  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
-  Text page() { return editor().text().value_or("(unreadable)"); }
-  std::filesystem::path preview_file() { return run_dir_ / "测试程序" / "Corvane动态测试.html"; }
   std::optional<std::string> preview() { return read_file(preview_file()); }
-  // The whole page regenerated from the design, as an empty editor gets it.
-  Text regenerate() {
-    editor().clear_all();
-    designer::regenerate_page_and_preview(*forms_);
-    return page();
-  }
-  void select(ComponentRef ref) {
-    driver_->press(ref, 1, 1);
-    driver_->release(ref, 1, 1);
-  }
   // `page` with its one line `before` (GB2312, whole) replaced by `after`.
   static Text with_line(const Text& page, const Text& before, const Text& after) {
     const Text whole = "\r\n" + before + "\r\n";

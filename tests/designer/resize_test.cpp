@@ -13,10 +13,6 @@ using platform::Prop;
 
 class Resizing : public SurfaceTest {
  protected:
-  void select(ComponentRef ref) {
-    driver_->press(ref, 1, 1);
-    driver_->release(ref, 1, 1);
-  }
 };
 
 // A component at (100, 60), 80 x 30, a handle pressed at (4, 4) and

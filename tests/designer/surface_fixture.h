@@ -4,11 +4,14 @@
 // design record.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "app/program_fixture.h"
+#include "designer/page_refresh.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
+#include "platform/editor/code_editor.h"
 
 namespace corvane::app::testing {
 
@@ -55,6 +58,28 @@ class SurfaceTest : public ProgramTest {
     v.input_mode = gb("单行输入");
     s.design.records_of(kind).push_back(build_design_record(kind, v));
     return ref;
+  }
+
+  // Turns dynamic generation and the mode boxes as the user ticks them.
+  void set_modes(bool dynamic, bool chinese) {
+    forms_->set_int(main("动态代码生成_选择框"), platform::Prop::checked, dynamic);
+    forms_->set_int(main("中文模式_选择框"), platform::Prop::checked, chinese);
+    forms_->set_int(main("英文模式_选择框"), platform::Prop::checked, !chinese);
+  }
+  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
+  Text page() { return editor().text().value_or("(unreadable)"); }
+  std::filesystem::path preview_file() { return run_dir_ / "测试程序" / "Corvane动态测试.html"; }
+  // The whole page of the design as the generator of the current mode
+  // writes it into an empty editor.
+  Text regenerate() {
+    editor().clear_all();
+    designer::regenerate_page_and_preview(*forms_);
+    return page();
+  }
+  // A left press and release on the component, as the user selects it.
+  void select(ComponentRef ref) {
+    driver_->press(ref, 1, 1);
+    driver_->release(ref, 1, 1);
   }
 
   Text cell(int row, int column = 1) { return forms_->grid_cell(main("高级表格1"), row, column); }

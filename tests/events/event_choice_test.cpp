@@ -29,18 +29,11 @@ class EventChoice : public SurfaceTest {
     forms_->set_int(main("英文模式_选择框"), Prop::checked, !chinese);
     set_visible(*forms_, kDesignerWindowRef, true);
   }
-  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
-  Text page() { return editor().text().value_or("(unreadable)"); }
   ComponentRef list() { return main("事件_组合框"); }
   std::vector<Text> items() { return forms_->items(list()); }
-  std::filesystem::path preview_file() { return run_dir_ / "测试程序" / "Corvane动态测试.html"; }
   bool designer_shown() { return visible(kDesignerWindowRef); }
   size_t questions() { return services_.requests_of(Request::message_box).size(); }
 
-  void select(ComponentRef ref) {
-    driver_->press(ref, 1, 1);
-    driver_->release(ref, 1, 1);
-  }
   void select_page() {
     const ComponentRef canvas = designer("窗口画板");
     driver_->press(canvas, 600, 400);

@@ -23,27 +23,7 @@ class GridProgram : public SurfaceTest {
     driver_->choose_tab(main("功能高级选择夹"), 2);
   }
   ComponentRef grid() { return main("高级表格1"); }
-  void set_modes(bool dynamic, bool chinese) {
-    forms_->set_int(main("动态代码生成_选择框"), platform::Prop::checked, dynamic);
-    forms_->set_int(main("中文模式_选择框"), platform::Prop::checked, chinese);
-    forms_->set_int(main("英文模式_选择框"), platform::Prop::checked, !chinese);
-  }
-  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
-  Text page() { return editor().text().value_or("(unreadable)"); }
-  std::filesystem::path preview_file() { return run_dir_ / "测试程序" / "Corvane动态测试.html"; }
   Text preview() { return read_file(preview_file()).value_or("(no preview)"); }
-  // The whole page of the design as the generator of the current mode
-  // writes it, now in the editor.
-  Text regenerate() {
-    editor().clear_all();
-    designer::regenerate_page_and_preview(*forms_);
-    return page();
-  }
-  // A left press and release on the component, as the user selects it.
-  void select(ComponentRef ref) {
-    driver_->press(ref, 1, 1);
-    driver_->release(ref, 1, 1);
-  }
   // Types `text` (UTF-8) into the value cell of `row` and presses Enter.
   void edit(int row, const char* text) { EXPECT_TRUE(driver_->edit_cell(grid(), row, 1, gb(text))) << row; }
   // The record of component `number` of `kind`, in UTF-8.

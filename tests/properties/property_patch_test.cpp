@@ -28,24 +28,7 @@ class PropertyPatchProgram : public SurfaceTest {
     SurfaceTest::SetUp();
     start_design();
   }
-  void set_modes(bool dynamic, bool chinese) {
-    forms_->set_int(main("动态代码生成_选择框"), Prop::checked, dynamic);
-    forms_->set_int(main("中文模式_选择框"), Prop::checked, chinese);
-    forms_->set_int(main("英文模式_选择框"), Prop::checked, !chinese);
-  }
-  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
-  Text page() { return editor().text().value_or("(unreadable)"); }
-  std::filesystem::path preview_file() { return run_dir_ / "测试程序" / "Corvane动态测试.html"; }
   Text preview() { return read_file(preview_file()).value_or("(no preview)"); }
-  Text regenerate() {
-    editor().clear_all();
-    designer::regenerate_page_and_preview(*forms_);
-    return page();
-  }
-  void select(ComponentRef ref) {
-    driver_->press(ref, 1, 1);
-    driver_->release(ref, 1, 1);
-  }
   // `page` with its one line `before` replaced by `after` (UTF-8 texts of
   // whole lines).
   static Text with_line(const Text& page, const char* before, const char* after) {

@@ -1,5 +1,7 @@
 #include "codegen/rename_code.h"
 
+#include "codegen/event_code.h"
+
 #include <map>
 #include <vector>
 
@@ -17,8 +19,10 @@ Text replace_first_whole(std::string_view line, std::string_view from, std::stri
 
 }  // namespace
 
-PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::string_view old_name,
-                                std::string_view new_name) {
+PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::string_view old_component,
+                                std::string_view new_component) {
+  const Text old_name = page_code_name_of(old_component);
+  const Text new_name = page_code_name_of(new_component);
   PagePatch patch;
   if (old_name.empty() || new_name.empty() || old_name == new_name) return patch;
   const bool chinese = mode == PageMode::chinese;

@@ -6,6 +6,7 @@
 #include "codegen/design_file.h"
 #include "common/cipher.h"
 #include "common/files.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
@@ -32,11 +33,11 @@ void warn(Forms& f, const Text& text) {
 // The report so far; each step appends whole lines.
 class Report {
  public:
-  explicit Report(Forms& f) : f_(f), box_(main_control(f, "信息_编辑框")) {}
+  explicit Report(Forms& f) : f_(f), box_(main_control(f, main_window::kInformationBox)) {}
   void start() {
     text_ = compile_start_line();
     f_.set_text(box_, Prop::caption, text_);
-    f_.set_int(main_control(f_, "信息提示高级选择夹"), Prop::current_item, 0);
+    f_.set_int(main_control(f_, main_window::kInformationTabs), Prop::current_item, 0);
   }
   void append(const Text& lines) {
     text_ += lines;
@@ -117,7 +118,7 @@ void write_compiled_files(Forms& f, const DialectFacts& row, const platform::Cod
     warn(f, GB("目前没有可编译的内容！"));
     return;
   }
-  const Text page_title = f.item_text(main_control(f, "项目_高级选择夹"), row.page);
+  const Text page_title = f.item_text(main_control(f, main_window::kProjectTabs), row.page);
   const std::optional<Text> path = source_path(f, row, page_title);
   if (!path) return;
   if (row.dialect == Dialect::html) s.last_compiled_source_path = *path;
@@ -132,7 +133,7 @@ void write_compiled_files(Forms& f, const DialectFacts& row, const platform::Cod
   report.append(output_report(row, names, output_written, output ? Text() : text.reason));
   // An HTML page shows in the monitor only once it was written.
   if (monitor && output && (row.dialect != Dialect::html || output_written))
-    f.set_text(main_control(f, "监视器_编辑框"), Prop::caption, *output);
+    f.set_text(main_control(f, main_window::kMonitorBox), Prop::caption, *output);
 }
 
 }  // namespace
@@ -142,7 +143,7 @@ void compile_current_dialect(Forms& f) {
   if (!row) return;
   const platform::CodeEditor* editor = f.editor(main_control(f, dialect_editor_name(row->dialect)));
   if (!editor) return;
-  const bool chinese = f.get_bool(main_control(f, "中文模式_选择框"), Prop::checked);
+  const bool chinese = f.get_bool(main_control(f, main_window::kChineseModeBox), Prop::checked);
   const bool translated_page = chinese && row->dialect == Dialect::html;
   // A Chinese-mode page is looked at before the report starts.
   if (translated_page && editor->length() == 0) {
@@ -154,7 +155,7 @@ void compile_current_dialect(Forms& f) {
   if (text.text) output = compile_output_text(*row, chinese, *text.text);
   write_compiled_files(f, *row, *editor, text, output, !translated_page);
   // The translated page shows whatever became of the files.
-  if (translated_page && output) f.set_text(main_control(f, "监视器_编辑框"), Prop::caption, *output);
+  if (translated_page && output) f.set_text(main_control(f, main_window::kMonitorBox), Prop::caption, *output);
 }
 
 void on_test_compile(Forms& f) {
@@ -168,8 +169,8 @@ void on_full_compile(Forms& f) {
 }
 
 void bind_compile_menu(Forms& f) {
-  f.bind(kMainWindow, gb("测试编译"), EventKind::menu_item, [&f](EventArgs&) { on_test_compile(f); });
-  f.bind(kMainWindow, gb("完全编译"), EventKind::menu_item, [&f](EventArgs&) { on_full_compile(f); });
+  f.bind(kMainWindow, gb(main_window::kTestCompileItem), EventKind::menu_item, [&f](EventArgs&) { on_test_compile(f); });
+  f.bind(kMainWindow, gb(main_window::kFullCompileItem), EventKind::menu_item, [&f](EventArgs&) { on_full_compile(f); });
 }
 
 }  // namespace corvane::app

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editors/editor_setup.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
@@ -32,9 +33,9 @@ std::optional<Conversion> conversion_of_current_dialect() {
   const DialectFacts* row = find_dialect(s.current_dialect);
   if (!row) return std::nullopt;
   switch (row->dialect) {
-    case Dialect::html: return Conversion{*row, "HTML_转换_代码编辑框", s.html_convert_shown, s.html_convert_saved};
-    case Dialect::css: return Conversion{*row, "CSS_转换_代码编辑框", s.css_convert_shown, s.css_convert_saved};
-    case Dialect::js: return Conversion{*row, "JS_转换_代码编辑框", s.js_convert_shown, s.js_convert_saved};
+    case Dialect::html: return Conversion{*row, main_window::kHtmlSideEditor, s.html_convert_shown, s.html_convert_saved};
+    case Dialect::css: return Conversion{*row, main_window::kCssSideEditor, s.css_convert_shown, s.css_convert_saved};
+    case Dialect::js: return Conversion{*row, main_window::kJsSideEditor, s.js_convert_shown, s.js_convert_saved};
     default: return std::nullopt;
   }
 }
@@ -43,9 +44,9 @@ void tell(Forms& f, const Text& text) {
   f.services().message_box(text, {}, platform::Buttons::ok, platform::Icon::none);
 }
 
-void inform(Forms& f, const Text& text) { f.set_text(main_control(f, "信息_编辑框"), Prop::caption, text); }
+void inform(Forms& f, const Text& text) { f.set_text(main_control(f, main_window::kInformationBox), Prop::caption, text); }
 
-int tabs_width(Forms& f) { return f.get_int(main_control(f, "项目_高级选择夹"), Prop::width); }
+int tabs_width(Forms& f) { return f.get_int(main_control(f, main_window::kProjectTabs), Prop::width); }
 
 // The editor at the left half of the page and its side editor beside it,
 // at the editor's top and height. (The main window's layout leaves the HTML
@@ -69,7 +70,7 @@ void lay_out(Forms& f, const Conversion& c, ComponentRef editor, ComponentRef si
 }  // namespace
 
 void show_conversion_view(Forms& f) {
-  if (f.get_bool(main_control(f, "英文模式_选择框"), Prop::checked)) {
+  if (f.get_bool(main_control(f, main_window::kEnglishModeBox), Prop::checked)) {
     tell(f, GB("当前是英文模式不必转换： 本功能是为中文转英文打造的！"));
     return;
   }
@@ -109,7 +110,7 @@ void close_conversion_view(Forms& f) {
   set_visible(f, main_control(f, c->side), false);
   int width = tabs_width(f);
   if (c->row.dialect == Dialect::html) {
-    const ComponentRef box = main_control(f, "组件箱_分组框");
+    const ComponentRef box = main_control(f, main_window::kComponentBox);
     width -= (f.get_bool(box, Prop::visible) ? f.get_int(box, Prop::width) : 0) + 16;
   }
   f.set_int(main_control(f, dialect_editor_name(c->row.dialect)), Prop::width, width);

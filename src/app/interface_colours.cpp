@@ -5,6 +5,7 @@
 #include "app/shell_logic.h"
 #include "common/files.h"
 #include "common/ini.h"
+#include "forms/main_window.h"
 
 namespace corvane::app {
 
@@ -55,8 +56,8 @@ constexpr std::string_view kTrue = "真";
 constexpr std::string_view kFalse = "假";
 
 // Only the HTML and CSS hint lists are coloured at start.
-constexpr std::string_view kStartHintLists[] = {"HTML_语法提示_超级列表框",
-                                                "CSS_语法提示_超级列表框"};
+constexpr std::string_view kStartHintLists[] = {main_window::kHtmlHintList,
+                                                main_window::kCssHintList};
 
 const ColourArea& area_of(int n) { return colour_areas()[static_cast<size_t>(n - 1)]; }
 
@@ -96,38 +97,38 @@ struct ColourReader {
 
 const std::vector<ColourTarget>& colour_targets() {
   static const std::vector<ColourTarget> table = {
-      {1, "工具条2", P::back},
-      {2, "工具条1", P::back},
-      {2, "动态代码生成_选择框", P::back},
-      {2, "中文模式_选择框", P::back},
-      {2, "英文模式_选择框", P::back},
+      {1, main_window::kToolbar2, P::back},
+      {2, main_window::kToolbar1, P::back},
+      {2, main_window::kDynamicGenerationBox, P::back},
+      {2, main_window::kChineseModeBox, P::back},
+      {2, main_window::kEnglishModeBox, P::back},
       // At start the banner takes the toolbar's background right after the
       // colours, in the main window's set-up.
-      {2, "广告标签", P::back, false, true},
-      {3, "中文模式_选择框", P::text},
-      {3, "英文模式_选择框", P::text},
-      {3, "广告标签", P::text},
+      {2, main_window::kBanner, P::back, false, true},
+      {3, main_window::kChineseModeBox, P::text},
+      {3, main_window::kEnglishModeBox, P::text},
+      {3, main_window::kBanner, P::text},
       // Only a picked colour reaches the generation switch's text.
-      {3, "动态代码生成_选择框", P::text, false, false},
-      {4, "信息_编辑框", P::back},
-      {5, "信息_编辑框", P::text},
-      {6, "监视器_编辑框", P::back},
-      {7, "监视器_编辑框", P::text},
-      {8, "高级表格1", P::back},
-      {9, "高级表格1", P::text},
-      {10, "高级表格1", P::grid_header},
-      {11, "分隔条1", P::back},
-      {12, "组件箱_分组框", P::back},
-      {13, "组件箱_分组框", P::text},
-      {14, "例程_列表框", P::back},
-      {15, "例程_列表框", P::text},
+      {3, main_window::kDynamicGenerationBox, P::text, false, false},
+      {4, main_window::kInformationBox, P::back},
+      {5, main_window::kInformationBox, P::text},
+      {6, main_window::kMonitorBox, P::back},
+      {7, main_window::kMonitorBox, P::text},
+      {8, main_window::kPropertyGrid, P::back},
+      {9, main_window::kPropertyGrid, P::text},
+      {10, main_window::kPropertyGrid, P::grid_header},
+      {11, main_window::kSplitter, P::back},
+      {12, main_window::kComponentBox, P::back},
+      {13, main_window::kComponentBox, P::text},
+      {14, main_window::kExamplesList, P::back},
+      {15, main_window::kExamplesList, P::text},
       // Areas 16 and 17 colour nothing.
-      {18, "支持库_树型框", P::back},
-      {19, "支持库_树型框", P::text},
+      {18, main_window::kLibraryTree, P::back},
+      {19, main_window::kLibraryTree, P::text},
       // The main window and its project tabs, never the design canvas: the
       // canvas's colour is the page's own background.
       {20, "", P::back},
-      {20, "项目_高级选择夹", P::tab},
+      {20, main_window::kProjectTabs, P::tab},
   };
   return table;
 }

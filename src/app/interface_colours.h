@@ -11,6 +11,7 @@
 
 #include "common/ini.h"
 #include "common/text.h"
+#include "forms/settings_window.h"
 
 namespace corvane::app {
 
@@ -39,7 +40,7 @@ struct HintColourSetting {
   int default_colour;
 };
 inline constexpr std::string_view kHintSwitchSection = "语法提示";
-inline constexpr std::string_view kHintSwitchKey = "语法提示_选择框";
+inline constexpr std::string_view kHintSwitchKey = settings_window::kHintSwitchBox;
 // Hint-list background, text colour, text background, in that order.
 const std::array<HintColourSetting, 3>& hint_colour_settings();
 

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "app/program.h"
+#include "forms/designer_window.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
@@ -41,24 +43,24 @@ int truncated(double v) { return static_cast<int>(v); }
 // The splitter's home: two thirds down the client area.
 int splitter_home(Forms& f) { return truncated(main_client_height(f) / 1.5); }
 
-bool start_page_shown(Forms& f) { return designer_get(f, "新建窗口_画板", Prop::visible) != 0; }
+bool start_page_shown(Forms& f) { return designer_get(f, designer_window::kStartPage, Prop::visible) != 0; }
 
 // The designer window no wider than the start page panel.
 void fit_designer_to_start_page(Forms& f) {
-  const int panel_width = designer_get(f, "新建窗口_画板", Prop::width);
+  const int panel_width = designer_get(f, designer_window::kStartPage, Prop::width);
   if (designer_get(f, "", Prop::width) > panel_width) designer_set(f, "", Prop::width, panel_width);
 }
 
 // Copies the place and size of "信息_编辑框" to "监视器_编辑框".
 void monitor_like_information(Forms& f) {
-  const ComponentRef info = main_control(f, "信息_编辑框");
-  const ComponentRef monitor = main_control(f, "监视器_编辑框");
+  const ComponentRef info = main_control(f, main_window::kInformationBox);
+  const ComponentRef monitor = main_control(f, main_window::kMonitorBox);
   for (Prop p : {Prop::left, Prop::top, Prop::height, Prop::width}) set(f, monitor, p, get(f, info, p));
 }
 
 // The information tabs from their top down to the bottom of the client area.
 void fill_information_tabs(Forms& f) {
-  const ComponentRef info_tabs = main_control(f, "信息提示高级选择夹");
+  const ComponentRef info_tabs = main_control(f, main_window::kInformationTabs);
   set(f, info_tabs, Prop::height,
       get(f, kMainWindowRef, Prop::client_height) - get(f, info_tabs, Prop::top) - kInfoBottomGap);
 }
@@ -67,8 +69,8 @@ void fill_information_tabs(Forms& f) {
 // information tabs leave room for.
 void size_information_panes(Forms& f) {
   const int pane_height =
-      main_get(f, "信息提示高级选择夹", Prop::height) - 51 - state().info_height_adjust;
-  for (std::string_view name : {"信息_编辑框", "浏览测试网页_超文本浏览框", "实时运行网页_超文本浏览框"})
+      main_get(f, main_window::kInformationTabs, Prop::height) - 51 - state().info_height_adjust;
+  for (std::string_view name : {main_window::kInformationBox, main_window::kTestPageBrowser, main_window::kLivePreviewBrowser})
     main_set(f, name, Prop::height, pane_height);
   monitor_like_information(f);
 }
@@ -76,7 +78,7 @@ void size_information_panes(Forms& f) {
 }  // namespace
 
 void on_main_window_moved(Forms& f) {
-  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   // 1.
   if (start_page_shown(f)) {
     place_start_page_designer(f);
@@ -86,31 +88,31 @@ void on_main_window_moved(Forms& f) {
   }
   // 2 to 4.
   const int splitter_top = splitter_home(f);
-  main_set(f, "分隔条1", Prop::top, splitter_top);
-  main_set(f, "信息提示高级选择夹", Prop::top, splitter_top + kInfoBelowSplitter);
+  main_set(f, main_window::kSplitter, Prop::top, splitter_top);
+  main_set(f, main_window::kInformationTabs, Prop::top, splitter_top + kInfoBelowSplitter);
   fill_information_tabs(f);
   size_information_panes(f);
   set(f, tabs, Prop::height, splitter_top - 65);
   const int tab_height = get(f, tabs, Prop::height);
-  main_set(f, "功能高级选择夹", Prop::height, tab_height);
+  main_set(f, main_window::kFunctionTabs, Prop::height, tab_height);
   // 5 to 7.
-  main_set(f, "支持库_树型框", Prop::height, tab_height - kListHeightInset);
-  main_set(f, "例程_列表框", Prop::height, tab_height - kListHeightInset);
-  main_set(f, "高级表格1", Prop::height, tab_height - kGridHeightInset);
-  main_set(f, "事件_组合框", Prop::top,
-           main_get(f, "高级表格1", Prop::height) + main_get(f, "高级表格1", Prop::top));
-  main_set(f, "组件箱_分组框", Prop::height, tab_height - kPageHeightInset);
+  main_set(f, main_window::kLibraryTree, Prop::height, tab_height - kListHeightInset);
+  main_set(f, main_window::kExamplesList, Prop::height, tab_height - kListHeightInset);
+  main_set(f, main_window::kPropertyGrid, Prop::height, tab_height - kGridHeightInset);
+  main_set(f, main_window::kEventList, Prop::top,
+           main_get(f, main_window::kPropertyGrid, Prop::height) + main_get(f, main_window::kPropertyGrid, Prop::top));
+  main_set(f, main_window::kComponentBox, Prop::height, tab_height - kPageHeightInset);
   // 8.
-  const int html_height = main_get(f, "HTML_代码编辑框", Prop::height);
-  for (std::string_view name : {"HTML_转换_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框"})
+  const int html_height = main_get(f, main_window::kHtmlEditor, Prop::height);
+  for (std::string_view name : {main_window::kHtmlSideEditor, main_window::kCssEditor, main_window::kJsEditor})
     main_set(f, name, Prop::height, html_height);
 }
 
 void on_main_window_resized(Forms& f) {
   const ProgramState& s = state();
-  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
-  const ComponentRef box = main_control(f, "组件箱_分组框");
-  const ComponentRef panel = main_control(f, "功能高级选择夹");
+  const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
+  const ComponentRef box = main_control(f, main_window::kComponentBox);
+  const ComponentRef panel = main_control(f, main_window::kFunctionTabs);
   const int main_width = main_client_width(f);
   // 1.
   if (!f.get_bool(box, Prop::visible)) {
@@ -120,13 +122,13 @@ void on_main_window_resized(Forms& f) {
     set(f, box, Prop::left, component_box_left(f));
   }
   // 2.
-  main_set(f, "广告标签", Prop::width, main_width - main_get(f, "广告标签", Prop::left));
+  main_set(f, main_window::kBanner, Prop::width, main_width - main_get(f, main_window::kBanner, Prop::left));
   // 3, 4.
-  const ComponentRef html = main_control(f, "HTML_代码编辑框");
+  const ComponentRef html = main_control(f, main_window::kHtmlEditor);
   set(f, html, Prop::width, tab_page_editor_width(f));
   set(f, html, Prop::height, get(f, tabs, Prop::height) - kPageHeightInset);
-  const std::string_view dialect_editors[] = {"CSS_代码编辑框", "JS_代码编辑框", "ASP_代码编辑框",
-                                              "VS_代码编辑框", "PHP_代码编辑框"};
+  const std::string_view dialect_editors[] = {main_window::kCssEditor, main_window::kJsEditor, main_window::kAspEditor,
+                                              main_window::kVsEditor, main_window::kPhpEditor};
   for (std::string_view name : dialect_editors) main_set(f, name, Prop::width, get(f, html, Prop::width));
   for (std::string_view name : dialect_editors) main_set(f, name, Prop::height, get(f, html, Prop::height));
   // 5, 6.
@@ -140,19 +142,19 @@ void on_main_window_resized(Forms& f) {
     place_designer_over_tabs(f);
   }
   if (start_page) {
-    designer_set(f, "横向滚动条1", Prop::visible, 0);
-    designer_set(f, "纵向滚动条1", Prop::visible, 0);
-    designer_set(f, "窗口画板", Prop::width, designer_get(f, "", Prop::width));
-    designer_set(f, "窗口画板", Prop::height, designer_get(f, "", Prop::height));
+    designer_set(f, designer_window::kHorizontalScrollBar, Prop::visible, 0);
+    designer_set(f, designer_window::kVerticalScrollBar, Prop::visible, 0);
+    designer_set(f, designer_window::kCanvas, Prop::width, designer_get(f, "", Prop::width));
+    designer_set(f, designer_window::kCanvas, Prop::height, designer_get(f, "", Prop::height));
   } else {
-    designer_set(f, "窗口画板", Prop::width, designer_get(f, "", Prop::width) - 33);
-    designer_set(f, "窗口画板", Prop::height, designer_get(f, "", Prop::height) - 55);
+    designer_set(f, designer_window::kCanvas, Prop::width, designer_get(f, "", Prop::width) - 33);
+    designer_set(f, designer_window::kCanvas, Prop::height, designer_get(f, "", Prop::height) - 55);
   }
   // 7, 8. The conversion side editors over the right half of the HTML
   // editor.
   const int html_left = get(f, html, Prop::left), html_top = get(f, html, Prop::top);
   const int html_width = get(f, html, Prop::width), html_height = get(f, html, Prop::height);
-  for (std::string_view name : {"HTML_转换_代码编辑框", "CSS_转换_代码编辑框"}) {
+  for (std::string_view name : {main_window::kHtmlSideEditor, main_window::kCssSideEditor}) {
     const ComponentRef side = main_control(f, name);
     set(f, side, Prop::top, html_top);
     set(f, side, Prop::left, truncated(html_left + html_width / 2.0));
@@ -162,80 +164,80 @@ void on_main_window_resized(Forms& f) {
   // 9 to 13, 17. The splitter at its home and the information tabs below it,
   // down to the bottom of the client area, with what they hold.
   const int splitter_top = splitter_home(f);
-  const ComponentRef info_tabs = main_control(f, "信息提示高级选择夹");
+  const ComponentRef info_tabs = main_control(f, main_window::kInformationTabs);
   set(f, info_tabs, Prop::top, splitter_top + kInfoBelowSplitter);
   fill_information_tabs(f);
   set(f, info_tabs, Prop::width, main_width - 10);
-  const ComponentRef info = main_control(f, "信息_编辑框");
+  const ComponentRef info = main_control(f, main_window::kInformationBox);
   set(f, info, Prop::width, get(f, info_tabs, Prop::width) - kInfoWidthInset - s.info_width_adjust);
   set(f, info, Prop::left, 3);
-  main_set(f, "分隔条1", Prop::width, main_width);
-  main_set(f, "浏览测试网页_超文本浏览框", Prop::width, get(f, info, Prop::width));
-  main_set(f, "实时运行网页_超文本浏览框", Prop::left, get(f, info, Prop::left));
-  main_set(f, "实时运行网页_超文本浏览框", Prop::width, get(f, info, Prop::width));
+  main_set(f, main_window::kSplitter, Prop::width, main_width);
+  main_set(f, main_window::kTestPageBrowser, Prop::width, get(f, info, Prop::width));
+  main_set(f, main_window::kLivePreviewBrowser, Prop::left, get(f, info, Prop::left));
+  main_set(f, main_window::kLivePreviewBrowser, Prop::width, get(f, info, Prop::width));
   // 14 to 16.
   set(f, tabs, Prop::top, get(f, panel, Prop::top));
   f.redraw(kMainWindowRef);
-  main_set(f, "工具条1", Prop::width, main_width);
-  main_set(f, "工具条2", Prop::width, main_width);
+  main_set(f, main_window::kToolbar1, Prop::width, main_width);
+  main_set(f, main_window::kToolbar2, Prop::width, main_width);
   size_information_panes(f);
   // 17, 18.
-  main_set(f, "分隔条1", Prop::top, splitter_top);
+  main_set(f, main_window::kSplitter, Prop::top, splitter_top);
   set(f, tabs, Prop::height, splitter_top - 68);
   const int tab_height = get(f, tabs, Prop::height);
   set(f, panel, Prop::height, tab_height);
-  main_set(f, "支持库_树型框", Prop::height, tab_height - kListHeightInset);
-  main_set(f, "例程_列表框", Prop::height, tab_height - kListHeightInset);
-  main_set(f, "高级表格1", Prop::height, tab_height - kGridHeightInset);
-  main_set(f, "事件_组合框", Prop::top,
-           main_get(f, "高级表格1", Prop::height) + main_get(f, "高级表格1", Prop::top));
+  main_set(f, main_window::kLibraryTree, Prop::height, tab_height - kListHeightInset);
+  main_set(f, main_window::kExamplesList, Prop::height, tab_height - kListHeightInset);
+  main_set(f, main_window::kPropertyGrid, Prop::height, tab_height - kGridHeightInset);
+  main_set(f, main_window::kEventList, Prop::top,
+           main_get(f, main_window::kPropertyGrid, Prop::height) + main_get(f, main_window::kPropertyGrid, Prop::top));
   set(f, box, Prop::height, tab_height - kPageHeightInset);
 }
 
 void on_main_splitter_moved(Forms& f, int p) {
   const ProgramState& s = state();
-  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
-  const ComponentRef panel = main_control(f, "功能高级选择夹");
-  const ComponentRef info_tabs = main_control(f, "信息提示高级选择夹");
+  const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
+  const ComponentRef panel = main_control(f, main_window::kFunctionTabs);
+  const ComponentRef info_tabs = main_control(f, main_window::kInformationTabs);
   const int main_width = main_client_width(f);
   // 1, 2.
-  main_set(f, "分隔条1", Prop::top, p);
+  main_set(f, main_window::kSplitter, Prop::top, p);
   set(f, info_tabs, Prop::top, p + kInfoBelowSplitter);
   set(f, panel, Prop::height, p - 68);
   set(f, tabs, Prop::height, p - 68);
   fill_information_tabs(f);
   // 3, 4.
-  for (std::string_view name : {"HTML_代码编辑框", "HTML_转换_代码编辑框", "CSS_代码编辑框",
-                                "CSS_转换_代码编辑框", "JS_代码编辑框", "ASP_代码编辑框",
-                                "VS_代码编辑框", "PHP_代码编辑框"}) {
+  for (std::string_view name : {main_window::kHtmlEditor, main_window::kHtmlSideEditor, main_window::kCssEditor,
+                                main_window::kCssSideEditor, main_window::kJsEditor, main_window::kAspEditor,
+                                main_window::kVsEditor, main_window::kPhpEditor}) {
     main_set(f, name, Prop::height, get(f, panel, Prop::height) - kPageHeightInset);
   }
-  main_set(f, "组件箱_分组框", Prop::height, get(f, tabs, Prop::height) - kPageHeightInset);
+  main_set(f, main_window::kComponentBox, Prop::height, get(f, tabs, Prop::height) - kPageHeightInset);
   // 5, 6.
   set(f, info_tabs, Prop::width, main_width - 10);
-  const ComponentRef info = main_control(f, "信息_编辑框");
+  const ComponentRef info = main_control(f, main_window::kInformationBox);
   set(f, info, Prop::width, get(f, info_tabs, Prop::width) - kInfoWidthInset - s.info_width_adjust);
   set(f, info, Prop::left, 3);
   set(f, info, Prop::height, get(f, info_tabs, Prop::height) - 54 - s.info_height_adjust);
-  main_set(f, "分隔条1", Prop::width, main_width - 15);
+  main_set(f, main_window::kSplitter, Prop::width, main_width - 15);
   // 7, 8.
-  main_set(f, "浏览测试网页_超文本浏览框", Prop::width, get(f, info, Prop::width));
-  main_set(f, "浏览测试网页_超文本浏览框", Prop::height, get(f, info_tabs, Prop::height) - 70);
-  main_set(f, "实时运行网页_超文本浏览框", Prop::left, get(f, info, Prop::left));
-  main_set(f, "实时运行网页_超文本浏览框", Prop::width, get(f, info, Prop::width));
-  main_set(f, "实时运行网页_超文本浏览框", Prop::height, get(f, info_tabs, Prop::height) - 70);
+  main_set(f, main_window::kTestPageBrowser, Prop::width, get(f, info, Prop::width));
+  main_set(f, main_window::kTestPageBrowser, Prop::height, get(f, info_tabs, Prop::height) - 70);
+  main_set(f, main_window::kLivePreviewBrowser, Prop::left, get(f, info, Prop::left));
+  main_set(f, main_window::kLivePreviewBrowser, Prop::width, get(f, info, Prop::width));
+  main_set(f, main_window::kLivePreviewBrowser, Prop::height, get(f, info_tabs, Prop::height) - 70);
   // (The event list's drop-down sizes itself: its height stays that of a
   // closed combo box.)
   // 9.
   f.redraw(kMainWindowRef);
-  main_set(f, "工具条1", Prop::width, main_width);
+  main_set(f, main_window::kToolbar1, Prop::width, main_width);
   monitor_like_information(f);
   // 10, 11.
-  main_set(f, "例程_列表框", Prop::height, get(f, tabs, Prop::height) - kListHeightInset);
-  const int list_height = main_get(f, "例程_列表框", Prop::height);
-  main_set(f, "支持库_树型框", Prop::height, list_height);
-  main_set(f, "高级表格1", Prop::height, list_height - 23);
-  main_set(f, "事件_组合框", Prop::top, list_height - 20);
+  main_set(f, main_window::kExamplesList, Prop::height, get(f, tabs, Prop::height) - kListHeightInset);
+  const int list_height = main_get(f, main_window::kExamplesList, Prop::height);
+  main_set(f, main_window::kLibraryTree, Prop::height, list_height);
+  main_set(f, main_window::kPropertyGrid, Prop::height, list_height - 23);
+  main_set(f, main_window::kEventList, Prop::top, list_height - 20);
   place_property_editors(f);
   // 12. The design view follows the tab area it lies over.
   if (!start_page_shown(f)) place_designer_over_tabs(f);
@@ -244,7 +246,7 @@ void on_main_splitter_moved(Forms& f, int p) {
 void bind_layout_handlers(Forms& f) {
   f.bind(kMainWindow, "", EventKind::moved, [&f](EventArgs&) { on_main_window_moved(f); });
   f.bind(kMainWindow, "", EventKind::resized, [&f](EventArgs&) { on_main_window_resized(f); });
-  f.bind(kMainWindow, gb("分隔条1"), EventKind::splitter_dragged,
+  f.bind(kMainWindow, gb(main_window::kSplitter), EventKind::splitter_dragged,
          [&f](EventArgs& a) { on_main_splitter_moved(f, a.index); });
 }
 

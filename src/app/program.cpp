@@ -21,6 +21,7 @@
 #include "editors/palettes.h"
 #include "events/event_choice.h"
 #include "events/event_lists.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
@@ -48,15 +49,9 @@ using platform::Prop;
 
 namespace {
 
-constexpr int kToolbarDisabled = 4;
 constexpr int kPropertyGridRows = 17;       // the table's rows 0 to 16 are the most
 constexpr int kPropertyGridRowHeight = 20;  // as the form places the editor controls
 
-void disable_toolbar_buttons(Forms& f, std::string_view toolbar,
-                             std::initializer_list<int> buttons) {
-  const ComponentRef ref = main_control(f, toolbar);
-  for (int index : buttons) f.set_toolbar_button_state(ref, index, kToolbarDisabled);
-}
 
 // An HTML editor's 25-pixel line-number margin, the hypertext lexer and the
 // colours of tags, text and attributes.
@@ -70,7 +65,7 @@ void prepare_html_editor(Forms& f, ComponentRef ref) {
 // controls' places expect, in the grid's present colours. Every fill of the grid resets it to this
 // design, so the colours of the settings become part of it.
 void design_property_grid(Forms& f) {
-  const ComponentRef grid = main_control(f, "高级表格1");
+  const ComponentRef grid = main_control(f, main_window::kPropertyGrid);
   platform::GridDesign design;
   design.back_colour = f.get_int(grid, Prop::back_colour);
   design.text_colour = f.get_int(grid, Prop::text_colour);
@@ -91,7 +86,7 @@ void load_interface_colours(Forms& f) {
   const StartSettings s = start_settings_from_file(state().run_dir);
   apply_colour_writes(f, s.writes);
   if (s.incomplete) {
-    const ComponentRef info = main_control(f, "信息_编辑框");
+    const ComponentRef info = main_control(f, main_window::kInformationBox);
     const Text shown = f.get_text(info, Prop::caption);
     f.set_text(info, Prop::caption, shown.empty() ? incomplete_settings_note()
                                                   : shown + "\r\n" + incomplete_settings_note());
@@ -105,7 +100,7 @@ void load_interface_colours(Forms& f) {
 }
 
 void place_property_editors(Forms& f) {
-  const int grid_height = f.get_int(main_control(f, "高级表格1"), Prop::height);
+  const int grid_height = f.get_int(main_control(f, main_window::kPropertyGrid), Prop::height);
   for (const EditorPlace& p : property_editor_places(grid_height)) {
     const ComponentRef ref = main_control(f, p.name);
     f.set_int(ref, Prop::left, p.left);
@@ -114,7 +109,7 @@ void place_property_editors(Forms& f) {
 }
 
 void load_examples_list(Forms& f) {
-  const ComponentRef list = main_control(f, "例程_列表框");
+  const ComponentRef list = main_control(f, main_window::kExamplesList);
   f.clear_items(list);
   ExamplesListing listing = list_examples_folder(examples_folder_text(state().run_dir));
   for (const Text& name : listing.listed_names) f.add_item(list, name);
@@ -122,7 +117,7 @@ void load_examples_list(Forms& f) {
 }
 
 void register_arrow_hotkeys(Forms& f) {
-  const ComponentRef label = main_control(f, "返回事件_标签");
+  const ComponentRef label = main_control(f, main_window::kArrowKeyLabel);
   for (int key = 37; key <= 40; ++key) f.register_hot_key(key, label, kDesignerWindow);
 }
 
@@ -144,7 +139,7 @@ void on_main_window_created(Forms& f) {
   f.set_int(kMainWindowRef, Prop::width, area.width);
   f.set_int(kMainWindowRef, Prop::height, area.height);
   // 2. The first banner slogan.
-  const ComponentRef banner = main_control(f, "广告标签");
+  const ComponentRef banner = main_control(f, main_window::kBanner);
   f.set_text(banner, Prop::caption, GB("欢迎来到：Corvane 编程世界"));
   // 3, 4. The layout adjustments of the running system.
   get_os_version_name(s.os_version_name);
@@ -157,9 +152,9 @@ void on_main_window_created(Forms& f) {
   load_interface_colours(f);
   place_property_editors(f);
   // 7. The switches and the banner on the toolbar's background.
-  const int toolbar_back = f.get_int(main_control(f, "工具条1"), Prop::back_colour);
-  f.set_int(main_control(f, "中文模式_选择框"), Prop::back_colour, toolbar_back);
-  f.set_int(main_control(f, "英文模式_选择框"), Prop::back_colour, toolbar_back);
+  const int toolbar_back = f.get_int(main_control(f, main_window::kToolbar1), Prop::back_colour);
+  f.set_int(main_control(f, main_window::kChineseModeBox), Prop::back_colour, toolbar_back);
+  f.set_int(main_control(f, main_window::kEnglishModeBox), Prop::back_colour, toolbar_back);
   f.set_int(banner, Prop::back_colour, toolbar_back);
   // 8. The designer window, loaded hidden; its created handler runs inside.
   f.load_window(kDesignerWindow, kMainWindow);
@@ -167,23 +162,23 @@ void on_main_window_created(Forms& f) {
   project::load_start_page_pictures(f);
   set_visible(f, kDesignerWindowRef, false);
   // 9. The HTML editor and its conversion side editor.
-  const ComponentRef html = main_control(f, "HTML_代码编辑框");
+  const ComponentRef html = main_control(f, main_window::kHtmlEditor);
   prepare_html_editor(f, html);
-  prepare_html_editor(f, main_control(f, "HTML_转换_代码编辑框"));
+  prepare_html_editor(f, main_control(f, main_window::kHtmlSideEditor));
   // 10, 11.
-  set_visible(f, main_control(f, "组件箱_分组框"), false);
-  f.set_int(main_control(f, "信息提示高级选择夹"), Prop::current_item, 0);
+  set_visible(f, main_control(f, main_window::kComponentBox), false);
+  f.set_int(main_control(f, main_window::kInformationTabs), Prop::current_item, 0);
   // 12. The other dialect editors where the HTML editor is.
-  const std::string_view dialect_editors[] = {"CSS_代码编辑框", "JS_代码编辑框",
-                                              "ASP_代码编辑框", "VS_代码编辑框",
-                                              "PHP_代码编辑框"};
+  const std::string_view dialect_editors[] = {main_window::kCssEditor, main_window::kJsEditor,
+                                              main_window::kAspEditor, main_window::kVsEditor,
+                                              main_window::kPhpEditor};
   for (Prop p : {Prop::left, Prop::top, Prop::width, Prop::height}) {
     const int value = f.get_int(html, p);
     for (std::string_view name : dialect_editors) f.set_int(main_control(f, name), p, value);
   }
   // 13. The side editors over the right half.
   for (std::string_view name :
-       {"HTML_转换_代码编辑框", "CSS_转换_代码编辑框", "JS_转换_代码编辑框"}) {
+       {main_window::kHtmlSideEditor, main_window::kCssSideEditor, main_window::kJsSideEditor}) {
     const ComponentRef side = main_control(f, name);
     f.set_int(side, Prop::top, f.get_int(html, Prop::top));
     f.set_int(side, Prop::left, f.get_int(html, Prop::left));
@@ -192,35 +187,39 @@ void on_main_window_created(Forms& f) {
   }
   // 14, 15.
   f.set_int(html, Prop::width, tab_page_editor_width(f));
-  f.set_int(main_control(f, "工具条1"), Prop::width, main_client_width(f));
+  f.set_int(main_control(f, main_window::kToolbar1), Prop::width, main_client_width(f));
   // 16. Chinese mode.
-  f.set_int(main_control(f, "中文模式_选择框"), Prop::checked, 1);
-  f.set_int(main_control(f, "英文模式_选择框"), Prop::checked, 0);
+  f.set_int(main_control(f, main_window::kChineseModeBox), Prop::checked, 1);
+  f.set_int(main_control(f, main_window::kEnglishModeBox), Prop::checked, 0);
   // 17. Every editor and the hyperlink box hidden.
   for (std::string_view name :
-       {"HTML_代码编辑框", "HTML_转换_代码编辑框", "CSS_代码编辑框", "CSS_转换_代码编辑框",
-        "JS_转换_代码编辑框", "JS_代码编辑框", "ASP_代码编辑框", "VS_代码编辑框",
-        "PHP_代码编辑框", "超级链接框1"}) {
+       {main_window::kHtmlEditor, main_window::kHtmlSideEditor, main_window::kCssEditor, main_window::kCssSideEditor,
+        main_window::kJsSideEditor, main_window::kJsEditor, main_window::kAspEditor, main_window::kVsEditor,
+        main_window::kPhpEditor, main_window::kHyperlinkBox}) {
     set_visible(f, main_control(f, name), false);
   }
   // 18. Only the HTML page of the project tabs.
-  const ComponentRef project_tabs = main_control(f, "项目_高级选择夹");
+  const ComponentRef project_tabs = main_control(f, main_window::kProjectTabs);
   for (int page = 1; page <= 5; ++page) f.set_sub_page_hidden(project_tabs, page, 1);
   // 19. The second toolbar's document buttons.
-  disable_toolbar_buttons(f, "工具条2", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  using B2 = main_window::Toolbar2Button;
+  for (B2 b : {B2::edit, B2::view, B2::run, B2::compile, B2::component_box, B2::design_window, B2::code_area,
+               B2::convert, B2::leave_conversion, B2::preview})
+    set_toolbar_button_enabled(f, b, false);
   // 20. The examples.
   load_examples_list(f);
   // 21, 22.
-  f.set_int(main_control(f, "矩形条_颜色选择器"), Prop::colour, kWhite);
-  set_visible(f, main_control(f, "返回事件_标签"), false);
+  f.set_int(main_control(f, main_window::kBarColourPicker), Prop::colour, kWhite);
+  set_visible(f, main_control(f, main_window::kArrowKeyLabel), false);
   // 23. The tag names the HTML hints offer.
   s.html_tag_names = split_at_delimiter(html_tag_name_text(), "\r\n");
   // 24. Undo, redo and compile wait for a document.
-  disable_toolbar_buttons(f, "工具条1", {8, 9, 14});
+  using B1 = main_window::Toolbar1Button;
+  for (B1 b : {B1::undo, B1::redo, B1::compile}) set_toolbar_button_enabled(f, b, false);
   // 25. Hint lists and palettes hidden.
   for (std::string_view name :
-       {"HTML_语法提示_超级列表框", "CSS_语法提示_超级列表框", "JS_语法提示_超级列表框",
-        "配色版_HTML_分组框", "配色版_CSS_分组框", "配色版_JS_分组框"}) {
+       {main_window::kHtmlHintList, main_window::kCssHintList, main_window::kJsHintList,
+        main_window::kHtmlPalette, main_window::kCssPalette, main_window::kJsPalette}) {
     set_visible(f, main_control(f, name), false);
   }
   editors::show_hint_pictures(f);

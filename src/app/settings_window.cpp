@@ -5,6 +5,8 @@
 #include "app/shell_logic.h"
 #include "common/files.h"
 #include "common/ini.h"
+#include "forms/main_window.h"
+#include "forms/settings_window.h"
 #include "model/program_state.h"
 #include "platform/services.h"
 #include "ui/controls.h"
@@ -20,9 +22,9 @@ using platform::Prop;
 
 namespace {
 
-constexpr std::string_view kHintLists[] = {"HTML_语法提示_超级列表框", "CSS_语法提示_超级列表框",
-                                           "JS_语法提示_超级列表框"};
-constexpr std::string_view kHintSwitchBox = "语法提示_选择框";
+constexpr std::string_view kHintLists[] = {main_window::kHtmlHintList, main_window::kCssHintList,
+                                           main_window::kJsHintList};
+constexpr std::string_view kHintSwitchBox = settings_window::kHintSwitchBox;
 
 // The hint colour rows: background, text colour, text background, in the
 // order of the settings file's hint settings.
@@ -115,7 +117,7 @@ void cancel_colour_area(Forms& f, int area) {
 void apply_picked_colour(Forms& f) {
   const int area = parse_int(state().selected_colour_area);
   if (area < 1 || area > 20) return;
-  const int colour = f.get_int(ctl(f, "颜色选择器1"), Prop::colour);
+  const int colour = f.get_int(ctl(f, settings_window::kColourPicker), Prop::colour);
   f.set_int(swatch(f, area), Prop::back_colour, colour);
   apply_colour_writes(f, area_writes(area, TargetUse::pick, colour));
 }
@@ -221,9 +223,9 @@ void bind_settings_window(Forms& f) {
     on("选择框sz" + std::to_string(area), EventKind::clicked, [&f, area] { select_colour_area(f, area); });
     on("选择框qx" + std::to_string(area), EventKind::clicked, [&f, area] { cancel_colour_area(f, area); });
   }
-  on("颜色选择器1", EventKind::colour_chosen, [&f] { apply_picked_colour(f); });
-  on("确定设置_按钮", EventKind::clicked, [&f] { save_colour_settings(f); });
-  on("取消设置_按钮", EventKind::clicked, [&f] { reset_colour_settings(f); });
+  on(settings_window::kColourPicker, EventKind::colour_chosen, [&f] { apply_picked_colour(f); });
+  on(settings_window::kSaveButton, EventKind::clicked, [&f] { save_colour_settings(f); });
+  on(settings_window::kResetButton, EventKind::clicked, [&f] { reset_colour_settings(f); });
   on(kHintSwitchBox, EventKind::clicked, [&f] { on_hints_enabled_clicked(f); });
   for (size_t i = 0; i < std::size(kHintRows); ++i) {
     const HintRow& row = kHintRows[i];

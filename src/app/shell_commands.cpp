@@ -7,6 +7,7 @@
 #include "app/shell_logic.h"
 #include "editors/edit_commands.h"
 #include "editors/find_window.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
@@ -25,12 +26,7 @@ using platform::Prop;
 
 namespace {
 
-constexpr int kDisabled = 4;
-constexpr int kUndoButton = 8, kRedoButton = 9;
-
-void set_button(Forms& f, int index, bool enabled) {
-  f.set_toolbar_button_state(main_control(f, "工具条1"), index, enabled ? 0 : kDisabled);
-}
+using B1 = main_window::Toolbar1Button;
 
 // Undo and redo ask the editor before the step: the press that takes back
 // the last step leaves its button enabled, and the next press disables it
@@ -38,34 +34,34 @@ void set_button(Forms& f, int index, bool enabled) {
 void undo_step(Forms& f, CodeEditor& e) {
   if (e.can_undo()) {
     e.undo();
-    set_button(f, kUndoButton, true);
+    set_toolbar_button_enabled(f, B1::undo, true);
   } else {
-    set_button(f, kUndoButton, false);
-    set_button(f, kRedoButton, true);
+    set_toolbar_button_enabled(f, B1::undo, false);
+    set_toolbar_button_enabled(f, B1::redo, true);
   }
 }
 
 void redo_step(Forms& f, CodeEditor& e) {
   if (e.can_redo()) {
     e.redo();
-    set_button(f, kRedoButton, true);
+    set_toolbar_button_enabled(f, B1::redo, true);
   } else {
-    set_button(f, kRedoButton, false);
-    set_button(f, kUndoButton, true);
+    set_toolbar_button_enabled(f, B1::redo, false);
+    set_toolbar_button_enabled(f, B1::undo, true);
   }
 }
 
-// Buttons 4 to 9 act on the current dialect's editor.
-void edit_step(Forms& f, int index) {
+// The buttons from "全选" to "重复" act on the current dialect's editor.
+void edit_step(Forms& f, B1 button) {
   CodeEditor* e = editors::current_dialect_editor(f);
   if (!e) return;
-  switch (index) {
-    case 4: e->select_all(); break;
-    case 5: e->cut(); break;
-    case 6: e->copy(); break;
-    case 7: e->paste(); break;
-    case kUndoButton: undo_step(f, *e); break;
-    case kRedoButton: redo_step(f, *e); break;
+  switch (button) {
+    case B1::select_all: e->select_all(); break;
+    case B1::cut: e->cut(); break;
+    case B1::copy: e->copy(); break;
+    case B1::paste: e->paste(); break;
+    case B1::undo: undo_step(f, *e); break;
+    case B1::redo: redo_step(f, *e); break;
     default: break;
   }
 }
@@ -84,33 +80,34 @@ void message(Forms& f, const Text& text) {
 void show_toolbar1_pictures(Forms& f) {
   std::vector<std::string> pictures;
   for (int b = 0; b < 16; ++b) pictures.emplace_back(toolbar1_picture_png(b));
-  f.set_item_pictures(main_control(f, "工具条1"), pictures);
+  f.set_item_pictures(main_control(f, main_window::kToolbar1), pictures);
 }
 
 void on_toolbar1_button(Forms& f, int index) {
   static constexpr std::string_view kFileMenus[] = {"打开", "保存", "另存为"};
-  switch (index) {
-    case 0: project::new_document(f); break;
-    case 1:
-    case 2:
-    case 3: f.popup_menu(main_control(f, kFileMenus[index - 1])); break;
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case kUndoButton:
-    case kRedoButton: edit_step(f, index); break;
-    case 10: editors::open_find_window(f); break;
-    case 14: f.popup_menu(main_control(f, "编译")); break;
+  const auto button = static_cast<B1>(index);
+  switch (button) {
+    case B1::new_document: project::new_document(f); break;
+    case B1::open:
+    case B1::save:
+    case B1::save_as: f.popup_menu(main_control(f, kFileMenus[index - 1])); break;
+    case B1::select_all:
+    case B1::cut:
+    case B1::copy:
+    case B1::paste:
+    case B1::undo:
+    case B1::redo: edit_step(f, button); break;
+    case B1::find: editors::open_find_window(f); break;
+    case B1::compile: f.popup_menu(main_control(f, main_window::kCompileMenu)); break;
     default: break;
   }
 }
 
-void on_chinese_mode_clicked(Forms& f) { tick_mode(f, "中文模式_选择框", "英文模式_选择框"); }
-void on_english_mode_clicked(Forms& f) { tick_mode(f, "英文模式_选择框", "中文模式_选择框"); }
+void on_chinese_mode_clicked(Forms& f) { tick_mode(f, main_window::kChineseModeBox, main_window::kEnglishModeBox); }
+void on_english_mode_clicked(Forms& f) { tick_mode(f, main_window::kEnglishModeBox, main_window::kChineseModeBox); }
 
 void on_code_generation_mode_clicked(Forms& f) {
-  const ComponentRef box = main_control(f, "动态代码生成_选择框");
+  const ComponentRef box = main_control(f, main_window::kDynamicGenerationBox);
   f.set_text(box, Prop::caption,
              f.get_int(box, Prop::checked) == 1 ? GB("动态代码生成") : GB("静态代码生成"));
 }
@@ -122,7 +119,7 @@ void rotate_banner_text(Forms& f) {
   };
   int& step = state().banner_step;
   ++step;
-  if (step >= 1 && step <= 6) f.set_text(main_control(f, "广告标签"), Prop::caption, gb(kSlogans[step - 1]));
+  if (step >= 1 && step <= 6) f.set_text(main_control(f, main_window::kBanner), Prop::caption, gb(kSlogans[step - 1]));
   if (step == 6) step = 1;
 }
 
@@ -146,17 +143,17 @@ void clear_test_folder(Forms& f) {
 }
 
 void bind_shell_commands(Forms& f) {
-  f.bind(kMainWindow, gb("工具条1"), EventKind::toolbar_clicked,
+  f.bind(kMainWindow, gb(main_window::kToolbar1), EventKind::toolbar_clicked,
          [&f](EventArgs& a) { on_toolbar1_button(f, a.index); });
   const struct {
     std::string_view control;
     EventKind event;
     void (*handler)(Forms&);
   } bindings[] = {
-      {"中文模式_选择框", EventKind::clicked, on_chinese_mode_clicked},
-      {"英文模式_选择框", EventKind::clicked, on_english_mode_clicked},
-      {"动态代码生成_选择框", EventKind::clicked, on_code_generation_mode_clicked},
-      {"广告时钟", EventKind::timer, rotate_banner_text},
+      {main_window::kChineseModeBox, EventKind::clicked, on_chinese_mode_clicked},
+      {main_window::kEnglishModeBox, EventKind::clicked, on_english_mode_clicked},
+      {main_window::kDynamicGenerationBox, EventKind::clicked, on_code_generation_mode_clicked},
+      {main_window::kBannerClock, EventKind::timer, rotate_banner_text},
       {"计算器", EventKind::menu_item, run_calculator},
       {"画板", EventKind::menu_item, run_paint},
       {"记事本", EventKind::menu_item, run_notepad},

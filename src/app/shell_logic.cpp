@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "forms/main_window.h"
 #include "generated/app_texts.h"
 
 namespace corvane::app {
@@ -53,17 +54,17 @@ std::vector<EditorPlace> property_editor_places(int grid_height) {
   const bool wide = grid_height >= 436;
   std::vector<EditorPlace> places;
   for (std::string_view name :
-       {"添加组合框项目标签", "添加背景标签", "添加图片标签", "影片地址标签"}) {
+       {main_window::kComboItemsLabel, main_window::kBackgroundLabel, main_window::kPictureLabel, main_window::kMovieAddressLabel}) {
     places.push_back({name, wide ? 170 : 156, -1});
   }
-  for (std::string_view name : {"输入方式组合框", "按钮方式组合框", "字体组合框",
-                                "文字型号组合框", "样式组合框", "自动播放组合框", "循环组合框",
-                                "隐藏画面组合框"}) {
+  for (std::string_view name : {main_window::kInputModeCombo, main_window::kButtonTypeCombo, main_window::kFontCombo,
+                                main_window::kFontSizeCombo, main_window::kStyleCombo, main_window::kAutoPlayCombo, main_window::kLoopCombo,
+                                main_window::kHiddenCombo}) {
     places.push_back({name, kValueColumnLeft, (wide ? 203 : 189) - kValueColumnLeft});
   }
-  for (std::string_view name : {"文本颜色选择器", "底色颜色选择器", "边框颜色选择器",
-                                "左上颜色选择器", "右下颜色选择器", "背景颜色选择器",
-                                "矩形条_颜色选择器"}) {
+  for (std::string_view name : {main_window::kTextColourPicker, main_window::kPageColourPicker, main_window::kBorderColourPicker,
+                                main_window::kTopLeftColourPicker, main_window::kBottomRightColourPicker, main_window::kBackColourPicker,
+                                main_window::kBarColourPicker}) {
     places.push_back({name, wide ? 163 : 149, 40});
   }
   return places;

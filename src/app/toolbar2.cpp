@@ -2,6 +2,7 @@
 
 #include "app/compile_commands.h"
 #include "app/conversion_view.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/web_browser.h"
 #include "translate/compile.h"
@@ -32,7 +33,7 @@ int get(Forms& f, std::string_view name, Prop p) { return f.get_int(main_control
 
 // "运行": the last compiled page in the desktop's web browser.
 void run_last_compiled_page(Forms& f) {
-  const ComponentRef link = main_control(f, "超级链接框1");
+  const ComponentRef link = main_control(f, main_window::kHyperlinkBox);
   f.set_text(link, Prop::address, last_compiled_page(state().last_compiled_source_path));
   f.open_hyperlink(link);
 }
@@ -40,37 +41,37 @@ void run_last_compiled_page(Forms& f) {
 // "预览": the last compiled page in the test-page browser of the
 // information tabs.
 void preview_last_compiled_page(Forms& f) {
-  if (platform::WebBrowser* browser = f.browser(main_control(f, "浏览测试网页_超文本浏览框")))
+  if (platform::WebBrowser* browser = f.browser(main_control(f, main_window::kTestPageBrowser)))
     browser->set_address(last_compiled_page(state().last_compiled_source_path));
-  f.set_int(main_control(f, "信息提示高级选择夹"), Prop::current_item, 1);
+  f.set_int(main_control(f, main_window::kInformationTabs), Prop::current_item, 1);
 }
 
 // "组件箱": the component box at the right of the HTML editor.
 void show_component_box(Forms& f) {
-  const ComponentRef box = main_control(f, "组件箱_分组框");
+  const ComponentRef box = main_control(f, main_window::kComponentBox);
   set_visible(f, box, true);
   const int box_width = f.get_int(box, Prop::width);
   f.set_int(box, Prop::left,
-            f.get_int(kMainWindowRef, Prop::width) - box_width - get(f, "项目_高级选择夹", Prop::left) - 17 +
+            f.get_int(kMainWindowRef, Prop::width) - box_width - get(f, main_window::kProjectTabs, Prop::left) - 17 +
                 state().tab_width_adjust);
-  f.set_int(main_control(f, "HTML_代码编辑框"), Prop::width,
-            get(f, "项目_高级选择夹", Prop::width) - box_width - 16);
+  f.set_int(main_control(f, main_window::kHtmlEditor), Prop::width,
+            get(f, main_window::kProjectTabs, Prop::width) - box_width - 16);
 }
 
 // "窗口": the designer window over the HTML editor, with the properties.
 void show_design_view(Forms& f) {
-  set_visible(f, main_control(f, "HTML_代码编辑框"), true);
+  set_visible(f, main_control(f, main_window::kHtmlEditor), true);
   set_visible(f, kDesignerWindowRef, true);
-  f.set_int(main_control(f, "功能高级选择夹"), Prop::current_item, kPropertiesPage);
+  f.set_int(main_control(f, main_window::kFunctionTabs), Prop::current_item, kPropertiesPage);
 }
 
 // "代码区": the HTML editor uncovered and widened.
 void show_code_view(Forms& f) {
   state().current_dialect = "HTML";
-  const ComponentRef editor = main_control(f, "HTML_代码编辑框");
+  const ComponentRef editor = main_control(f, main_window::kHtmlEditor);
   set_visible(f, editor, true);
-  f.set_int(editor, Prop::width, f.get_int(kMainWindowRef, Prop::width) - get(f, "高级表格1", Prop::width) - 25);
-  set_visible(f, main_control(f, "组件箱_分组框"), false);
+  f.set_int(editor, Prop::width, f.get_int(kMainWindowRef, Prop::width) - get(f, main_window::kPropertyGrid, Prop::width) - 25);
+  set_visible(f, main_control(f, main_window::kComponentBox), false);
   set_visible(f, kDesignerWindowRef, false);
 }
 
@@ -78,11 +79,11 @@ void show_code_view(Forms& f) {
 
 void on_toolbar2_button(Forms& f, int index) {
   switch (index) {
-    case 0: pop_up(f, "程序(&X)"); break;
-    case 1: pop_up(f, "功能"); break;
-    case 2: pop_up(f, "查看功能"); break;
+    case 0: pop_up(f, main_window::kProgramMenu); break;
+    case 1: pop_up(f, main_window::kEditMenu); break;
+    case 2: pop_up(f, main_window::kViewMenu); break;
     case 3: run_last_compiled_page(f); break;
-    case 4: pop_up(f, "编译"); break;
+    case 4: pop_up(f, main_window::kCompileMenu); break;
     case 5: show_component_box(f); break;
     case 6: show_design_view(f); break;
     case 7: show_code_view(f); break;
@@ -93,14 +94,14 @@ void on_toolbar2_button(Forms& f, int index) {
     case 12: f.load_window(kHelpWindow, kMainWindow); break;
     case 13: f.load_window(kReleaseHistoryWindow, kMainWindow); break;
     case 14: f.load_window(kSettingsWindow, kMainWindow); break;
-    case 15: pop_up(f, "工具"); break;
-    case 16: pop_up(f, "历史记录"); break;
+    case 15: pop_up(f, main_window::kToolsMenu); break;
+    case 16: pop_up(f, main_window::kHistoryMenu); break;
     default: break;
   }
 }
 
 void bind_toolbar2(Forms& f) {
-  f.bind(kMainWindow, gb("工具条2"), EventKind::toolbar_clicked,
+  f.bind(kMainWindow, gb(main_window::kToolbar2), EventKind::toolbar_clicked,
          [&f](EventArgs& a) { on_toolbar2_button(f, a.index); });
   bind_compile_menu(f);
 }

@@ -6,6 +6,8 @@
 #include "designer/placement.h"
 #include "designer/selection.h"
 #include "designer/tools.h"
+#include "forms/designer_window.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 
@@ -19,9 +21,8 @@ using platform::Prop;
 namespace {
 
 constexpr int kPropertyPage = 2;  // "属性" of "功能高级选择夹"
-constexpr int kColourRow = 8;     // "背景颜色"
 
-ComponentRef canvas_control(Forms& f) { return ui::designer_control(f, "窗口画板"); }
+ComponentRef canvas_control(Forms& f) { return ui::designer_control(f, designer_window::kCanvas); }
 
 }  // namespace
 
@@ -43,10 +44,10 @@ void arm_placement_and_select_page(Forms& f, int x, int y) {
   show_page_properties(f);
   // 2, 9. The colour row shows the canvas's own colour (whatever lies under
   // the mouse on the screen).
-  f.set_grid_cell(ui::main_control(f, "高级表格1"), kColourRow, 1,
+  f.set_grid_cell(ui::main_control(f, main_window::kPropertyGrid), main_window::kPageColourRow, 1,
                   ui::colour_text(f.get_int(canvas, Prop::back_colour)));
   // 10, 11.
-  f.set_int(ui::main_control(f, "功能高级选择夹"), Prop::current_item, kPropertyPage);
+  f.set_int(ui::main_control(f, main_window::kFunctionTabs), Prop::current_item, kPropertyPage);
   list_page_events(f);
 }
 
@@ -72,7 +73,7 @@ void cancel_tool_or_open_component_menu(Forms& f) {
 }
 
 void bind_canvas(Forms& f) {
-  const Text canvas = gb("窗口画板");
+  const Text canvas = gb(designer_window::kCanvas);
   f.bind(ui::kDesignerWindow, canvas, EventKind::left_down,
          [&f](EventArgs& a) { arm_placement_and_select_page(f, a.x, a.y); });
   f.bind(ui::kDesignerWindow, canvas, EventKind::mouse_move,

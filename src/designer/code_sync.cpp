@@ -9,6 +9,7 @@
 #include "designer/page_source.h"
 #include "designer/page_sync.h"
 #include "designer/selection.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 
@@ -19,7 +20,7 @@ using platform::Prop;
 
 namespace {
 
-ComponentRef property_grid(Forms& f) { return ui::main_control(f, "高级表格1"); }
+ComponentRef property_grid(Forms& f) { return ui::main_control(f, main_window::kPropertyGrid); }
 
 // A component text that cannot be stored in GB2312 would reach the page as
 // "?": the page keeps what it had and the information pane says so.
@@ -37,7 +38,9 @@ Text code_name(Forms& f, ComponentKind kind, ComponentRef component) {
 
 Geometry geometry_from_grid(Forms& f) {
   const ComponentRef grid = property_grid(f);
-  return {f.grid_cell(grid, 2, 1), f.grid_cell(grid, 3, 1), f.grid_cell(grid, 4, 1), f.grid_cell(grid, 5, 1)};
+  using main_window::GridRow;
+  auto value = [&](GridRow row) { return f.grid_cell(grid, row, 1); };
+  return {value(GridRow::kLeftRow), value(GridRow::kTopRow), value(GridRow::kWidthRow), value(GridRow::kHeightRow)};
 }
 
 void sync_resized_geometry(Forms& f) {
@@ -76,8 +79,8 @@ void nudge_selected_component(Forms& f, int hot_key_id) {
   if (dx != 0) f.set_int(c, Prop::left, f.get_int(c, Prop::left) + dx);
   if (dy != 0) f.set_int(c, Prop::top, f.get_int(c, Prop::top) + dy);
   const ComponentRef grid = property_grid(f);
-  f.set_grid_cell(grid, 2, 1, std::to_string(f.get_int(c, Prop::left)));
-  f.set_grid_cell(grid, 3, 1, std::to_string(f.get_int(c, Prop::top)));
+  f.set_grid_cell(grid, main_window::kLeftRow, 1, std::to_string(f.get_int(c, Prop::left)));
+  f.set_grid_cell(grid, main_window::kTopRow, 1, std::to_string(f.get_int(c, Prop::top)));
   sync_moved_geometry(f, sel->kind, c);
   place_handles(f, c);
 }

@@ -13,6 +13,7 @@
 #include "designer/page_sync.h"
 #include "designer/placement.h"
 #include "designer/selection.h"
+#include "forms/designer_window.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
 #include "platform/services.h"
@@ -49,7 +50,7 @@ void set_lock(Forms& f, int pointer) {
 void open_component_menu(Forms& f, bool over_component) {
   for (std::string_view item : kItems)
     f.set_int(ui::designer_control(f, item), Prop::visible, over_component || is_paste_item(item) ? 1 : 0);
-  f.popup_menu(ui::designer_control(f, "组件操作"));
+  f.popup_menu(ui::designer_control(f, designer_window::kComponentMenu));
 }
 
 void copy_component(Forms& f) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "designer/hooks.h"
+#include "forms/designer_window.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 
@@ -67,28 +69,25 @@ Text scroll_info_text(int canvas_width, int canvas_height, int hpos, int vpos) {
 
 void on_designer_created(Forms& f) {
   // 1. The property grid stays disabled until a page is opened.
-  f.set_bool(main_control(f, "高级表格1"), Prop::disabled, true);
+  f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, true);
   // 2, 3. Frame offsets for the mouse-to-canvas mapping of drags.
   measure_frame_offsets(f);
   // 4. The property page of the left panel.
-  f.set_int(main_control(f, "功能高级选择夹"), Prop::current_item, 2);
+  f.set_int(main_control(f, main_window::kFunctionTabs), Prop::current_item, 2);
   // 5. The templates are never seen.
-  for (std::string_view name :
-       {"系统按钮", "系统标签", "系统编辑框", "系统图片框", "系统高级表格", "系统单选框",
-        "系统选择框", "系统组合框", "系统播放器画板", "系统文本框", "系统矩形条"}) {
-    ui::set_visible(f, designer_control(f, name), false);
-  }
+  for (int k = 0; k < kComponentKindCount; ++k)
+    ui::set_visible(f, designer_control(f, template_name_utf8(static_cast<ComponentKind>(k))), false);
   // 6. The grid's editor controls.
   for (std::string_view name :
-       {"添加图片通用对话框", "添加图片标签", "边框颜色选择器", "左上颜色选择器",
-        "右下颜色选择器", "背景颜色选择器", "添加组合框项目标签", "输入方式组合框",
-        "文本颜色选择器", "矩形条_颜色选择器"}) {
+       {main_window::kPictureDialog, main_window::kPictureLabel, main_window::kBorderColourPicker, main_window::kTopLeftColourPicker,
+        main_window::kBottomRightColourPicker, main_window::kBackColourPicker, main_window::kComboItemsLabel, main_window::kInputModeCombo,
+        main_window::kTextColourPicker, main_window::kBarColourPicker}) {
     ui::set_visible(f, main_control(f, name), false);
   }
   // 7. The page's rows.
   show_page_properties(f);
   // 8. No project tab until a document is started.
-  ui::set_visible(f, main_control(f, "项目_高级选择夹"), false);
+  ui::set_visible(f, main_control(f, main_window::kProjectTabs), false);
   // 9. The arrow keys move the selected component.
   register_arrow_keys(f);
   // 10. The border of the start page.
@@ -105,9 +104,9 @@ void on_designer_resized(Forms& f) {
   const int width = f.get_int(kDesignerWindowRef, Prop::width);
   const int height = f.get_int(kDesignerWindowRef, Prop::height);
   const DesignerLayout l = designer_layout_for(width, height);
-  const ComponentRef canvas = designer_control(f, "窗口画板");
-  const ComponentRef vbar = designer_control(f, "纵向滚动条1");
-  const ComponentRef hbar = designer_control(f, "横向滚动条1");
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  const ComponentRef vbar = designer_control(f, designer_window::kVerticalScrollBar);
+  const ComponentRef hbar = designer_control(f, designer_window::kHorizontalScrollBar);
   f.set_int(canvas, Prop::width, l.canvas_width);
   f.set_int(canvas, Prop::height, l.canvas_height);
   f.set_int(vbar, Prop::height, l.vbar_height);
@@ -121,25 +120,25 @@ void on_designer_resized(Forms& f) {
 namespace {
 
 void show_scroll_info(Forms& f) {
-  const ComponentRef canvas = designer_control(f, "窗口画板");
-  f.set_text(main_control(f, "信息_编辑框"), Prop::caption,
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  f.set_text(main_control(f, main_window::kInformationBox), Prop::caption,
              scroll_info_text(f.get_int(canvas, Prop::width), f.get_int(canvas, Prop::height),
-                              f.get_int(designer_control(f, "横向滚动条1"), Prop::position),
-                              f.get_int(designer_control(f, "纵向滚动条1"), Prop::position)));
+                              f.get_int(designer_control(f, designer_window::kHorizontalScrollBar), Prop::position),
+                              f.get_int(designer_control(f, designer_window::kVerticalScrollBar), Prop::position)));
 }
 
 }  // namespace
 
 void on_designer_hscroll(Forms& f) {
-  const int position = f.get_int(designer_control(f, "横向滚动条1"), Prop::position);
-  f.set_int(designer_control(f, "窗口画板"), Prop::left, -position);
+  const int position = f.get_int(designer_control(f, designer_window::kHorizontalScrollBar), Prop::position);
+  f.set_int(designer_control(f, designer_window::kCanvas), Prop::left, -position);
   state().scroll_x = position;
   show_scroll_info(f);
 }
 
 void on_designer_vscroll(Forms& f) {
-  const int position = f.get_int(designer_control(f, "纵向滚动条1"), Prop::position);
-  f.set_int(designer_control(f, "窗口画板"), Prop::top, -position);
+  const int position = f.get_int(designer_control(f, designer_window::kVerticalScrollBar), Prop::position);
+  f.set_int(designer_control(f, designer_window::kCanvas), Prop::top, -position);
   state().scroll_y = position;
   show_scroll_info(f);
 }
@@ -152,8 +151,8 @@ void bind_designer_window(Forms& f) {
   on("", EventKind::right_down, on_designer_right_press);
   on("", EventKind::mouse_move, on_designer_mouse_move);
   on("", EventKind::resized, on_designer_resized);
-  on("横向滚动条1", EventKind::scroll_changed, on_designer_hscroll);
-  on("纵向滚动条1", EventKind::scroll_changed, on_designer_vscroll);
+  on(designer_window::kHorizontalScrollBar, EventKind::scroll_changed, on_designer_hscroll);
+  on(designer_window::kVerticalScrollBar, EventKind::scroll_changed, on_designer_vscroll);
   f.bind(kDesignerWindow, "", EventKind::may_close,
          [](EventArgs& args) { args.refuse = !designer_can_close(); });
 }

@@ -5,6 +5,7 @@
 #include "designer/code_sync.h"
 #include "designer/handles.h"
 #include "designer/selection.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "platform/services.h"
 #include "ui/controls.h"
@@ -48,9 +49,9 @@ void drag_component(Forms& f, ComponentKind kind) {
   // A combo box is drawn a second time (its edit line lags behind a move).
   if (kind == ComponentKind::combo_box) f.paint_pending(c);
   // 8.
-  const ComponentRef grid = ui::main_control(f, "高级表格1");
-  f.set_grid_cell(grid, 2, 1, std::to_string(f.get_int(c, Prop::left)));
-  f.set_grid_cell(grid, 3, 1, std::to_string(f.get_int(c, Prop::top)));
+  const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
+  f.set_grid_cell(grid, main_window::kLeftRow, 1, std::to_string(f.get_int(c, Prop::left)));
+  f.set_grid_cell(grid, main_window::kTopRow, 1, std::to_string(f.get_int(c, Prop::top)));
 }
 
 void release_component(Forms& f, ComponentKind kind) {

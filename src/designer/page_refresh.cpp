@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "designer/component_state.h"
 #include "designer/page_source.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 
@@ -47,7 +48,7 @@ bool run_generator(platform::Forms& forms, Generate generate) {
     return false;
   }
   if (!write_page_source(forms, page)) return false;
-  ui::set_visible(forms, ui::main_control(forms, "HTML_代码编辑框"), true);
+  ui::set_visible(forms, ui::main_control(forms, main_window::kHtmlEditor), true);
   return true;
 }
 
@@ -59,7 +60,7 @@ void say_preview_not_written(platform::Forms& forms, const Text& path, std::erro
   state().preview_write_failure_said = true;
   show_information(forms, GB("实时预览的测试网页无法写入：") + path + GB("（") + write_error_text(error) +
                               GB("）。实时预览暂不更新，其余功能照常。"));
-  forms.set_int(ui::main_control(forms, "信息提示高级选择夹"), Prop::current_item, kInformationPage);
+  forms.set_int(ui::main_control(forms, main_window::kInformationTabs), Prop::current_item, kInformationPage);
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ void say_preview_not_written(platform::Forms& forms, const Text& path, std::erro
 Text live_preview_path() { return state().run_dir + GB("/测试程序/Corvane动态测试.html"); }
 
 bool refresh_live_preview(platform::Forms& forms) {
-  const std::optional<Text> content = switch_checked(forms, "中文模式_选择框")
+  const std::optional<Text> content = switch_checked(forms, main_window::kChineseModeBox)
                                           ? translate_html_to_english(forms)
                                           : read_page_source(forms);
   if (!content) return false;
@@ -78,7 +79,7 @@ bool refresh_live_preview(platform::Forms& forms) {
     return false;
   }
   state().preview_write_failure_said = false;
-  forms.set_text(ui::main_control(forms, "实时运行网页_超文本浏览框"), Prop::address, path);
+  forms.set_text(ui::main_control(forms, main_window::kLivePreviewBrowser), Prop::address, path);
   return true;
 }
 
@@ -95,12 +96,12 @@ bool generate_page_source_en(platform::Forms& forms) {
 }
 
 void regenerate_page_and_preview(platform::Forms& forms) {
-  if (!switch_checked(forms, "动态代码生成_选择框")) return;
-  const ComponentRef editor = ui::main_control(forms, "HTML_代码编辑框");
+  if (!switch_checked(forms, main_window::kDynamicGenerationBox)) return;
+  const ComponentRef editor = ui::main_control(forms, main_window::kHtmlEditor);
   forms.set_int(editor, Prop::width,
-                forms.get_int(ui::main_control(forms, "项目_高级选择夹"), Prop::width) -
-                    forms.get_int(ui::main_control(forms, "组件箱_分组框"), Prop::width) - 15);
-  const bool written = switch_checked(forms, "中文模式_选择框") ? generate_page_source_cn(forms)
+                forms.get_int(ui::main_control(forms, main_window::kProjectTabs), Prop::width) -
+                    forms.get_int(ui::main_control(forms, main_window::kComponentBox), Prop::width) - 15);
+  const bool written = switch_checked(forms, main_window::kChineseModeBox) ? generate_page_source_cn(forms)
                                                                  : generate_page_source_en(forms);
   // A page that could not be set, or a preview file that could not be
   // written the first time, leaves the preview as it is; the message is on
@@ -108,7 +109,7 @@ void regenerate_page_and_preview(platform::Forms& forms) {
   const bool said_before = state().preview_write_failure_said;
   if (written) refresh_live_preview(forms);
   const bool just_said = !said_before && state().preview_write_failure_said;
-  forms.set_int(ui::main_control(forms, "信息提示高级选择夹"), Prop::current_item,
+  forms.set_int(ui::main_control(forms, main_window::kInformationTabs), Prop::current_item,
                 written && !just_said ? kLivePreviewPage : kInformationPage);
 }
 

@@ -4,6 +4,7 @@
 
 #include "designer/page_refresh.h"
 #include "designer/page_source.h"
+#include "forms/main_window.h"
 #include "ui/controls.h"
 
 namespace corvane::designer {
@@ -11,12 +12,12 @@ namespace corvane::designer {
 using platform::Prop;
 
 PageMode page_mode(platform::Forms& forms) {
-  return forms.get_int(ui::main_control(forms, "中文模式_选择框"), Prop::checked) == 1 ? PageMode::chinese
+  return forms.get_int(ui::main_control(forms, main_window::kChineseModeBox), Prop::checked) == 1 ? PageMode::chinese
                                                                                        : PageMode::english;
 }
 
 bool dynamic_generation_on(platform::Forms& forms) {
-  return forms.get_int(ui::main_control(forms, "动态代码生成_选择框"), Prop::checked) == 1;
+  return forms.get_int(ui::main_control(forms, main_window::kDynamicGenerationBox), Prop::checked) == 1;
 }
 
 bool patch_page_source(platform::Forms& forms, PageMode mode, const PagePatcher& patcher) {

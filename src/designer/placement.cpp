@@ -11,6 +11,8 @@
 #include "designer/page_refresh.h"
 #include "designer/page_source.h"
 #include "designer/tools.h"
+#include "forms/designer_window.h"
+#include "forms/main_window.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
@@ -42,8 +44,8 @@ PlacementValues placement_values(Forms& f, ComponentKind kind, ComponentRef ref,
   v.width = f.get_int(ref, Prop::width);
   v.height = f.get_int(ref, Prop::height);
   if (captioned(kind)) v.caption = f.get_text(ref, Prop::caption);
-  v.name_row_value = f.grid_cell(ui::main_control(f, "高级表格1"), 1, 1);
-  v.input_mode = f.get_text(ui::main_control(f, "输入方式组合框"), Prop::caption);
+  v.name_row_value = f.grid_cell(ui::main_control(f, main_window::kPropertyGrid), main_window::kNameRow, 1);
+  v.input_mode = f.get_text(ui::main_control(f, main_window::kInputModeCombo), Prop::caption);
   if (kind == ComponentKind::table) {
     v.row_height = f.grid_row_height(ref, 0);
     v.column_width = f.grid_column_width(ref, 0);
@@ -118,7 +120,7 @@ ComponentRef create_next_component(Forms& f, ComponentKind kind, const Placement
   s.design.counter[kind_index(kind)] = number;
   // The kind's own step.
   if (captioned(kind)) f.set_text(ref, Prop::caption, component_name(kind, number));
-  if (kind == ComponentKind::combo_box) f.redraw(ui::designer_control(f, "窗口画板"));
+  if (kind == ComponentKind::combo_box) f.redraw(ui::designer_control(f, designer_window::kCanvas));
   return ref;
 }
 
@@ -128,7 +130,7 @@ ComponentRef create_component(Forms& f, ComponentKind kind, const PlacementRect&
   const ComponentRef ref = create_next_component(f, kind, rect);
   if (!f.is_live(ref)) return {};
   const int number = f.get_int(ref, Prop::tag);
-  const ComponentRef canvas = ui::designer_control(f, "窗口画板");
+  const ComponentRef canvas = ui::designer_control(f, designer_window::kCanvas);
   // 6, 7. One press on a tool places one component.
   f.set_int(tool_control(f, kind), Prop::border_style, kToolNormalLook);
   f.set_int(canvas, Prop::mouse_pointer, 0);
@@ -150,11 +152,11 @@ void insert_placed_component_code(Forms& f, ComponentKind kind, const Text& name
     return;
   }
   // 2.
-  if (!switch_checked(f, "动态代码生成_选择框")) return;
+  if (!switch_checked(f, main_window::kDynamicGenerationBox)) return;
   // 3, 4. The inserter of the mode; a page it cannot read or write stays.
   const std::optional<Text> page = read_page_source(f);
   if (!page) return;  // the information pane already names the character
-  const PageMode mode = switch_checked(f, "中文模式_选择框") ? PageMode::chinese : PageMode::english;
+  const PageMode mode = switch_checked(f, main_window::kChineseModeBox) ? PageMode::chinese : PageMode::english;
   const FormsComponentReader reader(f);
   const PageLines lines(*page);
   const InsertResult result = insert_component_code(state(), reader, kind, mode, name, &lines);
@@ -178,7 +180,7 @@ void place_new_component(Forms& f, int x, int y) {
   // 1, 2. The rubber band ends; its last rectangle disappears.
   s.rubber_band_active = 0;
   s.dragging_component = 0;
-  f.erase_focus_rect(ui::designer_control(f, "窗口画板"));
+  f.erase_focus_rect(ui::designer_control(f, designer_window::kCanvas));
   // 3 to 6.
   if (s.placement_pending != 1) {
     s.placement_pending = 0;

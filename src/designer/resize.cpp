@@ -6,6 +6,7 @@
 #include "designer/code_sync.h"
 #include "designer/handles.h"
 #include "designer/selection.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "platform/services.h"
 #include "ui/controls.h"
@@ -104,7 +105,7 @@ void resize_by_handle(Forms& f, int n) {
   }
   if (h.bottom_edge) f.set_int(c, Prop::height, std::max(ht - f.get_int(c, Prop::top), 1));
   // 6. The rows of the values the handle changes, read back.
-  const ComponentRef grid = ui::main_control(f, "高级表格1");
+  const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
   auto write_row = [&](int row, Prop p) { f.set_grid_cell(grid, row, 1, std::to_string(f.get_int(c, p))); };
   if (h.left_edge) write_row(2, Prop::left);
   if (h.top_edge) write_row(3, Prop::top);

@@ -1,4 +1,5 @@
 #include "designer/selection_handlers.h"
+#include "forms/main_window.h"
 
 #include <string>
 
@@ -43,7 +44,7 @@ void bind_design_surface(Forms& f) {
          [&f](EventArgs& a) { sync_text_box_content_to_code(f, a.source); });
   f.bind(ui::kDesignerWindow, template_name(ComponentKind::table), EventKind::cell_edit_end,
          [&f](EventArgs& a) { sync_table_cells_to_code(f, a.source); });
-  f.bind(ui::kMainWindow, GB("返回事件_标签"), EventKind::label_feedback,
+  f.bind(ui::kMainWindow, gb(main_window::kArrowKeyLabel), EventKind::label_feedback,
          [&f](EventArgs& a) { nudge_selected_component(f, a.key); });
   f.bind(ui::kDesignerWindow, template_name(ComponentKind::rectangle_bar), EventKind::right_up,
          [&f](EventArgs&) { end_rectangle_bar_right_press(f); });

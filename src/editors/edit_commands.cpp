@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editors/editor_setup.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "platform/services.h"
 #include "ui/controls.h"
@@ -29,7 +30,7 @@ void on_menu_editor(Forms& f, void (CodeEditor::*operation)()) {
   if (CodeEditor* e = menu_editor(f)) (e->*operation)();
 }
 
-CodeEditor* html_editor(Forms& f) { return f.editor(ui::main_control(f, "HTML_代码编辑框")); }
+CodeEditor* html_editor(Forms& f) { return f.editor(ui::main_control(f, main_window::kHtmlEditor)); }
 
 void show_number(Forms& f, const Text& text) {
   f.services().message_box(text, Text(), platform::Buttons::ok, platform::Icon::none);
@@ -99,18 +100,18 @@ void bind_edit_commands(Forms& f) {
   }
   // A right press in the HTML or CSS editor pops up "功能"; the editor then
   // handles the press as usual.
-  for (std::string_view editor : {"HTML_代码编辑框", "CSS_代码编辑框"}) {
+  for (std::string_view editor : {main_window::kHtmlEditor, main_window::kCssEditor}) {
     f.bind(ui::kMainWindow, gb(editor), EventKind::right_down,
-           [&f](EventArgs&) { f.popup_menu(ui::main_control(f, "功能")); });
+           [&f](EventArgs&) { f.popup_menu(ui::main_control(f, main_window::kEditMenu)); });
   }
   // The undo and redo buttons follow the editor before each keystroke is
   // carried out.
   const struct {
     std::string_view editor;
     EventKind event;
-  } refreshes[] = {{"CSS_代码编辑框", EventKind::key_down}, {"JS_代码编辑框", EventKind::key_down},
-                   {"ASP_代码编辑框", EventKind::character}, {"VS_代码编辑框", EventKind::character},
-                   {"PHP_代码编辑框", EventKind::character}};
+  } refreshes[] = {{main_window::kCssEditor, EventKind::key_down}, {main_window::kJsEditor, EventKind::key_down},
+                   {main_window::kAspEditor, EventKind::character}, {main_window::kVsEditor, EventKind::character},
+                   {main_window::kPhpEditor, EventKind::character}};
   for (const auto& r : refreshes) {
     f.bind(ui::kMainWindow, gb(r.editor), r.event, [&f, name = r.editor](EventArgs&) {
       if (const CodeEditor* e = f.editor(ui::main_control(f, name))) refresh_undo_buttons(f, *e);

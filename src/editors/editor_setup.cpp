@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "forms/main_window.h"
 #include "translate/keyword_tables.h"
 #include "ui/controls.h"
 
@@ -164,9 +165,8 @@ void set_up_dialect_editor(CodeEditor& e, EditorLanguage language) {
 }
 
 void refresh_undo_buttons(platform::Forms& f, const CodeEditor& editor) {
-  const ComponentRef toolbar = ui::main_control(f, "工具条1");
-  f.set_toolbar_button_state(toolbar, 8, editor.can_undo() ? 0 : 4);
-  f.set_toolbar_button_state(toolbar, 9, editor.can_redo() ? 0 : 4);
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::undo, editor.can_undo());
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::redo, editor.can_redo());
 }
 
 }  // namespace corvane::editors

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editors/edit_commands.h"
+#include "forms/find_window.h"
 #include "ui/controls.h"
 
 namespace corvane::editors {
@@ -23,7 +24,7 @@ ComponentRef find_control(Forms& f, std::string_view name) {
 // The Scintilla flags of the search mode; no mode chosen searches by
 // regular expression.
 int search_flags(Forms& f) {
-  switch (f.get_int(find_control(f, "查找方式组合框"), Prop::current_item)) {
+  switch (f.get_int(find_control(f, find_window::kSearchModeCombo), Prop::current_item)) {
     case 0: return platform::kFindMatchCase;
     case 1: return platform::kFindWholeWord;
     default: return platform::kFindRegexp;
@@ -32,7 +33,7 @@ int search_flags(Forms& f) {
 
 // The text to find, in the editor's UTF-8.
 std::optional<std::string> search_text(Forms& f) {
-  return transcode_bytes(f.get_text(find_control(f, "要查找的_编辑框"), Prop::caption), "GB2312",
+  return transcode_bytes(f.get_text(find_control(f, find_window::kSearchTextBox), Prop::caption), "GB2312",
                          "UTF-8");
 }
 
@@ -59,18 +60,18 @@ void search_from_selection(Forms& f, bool forward) {
 void open_find_window(Forms& f) { f.load_window(kFindWindow, ui::kMainWindow); }
 
 void on_find_window_created(Forms& f) {
-  f.set_int(find_control(f, "查找方式组合框"), Prop::current_item, 0);
+  f.set_int(find_control(f, find_window::kSearchModeCombo), Prop::current_item, 0);
   const CodeEditor* e = current_dialect_editor(f);
   if (!e) return;
-  const ComponentRef count = find_control(f, "字节数_标签");
+  const ComponentRef count = find_control(f, find_window::kByteCountLabel);
   f.set_text(count, Prop::caption, std::to_string(e->length()));
-  f.set_text(find_control(f, "结束编辑框"), Prop::caption, f.get_text(count, Prop::caption));
+  f.set_text(find_control(f, find_window::kRangeEndBox), Prop::caption, f.get_text(count, Prop::caption));
 }
 
 void find_in_range(Forms& f) {
   const std::optional<std::string> text = search_text(f);
-  const int start = position_in(f, "开始编辑框");
-  const int end = position_in(f, "结束编辑框");
+  const int start = position_in(f, find_window::kRangeStartBox);
+  const int end = position_in(f, find_window::kRangeEndBox);
   const int flags = search_flags(f);
   CodeEditor* e = current_dialect_editor(f);
   if (!text || !e) return;
@@ -92,10 +93,10 @@ void bind_find_window(Forms& f) {
   const struct {
     std::string_view button;
     void (*command)(Forms&);
-  } buttons[] = {{"查找文本_按钮", find_in_range},
-                 {"查找上一个_按钮", find_previous},
-                 {"查找下一个_按钮", find_next},
-                 {"按钮2", close_find_window}};
+  } buttons[] = {{find_window::kFindInRangeButton, find_in_range},
+                 {find_window::kFindPreviousButton, find_previous},
+                 {find_window::kFindNextButton, find_next},
+                 {find_window::kCloseButton, close_find_window}};
   for (const auto& b : buttons) {
     f.bind(kFindWindow, gb(b.button), EventKind::clicked,
            [&f, command = b.command](EventArgs&) { command(f); });

@@ -4,6 +4,7 @@
 
 #include "common/colour.h"
 #include "editors/editor_setup.h"
+#include "forms/main_window.h"
 #include "platform/editor/code_editor.h"
 #include "ui/controls.h"
 
@@ -75,7 +76,7 @@ class ControlsView : public HintView {
 // by `suffix`, goes in at palette_insert_pos; a cancelled dialog inserts
 // nothing.
 void insert_path(Forms& f, const HintEditorControls& c, EditorHintState& hs, const Text& suffix) {
-  const ComponentRef dialog = ui::main_control(f, "添加文件地址_通用对话框");
+  const ComponentRef dialog = ui::main_control(f, main_window::kFilePathDialog);
   f.set_text(dialog, Prop::title, GB("请选择：您要添加的媒体文件！"));
   if (!f.run_file_dialog(dialog, false)) return;
   const auto path = transcode_bytes("\"" + f.get_text(dialog, Prop::file_name) + "\"" + suffix,
@@ -90,9 +91,9 @@ HintEditorControls hint_controls_of(Forms& f, HintEditor which) {
     std::string_view editor, list, palette;
   };
   static constexpr Names kNames[] = {
-      {"HTML_代码编辑框", "HTML_语法提示_超级列表框", "配色版_HTML_分组框"},
-      {"CSS_代码编辑框", "CSS_语法提示_超级列表框", "配色版_CSS_分组框"},
-      {"JS_代码编辑框", "JS_语法提示_超级列表框", "配色版_JS_分组框"},
+      {main_window::kHtmlEditor, main_window::kHtmlHintList, main_window::kHtmlPalette},
+      {main_window::kCssEditor, main_window::kCssHintList, main_window::kCssPalette},
+      {main_window::kJsEditor, main_window::kJsHintList, main_window::kJsPalette},
   };
   const Names& n = kNames[static_cast<size_t>(which)];
   return {which, ui::main_control(f, n.editor), ui::main_control(f, n.list),

@@ -4,6 +4,7 @@
 #include "editors/hint_controls.h"
 #include "editors/html_hints.h"
 #include "editors/js_hints.h"
+#include "forms/main_window.h"
 #include "ui/controls.h"
 
 namespace corvane::editors {
@@ -28,17 +29,17 @@ void bind_editor(platform::Forms& f, HintEditor which, std::string_view editor, 
 }  // namespace
 
 void bind_hint_editors(platform::Forms& f) {
-  bind_editor(f, HintEditor::html, "HTML_代码编辑框", "HTML_语法提示_超级列表框",
+  bind_editor(f, HintEditor::html, main_window::kHtmlEditor, main_window::kHtmlHintList,
               [](EditorHintState& s, const HintCharInput& in, HintView& view) {
                 return html_editor_char(s, in, state().html_tag_names, view);
               },
               accept_html_hint);
-  bind_editor(f, HintEditor::css, "CSS_代码编辑框", "CSS_语法提示_超级列表框",
+  bind_editor(f, HintEditor::css, main_window::kCssEditor, main_window::kCssHintList,
               [](EditorHintState& s, const HintCharInput& in, HintView& view) {
                 return css_editor_char(s, in, state().css_property_names, view);
               },
               accept_css_hint);
-  bind_editor(f, HintEditor::js, "JS_代码编辑框", "JS_语法提示_超级列表框",
+  bind_editor(f, HintEditor::js, main_window::kJsEditor, main_window::kJsHintList,
               [](EditorHintState& s, const HintCharInput& in, HintView& view) {
                 const ScriptWords words{state().js_object_words, state().js_member_words};
                 return js_editor_char(s, in, words, view);

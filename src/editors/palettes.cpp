@@ -4,6 +4,7 @@
 #include "editors/hint_controls.h"
 #include "editors/html_hints.h"
 #include "editors/pictures.h"
+#include "forms/main_window.h"
 #include "ui/controls.h"
 
 namespace corvane::editors {
@@ -43,7 +44,7 @@ void show_hint_pictures(platform::Forms& f) {
   for (std::string_view chart : {"HTML_图片框", "CSS_图片框", "JS_图片框"})
     f.set_picture(ui::main_control(f, chart), bmp);
   const std::vector<std::string> pictures = hint_list_pictures();
-  for (std::string_view list : {"HTML_语法提示_超级列表框", "CSS_语法提示_超级列表框", "JS_语法提示_超级列表框"})
+  for (std::string_view list : {main_window::kHtmlHintList, main_window::kCssHintList, main_window::kJsHintList})
     f.set_item_pictures(ui::main_control(f, list), pictures);
 }
 

@@ -9,6 +9,8 @@
 #include "designer/page_sync.h"
 #include "designer/selection.h"
 #include "events/event_lists.h"
+#include "forms/designer_window.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
@@ -24,12 +26,10 @@ using platform::Prop;
 
 namespace {
 
-constexpr int kDisabled = 4;
-
-ComponentRef event_list(Forms& f) { return main_control(f, "事件_组合框"); }
+ComponentRef event_list(Forms& f) { return main_control(f, main_window::kEventList); }
 
 bool start_page_showing(Forms& f) {
-  return f.get_bool(ui::designer_control(f, "新建窗口_画板"), Prop::visible);
+  return f.get_bool(ui::designer_control(f, designer_window::kStartPage), Prop::visible);
 }
 
 void hide_designer(Forms& f) { ui::set_visible(f, ui::kDesignerWindowRef, false); }
@@ -84,17 +84,16 @@ void apply_window_event(Forms& f) {
       f.services().message_box(GB("当前编辑区 ：已有内容！，要将其覆盖吗？"), GB("警告"), platform::Buttons::yes_no,
                                platform::Icon::warning) != platform::Answer::yes)
     return;
-  const ComponentRef editor_ref = main_control(f, "HTML_代码编辑框");
+  const ComponentRef editor_ref = main_control(f, main_window::kHtmlEditor);
   ui::set_visible(f, editor_ref, true);
-  ui::set_visible(f, main_control(f, "组件箱_分组框"), false);
+  ui::set_visible(f, main_control(f, main_window::kComponentBox), false);
   generate_page(f);
   hide_designer(f);
-  f.set_int(editor_ref, Prop::width, f.get_int(main_control(f, "项目_高级选择夹"), Prop::width));
+  f.set_int(editor_ref, Prop::width, f.get_int(main_control(f, main_window::kProjectTabs), Prop::width));
   const platform::CodeEditor* editor = f.editor(editor_ref);
-  const int undo_state = editor && editor->can_undo() ? 0 : kDisabled;
-  const ComponentRef toolbar = main_control(f, "工具条1");
-  f.set_toolbar_button_state(toolbar, 8, undo_state);
-  f.set_toolbar_button_state(toolbar, 9, undo_state);
+  const bool can_undo = editor && editor->can_undo();
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::undo, can_undo);
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::redo, can_undo);
 }
 
 void on_event_combo_item_selected(Forms& f, int index) {
@@ -144,7 +143,7 @@ void on_event_combo_lost_focus(Forms& f) {
 }
 
 void bind_event_list(Forms& f) {
-  const Text name = gb("事件_组合框");
+  const Text name = gb(main_window::kEventList);
   f.bind(ui::kMainWindow, name, EventKind::item_selected,
          [&f](EventArgs& a) { on_event_combo_item_selected(f, a.index); });
   f.bind(ui::kMainWindow, name, EventKind::left_down, [&f](EventArgs&) { on_event_combo_pressed(f); });

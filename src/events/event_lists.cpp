@@ -1,5 +1,6 @@
 #include "events/event_lists.h"
 
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 
@@ -29,7 +30,7 @@ std::vector<Text> common_plus(std::initializer_list<std::string_view> extra) {
 
 void fill_event_list(platform::Forms& f, const std::vector<Text>& items, const Text& name) {
   const ProgramState& s = state();
-  const ComponentRef list = ui::main_control(f, "事件_组合框");
+  const ComponentRef list = ui::main_control(f, main_window::kEventList);
   f.set_items(list, marked_event_items(items, name, s.event_marks, s.event_mark_texts));
   f.set_text(list, platform::Prop::caption, event_list_hint());
 }

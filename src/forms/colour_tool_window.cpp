@@ -1,6 +1,7 @@
 // Window 5: the colour tool "Corvane配色工具": a palette picture with the
 // texts of the colour picked from it, and three sliders with a screen
 // picker, a swatch and the texts of the mixed or sampled colour.
+#include "forms/colour_tool_window.h"
 #include "forms/windows.h"
 
 namespace corvane::forms {
@@ -21,7 +22,7 @@ WindowDef build() {
               .top = 50, .width = 448, .height = 305};
   auto& c = w.controls;
   int n = 10;
-  c.push_back({.number = 1, .name = "图片框1", .kind = K::picture_box, .left = 2, .top = 1,
+  c.push_back({.number = 1, .name = colour_tool_window::kWebPalette, .kind = K::picture_box, .left = 2, .top = 1,
                .width = 247, .height = 152, .border = 0});
   c.push_back({.number = kStatusGroup, .name = "分组框1", .kind = K::group_box, .left = 2,
                .top = 154, .width = 247, .height = 122, .caption = "颜色状态区"});
@@ -35,10 +36,10 @@ WindowDef build() {
                  .left = t.left, .top = t.top, .width = t.width, .height = 16,
                  .caption = t.caption, .border = 0});
   }
-  for (const Place& t : {Place{"编辑框1", "", 5, 50, 53}, Place{"编辑框2", "", 59, 50, 53},
-                        Place{"编辑框3", "", 113, 50, 53}, Place{"编辑框7", "", 166, 50, 75},
-                        Place{"编辑框4", "", 5, 93, 53}, Place{"编辑框5", "", 59, 93, 53},
-                        Place{"编辑框6", "", 113, 93, 53}, Place{"编辑框8", "", 166, 93, 75}}) {
+  for (const Place& t : {Place{colour_tool_window::kRedHexBox, "", 5, 50, 53}, Place{colour_tool_window::kGreenHexBox, "", 59, 50, 53},
+                        Place{colour_tool_window::kBlueHexBox, "", 113, 50, 53}, Place{colour_tool_window::kPartsBox, "", 166, 50, 75},
+                        Place{colour_tool_window::kRedNumberBox, "", 5, 93, 53}, Place{colour_tool_window::kGreenNumberBox, "", 59, 93, 53},
+                        Place{colour_tool_window::kBlueNumberBox, "", 113, 93, 53}, Place{colour_tool_window::kPartsNumberBox, "", 166, 93, 75}}) {
     c.push_back({.number = n++, .name = t.name, .kind = K::edit_box, .parent = kStatusGroup,
                  .left = t.left, .top = t.top, .width = t.width, .height = 24});
   }
@@ -51,35 +52,35 @@ WindowDef build() {
                  .left = t.left, .top = t.top, .width = t.width, .height = 16,
                  .caption = t.caption, .border = 0});
   }
-  c.push_back({.number = n++, .name = "滑块条1", .kind = K::slider, .parent = kMixGroup,
+  c.push_back({.number = n++, .name = colour_tool_window::kRedSlider, .kind = K::slider, .parent = kMixGroup,
                .left = 21, .top = 16, .width = 130, .height = 24});
-  c.push_back({.number = n++, .name = "滑块条2", .kind = K::slider, .parent = kMixGroup,
+  c.push_back({.number = n++, .name = colour_tool_window::kGreenSlider, .kind = K::slider, .parent = kMixGroup,
                .left = 21, .top = 48, .width = 130, .height = 24});
-  c.push_back({.number = n++, .name = "滑块条3", .kind = K::slider, .parent = kMixGroup,
+  c.push_back({.number = n++, .name = colour_tool_window::kBlueSlider, .kind = K::slider, .parent = kMixGroup,
                .left = 21, .top = 80, .width = 128, .height = 22});
-  for (const Place& t : {Place{"标签15", "", 149, 16, 36}, Place{"标签16", "", 149, 48, 36},
-                        Place{"标签17", "", 149, 80, 36}}) {
+  for (const Place& t : {Place{colour_tool_window::kRedValueLabel, "", 149, 16, 36}, Place{colour_tool_window::kGreenValueLabel, "", 149, 48, 36},
+                        Place{colour_tool_window::kBlueValueLabel, "", 149, 80, 36}}) {
     c.push_back({.number = n++, .name = t.name, .kind = K::label, .parent = kMixGroup,
                  .left = t.left, .top = t.top + 4, .width = t.width, .height = 20, .border = 0});
   }
-  c.push_back({.number = n++, .name = "屏幕取色_图片框", .kind = K::picture_box,
+  c.push_back({.number = n++, .name = colour_tool_window::kScreenPicker, .kind = K::picture_box,
                .parent = kMixGroup, .left = 5, .top = 105, .width = 30, .height = 25,
                .border = 0});
-  c.push_back({.number = n++, .name = "标签18", .kind = K::label, .parent = kMixGroup,
+  c.push_back({.number = n++, .name = colour_tool_window::kStatusLabel, .kind = K::label, .parent = kMixGroup,
                .left = 40, .top = 112, .width = 149, .height = 16,
                .caption = "点击左边方框获取屏幕颜色", .border = 0});
-  c.push_back({.number = n++, .name = "标签4", .kind = K::label, .parent = kMixGroup, .left = 5,
+  c.push_back({.number = n++, .name = colour_tool_window::kSwatch, .kind = K::label, .parent = kMixGroup, .left = 5,
                .top = 131, .width = 180, .height = 97, .border = 1});
   for (const Place& t : {Place{"标签13", "十六进制", 21, 230, 60}, Place{"标签14", "十进制", 122, 228, 60}}) {
     c.push_back({.number = n++, .name = t.name, .kind = K::label, .parent = kMixGroup,
                  .left = t.left, .top = t.top, .width = t.width, .height = 16,
                  .caption = t.caption, .border = 0});
   }
-  c.push_back({.number = n++, .name = "编辑框9", .kind = K::edit_box, .parent = kMixGroup,
+  c.push_back({.number = n++, .name = colour_tool_window::kColourTextBox, .kind = K::edit_box, .parent = kMixGroup,
                .left = 5, .top = 245, .width = 88, .height = 24});
-  c.push_back({.number = n++, .name = "编辑框10", .kind = K::edit_box, .parent = kMixGroup,
+  c.push_back({.number = n++, .name = colour_tool_window::kColourNumberBox, .kind = K::edit_box, .parent = kMixGroup,
                .left = 94, .top = 245, .width = 91, .height = 24});
-  c.push_back({.number = n++, .name = "时钟1", .kind = K::timer, .period = 0});
+  c.push_back({.number = n++, .name = colour_tool_window::kSampleTimer, .kind = K::timer, .period = 0});
   return w;
 }
 

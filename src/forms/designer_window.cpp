@@ -1,7 +1,9 @@
 // Window 2: the designer window with the canvas that stands for the page
 // body, the start page, the resize handles and the hidden templates from
 // which design components are copied.
+#include "forms/designer_window.h"
 #include "forms/windows.h"
+#include "model/kinds.h"
 
 namespace corvane::forms {
 
@@ -23,15 +25,15 @@ WindowDef build() {
 
   // The canvas is the page's body: its colour is its own, never the main
   // window's that the interface colours set.
-  c.push_back({.number = kCanvas, .name = "窗口画板", .kind = K::drawing_panel,
+  c.push_back({.number = kCanvas, .name = designer_window::kCanvas, .kind = K::drawing_panel,
                .left = 0, .top = 0, .width = 1216, .height = 392, .back_colour = 15527148});
-  c.push_back({.number = 2, .name = "横向滚动条1", .kind = K::hscroll,
+  c.push_back({.number = 2, .name = designer_window::kHorizontalScrollBar, .kind = K::hscroll,
                .left = 0, .top = 392, .width = 1240, .height = 18});
-  c.push_back({.number = 3, .name = "纵向滚动条1", .kind = K::vscroll,
+  c.push_back({.number = 3, .name = designer_window::kVerticalScrollBar, .kind = K::vscroll,
                .left = 1216, .top = -1, .width = 18, .height = 385});
 
   // Start page: one picture per dialect starts a new document.
-  c.push_back({.number = kStartPage, .name = "新建窗口_画板", .kind = K::drawing_panel,
+  c.push_back({.number = kStartPage, .name = designer_window::kStartPage, .kind = K::drawing_panel,
                .parent = kCanvas, .left = 1, .top = 0, .width = 552, .height = 392});
   c.push_back({.number = 5, .name = "标签4", .kind = K::label, .parent = kStartPage,
                .left = 0, .top = 0, .width = 550, .height = 32,
@@ -90,17 +92,17 @@ WindowDef build() {
     std::string_view caption;
   };
   const Template templates[] = {
-      {30, "系统标签", K::label, 696, 24, 32, 32, ""},
-      {31, "系统按钮", K::button, 696, 64, 32, 32, "按钮"},
-      {32, "系统编辑框", K::edit_box, 696, 112, 32, 32, ""},
-      {33, "系统图片框", K::picture_box, 696, 152, 32, 24, ""},
-      {34, "系统高级表格", K::grid, 560, 80, 128, 96, ""},
-      {35, "系统单选框", K::radio_button, 680, 184, 59, 24, ""},
-      {36, "系统选择框", K::check_box, 680, 216, 56, 24, ""},
-      {37, "系统组合框", K::combo_box, 688, 240, 56, 20, ""},
-      {38, "系统播放器画板", K::drawing_panel, 696, 272, 32, 24, ""},
-      {39, "系统文本框", K::rich_edit, 608, 200, 45, 48, ""},
-      {40, "系统矩形条", K::label, 568, 24, 40, 40, ""},
+      {30, template_name_utf8(ComponentKind::label), K::label, 696, 24, 32, 32, ""},
+      {31, template_name_utf8(ComponentKind::button), K::button, 696, 64, 32, 32, "按钮"},
+      {32, template_name_utf8(ComponentKind::edit_box), K::edit_box, 696, 112, 32, 32, ""},
+      {33, template_name_utf8(ComponentKind::picture_box), K::picture_box, 696, 152, 32, 24, ""},
+      {34, template_name_utf8(ComponentKind::table), K::grid, 560, 80, 128, 96, ""},
+      {35, template_name_utf8(ComponentKind::radio_button), K::radio_button, 680, 184, 59, 24, ""},
+      {36, template_name_utf8(ComponentKind::check_box), K::check_box, 680, 216, 56, 24, ""},
+      {37, template_name_utf8(ComponentKind::combo_box), K::combo_box, 688, 240, 56, 20, ""},
+      {38, template_name_utf8(ComponentKind::player), K::drawing_panel, 696, 272, 32, 24, ""},
+      {39, template_name_utf8(ComponentKind::text_box), K::rich_edit, 608, 200, 45, 48, ""},
+      {40, template_name_utf8(ComponentKind::rectangle_bar), K::label, 568, 24, 40, 40, ""},
   };
   for (const Template& t : templates) {
     c.push_back({.number = t.number, .name = t.name, .kind = t.kind, .parent = kCanvas,
@@ -109,7 +111,7 @@ WindowDef build() {
   }
 
   // The component menu of a right press on a component.
-  c.push_back({.number = kComponentMenu, .name = "组件操作", .kind = K::popup_menu});
+  c.push_back({.number = kComponentMenu, .name = designer_window::kComponentMenu, .kind = K::popup_menu});
   number = kComponentMenu + 1;
   for (std::string_view item : {"复制组件", "粘贴组件", "删除组件", "锁住组件", "解锁组件",
                                 "粘贴外部文本"}) {

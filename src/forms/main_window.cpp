@@ -1,5 +1,6 @@
 // Window 1: the main window. Designed at 1024 x 768; the start-up and layout
 // handlers move and size the panes to the screen.
+#include "forms/main_window.h"
 #include "forms/windows.h"
 
 namespace corvane::forms {
@@ -43,7 +44,7 @@ WindowDef build() {
   auto& c = w.controls;
 
   // Upper toolbar: text buttons that pop up the menus and switch the views.
-  c.push_back({.number = kToolbar2, .name = "工具条2", .kind = K::toolbar,
+  c.push_back({.number = kToolbar2, .name = main_window::kToolbar2, .kind = K::toolbar,
                .left = 0, .top = 0, .width = 1024, .height = 26,
                .items = {"程序", "编辑", "查看", "运行", "编译", "组件箱", "窗口", "代码区", "转换",
                          "退出转换", "预览", "配色工具", "帮助", "升级报告", "设置", "工具",
@@ -54,7 +55,7 @@ WindowDef build() {
   // Lower toolbar: sixteen picture buttons (the start-up gives them their
   // pictures); each caption names its button and shows where there is no
   // picture.
-  c.push_back({.number = kToolbar1, .name = "工具条1", .kind = K::toolbar,
+  c.push_back({.number = kToolbar1, .name = main_window::kToolbar1, .kind = K::toolbar,
                .left = 0, .top = 26, .width = 1024, .height = 28,
                .items = {"新建", "打开", "保存", "另存", "全选", "剪切", "复制", "粘贴", "撤销",
                          "重复", "查找", "", "", "", "编译", ""},
@@ -62,36 +63,36 @@ WindowDef build() {
                         "全部选中", "剪切", "复制", "粘贴", "撤销", "重复", "查找文本", "", "",
                         "", "编译", ""}});
   // Switches and banner, on the right of the lower toolbar.
-  c.push_back({.number = 3, .name = "动态代码生成_选择框", .kind = K::check_box,
+  c.push_back({.number = 3, .name = main_window::kDynamicGenerationBox, .kind = K::check_box,
                .left = 440, .top = 30, .width = 104, .height = 20, .caption = "静态代码生成"});
-  c.push_back({.number = 4, .name = "中文模式_选择框", .kind = K::check_box,
+  c.push_back({.number = 4, .name = main_window::kChineseModeBox, .kind = K::check_box,
                .left = 550, .top = 30, .width = 84, .height = 20, .caption = "中文模式"});
-  c.push_back({.number = 5, .name = "英文模式_选择框", .kind = K::check_box,
+  c.push_back({.number = 5, .name = main_window::kEnglishModeBox, .kind = K::check_box,
                .left = 636, .top = 30, .width = 84, .height = 20, .caption = "英文模式"});
-  c.push_back({.number = 6, .name = "广告标签", .kind = K::label,
+  c.push_back({.number = 6, .name = main_window::kBanner, .kind = K::label,
                .left = 726, .top = 30, .width = 298, .height = 20, .border = 0});
-  c.push_back({.number = 7, .name = "广告时钟", .kind = K::timer, .period = 2000});
+  c.push_back({.number = 7, .name = main_window::kBannerClock, .kind = K::timer, .period = 2000});
   // The hidden receiver of the arrow keys while the designer has the focus.
-  c.push_back({.number = 8, .name = "返回事件_标签", .kind = K::label,
+  c.push_back({.number = 8, .name = main_window::kArrowKeyLabel, .kind = K::label,
                .left = 0, .top = 0, .width = 1, .height = 1, .border = 0});
-  c.push_back({.number = 9, .name = "超级链接框1", .kind = K::hyperlink,
+  c.push_back({.number = 9, .name = main_window::kHyperlinkBox, .kind = K::hyperlink,
                .left = 900, .top = 30, .width = 100, .height = 20});
 
   // Left panel: reference tree, examples list, property grid and events.
-  c.push_back({.number = kFunctionTabs, .name = "功能高级选择夹", .kind = K::tab_control,
+  c.push_back({.number = kFunctionTabs, .name = main_window::kFunctionTabs, .kind = K::tab_control,
                .left = 0, .top = 56, .width = 240, .height = 447,
                .items = {"支持库", "例程", "属性"}});
-  c.push_back({.number = 11, .name = "支持库_树型框", .kind = K::tree_view,
+  c.push_back({.number = 11, .name = main_window::kLibraryTree, .kind = K::tree_view,
                .parent = kFunctionTabs, .sub_page = 1,
                .left = 2, .top = kPageTop, .width = 234, .height = 422});
-  c.push_back({.number = 12, .name = "例程_列表框", .kind = K::list_box,
+  c.push_back({.number = 12, .name = main_window::kExamplesList, .kind = K::list_box,
                .parent = kFunctionTabs, .sub_page = 2,
                .left = 2, .top = kPageTop, .width = 234, .height = 422});
-  c.push_back({.number = 13, .name = "高级表格1", .kind = K::grid,
+  c.push_back({.number = 13, .name = main_window::kPropertyGrid, .kind = K::grid,
                .parent = kFunctionTabs, .sub_page = 3,
                .left = 2, .top = kGridTop, .width = 234, .height = 402,
                .items = {"属性", "属性值"}});
-  c.push_back({.number = 14, .name = "事件_组合框", .kind = K::combo_box,
+  c.push_back({.number = 14, .name = main_window::kEventList, .kind = K::combo_box,
                .parent = kFunctionTabs, .sub_page = 3,
                .left = 2, .top = kGridTop + 402, .width = 234, .height = 20});
   // The grid's editor controls, designed at the wide places; a choice box
@@ -106,26 +107,26 @@ WindowDef build() {
   };
   const std::vector<std::string_view> truth = {"真", "假"};
   const Editor editors[] = {
-      {15, "底色颜色选择器", K::colour_picker, 8, 163, 40, ""},
-      {16, "添加背景标签", K::label, 9, 170, 30, "添加"},
-      {17, "影片地址标签", K::label, 7, 170, 30, "添加"},
-      {18, "边框颜色选择器", K::colour_picker, 13, 163, 40, ""},
-      {19, "左上颜色选择器", K::colour_picker, 14, 163, 40, ""},
-      {20, "右下颜色选择器", K::colour_picker, 15, 163, 40, ""},
-      {21, "背景颜色选择器", K::colour_picker, 16, 163, 40, ""},
-      {22, "样式组合框", K::combo_box, 10, 108, 95, "正常面板",
+      {15, main_window::kPageColourPicker, K::colour_picker, 8, 163, 40, ""},
+      {16, main_window::kBackgroundLabel, K::label, 9, 170, 30, "添加"},
+      {17, main_window::kMovieAddressLabel, K::label, 7, 170, 30, "添加"},
+      {18, main_window::kBorderColourPicker, K::colour_picker, 13, 163, 40, ""},
+      {19, main_window::kTopLeftColourPicker, K::colour_picker, 14, 163, 40, ""},
+      {20, main_window::kBottomRightColourPicker, K::colour_picker, 15, 163, 40, ""},
+      {21, main_window::kBackColourPicker, K::colour_picker, 16, 163, 40, ""},
+      {22, main_window::kStyleCombo, K::combo_box, 10, 108, 95, "正常面板",
        {"正常面板", "较小面板", "播放按钮", "暂停按钮", "停止按钮", "音量按钮"}},
-      {23, "自动播放组合框", K::combo_box, 11, 108, 95, "真", truth},
-      {24, "循环组合框", K::combo_box, 12, 108, 95, "假", truth},
-      {25, "隐藏画面组合框", K::combo_box, 13, 108, 95, "假", {"假", "真"}},
-      {26, "按钮方式组合框", K::combo_box, 8, 108, 95, "普通按钮", {"撤销按钮", "提交按钮", "普通按钮"}},
-      {27, "输入方式组合框", K::combo_box, 7, 108, 95, "单行输入", {"单行输入", "多行输入", "密码方式"}},
-      {28, "添加组合框项目标签", K::label, 7, 170, 30, "添加"},
-      {29, "字体组合框", K::combo_box, 8, 108, 95, "默认", {"宋体", "楷体", "幼圆", "默认"}},
-      {30, "文字型号组合框", K::combo_box, 9, 108, 95, "默认", {"1", "2", "3", "4", "5", "6", "7", "默认"}},
-      {31, "添加图片标签", K::label, 8, 170, 30, "添加"},
-      {32, "文本颜色选择器", K::colour_picker, 7, 163, 40, ""},
-      {33, "矩形条_颜色选择器", K::colour_picker, 7, 163, 40, ""},
+      {23, main_window::kAutoPlayCombo, K::combo_box, 11, 108, 95, "真", truth},
+      {24, main_window::kLoopCombo, K::combo_box, 12, 108, 95, "假", truth},
+      {25, main_window::kHiddenCombo, K::combo_box, 13, 108, 95, "假", {"假", "真"}},
+      {26, main_window::kButtonTypeCombo, K::combo_box, 8, 108, 95, "普通按钮", {"撤销按钮", "提交按钮", "普通按钮"}},
+      {27, main_window::kInputModeCombo, K::combo_box, 7, 108, 95, "单行输入", {"单行输入", "多行输入", "密码方式"}},
+      {28, main_window::kComboItemsLabel, K::label, 7, 170, 30, "添加"},
+      {29, main_window::kFontCombo, K::combo_box, 8, 108, 95, "默认", {"宋体", "楷体", "幼圆", "默认"}},
+      {30, main_window::kFontSizeCombo, K::combo_box, 9, 108, 95, "默认", {"1", "2", "3", "4", "5", "6", "7", "默认"}},
+      {31, main_window::kPictureLabel, K::label, 8, 170, 30, "添加"},
+      {32, main_window::kTextColourPicker, K::colour_picker, 7, 163, 40, ""},
+      {33, main_window::kBarColourPicker, K::colour_picker, 7, 163, 40, ""},
   };
   for (const Editor& e : editors) {
     c.push_back({.number = e.number, .name = e.name, .kind = e.kind,
@@ -133,53 +134,43 @@ WindowDef build() {
                  .left = e.left, .top = row_top(e.row), .width = e.width, .height = 18,
                  .caption = e.caption, .items = e.items});
   }
-  c.push_back({.number = 34, .name = "添加图片通用对话框", .kind = K::file_dialog});
-  c.push_back({.number = 35, .name = "添加背景通用对话框", .kind = K::file_dialog});
-  c.push_back({.number = 38, .name = "影片地址通用对话框", .kind = K::file_dialog});
-  c.push_back({.number = 36, .name = "打开_通用对话框", .kind = K::file_dialog});
-  c.push_back({.number = 37, .name = "另存为_通用对话框", .kind = K::file_dialog});
+  c.push_back({.number = 34, .name = main_window::kPictureDialog, .kind = K::file_dialog});
+  c.push_back({.number = 35, .name = main_window::kBackgroundDialog, .kind = K::file_dialog});
+  c.push_back({.number = 38, .name = main_window::kMovieDialog, .kind = K::file_dialog});
+  c.push_back({.number = 36, .name = main_window::kOpenDialog, .kind = K::file_dialog});
+  c.push_back({.number = 37, .name = main_window::kSaveAsDialog, .kind = K::file_dialog});
   // The menu "编译" that both toolbars pop up, and the save dialogs of a full
   // compile, one per dialect.
-  c.push_back({.number = kCompileMenu, .name = "编译", .kind = K::menu_item, .caption = "编译",
+  c.push_back({.number = kCompileMenu, .name = main_window::kCompileMenu, .kind = K::menu_item, .caption = "编译",
                .visible = false});
-  c.push_back({.number = kCompileMenu + 1, .name = "测试编译", .kind = K::menu_item,
+  c.push_back({.number = kCompileMenu + 1, .name = main_window::kTestCompileItem, .kind = K::menu_item,
                .parent = kCompileMenu, .caption = "测试编译"});
-  c.push_back({.number = kCompileMenu + 2, .name = "完全编译", .kind = K::menu_item,
+  c.push_back({.number = kCompileMenu + 2, .name = main_window::kFullCompileItem, .kind = K::menu_item,
                .parent = kCompileMenu, .caption = "完全编译"});
   int dialog = kCompileMenu + 10;
-  for (std::string_view name : {"HTML编译_通用对话框", "CSS编译_通用对话框", "JS编译_通用对话框",
-                                "ASP编译_通用对话框", "VS编译_通用对话框", "PHP编译_通用对话框"}) {
+  for (std::string_view name : main_window::kCompileDialogs) {
     c.push_back({.number = dialog++, .name = name, .kind = K::file_dialog,
                  .caption = "请输入：您要编译的文件名称！"});
   }
 
   // Project tabs: one page per dialect with its editor.
-  c.push_back({.number = kProjectTabs, .name = "项目_高级选择夹", .kind = K::tab_control,
+  c.push_back({.number = kProjectTabs, .name = main_window::kProjectTabs, .kind = K::tab_control,
                .left = 242, .top = 56, .width = 767, .height = 447,
                .items = {"QeHTML", "QeCSS", "QeJavascript", "QeASP", "QeVBscript", "QePHP"}});
-  const std::string_view editor_names[] = {"HTML_代码编辑框", "CSS_代码编辑框",
-                                           "JS_代码编辑框",   "ASP_代码编辑框",
-                                           "VS_代码编辑框",   "PHP_代码编辑框"};
   for (int page = 1; page <= 6; ++page) {
-    c.push_back({.number = kProjectTabs + page, .name = editor_names[page - 1],
+    c.push_back({.number = kProjectTabs + page, .name = main_window::kDialectEditors[page - 1],
                  .kind = K::code_editor, .parent = kProjectTabs, .sub_page = page,
                  .left = 2, .top = kPageTop, .width = 763, .height = 422});
   }
   // Conversion side editors, on the pages of their dialects.
-  const std::string_view side_names[] = {"HTML_转换_代码编辑框", "CSS_转换_代码编辑框",
-                                         "JS_转换_代码编辑框"};
-  const std::string_view hint_names[] = {"HTML_语法提示_超级列表框", "CSS_语法提示_超级列表框",
-                                         "JS_语法提示_超级列表框"};
-  const std::string_view palette_names[] = {"配色版_HTML_分组框", "配色版_CSS_分组框",
-                                            "配色版_JS_分组框"};
   for (int page = 1; page <= 3; ++page) {
-    c.push_back({.number = kProjectTabs + 6 + page, .name = side_names[page - 1],
+    c.push_back({.number = kProjectTabs + 6 + page, .name = main_window::kSideEditors[page - 1],
                  .kind = K::code_editor, .parent = kProjectTabs, .sub_page = page,
                  .left = 383, .top = kPageTop, .width = 381, .height = 422});
-    c.push_back({.number = kProjectTabs + 9 + page, .name = hint_names[page - 1],
+    c.push_back({.number = kProjectTabs + 9 + page, .name = main_window::kHintLists[page - 1],
                  .kind = K::list_view, .parent = kProjectTabs, .sub_page = page,
                  .left = 216, .top = 296, .width = 200, .height = 192});
-    c.push_back({.number = kProjectTabs + 12 + page, .name = palette_names[page - 1],
+    c.push_back({.number = kProjectTabs + 12 + page, .name = main_window::kPalettes[page - 1],
                  .kind = K::group_box, .parent = kProjectTabs, .sub_page = page,
                  .left = 300, .top = 100, .width = 255, .height = 187, .caption = "配色版",
                  .back_colour = 15527148});  // opaque over the text and the list
@@ -221,11 +212,11 @@ WindowDef build() {
                  .left = 215, .top = row, .width = 39, .height = 19});
   }
   // The file dialog of the path insertion, shared by the three editors.
-  c.push_back({.number = kPaletteControls + 30, .name = "添加文件地址_通用对话框",
+  c.push_back({.number = kPaletteControls + 30, .name = main_window::kFilePathDialog,
                .kind = K::file_dialog});
 
   // Component box: one tool per kind, on the HTML page at the right.
-  c.push_back({.number = kComponentBox, .name = "组件箱_分组框", .kind = K::group_box,
+  c.push_back({.number = kComponentBox, .name = main_window::kComponentBox, .kind = K::group_box,
                .parent = kProjectTabs, .sub_page = 1,
                .left = 643, .top = kPageTop, .width = 122, .height = 423, .caption = "组件箱"});
   struct Tool {
@@ -248,26 +239,26 @@ WindowDef build() {
   }
 
   // Splitter and the information tabs below it.
-  c.push_back({.number = 75, .name = "分隔条1", .kind = K::splitter,
+  c.push_back({.number = 75, .name = main_window::kSplitter, .kind = K::splitter,
                .left = 0, .top = 512, .width = 1024, .height = 4});
-  c.push_back({.number = kInfoTabs, .name = "信息提示高级选择夹", .kind = K::tab_control,
+  c.push_back({.number = kInfoTabs, .name = main_window::kInformationTabs, .kind = K::tab_control,
                .left = 0, .top = 516, .width = 1014, .height = 252,
                .items = {"信息提示", "浏览测试网页", "编译监视器", "调试器", "实时运行网页"}});
-  c.push_back({.number = 81, .name = "信息_编辑框", .kind = K::edit_box,
+  c.push_back({.number = 81, .name = main_window::kInformationBox, .kind = K::edit_box,
                .parent = kInfoTabs, .sub_page = 1,
                .left = 3, .top = kPageTop, .width = 1000, .height = 191, .multi_line = true});
-  c.push_back({.number = 82, .name = "浏览测试网页_超文本浏览框", .kind = K::web_browser,
+  c.push_back({.number = 82, .name = main_window::kTestPageBrowser, .kind = K::web_browser,
                .parent = kInfoTabs, .sub_page = 2,
                .left = 3, .top = kPageTop, .width = 1000, .height = 191});
-  c.push_back({.number = 83, .name = "监视器_编辑框", .kind = K::edit_box,
+  c.push_back({.number = 83, .name = main_window::kMonitorBox, .kind = K::edit_box,
                .parent = kInfoTabs, .sub_page = 3,
                .left = 3, .top = kPageTop, .width = 1000, .height = 191, .multi_line = true});
-  c.push_back({.number = 84, .name = "实时运行网页_超文本浏览框", .kind = K::web_browser,
+  c.push_back({.number = 84, .name = main_window::kLivePreviewBrowser, .kind = K::web_browser,
                .parent = kInfoTabs, .sub_page = 5,
                .left = 3, .top = kPageTop, .width = 1000, .height = 191});
 
   // Menus. The upper toolbar pops them up, so the menu bar itself is hidden.
-  c.push_back({.number = kProgramMenu, .name = "程序(&X)", .kind = K::menu_item,
+  c.push_back({.number = kProgramMenu, .name = main_window::kProgramMenu, .kind = K::menu_item,
                .caption = "程序(&X)", .visible = false});
   const std::string_view program_items[] = {"新建(&X)", "打开", "保存", "另存为", "关联文件",
                                             "退出"};
@@ -298,14 +289,14 @@ WindowDef build() {
                                 "PHP保存_通用对话框"}) {
     c.push_back({.number = dialect_dialog++, .name = name, .kind = K::file_dialog});
   }
-  c.push_back({.number = kToolsMenu, .name = "工具", .kind = K::menu_item, .caption = "工具",
+  c.push_back({.number = kToolsMenu, .name = main_window::kToolsMenu, .kind = K::menu_item, .caption = "工具",
                .visible = false});
   item = kToolsMenu + 1;
   for (std::string_view name : {"计算器", "画板", "记事本"}) {
     c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kToolsMenu,
                  .caption = name});
   }
-  c.push_back({.number = kHistoryMenu, .name = "历史记录", .kind = K::menu_item,
+  c.push_back({.number = kHistoryMenu, .name = main_window::kHistoryMenu, .kind = K::menu_item,
                .caption = "历史记录", .visible = false});
   item = kHistoryMenu + 1;
   for (std::string_view name : {"查看测试程序", "清除测试程序"}) {
@@ -313,7 +304,7 @@ WindowDef build() {
                  .caption = name});
   }
   // The editor menus: edit commands, and position queries on the HTML editor.
-  c.push_back({.number = kEditMenu, .name = "功能", .kind = K::menu_item, .caption = "功能",
+  c.push_back({.number = kEditMenu, .name = main_window::kEditMenu, .kind = K::menu_item, .caption = "功能",
                .visible = false});
   item = kEditMenu + 1;
   for (std::string_view name : {"复制", "粘贴", "全选", "剪切", "删除", "撤销", "重复"}) {
@@ -326,7 +317,7 @@ WindowDef build() {
     c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kEditMenu,
                  .caption = name});
   }
-  c.push_back({.number = kPositionMenu, .name = "查看功能", .kind = K::menu_item,
+  c.push_back({.number = kPositionMenu, .name = main_window::kViewMenu, .kind = K::menu_item,
                .caption = "查看功能", .visible = false});
   item = kPositionMenu + 1;
   for (std::string_view name : {"取当前位置", "取选择位置", "取行开始位置", "取行结束位置"}) {

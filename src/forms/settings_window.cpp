@@ -1,6 +1,7 @@
 // Window 8: the settings window "设置". Its first page sets the colours of
 // the twenty colour areas, one row per area in eleven group boxes; its
 // second page switches the syntax hints and colours their lists.
+#include "forms/settings_window.h"
 #include "forms/windows.h"
 
 #include <deque>
@@ -89,12 +90,12 @@ void add_colour_page(std::vector<ControlDef>& c) {
     }
   }
   int n = kOtherControls;
-  c.push_back({.number = n++, .name = "颜色选择器1", .kind = K::colour_picker, .parent = kTabs,
+  c.push_back({.number = n++, .name = settings_window::kColourPicker, .kind = K::colour_picker, .parent = kTabs,
                .sub_page = 1, .left = 248, .top = 321 - kTabBar, .width = 126, .height = 62});
-  c.push_back({.number = n++, .name = "确定设置_按钮", .kind = K::button, .parent = kTabs,
+  c.push_back({.number = n++, .name = settings_window::kSaveButton, .kind = K::button, .parent = kTabs,
                .sub_page = 1, .left = 152, .top = 321 - kTabBar, .width = 94, .height = 30,
                .caption = "确定所有设置"});
-  c.push_back({.number = n++, .name = "取消设置_按钮", .kind = K::button, .parent = kTabs,
+  c.push_back({.number = n++, .name = settings_window::kResetButton, .kind = K::button, .parent = kTabs,
                .sub_page = 1, .left = 152, .top = 350 - kTabBar, .width = 94, .height = 30,
                .caption = "取消所有设置"});
   c.push_back({.number = n++, .name = "编辑框1", .kind = K::edit_box, .parent = kTabs,
@@ -111,7 +112,7 @@ void add_hint_page(std::vector<ControlDef>& c) {
   c.push_back({.number = n++, .name = "标签8", .kind = K::label, .parent = kHintGroup, .left = 8,
                .top = 8, .width = 185, .height = 30, .caption = "语法提示框，颜色板，地址对话框",
                .border = 0});
-  c.push_back({.number = n++, .name = "语法提示_选择框", .kind = K::check_box, .parent = kHintGroup,
+  c.push_back({.number = n++, .name = settings_window::kHintSwitchBox, .kind = K::check_box, .parent = kHintGroup,
                .left = 8, .top = 31, .width = 113, .height = 32, .caption = "语法提示已取消"});
   c.push_back({.number = kHintColours, .name = "分组框13", .kind = K::group_box,
                .parent = kHintGroup, .left = 5, .top = 67, .width = 204, .height = 188,

@@ -18,6 +18,8 @@ constexpr std::array<std::string_view, kComponentKindCount> kTemplateNames = {
 
 std::string_view kind_word_utf8(ComponentKind k) { return kKindWords[kind_index(k)]; }
 
+std::string_view template_name_utf8(ComponentKind k) { return kTemplateNames[kind_index(k)]; }
+
 const Text& kind_word(ComponentKind k) {
   static const std::array<Text, kComponentKindCount> texts = [] {
     std::array<Text, kComponentKindCount> t;

@@ -49,6 +49,7 @@ std::string_view kind_word_utf8(ComponentKind k);
 const Text& kind_word(ComponentKind k);
 // The name of the kind's hidden template control on the designer window.
 const Text& template_name(ComponentKind k);
+std::string_view template_name_utf8(ComponentKind k);
 // The kind whose word `name` starts with, followed only by decimal digits
 // ("标签12" is a label; "标签" alone or "标签1a" is nothing).
 std::optional<ComponentKind> kind_of_component_name(std::string_view name);

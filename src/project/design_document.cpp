@@ -10,6 +10,8 @@
 #include "designer/placement.h"
 #include "designer/selection.h"
 #include "events/event_lists.h"
+#include "forms/designer_window.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
@@ -31,13 +33,12 @@ using platform::Prop;
 
 namespace {
 
-constexpr int kDisabled = 4;
 // A background picture named by a design file is read only up to this size.
 constexpr std::size_t kMaxPictureBytes = 32u * 1024u * 1024u;
 
-platform::CodeEditor* html_editor(Forms& f) { return f.editor(main_control(f, "HTML_代码编辑框")); }
+platform::CodeEditor* html_editor(Forms& f) { return f.editor(main_control(f, main_window::kHtmlEditor)); }
 
-bool chinese_mode(Forms& f) { return f.get_int(main_control(f, "中文模式_选择框"), Prop::checked) == 1; }
+bool chinese_mode(Forms& f) { return f.get_int(main_control(f, main_window::kChineseModeBox), Prop::checked) == 1; }
 
 // What a save writes: the header, the interface text and the page code, or
 // nothing when a text cannot be stored in GB2312 (the user is told which).
@@ -64,7 +65,7 @@ std::optional<SaveTexts> texts_to_save(Forms& f) {
   return t;
 }
 
-ComponentRef tabs(Forms& f) { return main_control(f, "项目_高级选择夹"); }
+ComponentRef tabs(Forms& f) { return main_control(f, main_window::kProjectTabs); }
 
 // The hash of what the document saves, and of its page source.
 uint64_t fingerprint_of(Forms& f, const DesignHeaderText& h) {
@@ -117,7 +118,7 @@ void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {
 // and the body attributes the page generators copy.
 void apply_page(Forms& f, const LoadedPage& page) {
   ProgramState& s = state();
-  const ComponentRef canvas = designer_control(f, "窗口画板");
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   f.set_int(canvas, Prop::width, page.width);
   f.set_int(canvas, Prop::height, page.height);
   // Only a colour other than the one the canvas has by itself (that of the
@@ -140,10 +141,6 @@ void apply_page(Forms& f, const LoadedPage& page) {
   }
 }
 
-void set_toolbar_buttons(Forms& f, std::string_view toolbar, int first, int last, int state_value) {
-  const ComponentRef ref = main_control(f, toolbar);
-  for (int b = first; b <= last; ++b) f.set_toolbar_button_state(ref, b, state_value);
-}
 
 void choose_file_item(Forms& f, std::string_view item, void (*command)(Forms&)) {
   f.bind(ui::kMainWindow, gb(item), platform::EventKind::menu_item,
@@ -163,7 +160,7 @@ Text component_label(Forms& f, ComponentRef ref) {
 
 DesignHeaderText build_design_header_text(Forms& f, std::optional<ComponentRef>* unreadable) {
   ProgramState& s = state();
-  const ComponentRef canvas = designer_control(f, "窗口画板");
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   DesignPage page;
   page.left = f.get_int(canvas, Prop::left);
   page.top = f.get_int(canvas, Prop::top);
@@ -206,7 +203,7 @@ bool save_html_file(Forms& f) {
 }
 
 bool save_html_file_as(Forms& f) {
-  const ComponentRef dialog = main_control(f, "另存为_通用对话框");
+  const ComponentRef dialog = main_control(f, main_window::kSaveAsDialog);
   f.set_text(dialog, Prop::filter, Text("Corvane(*.QeHTML)|*.QeHTML"));
   // 1.
   if (!f.run_file_dialog(dialog, true)) {
@@ -265,20 +262,20 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   }
   apply_page(f, d.page);
   if (d.mode) {
-    f.set_int(main_control(f, "中文模式_选择框"), Prop::checked, *d.mode == PageMode::chinese ? 1 : 0);
-    f.set_int(main_control(f, "英文模式_选择框"), Prop::checked, *d.mode == PageMode::english ? 1 : 0);
+    f.set_int(main_control(f, main_window::kChineseModeBox), Prop::checked, *d.mode == PageMode::chinese ? 1 : 0);
+    f.set_int(main_control(f, main_window::kEnglishModeBox), Prop::checked, *d.mode == PageMode::english ? 1 : 0);
   }
   // Closing steps 1, 2.
-  set_visible(f, designer_control(f, "纵向滚动条1"), true);
-  set_visible(f, designer_control(f, "横向滚动条1"), true);
+  set_visible(f, designer_control(f, designer_window::kVerticalScrollBar), true);
+  set_visible(f, designer_control(f, designer_window::kHorizontalScrollBar), true);
   f.set_int(kDesignerWindowRef, Prop::border_style, 1);
   lay_designer_over_tabs(f);
   // 4, 5. The page code in the editor.
-  const ComponentRef editor_ref = main_control(f, "HTML_代码编辑框");
+  const ComponentRef editor_ref = main_control(f, main_window::kHtmlEditor);
   platform::CodeEditor* editor = html_editor(f);
   if (editor) editor->clear_all();
   set_visible(f, editor_ref, true);
-  set_visible(f, main_control(f, "组件箱_分组框"), false);
+  set_visible(f, main_control(f, main_window::kComponentBox), false);
   f.set_int(editor_ref, Prop::width, ui::tab_page_editor_width(f));
   if (editor) {
     editor->set_text(d.code);  // checked to convert when the file was read
@@ -291,7 +288,9 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   properties::show_page_properties(f);
   events::list_window_events(f);
   // 8. Undo and redo follow the editor.
-  set_toolbar_buttons(f, "工具条1", 8, 9, editor && editor->can_undo() ? 0 : kDisabled);
+  const bool can_undo = editor && editor->can_undo();
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::undo, can_undo);
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::redo, can_undo);
 }
 
 bool load_design_file(Forms& f, const Text& path) {
@@ -305,7 +304,7 @@ bool load_design_file(Forms& f, const Text& path) {
 
 void open_html_file(Forms& f) {
   // 1.
-  const ComponentRef dialog = main_control(f, "打开_通用对话框");
+  const ComponentRef dialog = main_control(f, main_window::kOpenDialog);
   f.set_text(dialog, Prop::filter, Text("Corvane(*.QeHTML)|*.QeHTML"));
   if (!f.run_file_dialog(dialog, false)) return;
   open_design_file_at(f, f.get_text(dialog, Prop::file_name));
@@ -316,14 +315,14 @@ bool open_design_file_at(Forms& f, const Text& path) {
   const std::optional<LoadedDesign> design = read_design_file_at(f, path);
   if (!design) return false;
   // 2.
-  const ComponentRef start_page = designer_control(f, "新建窗口_画板");
+  const ComponentRef start_page = designer_control(f, designer_window::kStartPage);
   if (f.get_bool(start_page, Prop::visible)) {
     set_visible(f, start_page, false);
     set_visible(f, kDesignerWindowRef, true);
   }
-  set_visible(f, main_control(f, "HTML_代码编辑框"), true);
+  set_visible(f, main_control(f, main_window::kHtmlEditor), true);
   f.set_int(kDesignerWindowRef, Prop::border_style, 1);
-  f.set_bool(main_control(f, "高级表格1"), Prop::disabled, false);
+  f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);
   // 3. Unsaved work is offered a save; otherwise a page that holds text is
   // cleared only on Yes.
   if (html_document_changed(f)) {
@@ -337,7 +336,9 @@ bool open_design_file_at(Forms& f, const Text& path) {
   apply_loaded_design(f, *design, path);
   mark_html_document_saved(f);
   // 6.
-  set_toolbar_buttons(f, "工具条2", 0, 12, 0);
+  using B2 = main_window::Toolbar2Button;
+  for (int b = static_cast<int>(B2::program); b <= static_cast<int>(B2::help); ++b)
+    ui::set_toolbar_button_enabled(f, static_cast<B2>(b), true);
   f.set_sub_page_hidden(tabs(f), 0, 0);
   f.set_int(tabs(f), Prop::current_item, 0);
   set_visible(f, tabs(f), true);

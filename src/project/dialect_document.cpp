@@ -10,6 +10,8 @@
 #include "common/files.h"
 #include "editors/editor_setup.h"
 #include "editors/hint_tables.h"
+#include "forms/designer_window.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
@@ -50,7 +52,7 @@ constexpr std::array<DialectDocumentRow, 5> kRows = {{
 // The rows of the five, Dialect::css first (Dialect::html comes before it).
 const DialectDocumentRow& row_of(Dialect d) { return kRows[static_cast<size_t>(d) - 1]; }
 
-ComponentRef tabs(Forms& f) { return main_control(f, "项目_高级选择夹"); }
+ComponentRef tabs(Forms& f) { return main_control(f, main_window::kProjectTabs); }
 ComponentRef editor_ref(Forms& f, Dialect d) { return main_control(f, ui::dialect_editor_name(d)); }
 platform::CodeEditor* editor_of(Forms& f, Dialect d) { return f.editor(editor_ref(f, d)); }
 Text extension_of(Dialect d) { return Text(dialect_facts(d).source_extension); }
@@ -152,7 +154,7 @@ void new_dialect_file(Forms& f, Dialect d) {
   if (holds_text(f, d) && (changed || confirm_clearing_editor(f, "新建", platform::Buttons::yes_no_cancel)))
     editor->clear_all();
   // 5.
-  set_visible(f, designer_control(f, "新建窗口_画板"), false);
+  set_visible(f, designer_control(f, designer_window::kStartPage), false);
   set_visible(f, kDesignerWindowRef, false);
   set_visible(f, editor_ref(f, d), true);
   // 6.
@@ -161,13 +163,13 @@ void new_dialect_file(Forms& f, Dialect d) {
   // 7.
   if (d == Dialect::css) {
     for (std::string_view hidden :
-         {"HTML_语法提示_超级列表框", "配色版_HTML_分组框", "CSS_语法提示_超级列表框", "配色版_CSS_分组框"})
+         {main_window::kHtmlHintList, main_window::kHtmlPalette, main_window::kCssHintList, main_window::kCssPalette})
       set_visible(f, main_control(f, hidden), false);
   }
   // 8.
   show_dialect_page(f, d);
   // 9.
-  const ComponentRef box = main_control(f, "组件箱_分组框");
+  const ComponentRef box = main_control(f, main_window::kComponentBox);
   const int tabs_width = f.get_int(tabs(f), Prop::width);
   f.set_int(box, Prop::left,
             d == Dialect::js ? tabs_width : tabs_width - f.get_int(box, Prop::width) + s.tab_width_adjust);
@@ -196,7 +198,7 @@ bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
   f.set_sub_page_title(tabs(f), dialect_facts(d).page, split_path(path).file_name);
   state().current_dialect = dialect_name(d);
   // 4.
-  f.set_toolbar_button_state(main_control(f, "工具条2"), 4, 0);
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar2Button::compile, true);
   // 5. The page shown as choosing it shows it, so the document opened is
   // the one in front.
   show_dialect_page(f, d);
@@ -222,7 +224,7 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
   const std::optional<Text> text = read_dialect_file_at(f, path);
   if (!text) return false;
   // 3.
-  const ComponentRef start_page = designer_control(f, "新建窗口_画板");
+  const ComponentRef start_page = designer_control(f, designer_window::kStartPage);
   if (f.get_bool(start_page, Prop::visible)) {
     set_visible(f, start_page, false);
     set_visible(f, kDesignerWindowRef, false);
@@ -236,7 +238,7 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
 
 void open_dialect_file(Forms& f, Dialect d) {
   // 1.
-  const ComponentRef dialog = dialog_of(f, d, "打开_通用对话框");
+  const ComponentRef dialog = dialog_of(f, d, main_window::kOpenDialog);
   f.set_text(dialog, Prop::filter, filter_of(d));
   if (!f.run_file_dialog(dialog, false)) {
     inform(f, GB("您已取消了打开此文件！"));

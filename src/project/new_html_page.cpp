@@ -8,6 +8,8 @@
 #include "designer/selection.h"
 #include "editors/editor_setup.h"
 #include "events/event_lists.h"
+#include "forms/designer_window.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
@@ -31,24 +33,24 @@ namespace {
 
 // Steps 4 to 6: the HTML project shown with the designer window over it.
 void show_html_project(Forms& f) {
-  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
-  const ComponentRef box = main_control(f, "组件箱_分组框");
+  const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
+  const ComponentRef box = main_control(f, main_window::kComponentBox);
   // 4.
   set_visible(f, tabs, true);
   f.set_sub_page_title(tabs, 0, GB("无标题.QeHTML"));
-  set_visible(f, designer_control(f, "新建窗口_画板"), false);
-  set_visible(f, main_control(f, "HTML_代码编辑框"), false);
+  set_visible(f, designer_control(f, designer_window::kStartPage), false);
+  set_visible(f, main_control(f, main_window::kHtmlEditor), false);
   // 5.
   ui::place_designer_over_tabs(f, 31, 19);
   // 6.
   set_visible(f, kDesignerWindowRef, true);
-  f.set_bool(main_control(f, "高级表格1"), Prop::disabled, false);
+  f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);
   properties::show_page_properties(f);
-  const ComponentRef toolbar2 = main_control(f, "工具条2");
-  for (int b = 0; b <= 12; ++b) f.set_toolbar_button_state(toolbar2, b, 0);
-  const ComponentRef toolbar1 = main_control(f, "工具条1");
-  f.set_toolbar_button_state(toolbar1, 13, 0);
-  f.set_toolbar_button_state(toolbar1, 14, 0);
+  using B2 = main_window::Toolbar2Button;
+  for (int b = static_cast<int>(B2::program); b <= static_cast<int>(B2::help); ++b)
+    ui::set_toolbar_button_enabled(f, static_cast<B2>(b), true);
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::blank, true);
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::compile, true);
   f.set_int(tabs, Prop::current_item, 0);
   f.set_int(box, Prop::left, ui::component_box_left(f));
   events::list_window_events(f);
@@ -61,26 +63,26 @@ void new_html_page(Forms& f) {
   // 1.
   s.current_dialect = "HTML";
   designer::select_page();
-  set_visible(f, designer_control(f, "新建窗口_画板"), false);
-  set_visible(f, main_control(f, "组件箱_分组框"), true);
+  set_visible(f, designer_control(f, designer_window::kStartPage), false);
+  set_visible(f, main_control(f, main_window::kComponentBox), true);
   f.set_int(kDesignerWindowRef, Prop::border_style, 1);
   // 2. Only Yes clears a page that holds text.
   bool start_new = true;
   if (!designer::page_source_is_empty(f)) {
     start_new = confirm_clearing_editor(f, "新建", platform::Buttons::yes_no_cancel);
     if (start_new) {
-      if (platform::CodeEditor* editor = f.editor(main_control(f, "HTML_代码编辑框")))
+      if (platform::CodeEditor* editor = f.editor(main_control(f, main_window::kHtmlEditor)))
         editor->clear_all();
     }
   }
   if (!start_new) {
     // 9. The design and the page source stay; the editor is shown.
     show_html_project(f);
-    set_visible(f, main_control(f, "HTML_代码编辑框"), true);
+    set_visible(f, main_control(f, main_window::kHtmlEditor), true);
     return;
   }
   // A new page starts its own history: undo never brings back the old one.
-  if (platform::CodeEditor* editor = f.editor(main_control(f, "HTML_代码编辑框"))) {
+  if (platform::CodeEditor* editor = f.editor(main_control(f, main_window::kHtmlEditor))) {
     editor->clear_undo_history();
     editors::refresh_undo_buttons(f, *editor);
   }
@@ -98,8 +100,8 @@ void new_html_page(Forms& f) {
   designer::select_page();
   show_html_project(f);
   // 7, 8.
-  set_visible(f, designer_control(f, "横向滚动条1"), true);
-  set_visible(f, designer_control(f, "纵向滚动条1"), true);
+  set_visible(f, designer_control(f, designer_window::kHorizontalScrollBar), true);
+  set_visible(f, designer_control(f, designer_window::kVerticalScrollBar), true);
   s.designer_initial_width = f.get_int(kDesignerWindowRef, Prop::width);
   s.designer_initial_height = f.get_int(kDesignerWindowRef, Prop::height);
 }

@@ -4,6 +4,8 @@
 
 #include "designer/selection.h"
 #include "editors/hint_tables.h"
+#include "forms/designer_window.h"
+#include "forms/main_window.h"
 #include "model/program_files.h"
 #include "model/program_state.h"
 #include "project/design_document.h"
@@ -26,7 +28,6 @@ using platform::Prop;
 
 namespace {
 
-constexpr int kDisabled = 4;
 constexpr int kStartWidth = 552, kStartHeight = 415;
 
 }  // namespace
@@ -38,32 +39,33 @@ void load_start_page_pictures(Forms& f) {
 
 void show_start_page(Forms& f) {
   ProgramState& s = state();
-  const ComponentRef panel = designer_control(f, "新建窗口_画板");
-  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  const ComponentRef panel = designer_control(f, designer_window::kStartPage);
+  const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   // 1, 2. (The designer window cannot be maximised: nothing to restore.)
   f.bring_to_front(panel);
   set_visible(f, panel, true);
   f.set_int(tabs, Prop::current_item, 0);
   set_visible(f, tabs, false);
   s.current_dialect = "HTML";
-  f.set_bool(main_control(f, "高级表格1"), Prop::disabled, true);
+  f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, true);
   // 3. Over the project tab area, which it stands in for.
   ui::place_start_page_designer(f);
   f.set_int(kDesignerWindowRef, Prop::width, kStartWidth);
   f.set_int(kDesignerWindowRef, Prop::height, kStartHeight);
   set_visible(f, kDesignerWindowRef, true);
   // 4.
-  set_visible(f, main_control(f, "HTML_转换_代码编辑框"), false);
-  set_visible(f, designer_control(f, "横向滚动条1"), false);
-  set_visible(f, designer_control(f, "纵向滚动条1"), false);
+  set_visible(f, main_control(f, main_window::kHtmlSideEditor), false);
+  set_visible(f, designer_control(f, designer_window::kHorizontalScrollBar), false);
+  set_visible(f, designer_control(f, designer_window::kVerticalScrollBar), false);
   f.set_int(kDesignerWindowRef, Prop::border_style, 2);
-  const ComponentRef canvas = designer_control(f, "窗口画板");
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   f.set_int(canvas, Prop::width, f.get_int(kDesignerWindowRef, Prop::width));
   f.set_int(canvas, Prop::height, f.get_int(kDesignerWindowRef, Prop::height));
   // 5.
-  const ComponentRef toolbar2 = main_control(f, "工具条2");
-  for (int b = 1; b <= 9; ++b) f.set_toolbar_button_state(toolbar2, b, kDisabled);
-  f.set_toolbar_button_state(main_control(f, "工具条1"), 13, kDisabled);
+  using B2 = main_window::Toolbar2Button;
+  for (int b = static_cast<int>(B2::edit); b <= static_cast<int>(B2::leave_conversion); ++b)
+    ui::set_toolbar_button_enabled(f, static_cast<B2>(b), false);
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::blank, false);
   // 6. The design model is emptied where its components are destroyed (a
   // new page or an open): the design behind the start page keeps its
   // records while the user may still go back to it.
@@ -77,7 +79,7 @@ void new_document(Forms& f) {
 }
 
 void open_selected_example(Forms& f) {
-  const ComponentRef list = main_control(f, "例程_列表框");
+  const ComponentRef list = main_control(f, main_window::kExamplesList);
   const int index = f.get_int(list, Prop::current_item);
   if (index < 0) return;
   // 1. Exactly the chosen file: the examples folder and the shown name.
@@ -85,12 +87,12 @@ void open_selected_example(Forms& f) {
   const std::optional<int> type = example_document_type(name);
   if (!type) return;
   const Text path = examples_folder_text(state().run_dir) + name;
-  const ComponentRef panel = designer_control(f, "新建窗口_画板");
+  const ComponentRef panel = designer_control(f, designer_window::kStartPage);
   if (*type == 0) {
     // 2.
     set_visible(f, panel, false);
     set_visible(f, kDesignerWindowRef, true);
-    set_visible(f, main_control(f, "项目_高级选择夹"), true);
+    set_visible(f, main_control(f, main_window::kProjectTabs), true);
     open_design_file_at(f, path);
     return;
   }
@@ -105,7 +107,7 @@ void bind_start_page(Forms& f) {
   f.bind(ui::kMainWindow, gb("新建(&X)"), EventKind::menu_item, [&f](EventArgs&) { new_document(f); });
   f.bind(ui::kDesignerWindow, gb("图片框1"), EventKind::left_down,
          [&f](EventArgs&) { new_html_page(f); });
-  f.bind(ui::kMainWindow, gb("例程_列表框"), EventKind::item_selected,
+  f.bind(ui::kMainWindow, gb(main_window::kExamplesList), EventKind::item_selected,
          [&f](EventArgs&) { open_selected_example(f); });
 }
 

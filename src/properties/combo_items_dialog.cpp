@@ -6,6 +6,7 @@
 
 #include "codegen/combo_options.h"
 #include "designer/page_sync.h"
+#include "forms/combo_items_window.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
 #include "properties/fill_properties.h"
@@ -34,9 +35,9 @@ std::optional<Session>& session() {
 ComponentRef dialog_control(Forms& f, std::string_view name) {
   return ui::control(f, kComboItemsWindow, name);
 }
-ComponentRef item_list(Forms& f) { return dialog_control(f, "列表框1"); }
+ComponentRef item_list(Forms& f) { return dialog_control(f, combo_items_window::kItemList); }
 void enable_insert_before(Forms& f, bool enabled) {
-  f.set_bool(dialog_control(f, "向前插入_按钮"), Prop::disabled, !enabled);
+  f.set_bool(dialog_control(f, combo_items_window::kInsertBeforeButton), Prop::disabled, !enabled);
 }
 
 // The items as the list holds them, and the current item (-1 for none).
@@ -57,7 +58,7 @@ void show_list(Forms& f, const ListState& l) {
 // The text typed for a new item, stored so that it stays one item; the
 // edit box is emptied.
 Text take_typed_item(Forms& f) {
-  const ComponentRef edit = dialog_control(f, "编辑框1");
+  const ComponentRef edit = dialog_control(f, combo_items_window::kItemBox);
   const Text typed = record_value(f.get_text(edit, Prop::caption));
   f.set_text(edit, Prop::caption, {});
   return typed;
@@ -67,7 +68,7 @@ void prepare_combo_items_dialog(Forms& f) {
   ProgramState& s = state();
   if (!session() || !f.is_live(session()->combo)) return;
   const Text name = component_name(ComponentKind::combo_box, f.get_int(session()->combo, Prop::tag));
-  f.set_text(dialog_control(f, "组合框名称_标签"), Prop::caption, name);
+  f.set_text(dialog_control(f, combo_items_window::kComboNameLabel), Prop::caption, name);
   s.combo_dialog_record_name = name;
   // The last entry of the name holds the items.
   Text items_text;
@@ -163,10 +164,10 @@ void open_combo_items_dialog(Forms& f) {
 void bind_combo_items_dialog(Forms& f) {
   const int w = kComboItemsWindow;
   f.bind(w, "", EventKind::created, [&f](EventArgs&) { prepare_combo_items_dialog(f); });
-  f.bind(w, GB("向前插入_按钮"), EventKind::clicked, [&f](EventArgs&) { insert_combo_item_before(f); });
-  f.bind(w, GB("向后插入_按钮"), EventKind::clicked, [&f](EventArgs&) { insert_combo_item_after(f); });
-  f.bind(w, GB("删除项目_按钮"), EventKind::clicked, [&f](EventArgs&) { delete_combo_item(f); });
-  f.bind(w, GB("确定_按钮"), EventKind::clicked, [&f](EventArgs&) { confirm_combo_items(f); });
+  f.bind(w, gb(combo_items_window::kInsertBeforeButton), EventKind::clicked, [&f](EventArgs&) { insert_combo_item_before(f); });
+  f.bind(w, gb(combo_items_window::kInsertAfterButton), EventKind::clicked, [&f](EventArgs&) { insert_combo_item_after(f); });
+  f.bind(w, gb(combo_items_window::kDeleteItemButton), EventKind::clicked, [&f](EventArgs&) { delete_combo_item(f); });
+  f.bind(w, gb(combo_items_window::kOkButton), EventKind::clicked, [&f](EventArgs&) { confirm_combo_items(f); });
 }
 
 }  // namespace corvane::properties

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/colour.h"
+#include "forms/main_window.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
@@ -118,19 +119,19 @@ std::vector<GridRow> component_property_rows(ComponentKind kind, const Component
 const std::vector<EditorSetting>& component_property_editors(ComponentKind kind) {
   static const std::vector<EditorSetting> kEditors[kComponentKindCount] = {
       {},                                                // label
-      {{"按钮方式组合框", 8, "普通按钮"}},               // button
-      {{"输入方式组合框", 7, "单行输入"}},               // edit box
-      {{"添加图片标签", 8}},                             // picture box
+      {{main_window::kButtonTypeCombo, 8, "普通按钮"}},               // button
+      {{main_window::kInputModeCombo, 7, "单行输入"}},               // edit box
+      {{main_window::kPictureLabel, 8}},                             // picture box
       {},                                                // radio button
       {},                                                // check box
-      {{"添加组合框项目标签", 7}},                       // combo box
-      {{"样式组合框", 10, "正常面板"}, {"自动播放组合框", 11, "真"}, {"循环组合框", 12, "假"},
-       {"隐藏画面组合框", 13, "假"}, {"影片地址标签", 7}},  // player
-      {{"字体组合框", 8, "默认"}, {"文字型号组合框", 9, "默认"},
-       {"文本颜色选择器", 7, "", kBlack}},  // text box
-      {{"边框颜色选择器", 13, "", kBlack}, {"左上颜色选择器", 14, "", kBlack},
-       {"右下颜色选择器", 15, "", kBlack}, {"背景颜色选择器", 16, "", kWhiteColour}},  // table
-      {{"矩形条_颜色选择器", 7, "", kWhiteColour}},  // rectangle bar
+      {{main_window::kComboItemsLabel, 7}},                       // combo box
+      {{main_window::kStyleCombo, 10, "正常面板"}, {main_window::kAutoPlayCombo, 11, "真"}, {main_window::kLoopCombo, 12, "假"},
+       {main_window::kHiddenCombo, 13, "假"}, {main_window::kMovieAddressLabel, 7}},  // player
+      {{main_window::kFontCombo, 8, "默认"}, {main_window::kFontSizeCombo, 9, "默认"},
+       {main_window::kTextColourPicker, 7, "", kBlack}},  // text box
+      {{main_window::kBorderColourPicker, 13, "", kBlack}, {main_window::kTopLeftColourPicker, 14, "", kBlack},
+       {main_window::kBottomRightColourPicker, 15, "", kBlack}, {main_window::kBackColourPicker, 16, "", kWhiteColour}},  // table
+      {{main_window::kBarColourPicker, 7, "", kWhiteColour}},  // rectangle bar
   };
   return kEditors[kind_index(kind)];
 }
@@ -186,19 +187,19 @@ const std::vector<FieldTarget>& record_targets(ComponentKind kind) {
     std::vector<FieldTarget> t;
     for (int field = 11; field <= 13; ++field) t.push_back({field, To::row, field - 1});
     for (int field = 14; field <= 17; ++field) t.push_back({field, To::row_colour, field - 1});
-    t.push_back({14, To::editor_colour, 0, "边框颜色选择器", kBlack});
-    t.push_back({15, To::editor_colour, 0, "左上颜色选择器", kBlack});
-    t.push_back({16, To::editor_colour, 0, "右下颜色选择器", kBlack});
-    t.push_back({17, To::editor_colour, 0, "背景颜色选择器", kWhiteColour});
+    t.push_back({14, To::editor_colour, 0, main_window::kBorderColourPicker, kBlack});
+    t.push_back({15, To::editor_colour, 0, main_window::kTopLeftColourPicker, kBlack});
+    t.push_back({16, To::editor_colour, 0, main_window::kBottomRightColourPicker, kBlack});
+    t.push_back({17, To::editor_colour, 0, main_window::kBackColourPicker, kWhiteColour});
     return t;
   }();
   static const std::vector<FieldTarget> kTargets[kComponentKindCount] = {
       // label
       {{10, To::row, 8}},
       // button
-      {{10, To::editor_text, 0, "按钮方式组合框"}},
+      {{10, To::editor_text, 0, main_window::kButtonTypeCombo}},
       // edit box
-      {{8, To::editor_text, 0, "输入方式组合框"}, {9, To::row, 8}, {10, To::row, 9}},
+      {{8, To::editor_text, 0, main_window::kInputModeCombo}, {9, To::row, 8}, {10, To::row, 9}},
       // picture box
       {{8, To::row, 7}, {9, To::row, 8}, {10, To::row, 9}},
       // radio button, check box: the grid shows the component alone
@@ -208,15 +209,15 @@ const std::vector<FieldTarget>& record_targets(ComponentKind kind) {
       {{8, To::row, 8}},
       // player
       {{8, To::row, 7}, {9, To::row, 8}, {10, To::row, 9},
-       {11, To::editor_text, 0, "样式组合框"}, {12, To::editor_text, 0, "自动播放组合框"},
-       {13, To::editor_text, 0, "循环组合框"}, {14, To::editor_text, 0, "隐藏画面组合框"}},
+       {11, To::editor_text, 0, main_window::kStyleCombo}, {12, To::editor_text, 0, main_window::kAutoPlayCombo},
+       {13, To::editor_text, 0, main_window::kLoopCombo}, {14, To::editor_text, 0, main_window::kHiddenCombo}},
       // text box
-      {{8, To::row_colour, 7}, {8, To::editor_colour, 0, "文本颜色选择器", kBlack},
-       {9, To::editor_text, 0, "字体组合框"}, {10, To::editor_text, 0, "文字型号组合框"}},
+      {{8, To::row_colour, 7}, {8, To::editor_colour, 0, main_window::kTextColourPicker, kBlack},
+       {9, To::editor_text, 0, main_window::kFontCombo}, {10, To::editor_text, 0, main_window::kFontSizeCombo}},
       // table
       table_targets,
       // rectangle bar
-      {{8, To::row_colour, 7}, {8, To::bar_colour, 0, "矩形条_颜色选择器", kWhiteColour}},
+      {{8, To::row_colour, 7}, {8, To::bar_colour, 0, main_window::kBarColourPicker, kWhiteColour}},
   };
   return kTargets[kind_index(kind)];
 }
@@ -247,7 +248,7 @@ void show_record_in_grid(Forms& f, ComponentKind kind, ComponentRef component, s
   // An emptied last field leaves no piece after the record's last "|".
   if (static_cast<int>(fields.size()) < design_record_field_count(kind))
     fields.resize(static_cast<size_t>(design_record_field_count(kind)));
-  const ComponentRef grid = ui::main_control(f, "高级表格1");
+  const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
   for (const FieldTarget& t : record_targets(kind)) {
     const Text& field = fields[static_cast<size_t>(t.field - 1)];
     switch (t.to) {
@@ -269,7 +270,7 @@ void show_record_in_grid(Forms& f, ComponentKind kind, ComponentRef component, s
 void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
   if (!f.is_live(ref)) return;
   const ComponentValues values = read_component_values(f, kind, ref);
-  const ComponentRef grid = ui::main_control(f, "高级表格1");
+  const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
   f.reset_grid(grid);
   state().grid_target = {kind_index(kind), ref};
   const std::vector<GridRow> rows = component_property_rows(kind, values);

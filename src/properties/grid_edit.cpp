@@ -12,6 +12,8 @@
 #include "designer/code_sync.h"
 #include "designer/handles.h"
 #include "designer/page_sync.h"
+#include "forms/designer_window.h"
+#include "forms/main_window.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
 #include "platform/services.h"
@@ -32,7 +34,7 @@ using platform::Prop;
 
 namespace {
 
-ComponentRef property_grid(Forms& f) { return ui::main_control(f, "高级表格1"); }
+ComponentRef property_grid(Forms& f) { return ui::main_control(f, main_window::kPropertyGrid); }
 Text value_cell(Forms& f, int row) { return f.grid_cell(property_grid(f), row, 1); }
 
 // Makes the value cell of `row` read `text` (no write when it does).
@@ -87,7 +89,7 @@ void apply_page_edit(Forms& f, int row) {
     return;
   }
   ProgramState& s = state();
-  const ComponentRef canvas = ui::designer_control(f, "窗口画板");
+  const ComponentRef canvas = ui::designer_control(f, designer_window::kCanvas);
   // The rows that apply nothing show their values again.
   show_value(f, 1, GB("窗口"));
   show_value(f, 7, f.get_bool(canvas, Prop::visible) ? GB("真") : GB("假"));
@@ -98,8 +100,8 @@ void apply_page_edit(Forms& f, int row) {
   const Text picture = value_cell(f, 9);
   s.page_background_picture_attr = GB(" 背景图片=") + attribute_text(picture, true);
   s.page_background_colour_attr = GB(" 背景颜色=") + colour;
-  f.set_int(ui::designer_control(f, "纵向滚动条1"), Prop::maximum, f.get_int(canvas, Prop::height));
-  f.set_int(ui::designer_control(f, "横向滚动条1"), Prop::maximum, f.get_int(canvas, Prop::width));
+  f.set_int(ui::designer_control(f, designer_window::kVerticalScrollBar), Prop::maximum, f.get_int(canvas, Prop::height));
+  f.set_int(ui::designer_control(f, designer_window::kHorizontalScrollBar), Prop::maximum, f.get_int(canvas, Prop::width));
   if (row == 8) {
     if (const std::optional<int> rgb = colour_of_text(colour)) {
       f.set_int(canvas, Prop::back_colour, *rgb);
@@ -209,9 +211,9 @@ void apply_property_grid_edit(Forms& f, int row, int column) {
 }
 
 void bind_property_grid(Forms& f) {
-  f.bind(ui::kMainWindow, GB("高级表格1"), EventKind::cell_edit_start,
+  f.bind(ui::kMainWindow, gb(main_window::kPropertyGrid), EventKind::cell_edit_start,
          [&f](EventArgs& a) { warn_on_read_only_property_row(f, a.row); });
-  f.bind(ui::kMainWindow, GB("高级表格1"), EventKind::cell_edit_end,
+  f.bind(ui::kMainWindow, gb(main_window::kPropertyGrid), EventKind::cell_edit_end,
          [&f](EventArgs& a) { apply_property_grid_edit(f, a.row, a.column); });
   bind_property_editors(f);
   bind_combo_items_dialog(f);

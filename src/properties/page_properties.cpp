@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "forms/designer_window.h"
+#include "forms/main_window.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 
@@ -30,10 +32,10 @@ std::vector<GridRow> page_property_rows(const PageView& page) {
 
 void hide_property_editors(Forms& f) {
   for (std::string_view name :
-       {"底色颜色选择器", "添加背景标签", "影片地址标签", "添加图片通用对话框", "边框颜色选择器",
-        "左上颜色选择器", "右下颜色选择器", "背景颜色选择器", "样式组合框", "自动播放组合框",
-        "循环组合框", "隐藏画面组合框", "按钮方式组合框", "输入方式组合框", "添加组合框项目标签",
-        "字体组合框", "文字型号组合框", "添加图片标签", "矩形条_颜色选择器", "文本颜色选择器"}) {
+       {main_window::kPageColourPicker, main_window::kBackgroundLabel, main_window::kMovieAddressLabel, main_window::kPictureDialog, main_window::kBorderColourPicker,
+        main_window::kTopLeftColourPicker, main_window::kBottomRightColourPicker, main_window::kBackColourPicker, main_window::kStyleCombo, main_window::kAutoPlayCombo,
+        main_window::kLoopCombo, main_window::kHiddenCombo, main_window::kButtonTypeCombo, main_window::kInputModeCombo, main_window::kComboItemsLabel,
+        main_window::kFontCombo, main_window::kFontSizeCombo, main_window::kPictureLabel, main_window::kBarColourPicker, main_window::kTextColourPicker}) {
     set_visible(f, main_control(f, name), false);
   }
 }
@@ -41,8 +43,8 @@ void hide_property_editors(Forms& f) {
 void show_page_properties(Forms& f) {
   // The canvas's own colour, not whatever the screen shows under the mouse
   // (another window, a component or the background picture).
-  const ComponentRef grid = main_control(f, "高级表格1");
-  const ComponentRef canvas = designer_control(f, "窗口画板");
+  const ComponentRef grid = main_control(f, main_window::kPropertyGrid);
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   const int canvas_colour = f.get_int(canvas, Prop::back_colour);
   const Text colour = colour_text(canvas_colour);
   f.reset_grid(grid);
@@ -66,8 +68,8 @@ void show_page_properties(Forms& f) {
   for (int i = 1; i <= 8; ++i) {
     set_visible(f, designer_control(f, "画板" + std::to_string(i)), false);
   }
-  set_visible(f, main_control(f, "底色颜色选择器"), true);
-  set_visible(f, main_control(f, "添加背景标签"), true);
+  set_visible(f, main_control(f, main_window::kPageColourPicker), true);
+  set_visible(f, main_control(f, main_window::kBackgroundLabel), true);
 }
 
 }  // namespace corvane::properties

@@ -6,6 +6,8 @@
 #include "common/colour.h"
 #include "common/files.h"
 #include "designer/page_source.h"
+#include "forms/designer_window.h"
+#include "forms/main_window.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
 #include "properties/combo_items_dialog.h"
@@ -36,24 +38,24 @@ struct EditorUse {
 };
 
 constexpr EditorUse kChoiceBoxes[] = {
-    {"输入方式组合框", ComponentKind::edit_box, 7, PatchProperty::input_mode},
-    {"按钮方式组合框", ComponentKind::button, 8, PatchProperty::button_type},
-    {"样式组合框", ComponentKind::player, 10, PatchProperty::control_style},
-    {"自动播放组合框", ComponentKind::player, 11, PatchProperty::autostart},
-    {"循环组合框", ComponentKind::player, 12, PatchProperty::loop},
-    {"隐藏画面组合框", ComponentKind::player, 13, PatchProperty::hidden},
-    {"字体组合框", ComponentKind::text_box, 8, PatchProperty::font_face},
-    {"文字型号组合框", ComponentKind::text_box, 9, PatchProperty::font_size},
+    {main_window::kInputModeCombo, ComponentKind::edit_box, 7, PatchProperty::input_mode},
+    {main_window::kButtonTypeCombo, ComponentKind::button, 8, PatchProperty::button_type},
+    {main_window::kStyleCombo, ComponentKind::player, 10, PatchProperty::control_style},
+    {main_window::kAutoPlayCombo, ComponentKind::player, 11, PatchProperty::autostart},
+    {main_window::kLoopCombo, ComponentKind::player, 12, PatchProperty::loop},
+    {main_window::kHiddenCombo, ComponentKind::player, 13, PatchProperty::hidden},
+    {main_window::kFontCombo, ComponentKind::text_box, 8, PatchProperty::font_face},
+    {main_window::kFontSizeCombo, ComponentKind::text_box, 9, PatchProperty::font_size},
 };
 
 constexpr EditorUse kColourPickers[] = {
-    {"边框颜色选择器", ComponentKind::table, 13, PatchProperty::border_colour},
-    {"左上颜色选择器", ComponentKind::table, 14, PatchProperty::light_border_colour},
-    {"右下颜色选择器", ComponentKind::table, 15, PatchProperty::dark_border_colour},
-    {"背景颜色选择器", ComponentKind::table, 16, PatchProperty::background_colour},
-    {"文本颜色选择器", ComponentKind::text_box, 7, PatchProperty::text_colour},
-    {"矩形条_颜色选择器", ComponentKind::rectangle_bar, 7, PatchProperty::background_colour},
-    {"底色颜色选择器", std::nullopt, 8, PatchProperty::background_colour},
+    {main_window::kBorderColourPicker, ComponentKind::table, 13, PatchProperty::border_colour},
+    {main_window::kTopLeftColourPicker, ComponentKind::table, 14, PatchProperty::light_border_colour},
+    {main_window::kBottomRightColourPicker, ComponentKind::table, 15, PatchProperty::dark_border_colour},
+    {main_window::kBackColourPicker, ComponentKind::table, 16, PatchProperty::background_colour},
+    {main_window::kTextColourPicker, ComponentKind::text_box, 7, PatchProperty::text_colour},
+    {main_window::kBarColourPicker, ComponentKind::rectangle_bar, 7, PatchProperty::background_colour},
+    {main_window::kPageColourPicker, std::nullopt, 8, PatchProperty::background_colour},
 };
 
 struct FileChooser {
@@ -63,10 +65,10 @@ struct FileChooser {
 };
 
 constexpr FileChooser kFileChoosers[] = {
-    {{"添加背景标签", std::nullopt, 9, PatchProperty::picture_path}, "添加背景通用对话框", "请选择背景图片的路劲"},
-    {{"添加图片标签", ComponentKind::picture_box, 8, PatchProperty::picture_path}, "添加图片通用对话框",
+    {{main_window::kBackgroundLabel, std::nullopt, 9, PatchProperty::picture_path}, main_window::kBackgroundDialog, "请选择背景图片的路劲"},
+    {{main_window::kPictureLabel, ComponentKind::picture_box, 8, PatchProperty::picture_path}, main_window::kPictureDialog,
      "请添加图片的地址"},
-    {{"影片地址标签", ComponentKind::player, 7, PatchProperty::media_path}, "影片地址通用对话框",
+    {{main_window::kMovieAddressLabel, ComponentKind::player, 7, PatchProperty::media_path}, main_window::kMovieDialog,
      "请添加影片的地址"},
 };
 
@@ -87,7 +89,7 @@ std::optional<ShownComponent> served_component(Forms& f, const EditorUse& use) {
 bool page_shown() { return state().grid_target.is_page(); }
 
 void write_row(Forms& f, int row, const Text& text) {
-  f.set_grid_cell(ui::main_control(f, "高级表格1"), row, 1, text);
+  f.set_grid_cell(ui::main_control(f, main_window::kPropertyGrid), row, 1, text);
 }
 
 // Shows the picture file `path` in `target`. False, with the information
@@ -126,7 +128,7 @@ void apply_colour_choice(Forms& f, std::string_view control, int rgb) {
   if (!use->kind) {
     if (!page_shown()) return;
     ProgramState& s = state();
-    const ComponentRef canvas = ui::designer_control(f, "窗口画板");
+    const ComponentRef canvas = ui::designer_control(f, designer_window::kCanvas);
     write_row(f, use->row, colour);
     f.set_int(canvas, Prop::back_colour, rgb);
     s.page_background_colour = colour + std::to_string(f.get_int(canvas, Prop::back_colour));
@@ -157,7 +159,7 @@ void choose_property_file(Forms& f, std::string_view control) {
   if (path.empty()) return;
 
   if (!use.kind) {
-    const ComponentRef canvas = ui::designer_control(f, "窗口画板");
+    const ComponentRef canvas = ui::designer_control(f, designer_window::kCanvas);
     if (!load_picture(f, canvas, path)) return;
     ProgramState& s = state();
     write_row(f, use.row, path);
@@ -185,7 +187,7 @@ void bind_property_editors(Forms& f) {
     f.bind(ui::kMainWindow, gb(c.use.control), EventKind::left_down,
            [&f, control = c.use.control](EventArgs&) { choose_property_file(f, control); });
   }
-  f.bind(ui::kMainWindow, GB("添加组合框项目标签"), EventKind::left_down,
+  f.bind(ui::kMainWindow, gb(main_window::kComboItemsLabel), EventKind::left_down,
          [&f](EventArgs&) { open_combo_items_dialog(f); });
 }
 

@@ -2,13 +2,14 @@
 
 #include "designer/code_sync.h"
 #include "designer/page_sync.h"
+#include "forms/main_window.h"
 #include "ui/controls.h"
 
 namespace corvane::properties {
 
 namespace {
 
-Text grid_value(platform::Forms& f, int row) { return f.grid_cell(ui::main_control(f, "高级表格1"), row, 1); }
+Text grid_value(platform::Forms& f, int row) { return f.grid_cell(ui::main_control(f, main_window::kPropertyGrid), row, 1); }
 
 // The grid cells the edit reads besides its request, as they stand now.
 PatchCells cells_for(platform::Forms& f, PatchProperty property) {

@@ -13,6 +13,26 @@ ComponentRef control(platform::Forms& forms, int window, std::string_view utf8_n
   return forms.find(window, it->second);
 }
 
+namespace {
+
+// The button states a toolbar takes.
+constexpr int kEnabledButton = 0;
+constexpr int kDisabledButton = 4;
+
+void set_button(platform::Forms& forms, std::string_view toolbar, int button, bool enabled) {
+  forms.set_toolbar_button_state(main_control(forms, toolbar), button, enabled ? kEnabledButton : kDisabledButton);
+}
+
+}  // namespace
+
+void set_toolbar_button_enabled(platform::Forms& forms, main_window::Toolbar1Button button, bool enabled) {
+  set_button(forms, main_window::kToolbar1, static_cast<int>(button), enabled);
+}
+
+void set_toolbar_button_enabled(platform::Forms& forms, main_window::Toolbar2Button button, bool enabled) {
+  set_button(forms, main_window::kToolbar2, static_cast<int>(button), enabled);
+}
+
 int colour_under_cursor(platform::Services& services) {
   const platform::ScreenPoint mouse = services.mouse_position();
   return services.screen_pixel(mouse.x, mouse.y);

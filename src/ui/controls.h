@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/colour.h"
+#include "forms/main_window.h"
 #include "model/kinds.h"
 #include "platform/forms.h"
 #include "platform/services.h"
@@ -28,6 +29,10 @@ inline ComponentRef designer_control(platform::Forms& forms, std::string_view ut
 inline void set_visible(platform::Forms& forms, ComponentRef ref, bool visible) {
   forms.set_bool(ref, platform::Prop::visible, visible);
 }
+
+// Enables or disables one button of a toolbar of the main window.
+void set_toolbar_button_enabled(platform::Forms& forms, main_window::Toolbar1Button button, bool enabled);
+void set_toolbar_button_enabled(platform::Forms& forms, main_window::Toolbar2Button button, bool enabled);
 
 // "#" and six upper-case hexadecimal digits, red, green, blue, of a colour
 // held as red + green*256 + blue*65536.

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/designer_window.h"
+#include "forms/main_window.h"
 #include "forms/windows.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
@@ -97,20 +99,20 @@ int main_client_width(Forms& f) { return get(f, kMainWindowRef, Prop::client_wid
 int main_client_height(Forms& f) { return get(f, kMainWindowRef, Prop::client_height); }
 
 int project_tabs_width(Forms& f, int adjust) {
-  return main_client_width(f) - main_get(f, "功能高级选择夹", Prop::width) - kTabsRightGap + adjust;
+  return main_client_width(f) - main_get(f, main_window::kFunctionTabs, Prop::width) - kTabsRightGap + adjust;
 }
 
 int component_box_left(Forms& f) {
-  return main_client_width(f) - main_get(f, "组件箱_分组框", Prop::width) -
-         main_get(f, "项目_高级选择夹", Prop::left) - 17 + state().tab_width_adjust;
+  return main_client_width(f) - main_get(f, main_window::kComponentBox, Prop::width) -
+         main_get(f, main_window::kProjectTabs, Prop::left) - 17 + state().tab_width_adjust;
 }
 
 int tab_page_editor_width(Forms& f) {
-  return main_get(f, "项目_高级选择夹", Prop::width) - kEditorWidthInset;
+  return main_get(f, main_window::kProjectTabs, Prop::width) - kEditorWidthInset;
 }
 
 void place_start_page_designer(Forms& f) {
-  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   set_designer_screen_left(f, get(f, tabs, Prop::left) + get(f, kMainWindowRef, Prop::left) + 15);
   set_designer_screen_top(f, get(f, tabs, Prop::top) + get(f, kMainWindowRef, Prop::top) +
                                  kStartPageTop - state().start_page_top_adjust);
@@ -135,28 +137,28 @@ void place_designer_window(Forms& f, int top_offset, int box_gap) {
   // Clear of the bottom of the tab page (below the tabs) and 10 pixels or
   // more clear of the component box beside it.
   constexpr int kBelowTabs = 28, kBottomGap = 8, kBoxGap = 12;
-  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   set_designer_screen_top(f, f.get_int(tabs, Prop::top) + f.get_int(kMainWindowRef, Prop::top) + top_offset);
   designer_set(f, "", Prop::height, f.get_int(tabs, Prop::height) - kBelowTabs - kBottomGap);
   designer_set(f, "", Prop::width,
-               f.get_int(tabs, Prop::width) - f.get_int(main_control(f, "组件箱_分组框"), Prop::width) -
+               f.get_int(tabs, Prop::width) - f.get_int(main_control(f, main_window::kComponentBox), Prop::width) -
                    box_gap - kBoxGap);
   set_designer_screen_left(f, f.get_int(tabs, Prop::left) + f.get_int(kMainWindowRef, Prop::left) + 10);
 }
 
 void place_designer_over_tabs(Forms& f, int top_offset, int box_gap) {
-  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   f.set_int(tabs, Prop::width, project_tabs_width(f, -state().tab_width_adjust));
   place_designer_window(f, top_offset, box_gap);
   const int designer_width = f.get_int(kDesignerWindowRef, Prop::width);
   const int designer_height = f.get_int(kDesignerWindowRef, Prop::height);
-  const ComponentRef canvas = designer_control(f, "窗口画板");
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   f.set_int(canvas, Prop::width, designer_width - 33);
   f.set_int(canvas, Prop::height, designer_height - 55);
-  const ComponentRef vbar = designer_control(f, "纵向滚动条1");
+  const ComponentRef vbar = designer_control(f, designer_window::kVerticalScrollBar);
   f.set_int(vbar, Prop::height, designer_height - 52);
   f.set_int(vbar, Prop::left, f.get_int(canvas, Prop::width));
-  const ComponentRef hbar = designer_control(f, "横向滚动条1");
+  const ComponentRef hbar = designer_control(f, designer_window::kHorizontalScrollBar);
   f.set_int(hbar, Prop::width, f.get_int(canvas, Prop::width));
   f.set_int(hbar, Prop::top, f.get_int(canvas, Prop::height));
 }

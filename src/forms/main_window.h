@@ -1,0 +1,171 @@
+// The names of the main window's controls that the handlers reach (UTF-8),
+// one constant per control: the window's definition (forms/main_window.cpp)
+// and every handler use these, so that a name is written once. The toolbars'
+// buttons are numbered by the enums below.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace corvane::main_window {
+
+// The property grid and the editor controls laid over its value cells.
+inline constexpr std::string_view kPropertyGrid = "高级表格1";
+inline constexpr std::string_view kPageColourPicker = "底色颜色选择器";
+inline constexpr std::string_view kBackgroundLabel = "添加背景标签";
+inline constexpr std::string_view kMovieAddressLabel = "影片地址标签";
+inline constexpr std::string_view kBorderColourPicker = "边框颜色选择器";
+inline constexpr std::string_view kTopLeftColourPicker = "左上颜色选择器";
+inline constexpr std::string_view kBottomRightColourPicker = "右下颜色选择器";
+inline constexpr std::string_view kBackColourPicker = "背景颜色选择器";
+inline constexpr std::string_view kStyleCombo = "样式组合框";
+inline constexpr std::string_view kAutoPlayCombo = "自动播放组合框";
+inline constexpr std::string_view kLoopCombo = "循环组合框";
+inline constexpr std::string_view kHiddenCombo = "隐藏画面组合框";
+inline constexpr std::string_view kButtonTypeCombo = "按钮方式组合框";
+inline constexpr std::string_view kInputModeCombo = "输入方式组合框";
+inline constexpr std::string_view kComboItemsLabel = "添加组合框项目标签";
+inline constexpr std::string_view kFontCombo = "字体组合框";
+inline constexpr std::string_view kFontSizeCombo = "文字型号组合框";
+inline constexpr std::string_view kPictureLabel = "添加图片标签";
+inline constexpr std::string_view kBarColourPicker = "矩形条_颜色选择器";
+inline constexpr std::string_view kTextColourPicker = "文本颜色选择器";
+
+// The panes and the switches of the toolbars.
+inline constexpr std::string_view kToolbar1 = "工具条1";
+inline constexpr std::string_view kToolbar2 = "工具条2";
+inline constexpr std::string_view kChineseModeBox = "中文模式_选择框";
+inline constexpr std::string_view kEnglishModeBox = "英文模式_选择框";
+inline constexpr std::string_view kDynamicGenerationBox = "动态代码生成_选择框";
+inline constexpr std::string_view kBanner = "广告标签";
+inline constexpr std::string_view kBannerClock = "广告时钟";
+inline constexpr std::string_view kHyperlinkBox = "超级链接框1";
+inline constexpr std::string_view kSplitter = "分隔条1";
+inline constexpr std::string_view kArrowKeyLabel = "返回事件_标签";
+
+// The left panel: the library tree, the examples, the grid's page with the event list below the grid.
+inline constexpr std::string_view kFunctionTabs = "功能高级选择夹";
+inline constexpr std::string_view kLibraryTree = "支持库_树型框";
+inline constexpr std::string_view kExamplesList = "例程_列表框";
+inline constexpr std::string_view kEventList = "事件_组合框";
+
+// The project tabs, one page per dialect, and the component box beside the design view.
+inline constexpr std::string_view kProjectTabs = "项目_高级选择夹";
+inline constexpr std::string_view kComponentBox = "组件箱_分组框";
+inline constexpr std::string_view kHtmlEditor = "HTML_代码编辑框";
+inline constexpr std::string_view kCssEditor = "CSS_代码编辑框";
+inline constexpr std::string_view kJsEditor = "JS_代码编辑框";
+inline constexpr std::string_view kAspEditor = "ASP_代码编辑框";
+inline constexpr std::string_view kVsEditor = "VS_代码编辑框";
+inline constexpr std::string_view kPhpEditor = "PHP_代码编辑框";
+inline constexpr std::string_view kHtmlSideEditor = "HTML_转换_代码编辑框";
+inline constexpr std::string_view kCssSideEditor = "CSS_转换_代码编辑框";
+inline constexpr std::string_view kJsSideEditor = "JS_转换_代码编辑框";
+inline constexpr std::string_view kHtmlHintList = "HTML_语法提示_超级列表框";
+inline constexpr std::string_view kCssHintList = "CSS_语法提示_超级列表框";
+inline constexpr std::string_view kJsHintList = "JS_语法提示_超级列表框";
+inline constexpr std::string_view kHtmlPalette = "配色版_HTML_分组框";
+inline constexpr std::string_view kCssPalette = "配色版_CSS_分组框";
+inline constexpr std::string_view kJsPalette = "配色版_JS_分组框";
+
+// The information tabs below the splitter.
+inline constexpr std::string_view kInformationTabs = "信息提示高级选择夹";
+inline constexpr std::string_view kInformationBox = "信息_编辑框";
+inline constexpr std::string_view kMonitorBox = "监视器_编辑框";
+inline constexpr std::string_view kTestPageBrowser = "浏览测试网页_超文本浏览框";
+inline constexpr std::string_view kLivePreviewBrowser = "实时运行网页_超文本浏览框";
+
+// Menus the toolbars and the editors pop up.
+inline constexpr std::string_view kProgramMenu = "程序(&X)";
+inline constexpr std::string_view kEditMenu = "功能";
+inline constexpr std::string_view kViewMenu = "查看功能";
+inline constexpr std::string_view kCompileMenu = "编译";
+inline constexpr std::string_view kToolsMenu = "工具";
+inline constexpr std::string_view kHistoryMenu = "历史记录";
+
+// The items of the compile menu.
+inline constexpr std::string_view kTestCompileItem = "测试编译";
+inline constexpr std::string_view kFullCompileItem = "完全编译";
+
+// File dialogs.
+inline constexpr std::string_view kOpenDialog = "打开_通用对话框";
+inline constexpr std::string_view kSaveAsDialog = "另存为_通用对话框";
+inline constexpr std::string_view kPictureDialog = "添加图片通用对话框";
+inline constexpr std::string_view kBackgroundDialog = "添加背景通用对话框";
+inline constexpr std::string_view kMovieDialog = "影片地址通用对话框";
+inline constexpr std::string_view kFilePathDialog = "添加文件地址_通用对话框";
+inline constexpr std::string_view kHtmlCompileDialog = "HTML编译_通用对话框";
+inline constexpr std::string_view kCssCompileDialog = "CSS编译_通用对话框";
+inline constexpr std::string_view kJsCompileDialog = "JS编译_通用对话框";
+inline constexpr std::string_view kAspCompileDialog = "ASP编译_通用对话框";
+inline constexpr std::string_view kVsCompileDialog = "VS编译_通用对话框";
+inline constexpr std::string_view kPhpCompileDialog = "PHP编译_通用对话框";
+
+// The code editor and the full-compile dialog of each dialect, in the order
+// of the project tabs' pages (html, css, js, asp, vs, php).
+inline constexpr std::array<std::string_view, 6> kDialectEditors = {kHtmlEditor, kCssEditor, kJsEditor,
+                                                                    kAspEditor,  kVsEditor,  kPhpEditor};
+inline constexpr std::array<std::string_view, 6> kCompileDialogs = {
+    kHtmlCompileDialog, kCssCompileDialog, kJsCompileDialog,
+    kAspCompileDialog,  kVsCompileDialog,  kPhpCompileDialog};
+// The conversion side editors, the hint lists and the palettes of the HTML,
+// CSS and script pages.
+inline constexpr std::array<std::string_view, 3> kSideEditors = {kHtmlSideEditor, kCssSideEditor, kJsSideEditor};
+inline constexpr std::array<std::string_view, 3> kHintLists = {kHtmlHintList, kCssHintList, kJsHintList};
+inline constexpr std::array<std::string_view, 3> kPalettes = {kHtmlPalette, kCssPalette, kJsPalette};
+
+// The buttons of "工具条1" (picture buttons), by index.
+enum class Toolbar1Button : int {
+  new_document = 0,
+  open = 1,
+  save = 2,
+  save_as = 3,
+  select_all = 4,
+  cut = 5,
+  copy = 6,
+  paste = 7,
+  undo = 8,
+  redo = 9,
+  find = 10,
+  blank = 13,  // neither picture nor caption; follows the compile button
+  compile = 14,
+};
+
+// The buttons of "工具条2" (text buttons), by index.
+enum class Toolbar2Button : int {
+  program = 0,
+  edit = 1,
+  view = 2,
+  run = 3,
+  compile = 4,
+  component_box = 5,
+  design_window = 6,
+  code_area = 7,
+  convert = 8,
+  leave_conversion = 9,
+  preview = 10,
+  colour_tool = 11,
+  help = 12,
+  release_history = 13,
+  settings = 14,
+  tools = 15,
+  history = 16,
+};
+
+// The page's rows of the property grid, and the rows every component kind
+// fills alike (row 0 is the header).
+enum GridRow : int {
+  kHeaderRow = 0,
+  kNameRow = 1,
+  kLeftRow = 2,
+  kTopRow = 3,
+  kWidthRow = 4,
+  kHeightRow = 5,
+  kPageTitleRow = 6,
+  kPageVisibleRow = 7,
+  kPageColourRow = 8,
+  kPagePictureRow = 9,
+  kPageClassRow = 10,
+};
+
+}  // namespace corvane::main_window

@@ -1,5 +1,7 @@
 #include "codegen/geometry_patch.h"
 
+#include "codegen/event_code.h"
+
 #include <vector>
 
 #include "codegen/tag_attributes.h"
@@ -238,7 +240,8 @@ std::optional<Text> rewrite_attribute_size(std::string_view line, PageMode mode,
 }
 
 PagePatch patch_resized_geometry(const PageLines& lines, ComponentKind kind, PageMode mode,
-                                 std::string_view name, const Geometry& g) {
+                                 std::string_view component, const Geometry& g) {
+  const Text name = page_code_name_of(component);
   PagePatch patch;
   const LineSpan rule = find_style_rule(lines, name);
   const bool four = rule_holds_size(kind);
@@ -260,7 +263,8 @@ PagePatch patch_resized_geometry(const PageLines& lines, ComponentKind kind, Pag
 }
 
 PagePatch patch_moved_geometry(const PageLines& lines, ComponentKind kind, PageMode mode,
-                               std::string_view name, const Geometry& g) {
+                               std::string_view component, const Geometry& g) {
+  const Text name = page_code_name_of(component);
   PagePatch patch;
   const RuleForm form = rule_holds_size(kind) ? RuleForm::four_values : RuleForm::two_values;
   rewrite_style_rule_geometry(lines, find_style_rule(lines, name), mode, form, g, patch);

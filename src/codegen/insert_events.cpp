@@ -116,12 +116,11 @@ BoundEvents bound_events(const ProgramState& state, PageMode mode, const Text& n
   const EventMarks marks(state.event_marks, state.event_mark_texts);
   BoundEvents bound;
   for (size_t i : marks.of(name)) {
-    const Text attribute = event_attribute(mode, marks.text_at(i), name);
-    bound.run += attribute;
-    const int equals = search_text(attribute, "=");
-    Text word = attribute.substr(0, static_cast<size_t>(equals));
-    if (std::find(bound.words.begin(), bound.words.end(), word) == bound.words.end())
-      bound.words.push_back(std::move(word));
+    bound.run += event_attribute(mode, marks.text_at(i), name);
+    // The attribute as this program writes it, and as earlier pages carry it.
+    for (Text word : {event_attribute_name(mode, marks.text_at(i)), legacy_event_attribute_name(marks.text_at(i))})
+      if (std::find(bound.words.begin(), bound.words.end(), word) == bound.words.end())
+        bound.words.push_back(std::move(word));
   }
   return bound;
 }
@@ -291,7 +290,8 @@ Text write_tag_events(std::string_view line, size_t tag_start, const std::vector
 }
 
 PagePatch insert_event_code(ProgramState& state, const ComponentReader& reader, ComponentKind kind,
-                            PageMode mode, std::string_view name, const PageLines& lines) {
+                            PageMode mode, std::string_view component, const PageLines& lines) {
+  const Text name = page_code_name_of(component);
   PagePatch patch;
   if (!kind_takes_event_code(kind)) return patch;
   const Text whole_name(name);

@@ -1,5 +1,7 @@
 #include "codegen/remove_code.h"
 
+#include "codegen/event_code.h"
+
 #include <algorithm>
 #include <array>
 
@@ -266,8 +268,9 @@ class Finder {
 }  // namespace
 
 ComponentCode find_component_code(const PageLines& lines, ComponentKind kind, PageMode mode,
-                                  std::string_view name) {
-  if (name.empty() || lines.empty()) return {};
+                                  std::string_view component) {
+  if (component.empty() || lines.empty()) return {};
+  const Text name = page_code_name(component);
   return Finder(lines, kind, mode, name).find();
 }
 

@@ -1,5 +1,6 @@
 #include "codegen/rename_code.h"
 
+#include "codegen/event_code.h"
 #include "codegen/remove_code.h"
 
 #include <map>
@@ -31,8 +32,10 @@ bool page_calls(const PageLines& lines, PageMode mode, std::string_view name) {
 
 }  // namespace
 
-PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::string_view old_name,
-                                std::string_view new_name) {
+PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::string_view old_component,
+                                std::string_view new_component) {
+  const Text old_name = page_code_name_of(old_component);
+  const Text new_name = page_code_name_of(new_component);
   PagePatch patch;
   if (old_name.empty() || new_name.empty() || old_name == new_name) return patch;
   const bool chinese = mode == PageMode::chinese;

@@ -122,7 +122,7 @@ TEST_F(Compile, TestCompileOfEveryDialectInBothModes) {
 // but the report names each such line instead of plain success; the page
 // file declares its character set.
 TEST_F(Compile, UntranslatedChineseNamesAreReportedLineByLine) {
-  const DialectCompile& html = *compile_row("HTML");
+  const DialectFacts& html = *find_dialect("HTML");
   open_document(html, "无标题.QeHTML", "<内容>\r\n<未知>你好</未知>\r\n<段落 水平位置=左边\r\n</内容>\r\n");
   set_chinese_mode(true);
   fs::remove_all(test_folder());

@@ -1,7 +1,10 @@
 // Values as every writer of page source writes them: the page generators,
 // the code inserters and the property patchers. No caption, text, path or
 // option can end a tag or an attribute early: "&", "<" and ">" are written
-// as &amp;, &lt; and &gt;, and a value that would end or break a bare
+// as &amp;, &lt; and &gt;, a double-byte character that the page translator
+// folds into such a character, a quote, "=" or a blank (the full-width
+// forms, the typographic double quotes) as a numeric character reference
+// ("＞" as &#65310;), and a value that would end or break a bare
 // attribute value (a blank, a tab, a double quote, "=" or "`", or a leading
 // single quote) goes in double quotes, with a double quote inside written as
 // &quot;. Any other value stays as it is, so that pages without such values

@@ -96,7 +96,9 @@ TEST_F(Compile, TestCompileOfEveryDialectInBothModes) {
               ? design_file_text(project::build_design_header_text(*forms_).header, text)
               : text;
       EXPECT_EQ(decipher_bytes(*source), std::optional<std::string>(expected_source));
-      EXPECT_EQ(file(test_folder() / std::string(c.output_name)), std::optional<std::string>(output));
+      // A page file declares its character set.
+      EXPECT_EQ(file(test_folder() / std::string(c.output_name)),
+                std::optional<std::string>(row.dialect == Dialect::html ? declare_page_charset(output) : output));
       if (chinese && (row.dialect == Dialect::css || row.dialect == Dialect::js)) {
         EXPECT_NE(output, text);
       }
@@ -109,6 +111,34 @@ TEST_F(Compile, TestCompileOfEveryDialectInBothModes) {
                             "  成功！\r\n" + (row.dialect == Dialect::html ? "   编译完成...\r\n" : ""));
     }
   }
+}
+
+// A Chinese page whose tags the translator could not translate is written,
+// but the report names each such line instead of plain success; the page
+// file declares its character set.
+TEST_F(Compile, UntranslatedChineseNamesAreReportedLineByLine) {
+  const DialectFacts& html = *find_dialect("HTML");
+  open_document(html, "无标题.QeHTML", "<内容>\r\n<未知>你好</未知>\r\n<段落 水平位置=左边\r\n</内容>\r\n");
+  set_chinese_mode(true);
+  fs::remove_all(test_folder());
+  fs::create_directories(test_folder());
+  test_compile();
+  const std::string report = info();
+  EXPECT_NE(report.find("   第2行：未能翻译的中文标签或属性：<未知、</未知\r\n"
+                        "   第3行：未能翻译的中文标签或属性：<段落、水平位置\r\n"
+                        "   编译完成，但有2行的中文标签或属性未能翻译，请检查你的代码！\r\n"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("编译完成..."), std::string::npos) << report;
+  const auto page = file(test_folder() / "无标题.html");
+  ASSERT_TRUE(page.has_value());
+  EXPECT_EQ(page->rfind("<META http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\"><BODY>", 0), 0u)
+      << *page;
+
+  // A page the translator takes whole reports plain success.
+  open_document(html, "无标题.QeHTML", "<内容>\r\n<段落>你好</段落>\r\n</内容>\r\n");
+  test_compile();
+  EXPECT_NE(info().find("编译完成..."), std::string::npos) << info();
 }
 
 TEST_F(Compile, LastCompiledPageFollowsOnlyHtmlCompiles) {

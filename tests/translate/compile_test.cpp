@@ -65,49 +65,29 @@ TEST(CompileOutputText, TranslatesOnlyHtmlCssAndScriptInChineseMode) {
     EXPECT_EQ(compile_output_text(row(d), false, css), css) << d;
 }
 
+// Every line names the file it wrote or failed to write by its full path,
+// in the same words for every dialect; only an HTML page adds the closing
+// line.
 TEST(CompileReport, ExactLinesOfEveryDialect) {
-  struct Case {
-    std::string_view dialect, source_ok, source_failed, output_ok, output_failed;
-  };
-  // P is "/d/a", B is "/b", the page title "页.QeJS", the designer caption "标题".
-  const Case cases[] = {
-      {"HTML", "     恭喜...    写出源码文本：/d/a  成功！\r\n",
-       "   写出源码文本：标题.Qehtml  失败，请检查你的代码！\r\n   编译失败...\r\n",
-       "     恭喜...    写出源码文本：/b.html  成功！\r\n   编译完成...\r\n",
-       "   写出可执行文本： .html  失败，请检查你的代码！\r\n   编译失败...\r\n"},
-      {"CSS", "     恭喜...    写出源码文本：/d/a  成功！\r\n",
-       "   写出源码文本：/d/a   失败，请检查你的代码！\r\n   编译失败...\r\n",
-       "     恭喜...    写出源码文本：/b.CSS    成功！\r\n",
-       "   写出源码文本：/b.CSS  失败，请检查你的代码！\r\n   编译失败...\r\n"},
-      {"JS", "     恭喜...    写出源码文本：页.QeJS  成功！\r\n",
-       "   写出源码文本：/d/a   失败，请检查你的代码！\r\n   编译失败...\r\n",
-       "     恭喜...    写出源码文本：/b.JS  成功！\r\n",
-       "   写出源码文本：/b.JS  失败，请检查你的代码！\r\n   编译失败...\r\n"},
-      {"ASP", "     恭喜...    写出源码文本：/d/a   成功！\r\n",
-       "   写出源码文本：/d/a 失败，请检查你的代码！\r\n   编译失败...\r\n",
-       "     恭喜...    写出源码文本：/b.ASP  成功！\r\n",
-       "   写出源码文本：/b.ASP 失败，请检查你的代码！\r\n   编译失败...\r\n"},
-      {"VS", "     恭喜...    写出源码文本：/d/a  成功！\r\n",
-       "   写出源码文本：/d/a  失败，请检查你的代码！\r\n   编译失败...\r\n",
-       "     恭喜...    写出源码文本：/b.VS  成功！\r\n",
-       "   写出源码文本：/b.VS  失败，请检查你的代码！\r\n   编译失败...\r\n"},
-      {"PHP", "     恭喜...    写出源码文本：/d/a   成功！\r\n",
-       "   写出源码文本：/d/a   失败，请检查你的代码！\r\n   编译失败...\r\n",
-       "     恭喜...    写出源码文本：/b.PHP  成功！\r\n",
-       "   写出源码文本：/b.PHP  失败，请检查你的代码！\r\n   编译失败...\r\n"},
-  };
-  const CompileNames names{"/d/a", "/b", gb("页.QeJS"), gb("标题")};
-  for (const Case& c : cases) {
-    const DialectFacts& r = row(c.dialect);
-    EXPECT_EQ(utf8(source_report(r, names, true)), c.source_ok) << c.dialect;
-    EXPECT_EQ(utf8(source_report(r, names, false)), c.source_failed) << c.dialect;
-    EXPECT_EQ(utf8(output_report(r, names, true)), c.output_ok) << c.dialect;
-    EXPECT_EQ(utf8(output_report(r, names, false)), c.output_failed) << c.dialect;
+  // P is "/d/页.QeX", B is "/d/页".
+  const CompileNames names{gb("/d/页.QeX"), gb("/d/页"), gb("页.QeJS"), gb("标题")};
+  for (std::string_view d : {"HTML", "CSS", "JS", "ASP", "VS", "PHP"}) {
+    SCOPED_TRACE(d);
+    const DialectFacts& r = row(d);
+    const std::string output = "/d/页" + std::string(r.output_extension);
+    EXPECT_EQ(utf8(source_report(r, names, true)), "     恭喜...    写出源码文本：/d/页.QeX  成功！\r\n");
+    EXPECT_EQ(utf8(source_report(r, names, false)),
+              "   写出源码文本：/d/页.QeX  失败，请检查你的代码！\r\n   编译失败...\r\n");
+    EXPECT_EQ(utf8(output_report(r, names, true)),
+              "     恭喜...    写出可执行文本：" + output + "  成功！\r\n" +
+                  (d == "HTML" ? "   编译完成...\r\n" : ""));
+    EXPECT_EQ(utf8(output_report(r, names, false)),
+              "   写出可执行文本：" + output + "  失败，请检查你的代码！\r\n   编译失败...\r\n");
   }
   EXPECT_EQ(utf8(compile_start_line()), "开始编译：请稍等...\r\n");
   // A reason comes before the closing line.
   EXPECT_EQ(utf8(output_report(row("CSS"), names, false, gb("   为何\r\n"))),
-            "   写出源码文本：/b.CSS  失败，请检查你的代码！\r\n   为何\r\n   编译失败...\r\n");
+            "   写出可执行文本：/d/页.CSS  失败，请检查你的代码！\r\n   为何\r\n   编译失败...\r\n");
 }
 
 // Every compiled and previewed page declares its encoding, on a line it

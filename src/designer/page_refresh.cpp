@@ -6,6 +6,7 @@
 #include "designer/component_state.h"
 #include "designer/page_source.h"
 #include "model/program_state.h"
+#include "translate/compile.h"
 #include "translate/kept_translation.h"
 #include "ui/controls.h"
 
@@ -85,7 +86,7 @@ bool refresh_live_preview(platform::Forms& forms) {
       switch_checked(forms, "中文模式_选择框") ? kept_translation().update(page->page(), page->index()) : page->page();
   const Text path = live_preview_path();
   std::error_code error;
-  if (!write_file_atomic(path_from_text(path), content, error)) {
+  if (!write_file_atomic(path_from_text(path), declare_page_charset(content), error)) {
     say_preview_not_written(forms, path, error);
     return false;
   }

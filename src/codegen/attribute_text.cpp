@@ -62,8 +62,10 @@ Text html_text(std::string_view text) {
   return out;
 }
 
-Text attribute_text(std::string_view value, bool always) {
-  Text v = html_text(value);
+namespace {
+
+// An escaped value, quoted where it must be.
+Text quoted_where_needed(Text v, bool always) {
   // The bytes looked for are all below 0x40: never the second byte of a
   // double-byte character.
   bool quote = always || (!v.empty() && v.front() == '\'');
@@ -71,6 +73,19 @@ Text attribute_text(std::string_view value, bool always) {
     if (c == ' ' || c == '\t' || c == '"' || c == '=' || c == '`') quote = true;
   if (!quote) return v;
   return "\"" + replace_all(v, "\"", "&quot;") + "\"";
+}
+
+}  // namespace
+
+Text attribute_text(std::string_view value, bool always) { return quoted_where_needed(html_text(value), always); }
+
+Text attribute_text_of_lines(const std::vector<Text>& lines) {
+  Text v;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) v += kEncodedLineBreak;
+    v += lines[i];
+  }
+  return quoted_where_needed(std::move(v), false);
 }
 
 Text attribute_field_text(std::string_view field, bool always) {

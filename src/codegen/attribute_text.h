@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "common/text.h"
 
@@ -28,6 +29,12 @@ Text html_text(std::string_view text);
 // The value as written after its "=": escaped, bare or quoted as above; `always`
 // quotes it whatever it holds (paths and link addresses).
 Text attribute_text(std::string_view value, bool always = false);
+
+// The lines of a text area as one value: the lines (page text, escaped
+// already) joined by an encoded line break, quoted where needed, so that a
+// text of several lines survives a single-line box and comes back whole.
+inline constexpr std::string_view kEncodedLineBreak = "&#13;&#10;";
+Text attribute_text_of_lines(const std::vector<Text>& lines);
 
 // A code record's attribute field (a blank, the key, "=" and the value, as
 // " 说明=我的 图片") with its value written by attribute_text. A field

@@ -95,7 +95,18 @@ void start_screen_colour_pick(Forms& f) {
   show(f, colour_tool_window::kStatusLabel, gb("正在获取屏幕颜色..."));
 }
 
-void sample_screen_colour(Forms& f) { show_colour(f, colour_under_cursor(f.services())); }
+// A sampled colour shows on the sliders and their values too, so that the
+// user can go on mixing from it.
+void sample_screen_colour(Forms& f) {
+  const int colour = colour_under_cursor(f.services());
+  const std::string_view labels[] = {colour_tool_window::kRedValueLabel, colour_tool_window::kGreenValueLabel, colour_tool_window::kBlueValueLabel};
+  for (size_t i = 0; i < 3; ++i) {
+    const int part = (colour >> (8 * i)) & 0xFF;
+    f.set_int(ctl(f, kSliders[i]), Prop::position, part);
+    show(f, labels[i], std::to_string(part));
+  }
+  show_colour(f, colour);
+}
 
 void stop_screen_colour_pick(Forms& f) {
   if (!picking(f)) return;

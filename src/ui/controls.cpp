@@ -33,6 +33,11 @@ void set_toolbar_button_enabled(platform::Forms& forms, main_window::Toolbar2But
   set_button(forms, main_window::kToolbar2, static_cast<int>(button), enabled);
 }
 
+void show_in_info_pane(platform::Forms& forms, const Text& text) {
+  forms.set_text(main_control(forms, main_window::kInformationBox), platform::Prop::caption, text);
+  forms.set_int(main_control(forms, main_window::kInformationTabs), platform::Prop::current_item, 0);
+}
+
 int colour_under_cursor(platform::Services& services) {
   const platform::ScreenPoint mouse = services.mouse_position();
   return services.screen_pixel(mouse.x, mouse.y);

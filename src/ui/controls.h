@@ -34,6 +34,11 @@ inline void set_visible(platform::Forms& forms, ComponentRef ref, bool visible) 
 void set_toolbar_button_enabled(platform::Forms& forms, main_window::Toolbar1Button button, bool enabled);
 void set_toolbar_button_enabled(platform::Forms& forms, main_window::Toolbar2Button button, bool enabled);
 
+// Shows `text` as the whole content of the information box
+// and brings its page forward: where a command says what it did or why it
+// could not.
+void show_in_info_pane(platform::Forms& forms, const Text& text);
+
 // "#" and six upper-case hexadecimal digits, red, green, blue, of a colour
 // held as red + green*256 + blue*65536.
 using ::corvane::colour_text;

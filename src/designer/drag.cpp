@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/ui.h"
 #include "designer/code_sync.h"
 #include "designer/handles.h"
 #include "designer/selection.h"
 #include "model/program_state.h"
 #include "platform/services.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -16,7 +16,7 @@ using platform::Prop;
 
 platform::Forms::Point mouse_on_canvas(Forms& f) {
   const platform::ScreenPoint mouse = f.services().mouse_position();
-  return f.from_screen(app::designer_control(f, "窗口画板"), mouse.x, mouse.y);
+  return f.from_screen(ui::designer_control(f, "窗口画板"), mouse.x, mouse.y);
 }
 
 void drag_component(Forms& f, ComponentKind kind) {
@@ -39,7 +39,7 @@ void drag_component(Forms& f, ComponentKind kind) {
   // A combo box is drawn a second time (its edit line lags behind a move).
   if (kind == ComponentKind::combo_box) f.paint_pending(c);
   // 8.
-  const ComponentRef grid = app::main_control(f, "高级表格1");
+  const ComponentRef grid = ui::main_control(f, "高级表格1");
   f.set_grid_cell(grid, 2, 1, std::to_string(f.get_int(c, Prop::left)));
   f.set_grid_cell(grid, 3, 1, std::to_string(f.get_int(c, Prop::top)));
 }

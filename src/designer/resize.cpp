@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/ui.h"
 #include "designer/code_sync.h"
 #include "designer/drag.h"
 #include "designer/handles.h"
 #include "designer/selection.h"
 #include "model/program_state.h"
 #include "platform/services.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -98,7 +98,7 @@ void resize_by_handle(Forms& f, int n) {
   }
   if (h.bottom_edge) f.set_int(c, Prop::height, std::max(ht - f.get_int(c, Prop::top), 1));
   // 6. The rows of the values the handle changes, read back.
-  const ComponentRef grid = app::main_control(f, "高级表格1");
+  const ComponentRef grid = ui::main_control(f, "高级表格1");
   auto write_row = [&](int row, Prop p) { f.set_grid_cell(grid, row, 1, std::to_string(f.get_int(c, p))); };
   if (h.left_edge) write_row(2, Prop::left);
   if (h.top_edge) write_row(3, Prop::top);

@@ -75,6 +75,15 @@ void size_information_panes(Forms& f) {
   monitor_like_information(f);
 }
 
+// The code editors as high as the tab pages leave room for, once the tab
+// control has its final height.
+void fit_editors_to_tab_pages(Forms& f) {
+  const int height = main_get(f, main_window::kProjectTabs, Prop::height) - kPageHeightInset;
+  for (std::string_view name : {main_window::kHtmlEditor, main_window::kHtmlSideEditor, main_window::kCssEditor, main_window::kCssSideEditor,
+                                main_window::kJsEditor, main_window::kAspEditor, main_window::kVsEditor, main_window::kPhpEditor})
+    main_set(f, name, Prop::height, height);
+}
+
 }  // namespace
 
 void on_main_window_moved(Forms& f) {
@@ -105,7 +114,9 @@ void on_main_window_moved(Forms& f) {
   // 8.
   const int html_height = main_get(f, main_window::kHtmlEditor, Prop::height);
   for (std::string_view name : {main_window::kHtmlSideEditor, main_window::kCssEditor, main_window::kJsEditor})
-    main_set(f, name, Prop::height, html_height);
+    main_set(f, name, Prop::height, html_height);  // The editors and the design view follow the tab area's new height.
+  fit_editors_to_tab_pages(f);
+  if (!start_page_shown(f)) place_designer_over_tabs(f);
 }
 
 void on_main_window_resized(Forms& f) {
@@ -192,6 +203,14 @@ void on_main_window_resized(Forms& f) {
   main_set(f, main_window::kEventList, Prop::top,
            main_get(f, main_window::kPropertyGrid, Prop::height) + main_get(f, main_window::kPropertyGrid, Prop::top));
   set(f, box, Prop::height, tab_height - kPageHeightInset);
+  // The editors and the design view follow the tab area's new height, the
+  // page with it.
+  fit_editors_to_tab_pages(f);
+  if (!start_page_shown(f)) {
+    place_designer_over_tabs(f);
+    designer_set(f, designer_window::kCanvas, Prop::width, designer_get(f, "", Prop::width) - 33);
+    designer_set(f, designer_window::kCanvas, Prop::height, designer_get(f, "", Prop::height) - 55);
+  }
 }
 
 void on_main_splitter_moved(Forms& f, int p) {

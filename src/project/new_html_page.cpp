@@ -41,7 +41,7 @@ void show_html_project(Forms& f) {
   set_visible(f, designer_control(f, designer_window::kStartPage), false);
   set_visible(f, main_control(f, main_window::kHtmlEditor), false);
   // 5.
-  ui::place_designer_over_tabs(f, 31, 19);
+  ui::place_designer_over_tabs(f, ui::kDesignerTopOffset, ui::kDesignerBoxGap);
   // 6.
   set_visible(f, kDesignerWindowRef, true);
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);

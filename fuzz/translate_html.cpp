@@ -1,5 +1,6 @@
 // The page translator on any text: well-formed GBK in gives well-formed GBK
-// out, so no double-byte character is ever cut in two.
+// out, so no double-byte character is ever cut in two, and no line of the
+// page is lost (blank lines of a script included).
 #include <cstddef>
 #include <cstdint>
 
@@ -14,6 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const Text& out : {translate_html_page(text), normalise_html_text(text), translate_html_tag(text),
                           translate_html_attribute(text), translate_attribute_value(text)}) {
     if (whole) FUZZ_CHECK(fuzz::is_gbk(out));
+  }
+  if (whole) {
+    size_t lines = 0, line_ends = 0;
+    for_each_piece(normalise_html_text(text), "\r\n", [&](std::string_view) { ++lines; });
+    for_each_piece(translate_html_page(text), "\r\n", [&](std::string_view) { ++line_ends; });
+    FUZZ_CHECK(line_ends >= lines);
   }
   return 0;
 }

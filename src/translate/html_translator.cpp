@@ -195,9 +195,14 @@ Text translate_html_page(std::string_view page_text) {
       append_tag_line(out, line);
     } else if (script_mode) {
       // The script translator trims a single line whole; the line keeps its
-      // indentation here. A line of blanks alone gives nothing, as before.
+      // indentation here. A blank line, or one of blanks alone, is copied:
+      // every line of a script reaches the page, so that a template string
+      // keeps its value and the page's line numbers stay those of the source.
       const Text script = translate_script_block(line);
-      if (!script.empty()) {
+      if (script.empty()) {
+        out += line;
+        out += kLineEnd;
+      } else {
         out += line.substr(0, line.size() - trim_leading_spaces_view(line).size());
         out += script;
       }

@@ -12,6 +12,7 @@
 #include "designer/surface_fixture.h"
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
+#include "support/named_cases.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -48,63 +49,59 @@ class CodeSync : public SurfaceTest {
   }
 };
 
+// The same steps in each page mode, a case per mode.
+class CodeSyncInEachMode : public CodeSync, public ::testing::WithParamInterface<PageMode> {
+ protected:
+  const bool chinese = GetParam() == PageMode::chinese;
+};
+
 // Each handle of the resize table of the surface tests, on a label at
 // (100, 60), 80 x 30: pressed at (4, 4), released at (14, 11).
-TEST_F(CodeSync, EveryResizeHandleReleasePatchesTheStyleRuleInEachMode) {
+TEST_P(CodeSyncInEachMode, EveryResizeHandleReleasePatchesTheStyleRule) {
   struct Case {
     int handle, left, top, width, height;
   };
   const Case cases[] = {{1, 108, 65, 72, 25}, {2, 100, 65, 80, 25}, {3, 100, 65, 88, 25}, {4, 100, 60, 88, 30},
                         {5, 100, 60, 88, 35}, {6, 100, 60, 80, 35}, {7, 108, 60, 72, 35}, {8, 108, 60, 72, 30}};
-  for (bool chinese : {true, false}) {
-    SCOPED_TRACE(chinese ? "Chinese" : "English");
-    start_design();
-    set_modes(true, chinese);
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.handle);
-      const ComponentRef label = put(ComponentKind::label, 100, 60, 80, 30);
-      const Text before = regenerate();
-      select(label);
-      driver_->drag(handle(c.handle), 4, 4, 14, 11, 2);
-      EXPECT_EQ(page(), with_line(before, rule_line(chinese, 100, 60, 80, 30),
-                                  rule_line(chinese, c.left, c.top, c.width, c.height)));
-      // The preview holds the new geometry (translated in Chinese mode, which
-      // drops the blanks).
-      const std::optional<std::string> file = preview();
-      ASSERT_TRUE(file.has_value());
-      EXPECT_NE(search_text(replace_all(*file, " ", ""),
-                            replace_all(rule_line(false, c.left, c.top, c.width, c.height), " ", "")),
-                -1);
-      forms_->destroy_control(label);
-      state().design = {};
-    }
-    TearDown();
-    SetUp();
+  start_design();
+  set_modes(true, chinese);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.handle);
+    const ComponentRef label = put(ComponentKind::label, 100, 60, 80, 30);
+    const Text before = regenerate();
+    select(label);
+    driver_->drag(handle(c.handle), 4, 4, 14, 11, 2);
+    EXPECT_EQ(page(), with_line(before, rule_line(chinese, 100, 60, 80, 30),
+                                rule_line(chinese, c.left, c.top, c.width, c.height)));
+    // The preview holds the new geometry (translated in Chinese mode, which
+    // drops the blanks).
+    const std::optional<std::string> file = preview();
+    ASSERT_TRUE(file.has_value());
+    EXPECT_NE(search_text(replace_all(*file, " ", ""),
+                          replace_all(rule_line(false, c.left, c.top, c.width, c.height), " ", "")),
+              -1);
+    forms_->destroy_control(label);
+    state().design = {};
   }
 }
 
-TEST_F(CodeSync, AResizedButtonGetsItsPositionInTheRuleAndItsSizeInItsElement) {
-  for (bool chinese : {true, false}) {
-    SCOPED_TRACE(chinese ? "Chinese" : "English");
-    start_design();
-    set_modes(true, chinese);
-    const ComponentRef button = put(ComponentKind::button, 100, 60, 80, 30);
-    const Text before = regenerate();
-    select(button);
-    driver_->drag(handle(1), 4, 4, 14, 11, 2);  // to (108, 65), 72 x 25
-    EXPECT_EQ(page(), with_line(with_line(before, position_line(chinese, 100, 60), position_line(chinese, 108, 65)),
-                                button_line(chinese, 80, 30), button_line(chinese, 72, 25)));
-    // A release without a move writes the same values again: no change.
-    const Text resized = page();
-    driver_->drag(handle(5), 4, 4, 4, 4, 1);
-    EXPECT_EQ(page(), resized);
-    // A handle dragged past the opposite edge: one pixel, in the page too.
-    driver_->drag(handle(4), 4, 4, -300, 4, 3);
-    EXPECT_EQ(width(button), 1);
-    EXPECT_NE(search_text(page(), button_line(chinese, 1, 25)), -1);
-    TearDown();
-    SetUp();
-  }
+TEST_P(CodeSyncInEachMode, AResizedButtonGetsItsPositionInTheRuleAndItsSizeInItsElement) {
+  start_design();
+  set_modes(true, chinese);
+  const ComponentRef button = put(ComponentKind::button, 100, 60, 80, 30);
+  const Text before = regenerate();
+  select(button);
+  driver_->drag(handle(1), 4, 4, 14, 11, 2);  // to (108, 65), 72 x 25
+  EXPECT_EQ(page(), with_line(with_line(before, position_line(chinese, 100, 60), position_line(chinese, 108, 65)),
+                              button_line(chinese, 80, 30), button_line(chinese, 72, 25)));
+  // A release without a move writes the same values again: no change.
+  const Text resized = page();
+  driver_->drag(handle(5), 4, 4, 4, 4, 1);
+  EXPECT_EQ(page(), resized);
+  // A handle dragged past the opposite edge: one pixel, in the page too.
+  driver_->drag(handle(4), 4, 4, -300, 4, 3);
+  EXPECT_EQ(width(button), 1);
+  EXPECT_NE(search_text(page(), button_line(chinese, 1, 25)), -1);
 }
 
 TEST_F(CodeSync, ADropPatchesThePositionAndThePreviewShowsIt) {
@@ -221,31 +218,26 @@ TEST_F(CodeSync, ArrowKeysNudgeTheSelectedComponentAndItsRule) {
   EXPECT_EQ(page(), nudged);
 }
 
-TEST_F(CodeSync, AnEditedTableCellRewritesTheTablesRows) {
-  for (bool chinese : {true, false}) {
-    SCOPED_TRACE(chinese ? "Chinese" : "English");
-    start_design();
-    set_modes(true, chinese);
-    const ComponentRef table = put(ComponentKind::table, 100, 60, 200, 90);
-    forms_->set_int(table, Prop::row_count, 2);
-    forms_->set_int(table, Prop::column_count, 3);
-    regenerate();
-    select(table);
-    ASSERT_TRUE(driver_->edit_cell(table, 0, 0, gb("甲<b>")));
-    const int rows = get(table, Prop::row_count), columns = get(table, Prop::column_count);
-    ASSERT_GT(rows, 0);
-    ASSERT_GT(columns, 1);
-    Text first_row = chinese ? gb("<表格行><表格列>甲<b></表格列>") : gb("<TR><TD>甲<b></TD>");
-    for (int c = 1; c < columns; ++c) {
-      first_row += chinese ? gb("<表格列>") : "<TD>";
-      first_row += forms_->grid_cell(table, 0, c);
-      first_row += chinese ? gb(c + 1 < columns ? "</表格列>" : "</表格列></表格行>")
-                           : (c + 1 < columns ? "</TD>" : "</TD></TR>");
-    }
-    EXPECT_NE(search_text(page(), "\r\n" + first_row + "\r\n"), -1) << utf8(page());
-    TearDown();
-    SetUp();
+TEST_P(CodeSyncInEachMode, AnEditedTableCellRewritesTheTablesRows) {
+  start_design();
+  set_modes(true, chinese);
+  const ComponentRef table = put(ComponentKind::table, 100, 60, 200, 90);
+  forms_->set_int(table, Prop::row_count, 2);
+  forms_->set_int(table, Prop::column_count, 3);
+  regenerate();
+  select(table);
+  ASSERT_TRUE(driver_->edit_cell(table, 0, 0, gb("甲<b>")));
+  const int rows = get(table, Prop::row_count), columns = get(table, Prop::column_count);
+  ASSERT_GT(rows, 0);
+  ASSERT_GT(columns, 1);
+  Text first_row = chinese ? gb("<表格行><表格列>甲<b></表格列>") : gb("<TR><TD>甲<b></TD>");
+  for (int c = 1; c < columns; ++c) {
+    first_row += chinese ? gb("<表格列>") : "<TD>";
+    first_row += forms_->grid_cell(table, 0, c);
+    first_row += chinese ? gb(c + 1 < columns ? "</表格列>" : "</表格列></表格行>")
+                         : (c + 1 < columns ? "</TD>" : "</TD></TR>");
   }
+  EXPECT_NE(search_text(page(), "\r\n" + first_row + "\r\n"), -1) << utf8(page());
 }
 
 TEST_F(CodeSync, ATextBoxIsWrittenByItsOwnNameWhenItLosesTheFocus) {
@@ -299,25 +291,20 @@ TEST_F(CodeSync, APatchKeepsTheUsersUndoCaretAndScroll) {
   EXPECT_EQ(page(), before);
 }
 
-TEST_F(CodeSync, AnEmptyPageIsRegeneratedWholeInEachMode) {
-  for (bool chinese : {true, false}) {
-    SCOPED_TRACE(chinese ? "Chinese" : "English");
-    start_design();
-    set_modes(true, chinese);
-    const ComponentRef label = put(ComponentKind::label, 100, 60, 80, 30);
-    driver_->drag(label, 6, 5, 36, 25, 3);
-    ASSERT_EQ(left(label), 130);
-    EXPECT_NE(search_text(page(), rule_line(chinese, 130, 80, 80, 30)), -1);
-    EXPECT_NE(search_text(page(), gb("标签1")), -1);
-    const std::optional<std::string> file = preview();
-    ASSERT_TRUE(file.has_value());
-    EXPECT_NE(search_text(*file, "left:130px"), -1) << *file;
-    editor().clear_all();
-    driver_->drag(handle(5), 4, 4, 14, 11, 2);
-    EXPECT_NE(search_text(page(), rule_line(chinese, 130, 80, 88, 35)), -1);
-    TearDown();
-    SetUp();
-  }
+TEST_P(CodeSyncInEachMode, AnEmptyPageIsRegeneratedWhole) {
+  start_design();
+  set_modes(true, chinese);
+  const ComponentRef label = put(ComponentKind::label, 100, 60, 80, 30);
+  driver_->drag(label, 6, 5, 36, 25, 3);
+  ASSERT_EQ(left(label), 130);
+  EXPECT_NE(search_text(page(), rule_line(chinese, 130, 80, 80, 30)), -1);
+  EXPECT_NE(search_text(page(), gb("标签1")), -1);
+  const std::optional<std::string> file = preview();
+  ASSERT_TRUE(file.has_value());
+  EXPECT_NE(search_text(*file, "left:130px"), -1) << *file;
+  editor().clear_all();
+  driver_->drag(handle(5), 4, 4, 14, 11, 2);
+  EXPECT_NE(search_text(page(), rule_line(chinese, 130, 80, 88, 35)), -1);
 }
 
 TEST_F(CodeSync, WithGenerationOffNothingIsWritten) {
@@ -340,6 +327,9 @@ TEST_F(CodeSync, WithGenerationOffNothingIsWritten) {
   EXPECT_EQ(page(), before);
   EXPECT_FALSE(std::filesystem::exists(preview_file()));
 }
+
+INSTANTIATE_TEST_SUITE_P(, CodeSyncInEachMode, ::testing::ValuesIn(corvane::testing::kPageModes),
+                         corvane::testing::mode_name);
 
 }  // namespace
 }  // namespace corvane::app::testing

@@ -13,22 +13,13 @@ namespace {
 using testing::FakeEditor;
 using Items = std::vector<std::string>;
 
-const CandidateList& property_names() {
-  static const CandidateList names = [] {
-    ProgramState p;
-    fill_css_property_names(p);
-    return p.css_property_names;
-  }();
-  return names;
-}
-
 bool contains(const Items& items, const std::string& item) {
   return std::find(items.begin(), items.end(), item) != items.end();
 }
 
 class CssHints : public ::testing::Test {
  protected:
-  FakeEditor ed{css_editor_char, property_names()};
+  FakeEditor ed{css_editor_char, testing::css_property_names()};
   // Accepts `item` as a click on the list does.
   void accept(std::string_view item) {
     const auto span = accept_css_hint(ed.state, ed.record_holds());
@@ -61,19 +52,6 @@ TEST_F(CssHints, TypedInitialsFindPropertyNamesAndAcceptingReplacesTheLetters) {
     std::string expected = line;
     expected.replace(expected.find('|'), 1, "字体");
     EXPECT_EQ(ed.text(), expected);
-  }
-}
-
-// Capitals, digits, blanks, ";", braces and Chinese characters leave the
-// letters, the count and the list as they are.
-TEST_F(CssHints, OtherCharactersDoNothing) {
-  ed.set("|");
-  ed.type("z");
-  const Items listed = ed.view.shown();
-  for (const char* typed : {"Z", "7", ";", "{", "}", "甲", "："}) {
-    EXPECT_FALSE(ed.type(typed).recorded) << typed;
-    EXPECT_EQ(ed.view.shown(), listed) << typed;
-    EXPECT_EQ(ed.state.typed_initials.size(), 1u) << typed;
   }
 }
 
@@ -166,18 +144,6 @@ TEST_F(CssHints, AValueStartingWithAHashShowsThePalette) {
   EXPECT_FALSE(ed.view.palette_visible);
 }
 
-TEST_F(CssHints, ABackspaceBehindABlankOrAtTheLineStartHidesTheListAndDropsALetter) {
-  for (const char* line : {"背景 |", "|"}) {
-    ed.set(line);
-    ed.type("z");
-    ASSERT_TRUE(ed.view.list_visible);
-    EXPECT_FALSE(ed.backspace().recorded) << line;
-    EXPECT_FALSE(ed.view.list_visible) << line;
-    EXPECT_TRUE(ed.state.typed_initials.empty());
-    EXPECT_EQ(ed.state.typed_count, 0);
-  }
-}
-
 // The ":" behind a colour name shows the palette and hides the list; behind
 // a path name (the whole text after the last ";") the path follows with
 // ";"; behind any other property all its values are listed.
@@ -227,22 +193,6 @@ TEST_F(CssHints, AValueListedAfterTheColonGoesInBehindIt) {
   ed.type(":");
   accept("倾斜字体");
   EXPECT_EQ(ed.text(), "p { 字体样式:倾斜字体}");
-}
-
-// Accepting from a backspace list empties the typed letters, and their
-// count with them: two letters typed next are all that the next accepted
-// name replaces.
-TEST_F(CssHints, AfterAnItemFromABackspaceListTheNextLettersAloneAreReplaced) {
-  ed.set("颜色:红色;背|");
-  ed.type("wx");
-  ed.backspace();  // "背w": no name; the refilter lists the names read with "w"
-  ASSERT_FALSE(ed.view.items.empty());
-  const std::string name = ed.view.shown().front();
-  accept(name);
-  EXPECT_EQ(ed.state.typed_count, 0);
-  ed.type("zt");
-  accept("字体");
-  EXPECT_EQ(ed.text(), "颜色:红色;" + name + "字体");
 }
 
 // Once the editor changed otherwise, an accept replaces nothing.

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "editors/css_hints.h"
 #include "editors/hint_steps.h"
+#include "editors/hint_tables.h"
+#include "editors/js_hints.h"
 
 namespace corvane::editors::testing {
 
@@ -121,5 +124,32 @@ class FakeEditor {
   std::string text_;
   int caret_ = 0;
 };
+
+// The word lists the CSS and script editors hint from, filled once as the
+// program fills them.
+inline const CandidateList& css_property_names() {
+  static const CandidateList names = [] {
+    ProgramState p;
+    fill_css_property_names(p);
+    return p.css_property_names;
+  }();
+  return names;
+}
+
+inline const ProgramState& script_words() {
+  static const ProgramState p = [] {
+    ProgramState s;
+    fill_script_words(s);
+    return s;
+  }();
+  return p;
+}
+
+// The script editor's step over the object words it is given and the
+// member words of the program.
+inline HintOutcome script_step(EditorHintState& s, const HintCharInput& in, const CandidateList& objects,
+                               HintView& view) {
+  return js_editor_char(s, in, ScriptWords{objects, script_words().js_member_words}, view);
+}
 
 }  // namespace corvane::editors::testing

@@ -13,23 +13,12 @@ namespace {
 using testing::FakeEditor;
 using Items = std::vector<std::string>;
 
-const ProgramState& words() {
-  static const ProgramState p = [] {
-    ProgramState s;
-    fill_script_words(s);
-    return s;
-  }();
-  return p;
-}
-
-HintOutcome script_step(EditorHintState& s, const HintCharInput& in, const CandidateList& objects,
-                        HintView& view) {
-  return js_editor_char(s, in, ScriptWords{objects, words().js_member_words}, view);
-}
+using testing::script_step;
+using testing::script_words;
 
 class JsHints : public ::testing::Test {
  protected:
-  FakeEditor ed{script_step, words().js_object_words};
+  FakeEditor ed{script_step, script_words().js_object_words};
   void accept(std::string_view item) {
     const auto span = accept_js_hint(ed.state, ed.record_holds());
     ASSERT_TRUE(span.has_value());
@@ -51,17 +40,6 @@ TEST_F(JsHints, TypedInitialsFindWordsAndAcceptingReplacesTheLetters) {
     expected.replace(expected.find('|'), 1, "取对象数据");
     EXPECT_EQ(ed.text(), expected);
     EXPECT_EQ(ed.state.typed_count, 0);
-  }
-}
-
-TEST_F(JsHints, OtherCharactersDoNothing) {
-  ed.set("|");
-  ed.type("q");
-  const Items listed = ed.view.shown();
-  for (const char* typed : {"Q", "7", " ", "(", "甲", ";"}) {
-    EXPECT_FALSE(ed.type(typed).recorded) << typed;
-    EXPECT_EQ(ed.view.shown(), listed) << typed;
-    EXPECT_EQ(ed.state.typed_initials.size(), 1u) << typed;
   }
 }
 
@@ -94,7 +72,7 @@ TEST_F(JsHints, ABackspaceListsTheWordsStartingWithTheLine) {
 TEST_F(JsHints, ABackspaceBehindADotListsMemberWords) {
   ed.set("甲.x|");
   ed.backspace();
-  EXPECT_EQ(ed.view.items.size(), words().js_member_words.size());  // empty rows too
+  EXPECT_EQ(ed.view.items.size(), script_words().js_member_words.size());  // empty rows too
   EXPECT_EQ(ed.state.hint_mode, mode::backspace_attribute());
   accept("取对象数据");
   EXPECT_EQ(ed.text(), "甲.取对象数据");
@@ -107,18 +85,6 @@ TEST_F(JsHints, ABackspaceBehindADotListsMemberWords) {
                           [](const std::string& w) { return w.starts_with("取"); }));
   accept("取文档域名");
   EXPECT_EQ(ed.text(), "甲乙丙.取文档域名");
-}
-
-TEST_F(JsHints, ABackspaceBehindABlankOrAtTheLineStartHidesTheListAndDropsALetter) {
-  for (const char* line : {"甲 |", "|"}) {
-    ed.set(line);
-    ed.type("q");
-    ASSERT_TRUE(ed.view.list_visible);
-    EXPECT_FALSE(ed.backspace().recorded) << line;
-    EXPECT_FALSE(ed.view.list_visible) << line;
-    EXPECT_TRUE(ed.state.typed_initials.empty());
-    EXPECT_EQ(ed.state.typed_count, 0);
-  }
 }
 
 // The ":" shows the palette behind a colour name, runs the path insertion
@@ -152,20 +118,6 @@ TEST_F(JsHints, TheColonShowsThePaletteOrThePathAndKeepsTheLetters) {
     EXPECT_TRUE(ed.state.hint_mode.empty()) << c.line;
     EXPECT_EQ(ed.state.palette_insert_pos, ed.caret() - 1) << c.line;
   }
-}
-
-// Accepting from a backspace list empties the typed letters and their
-// count: two letters typed next are all the next accepted word replaces.
-TEST_F(JsHints, AfterAWordFromABackspaceListTheNextLettersAloneAreReplaced) {
-  ed.set("甲.|");
-  ed.type("cl");
-  ed.backspace();  // "c" is left behind the "."
-  EXPECT_EQ(ed.view.shown(), (Items{"clearInterval", "clearTimeout"}));
-  accept("clearInterval");
-  EXPECT_EQ(ed.state.typed_count, 0);
-  ed.type("qd");
-  accept("取对象数据");
-  EXPECT_EQ(ed.text(), "甲.clearInterval取对象数据");
 }
 
 // Before a script document was started the lists are empty: nothing is

@@ -11,6 +11,7 @@
 #include "platform/editor/code_editor.h"
 #include "project/new_html_page.h"
 #include "project/start_page.h"
+#include "support/named_cases.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -149,56 +150,70 @@ TEST_F(EventChoice, SeparatorsAndTheStartPage) {
 // page already in the editor: the tag gets the attribute, the skeleton
 // follows the element, one undo step takes it back; the preview file is
 // written only while dynamic generation is on.
-TEST_F(EventChoice, ComponentEventIsWrittenIntoThePageInEachMode) {
-  for (const bool chinese : {true, false}) {
-    for (const bool dynamic : {true, false}) {
-      SCOPED_TRACE(std::string(chinese ? "Chinese" : "English") + (dynamic ? ", dynamic" : ", static"));
-      start_page(chinese, dynamic);
-      const ComponentRef button = put(ComponentKind::button, 10, 10, 80, 30);
-      const Text before = generate(chinese);
-      std::filesystem::remove(preview_file());
-      select(button);
-      driver_->choose_item(list(), 4);
+struct ModeCase {
+  const char* name;
+  bool chinese, dynamic;
+};
 
-      const PageMode mode = chinese ? PageMode::chinese : PageMode::english;
-      const Text tag = chinese ? gb("<输入域 类型=普通按钮 标题=按钮1 样式=宽度:80px;高度:30px;")
-                               : gb("<INPUT type=Button  value=按钮1 style=width:80px;height:30px;");
-      const Text closer = chinese ? gb("</定义元素>\r\n") : Text("</DIV>\r\n");
-      const Text attribute = chinese ? gb(" 单击鼠标=\"按钮1()\";") : gb(" onclick=\"按钮1()\";");
-      const Text expected =
-          replaced(before, tag + " >\r\n" + closer,
-                   tag + attribute + " >\r\n" + closer + script_skeleton(mode, SkeletonForm::inserted, gb("按钮1")));
-      EXPECT_EQ(utf8(page()), utf8(expected));
-      expect_marks({"按钮1|4"}, {"√ 单击鼠标"});
-      EXPECT_EQ(state().design.picked_event[kind_index(ComponentKind::button)], gb("按钮1_单击鼠标"));
-      EXPECT_EQ(items()[4], gb("√ 单击鼠标"));
-      EXPECT_FALSE(designer_shown());
-      EXPECT_EQ(std::filesystem::exists(preview_file()), dynamic);
+class EventChoiceInEachMode : public EventChoice, public ::testing::WithParamInterface<ModeCase> {};
 
-      editor().undo();
-      EXPECT_EQ(utf8(page()), utf8(before));
-      TearDown();
-      SetUp();
-    }
-  }
+TEST_P(EventChoiceInEachMode, ComponentEventIsWrittenIntoThePage) {
+  const bool chinese = GetParam().chinese, dynamic = GetParam().dynamic;
+  start_page(chinese, dynamic);
+  const ComponentRef button = put(ComponentKind::button, 10, 10, 80, 30);
+  const Text before = generate(chinese);
+  std::filesystem::remove(preview_file());
+  select(button);
+  driver_->choose_item(list(), 4);
+
+  const PageMode mode = chinese ? PageMode::chinese : PageMode::english;
+  const Text tag = chinese ? gb("<输入域 类型=普通按钮 标题=按钮1 样式=宽度:80px;高度:30px;")
+                           : gb("<INPUT type=Button  value=按钮1 style=width:80px;height:30px;");
+  const Text closer = chinese ? gb("</定义元素>\r\n") : Text("</DIV>\r\n");
+  const Text attribute = chinese ? gb(" 单击鼠标=\"按钮1()\";") : gb(" onclick=\"按钮1()\";");
+  const Text expected =
+      replaced(before, tag + " >\r\n" + closer,
+               tag + attribute + " >\r\n" + closer + script_skeleton(mode, SkeletonForm::inserted, gb("按钮1")));
+  EXPECT_EQ(utf8(page()), utf8(expected));
+  expect_marks({"按钮1|4"}, {"√ 单击鼠标"});
+  EXPECT_EQ(state().design.picked_event[kind_index(ComponentKind::button)], gb("按钮1_单击鼠标"));
+  EXPECT_EQ(items()[4], gb("√ 单击鼠标"));
+  EXPECT_FALSE(designer_shown());
+  EXPECT_EQ(std::filesystem::exists(preview_file()), dynamic);
+
+  editor().undo();
+  EXPECT_EQ(utf8(page()), utf8(before));
 }
 
-// With the editor empty the whole page is generated, with the event.
-TEST_F(EventChoice, EmptyEditorGetsTheWholePage) {
-  for (const bool dynamic : {false, true}) {
-    start_page(false, dynamic);
-    std::filesystem::remove(preview_file());
-    const ComponentRef box = put(ComponentKind::edit_box, 10, 10, 100, 20);
-    select(box);
-    driver_->choose_item(list(), 12);
-    EXPECT_GT(search_text(page(), gb(" 表单改变=\"编辑框1()\";")), 0) << utf8(page());
-    EXPECT_GT(search_text(page(), gb("function 编辑框1() {")), 0) << utf8(page());
-    EXPECT_EQ(std::filesystem::exists(preview_file()), dynamic);
-    EXPECT_EQ(items()[12], gb("√ 表单改变"));
-    TearDown();
-    SetUp();
-  }
+const ModeCase kModeCases[] = {
+    {"ChineseDynamic", true, true},
+    {"ChineseStatic", true, false},
+    {"EnglishDynamic", false, true},
+    {"EnglishStatic", false, false},
+};
+INSTANTIATE_TEST_SUITE_P(, EventChoiceInEachMode, ::testing::ValuesIn(kModeCases), corvane::testing::ByName());
+
+// With the editor empty the whole page is generated, with the event; the
+// preview file is written only while dynamic generation is on.
+class EventChoiceOnAnEmptyEditor : public EventChoice, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EventChoiceOnAnEmptyEditor, GetsTheWholePage) {
+  const bool dynamic = GetParam();
+  start_page(false, dynamic);
+  std::filesystem::remove(preview_file());
+  const ComponentRef box = put(ComponentKind::edit_box, 10, 10, 100, 20);
+  select(box);
+  driver_->choose_item(list(), 12);
+  EXPECT_GT(search_text(page(), gb(" onchange=\"编辑框1()\";")), 0) << utf8(page());
+  EXPECT_GT(search_text(page(), gb("function 编辑框1() {")), 0) << utf8(page());
+  EXPECT_EQ(std::filesystem::exists(preview_file()), dynamic);
+  EXPECT_EQ(items()[12], gb("√ 表单改变"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, EventChoiceOnAnEmptyEditor, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                           return std::string(p.param ? "Dynamic" : "Static");
+                         });
 
 // Labels and rectangle bars are marked only; a radio button goes by its
 // caption whatever it begins with.

@@ -12,6 +12,7 @@
 #include "designer/tools.h"
 #include "platform/editor/code_editor.h"
 #include "project/design_document.h"
+#include "support/named_cases.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -293,65 +294,66 @@ TEST_F(DesignDocument, HandWrittenFileIsHeldToSaneValues) {
 }
 
 // The question before unsaved work is left, for every way of leaving.
-TEST_F(DesignDocument, LeavingUnsavedWorkAsksFirst) {
-  enum class Way { quit, close, new_document, open_other };
-  struct Case {
-    const char* what;
-    Way way;
-    std::optional<Answer> answer;  // nothing: nothing changed, nothing asked
-    bool went_on;
-    bool saved;
-  };
-  const Case cases[] = {
-      {"quit, Cancel", Way::quit, Answer::cancel, false, false},
-      {"quit, No", Way::quit, Answer::no, true, false},
-      {"quit, Yes", Way::quit, Answer::yes, true, true},
-      {"close, Cancel", Way::close, Answer::cancel, false, false},
-      {"close, Yes", Way::close, Answer::yes, true, true},
-      {"new, Cancel", Way::new_document, Answer::cancel, false, false},
-      {"new, No", Way::new_document, Answer::no, true, false},
-      {"open, Cancel", Way::open_other, Answer::cancel, false, false},
-      {"open, Yes", Way::open_other, Answer::yes, true, true},
-      {"quit unchanged", Way::quit, std::nullopt, true, false},
-      {"new unchanged", Way::new_document, std::nullopt, true, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
-    start_new_page();
-    place(ComponentKind::label, 10, 10);
-    save_into_run_folder();
-    fs::copy_file(native("无标题.QeHTML"), native("其他.QeHTML"));
-    fs::copy_file(native("无标题.JM"), native("其他.JM"));
-    if (c.answer) place(ComponentKind::button, 10, 60);
-    messages();
-    if (c.answer) services_.answer_message(*c.answer);
-    switch (c.way) {
-      case Way::quit: choose("退出"); break;
-      case Way::close: driver_->request_close(kMainWindow); break;
-      case Way::new_document: choose("新建(&X)"); break;
-      case Way::open_other:
-        services_.answer_file(in_dir("其他.QeHTML"));
-        choose("打开.QeHTML");
-        break;
-    }
-    const std::vector<std::string> shown = messages();
-    ASSERT_EQ(shown.size(), c.answer ? 1u : 0u);
-    if (c.answer) {
-      EXPECT_EQ(shown[0], "当前网页的设计或代码已改动，尚未保存！要先保存吗？");
-    }
-    bool went_on = false;
-    switch (c.way) {
-      case Way::quit:
-      case Way::close: went_on = !forms_->window_loaded(kMainWindow); break;
-      case Way::new_document: went_on = visible(designer("新建窗口_画板")); break;
-      case Way::open_other: went_on = state().html_file_path == dir() + "/" + gb("其他"); break;
-    }
-    EXPECT_EQ(went_on, c.went_on);
-    EXPECT_EQ(deciphered("无标题.QeHTML").find("按钮1|") != std::string::npos, c.saved);
+enum class Way { quit, close, new_document, open_other };
+struct LeavingCase {
+  const char* name;
+  Way way;
+  std::optional<Answer> answer;  // nothing: nothing changed, nothing asked
+  bool went_on;
+  bool saved;
+};
+
+class DesignDocumentLeaving : public DesignDocument, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(DesignDocumentLeaving, UnsavedWorkAsksFirst) {
+  const LeavingCase& c = GetParam();
+  start_new_page();
+  place(ComponentKind::label, 10, 10);
+  save_into_run_folder();
+  fs::copy_file(native("无标题.QeHTML"), native("其他.QeHTML"));
+  fs::copy_file(native("无标题.JM"), native("其他.JM"));
+  if (c.answer) place(ComponentKind::button, 10, 60);
+  messages();
+  if (c.answer) services_.answer_message(*c.answer);
+  switch (c.way) {
+    case Way::quit: choose("退出"); break;
+    case Way::close: driver_->request_close(kMainWindow); break;
+    case Way::new_document: choose("新建(&X)"); break;
+    case Way::open_other:
+      services_.answer_file(in_dir("其他.QeHTML"));
+      choose("打开.QeHTML");
+      break;
   }
+  const std::vector<std::string> shown = messages();
+  ASSERT_EQ(shown.size(), c.answer ? 1u : 0u);
+  if (c.answer) {
+    EXPECT_EQ(shown[0], "当前网页的设计或代码已改动，尚未保存！要先保存吗？");
+  }
+  bool went_on = false;
+  switch (c.way) {
+    case Way::quit:
+    case Way::close: went_on = !forms_->window_loaded(kMainWindow); break;
+    case Way::new_document: went_on = visible(designer("新建窗口_画板")); break;
+    case Way::open_other: went_on = state().html_file_path == dir() + "/" + gb("其他"); break;
+  }
+  EXPECT_EQ(went_on, c.went_on);
+  EXPECT_EQ(deciphered("无标题.QeHTML").find("按钮1|") != std::string::npos, c.saved);
 }
+
+const LeavingCase kLeavingCases[] = {
+    {"QuitCancel", Way::quit, Answer::cancel, false, false},
+    {"QuitNo", Way::quit, Answer::no, true, false},
+    {"QuitYes", Way::quit, Answer::yes, true, true},
+    {"CloseCancel", Way::close, Answer::cancel, false, false},
+    {"CloseYes", Way::close, Answer::yes, true, true},
+    {"NewCancel", Way::new_document, Answer::cancel, false, false},
+    {"NewNo", Way::new_document, Answer::no, true, false},
+    {"OpenCancel", Way::open_other, Answer::cancel, false, false},
+    {"OpenYes", Way::open_other, Answer::yes, true, true},
+    {"QuitUnchanged", Way::quit, std::nullopt, true, false},
+    {"NewUnchanged", Way::new_document, std::nullopt, true, false},
+};
+INSTANTIATE_TEST_SUITE_P(, DesignDocumentLeaving, ::testing::ValuesIn(kLeavingCases), corvane::testing::ByName());
 
 TEST_F(DesignDocument, AFailedSaveOnLeavingStays) {
   start_new_page();

@@ -10,6 +10,7 @@
 #include "platform/editor/code_editor.h"
 #include "platform/picture.h"
 #include "project/start_page.h"
+#include "support/named_cases.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -242,85 +243,89 @@ TEST_F(StartPage, YesClearsTheEditorAndTheDesign) {
             gb("标签1"));
 }
 
-TEST_F(StartPage, NoOrCancelKeepsThePageAndTheDesign) {
-  for (Answer answer : {Answer::no, Answer::cancel}) {
-    SCOPED_TRACE(static_cast<int>(answer));
-    services_.clear_requests();
-    start_new_page();
-    place(1, 10, 10);
-    const Text page = gb("<网页>\r\n<内容>\r\n");
-    editor().set_text(page);
-    const ComponentRef label = state().design.components_of(ComponentKind::label).front();
-    state().designer_initial_width = 7;
-    state().designer_initial_height = 9;
-    set_visible(*forms_, designer("横向滚动条1"), false);
-    new_document_leaving_unsaved();
-    services_.answer_message(answer);
-    press_html_picture();
-    EXPECT_EQ(questions().size(), 1u);
-    EXPECT_EQ(editor().text(), page);
-    EXPECT_TRUE(visible(main("HTML_代码编辑框")));
-    EXPECT_TRUE(forms_->is_live(label));
-    EXPECT_EQ(state().design.components_of(ComponentKind::label).size(), 1u);
-    // The HTML project is shown all the same, with the page's rows.
-    EXPECT_FALSE(visible(designer("新建窗口_画板")));
-    EXPECT_TRUE(visible(main("项目_高级选择夹")));
-    EXPECT_TRUE(visible(kDesignerWindowRef));
-    EXPECT_EQ(forms_->grid_cell(main("高级表格1"), 1, 1), gb("窗口"));
-    EXPECT_EQ(forms_->items(main("事件_组合框")), events::window_event_items());
-    // The scroll bars and the stored size are left as they were.
-    EXPECT_FALSE(visible(designer("横向滚动条1")));
-    EXPECT_EQ(state().designer_initial_width, 7);
-    EXPECT_EQ(state().designer_initial_height, 9);
-    TearDown();
-    SetUp();
-  }
+// No or Cancel to the question over the page in the editor, a case each.
+class StartPageAnswered : public StartPage, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(StartPageAnswered, NoOrCancelKeepsThePageAndTheDesign) {
+  start_new_page();
+  place(1, 10, 10);
+  const Text page = gb("<网页>\r\n<内容>\r\n");
+  editor().set_text(page);
+  const ComponentRef label = state().design.components_of(ComponentKind::label).front();
+  state().designer_initial_width = 7;
+  state().designer_initial_height = 9;
+  set_visible(*forms_, designer("横向滚动条1"), false);
+  new_document_leaving_unsaved();
+  services_.answer_message(GetParam());
+  press_html_picture();
+  EXPECT_EQ(questions().size(), 1u);
+  EXPECT_EQ(editor().text(), page);
+  EXPECT_TRUE(visible(main("HTML_代码编辑框")));
+  EXPECT_TRUE(forms_->is_live(label));
+  EXPECT_EQ(state().design.components_of(ComponentKind::label).size(), 1u);
+  // The HTML project is shown all the same, with the page's rows.
+  EXPECT_FALSE(visible(designer("新建窗口_画板")));
+  EXPECT_TRUE(visible(main("项目_高级选择夹")));
+  EXPECT_TRUE(visible(kDesignerWindowRef));
+  EXPECT_EQ(forms_->grid_cell(main("高级表格1"), 1, 1), gb("窗口"));
+  EXPECT_EQ(forms_->items(main("事件_组合框")), events::window_event_items());
+  // The scroll bars and the stored size are left as they were.
+  EXPECT_FALSE(visible(designer("横向滚动条1")));
+  EXPECT_EQ(state().designer_initial_width, 7);
+  EXPECT_EQ(state().designer_initial_height, 9);
 }
+
+INSTANTIATE_TEST_SUITE_P(, StartPageAnswered, ::testing::Values(Answer::no, Answer::cancel),
+                         [](const ::testing::TestParamInfo<Answer>& p) {
+                           return std::string(p.param == Answer::no ? "No" : "Cancel");
+                         });
 
 // Whatever follows "新建(&X)", the records describe the components on the
 // canvas: a cleared design counts from 1 again, a kept one goes on counting.
-TEST_F(StartPage, RecordsFollowTheComponentsWhateverFollowsTheStartPage) {
-  enum class Then { yes, no, cancel, css_document };
-  const struct {
-    const char* name;
-    Then then;
-    const char* next_label;
-  } cases[] = {
-      {"Yes", Then::yes, "标签1"},
-      {"No", Then::no, "标签2"},
-      {"Cancel", Then::cancel, "标签2"},
-      {"a CSS document, then the HTML tab", Then::css_document, "标签2"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    start_new_page();
-    place(1, 10, 10);
-    place(8, 10, 60);
-    editor().set_text(gb("<网页>\r\n"));
-    new_document_leaving_unsaved();
-    switch (c.then) {
-      case Then::yes: services_.answer_message(Answer::yes); press_html_picture(); break;
-      case Then::no: services_.answer_message(Answer::no); press_html_picture(); break;
-      case Then::cancel: services_.answer_message(Answer::cancel); press_html_picture(); break;
-      case Then::css_document:
-        services_.answer_input(gb("样式"));
-        driver_->press(designer("图片框2"), 5, 5);
-        driver_->release(designer("图片框2"), 5, 5);
-        driver_->choose_tab(main("项目_高级选择夹"), 0);
-        break;
-    }
-    place(1, 200, 10);
-    const ProgramState& s = state();
-    for (ComponentKind k : kAllComponentKinds)
-      EXPECT_EQ(s.design.records_of(k).size(), s.design.components_of(k).size()) << kind_index(k);
-    EXPECT_EQ(s.design.components_of(ComponentKind::label).size(), c.then == Then::yes ? 1u : 2u);
-    EXPECT_EQ(forms_->get_text(s.design.components_of(ComponentKind::label).back(), Prop::caption),
-              gb(c.next_label));
-    EXPECT_EQ(s.design.combo_items.size(), s.design.components_of(ComponentKind::combo_box).size());
-    TearDown();
-    SetUp();
+enum class Then { yes, no, cancel, css_document };
+struct ThenCase {
+  const char* name;
+  Then then;
+  const char* next_label;
+};
+
+class StartPageThen : public StartPage, public ::testing::WithParamInterface<ThenCase> {};
+
+TEST_P(StartPageThen, RecordsFollowTheComponents) {
+  const ThenCase& c = GetParam();
+  start_new_page();
+  place(1, 10, 10);
+  place(8, 10, 60);
+  editor().set_text(gb("<网页>\r\n"));
+  new_document_leaving_unsaved();
+  switch (c.then) {
+    case Then::yes: services_.answer_message(Answer::yes); press_html_picture(); break;
+    case Then::no: services_.answer_message(Answer::no); press_html_picture(); break;
+    case Then::cancel: services_.answer_message(Answer::cancel); press_html_picture(); break;
+    case Then::css_document:
+      services_.answer_input(gb("样式"));
+      driver_->press(designer("图片框2"), 5, 5);
+      driver_->release(designer("图片框2"), 5, 5);
+      driver_->choose_tab(main("项目_高级选择夹"), 0);
+      break;
   }
+  place(1, 200, 10);
+  const ProgramState& s = state();
+  for (ComponentKind k : kAllComponentKinds)
+    EXPECT_EQ(s.design.records_of(k).size(), s.design.components_of(k).size()) << kind_index(k);
+  EXPECT_EQ(s.design.components_of(ComponentKind::label).size(), c.then == Then::yes ? 1u : 2u);
+  EXPECT_EQ(forms_->get_text(s.design.components_of(ComponentKind::label).back(), Prop::caption),
+            gb(c.next_label));
+  EXPECT_EQ(s.design.combo_items.size(), s.design.components_of(ComponentKind::combo_box).size());
 }
+
+const ThenCase kThenCases[] = {
+    {"Yes", Then::yes, "标签1"},
+    {"No", Then::no, "标签2"},
+    {"Cancel", Then::cancel, "标签2"},
+    {"CssDocumentThenTheHtmlTab", Then::css_document, "标签2"},
+};
+INSTANTIATE_TEST_SUITE_P(, StartPageThen, ::testing::ValuesIn(kThenCases), corvane::testing::ByName());
 
 TEST_F(StartPage, AComboBoxOfANewDesignStartsFromTheDefaultItem) {
   start_new_page();

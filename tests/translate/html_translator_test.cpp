@@ -100,7 +100,7 @@ TEST(HtmlPage, ScriptMode) {
 }
 
 // Each script line of a page is translated alone and keeps its leading
-// blanks, whatever its shape; a line of blanks alone gives nothing.
+// blanks, whatever its shape; a blank line stays a line.
 TEST(HtmlPage, ScriptLinesKeepTheirIndentation) {
   const auto in_script = [](const char* line) { return std::string("<脚本>\r\n") + line + "\r\n</脚本>"; };
   const auto out_script = [](const char* line) {
@@ -122,14 +122,19 @@ TEST(HtmlPage, ScriptLinesKeepTheirIndentation) {
       {"  // 注释", "  // 注释\r\n"},
       {"　变量 a = 1;", " var a = 1;\r\n"},  // a full-width blank, folded
       {"变量 a = 1;   ", "var a = 1;\r\n"},
-      {"    ", ""},
+      // Blank lines reach the page too.
+      {"    ", "    \r\n"},
+      {"", "\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(utf8(translate_html_page(gb(in_script(c.line)))), out_script(c.translated));
   }
-  // A whole script of indented lines, as a page holds it.
+  // A whole script of indented lines, as a page holds it; blank lines, also
+  // inside a template string, keep their place.
   expect_cases(translate_html_page, {
+      {"<脚本>\r\n\r\n变量 s = `a\r\n\r\nb`;\r\n\r\n</脚本>",
+       "<SCRIPT>\r\n\r\nvar s = `a\r\n\r\nb`;\r\n\r\n</SCRIPT>\r\n"},
       {"<脚本>\r\n  函数 f() {\r\n    变量 x = 数学类型.取随机数();\r\n    x = 接口.取身份(\"a\");\r\n"
        "    a.b (2);\r\n  }\r\n</脚本>",
        "<SCRIPT>\r\n  function f() {\r\n    var x = Math.random();\r\n    x = document.getElementById(\"a\");\r\n"

@@ -120,7 +120,8 @@ bool has_caption(ComponentKind kind) {
 }
 
 // A radio button or check box goes by its caption in the page source: its
-// code follows the new caption, and so do its event marks and, when it is
+// code follows the new caption (renamed, the caption beside its box
+// rewritten), and so do its event marks and, when it is
 // selected, the selection's name.
 void rename_caption_code(Forms& f, ComponentRef ref, const Text& old_name, const Text& new_name) {
   if (old_name == new_name) return;
@@ -133,7 +134,7 @@ void rename_caption_code(Forms& f, ComponentRef ref, const Text& old_name, const
       picked = new_name + picked.substr(old_name.size());
   if (s.selected_ref == ref) s.selected_name = new_name;
   designer::sync_page_source(f, [&](const PageLines& lines, PageMode mode) {
-    return rename_component_code(lines, mode, old_name, new_name);
+    return recaption_choice_code(lines, mode, old_name, new_name);
   });
 }
 

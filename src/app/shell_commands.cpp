@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/shell_logic.h"
-#include "app/ui.h"
 #include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
 #include "editors/find_window.h"
@@ -13,8 +12,11 @@
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "project/start_page.h"
+#include "ui/controls.h"
 
 namespace corvane::app {
+
+using namespace ui;
 
 using platform::CodeEditor;
 using platform::EventArgs;

@@ -129,7 +129,7 @@ TEST_F(EditCommands, RightPressPopsUpTheEditMenu) {
     SCOPED_TRACE(name);
     forms_->set_sub_page_hidden(tabs, page, 0);
     driver_->choose_tab(tabs, page);
-    app::set_visible(*forms_, main(name), true);
+    ui::set_visible(*forms_, main(name), true);
     services_.clear_requests();
     driver_->right_press(main(name), 5, 5);
     driver_->right_release(main(name), 5, 5);
@@ -145,7 +145,7 @@ TEST_F(EditCommands, TypingKeepsTheUndoButtonsInStep) {
     SCOPED_TRACE(dialect);
     const std::string name = std::string(dialect) + "_代码编辑框";
     state().current_dialect = dialect;
-    app::set_visible(*forms_, main(name), true);
+    ui::set_visible(*forms_, main(name), true);
     editor(name).clear_undo_history();
     driver_->type(main(name), "a");
     EXPECT_EQ(button(8), 0);

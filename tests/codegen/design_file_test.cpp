@@ -14,18 +14,9 @@ namespace corvane {
 namespace {
 
 using testing::DesignFixture;
+using testing::box;
 using testing::FakeComponent;
 using testing::FakeComponentReader;
-
-FakeComponent box(int handle, int left, int top, int width, int height) {
-  FakeComponent c;
-  c.handle = handle;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  return c;
-}
 
 // The file as the save commands write it, read back with the interface text.
 DesignFileReading reread(const DesignHeaderText& h, std::string_view code) {
@@ -49,32 +40,32 @@ const char* const kWindowLine =
 class EveryKindDesign : public ::testing::Test {
  protected:
   void SetUp() override {
-    f.place(ComponentKind::label, box(5001, 10, 20, 100, 30));
-    FakeComponent button = box(5002, 11, 21, 80, 25);
+    f.place(ComponentKind::label, box(10, 20, 100, 30, 5001));
+    FakeComponent button = box(11, 21, 80, 25, 5002);
     button.caption = gb("确定$qovtemr& 句柄=9");
     f.place(ComponentKind::button, button);
-    FakeComponent edit = box(5003, 12, 22, 120, 40);
+    FakeComponent edit = box(12, 22, 120, 40, 5003);
     edit.text = gb("第一行\r\n按钮 second\r\nqovtemr%n");
     f.place(ComponentKind::edit_box, edit);
-    f.place(ComponentKind::picture_box, box(5004, 13, 23, 64, 48));
-    FakeComponent radio = box(5005, 14, 24, 70, 20);
+    f.place(ComponentKind::picture_box, box(13, 23, 64, 48, 5004));
+    FakeComponent radio = box(14, 24, 70, 20, 5005);
     radio.caption = gb("窗口1男");
     f.place(ComponentKind::radio_button, radio);
-    f.place(ComponentKind::check_box, box(5006, 15, 25, 71, 21));
-    f.place(ComponentKind::combo_box, box(5007, 16, 26, 90, 22));
+    f.place(ComponentKind::check_box, box(15, 25, 71, 21, 5006));
+    f.place(ComponentKind::combo_box, box(16, 26, 90, 22, 5007));
     f.design.combo_items[0] = gb("组合框1|红|绿|");
-    f.place(ComponentKind::player, box(5008, 17, 27, 200, 150));
-    FakeComponent text_box = box(5009, 18, 28, 150, 60);
+    f.place(ComponentKind::player, box(17, 27, 200, 150, 5008));
+    FakeComponent text_box = box(18, 28, 150, 60, 5009);
     text_box.text = gb("你好\r\n世界");
     f.place(ComponentKind::text_box, text_box);
-    FakeComponent table = box(5010, 19, 29, 300, 100);
+    FakeComponent table = box(19, 29, 300, 100, 5010);
     table.rows = 3;
     table.columns = 2;
     table.cells = {{"2024-01-01", "b"}, {"", gb("行\r\n二")}, {"e", "f"}};
     table.first_cell_height = 24;
     table.first_cell_width = 60;
     f.place(ComponentKind::table, table);
-    f.place(ComponentKind::rectangle_bar, box(5011, -5, 30, 400, 8));
+    f.place(ComponentKind::rectangle_bar, box(-5, 30, 400, 8, 5011));
     f.reader.title = gb("我的页");
     page.left = 0;
     page.top = 0;
@@ -133,7 +124,7 @@ DesignFixture rebuilt(const LoadedDesign& d, const DesignFixture& original) {
     const int k = kind_index(c.kind);
     // The live handle: the original component's, as the file keeps it.
     const ComponentRef old = original.design.components[k][static_cast<size_t>(seen[k]++)];
-    FakeComponent fc = box(original.reader.at(old).handle, c.left, c.top, c.width, c.height);
+    FakeComponent fc = box(c.left, c.top, c.width, c.height, original.reader.at(old).handle);
     fc.tag = std::to_string(c.number);
     fc.caption = c.caption;
     fc.text = c.text;

@@ -9,6 +9,7 @@ namespace corvane {
 namespace {
 
 using testing::DesignFixture;
+using testing::box;
 using testing::FakeComponent;
 using K = ComponentKind;
 constexpr PageMode CN = PageMode::chinese;
@@ -259,16 +260,6 @@ TEST(WriteTagEvents, WhereTheRunGoes) {
 // ---------------------------------------------------------------------------
 // Components not yet in the page: their whole code as placement writes it
 
-FakeComponent box(int left, int top, int width, int height) {
-  FakeComponent c;
-  c.handle = 9000 + left;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  return c;
-}
-
 TEST(InsertEventCode, NewComponentsGetTheirWholeCode) {
   const struct {
     K kind;
@@ -294,7 +285,7 @@ TEST(InsertEventCode, NewComponentsGetTheirWholeCode) {
   };
   for (const auto& c : cases) {
     DesignFixture f;
-    FakeComponent component = box(5, 6, 80, 30);
+    FakeComponent component = box(5, 6, 80, 30, 9005);
     if (c.kind == K::table) {
       component.rows = 1;
       component.columns = 1;
@@ -322,7 +313,7 @@ TEST(InsertEventCode, NewComponentsGetTheirWholeCode) {
 // the markers takes none.
 TEST(InsertEventCode, NewComponentWithoutRecordOrMarkers) {
   DesignFixture f;
-  f.place(K::button, box(5, 6, 80, 30));
+  f.place(K::button, box(5, 6, 80, 30, 9005));
   ProgramState state;
   state.design = f.design;
   const std::string page = "<文件声明>\r\n<标题>页</标题>\r\n<内容>\r\n</内容>\r\n";

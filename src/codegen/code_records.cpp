@@ -1,5 +1,7 @@
 #include "codegen/code_records.h"
 
+#include "codegen/event_code.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -206,7 +208,9 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
     const bool has_first_cell = rows > 0 && columns > 0;
 
     Text record;
-    append(record, layout.named_by_caption ? caption : own_name);
+    // A caption names a radio button's or check box's code in the page by
+    // its page code name; a design file keeps the caption itself.
+    append(record, !layout.named_by_caption ? own_name : stored ? caption : page_code_name(caption));
     record += name_marker();
     record += kFieldOpener;
     record += GB(" 句柄=");

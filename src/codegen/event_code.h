@@ -22,15 +22,16 @@ Text event_mark_name(std::string_view mark);
 // before the first "|".
 enum class MarkName { whole, to_first_bar };
 
-// The event marks by the name of the component (or "开发窗口") each is bound
-// to, in binding order. A mark without its parallel text is left out. The
+// The event marks by the page code name (page_code_name) of the component
+// (or "开发窗口") each is bound to, in binding order. A mark without its parallel text is left out. The
 // lists must outlive the index.
 class EventMarks {
  public:
   EventMarks(const std::vector<Text>& marks, const std::vector<Text>& texts,
              MarkName reading = MarkName::whole);
 
-  // The positions of the marks bound to `name`, in binding order.
+  // The positions of the marks bound to `name` (compared by its page code
+  // name), in binding order.
   const std::vector<size_t>& of(const Text& name) const;
   size_t count() const { return names_.size(); }
   const Text& name_at(size_t i) const { return names_[i]; }
@@ -42,11 +43,33 @@ class EventMarks {
   std::unordered_map<Text, std::vector<size_t>> by_name_;
 };
 
+// The script function a component, a caption or the page title `name`
+// names: a valid script identifier whatever the name holds. Ideographs,
+// ASCII letters, digits, "_" and "$" stay; every other character becomes
+// "_"; a leading digit, an empty name and a reserved word get a "_" (before
+// and after respectively). A name that already is an identifier stays as it
+// is ("按钮1", "示例页").
+Text page_code_name(std::string_view name);
+// The same for a name looked up in the page: an empty name stays empty (it
+// names nothing).
+inline Text page_code_name_of(std::string_view name) { return name.empty() ? Text() : page_code_name(name); }
+
+// The attribute name, with its leading blank and "=", that one bound event
+// gives a tag; `mark_text` is "√" and the event item less its first two
+// bytes (" 单击鼠标"). English: the event's standard HTML attribute
+// (" onclick=", the page's 窗口创建完毕 " onload="). Chinese: the event word
+// (" 单击鼠标="), or, where the page translator would not turn that word
+// into the standard attribute, the Chinese attribute that it turns into it
+// (窗口创建完毕: " 文档加载="). An event without a standard attribute keeps
+// its word.
+Text event_attribute_name(PageMode mode, std::string_view mark_text);
+// The name earlier pages carry for the event: its word (" 窗口创建完毕="),
+// so that a new binding replaces the attribute an older page holds.
+Text legacy_event_attribute_name(std::string_view mark_text);
+
 // The attribute one bound event gives an element, calling `function`:
-// `mark_text` is "√" and the event item less its first two bytes
-// (" 单击鼠标"). Chinese: the mark text without its "√", "=", the quoted call
-// and ";" (' 单击鼠标="按钮1()";'). English: the HTML attribute of the
-// event (' onclick="按钮1()";'); an event without one keeps its word.
+// event_attribute_name, the quoted call and ";" (' 单击鼠标="按钮1()";',
+// ' onclick="按钮1()";'). The call names page_code_name(function).
 Text event_attribute(PageMode mode, std::string_view mark_text, std::string_view function);
 
 // Where a skeleton goes: the whole-page generators indent its opening and
@@ -54,7 +77,8 @@ Text event_attribute(PageMode mode, std::string_view mark_text, std::string_view
 // inserted after one element starts them at the margin.
 enum class SkeletonForm { generated, inserted };
 
-// The empty script function `function`, seven lines each ended by CR LF.
+// The empty script function page_code_name(`function`), seven lines
+// each ended by CR LF.
 Text script_skeleton(PageMode mode, SkeletonForm form, std::string_view function);
 
 }  // namespace corvane

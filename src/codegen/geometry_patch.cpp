@@ -1,6 +1,10 @@
 #include "codegen/geometry_patch.h"
 
+#include "codegen/event_code.h"
+
 #include <vector>
+
+#include "codegen/tag_attributes.h"
 
 namespace corvane {
 namespace {
@@ -105,13 +109,14 @@ bool size_in_style_attribute(ComponentKind kind) {
          kind == ComponentKind::combo_box;
 }
 
-// Replaces the value of the first whole `key` in `line`: up to the first
-// blank or ">" after it (the end of the line when neither follows), or,
-// for a value in quotes, through its closing quote.
+// Replaces the value of the attribute `key` (at an attribute's place, never
+// inside another attribute's value): up to the first blank or ">" after it
+// (the end of the line when neither follows), or, for a value in quotes,
+// through its closing quote.
 void replace_attribute_value(Text& line, std::string_view key, std::string_view value) {
-  const int at = search_whole(line, key);
-  if (at < 0) return;
-  const size_t start = static_cast<size_t>(at - 1) + key.size();
+  const std::optional<size_t> at = find_attribute_key(line, key);
+  if (!at) return;
+  const size_t start = *at + key.size();
   size_t end = line.size();
   if (start < line.size() && (line[start] == '"' || line[start] == '\'')) {
     const int close = search_text(line, std::string_view(&line[start], 1), static_cast<int>(start) + 2);
@@ -179,12 +184,18 @@ void rewrite_style_rule_geometry(const PageLines& lines, LineSpan rule, PageMode
 std::optional<Text> rewrite_style_attribute_size(std::string_view line, PageMode mode, const Geometry& g) {
   static const Keys cn{GB("宽度:"), GB("高度:")}, en{"width:", "height:"};
   static const Keys both = joined(cn, en);
-  const bool chinese = mode == PageMode::chinese && holds_any(line, cn);
-  if (!chinese && !holds_any(line, en)) return std::nullopt;
+  static const Keys style_names{GB("样式"), "style"};
+  const auto holds_size_key = [&](const Keys& keys) {
+    for (std::string_view k : keys)
+      if (find_style_key(line, k, style_names)) return true;
+    return false;
+  };
+  const bool chinese = mode == PageMode::chinese && holds_size_key(cn);
+  if (!chinese && !holds_size_key(en)) return std::nullopt;
   const std::string_view attribute = chinese ? std::string_view(GB("样式=")) : "style=";
-  const int at = search_whole(line, attribute);
-  if (at < 0) return std::nullopt;
-  size_t start = static_cast<size_t>(at - 1) + attribute.size();
+  const std::optional<size_t> at = find_attribute_key(line, attribute);
+  if (!at) return std::nullopt;
+  size_t start = *at + attribute.size();
   // The value: in quotes through the closing one, else to a blank or ">".
   size_t end = line.size();
   if (start < line.size() && (line[start] == '"' || line[start] == '\'')) {
@@ -211,10 +222,15 @@ std::optional<Text> rewrite_style_attribute_size(std::string_view line, PageMode
 
 std::optional<Text> rewrite_attribute_size(std::string_view line, PageMode mode, const Geometry& g) {
   static const Keys cn{GB("宽度="), GB("高度=")}, en{"width=", "height="};
+  const auto holds_key = [&](const Keys& keys) {
+    for (std::string_view k : keys)
+      if (find_attribute_key(line, k)) return true;
+    return false;
+  };
   const Keys* pair = nullptr;
-  if (mode == PageMode::chinese && holds_any(line, cn))
+  if (mode == PageMode::chinese && holds_key(cn))
     pair = &cn;
-  else if (holds_any(line, en))
+  else if (holds_key(en))
     pair = &en;
   if (!pair) return std::nullopt;
   Text out(line);
@@ -224,7 +240,8 @@ std::optional<Text> rewrite_attribute_size(std::string_view line, PageMode mode,
 }
 
 PagePatch patch_resized_geometry(const PageLines& lines, ComponentKind kind, PageMode mode,
-                                 std::string_view name, const Geometry& g) {
+                                 std::string_view component, const Geometry& g) {
+  const Text name = page_code_name_of(component);
   PagePatch patch;
   const LineSpan rule = find_style_rule(lines, name);
   const bool four = rule_holds_size(kind);
@@ -246,7 +263,8 @@ PagePatch patch_resized_geometry(const PageLines& lines, ComponentKind kind, Pag
 }
 
 PagePatch patch_moved_geometry(const PageLines& lines, ComponentKind kind, PageMode mode,
-                               std::string_view name, const Geometry& g) {
+                               std::string_view component, const Geometry& g) {
+  const Text name = page_code_name_of(component);
   PagePatch patch;
   const RuleForm form = rule_holds_size(kind) ? RuleForm::four_values : RuleForm::two_values;
   rewrite_style_rule_geometry(lines, find_style_rule(lines, name), mode, form, g, patch);

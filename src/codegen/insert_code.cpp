@@ -1,5 +1,7 @@
 #include "codegen/insert_code.h"
 
+#include "codegen/event_code.h"
+
 #include <array>
 #include <vector>
 
@@ -350,7 +352,8 @@ PagePatch insert_after_markers(const PageLines& lines, PageMode mode, const Text
 }
 
 ComponentBlocks component_blocks(ProgramState& state, const ComponentReader& reader, ComponentKind kind,
-                                 PageMode mode, std::string_view name) {
+                                 PageMode mode, std::string_view component) {
+  const Text name = page_code_name_of(component);
   DesignModel& design = state.design;
   ComponentBlocks blocks;
   if (design.components_of(kind).empty()) return blocks;

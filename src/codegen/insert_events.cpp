@@ -7,6 +7,7 @@
 
 #include "codegen/event_code.h"
 #include "codegen/insert_code.h"
+#include "codegen/tag_attributes.h"
 
 namespace corvane {
 namespace {
@@ -115,12 +116,11 @@ BoundEvents bound_events(const ProgramState& state, PageMode mode, const Text& n
   const EventMarks marks(state.event_marks, state.event_mark_texts);
   BoundEvents bound;
   for (size_t i : marks.of(name)) {
-    const Text attribute = event_attribute(mode, marks.text_at(i), name);
-    bound.run += attribute;
-    const int equals = search_text(attribute, "=");
-    Text word = attribute.substr(0, static_cast<size_t>(equals));
-    if (std::find(bound.words.begin(), bound.words.end(), word) == bound.words.end())
-      bound.words.push_back(std::move(word));
+    bound.run += event_attribute(mode, marks.text_at(i), name);
+    // The attribute as this program writes it, and as earlier pages carry it.
+    for (Text word : {event_attribute_name(mode, marks.text_at(i)), legacy_event_attribute_name(marks.text_at(i))})
+      if (std::find(bound.words.begin(), bound.words.end(), word) == bound.words.end())
+        bound.words.push_back(std::move(word));
   }
   return bound;
 }
@@ -251,11 +251,20 @@ Text write_tag_events(std::string_view line, size_t tag_start, const std::vector
     size_t from, to;
   };
   std::vector<Span> found;
+  // Each word is an attribute of the tag itself (" 单击鼠标="), never text
+  // inside another attribute's value.
+  std::vector<TagAttribute> tag_attrs;
+  for (const LineTag& t : line_tags(tag))
+    if (t.at == tag_start) tag_attrs = t.attributes;
   for (const Text& word : words) {
-    const int at = search_text(tag, word, static_cast<int>(tag_start) + 1);
-    if (at < 1) continue;
-    const size_t from = static_cast<size_t>(at - 1);
-    found.push_back({from, attribute_end(line, from + word.size(), end_of_tag)});
+    const std::string_view key = trim_leading_spaces_view(word);
+    for (const TagAttribute& a : tag_attrs) {
+      if (!a.has_value || a.name(line).size() + 1 != key.size() || key.compare(0, key.size() - 1, a.name(line)) != 0)
+        continue;
+      const size_t from = a.name_at > tag_start + 1 && line[a.name_at - 1] == ' ' ? a.name_at - 1 : a.name_at;
+      found.push_back({from, attribute_end(line, a.value_at, end_of_tag)});
+      break;
+    }
   }
   Text out;
   out.reserve(line.size() + attributes.size());
@@ -281,7 +290,8 @@ Text write_tag_events(std::string_view line, size_t tag_start, const std::vector
 }
 
 PagePatch insert_event_code(ProgramState& state, const ComponentReader& reader, ComponentKind kind,
-                            PageMode mode, std::string_view name, const PageLines& lines) {
+                            PageMode mode, std::string_view component, const PageLines& lines) {
+  const Text name = page_code_name_of(component);
   PagePatch patch;
   if (!kind_takes_event_code(kind)) return patch;
   const Text whole_name(name);

@@ -1,10 +1,13 @@
 #include "codegen/property_patch.h"
 
+#include "codegen/event_code.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
 
 #include "codegen/attribute_text.h"
+#include "codegen/tag_attributes.h"
 
 namespace corvane {
 namespace {
@@ -74,11 +77,23 @@ struct KeyAt {
   std::string_view key;
 };
 
-// The first of `keys` (in their order) that the line holds whole.
+// The first of `keys` (in their order) that the line holds where such a key
+// stands: an attribute key ("宽度=") at an attribute's place in a tag, a
+// style key ("宽度:") inside a tag's style attribute or outside any tag (a
+// rule line), never inside another attribute's value.
 std::optional<KeyAt> find_key(std::string_view line, const Views& keys) {
+  static const Views style_names{GB("样式"), "style"};
   for (std::string_view key : keys) {
-    const int at = search_whole(line, key);
-    if (at > 0) return KeyAt{static_cast<size_t>(at - 1), key};
+    std::optional<size_t> at;
+    if (!key.empty() && key.back() == ':') {
+      at = find_style_key(line, key, style_names);
+    } else if (!key.empty() && key.front() == '<') {  // a tag itself
+      const int found = search_whole(line, key);
+      if (found > 0) at = static_cast<size_t>(found - 1);
+    } else {
+      at = find_attribute_key(line, key);
+    }
+    if (at) return KeyAt{*at, key};
   }
   return std::nullopt;
 }
@@ -509,9 +524,9 @@ bool edit_picture_link(const Call& c) {
 // The rest of a tag line from its style attribute on ("样式", English
 // "style"), or nullopt when it has none.
 std::optional<std::string_view> style_tail(std::string_view line, PageMode mode) {
-  const int at = search_whole(line, edit_box_markers().style.written(mode));
-  if (at < 0) return std::nullopt;
-  return line.substr(static_cast<size_t>(at - 1));
+  const std::optional<size_t> at = find_attribute_key(line, edit_box_markers().style.written(mode));
+  if (!at) return std::nullopt;
+  return line.substr(*at);
 }
 
 // An input line rebuilt for `type`: "<输入域 类型=" (English "<INPUT type="),
@@ -747,7 +762,8 @@ std::optional<PatchProperty> patch_property_of_row(ComponentKind kind, std::stri
 }
 
 PagePatch patch_component_property(const PageLines& lines, ComponentKind kind, PageMode mode,
-                                   std::string_view name, const PatchRequest& request, const PatchCells& cells) {
+                                   std::string_view component, const PatchRequest& request, const PatchCells& cells) {
+  const Text name = page_code_name_of(component);
   const KindTable& table = kind_table(kind);
   const Row* row = table.row_of(request.property);
   if (row == nullptr || name.empty()) return {};

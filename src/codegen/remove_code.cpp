@@ -1,7 +1,11 @@
 #include "codegen/remove_code.h"
 
+#include "codegen/event_code.h"
+
 #include <algorithm>
 #include <array>
+
+#include "codegen/tag_attributes.h"
 
 namespace corvane {
 namespace {
@@ -91,10 +95,9 @@ class Finder {
  public:
   Finder(const PageLines& lines, ComponentKind kind, PageMode mode, std::string_view name)
       : lines_(lines), t_(mode_tokens(mode)), row_(kind_row(kind)), mode_(mode), name_(name) {
-    rule_probe_ = "#";
-    rule_probe_ += name;
     call_probe_ = Text(name) + "()";
     for (const Text& word : t_.function_words) function_probes_.push_back(word + call_probe_);
+    for (const Text& opener : t_.element_openers) element_openers_.push_back(opener);
     // Every line the searches care about holds the name's bytes: one pass
     // over the page finds them.
     for (int i = lines.next_line_containing(name, 0); i >= 0; i = lines.next_line_containing(name, i + 1))
@@ -117,16 +120,16 @@ class Finder {
   bool opens_block(std::string_view line) const {
     return holds_one_of(line, t_.style_openers) || holds_one_of(line, t_.element_openers);
   }
-  bool opens_element(std::string_view line) const {
-    return holds_one_of(line, t_.element_openers) && holds_whole(line, name_);
-  }
+  // A line opening the component's own block: the name is its 身份= or id=
+  // value, never a keyword or another attribute spelt the same.
+  bool opens_element(std::string_view line) const { return opens_element_named(line, name_, element_openers_); }
 
   // The style block: the opener line directly before the first rule line
   // that follows one, through the next style closer; only the rule when
   // further rules share the block.
   LineSpan style_range() const {
     for (int i : named_) {
-      if (i == 0 || !holds_whole(lines_[i], rule_probe_)) continue;
+      if (i == 0 || !holds_rule_selector(lines_[i], name_)) continue;
       const std::string_view before = lines_[i - 1];
       // A rule whose line before opens no style block (or closes one on the
       // same line) is passed over.
@@ -256,16 +259,18 @@ class Finder {
   const KindRow& row_;
   PageMode mode_;
   std::string_view name_;
-  Text rule_probe_, call_probe_;
+  Text call_probe_;
   Tokens function_probes_;
+  std::vector<std::string_view> element_openers_;
   std::vector<int> named_;
 };
 
 }  // namespace
 
 ComponentCode find_component_code(const PageLines& lines, ComponentKind kind, PageMode mode,
-                                  std::string_view name) {
-  if (name.empty() || lines.empty()) return {};
+                                  std::string_view component) {
+  if (component.empty() || lines.empty()) return {};
+  const Text name = page_code_name(component);
   return Finder(lines, kind, mode, name).find();
 }
 

@@ -1,6 +1,10 @@
 #include "codegen/rename_code.h"
 
+#include "codegen/event_code.h"
+#include "codegen/remove_code.h"
+
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace corvane {
@@ -15,10 +19,23 @@ Text replace_first_whole(std::string_view line, std::string_view from, std::stri
   return Text(line.substr(0, i)) + Text(to) + Text(line.substr(i + from.size()));
 }
 
+// Whether the page's body tag calls `name()`: the page's own events use it.
+bool page_calls(const PageLines& lines, PageMode mode, std::string_view name) {
+  static const Text chinese_body = gb("<内容");
+  const Text call = "\"" + Text(name) + "()\"";
+  std::vector<std::string_view> bodies{"<BODY", "<body"};
+  if (mode == PageMode::chinese) bodies.push_back(chinese_body);
+  for (int i = lines.next_line_containing(call, 0); i >= 0; i = lines.next_line_containing(call, i + 1))
+    if (holds_any(lines[i], bodies)) return true;
+  return false;
+}
+
 }  // namespace
 
-PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::string_view old_name,
-                                std::string_view new_name) {
+PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::string_view old_component,
+                                std::string_view new_component) {
+  const Text old_name = page_code_name_of(old_component);
+  const Text new_name = page_code_name_of(new_component);
   PagePatch patch;
   if (old_name.empty() || new_name.empty() || old_name == new_name) return patch;
   const bool chinese = mode == PageMode::chinese;
@@ -52,6 +69,17 @@ PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::stri
     }
   }
 
+  // When the page's own events call the same name (a caption spelt like the
+  // page title), only the component's own skeletons are its functions.
+  std::optional<ComponentCode> own;
+  if (page_calls(lines, mode, old_name))
+    own = find_component_code(lines, ComponentKind::check_box, mode, old_name);
+  const auto is_own = [&](int i) {
+    if (!own) return true;
+    for (const LineSpan& s : own->scripts)
+      if (s.contains(i)) return true;
+    return false;
+  };
   std::vector<Text> function_words{"function "};
   if (chinese) function_words.insert(function_words.begin(), GB("函数 "));
   for (const Text& word : function_words) {
@@ -59,7 +87,7 @@ PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::stri
     const Text new_function = word + Text(new_name) + "() {";
     for (int i = lines.next_line_containing(old_function, 0); i >= 0;
          i = lines.next_line_containing(old_function, i + 1)) {
-      if (holds(lines[i], old_function)) changed[i] = replace_all(line_now(i), old_function, new_function);
+      if (holds(lines[i], old_function) && is_own(i)) changed[i] = replace_all(line_now(i), old_function, new_function);
     }
   }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "codegen/tag_attributes.h"
+
 namespace corvane {
 namespace {
 
@@ -15,10 +17,13 @@ int lone_breaks(std::string_view line) {
 // The block search shared by style rules, element blocks and blocks inside
 // them: lines from `from` to `to` (inclusive), `opens` telling an opening
 // line, which holds the bytes of `in_opener` (when not empty), and any of
-// `closers` closing the block.
-template <typename Opens>
+// `closers` closing the block. A line after the opening one that `stops`
+// (the start of another component's code) before any closer leaves the
+// block open: a closing line deleted by hand never hands the next
+// component's lines to a patch.
+template <typename Opens, typename Stops>
 LineSpan find_block(const PageLines& lines, int from, int to, std::string_view in_opener,
-                    const std::vector<std::string_view>& closers, Opens opens) {
+                    const std::vector<std::string_view>& closers, Opens opens, Stops stops) {
   LineSpan span;
   for (int i = from; i <= to; ++i) {
     if (span.first < 0 && !in_opener.empty()) {
@@ -27,13 +32,26 @@ LineSpan find_block(const PageLines& lines, int from, int to, std::string_view i
       if (i < 0 || i > to) break;
     }
     const std::string_view line = lines[i];
-    if (opens(line)) span.first = i;
-    if (span.first >= 0 && holds_any(line, closers)) {
+    const bool opening = opens(line);
+    if (opening) span.first = i;
+    if (span.first < 0) continue;
+    if (holds_any(line, closers)) {
       span.last = i;
       break;
     }
+    if (!opening && stops(line)) break;
   }
   return span;
+}
+
+bool never_stops(std::string_view) { return false; }
+
+// The lines that open a style block or a component's element block in
+// either tag language.
+bool opens_some_block(std::string_view line) {
+  static const Text chinese_style = gb("<样式表>"), chinese_element = gb("<定义元素");
+  static const std::vector<std::string_view> openers{chinese_style, "<STYLE>", chinese_element, "<DIV "};
+  return holds_any(line, openers);
 }
 
 }  // namespace
@@ -80,8 +98,14 @@ LineSpan find_style_rule(const PageLines& lines, std::string_view name) {
   Text probe = "#";
   probe += name;
   static const std::vector<std::string_view> closers{"}"};
-  return find_block(lines, 0, lines.size() - 1, probe, closers,
-                    [&](std::string_view line) { return holds_whole(line, probe) && holds(line, "{"); });
+  static const Text chinese_style_closer = gb("</样式表>");
+  static const std::vector<std::string_view> style_closers{chinese_style_closer, "</STYLE>", "</style>"};
+  // Another rule's "{", the style block's end or another block's start
+  // before the "}": the rule's own closer is missing.
+  return find_block(
+      lines, 0, lines.size() - 1, probe, closers,
+      [&](std::string_view line) { return holds_rule_selector(line, name) && holds(line, "{"); },
+      [](std::string_view line) { return holds(line, "{") || holds_any(line, style_closers) || opens_some_block(line); });
 }
 
 BlockTags element_tags(PageMode mode, bool opener_blank, bool closer_bracket) {
@@ -95,15 +119,17 @@ BlockTags element_tags(PageMode mode, bool opener_blank, bool closer_bracket) {
 
 LineSpan find_element_block(const PageLines& lines, std::string_view name, const BlockTags& tags) {
   if (name.empty()) return {};
-  return find_block(lines, 0, lines.size() - 1, name, tags.closers, [&](std::string_view line) {
-    return holds_any(line, tags.openers) && holds_whole(line, name);
-  });
+  return find_block(
+      lines, 0, lines.size() - 1, name, tags.closers,
+      [&](std::string_view line) { return opens_element_named(line, name, tags.openers); },
+      [&](std::string_view line) { return holds_any(line, tags.openers) || opens_some_block(line); });
 }
 
 LineSpan find_block_within(const PageLines& lines, LineSpan within, const BlockTags& tags) {
   if (!within.closed()) return {};
-  return find_block(lines, within.first, std::min(within.last, lines.size() - 1), "", tags.closers,
-                    [&](std::string_view line) { return holds_any(line, tags.openers); });
+  return find_block(
+      lines, within.first, std::min(within.last, lines.size() - 1), "", tags.closers,
+      [&](std::string_view line) { return holds_any(line, tags.openers); }, never_stops);
 }
 
 bool holds_any(std::string_view line, const std::vector<std::string_view>& texts) {

@@ -64,10 +64,12 @@ struct LineSpan {
   bool contains(int i) const { return closed() && first <= i && i <= last; }
 };
 
-// The component's style rule: from a line holding "#" and the name whole,
-// and "{", to the next line holding "}". A later first line met before that
-// "}" takes the place of the earlier one, and a first line that holds "}" is
-// the last line too. Opened but not closed when no "}" follows.
+// The component's style rule: from a line holding the rule's selector
+// ("#name", followed by "{" or ",") and "{", to the next line holding "}".
+// A later first line met before that "}" takes the place of the earlier
+// one, and a first line that holds "}" is the last line too. Opened but not
+// closed when no "}" follows, or when another rule's "{", a style closer or
+// the opener of another block comes first.
 LineSpan find_style_rule(const PageLines& lines, std::string_view name);
 
 // The literals that open and close a block: a line holding any opener (and,
@@ -85,10 +87,11 @@ struct BlockTags {
 // false the ">" after "</DIV".
 BlockTags element_tags(PageMode mode, bool opener_blank = true, bool closer_bracket = true);
 
-// The component's element block: from a line holding an opener and the name
-// whole to the first line from there on that holds a closer (the opening
-// line itself included); a further opening line before that closer moves
-// the start to it. Opened but not closed when no closer follows.
+// The component's element block: from a line holding an opener whose 身份=
+// or id= attribute is the name to the first line from there on that holds a
+// closer (the opening line itself included); a further opening line before
+// that closer moves the start to it. Opened but not closed when no closer
+// follows, or when the opener of another block comes first.
 LineSpan find_element_block(const PageLines& lines, std::string_view name, const BlockTags& tags);
 
 // The same search for a block inside lines `within.first` to `within.last`

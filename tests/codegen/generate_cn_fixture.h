@@ -134,7 +134,7 @@ inline void bind_full_design_events(ProgramState& state) {
 // An expected page: UTF-8 text whose every line ends with the four visible
 // characters \r\n, standing for CR LF; returned as GB2312.
 inline Text load_expected_page(const std::string& file_name) {
-  const auto folder = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "cn";
+  const auto folder = (std::filesystem::path(CORVANE_TESTS_DIR) / "codegen") / "fixtures" / "cn";
   std::ifstream in(folder / file_name, std::ios::binary);
   if (!in) return "missing fixture " + file_name;
   std::stringstream whole;

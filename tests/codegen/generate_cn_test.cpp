@@ -225,8 +225,8 @@ TEST_F(GenerateCn, MarksReachOnlyTheComponentOfTheirWholeName) {
   add(K::button, 12, b12, "按钮12|0|按钮|0|0|8|9|乙|真|普通按钮");
   mark("按钮1|5", "√ 单击鼠标");
   pick(K::button, "按钮12_双击鼠标");
-  // Radio buttons go by caption; a caption may hold "|" or a character whose
-  // second byte is "|".
+  // Radio buttons go by caption (in the page by its page code name); a
+  // caption may hold "|" or a character whose second byte is "|".
   FakeComponent r1 = box(0, 0, 1, 1), r2 = box(0, 0, 1, 1), r3 = box(0, 0, 1, 1);
   r1.caption = gb("a|b");
   r2.caption = gb("a");
@@ -243,8 +243,8 @@ TEST_F(GenerateCn, MarksReachOnlyTheComponentOfTheirWholeName) {
          "</定义元素>\r\n") +
       skeleton("按钮1") +
       gb("<定义元素 身份=按钮12>\r\n<输入域 类型=普通按钮 标题=乙 样式=宽度:8px;高度:9px; >\r\n</定义元素>\r\n"
-         "<定义元素 身份=a|b>\r\n<输入域 类型=单选框 鼠标移入=\"a|b()\"; >\r\n</定义元素>\r\n") +
-      skeleton("a|b") +
+         "<定义元素 身份=a_b>\r\n<输入域 类型=单选框 鼠标移入=\"a_b()\"; >\r\n</定义元素>\r\n") +
+      skeleton("a_b") +
       gb("<定义元素 身份=a>\r\n<输入域 类型=单选框 >\r\n</定义元素>\r\n"
          "<定义元素 身份=東>\r\n<输入域 类型=单选框 鼠标移出=\"東()\"; >\r\n</定义元素>\r\n") +
       skeleton("東");

@@ -191,7 +191,7 @@ inline FixtureDesign make_en_fixture_design(bool with_events) {
 // An expected page of tests/codegen/fixtures/en as GB2312: every "¶" and the
 // line feed after it become CR LF.
 inline Text load_expected_en_page(const std::string& file_name) {
-  return load_pilcrow_page(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "en" / file_name);
+  return load_pilcrow_page((std::filesystem::path(CORVANE_TESTS_DIR) / "codegen") / "fixtures" / "en" / file_name);
 }
 
 }  // namespace corvane::testing

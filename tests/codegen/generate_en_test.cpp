@@ -69,14 +69,14 @@ TEST(GeneratePageSourceEn, EmptyDesignGivesThePageFrameOnly) {
   EXPECT_EQ(shown(generate(d)),
             "<HTML>\r\n<HEAD>\r\n<TITLE>页</TITLE>\r\n</HEAD>\r\n<BODY>\r\n</BODY>\r\n</HTML>\r\n");
 
-  // An empty caption still names the page's functions: "()".
+  // An empty caption still names the page's functions, by a valid name.
   d.reader.title.clear();
   d.state.picked_window_event = gb("开发窗口_单击鼠标");
   d.mark("开发窗口|5", "√ 单击鼠标");
   const std::string page = shown(generate(d));
   EXPECT_NE(page.find("<TITLE></TITLE>\r\n"), std::string::npos);
-  EXPECT_NE(page.find("<BODY onclick=\"()\";>\r\n <script type=text/javascript> \r\n//<![CDATA[\r\n"
-                      " function () {\r\n"),
+  EXPECT_NE(page.find("<BODY onclick=\"_()\";>\r\n <script type=text/javascript> \r\n//<![CDATA[\r\n"
+                      " function _() {\r\n"),
             std::string::npos);
 }
 
@@ -84,7 +84,7 @@ TEST(GeneratePageSourceEn, EmptyDesignGivesThePageFrameOnly) {
 // event picked again ("√") counts as the event it names.
 TEST(GeneratePageSourceEn, PickedPageEventDecidesThePageEvents) {
   const std::string with_events =
-      "<BODY 窗口创建完毕=\"页()\"; onclick=\"页()\";>\r\n";
+      "<BODY onload=\"页()\"; onclick=\"页()\";>\r\n";
   const std::string without_events = "<BODY>\r\n";
   const struct {
     const char* picked;
@@ -136,17 +136,19 @@ TEST(GeneratePageSourceEn, MarksMatchWholeNames) {
                 skeleton("开发窗口1"));
 }
 
-// A caption holding "|" is the block id and the selector whole; marks and the
-// handler use it up to its first "|".
-TEST(GeneratePageSourceEn, CaptionWithBarNamesTheHandlerUpToTheBar) {
+// A caption holding "|" names the block id, the selector and the handler by
+// its page code name, and its marks (the caption whole) reach it.
+TEST(GeneratePageSourceEn, CaptionWithBarNamesItsCodeByItsPageCodeName) {
   FixtureDesign d;
   d.place({K::check_box, 1, 5, 6, 70, 20, "是|否", true, "", false, {}, "选择框1|%h|5|6|70|20|是|否|真"});
-  d.mark("是|3", "√ 单击鼠标");
+  d.mark("是|否|3", "√ 单击鼠标");
   d.pick(K::check_box, "选择框1_单击鼠标");
   const std::string page = shown(generate(d));
-  EXPECT_NE(page.find("#是|否 {\r\n"), std::string::npos) << page;
-  EXPECT_NE(page.find("<DIV id=是|否>\r\n<INPUT type=Checkbox onclick=\"是()\"; >\r\n</DIV>\r\n"
-                      " <script type=text/javascript> \r\n//<![CDATA[\r\n function 是() {"),
+  EXPECT_NE(page.find("#是_否 {\r\n"), std::string::npos) << page;
+  EXPECT_NE(page.find("<DIV id=是_否>\r\n<INPUT type=Checkbox onclick=\"是_否()\"; >"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find(" <script type=text/javascript> \r\n//<![CDATA[\r\n function 是_否() {"),
             std::string::npos)
       << page;
 }

@@ -111,8 +111,12 @@ const BlockCase kBlockCases[] = {
     {"a text area edit box", K::edit_box, CN, "编辑框1", {{"编辑框1|12", "√ 表单改变"}},
      "<定义元素 身份=编辑框1>\r\n<文字区块  行数=3 列数=20 样式=宽度:100px;高度:60px; >\r\n一行\r\n</文字区块>\r\n"
      "</定义元素>\r\n",
-     "<定义元素 身份=编辑框1>\r\n<文字区块  行数=3 列数=20 样式=宽度:100px;高度:60px; 表单改变=\"编辑框1()\"; >\r\n"
+     "<定义元素 身份=编辑框1>\r\n<文字区块  行数=3 列数=20 样式=宽度:100px;高度:60px; 被改变=\"编辑框1()\"; >\r\n"
      "一行\r\n</文字区块>\r\n</定义元素>\r\n{S}"},
+    {"an event's attribute as an earlier page wrote it gives way", K::edit_box, CN, "编辑框1",
+     {{"编辑框1|12", "√ 表单改变"}},
+     "<定义元素 身份=编辑框1>\r\n<输入域 类型=密码方式 表单改变=\"编辑框1()\"; >\r\n</定义元素>\r\n",
+     "<定义元素 身份=编辑框1>\r\n<输入域 类型=密码方式 被改变=\"编辑框1()\"; >\r\n</定义元素>\r\n{S}"},
     {"a radio button goes by its caption", K::radio_button, CN, "男", {{"男|4", "√ 单击鼠标"}},
      "<定义元素 身份=男>\r\n<输入域 类型=单选框 checked >\r\n</定义元素>\r\n",
      "<定义元素 身份=男>\r\n<输入域 类型=单选框 checked 单击鼠标=\"男()\"; >\r\n</定义元素>\r\n{S}"},
@@ -151,10 +155,10 @@ const BlockCase kBlockCases[] = {
      "<定义元素 身份=按钮1>\r\n<输入域 类型=普通按钮 >\r\n</定义元素>\r\n",
      "<定义元素 身份=按钮10>\r\n<输入域 类型=普通按钮 >\r\n</定义元素>\r\n"
      "<定义元素 身份=按钮1>\r\n<输入域 类型=普通按钮 双击鼠标=\"按钮1()\"; >\r\n</定义元素>\r\n{S}"},
-    {"a name holding \"|\" is its marks' text before the last \"|\"", K::check_box, CN, "是|否",
-     {{"是|否|4", "√ 单击鼠标"}, {"是|5", "√ 双击鼠标"}},
-     "<定义元素 身份=是|否>\r\n<输入域 类型=选择框 >\r\n</定义元素>\r\n",
-     "<定义元素 身份=是|否>\r\n<输入域 类型=选择框 单击鼠标=\"是|否()\"; >\r\n</定义元素>\r\n{S}"},
+    {"a name holding \"|\" is its marks' text before the last \"|\", its code its page code name",
+     K::check_box, CN, "是|否", {{"是|否|4", "√ 单击鼠标"}, {"是|5", "√ 双击鼠标"}},
+     "<定义元素 身份=是_否>\r\n<输入域 类型=选择框 >\r\n</定义元素>\r\n",
+     "<定义元素 身份=是_否>\r\n<输入域 类型=选择框 单击鼠标=\"是_否()\"; >\r\n</定义元素>\r\n{S}"},
     {"an element block without its closer is left alone", K::button, CN, "按钮1", {{"按钮1|4", "√ 单击鼠标"}},
      "<定义元素 身份=按钮1>\r\n<输入域 类型=普通按钮 >\r\n",
      "<定义元素 身份=按钮1>\r\n<输入域 类型=普通按钮 >\r\n"},
@@ -172,9 +176,13 @@ const BlockCase kBlockCases[] = {
      "</DIV>\r\n{S}",
      "<DIV id=按钮1>\r\n<INPUT type=Button  value=确定 style=width:80px;height:24px; onclick=\"按钮1()\";"
      " onmouseover=\"按钮1()\"; >\r\n</DIV>\r\n{S}{S}"},
-    {"an event without an HTML attribute keeps its word", K::edit_box, EN, "编辑框1", {{"编辑框1|12", "√ 表单改变"}},
+    {"an edit box's event gets its standard attribute, over the word an earlier page wrote", K::edit_box, EN,
+     "编辑框1", {{"编辑框1|12", "√ 表单改变"}},
+     "<DIV id=编辑框1>\r\n<INPUT type=Password style=width:100px;height:20px; 表单改变=\"编辑框1()\"; >\r\n</DIV>\r\n",
+     "<DIV id=编辑框1>\r\n<INPUT type=Password style=width:100px;height:20px; onchange=\"编辑框1()\"; >\r\n</DIV>\r\n{S}"},
+    {"an event without an HTML attribute keeps its word", K::edit_box, EN, "编辑框1", {{"编辑框1|3", "√ 未知事件"}},
      "<DIV id=编辑框1>\r\n<INPUT type=Password style=width:100px;height:20px; >\r\n</DIV>\r\n",
-     "<DIV id=编辑框1>\r\n<INPUT type=Password style=width:100px;height:20px; 表单改变=\"编辑框1()\"; >\r\n</DIV>\r\n{S}"},
+     "<DIV id=编辑框1>\r\n<INPUT type=Password style=width:100px;height:20px; 未知事件=\"编辑框1()\"; >\r\n</DIV>\r\n{S}"},
     {"an English text box keeps its lines and closer", K::text_box, EN, "文本框1", {{"文本框1|5", "√ 双击鼠标"}},
      "<DIV id=文本框1>\r\n<FONT  color=#000000  face=默认 size=默认 >\r\na<BR> \r\n</FONT>\r\n</DIV>\r\n",
      "<DIV id=文本框1>\r\n<FONT  color=#000000  face=默认 size=默认 ondblclick=\"文本框1()\"; >\r\na<BR> \r\n</FONT>\r\n"
@@ -197,8 +205,10 @@ const BlockCase kBlockCases[] = {
 
 TEST(InsertEventCode, ComponentsInThePage) {
   for (const BlockCase& c : kBlockCases) {
-    const std::string before = page_around(c.mode, {c.name}, with_skeletons(c.before, c.mode, c.name));
-    const std::string after = page_around(c.mode, {c.name}, with_skeletons(c.after, c.mode, c.name));
+    // The style rule names the component by its page code name.
+    const std::string code = utf8(page_code_name(gb(c.name)));
+    const std::string before = page_around(c.mode, {code.c_str()}, with_skeletons(c.before, c.mode, c.name));
+    const std::string after = page_around(c.mode, {code.c_str()}, with_skeletons(c.after, c.mode, c.name));
     EXPECT_EQ(insert(c.kind, c.mode, c.name, before, c.marks), after) << c.what;
   }
 }

@@ -14,7 +14,7 @@ namespace corvane::testing {
 
 // A page of tests/codegen/fixtures/lines (see pilcrow_page.h).
 inline Text lines_fixture(const char* file) {
-  return load_pilcrow_page(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "lines" / file);
+  return load_pilcrow_page((std::filesystem::path(CORVANE_TESTS_DIR) / "codegen") / "fixtures" / "lines" / file);
 }
 
 struct LineChange {

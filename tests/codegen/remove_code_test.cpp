@@ -38,14 +38,14 @@ Text page_of(const std::vector<std::string>& lines) {
 // its own skeletons go, every other line stays in its order.
 
 Text en_page() {
-  return testing::load_pilcrow_page(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "en" /
+  return testing::load_pilcrow_page((std::filesystem::path(CORVANE_TESTS_DIR) / "codegen") / "fixtures" / "en" /
                                     "page_with_events.txt");
 }
 
 // The Chinese generator's page: every line of the file ends with the four
 // characters \r\n, standing for CR LF.
 Text cn_page() {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "cn" / "page_events.txt",
+  std::ifstream in((std::filesystem::path(CORVANE_TESTS_DIR) / "codegen") / "fixtures" / "cn" / "page_events.txt",
                    std::ios::binary);
   std::stringstream whole;
   whole << in.rdbuf();

@@ -204,7 +204,7 @@ TEST_P(EventChoiceOnAnEmptyEditor, GetsTheWholePage) {
   const ComponentRef box = put(ComponentKind::edit_box, 10, 10, 100, 20);
   select(box);
   driver_->choose_item(list(), 12);
-  EXPECT_GT(search_text(page(), gb(" 表单改变=\"编辑框1()\";")), 0) << utf8(page());
+  EXPECT_GT(search_text(page(), gb(" onchange=\"编辑框1()\";")), 0) << utf8(page());
   EXPECT_GT(search_text(page(), gb("function 编辑框1() {")), 0) << utf8(page());
   EXPECT_EQ(std::filesystem::exists(preview_file()), dynamic);
   EXPECT_EQ(items()[12], gb("√ 表单改变"));

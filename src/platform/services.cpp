@@ -327,6 +327,12 @@ bool ScriptedServices::shell_open(const Text& target) {
 
 void ScriptedServices::beep() { record({RequestKind::beep, {}, {}, Buttons::ok, Icon::none, {}, {}}); }
 
+ScreenPoint ScriptedServices::mouse_position() {
+  if (!real_mouse_) return mouse_;
+  const QPoint p = QCursor::pos();
+  return {p.x(), p.y()};
+}
+
 void ScriptedServices::pump_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 }  // namespace corvane::platform

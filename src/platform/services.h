@@ -137,6 +137,9 @@ class ScriptedServices : public Services {
   void set_screen_size(int w, int h) { screen_ = {w, h}; }
   void set_available_area(ScreenArea area) { area_ = area; }
   void set_mouse_position(int x, int y) { mouse_ = {x, y}; }
+  // On a real display, with real input: the mouse position is where the
+  // pointer really is, as for the user.
+  void follow_real_mouse(bool on) { real_mouse_ = on; }
   void set_screen_pixel(int rgb) { pixel_ = rgb; }
   void set_screen_readable(bool readable) { screen_readable_ = readable; }
   void set_shell_succeeds(bool ok) { shell_ok_ = ok; }
@@ -158,7 +161,7 @@ class ScriptedServices : public Services {
   ScreenArea available_area() override {
     return area_ ? *area_ : ScreenArea{0, 0, screen_.x, screen_.y};
   }
-  ScreenPoint mouse_position() override { return mouse_; }
+  ScreenPoint mouse_position() override;
   int screen_pixel(int, int) override { return pixel_; }
   bool can_read_screen() override { return screen_readable_; }
   std::optional<Text> clipboard_text() override { return clipboard_; }
@@ -176,6 +179,7 @@ class ScriptedServices : public Services {
   std::optional<ScreenArea> area_;
   int pixel_ = 0;
   bool screen_readable_ = true;
+  bool real_mouse_ = false;
   bool shell_ok_ = true;
   Text clipboard_;
 };

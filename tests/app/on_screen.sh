@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Runs the on-screen tests of the main window on a real X server (Xvfb) with
-# a window manager (openbox), once per screen size; the tests put their
-# screenshots into the given folder. Skips (exit 77) when Xvfb or openbox is
+# Runs a program of on-screen tests on a real X server (Xvfb) with a window
+# manager (openbox), once per screen; the tests put their screenshots into
+# the given folder. A screen is a size, by default 1024x768, 1366x768 and
+# 1920x1080; a size followed by ":none" runs without a window manager. The
+# tests may move the real pointer and press keys through XTEST
+# (tests/app/real_input.h). Skips (exit 77) when Xvfb, openbox or xdotool is
 # not installed.
-#   on_screen.sh <screen_tests program> <screenshot folder>
+#   on_screen.sh <test program> <screenshot folder> [screen ...]
 set -u
 tests=$1
 shots=$2
-for tool in Xvfb openbox; do
+shift 2
+screens=("$@")
+[ ${#screens[@]} -eq 0 ] && screens=(1024x768 1366x768 1920x1080)
+for tool in Xvfb openbox xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "$tool is not installed: the on-screen tests are skipped"
     exit 77
@@ -24,7 +30,10 @@ cleanup() {
 trap cleanup EXIT
 
 status=0
-for size in 1024x768 1366x768 1920x1080; do
+for screen in "${screens[@]}"; do
+  size=${screen%%:*}
+  wm_name=openbox
+  [ "$screen" != "$size" ] && wm_name=${screen#*:}
   # Xvfb picks a free display itself and writes its number to descriptor 3.
   : >"$work/display"
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -41,12 +50,26 @@ for size in 1024x768 1366x768 1920x1080; do
     status=1
     continue
   fi
-  DISPLAY=":$number" openbox >/dev/null 2>&1 &
-  wm=$!
-  started+=("$wm")
-  echo "--- screen $size (display :$number)"
-  DISPLAY=":$number" QT_QPA_PLATFORM=xcb CORVANE_SCREENSHOTS="$shots" "$tests" || status=1
-  kill "$wm" "$xvfb" 2>/dev/null
-  wait "$wm" "$xvfb" 2>/dev/null
+  wm=
+  if [ "$wm_name" != none ]; then
+    DISPLAY=":$number" openbox >/dev/null 2>&1 &
+    wm=$!
+    started+=("$wm")
+    # The window manager has taken the screen when it names itself on the
+    # root window; windows made before that are not framed.
+    if command -v xprop >/dev/null 2>&1; then
+      for _ in $(seq 100); do
+        xprop -display ":$number" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+      done
+    else
+      sleep 1
+    fi
+  fi
+  echo "--- screen $size, window manager: $wm_name (display :$number)"
+  DISPLAY=":$number" QT_QPA_PLATFORM=xcb CORVANE_SCREENSHOTS="$shots" CORVANE_WINDOW_MANAGER="$wm_name" "$tests" || status=1
+  # shellcheck disable=SC2086
+  kill $wm "$xvfb" 2>/dev/null
+  wait $wm "$xvfb" 2>/dev/null
 done
 exit $status

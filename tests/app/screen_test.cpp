@@ -3,18 +3,7 @@
 // area frame and all, no pane covers another, and the window keeps its one
 // native window when the live preview first shows. Screenshots of the
 // screen go to the folder named by CORVANE_SCREENSHOTS.
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
-#include <QTest>
-#include <QWidget>
-#include <cstdlib>
-#include <string>
-
-#include "app/pane_check.h"
-#include "app/program_fixture.h"
+#include "app/on_screen_fixture.h"
 #include "platform/editor/web_browser.h"
 
 namespace corvane::app::testing {
@@ -22,67 +11,14 @@ namespace {
 
 using platform::Prop;
 
-std::string rect_text(const QRect& r) {
-  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-         std::to_string(r.height());
-}
-
-class OnScreen : public ProgramTest {
+class OnScreen : public OnScreenTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
-    screen_ = screen->geometry();
-    available_ = screen->availableGeometry();
-    services_.set_screen_size(screen_.width(), screen_.height());
-    services_.set_available_area({available_.x(), available_.y(), available_.width(), available_.height()});
-  }
-
-  QWidget* main_window() { return forms_->widget(kMainWindowRef); }
-
-  // Lets the window system and the window manager catch up until `done`
-  // holds; false after 10 seconds.
-  template <typename Done>
-  bool settle(Done done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-      if (timer.elapsed() > 10000) return false;
-      QTest::qWait(20);
-    }
-    return true;
-  }
-
-  // The window manager has framed the main window, and the program has
-  // fitted it, frame and all, into the available area.
-  bool fitted() {
-    QWidget* w = main_window();
-    return w->frameGeometry() != w->geometry() && w->frameGeometry() == available_;
-  }
-
-  void expect_no_faults(const char* view) {
-    for (const std::string& fault : pane_faults(*forms_)) ADD_FAILURE() << view << ": " << fault;
-  }
-
-  void screenshot(const std::string& name) {
-    const char* folder = std::getenv("CORVANE_SCREENSHOTS");
-    if (!folder) return;
-    QTest::qWait(300);  // painted
-    const QString path = QString::fromStdString(std::string(folder) + "/" + name + "-" +
-                                                std::to_string(screen_.width()) + "x" +
-                                                std::to_string(screen_.height()) + ".png");
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(path)) << path.toStdString();
-  }
-
   void place(int tool, int left, int top) {
     const ComponentRef t = main("系统伪标签" + std::to_string(tool));
     driver_->press(t, 30, 10);
     driver_->release(t, 30, 10);
     driver_->drag(designer("窗口画板"), left, top, left + 90, top + 30);
   }
-
-  QRect screen_, available_;
 };
 
 TEST_F(OnScreen, TheMainWindowFitsTheScreenAndItsPanesKeepApart) {

@@ -1,0 +1,207 @@
+#include "app/real_input.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+#include <iterator>
+
+namespace corvane::testing {
+
+// The X calls, defined at the end of the file: the X headers' macros
+// (KeyPress, None, ...) clash with the toolkit's names.
+namespace x {
+void* open(const char* name);
+void close(void* d);
+void motion(void* d, int x, int y);
+void button(void* d, int button, bool down);
+void key(void* d, unsigned long keysym, bool down);
+void sync(void* d);
+bool pointer_at(void* d, QPoint p);
+}  // namespace x
+
+// Counts the input events the program receives (on any of its windows).
+class RealInput::Watch : public QObject {
+ public:
+  Watch() { QCoreApplication::instance()->installEventFilter(this); }
+  ~Watch() override {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+  }
+  int seen(QEvent::Type t) const {
+    switch (t) {
+      case QEvent::MouseButtonPress: return presses_;
+      case QEvent::MouseButtonRelease: return releases_;
+      case QEvent::KeyPress: return key_presses_;
+      case QEvent::KeyRelease: return key_releases_;
+      default: return moves_;
+    }
+  }
+  QPoint last_move() const { return last_move_; }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // Every event reaches a window before its widgets: count it there only.
+    if (o->isWidgetType()) return false;
+    switch (e->type()) {
+      case QEvent::MouseMove:
+        ++moves_;
+        last_move_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: ++presses_; break;
+      case QEvent::MouseButtonRelease: ++releases_; break;
+      case QEvent::KeyPress: ++key_presses_; break;
+      case QEvent::KeyRelease: ++key_releases_; break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  int moves_ = 0, presses_ = 0, releases_ = 0, key_presses_ = 0, key_releases_ = 0;
+  QPoint last_move_{-1, -1};
+};
+
+std::unique_ptr<RealInput> RealInput::open() {
+  const char* name = std::getenv("DISPLAY");
+  if (!name || !*name) return nullptr;
+  void* d = x::open(name);
+  if (!d) return nullptr;
+  return std::unique_ptr<RealInput>(new RealInput(d));
+}
+
+RealInput::RealInput(void* display) : display_(display), watch_(std::make_unique<Watch>()) {}
+
+RealInput::~RealInput() {
+  watch_.reset();
+  x::close(display_);
+}
+
+void RealInput::settle(int ms) { QTest::qWait(ms); }
+
+void RealInput::flush_and_wait(QEvent::Type type, QPoint screen) {
+  // The count before the request went out: the request is only now sent.
+  const int before = watch_->seen(type);
+  x::sync(display_);
+  QElapsedTimer timer;
+  timer.start();
+  const bool is_move = type == QEvent::MouseMove;
+  while (timer.elapsed() < 1000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (is_move ? watch_->last_move() == screen : watch_->seen(type) > before) break;
+    QTest::qWait(2);
+  }
+  // What the event set off (a repaint, a queued call) runs too.
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void RealInput::move_to(QPoint screen) {
+  // Where the pointer already is, the X server reports no motion.
+  if (x::pointer_at(display_, screen)) return;
+  x::motion(display_, screen.x(), screen.y());
+  flush_and_wait(QEvent::MouseMove, screen);
+}
+
+void RealInput::move_to(QWidget* w, QPoint at) { move_to(w->mapToGlobal(at)); }
+
+void RealInput::press(int button) {
+  x::button(display_, button, true);
+  flush_and_wait(QEvent::MouseButtonPress);
+}
+
+void RealInput::release(int button) {
+  x::button(display_, button, false);
+  flush_and_wait(QEvent::MouseButtonRelease);
+}
+
+void RealInput::click(QWidget* w, QPoint at, int button) {
+  move_to(w, at);
+  press(button);
+  release(button);
+}
+
+void RealInput::double_click(QWidget* w, QPoint at) {
+  move_to(w, at);
+  press();
+  release();
+  press();
+  release();
+}
+
+void RealInput::drag(QWidget* w, QPoint at, QPoint delta, int steps) {
+  move_to(w, at);
+  // The screen point of the press, taken once: the widget moves under the
+  // pointer while it is dragged.
+  const QPoint start = w->mapToGlobal(at);
+  press();
+  if (steps < 1) steps = 1;
+  for (int i = 1; i <= steps; ++i) move_to(start + delta * i / steps);
+  release();
+}
+
+void RealInput::key(unsigned long keysym, std::initializer_list<unsigned long> held) {
+  for (unsigned long h : held) x::key(display_, h, true);
+  x::key(display_, keysym, true);
+  flush_and_wait(QEvent::KeyPress);
+  x::key(display_, keysym, false);
+  for (auto it = std::rbegin(held); it != std::rend(held); ++it) x::key(display_, *it, false);
+  flush_and_wait(QEvent::KeyRelease);
+}
+
+void RealInput::type(std::string_view text) {
+  for (char c : text) {
+    const bool upper = c >= 'A' && c <= 'Z';
+    const unsigned long sym = upper ? static_cast<unsigned long>(c - 'A' + 'a') : static_cast<unsigned char>(c);
+    if (upper) key(sym, {kShiftKeysym});
+    else key(sym);
+  }
+}
+
+}  // namespace corvane::testing
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace corvane::testing::x {
+
+namespace {
+Display* dpy(void* d) { return static_cast<Display*>(d); }
+}  // namespace
+
+void* open(const char* name) {
+  Display* d = XOpenDisplay(name);
+  if (!d) return nullptr;
+  int event_base = 0, error_base = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(d, &event_base, &error_base, &major, &minor)) {
+    XCloseDisplay(d);
+    return nullptr;
+  }
+  return d;
+}
+
+void close(void* d) { XCloseDisplay(dpy(d)); }
+
+void motion(void* d, int x, int y) { XTestFakeMotionEvent(dpy(d), -1, x, y, CurrentTime); }
+
+void button(void* d, int button, bool down) {
+  XTestFakeButtonEvent(dpy(d), static_cast<unsigned>(button), down ? True : False, CurrentTime);
+}
+
+void key(void* d, unsigned long keysym, bool down) {
+  XTestFakeKeyEvent(dpy(d), XKeysymToKeycode(dpy(d), keysym), down ? True : False, CurrentTime);
+}
+
+void sync(void* d) { XSync(dpy(d), False); }
+
+bool pointer_at(void* d, QPoint p) {
+  Window root = 0, child = 0;
+  int root_x = 0, root_y = 0, x = 0, y = 0;
+  unsigned mask = 0;
+  return XQueryPointer(dpy(d), DefaultRootWindow(dpy(d)), &root, &child, &root_x, &root_y, &x, &y, &mask) &&
+         root_x == p.x() && root_y == p.y();
+}
+
+}  // namespace corvane::testing::x

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "codegen/event_code.h"
 #include "codegen/records.h"
 #include "codegen/style_block.h"
 #include "fuzz_support.h"
@@ -21,6 +22,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string name = in.ConsumeRandomLengthString(12);
   const std::string text = in.ConsumeRemainingBytesAsString();
   const std::vector<Text> records = split_at_delimiter(text, "\n");
+
+  // Any name becomes a script identifier: ASCII letters, digits, "_" and
+  // "$", or whole double-byte characters; never a leading digit, never
+  // empty; naming it again changes nothing.
+  const Text code_name = page_code_name(name);
+  FUZZ_CHECK(!code_name.empty() && !(code_name[0] >= '0' && code_name[0] <= '9'));
+  for (size_t i = 0; i < code_name.size();) {
+    const unsigned char c = static_cast<unsigned char>(code_name[i]);
+    if (c < 0x80) {
+      FUZZ_CHECK((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$');
+      ++i;
+    } else {
+      FUZZ_CHECK(i + 1 < code_name.size() && static_cast<unsigned char>(code_name[i + 1]) >= 0x40);
+      i += 2;
+    }
+  }
+  FUZZ_CHECK(page_code_name(code_name) == code_name);
 
   int first = -1;
   for (size_t i = 0; i < records.size(); ++i) {

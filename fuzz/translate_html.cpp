@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "codegen/attribute_text.h"
 #include "fuzz_support.h"
 #include "translate/html_translator.h"
 
@@ -21,6 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for_each_piece(normalise_html_text(text), "\r\n", [&](std::string_view) { ++lines; });
     for_each_piece(translate_html_page(text), "\r\n", [&](std::string_view) { ++line_ends; });
     FUZZ_CHECK(line_ends >= lines);
+
+    // Any text written as a caption by the page writers stays inside its
+    // attribute: the tag keeps one "<" and the next attribute is translated.
+    const Text tag = GB("<输入域 标题=") + attribute_text(text) + GB(" 样式=宽度:1px; >");
+    const Text translated = translate_html_page(tag);
+    FUZZ_CHECK(holds(translated, "style=width:1px;"));
+    size_t opens = 0;
+    for (char c : translated) opens += c == '<';
+    FUZZ_CHECK(opens == 1);
   }
   return 0;
 }

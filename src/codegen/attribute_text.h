@@ -1,10 +1,12 @@
-// Attribute values as every writer of page source writes them: the page
-// generators, the code inserters and the property patchers. A value that
-// would end or break a bare attribute value (a blank, a tab, ">", a double
-// quote or "=", or a leading single quote) goes in double quotes, with a
-// double quote inside written as &quot;; any other value stays bare, so
-// that pages without such values read as they always did. CR and LF would
-// split the tag's line: they are dropped.
+// Values as every writer of page source writes them: the page generators,
+// the code inserters and the property patchers. No caption, text, path or
+// option can end a tag or an attribute early: "&", "<" and ">" are written
+// as &amp;, &lt; and &gt;, and a value that would end or break a bare
+// attribute value (a blank, a tab, a double quote, "=" or "`", or a leading
+// single quote) goes in double quotes, with a double quote inside written as
+// &quot;. Any other value stays as it is, so that pages without such values
+// read as they always did. CR and LF would split the tag's line: they are
+// dropped.
 #pragma once
 
 #include <string_view>
@@ -16,7 +18,11 @@ namespace corvane {
 // The value without CR and LF.
 Text without_line_breaks(std::string_view value);
 
-// The value as written after its "=": bare or quoted as above; `always`
+// A text written between tags (a caption beside its box, a label's text):
+// "&", "<" and ">" escaped, CR and LF dropped.
+Text html_text(std::string_view text);
+
+// The value as written after its "=": escaped, bare or quoted as above; `always`
 // quotes it whatever it holds (paths and link addresses).
 Text attribute_text(std::string_view value, bool always = false);
 

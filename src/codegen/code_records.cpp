@@ -251,7 +251,8 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
     switch (layout.content) {
       case Content::none: break;
       case Content::text:
-        out.content_blocks.push_back(own_name + content_start_marker() + text + own_name +
+        out.content_blocks.push_back(own_name + content_start_marker() +
+                                     (stored ? escape_stored_value(text, StoredValue::content) : text) + own_name +
                                      content_end_marker());
         break;
       case Content::table_cells:
@@ -262,7 +263,8 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
       case Content::combo_items: {
         const auto it = items_by_name.find(own_name);
         const std::string_view items = it == items_by_name.end() ? std::string_view() : it->second;
-        out.content_blocks.push_back(own_name + content_start_marker() + Text(items) +
+        out.content_blocks.push_back(own_name + content_start_marker() +
+                                     (stored ? escape_stored_value(items, StoredValue::content) : Text(items)) +
                                      content_end_marker() + own_name);
         break;
       }

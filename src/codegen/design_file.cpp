@@ -238,12 +238,14 @@ LoadedComponent load_component(const LineKind& lk, const std::vector<std::string
       break;
     case ComponentKind::edit_box:
     case ComponentKind::text_box:
-      c.text = index.until(index.block_start(lk.own_name), lk.own_name + content_end_marker());
+      c.text = restore_stored_value(index.until(index.block_start(lk.own_name), lk.own_name + content_end_marker()),
+                                    StoredValue::content);
       break;
     case ComponentKind::combo_box: {
       const Text end = content_end_marker() + lk.own_name;
       combo_items.push_back(lk.own_name + "|" +
-                            index.until(index.line_block_start(lk.own_name), end, true));
+                            restore_stored_value(index.until(index.line_block_start(lk.own_name), end, true),
+                                                 StoredValue::content));
       break;
     }
     case ComponentKind::table:
@@ -259,9 +261,11 @@ LoadedComponent load_component(const LineKind& lk, const std::vector<std::string
     case ComponentKind::player: break;
   }
 
+  // A value holding "|" would split the record: it is kept whole with the
+  // full-width bar, as the property grid stores a typed one.
   for (size_t k = 0; k < values.size(); ++k) {
     if (k > 0) c.record += '|';
-    c.record += values[k];
+    c.record += holds(values[k], "|") ? replace_all(values[k], "|", GB("｜")) : values[k];
   }
   return c;
 }
@@ -345,6 +349,9 @@ DesignFileReading read_design_file(std::string_view file_bytes, std::string_view
   const InterfaceIndex index(interface_text);
   LoadedDesign design;
   bool window_seen = false;
+  long long table_cells = 0;       // rows times columns of the tables so far
+  std::optional<Text> duplicate;   // the name of a second component of one kind and number
+  std::unordered_map<long long, bool> numbers_seen;
   std::optional<size_t> code_at;
   std::vector<std::string_view> pieces;
   size_t offset = 0;
@@ -359,7 +366,14 @@ DesignFileReading read_design_file(std::string_view file_bytes, std::string_view
       // A line with fewer pieces than its kind reads is not a component (a
       // damaged line, or a value's continuation in an older file).
       if (static_cast<int>(pieces.size()) < line_layout(lk->kind).last_piece) return;
+      if (duplicate || table_cells > kMaxTableCells) return;
       LoadedComponent c = load_component(*lk, pieces, index, design.combo_items);
+      const long long key = static_cast<long long>(kind_index(c.kind)) << 32 | static_cast<unsigned>(c.number);
+      if (!numbers_seen.emplace(key, true).second) {
+        duplicate = kind_word(c.kind) + std::to_string(c.number);
+        return;
+      }
+      table_cells += static_cast<long long>(c.rows) * c.columns;
       int& counter = design.counters[kind_index(c.kind)];
       counter = std::max(counter, std::min(c.number, kMaxComponentNumber));
       design.components.push_back(std::move(c));
@@ -376,6 +390,14 @@ DesignFileReading read_design_file(std::string_view file_bytes, std::string_view
       code_at = std::min(line_at + line.size() + 2, text.size());
     }
   });
+  if (table_cells > kMaxTableCells) {
+    reading.refusal = GB("设计中表格的单元格超过 ") + std::to_string(kMaxTableCells) + GB(" 个的上限。文件未打开。");
+    return reading;
+  }
+  if (duplicate) {
+    reading.refusal = GB("文件中有两个名为“") + *duplicate + GB("”的组件。文件未打开。");
+    return reading;
+  }
   if (!window_seen || !code_at) {
     reading.refusal = GB("文件不是设计文件：它没有窗口行或代码开始标记。文件未打开。");
     return reading;

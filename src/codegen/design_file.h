@@ -56,6 +56,7 @@ inline constexpr int kMinCoordinate = -32768, kMaxCoordinate = 32767;
 inline constexpr int kMaxExtent = 32767;             // widths and heights, canvas included
 inline constexpr int kMaxTableRows = 500, kMaxTableColumns = 500;
 inline constexpr int kMaxTableCellSize = 2000;       // row height and column width
+inline constexpr int kMaxTableCells = 250000;        // rows times columns, all tables together
 inline constexpr int kMaxComponentNumber = 1000000000;
 
 // One component line of a design file, ready to be put on the designer.
@@ -98,7 +99,10 @@ struct DesignFileReading {
 
 // Reads a design file's bytes and its interface text. A file is refused
 // when it does not decipher, when it holds no window line before its marker
-// line, or when its page code does not convert to UTF-8.
+// line, when its page code does not convert to UTF-8, when its tables
+// together hold more than kMaxTableCells cells, or when two components of
+// one kind carry one number (the second would take the first's contents).
+// A value holding "|" goes into its record with "｜" in its place.
 DesignFileReading read_design_file(std::string_view file_bytes, std::string_view interface_text);
 
 // Paths are program texts with "/" between folders.

@@ -119,10 +119,12 @@ struct EscapeCode {
 };
 
 // The texts that are escaped, longest first where one starts another.
-const std::array<EscapeCode, 6>& escape_codes() {
-  static const std::array<EscapeCode, 6> codes = {{
+const std::array<EscapeCode, 8>& escape_codes() {
+  static const std::array<EscapeCode, 8> codes = {{
       {Text(kFieldOpener), 'd'},
       {name_marker(), 'm'},
+      {content_start_marker(), 's'},
+      {content_end_marker(), 'e'},
       {Text(kEscape), '%'},
       {"\r", 'r'},
       {"\n", 'n'},
@@ -131,8 +133,20 @@ const std::array<EscapeCode, 6>& escape_codes() {
   return codes;
 }
 
+// Whether `where` escapes the text of the code with `letter`: a header
+// field keeps its line and pieces, a table cell also its row and cells, a
+// content its block (its line breaks are its own).
+bool escapes(StoredValue where, char letter) {
+  switch (where) {
+    case StoredValue::header_field: return letter != 'h' && letter != 's' && letter != 'e';
+    case StoredValue::table_cell: return true;
+    case StoredValue::content: return letter == 's' || letter == 'e' || letter == '%';
+  }
+  return false;
+}
+
 bool starts_at(std::string_view text, size_t i, std::string_view what) {
-  return text.size() - i >= what.size() && text.compare(i, what.size(), what) == 0;
+  return i <= text.size() && text.size() - i >= what.size() && text.compare(i, what.size(), what) == 0;
 }
 
 }  // namespace
@@ -144,7 +158,13 @@ Text escape_stored_value(std::string_view value, StoredValue where) {
   while (i < value.size()) {
     const EscapeCode* hit = nullptr;
     for (const EscapeCode& code : escape_codes()) {
-      if (code.letter == 'h' && where != StoredValue::table_cell) continue;
+      if (!escapes(where, code.letter)) continue;
+      // A content's "qovtemr%" is escaped only where it would read as an
+      // escape: before "s", "e" or "%".
+      if (where == StoredValue::content && code.letter == '%' &&
+          !(starts_at(value, i + kEscape.size(), "s") || starts_at(value, i + kEscape.size(), "e") ||
+            starts_at(value, i + kEscape.size(), "%")))
+        continue;
       if (starts_at(value, i, code.plain)) {
         hit = &code;
         break;
@@ -163,7 +183,7 @@ Text escape_stored_value(std::string_view value, StoredValue where) {
   return out;
 }
 
-Text restore_stored_value(std::string_view stored) {
+Text restore_stored_value(std::string_view stored, StoredValue where) {
   if (search_text(stored, kEscape) < 1) return Text(stored);
   Text out;
   out.reserve(stored.size());
@@ -173,7 +193,7 @@ Text restore_stored_value(std::string_view stored) {
       const char letter = stored[i + kEscape.size()];
       const EscapeCode* hit = nullptr;
       for (const EscapeCode& code : escape_codes())
-        if (code.letter == letter) hit = &code;
+        if (code.letter == letter && (where != StoredValue::content || escapes(where, letter))) hit = &code;
       if (hit) {
         out += hit->plain;
         i += kEscape.size() + 1;

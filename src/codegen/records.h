@@ -115,13 +115,18 @@ Text picked_event_without_mark(std::string_view picked_event);
 
 // Values stored in a design file or an interface file keep the structure
 // around them: a line break, "$qovtemr&" or "|qovtemr名称|" inside a value
-// (and in a table cell also "-") is written as "qovtemr%" and one letter,
-// and "qovtemr%" itself as "qovtemr%%". A value without any of them is
-// written unchanged. restore_stored_value undoes it; "qovtemr%" before any
-// other letter stays as it is.
-enum class StoredValue { header_field, table_cell };
+// (and in a table cell also "-" and the content markers "qovtemr开始#￥%*"
+// and "qovtemr结束#￥%*") is written as "qovtemr%" and one letter, and
+// "qovtemr%" itself as "qovtemr%%". The text of an edit box, a text box or
+// a combo box's items in the interface file (`content`) has only the
+// markers escaped ("qovtemr%s", "qovtemr%e"), and "qovtemr%" where "s", "e"
+// or "%" follows it: its line breaks stay, and a text without the markers
+// is written as it always was. A value without any of them is written
+// unchanged. restore_stored_value undoes it (a content knows only its own
+// three letters); "qovtemr%" before any other letter stays as it is.
+enum class StoredValue { header_field, table_cell, content };
 Text escape_stored_value(std::string_view value, StoredValue where = StoredValue::header_field);
-Text restore_stored_value(std::string_view stored);
+Text restore_stored_value(std::string_view stored, StoredValue where = StoredValue::header_field);
 
 // The items text of a combo box's content block: the part after the first
 // start marker and before the last end marker ("" when either is missing).

@@ -22,9 +22,21 @@ void append_bare_attribute(Text& out, std::string_view word) {
   out += value ? *value : word;
 }
 
-void append_attribute_value(Text& out, std::string_view value);
+// Whether a value may be an inline style: only a style attribute's is.
+enum class ValueKind { any, not_style };
 
-// One attribute word translated, then one blank.
+void append_attribute_value(Text& out, std::string_view value, ValueKind kind = ValueKind::any);
+
+bool is_style_name(std::string_view name) {
+  if (name.size() != 5) return false;
+  for (size_t i = 0; i < 5; ++i)
+    if ((name[i] | 0x20) != "style"[i]) return false;
+  return true;
+}
+
+// One attribute word translated, then one blank. Only a style attribute's
+// value is read as declarations: a caption or text that holds ":" and ";"
+// (an escaped "&gt;" among them) stays whole.
 void append_html_attribute(Text& out, std::string_view word) {
   if (word.empty()) return;
   const size_t equals = find_text(word, "=");
@@ -37,9 +49,11 @@ void append_html_attribute(Text& out, std::string_view word) {
   } else {
     const std::string_view name = word.substr(0, equals);
     const auto english = find_keyword(KeywordTable::html_attribute, name);
-    out += english ? *english : name;
+    const std::string_view written = english ? std::string_view(*english) : name;
+    out += written;
     out += '=';
-    append_attribute_value(out, word.substr(equals + 1));
+    append_attribute_value(out, word.substr(equals + 1),
+                           is_style_name(trim_spaces_view(written)) ? ValueKind::any : ValueKind::not_style);
   }
   out += ' ';
 }
@@ -60,7 +74,7 @@ void append_html_tag(Text& out, std::string_view piece) {
   out += piece.substr(close + 1);
 }
 
-void append_attribute_value(Text& out, std::string_view value) {
+void append_attribute_value(Text& out, std::string_view value, ValueKind kind) {
   const std::string_view v = trim_spaces_view(value);
   if (v.empty()) return;
   const bool quoted = v[0] == '"';
@@ -76,7 +90,7 @@ void append_attribute_value(Text& out, std::string_view value) {
     if (count > 0) closing = v.substr(v.size() - static_cast<size_t>(count));
   }
   // An inline style value.
-  if (holds(v, ";") && holds(inner, ":")) {
+  if (kind == ValueKind::any && holds(v, ";") && holds(inner, ":")) {
     Text css = translate_css_declarations(inner, BarePieces::drop);
     if (ends_with(css, kLineEnd)) css.resize(css.size() - kLineEnd.size());
     out += opening;
@@ -97,8 +111,45 @@ void append_attribute_value(Text& out, std::string_view value) {
 // A piece that holds a blank and an "=": a tag with attributes, then the rest
 // of the piece after the tag's ">". `lt` is the "<" the split took from the
 // piece (empty for the text before a line's first "<").
+// Where the tag of a piece ends: its first ">" outside double quotes, so
+// that a quoted value holding ">" stays whole; a piece whose quotes do not
+// close before such a ">" ends at its first ">". Quotes and ">" are never
+// the second byte of a character.
+size_t tag_close(std::string_view piece) {
+  bool quoted = false;
+  for (size_t i = 0; i < piece.size(); ++i) {
+    if (piece[i] == '"') quoted = !quoted;
+    else if (piece[i] == '>' && !quoted) return i;
+  }
+  return find_text(piece, ">");
+}
+
+// Calls f(word) for the words of a tag part split at blanks outside double
+// quotes (empty words stay); a tag part with an unclosed quote splits at
+// every blank.
+template <typename F>
+void for_each_tag_word(std::string_view tag_part, F&& f) {
+  size_t quotes = 0;
+  for (char c : tag_part) quotes += c == '"';
+  if (quotes % 2 != 0) {
+    for_each_piece(tag_part, " ", f);
+    return;
+  }
+  bool quoted = false;
+  size_t start = 0;
+  for (size_t i = 0; i < tag_part.size(); ++i) {
+    if (tag_part[i] == '"') {
+      quoted = !quoted;
+    } else if (tag_part[i] == ' ' && !quoted) {
+      f(tag_part.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  if (start < tag_part.size()) f(tag_part.substr(start));
+}
+
 void append_attribute_piece(Text& out, std::string_view piece, std::string_view lt) {
-  const size_t close = find_text(piece, ">");
+  const size_t close = tag_close(piece);
   // A tag not closed on the line, or one whose blank and "=" lie only after
   // its ">", is copied as written.
   if (close == std::string_view::npos || !holds(piece.substr(0, close + 1), " ")) {
@@ -114,7 +165,7 @@ void append_attribute_piece(Text& out, std::string_view piece, std::string_view 
   // shows it is not the last.
   std::string_view last;
   size_t count = 0;
-  for_each_piece(tag_part, " ", [&](std::string_view word) {
+  for_each_tag_word(tag_part, [&](std::string_view word) {
     if (count == 0) {
       // The tag name: its translation without the closing ">" (nor the blank
       // that ends a value such as «<OBJECT> »), then a blank.

@@ -5,7 +5,9 @@
 namespace corvane {
 namespace {
 
-TEST(AttributeText, QuotedOnlyWhenTheValueWouldBreakTheTag) {
+// No value can end its tag or its attribute early: "&", "<" and ">" are
+// escaped, a value that would break a bare value is quoted.
+TEST(AttributeText, EscapedAndQuotedOnlyWhenTheValueWouldBreakTheTag) {
   const struct {
     const char* value;
     bool always;
@@ -16,15 +18,28 @@ TEST(AttributeText, QuotedOnlyWhenTheValueWouldBreakTheTag) {
       {"#FF0000", false, "#FF0000"},
       {"OK Go", false, "\"OK Go\""},
       {"a\tb", false, "\"a\tb\""},
-      {"a>b", false, "\"a>b\""},
+      {"a>b", false, "a&gt;b"},
+      {"<go>", false, "&lt;go&gt;"},
+      {"a&b", false, "a&amp;b"},
+      {"&lt;", false, "&amp;lt;"},
+      {"<a \"b\" & 'c'>", false, "\"&lt;a &quot;b&quot; &amp; 'c'&gt;\""},
+      {"a`b", false, "\"a`b\""},
+      {"東>", false, "東&gt;"},  // a character whose second byte is "|" stays whole
       {"a=b", false, "\"a=b\""},
       {"say \"hi\"", false, "\"say &quot;hi&quot;\""},
       {"'x'", false, "\"'x'\""},
       {"一\r\n二", false, "一二"},
       {"图片/a.jpg", true, "\"图片/a.jpg\""},
       {"", true, "\"\""},
+      {"a.html?x=1&y=2", true, "\"a.html?x=1&amp;y=2\""},
   };
   for (const auto& c : cases) EXPECT_EQ(utf8(attribute_text(gb(c.value), c.always)), c.written) << c.value;
+}
+
+TEST(AttributeText, TextBetweenTagsIsEscaped) {
+  EXPECT_EQ(utf8(html_text(gb("男"))), "男");
+  EXPECT_EQ(utf8(html_text(gb("<我同意> & \"条款\" 'x'"))), "&lt;我同意&gt; &amp; \"条款\" 'x'");
+  EXPECT_EQ(utf8(html_text(gb("一\r\n二"))), "一二");
 }
 
 TEST(AttributeText, AFieldKeepsItsKeyAndQuotesItsValue) {

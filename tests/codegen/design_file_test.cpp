@@ -183,6 +183,81 @@ TEST_F(EveryKindDesign, RoundTripGivesTheSameModelHeaderInterfaceAndCode) {
   EXPECT_EQ(utf8(second.interface_text), utf8(first.interface_text));
 }
 
+// Texts holding the interface file's own markers, a stray escape and a
+// line break come back whole; texts without them are written as before.
+TEST(DesignFile, ContentsHoldingTheInterfaceMarkersComeBackWhole) {
+  DesignFixture f;
+  const Text texts[] = {gb("编辑框2qovtemr开始#￥%*假"), gb("前文本框1qovtemr结束#￥%*后"),
+                        gb("a\r\nqovtemr%s qovtemr%e qovtemr%% qovtemr%n qovtemr%"), gb("编辑框1qovtemr结束#￥%")};
+  for (const Text& t : texts) {
+    FakeComponent edit = box(1, 1, 1, 10, 10);
+    edit.text = t;
+    f.place(ComponentKind::edit_box, edit);
+    FakeComponent text_box = box(2, 1, 1, 10, 10);
+    text_box.text = t;
+    f.place(ComponentKind::text_box, text_box);
+  }
+  f.design.combo_items.clear();
+  f.place(ComponentKind::combo_box, box(3, 1, 1, 10, 10));
+  f.design.combo_items[0] = gb("组合框1|红qovtemr结束#￥%*组合框1|绿|");
+  DesignPage page;
+  page.background_colour = gb("#FFFFFF");
+  const DesignHeaderText h = build_design_header_text(f.design, f.reader, page, PageMode::chinese);
+  const DesignFileReading r = reread(h, "");
+  ASSERT_TRUE(r.design) << utf8(r.refusal);
+  std::vector<Text> edits, text_boxes;
+  for (const LoadedComponent& c : r.design->components) {
+    if (c.kind == ComponentKind::edit_box) edits.push_back(c.text);
+    if (c.kind == ComponentKind::text_box) text_boxes.push_back(c.text);
+  }
+  EXPECT_EQ(edits, std::vector<Text>(std::begin(texts), std::end(texts)));
+  EXPECT_EQ(text_boxes, std::vector<Text>(std::begin(texts), std::end(texts)));
+  EXPECT_EQ(utf8(r.design->combo_items.at(0)), utf8(f.design.combo_items[0]));
+
+  // Plain contents, line breaks and a lone "qovtemr%n" included, are
+  // written byte for byte as they are.
+  for (const char* plain : {"第一行\r\n第二行", "qovtemr%n", "a-b|c", ""})
+    EXPECT_EQ(escape_stored_value(gb(plain), StoredValue::content), gb(plain)) << plain;
+}
+
+// A hand-made file: a value holding "|", two components of one number,
+// more table cells than a design may hold.
+TEST(DesignFile, ValuesWithBarsDuplicateNumbersAndTooManyCells) {
+  const std::string bars = hand_written(
+      {"按钮1|qovtemr名称|" F "句柄=1" F "名称=按|钮" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=a|b" F
+       "可视=真" F "按钮类型=提交按钮",
+       kWindowLine, "@#￥代码开始%&*"});
+  const DesignFileReading r = read_design_file(bars, "");
+  ASSERT_TRUE(r.design);
+  const LoadedComponent& button = r.design->components.at(0);
+  EXPECT_EQ(utf8(button.caption), "a|b");
+  const std::vector<Text> fields = split_at_delimiter(button.record, "|");
+  ASSERT_EQ(fields.size(), 10u) << utf8(button.record);
+  EXPECT_EQ(utf8(fields[2]), "按｜钮");
+  EXPECT_EQ(utf8(fields[9]), "提交按钮");
+
+  const char* const table_line =
+      "表格%d|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "行高=20" F "列宽=30" F
+      "行数=500" F "列数=500" F "边框=1" F "间距=1" F "距离=1" F "边框颜色=#0" F "左上颜色=#0" F "右下颜色=#0" F
+      "背景颜色=#0";
+  const auto table = [&](int n) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, table_line, n);
+    return std::string(buf);
+  };
+  const std::string one_table = hand_written({table(1), kWindowLine, "@#￥代码开始%&*"});
+  EXPECT_TRUE(read_design_file(one_table, "").design);  // 250,000 cells: the limit itself
+  const std::string two_tables = hand_written({table(1), table(2), kWindowLine, "@#￥代码开始%&*"});
+  const DesignFileReading too_many = read_design_file(two_tables, "");
+  EXPECT_FALSE(too_many.design);
+  EXPECT_TRUE(holds(too_many.refusal, "250000")) << utf8(too_many.refusal);
+
+  const std::string twice = hand_written({table(1), table(1), kWindowLine, "@#￥代码开始%&*"});
+  const DesignFileReading duplicate = read_design_file(twice, "");
+  EXPECT_FALSE(duplicate.design);
+  EXPECT_TRUE(holds(duplicate.refusal, gb("表格1"))) << utf8(duplicate.refusal);
+}
+
 TEST(DesignFile, EmptyDesignIsTwoLinesThenTheMarkerAndTheCode) {
   DesignModel design;
   FakeComponentReader reader;

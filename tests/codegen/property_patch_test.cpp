@@ -380,7 +380,8 @@ TEST(PropertyPatch, ValuesAreWrittenSafelyAndOldQuotedValuesAreReplacedWhole) {
     const char* value;
     const char* written;
   } cases[] = {
-      {"OK Go", "\"OK Go\""},         {"a>b", "\"a>b\""},          {"say \"hi\"", "\"say &quot;hi&quot;\""},
+      {"OK Go", "\"OK Go\""},         {"a>b", "a&gt;b"},           {"say \"hi\"", "\"say &quot;hi&quot;\""},
+      {"<go>", "&lt;go&gt;"},         {"a & b", "\"a &amp; b\""},
       {"a=b", "\"a=b\""},             {"两\r\n行", "两行"},        {"", ""},
       {"'x'", "\"'x'\""},             {"简单", "简单"},
   };

@@ -57,6 +57,23 @@ TEST(HtmlPage, AttributePieces) {
   });
 }
 
+// A value as the page writers write it is read back whole: a quoted value
+// keeps its blanks, words and ">", and only a style value is read as
+// declarations.
+TEST(HtmlPage, WrittenValuesAreReadBackWhole) {
+  expect_cases(translate_html_page, {
+      {"<输入域 类型=普通按钮 标题=\"a 检查 b\" 样式=宽度:1px;>",
+       "<INPUT type=Button value=\"a 检查 b\" style=width:1px; >\r\n"},
+      {"<输入域 类型=普通按钮 标题=\"x>y 1\" 样式=宽度:1px;>", "<INPUT type=Button value=\"x>y 1\" style=width:1px; >\r\n"},
+      {"<输入域 类型=普通按钮 标题=&lt;go&gt; 样式=宽度:1px;>", "<INPUT type=Button value=&lt;go&gt; style=width:1px; >\r\n"},
+      {"<输入域 标题=时间:5&gt;3 >", "<INPUT value=时间:5&gt;3 >\r\n"},
+      {"<输入域 标题=\"宽度:5px; 高度\" 样式=\"宽度:5px;\">", "<INPUT value=\"宽度:5px; 高度\" style=\"width:5px;\"> \r\n"},
+      {"<输入域 类型=单选框 >&lt;男&gt; &amp; \"女\"", "<INPUT type=Radio >&lt;男&gt; &amp; \"女\"\r\n"},
+      // An unclosed quote splits as before.
+      {"<段落 标题=\"a b>x", "<P value=\"a b>x\r\n"},
+  });
+}
+
 TEST(HtmlPage, AttributeValues) {
   expect_cases(translate_attribute_value, {
       {"\"左边\"", "\"left\""},

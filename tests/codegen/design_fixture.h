@@ -28,14 +28,19 @@ struct FakeComponent {
   int first_cell_height = 0, first_cell_width = 0;
 };
 
-// A component at the given place and size, with its window handle.
-inline FakeComponent box(int left, int top, int width, int height, int handle = 0) {
+// A component at the given place and size.
+inline FakeComponent box(int left, int top, int width, int height) {
   FakeComponent c;
-  c.handle = handle;
   c.left = left;
   c.top = top;
   c.width = width;
   c.height = height;
+  return c;
+}
+
+// The component with the given window handle.
+inline FakeComponent with_handle(int handle, FakeComponent c) {
+  c.handle = handle;
   return c;
 }
 

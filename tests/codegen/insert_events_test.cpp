@@ -10,6 +10,7 @@ namespace {
 
 using testing::DesignFixture;
 using testing::box;
+using testing::with_handle;
 using testing::FakeComponent;
 using K = ComponentKind;
 constexpr PageMode CN = PageMode::chinese;
@@ -295,7 +296,7 @@ TEST(InsertEventCode, NewComponentsGetTheirWholeCode) {
   };
   for (const auto& c : cases) {
     DesignFixture f;
-    FakeComponent component = box(5, 6, 80, 30, 9005);
+    FakeComponent component = with_handle(9005, box(5, 6, 80, 30));
     if (c.kind == K::table) {
       component.rows = 1;
       component.columns = 1;
@@ -323,7 +324,7 @@ TEST(InsertEventCode, NewComponentsGetTheirWholeCode) {
 // the markers takes none.
 TEST(InsertEventCode, NewComponentWithoutRecordOrMarkers) {
   DesignFixture f;
-  f.place(K::button, box(5, 6, 80, 30, 9005));
+  f.place(K::button, with_handle(9005, box(5, 6, 80, 30)));
   ProgramState state;
   state.design = f.design;
   const std::string page = "<文件声明>\r\n<标题>页</标题>\r\n<内容>\r\n</内容>\r\n";

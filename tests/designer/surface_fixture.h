@@ -42,7 +42,8 @@ class SurfaceTest : public ProgramTest {
     forms_->set_int(ref, Prop::height, height);
     forms_->set_int(ref, Prop::visible, 1);
     forms_->set_int(ref, Prop::tag, number);
-    corvane::testing::FakeComponent c = corvane::testing::box(left, top, width, height, forms_->hwnd(ref));
+    using corvane::testing::FakeComponent;
+    FakeComponent c = corvane::testing::with_handle(forms_->hwnd(ref), corvane::testing::box(left, top, width, height));
     if (corvane::testing::has_caption(kind)) {
       c.caption = component_name(kind, number);
       forms_->set_text(ref, Prop::caption, c.caption);

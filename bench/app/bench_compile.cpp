@@ -9,13 +9,13 @@
 
 #include "app/compile_commands.h"
 #include "app/program.h"
-#include "app/ui.h"
 #include "designer/bench_program.h"
 #include "designer/clear_surface.h"
 #include "designer/page_refresh.h"
 #include "designer/preview_design.h"
 #include "model/program_state.h"
 #include "platform/services.h"
+#include "ui/controls.h"
 
 namespace corvane::app {
 namespace {
@@ -24,8 +24,8 @@ using platform::Prop;
 
 struct CompileProgram : designer::BenchProgram {
   CompileProgram() : designer::BenchProgram("compile") {
-    forms->set_sub_page_title(main_control(*forms, "项目_高级选择夹"), 0, gb("无标题.QeHTML"));
-    forms->set_int(main_control(*forms, "动态代码生成_选择框"), Prop::checked, 1);
+    forms->set_sub_page_title(ui::main_control(*forms, "项目_高级选择夹"), 0, gb("无标题.QeHTML"));
+    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), Prop::checked, 1);
     state().current_dialect = "HTML";
   }
 

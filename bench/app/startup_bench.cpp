@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "app/program.h"
-#include "app/ui.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
 #include "platform/services.h"
+#include "ui/controls.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ void BM_StartUpToShownMainWindow(benchmark::State& bench) {
   for (auto _ : bench) {
     auto forms = std::make_unique<corvane::platform::Forms>(services);
     corvane::app::start_program(*forms, dir.string());
-    benchmark::DoNotOptimize(forms->get_int(corvane::app::kMainWindowRef,
+    benchmark::DoNotOptimize(forms->get_int(corvane::ui::kMainWindowRef,
                                             corvane::platform::Prop::visible));
     bench.PauseTiming();
-    forms->destroy_window(corvane::app::kMainWindow);
+    forms->destroy_window(corvane::ui::kMainWindow);
     forms.reset();
     corvane::free_program_globals();
     // The closed windows are deleted by the event loop; without this they

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "app/program.h"
+#include "bench_program.h"
 #include "designer/canvas.h"
 #include "designer/page_refresh.h"
 #include "designer/placement.h"
-#include "bench_program.h"
 #include "designer/preview_design.h"
 #include "designer/tools.h"
 #include "platform/bootstrap.h"
@@ -24,7 +24,7 @@ namespace {
 
 struct PlacementProgram : BenchProgram {
   PlacementProgram() : BenchProgram("placement") {
-    forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
   }
 
   // A page of `count` components, its whole source of the mode in the
@@ -34,9 +34,9 @@ struct PlacementProgram : BenchProgram {
       lay_out_bench_page(*forms, count);
       components = count;
     }
-    forms->set_int(app::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
     regenerate_page_and_preview(*forms);
-    page = forms->editor(app::main_control(*forms, "HTML_代码编辑框"))->utf8_text();
+    page = forms->editor(ui::main_control(*forms, "HTML_代码编辑框"))->utf8_text();
     settle_bench_events(services);
   }
 
@@ -55,7 +55,7 @@ struct PlacementProgram : BenchProgram {
   // The page as it was before the round, known to the editor in GB2312 as
   // the write of the edit before leaves it.
   void restore_page() {
-    platform::CodeEditor& editor = *forms->editor(app::main_control(*forms, "HTML_代码编辑框"));
+    platform::CodeEditor& editor = *forms->editor(ui::main_control(*forms, "HTML_代码编辑框"));
     editor.set_utf8_text(page);
     editor.text();
   }
@@ -85,7 +85,7 @@ void BM_PlaceWithCodeInsertion(benchmark::State& state) {
     settle_bench_events(p.services);
     state.PauseTiming();
     if (state.iterations() == 0 &&
-        p.forms->editor(app::main_control(*p.forms, "HTML_代码编辑框"))->utf8_text().size() <= before)
+        p.forms->editor(ui::main_control(*p.forms, "HTML_代码编辑框"))->utf8_text().size() <= before)
       state.SkipWithError("no code was inserted");
     p.undo_placement(kind);
     settle_bench_events(p.services);

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/program.h"
-#include "designer/page_refresh.h"
 #include "bench_program.h"
+#include "designer/page_refresh.h"
 #include "designer/preview_design.h"
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
@@ -29,15 +29,15 @@ struct Program {
     forms = std::make_unique<platform::Forms>(services);
     app::start_program(*forms, gb(run_dir.string()));
     testing::place_mixed_components(*forms, kComponents);
-    forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
   }
   ~Program() { std::filesystem::remove_all(run_dir); }
 
   void set_chinese(bool on) {
-    forms->set_int(app::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, on);
+    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, on);
   }
   platform::WebBrowser& browser() {
-    return *forms->browser(app::main_control(*forms, "实时运行网页_超文本浏览框"));
+    return *forms->browser(ui::main_control(*forms, "实时运行网页_超文本浏览框"));
   }
 
   std::filesystem::path run_dir;
@@ -59,7 +59,7 @@ void BM_GeneratePage(benchmark::State& state) {
     if (!ok) state.SkipWithError("the page was not set");
   }
   state.counters["page_bytes"] =
-      static_cast<double>(p.forms->editor(app::main_control(*p.forms, "HTML_代码编辑框"))->length());
+      static_cast<double>(p.forms->editor(ui::main_control(*p.forms, "HTML_代码编辑框"))->length());
 }
 BENCHMARK(BM_GeneratePage)->Apply(name_mode)->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,6 @@
 #include <QEvent>
 
 #include "app/program.h"
-#include "app/ui.h"
 #include "common/text.h"
 #include "designer/clear_surface.h"
 #include "designer/preview_design.h"
@@ -27,6 +26,7 @@
 #include "platform/bootstrap.h"
 #include "platform/services.h"
 #include "platform/test_driver.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -91,7 +91,7 @@ struct BenchProgram {
     services.set_screen_size(1280, 800);
     forms = std::make_unique<platform::Forms>(services);
     app::start_program(*forms, gb(run_dir.string()));
-    app::set_visible(*forms, app::kDesignerWindowRef, true);
+    ui::set_visible(*forms, ui::kDesignerWindowRef, true);
   }
   ~BenchProgram() {
     forms.reset();
@@ -108,8 +108,8 @@ struct BenchProgram {
 // Opens a new HTML page as the user does ("新建(&X)", then the start page's
 // HTML picture), so that the start page no longer covers the canvas.
 inline void open_new_html_page(platform::Forms& forms, platform::TestDriver& driver) {
-  driver.choose_menu(app::main_control(forms, "新建(&X)"));
-  const ComponentRef html_picture = app::designer_control(forms, "图片框1");
+  driver.choose_menu(ui::main_control(forms, "新建(&X)"));
+  const ComponentRef html_picture = ui::designer_control(forms, "图片框1");
   driver.press(html_picture, 5, 5);
   driver.release(html_picture, 5, 5);
 }

@@ -25,7 +25,7 @@ namespace {
 
 struct PropertyPatchProgram : BenchProgram {
   PropertyPatchProgram() : BenchProgram("property_patch") {
-    forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
   }
 
   // A page of `count` components, its whole source of the mode in the editor.
@@ -34,8 +34,8 @@ struct PropertyPatchProgram : BenchProgram {
       lay_out_bench_page(*forms, count);
       components = count;
     }
-    forms->set_int(app::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
-    forms->editor(app::main_control(*forms, "HTML_代码编辑框"))->clear_all();
+    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    forms->editor(ui::main_control(*forms, "HTML_代码编辑框"))->clear_all();
     regenerate_page_and_preview(*forms);
   }
 

@@ -14,13 +14,13 @@
 #include <string>
 
 #include "app/program.h"
-#include "app/ui.h"
 #include "editors/hint_tables.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "platform/test_driver.h"
+#include "ui/controls.h"
 
 namespace {
 
@@ -42,11 +42,11 @@ struct Program {
     forms = std::make_unique<platform::Forms>(services);
     app::start_program(*forms, dir.string());
     driver = std::make_unique<platform::TestDriver>(*forms);
-    html = app::main_control(*forms, "HTML_代码编辑框");
-    css = app::main_control(*forms, "CSS_代码编辑框");
-    js = app::main_control(*forms, "JS_代码编辑框");
+    html = ui::main_control(*forms, "HTML_代码编辑框");
+    css = ui::main_control(*forms, "CSS_代码编辑框");
+    js = ui::main_control(*forms, "JS_代码编辑框");
     for (const char* name : {"项目_高级选择夹", "HTML_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框"})
-      app::set_visible(*forms, app::main_control(*forms, name), true);
+      ui::set_visible(*forms, ui::main_control(*forms, name), true);
     // A page of element lines; every line holds a tag, so every letter passes.
     std::string page;
     for (int i = 0; i < kLines; ++i)
@@ -66,7 +66,7 @@ struct Program {
     state().syntax_hints_enabled = 1;
   }
   ~Program() {
-    forms->destroy_window(app::kMainWindow);
+    forms->destroy_window(ui::kMainWindow);
     driver.reset();
     forms.reset();
     free_program_globals();
@@ -103,7 +103,7 @@ void BM_HtmlLetterHandler(benchmark::State& bench) {
     state().hints_of(HintEditor::html).typed_initials.clear();  // always the first letter
     bench.ResumeTiming();
   }
-  bench.counters["items"] = p.forms->get_int(app::main_control(*p.forms, "HTML_语法提示_超级列表框"),
+  bench.counters["items"] = p.forms->get_int(ui::main_control(*p.forms, "HTML_语法提示_超级列表框"),
                                              platform::Prop::item_count);
 }
 BENCHMARK(BM_HtmlLetterHandler)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
@@ -144,7 +144,7 @@ struct Dialect {
 };
 
 void count_items(benchmark::State& bench, const Dialect& d) {
-  bench.counters["items"] = program->forms->get_int(app::main_control(*program->forms, d.list),
+  bench.counters["items"] = program->forms->get_int(ui::main_control(*program->forms, d.list),
                                                     platform::Prop::item_count);
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/program.h"
-#include "app/ui.h"
 #include "bench_sizes.h"
 #include "designer/bench_program.h"
 #include "designer/clear_surface.h"
@@ -20,6 +19,7 @@
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "project/design_document.h"
+#include "ui/controls.h"
 
 namespace corvane::project {
 namespace {
@@ -28,8 +28,8 @@ using platform::Prop;
 
 struct DocumentProgram : designer::BenchProgram {
   DocumentProgram() : designer::BenchProgram("design_file") {
-    forms->set_sub_page_title(app::main_control(*forms, "项目_高级选择夹"), 0, gb("无标题.QeHTML"));
-    forms->set_int(app::main_control(*forms, "动态代码生成_选择框"), Prop::checked, 1);
+    forms->set_sub_page_title(ui::main_control(*forms, "项目_高级选择夹"), 0, gb("无标题.QeHTML"));
+    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), Prop::checked, 1);
   }
 
   // A design of `count` components with contents, its whole page in the

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "app/colour_tool_pictures.h"
-#include "app/ui.h"
 #include "app/web_palette.h"
 #include "editors/pictures.h"
 #include "platform/services.h"
+#include "ui/controls.h"
 
 namespace corvane::app {
+
+using namespace ui;
 
 using platform::EventArgs;
 using platform::EventKind;

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "app/ui.h"
 #include "codegen/design_file.h"
 #include "common/cipher.h"
 #include "common/files.h"
@@ -12,8 +11,12 @@
 #include "platform/services.h"
 #include "project/design_document.h"
 #include "translate/compile.h"
+#include "ui/controls.h"
+#include "ui/main_window.h"
 
 namespace corvane::app {
+
+using namespace ui;
 
 using platform::EventArgs;
 using platform::EventKind;
@@ -70,7 +73,7 @@ EditorText read_editor(const platform::CodeEditor& editor) {
 // The source file's bytes: an HTML design file (the design header, the
 // code-start line and the page) or the enciphered text of the other
 // dialects; nullopt with `reason` set when a text cannot be stored.
-std::optional<std::string> source_bytes(Forms& f, const DialectCompile& row, const EditorText& editor,
+std::optional<std::string> source_bytes(Forms& f, const DialectFacts& row, const EditorText& editor,
                                         Text& reason) {
   if (!editor.text) {
     reason = editor.reason;
@@ -90,9 +93,9 @@ bool write(const Text& path, std::string_view bytes) { return write_file_atomic(
 
 // The source path of this run: the test folder and the page's title, or
 // the path chosen in the dialect's dialog; nullopt when it was cancelled.
-std::optional<Text> source_path(Forms& f, const DialectCompile& row, const Text& page_title) {
+std::optional<Text> source_path(Forms& f, const DialectFacts& row, const Text& page_title) {
   if (state().compile_is_test == 1) return state().run_dir + GB("/测试程序/") + page_title;
-  const ComponentRef dialog = main_control(f, row.dialog);
+  const ComponentRef dialog = main_control(f, compile_dialog_name(row.dialect));
   const Text extension(row.source_extension);
   f.set_text(dialog, Prop::filter, "Corvane(*" + extension + ")|*" + extension);
   if (!f.run_file_dialog(dialog, true)) {
@@ -105,7 +108,7 @@ std::optional<Text> source_path(Forms& f, const DialectCompile& row, const Text&
 // Writes the source file and the output file of `row`'s editor and reports
 // them; `output` is the plain output (nullopt when the editor's text cannot
 // be stored). With `monitor`, shows the output in the monitor box as well.
-void write_compiled_files(Forms& f, const DialectCompile& row, const platform::CodeEditor& editor,
+void write_compiled_files(Forms& f, const DialectFacts& row, const platform::CodeEditor& editor,
                           const EditorText& text, const std::optional<Text>& output, bool monitor) {
   ProgramState& s = state();
   Report report(f);
@@ -135,9 +138,9 @@ void write_compiled_files(Forms& f, const DialectCompile& row, const platform::C
 }  // namespace
 
 void compile_current_dialect(Forms& f) {
-  const DialectCompile* row = compile_row(state().current_dialect);
+  const DialectFacts* row = find_dialect(state().current_dialect);
   if (!row) return;
-  const platform::CodeEditor* editor = f.editor(main_control(f, row->editor));
+  const platform::CodeEditor* editor = f.editor(main_control(f, dialect_editor_name(row->dialect)));
   if (!editor) return;
   const bool chinese = f.get_bool(main_control(f, "中文模式_选择框"), Prop::checked);
   const bool translated_page = chinese && row->dialect == Dialect::html;

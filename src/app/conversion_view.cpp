@@ -2,14 +2,17 @@
 
 #include <string>
 
-#include "app/ui.h"
 #include "editors/editor_setup.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "translate/compile.h"
+#include "ui/controls.h"
+#include "ui/main_window.h"
 
 namespace corvane::app {
+
+using namespace ui;
 
 using platform::Forms;
 using platform::Prop;
@@ -18,7 +21,7 @@ namespace {
 
 // One dialect's conversion view: its editors and its state.
 struct Conversion {
-  const DialectCompile& row;
+  const DialectFacts& row;
   std::string_view side;  // the side editor
   int& shown;             // 1 while the side editor shows the translation
   Text& saved;            // the editor text when the translation was made
@@ -26,7 +29,7 @@ struct Conversion {
 
 std::optional<Conversion> conversion_of_current_dialect() {
   ProgramState& s = state();
-  const DialectCompile* row = compile_row(s.current_dialect);
+  const DialectFacts* row = find_dialect(s.current_dialect);
   if (!row) return std::nullopt;
   switch (row->dialect) {
     case Dialect::html: return Conversion{*row, "HTML_转换_代码编辑框", s.html_convert_shown, s.html_convert_saved};
@@ -72,7 +75,7 @@ void show_conversion_view(Forms& f) {
   }
   const std::optional<Conversion> c = conversion_of_current_dialect();
   if (!c) return;
-  const ComponentRef editor_ref = main_control(f, c->row.editor);
+  const ComponentRef editor_ref = main_control(f, dialect_editor_name(c->row.dialect));
   const ComponentRef side_ref = main_control(f, c->side);
   platform::CodeEditor* editor = f.editor(editor_ref);
   platform::CodeEditor* side = f.editor(side_ref);
@@ -109,7 +112,7 @@ void close_conversion_view(Forms& f) {
     const ComponentRef box = main_control(f, "组件箱_分组框");
     width -= (f.get_bool(box, Prop::visible) ? f.get_int(box, Prop::width) : 0) + 16;
   }
-  f.set_int(main_control(f, c->row.editor), Prop::width, width);
+  f.set_int(main_control(f, dialect_editor_name(c->row.dialect)), Prop::width, width);
 }
 
 }  // namespace corvane::app

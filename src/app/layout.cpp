@@ -1,17 +1,15 @@
 #include "app/layout.h"
 
-#include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "app/program.h"
-#include "app/project_tabs.h"
-#include "app/ui.h"
-#include "forms/windows.h"
 #include "model/program_state.h"
-#include "platform/services.h"
+#include "ui/controls.h"
+#include "ui/layout.h"
 
 namespace corvane::app {
+
+using namespace ui;
 
 using platform::EventArgs;
 using platform::EventKind;
@@ -19,42 +17,6 @@ using platform::Forms;
 using platform::Prop;
 
 namespace {
-
-// Writes to the designer window made before it was loaded, in order.
-struct PendingWrite {
-  std::string control;  // UTF-8 name; "" for the window itself
-  Prop prop;
-  int value;
-};
-std::vector<PendingWrite>& pending_writes() {
-  static std::vector<PendingWrite> writes;
-  return writes;
-}
-
-bool designer_loaded(Forms& f) { return f.window_loaded(kDesignerWindow); }
-
-// A property of the designer window's form, for reads before it is loaded.
-int form_value(std::string_view control, Prop p) {
-  // The latest write that is still waiting wins.
-  const auto& writes = pending_writes();
-  for (auto it = writes.rbegin(); it != writes.rend(); ++it)
-    if (it->control == control && it->prop == p) return it->value;
-  const forms::WindowDef& def = forms::designer_window_def();
-  auto pick = [p](int left, int top, int width, int height, bool visible) {
-    switch (p) {
-      case Prop::left: return left;
-      case Prop::top: return top;
-      case Prop::width: return width;
-      case Prop::height: return height;
-      case Prop::visible: return visible ? 1 : 0;
-      default: return 0;
-    }
-  };
-  if (control.empty()) return pick(def.left, def.top, def.width, def.height, false);
-  for (const forms::ControlDef& c : def.controls)
-    if (c.name == control) return pick(c.left, c.top, c.width, c.height, c.visible);
-  return 0;
-}
 
 int get(Forms& f, ComponentRef ref, Prop p) { return f.get_int(ref, p); }
 void set(Forms& f, ComponentRef ref, Prop p, int v) { f.set_int(ref, p, v); }
@@ -66,12 +28,9 @@ void main_set(Forms& f, std::string_view name, Prop p, int v) { f.set_int(main_c
 // pages 2 pixels in from each side and 28 pixels below their top (the tabs);
 // the controls on a page keep clear of its edges, and the panes of the main
 // window keep clear of one another.
-constexpr int kTabsRightGap = 6;       // the tab control ends 4 pixels short of the right edge
-constexpr int kEditorWidthInset = 8;   // an editor at left 2 ends 2 pixels short of its page
 constexpr int kPageHeightInset = 34;   // editors and the component box, at top 2 of the page
 constexpr int kListHeightInset = 32;   // the reference tree and the examples list
 constexpr int kGridHeightInset = 52;   // the grid, with the event list below it on its page
-constexpr int kStartPageTop = 2;       // the start page at the top of the project tab area
 constexpr int kInfoWidthInset = 10;    // the information box inside its page
 constexpr int kInfoBottomGap = 2;      // the information tabs end above the client's bottom
 constexpr int kInfoBelowSplitter = 4;  // the information tabs just below the splitter bar
@@ -115,77 +74,6 @@ void size_information_panes(Forms& f) {
 }
 
 }  // namespace
-
-int designer_get(Forms& f, std::string_view control, Prop p) {
-  if (!designer_loaded(f)) return form_value(control, p);
-  const ComponentRef ref = control.empty() ? kDesignerWindowRef : designer_control(f, control);
-  return f.get_int(ref, p);
-}
-
-void designer_set(Forms& f, std::string_view control, Prop p, int value) {
-  if (!designer_loaded(f)) {
-    pending_writes().push_back({std::string(control), p, value});
-    return;
-  }
-  const ComponentRef ref = control.empty() ? kDesignerWindowRef : designer_control(f, control);
-  f.set_int(ref, p, value);
-}
-
-void apply_pending_designer_writes(Forms& f) {
-  std::vector<PendingWrite> writes;
-  writes.swap(pending_writes());
-  if (!designer_loaded(f)) return;
-  for (const PendingWrite& w : writes) designer_set(f, w.control, w.prop, w.value);
-}
-
-int designer_screen_left(Forms& f) {
-  return designer_get(f, "", Prop::left) + f.get_int(kMainWindowRef, Prop::left);
-}
-int designer_screen_top(Forms& f) {
-  return designer_get(f, "", Prop::top) + f.get_int(kMainWindowRef, Prop::top);
-}
-void set_designer_screen_left(Forms& f, int screen_left) {
-  designer_set(f, "", Prop::left, screen_left - f.get_int(kMainWindowRef, Prop::left));
-}
-void set_designer_screen_top(Forms& f, int screen_top) {
-  designer_set(f, "", Prop::top, screen_top - f.get_int(kMainWindowRef, Prop::top));
-}
-
-int main_client_width(Forms& f) { return get(f, kMainWindowRef, Prop::client_width); }
-int main_client_height(Forms& f) { return get(f, kMainWindowRef, Prop::client_height); }
-
-int project_tabs_width(Forms& f, int adjust) {
-  return main_client_width(f) - main_get(f, "功能高级选择夹", Prop::width) - kTabsRightGap + adjust;
-}
-
-int component_box_left(Forms& f) {
-  return main_client_width(f) - main_get(f, "组件箱_分组框", Prop::width) -
-         main_get(f, "项目_高级选择夹", Prop::left) - 17 + state().tab_width_adjust;
-}
-
-int tab_page_editor_width(Forms& f) {
-  return main_get(f, "项目_高级选择夹", Prop::width) - kEditorWidthInset;
-}
-
-void place_start_page_designer(Forms& f) {
-  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
-  set_designer_screen_left(f, get(f, tabs, Prop::left) + get(f, kMainWindowRef, Prop::left) + 15);
-  set_designer_screen_top(f, get(f, tabs, Prop::top) + get(f, kMainWindowRef, Prop::top) +
-                                 kStartPageTop - state().start_page_top_adjust);
-}
-
-void place_designer_over_tabs(Forms& f) {
-  ProgramState& s = state();
-  if (s.designer_width > s.designer_initial_width || s.designer_height > s.designer_initial_height + 5)
-    return;
-  place_designer_window(f, 31, 19);
-  // The size the layout gave it, against which a size the user gives it is
-  // told apart.
-  if (designer_loaded(f)) {
-    s.designer_initial_width = designer_get(f, "", Prop::width);
-    s.designer_initial_height = designer_get(f, "", Prop::height);
-  }
-}
 
 void on_main_window_moved(Forms& f) {
   const ComponentRef tabs = main_control(f, "项目_高级选择夹");

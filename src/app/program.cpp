@@ -5,15 +5,14 @@
 #include "app/colour_tool.h"
 #include "app/interface_colours.h"
 #include "app/layout.h"
-#include "app/project_tabs.h"
 #include "app/settings_window.h"
 #include "app/shell_commands.h"
 #include "app/shell_logic.h"
 #include "app/toolbar2.h"
-#include "app/ui.h"
 #include "designer/canvas.h"
 #include "designer/component_menu.h"
 #include "designer/designer_window.h"
+#include "designer/hooks.h"
 #include "designer/selection_handlers.h"
 #include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
@@ -21,18 +20,26 @@
 #include "editors/hint_editors.h"
 #include "editors/palettes.h"
 #include "events/event_choice.h"
+#include "events/event_lists.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "project/design_document.h"
 #include "project/dialect_document.h"
+#include "project/project_tabs.h"
 #include "project/start_page.h"
+#include "properties/fill_properties.h"
 #include "properties/grid_edit.h"
+#include "properties/page_properties.h"
 #include "reference/library_docs.h"
 #include "reference/reference_tree.h"
+#include "ui/controls.h"
+#include "ui/layout.h"
 
 namespace corvane::app {
+
+using namespace ui;
 
 using platform::EventArgs;
 using platform::EventKind;
@@ -225,12 +232,19 @@ void bind_program_handlers(Forms& f) {
   f.bind(kMainWindow, gb("退出"), EventKind::menu_item, [&f](EventArgs&) { exit_program(f); });
   f.bind(kMainWindow, "", EventKind::may_close,
          [&f](EventArgs& a) { a.refuse = !project::confirm_leaving_all_documents(f); });
+  designer::bind_designer_hooks({
+      .show_component_properties = properties::fill_properties,
+      .show_page_properties = properties::show_page_properties,
+      .list_component_events = events::list_events,
+      .list_page_events = events::list_window_events,
+      .register_arrow_keys = register_arrow_hotkeys,
+  });
   designer::bind_designer_window(f);
   designer::bind_design_surface(f);
   designer::bind_canvas(f);
   designer::bind_component_menu(f);
   bind_layout_handlers(f);
-  bind_project_tabs(f);
+  project::bind_project_tabs(f);
   bind_toolbar2(f);
   bind_settings_window(f);
   bind_colour_tool(f);

@@ -3,13 +3,15 @@
 #include <string>
 
 #include "app/shell_logic.h"
-#include "app/ui.h"
 #include "common/files.h"
 #include "common/ini.h"
 #include "model/program_state.h"
 #include "platform/services.h"
+#include "ui/controls.h"
 
 namespace corvane::app {
+
+using namespace ui;
 
 using platform::EventArgs;
 using platform::EventKind;

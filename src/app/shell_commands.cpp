@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "app/shell_logic.h"
-#include "app/ui.h"
 #include "editors/edit_commands.h"
 #include "editors/find_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "project/start_page.h"
+#include "ui/controls.h"
 
 namespace corvane::app {
+
+using namespace ui;
 
 using platform::CodeEditor;
 using platform::EventArgs;

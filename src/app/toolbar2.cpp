@@ -2,12 +2,14 @@
 
 #include "app/compile_commands.h"
 #include "app/conversion_view.h"
-#include "app/ui.h"
 #include "model/program_state.h"
 #include "platform/editor/web_browser.h"
 #include "translate/compile.h"
+#include "ui/controls.h"
 
 namespace corvane::app {
+
+using namespace ui;
 
 using platform::EventArgs;
 using platform::EventKind;

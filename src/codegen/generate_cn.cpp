@@ -167,12 +167,13 @@ void write_choice_boxes(Run& run, ComponentKind kind, const std::vector<Text>& r
   const std::vector<ComponentRef>& components = run.state.design.components_of(kind);
   const Text opener = GB("<输入域 类型=") + kind_word(kind);
   write_each_record(run, kind, records, events,
-                    [&](const RecordFields&, size_t i, const Text& attributes) {
-    // The n-th record describes the n-th component of the kind.
+                    [&](const RecordFields& f, size_t i, const Text& attributes) {
+    // The n-th record describes the n-th component of the kind. The box,
+    // then its caption beside it, as the canvas shows it.
     const bool checked = i < components.size() && run.reader.checked(components[i]);
     run.body += opener;
     if (checked) run.body += " checked";
-    run.body += attributes + " >\r\n";
+    run.body += attributes + " >" + html_text(value_after_equals(f[7])) + "\r\n";
   });
 }
 

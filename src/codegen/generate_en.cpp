@@ -72,12 +72,13 @@ void button_element(const ElementInput& in, Text& out) {
   out += Text(english_button_opener(type)) + caption + " style=" + sizes + in.attributes + " >\r\n";
 }
 
+// The box, then its caption beside it, as the canvas shows it.
 void checkable_element(std::string_view type, const ElementInput& in, Text& out) {
   const bool checked = in.component && in.reader.checked(*in.component);
   out += "<INPUT type=";
   out += type;
   if (checked) out += " checked";
-  out += in.attributes + " >\r\n";
+  out += in.attributes + " >" + html_text(value_after_equals(in.fields[7])) + "\r\n";
 }
 
 // The items of a combo box's content block, split at "|".

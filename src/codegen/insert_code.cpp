@@ -140,12 +140,14 @@ Text picture_box_body(const BodySource& s) {
   return body;
 }
 
-// Radio buttons and check boxes: an input element that shows only the
-// component's own checked state.
+// Radio buttons and check boxes: an input element that shows the
+// component's own checked state, its caption beside it.
 Text choice_body(const BodySource& s, std::string_view chinese_type, std::string_view english_type) {
   Text body = s.chinese() ? GB("<输入域 类型=") : Text("<INPUT type=");
   body += s.chinese() ? chinese_type : english_type;
-  body += s.reader.checked(s.component) ? " checked >\r\n" : " >\r\n";
+  body += s.reader.checked(s.component) ? " checked >" : " >";
+  body += html_text(value_after_equals(s.field(7)));
+  body += "\r\n";
   return body;
 }
 

@@ -1,5 +1,6 @@
 #include "codegen/rename_code.h"
 
+#include "codegen/attribute_text.h"
 #include "codegen/event_code.h"
 #include "codegen/remove_code.h"
 
@@ -91,6 +92,45 @@ PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::stri
     }
   }
 
+  for (const auto& [i, text] : changed)
+    if (text != lines[i]) patch.replace_line(i, text);
+  if (!patch.empty()) patch.end_with_line_end(lines);
+  return patch;
+}
+
+PagePatch recaption_choice_code(const PageLines& lines, PageMode mode, std::string_view old_caption,
+                                std::string_view caption) {
+  const PagePatch renamed = rename_component_code(lines, mode, old_caption, caption);
+  // The lines the rename changed, by number; each edit is one whole line.
+  std::map<int, Text> changed;
+  for (const LineEdit& e : renamed.edits())
+    if (e.count == 1 && e.text.size() >= 2) changed[e.first] = e.text.substr(0, e.text.size() - 2);
+
+  const Text name = page_code_name_of(old_caption);
+  const LineSpan block = name.empty() ? LineSpan{} : find_element_block(lines, name, element_tags(mode));
+  static const Text chinese_input = gb("<输入域");
+  for (int i = block.first + 1; block.closed() && i < block.last; ++i) {
+    const Text line = changed.count(i) ? changed[i] : Text(lines[i]);
+    int at = search_text(line, chinese_input);
+    if (at < 1) at = search_text(line, "<INPUT");
+    if (at < 1) continue;
+    // The tag ends at its first ">" outside double quotes, which are never
+    // the second byte of a character.
+    bool quoted = false;
+    size_t end = std::string_view::npos;
+    for (size_t k = static_cast<size_t>(at - 1); k < line.size(); ++k) {
+      if (line[k] == '"') quoted = !quoted;
+      else if (line[k] == '>' && !quoted) {
+        end = k + 1;
+        break;
+      }
+    }
+    if (end == std::string_view::npos) break;  // a tag not closed on its line stays
+    changed[i] = line.substr(0, end) + html_text(caption);
+    break;
+  }
+
+  PagePatch patch;
   for (const auto& [i, text] : changed)
     if (text != lines[i]) patch.replace_line(i, text);
   if (!patch.empty()) patch.end_with_line_end(lines);

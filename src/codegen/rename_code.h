@@ -20,4 +20,12 @@ namespace corvane {
 PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::string_view old_name,
                                 std::string_view new_name);
 
+// A radio button's or check box's caption changed from `old_caption` to
+// `caption`: its code renamed as above (by the page code names of the two),
+// and the caption written beside its box (escaped, after the input tag of
+// its element block, replacing what stood there), as one patch. Empty when
+// the page holds none of it.
+PagePatch recaption_choice_code(const PageLines& lines, PageMode mode, std::string_view old_caption,
+                                std::string_view caption);
+
 }  // namespace corvane

@@ -1,14 +1,13 @@
 #include "designer/canvas.h"
 
-#include "app/page_properties.h"
-#include "app/ui.h"
 #include "designer/component_menu.h"
 #include "designer/handles.h"
+#include "designer/hooks.h"
 #include "designer/placement.h"
 #include "designer/selection.h"
 #include "designer/tools.h"
-#include "events/event_lists.h"
 #include "model/program_state.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -22,7 +21,7 @@ namespace {
 constexpr int kPropertyPage = 2;  // "属性" of "功能高级选择夹"
 constexpr int kColourRow = 8;     // "背景颜色"
 
-ComponentRef canvas_control(Forms& f) { return app::designer_control(f, "窗口画板"); }
+ComponentRef canvas_control(Forms& f) { return ui::designer_control(f, "窗口画板"); }
 
 }  // namespace
 
@@ -41,14 +40,14 @@ void arm_placement_and_select_page(Forms& f, int x, int y) {
   s.place_press_y = y;
   // 7, 8. The page's rows; of the grid's editor controls only the page's two
   // stay visible.
-  app::show_page_properties(f);
+  show_page_properties(f);
   // 2, 9. The colour row shows the canvas's own colour (whatever lies under
   // the mouse on the screen).
-  f.set_grid_cell(app::main_control(f, "高级表格1"), kColourRow, 1,
-                  app::colour_text(f.get_int(canvas, Prop::back_colour)));
+  f.set_grid_cell(ui::main_control(f, "高级表格1"), kColourRow, 1,
+                  ui::colour_text(f.get_int(canvas, Prop::back_colour)));
   // 10, 11.
-  f.set_int(app::main_control(f, "功能高级选择夹"), Prop::current_item, kPropertyPage);
-  events::list_window_events(f);
+  f.set_int(ui::main_control(f, "功能高级选择夹"), Prop::current_item, kPropertyPage);
+  list_page_events(f);
 }
 
 void draw_placement_rubber_band(Forms& f, int x, int y) {
@@ -69,18 +68,18 @@ void cancel_tool_or_open_component_menu(Forms& f) {
   } else {
     open_component_menu(f, false);
   }
-  f.set_int(app::kDesignerWindowRef, Prop::mouse_pointer, 0);
+  f.set_int(ui::kDesignerWindowRef, Prop::mouse_pointer, 0);
 }
 
 void bind_canvas(Forms& f) {
   const Text canvas = gb("窗口画板");
-  f.bind(app::kDesignerWindow, canvas, EventKind::left_down,
+  f.bind(ui::kDesignerWindow, canvas, EventKind::left_down,
          [&f](EventArgs& a) { arm_placement_and_select_page(f, a.x, a.y); });
-  f.bind(app::kDesignerWindow, canvas, EventKind::mouse_move,
+  f.bind(ui::kDesignerWindow, canvas, EventKind::mouse_move,
          [&f](EventArgs& a) { draw_placement_rubber_band(f, a.x, a.y); });
-  f.bind(app::kDesignerWindow, canvas, EventKind::left_up,
+  f.bind(ui::kDesignerWindow, canvas, EventKind::left_up,
          [&f](EventArgs& a) { place_new_component(f, a.x, a.y); });
-  f.bind(app::kDesignerWindow, canvas, EventKind::right_down,
+  f.bind(ui::kDesignerWindow, canvas, EventKind::right_down,
          [&f](EventArgs&) { cancel_tool_or_open_component_menu(f); });
 }
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "app/ui.h"
 #include "designer/handles.h"
 #include "designer/selection.h"
 #include "model/program_state.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -28,7 +28,7 @@ void clear_design_surface(Forms& f) {
         ComponentKind::combo_box, ComponentKind::rectangle_bar}) {
     destroy_components(f, kind);
   }
-  f.set_text(app::kDesignerWindowRef, platform::Prop::caption, GB("无标题"));
+  f.set_text(ui::kDesignerWindowRef, platform::Prop::caption, GB("无标题"));
   // Nothing may go on naming a destroyed control.
   ProgramState& s = state();
   for (ComponentRef& current : s.design.current) current = {};

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/ui.h"
 #include "codegen/content_sync.h"
 #include "designer/component_state.h"
 #include "designer/handles.h"
@@ -11,6 +10,7 @@
 #include "designer/page_sync.h"
 #include "designer/selection.h"
 #include "model/program_state.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -19,7 +19,7 @@ using platform::Prop;
 
 namespace {
 
-ComponentRef property_grid(Forms& f) { return app::main_control(f, "高级表格1"); }
+ComponentRef property_grid(Forms& f) { return ui::main_control(f, "高级表格1"); }
 
 // A component text that cannot be stored in GB2312 would reach the page as
 // "?": the page keeps what it had and the information pane says so.

@@ -1,7 +1,7 @@
 #include "designer/component_edits.h"
 
-#include "app/ui.h"
 #include "model/program_state.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -12,7 +12,7 @@ void join_design_edit_box_lines(Forms& f, ComponentRef edit_box, int character) 
   if (character != 13) return;
   // The edit box that received the Enter, not the one pressed last.
   if (!f.is_live(edit_box)) return;
-  if (f.get_text(app::main_control(f, "输入方式组合框"), Prop::caption) != GB("单行输入")) return;
+  if (f.get_text(ui::main_control(f, "输入方式组合框"), Prop::caption) != GB("单行输入")) return;
   const Text joined = replace_all(f.get_text(edit_box, Prop::caption), "\r\n", "");
   f.set_int(edit_box, Prop::multi_line, 0);
   f.set_text(edit_box, Prop::caption, joined);

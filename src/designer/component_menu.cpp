@@ -5,10 +5,9 @@
 #include <optional>
 #include <string_view>
 
-#include "app/page_properties.h"
-#include "app/ui.h"
 #include "codegen/remove_code.h"
 #include "designer/handles.h"
+#include "designer/hooks.h"
 #include "designer/page_refresh.h"
 #include "designer/page_source.h"
 #include "designer/page_sync.h"
@@ -17,7 +16,7 @@
 #include "model/design_records.h"
 #include "model/program_state.h"
 #include "platform/services.h"
-#include "properties/fill_properties.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -49,8 +48,8 @@ void set_lock(Forms& f, int pointer) {
 
 void open_component_menu(Forms& f, bool over_component) {
   for (std::string_view item : kItems)
-    f.set_int(app::designer_control(f, item), Prop::visible, over_component || is_paste_item(item) ? 1 : 0);
-  f.popup_menu(app::designer_control(f, "组件操作"));
+    f.set_int(ui::designer_control(f, item), Prop::visible, over_component || is_paste_item(item) ? 1 : 0);
+  f.popup_menu(ui::designer_control(f, "组件操作"));
 }
 
 void copy_component(Forms& f) {
@@ -71,7 +70,7 @@ void paste_component(Forms& f) {
   // A pasted label or button shows in the grid, and so becomes the
   // selection that the grid's edits reach.
   const bool shown = *kind == ComponentKind::label || *kind == ComponentKind::button;
-  if (shown) properties::fill_properties(f, *kind, ref);
+  if (shown) show_component_properties(f, *kind, ref);
   append_first_record(f, *kind, ref, RecordOrigin::paste);
   if (shown) select_new_component(f, *kind, ref);
   // Hand edits in the page source stay: the new component's code is
@@ -90,7 +89,7 @@ void delete_component(Forms& f) {
   if (at == list.end()) {
     // Deleted already (the selection still names it).
     if (selected_kind == ComponentKind::player || selected_kind == ComponentKind::text_box)
-      app::show_page_properties(f);
+      show_page_properties(f);
     return;
   }
   const ComponentKind kind = sel->kind;
@@ -114,7 +113,7 @@ void delete_component(Forms& f) {
     if (const int c = find_design_record(s.design.combo_items, own_name); c >= 0)
       s.design.combo_items.erase(s.design.combo_items.begin() + c);
   // 5.
-  app::show_page_properties(f);
+  show_page_properties(f);
   // 6. The code leaves the page source only while generation is on and the
   // page holds text; the preview follows whether or not code was found.
   if (!page_source_is_empty(f) && dynamic_generation_on(f)) {
@@ -145,7 +144,7 @@ void paste_external_text(Forms& f) {
 
 void bind_component_menu(Forms& f) {
   auto on = [&f](std::string_view item, void (*handler)(Forms&)) {
-    f.bind(app::kDesignerWindow, gb(item), EventKind::menu_item, [&f, handler](EventArgs&) { handler(f); });
+    f.bind(ui::kDesignerWindow, gb(item), EventKind::menu_item, [&f, handler](EventArgs&) { handler(f); });
   };
   on(kItems[0], copy_component);
   on(kItems[1], paste_component);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ui.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -52,6 +52,6 @@ int FormsComponentReader::cell_width(ComponentRef c, int, int column) const {
   return forms_.grid_column_width(c, column);
 }
 
-Text FormsComponentReader::page_title() const { return read_text(app::kDesignerWindowRef); }
+Text FormsComponentReader::page_title() const { return read_text(ui::kDesignerWindowRef); }
 
 }  // namespace corvane::designer

@@ -2,18 +2,17 @@
 
 #include <string>
 
-#include "app/page_properties.h"
-#include "app/program.h"
-#include "app/ui.h"
+#include "designer/hooks.h"
 #include "model/program_state.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
-using app::designer_control;
-using app::kDesignerWindow;
-using app::kDesignerWindowRef;
-using app::kMainWindowRef;
-using app::main_control;
+using ui::designer_control;
+using ui::kDesignerWindow;
+using ui::kDesignerWindowRef;
+using ui::kMainWindowRef;
+using ui::main_control;
 using platform::EventArgs;
 using platform::EventKind;
 using platform::Forms;
@@ -77,21 +76,21 @@ void on_designer_created(Forms& f) {
   for (std::string_view name :
        {"系统按钮", "系统标签", "系统编辑框", "系统图片框", "系统高级表格", "系统单选框",
         "系统选择框", "系统组合框", "系统播放器画板", "系统文本框", "系统矩形条"}) {
-    app::set_visible(f, designer_control(f, name), false);
+    ui::set_visible(f, designer_control(f, name), false);
   }
   // 6. The grid's editor controls.
   for (std::string_view name :
        {"添加图片通用对话框", "添加图片标签", "边框颜色选择器", "左上颜色选择器",
         "右下颜色选择器", "背景颜色选择器", "添加组合框项目标签", "输入方式组合框",
         "文本颜色选择器", "矩形条_颜色选择器"}) {
-    app::set_visible(f, main_control(f, name), false);
+    ui::set_visible(f, main_control(f, name), false);
   }
   // 7. The page's rows.
-  app::show_page_properties(f);
+  show_page_properties(f);
   // 8. No project tab until a document is started.
-  app::set_visible(f, main_control(f, "项目_高级选择夹"), false);
+  ui::set_visible(f, main_control(f, "项目_高级选择夹"), false);
   // 9. The arrow keys move the selected component.
-  app::register_arrow_hotkeys(f);
+  register_arrow_keys(f);
   // 10. The border of the start page.
   f.set_int(kDesignerWindowRef, Prop::border_style, 2);
 }

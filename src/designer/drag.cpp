@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/ui.h"
 #include "designer/code_sync.h"
 #include "designer/handles.h"
 #include "designer/selection.h"
 #include "model/program_state.h"
 #include "platform/services.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -37,10 +37,10 @@ void drag_component(Forms& f, ComponentKind kind) {
   // 4, 5. Left first, then the top, each from the mouse on the screen.
   const platform::ScreenPoint mouse = f.services().mouse_position();
   const int k = drag_extra_offset(kind);
-  const double left = static_cast<double>(mouse.x) - f.get_int(app::kDesignerWindowRef, Prop::left) -
+  const double left = static_cast<double>(mouse.x) - f.get_int(ui::kDesignerWindowRef, Prop::left) -
                       f.get_int(c, Prop::left) - s.drag_offset_x - s.frame_offset_x - k + s.scroll_x;
   f.set_int(c, Prop::left, static_cast<int>(left));
-  const double top = static_cast<double>(mouse.y) - f.get_int(app::kDesignerWindowRef, Prop::top) -
+  const double top = static_cast<double>(mouse.y) - f.get_int(ui::kDesignerWindowRef, Prop::top) -
                      f.get_int(c, Prop::top) - s.drag_offset_y - s.frame_offset_y - k + s.scroll_y;
   f.set_int(c, Prop::top, static_cast<int>(top));
   // 6, 7.
@@ -48,7 +48,7 @@ void drag_component(Forms& f, ComponentKind kind) {
   // A combo box is drawn a second time (its edit line lags behind a move).
   if (kind == ComponentKind::combo_box) f.paint_pending(c);
   // 8.
-  const ComponentRef grid = app::main_control(f, "高级表格1");
+  const ComponentRef grid = ui::main_control(f, "高级表格1");
   f.set_grid_cell(grid, 2, 1, std::to_string(f.get_int(c, Prop::left)));
   f.set_grid_cell(grid, 3, 1, std::to_string(f.get_int(c, Prop::top)));
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ui.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -27,7 +27,7 @@ std::array<HandlePlace, 8> handle_places(int left, int top, int width, int heigh
 }
 
 ComponentRef handle_control(Forms& f, int n) {
-  return app::designer_control(f, "画板" + std::to_string(n));
+  return ui::designer_control(f, "画板" + std::to_string(n));
 }
 
 void place_handles(Forms& f, ComponentRef component) {
@@ -35,7 +35,7 @@ void place_handles(Forms& f, ComponentRef component) {
   std::array<ComponentRef, 8> handles;
   for (int n = 1; n <= 8; ++n) {
     handles[n - 1] = handle_control(f, n);
-    app::set_visible(f, handles[n - 1], true);
+    ui::set_visible(f, handles[n - 1], true);
   }
   const std::array<HandlePlace, 8> places =
       handle_places(f.get_int(component, Prop::left), f.get_int(component, Prop::top),
@@ -50,7 +50,7 @@ void place_handles(Forms& f, ComponentRef component) {
 }
 
 void hide_handles(Forms& f) {
-  for (int n = 1; n <= 8; ++n) app::set_visible(f, handle_control(f, n), false);
+  for (int n = 1; n <= 8; ++n) ui::set_visible(f, handle_control(f, n), false);
 }
 
 }  // namespace corvane::designer

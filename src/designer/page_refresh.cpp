@@ -1,12 +1,12 @@
 #include "designer/page_refresh.h"
 
-#include "app/ui.h"
 #include "codegen/generate_cn.h"
 #include "codegen/generate_en.h"
 #include "common/files.h"
 #include "designer/component_state.h"
 #include "designer/page_source.h"
 #include "model/program_state.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -18,13 +18,13 @@ constexpr int kInformationPage = 0;  // "信息提示"
 constexpr int kLivePreviewPage = 4;  // "实时运行网页"
 
 bool switch_checked(platform::Forms& forms, std::string_view name) {
-  return forms.get_int(app::main_control(forms, name), Prop::checked) == 1;
+  return forms.get_int(ui::main_control(forms, name), Prop::checked) == 1;
 }
 
 // What the information pane calls a control whose text could not be read:
 // the page title, or the component's kind word and number.
 Text unreadable_owner(platform::Forms& forms, ComponentRef ref) {
-  if (ref == app::kDesignerWindowRef) return GB("页面标题");
+  if (ref == ui::kDesignerWindowRef) return GB("页面标题");
   for (ComponentKind kind : kAllComponentKinds) {
     for (const ComponentRef c : state().design.components_of(kind)) {
       if (c == ref) return GB("组件") + component_name(kind, forms.get_int(c, Prop::tag)) + GB("的文字");
@@ -38,7 +38,7 @@ Text unreadable_owner(platform::Forms& forms, ComponentRef ref) {
 // place of a character) is not handed over either.
 template <typename Generate>
 bool run_generator(platform::Forms& forms, Generate generate) {
-  app::set_visible(forms, app::kDesignerWindowRef, true);
+  ui::set_visible(forms, ui::kDesignerWindowRef, true);
   const FormsComponentReader reader(forms);
   const GeneratedPage page = generate(state(), reader);
   if (const std::optional<ComponentRef> bad = reader.unreadable()) {
@@ -47,7 +47,7 @@ bool run_generator(platform::Forms& forms, Generate generate) {
     return false;
   }
   if (!write_page_source(forms, page)) return false;
-  app::set_visible(forms, app::main_control(forms, "HTML_代码编辑框"), true);
+  ui::set_visible(forms, ui::main_control(forms, "HTML_代码编辑框"), true);
   return true;
 }
 
@@ -59,7 +59,7 @@ void say_preview_not_written(platform::Forms& forms, const Text& path, std::erro
   state().preview_write_failure_said = true;
   show_information(forms, GB("实时预览的测试网页无法写入：") + path + GB("（") + write_error_text(error) +
                               GB("）。实时预览暂不更新，其余功能照常。"));
-  forms.set_int(app::main_control(forms, "信息提示高级选择夹"), Prop::current_item, kInformationPage);
+  forms.set_int(ui::main_control(forms, "信息提示高级选择夹"), Prop::current_item, kInformationPage);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ bool refresh_live_preview(platform::Forms& forms) {
     return false;
   }
   state().preview_write_failure_said = false;
-  forms.set_text(app::main_control(forms, "实时运行网页_超文本浏览框"), Prop::address, path);
+  forms.set_text(ui::main_control(forms, "实时运行网页_超文本浏览框"), Prop::address, path);
   return true;
 }
 
@@ -96,10 +96,10 @@ bool generate_page_source_en(platform::Forms& forms) {
 
 void regenerate_page_and_preview(platform::Forms& forms) {
   if (!switch_checked(forms, "动态代码生成_选择框")) return;
-  const ComponentRef editor = app::main_control(forms, "HTML_代码编辑框");
+  const ComponentRef editor = ui::main_control(forms, "HTML_代码编辑框");
   forms.set_int(editor, Prop::width,
-                forms.get_int(app::main_control(forms, "项目_高级选择夹"), Prop::width) -
-                    forms.get_int(app::main_control(forms, "组件箱_分组框"), Prop::width) - 15);
+                forms.get_int(ui::main_control(forms, "项目_高级选择夹"), Prop::width) -
+                    forms.get_int(ui::main_control(forms, "组件箱_分组框"), Prop::width) - 15);
   const bool written = switch_checked(forms, "中文模式_选择框") ? generate_page_source_cn(forms)
                                                                  : generate_page_source_en(forms);
   // A page that could not be set, or a preview file that could not be
@@ -108,7 +108,7 @@ void regenerate_page_and_preview(platform::Forms& forms) {
   const bool said_before = state().preview_write_failure_said;
   if (written) refresh_live_preview(forms);
   const bool just_said = !said_before && state().preview_write_failure_said;
-  forms.set_int(app::main_control(forms, "信息提示高级选择夹"), Prop::current_item,
+  forms.set_int(ui::main_control(forms, "信息提示高级选择夹"), Prop::current_item,
                 written && !just_said ? kLivePreviewPage : kInformationPage);
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/ui.h"
 #include "platform/editor/code_editor.h"
 #include "translate/html_translator.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -13,13 +13,13 @@ using platform::Prop;
 namespace {
 
 platform::CodeEditor* html_editor(platform::Forms& forms) {
-  return forms.editor(app::main_control(forms, "HTML_代码编辑框"));
+  return forms.editor(ui::main_control(forms, "HTML_代码编辑框"));
 }
 
 }  // namespace
 
 void show_information(platform::Forms& forms, const Text& text) {
-  forms.set_text(app::main_control(forms, "信息_编辑框"), Prop::caption, text);
+  forms.set_text(ui::main_control(forms, "信息_编辑框"), Prop::caption, text);
 }
 
 std::optional<Text> read_page_source(platform::Forms& forms) {

@@ -2,21 +2,21 @@
 
 #include <optional>
 
-#include "app/ui.h"
 #include "designer/page_refresh.h"
 #include "designer/page_source.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
 using platform::Prop;
 
 PageMode page_mode(platform::Forms& forms) {
-  return forms.get_int(app::main_control(forms, "中文模式_选择框"), Prop::checked) == 1 ? PageMode::chinese
+  return forms.get_int(ui::main_control(forms, "中文模式_选择框"), Prop::checked) == 1 ? PageMode::chinese
                                                                                        : PageMode::english;
 }
 
 bool dynamic_generation_on(platform::Forms& forms) {
-  return forms.get_int(app::main_control(forms, "动态代码生成_选择框"), Prop::checked) == 1;
+  return forms.get_int(ui::main_control(forms, "动态代码生成_选择框"), Prop::checked) == 1;
 }
 
 bool patch_page_source(platform::Forms& forms, PageMode mode, const PagePatcher& patcher) {

@@ -4,17 +4,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/ui.h"
 #include "codegen/insert_code.h"
 #include "designer/component_state.h"
 #include "designer/handles.h"
+#include "designer/hooks.h"
 #include "designer/page_refresh.h"
 #include "designer/page_source.h"
 #include "designer/tools.h"
-#include "events/event_lists.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
-#include "properties/fill_properties.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -29,7 +28,7 @@ bool captioned(ComponentKind kind) {
 }
 
 bool switch_checked(Forms& f, std::string_view name) {
-  return f.get_int(app::main_control(f, name), Prop::checked) == 1;
+  return f.get_int(ui::main_control(f, name), Prop::checked) == 1;
 }
 
 // The values of the new component's first design record: its own
@@ -43,8 +42,8 @@ PlacementValues placement_values(Forms& f, ComponentKind kind, ComponentRef ref,
   v.width = f.get_int(ref, Prop::width);
   v.height = f.get_int(ref, Prop::height);
   if (captioned(kind)) v.caption = f.get_text(ref, Prop::caption);
-  v.name_row_value = f.grid_cell(app::main_control(f, "高级表格1"), 1, 1);
-  v.input_mode = f.get_text(app::main_control(f, "输入方式组合框"), Prop::caption);
+  v.name_row_value = f.grid_cell(ui::main_control(f, "高级表格1"), 1, 1);
+  v.input_mode = f.get_text(ui::main_control(f, "输入方式组合框"), Prop::caption);
   if (kind == ComponentKind::table) {
     v.row_height = f.grid_row_height(ref, 0);
     v.column_width = f.grid_column_width(ref, 0);
@@ -67,7 +66,7 @@ void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
   if (kind == ComponentKind::label) s.selected_label_name = own_name;
   if (kind == ComponentKind::button) s.selected_button_name = own_name;
   place_handles(f, ref);
-  events::list_events(f, kind);
+  list_component_events(f, kind);
 }
 
 Text page_source_name(Forms& f, ComponentKind kind, ComponentRef ref) {
@@ -95,7 +94,7 @@ ComponentRef create_numbered_component(Forms& f, ComponentKind kind, int number,
                                        const PlacementRect& rect) {
   ProgramState& s = state();
   const ComponentRef ref =
-      f.clone_control(f.find(app::kDesignerWindow, template_name(kind)));
+      f.clone_control(f.find(ui::kDesignerWindow, template_name(kind)));
   if (!f.is_live(ref)) return {};
   s.design.current[kind_index(kind)] = ref;
   s.design.components_of(kind).push_back(ref);
@@ -119,7 +118,7 @@ ComponentRef create_next_component(Forms& f, ComponentKind kind, const Placement
   s.design.counter[kind_index(kind)] = number;
   // The kind's own step.
   if (captioned(kind)) f.set_text(ref, Prop::caption, component_name(kind, number));
-  if (kind == ComponentKind::combo_box) f.redraw(app::designer_control(f, "窗口画板"));
+  if (kind == ComponentKind::combo_box) f.redraw(ui::designer_control(f, "窗口画板"));
   return ref;
 }
 
@@ -129,16 +128,16 @@ ComponentRef create_component(Forms& f, ComponentKind kind, const PlacementRect&
   const ComponentRef ref = create_next_component(f, kind, rect);
   if (!f.is_live(ref)) return {};
   const int number = f.get_int(ref, Prop::tag);
-  const ComponentRef canvas = app::designer_control(f, "窗口画板");
+  const ComponentRef canvas = ui::designer_control(f, "窗口画板");
   // 6, 7. One press on a tool places one component.
   f.set_int(tool_control(f, kind), Prop::border_style, kToolNormalLook);
   f.set_int(canvas, Prop::mouse_pointer, 0);
-  f.set_int(app::kDesignerWindowRef, Prop::mouse_pointer, 0);
+  f.set_int(ui::kDesignerWindowRef, Prop::mouse_pointer, 0);
   s.place_press_x = 0;
   s.place_press_y = 0;
   s.placement_pending = 0;
   // 8 to 10: the grid, the combo box's items, the design record.
-  properties::fill_properties(f, kind, ref);
+  show_component_properties(f, kind, ref);
   if (kind == ComponentKind::combo_box) s.design.combo_items.push_back(new_combo_items_entry(number));
   append_first_record(f, kind, ref, RecordOrigin::placement);
   return ref;
@@ -179,7 +178,7 @@ void place_new_component(Forms& f, int x, int y) {
   // 1, 2. The rubber band ends; its last rectangle disappears.
   s.rubber_band_active = 0;
   s.dragging_component = 0;
-  f.erase_focus_rect(app::designer_control(f, "窗口画板"));
+  f.erase_focus_rect(ui::designer_control(f, "窗口画板"));
   // 3 to 6.
   if (s.placement_pending != 1) {
     s.placement_pending = 0;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "app/ui.h"
 #include "designer/code_sync.h"
 #include "designer/handles.h"
 #include "designer/selection.h"
 #include "model/program_state.h"
 #include "platform/services.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -80,12 +80,12 @@ void resize_by_handle(Forms& f, int n) {
   // 4. The handle follows the mouse along its axes.
   const platform::ScreenPoint mouse = f.services().mouse_position();
   if (h.follows_x) {
-    const double left = static_cast<double>(mouse.x) - f.get_int(app::kDesignerWindowRef, Prop::left) -
+    const double left = static_cast<double>(mouse.x) - f.get_int(ui::kDesignerWindowRef, Prop::left) -
                         s.handle_press_x - s.frame_offset_x - 7 + s.scroll_x + 5;
     f.set_int(handle, Prop::left, static_cast<int>(left));
   }
   if (h.follows_y) {
-    const double top = static_cast<double>(mouse.y) - f.get_int(app::kDesignerWindowRef, Prop::top) -
+    const double top = static_cast<double>(mouse.y) - f.get_int(ui::kDesignerWindowRef, Prop::top) -
                        s.handle_press_y - s.frame_offset_y - 7 + s.scroll_y + 5;
     f.set_int(handle, Prop::top, static_cast<int>(top));
   }
@@ -104,7 +104,7 @@ void resize_by_handle(Forms& f, int n) {
   }
   if (h.bottom_edge) f.set_int(c, Prop::height, std::max(ht - f.get_int(c, Prop::top), 1));
   // 6. The rows of the values the handle changes, read back.
-  const ComponentRef grid = app::main_control(f, "高级表格1");
+  const ComponentRef grid = ui::main_control(f, "高级表格1");
   auto write_row = [&](int row, Prop p) { f.set_grid_cell(grid, row, 1, std::to_string(f.get_int(c, p))); };
   if (h.left_edge) write_row(2, Prop::left);
   if (h.top_edge) write_row(3, Prop::top);

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "app/ui.h"
 #include "designer/component_menu.h"
 #include "designer/handles.h"
-#include "events/event_lists.h"
+#include "designer/hooks.h"
 #include "model/program_state.h"
-#include "properties/fill_properties.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -87,21 +86,21 @@ void grab_component(Forms& f, ComponentKind kind, ComponentRef pressed, int x, i
     f.set_text(pressed, Prop::caption, content);
   }
   // 8, 9. The grid: the component and its record's stored values.
-  properties::fill_properties(f, kind, pressed);
+  show_component_properties(f, kind, pressed);
   // 10, 11.
-  events::list_events(f, kind);
+  list_component_events(f, kind);
   s.press_position = {f.get_int(pressed, Prop::left), f.get_int(pressed, Prop::top)};
 }
 
 void open_menu_for_component(Forms& f, ComponentKind kind, ComponentRef pressed) {
   if (!f.is_live(pressed)) return;
   ProgramState& s = state();
-  f.set_int(app::kDesignerWindowRef, Prop::mouse_pointer, 0);
+  f.set_int(ui::kDesignerWindowRef, Prop::mouse_pointer, 0);
   if (kind == ComponentKind::button) s.dragging_component = 0;
   s.design.current[kind_index(kind)] = pressed;
   if (kind != ComponentKind::rectangle_bar) place_handles(f, pressed);
   set_selection(f, kind, pressed, right_press_name(f, kind, pressed));
-  properties::fill_properties(f, kind, pressed);
+  show_component_properties(f, kind, pressed);
   open_component_menu(f, true);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ui.h"
+#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -18,7 +18,7 @@ int tool_number(ComponentKind kind) {
 }
 
 ComponentRef tool_at(Forms& f, int n) {
-  return app::main_control(f, "系统伪标签" + std::to_string(n));
+  return ui::main_control(f, "系统伪标签" + std::to_string(n));
 }
 
 }  // namespace
@@ -26,10 +26,10 @@ ComponentRef tool_at(Forms& f, int n) {
 ComponentRef tool_control(Forms& f, ComponentKind kind) { return tool_at(f, tool_number(kind)); }
 
 void choose_tool(Forms& f, ComponentKind kind) {
-  if (!f.get_bool(app::kDesignerWindowRef, Prop::visible)) return;
+  if (!f.get_bool(ui::kDesignerWindowRef, Prop::visible)) return;
   const int chosen = tool_number(kind);
   f.set_int(tool_at(f, chosen), Prop::border_style, kToolPressedLook);
-  f.set_int(app::kDesignerWindowRef, Prop::mouse_pointer, kCrossPointer);
+  f.set_int(ui::kDesignerWindowRef, Prop::mouse_pointer, kCrossPointer);
   for (int n = 1; n <= kComponentKindCount; ++n) {
     if (n != chosen) f.set_int(tool_at(f, n), Prop::border_style, kToolNormalLook);
   }

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "app/project_tabs.h"
-#include "app/ui.h"
 #include "editors/editor_setup.h"
 #include "model/program_state.h"
 #include "platform/services.h"
+#include "ui/controls.h"
+#include "ui/layout.h"
+#include "ui/main_window.h"
 
 namespace corvane::editors {
 
@@ -28,7 +29,7 @@ void on_menu_editor(Forms& f, void (CodeEditor::*operation)()) {
   if (CodeEditor* e = menu_editor(f)) (e->*operation)();
 }
 
-CodeEditor* html_editor(Forms& f) { return f.editor(app::main_control(f, "HTML_代码编辑框")); }
+CodeEditor* html_editor(Forms& f) { return f.editor(ui::main_control(f, "HTML_代码编辑框")); }
 
 void show_number(Forms& f, const Text& text) {
   f.services().message_box(text, Text(), platform::Buttons::ok, platform::Icon::none);
@@ -37,8 +38,8 @@ void show_number(Forms& f, const Text& text) {
 }  // namespace
 
 CodeEditor* current_dialect_editor(Forms& f) {
-  const std::string_view name = app::dialect_editor_name(state().current_dialect);
-  return name.empty() ? nullptr : f.editor(app::main_control(f, name));
+  const std::string_view name = ui::dialect_editor_name(state().current_dialect);
+  return name.empty() ? nullptr : f.editor(ui::main_control(f, name));
 }
 
 void copy_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::copy); }
@@ -93,14 +94,14 @@ void bind_edit_commands(Forms& f) {
       {"取行开始位置", show_line_start_position}, {"取行结束位置", show_line_end_position},
   };
   for (const Item& item : items) {
-    f.bind(app::kMainWindow, gb(item.name), EventKind::menu_item,
+    f.bind(ui::kMainWindow, gb(item.name), EventKind::menu_item,
            [&f, command = item.command](EventArgs&) { command(f); });
   }
   // A right press in the HTML or CSS editor pops up "功能"; the editor then
   // handles the press as usual.
   for (std::string_view editor : {"HTML_代码编辑框", "CSS_代码编辑框"}) {
-    f.bind(app::kMainWindow, gb(editor), EventKind::right_down,
-           [&f](EventArgs&) { f.popup_menu(app::main_control(f, "功能")); });
+    f.bind(ui::kMainWindow, gb(editor), EventKind::right_down,
+           [&f](EventArgs&) { f.popup_menu(ui::main_control(f, "功能")); });
   }
   // The undo and redo buttons follow the editor before each keystroke is
   // carried out.
@@ -111,8 +112,8 @@ void bind_edit_commands(Forms& f) {
                    {"ASP_代码编辑框", EventKind::character}, {"VS_代码编辑框", EventKind::character},
                    {"PHP_代码编辑框", EventKind::character}};
   for (const auto& r : refreshes) {
-    f.bind(app::kMainWindow, gb(r.editor), r.event, [&f, name = r.editor](EventArgs&) {
-      if (const CodeEditor* e = f.editor(app::main_control(f, name))) refresh_undo_buttons(f, *e);
+    f.bind(ui::kMainWindow, gb(r.editor), r.event, [&f, name = r.editor](EventArgs&) {
+      if (const CodeEditor* e = f.editor(ui::main_control(f, name))) refresh_undo_buttons(f, *e);
     });
   }
 }

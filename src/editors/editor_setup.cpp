@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "app/ui.h"
 #include "translate/keyword_tables.h"
+#include "ui/controls.h"
 
 namespace corvane::editors {
 namespace {
@@ -164,7 +164,7 @@ void set_up_dialect_editor(CodeEditor& e, EditorLanguage language) {
 }
 
 void refresh_undo_buttons(platform::Forms& f, const CodeEditor& editor) {
-  const ComponentRef toolbar = app::main_control(f, "工具条1");
+  const ComponentRef toolbar = ui::main_control(f, "工具条1");
   f.set_toolbar_button_state(toolbar, 8, editor.can_undo() ? 0 : 4);
   f.set_toolbar_button_state(toolbar, 9, editor.can_redo() ? 0 : 4);
 }

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "app/ui.h"
 #include "editors/edit_commands.h"
+#include "ui/controls.h"
 
 namespace corvane::editors {
 
@@ -17,7 +17,7 @@ using platform::Prop;
 namespace {
 
 ComponentRef find_control(Forms& f, std::string_view name) {
-  return app::control(f, kFindWindow, name);
+  return ui::control(f, kFindWindow, name);
 }
 
 // The Scintilla flags of the search mode; no mode chosen searches by
@@ -56,7 +56,7 @@ void search_from_selection(Forms& f, bool forward) {
 
 }  // namespace
 
-void open_find_window(Forms& f) { f.load_window(kFindWindow, app::kMainWindow); }
+void open_find_window(Forms& f) { f.load_window(kFindWindow, ui::kMainWindow); }
 
 void on_find_window_created(Forms& f) {
   f.set_int(find_control(f, "查找方式组合框"), Prop::current_item, 0);

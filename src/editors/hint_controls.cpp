@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/ui.h"
 #include "common/colour.h"
 #include "editors/editor_setup.h"
 #include "platform/editor/code_editor.h"
+#include "ui/controls.h"
 
 namespace corvane::editors {
 namespace {
@@ -38,9 +38,9 @@ class ControlsView : public HintView {
   void clear_list() override { f_.clear_items(c_.list); }
   void add_to_list(const Text& item, int picture) override { f_.add_item(c_.list, item, picture); }
   int list_count() const override { return f_.get_int(c_.list, Prop::item_count); }
-  void show_list(bool visible) override { app::set_visible(f_, c_.list, visible); }
+  void show_list(bool visible) override { ui::set_visible(f_, c_.list, visible); }
   void place_list(int extra_x) override { place(c_.list, extra_x, true); }
-  void show_palette(bool visible) override { app::set_visible(f_, c_.palette, visible); }
+  void show_palette(bool visible) override { ui::set_visible(f_, c_.palette, visible); }
   void place_palette() override { place(c_.palette, 0, true); }
   void follow_caret_with_palette_top() override { place(c_.palette, 0, false); }
 
@@ -75,7 +75,7 @@ class ControlsView : public HintView {
 // by `suffix`, goes in at palette_insert_pos; a cancelled dialog inserts
 // nothing.
 void insert_path(Forms& f, const HintEditorControls& c, EditorHintState& hs, const Text& suffix) {
-  const ComponentRef dialog = app::main_control(f, "添加文件地址_通用对话框");
+  const ComponentRef dialog = ui::main_control(f, "添加文件地址_通用对话框");
   f.set_text(dialog, Prop::title, GB("请选择：您要添加的媒体文件！"));
   if (!f.run_file_dialog(dialog, false)) return;
   const auto path = transcode_bytes("\"" + f.get_text(dialog, Prop::file_name) + "\"" + suffix,
@@ -95,8 +95,8 @@ HintEditorControls hint_controls_of(Forms& f, HintEditor which) {
       {"JS_代码编辑框", "JS_语法提示_超级列表框", "配色版_JS_分组框"},
   };
   const Names& n = kNames[static_cast<size_t>(which)];
-  return {which, app::main_control(f, n.editor), app::main_control(f, n.list),
-          app::main_control(f, n.palette)};
+  return {which, ui::main_control(f, n.editor), ui::main_control(f, n.list),
+          ui::main_control(f, n.palette)};
 }
 
 void on_hint_editor_char(Forms& f, const HintEditorControls& c, int code, const CharStep& step) {
@@ -140,15 +140,15 @@ void accept_hint(Forms& f, const HintEditorControls& c, int index, const AcceptS
     e->set_selection(span->start, span->end);
     e->replace_selection(*text);
   }
-  app::set_visible(f, c.list, false);
+  ui::set_visible(f, c.list, false);
   f.clear_items(c.list);
 }
 
 void hide_hints(Forms& f, const HintEditorControls& c) {
   if (state().syntax_hints_enabled != 1) return;
-  app::set_visible(f, c.list, false);
+  ui::set_visible(f, c.list, false);
   f.clear_items(c.list);
-  app::set_visible(f, c.palette, false);
+  ui::set_visible(f, c.palette, false);
 }
 
 void pick_colour(Forms& f, const HintEditorControls& c, const PaletteLabels& labels, int rgb,
@@ -166,7 +166,7 @@ void pick_colour(Forms& f, const HintEditorControls& c, const PaletteLabels& lab
     if (write->span) e->set_selection(write->span->start, write->span->end);
     e->replace_selection(f.get_text(labels.combined, Prop::caption) + write->suffix);
   }
-  app::set_visible(f, c.palette, false);
+  ui::set_visible(f, c.palette, false);
 }
 
 }  // namespace corvane::editors

@@ -1,10 +1,10 @@
 #include "editors/hint_editors.h"
 
-#include "app/ui.h"
 #include "editors/css_hints.h"
 #include "editors/hint_controls.h"
 #include "editors/html_hints.h"
 #include "editors/js_hints.h"
+#include "ui/controls.h"
 
 namespace corvane::editors {
 
@@ -15,12 +15,12 @@ namespace {
 
 void bind_editor(platform::Forms& f, HintEditor which, std::string_view editor, std::string_view list,
                  CharStep step, AcceptStep accept) {
-  f.bind(app::kMainWindow, gb(editor), EventKind::character, [&f, which, step](EventArgs& a) {
+  f.bind(ui::kMainWindow, gb(editor), EventKind::character, [&f, which, step](EventArgs& a) {
     on_hint_editor_char(f, hint_controls_of(f, which), a.character, step);
   });
-  f.bind(app::kMainWindow, gb(editor), EventKind::left_down,
+  f.bind(ui::kMainWindow, gb(editor), EventKind::left_down,
          [&f, which](EventArgs&) { hide_hints(f, hint_controls_of(f, which)); });
-  f.bind(app::kMainWindow, gb(list), EventKind::list_view_click, [&f, which, accept](EventArgs& a) {
+  f.bind(ui::kMainWindow, gb(list), EventKind::list_view_click, [&f, which, accept](EventArgs& a) {
     accept_hint(f, hint_controls_of(f, which), a.index, accept);
   });
 }

@@ -1,10 +1,10 @@
 #include "editors/palettes.h"
 
-#include "app/ui.h"
-#include "editors/pictures.h"
 #include "editors/css_hints.h"
 #include "editors/hint_controls.h"
 #include "editors/html_hints.h"
+#include "editors/pictures.h"
+#include "ui/controls.h"
 
 namespace corvane::editors {
 
@@ -26,13 +26,13 @@ constexpr PaletteNames kJsPalette = {HintEditor::js, "JS_图片框", "CSS_颜色
 
 void bind_palette(platform::Forms& f, const PaletteNames& p, PickStep pick) {
   auto picked = [&f, p, pick](int rgb) {
-    const PaletteLabels labels{app::main_control(f, p.red), app::main_control(f, p.green),
-                               app::main_control(f, p.blue), app::main_control(f, p.combined)};
+    const PaletteLabels labels{ui::main_control(f, p.red), ui::main_control(f, p.green),
+                               ui::main_control(f, p.blue), ui::main_control(f, p.combined)};
     pick_colour(f, hint_controls_of(f, p.editor), labels, rgb, pick);
   };
-  f.bind(app::kMainWindow, gb(p.chart), EventKind::left_down,
+  f.bind(ui::kMainWindow, gb(p.chart), EventKind::left_down,
          [picked](EventArgs& a) { picked(chart_colour(a.x, a.y)); });
-  f.bind(app::kMainWindow, gb(p.picker), EventKind::colour_chosen,
+  f.bind(ui::kMainWindow, gb(p.picker), EventKind::colour_chosen,
          [picked](EventArgs& a) { picked(a.index); });
 }
 
@@ -41,10 +41,10 @@ void bind_palette(platform::Forms& f, const PaletteNames& p, PickStep pick) {
 void show_hint_pictures(platform::Forms& f) {
   const std::string bmp = chart_bmp();
   for (std::string_view chart : {"HTML_图片框", "CSS_图片框", "JS_图片框"})
-    f.set_picture(app::main_control(f, chart), bmp);
+    f.set_picture(ui::main_control(f, chart), bmp);
   const std::vector<std::string> pictures = hint_list_pictures();
   for (std::string_view list : {"HTML_语法提示_超级列表框", "CSS_语法提示_超级列表框", "JS_语法提示_超级列表框"})
-    f.set_item_pictures(app::main_control(f, list), pictures);
+    f.set_item_pictures(ui::main_control(f, list), pictures);
 }
 
 void bind_palettes(platform::Forms& f) {

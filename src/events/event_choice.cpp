@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/ui.h"
 #include "codegen/insert_events.h"
 #include "designer/component_state.h"
 #include "designer/page_refresh.h"
@@ -13,10 +12,11 @@
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
+#include "ui/controls.h"
 
 namespace corvane::events {
 
-using app::main_control;
+using ui::main_control;
 using platform::EventArgs;
 using platform::EventKind;
 using platform::Forms;
@@ -29,10 +29,10 @@ constexpr int kDisabled = 4;
 ComponentRef event_list(Forms& f) { return main_control(f, "事件_组合框"); }
 
 bool start_page_showing(Forms& f) {
-  return f.get_bool(app::designer_control(f, "新建窗口_画板"), Prop::visible);
+  return f.get_bool(ui::designer_control(f, "新建窗口_画板"), Prop::visible);
 }
 
-void hide_designer(Forms& f) { app::set_visible(f, app::kDesignerWindowRef, false); }
+void hide_designer(Forms& f) { ui::set_visible(f, ui::kDesignerWindowRef, false); }
 
 // A separator of the list: one blank and a heading set in dashes.
 bool is_separator(const Text& item) {
@@ -85,8 +85,8 @@ void apply_window_event(Forms& f) {
                                platform::Icon::warning) != platform::Answer::yes)
     return;
   const ComponentRef editor_ref = main_control(f, "HTML_代码编辑框");
-  app::set_visible(f, editor_ref, true);
-  app::set_visible(f, main_control(f, "组件箱_分组框"), false);
+  ui::set_visible(f, editor_ref, true);
+  ui::set_visible(f, main_control(f, "组件箱_分组框"), false);
   generate_page(f);
   hide_designer(f);
   f.set_int(editor_ref, Prop::width, f.get_int(main_control(f, "项目_高级选择夹"), Prop::width));
@@ -145,10 +145,10 @@ void on_event_combo_lost_focus(Forms& f) {
 
 void bind_event_list(Forms& f) {
   const Text name = gb("事件_组合框");
-  f.bind(app::kMainWindow, name, EventKind::item_selected,
+  f.bind(ui::kMainWindow, name, EventKind::item_selected,
          [&f](EventArgs& a) { on_event_combo_item_selected(f, a.index); });
-  f.bind(app::kMainWindow, name, EventKind::left_down, [&f](EventArgs&) { on_event_combo_pressed(f); });
-  f.bind(app::kMainWindow, name, EventKind::focus_out, [&f](EventArgs&) { on_event_combo_lost_focus(f); });
+  f.bind(ui::kMainWindow, name, EventKind::left_down, [&f](EventArgs&) { on_event_combo_pressed(f); });
+  f.bind(ui::kMainWindow, name, EventKind::focus_out, [&f](EventArgs&) { on_event_combo_lost_focus(f); });
 }
 
 }  // namespace corvane::events

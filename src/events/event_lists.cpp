@@ -1,7 +1,7 @@
 #include "events/event_lists.h"
 
-#include "app/ui.h"
 #include "model/program_state.h"
+#include "ui/controls.h"
 
 namespace corvane::events {
 
@@ -29,7 +29,7 @@ std::vector<Text> common_plus(std::initializer_list<std::string_view> extra) {
 
 void fill_event_list(platform::Forms& f, const std::vector<Text>& items, const Text& name) {
   const ProgramState& s = state();
-  const ComponentRef list = app::main_control(f, "事件_组合框");
+  const ComponentRef list = ui::main_control(f, "事件_组合框");
   f.set_items(list, marked_event_items(items, name, s.event_marks, s.event_mark_texts));
   f.set_text(list, platform::Prop::caption, event_list_hint());
 }

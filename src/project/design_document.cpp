@@ -3,10 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "app/layout.h"
-#include "app/page_properties.h"
-#include "app/project_tabs.h"
-#include "app/ui.h"
 #include "common/files.h"
 #include "designer/clear_surface.h"
 #include "designer/component_state.h"
@@ -18,14 +14,18 @@
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "project/start_page.h"
+#include "properties/page_properties.h"
+#include "ui/controls.h"
+#include "ui/layout.h"
+#include "ui/main_window.h"
 
 namespace corvane::project {
 
-using app::designer_control;
-using app::kDesignerWindowRef;
-using app::kMainWindowRef;
-using app::main_control;
-using app::set_visible;
+using ui::designer_control;
+using ui::kDesignerWindowRef;
+using ui::kMainWindowRef;
+using ui::main_control;
+using ui::set_visible;
 using platform::Forms;
 using platform::Prop;
 
@@ -85,7 +85,7 @@ bool document_is_empty(Forms& f) {
 }
 
 // The designer window laid over the project tabs, its size left to the tabs.
-void lay_designer_over_tabs(Forms& f) { app::place_designer_window(f, 31, 19); }
+void lay_designer_over_tabs(Forms& f) { ui::place_designer_window(f, 31, 19); }
 
 // The component's contents and caption, as its line gave them.
 void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {
@@ -124,7 +124,7 @@ void apply_page(Forms& f, const LoadedPage& page) {
   // designer window it lies on) is a chosen colour that the page carries.
   f.set_int(canvas, Prop::back_colour, page.colour);
   if (page.colour != f.get_int(kDesignerWindowRef, Prop::back_colour))
-    s.page_background_colour_attr = GB(" 背景颜色=") + app::colour_text(page.colour);
+    s.page_background_colour_attr = GB(" 背景颜色=") + ui::colour_text(page.colour);
   else
     s.page_background_colour_attr.clear();
   f.set_text(kDesignerWindowRef, Prop::caption, page.title);
@@ -146,7 +146,7 @@ void set_toolbar_buttons(Forms& f, std::string_view toolbar, int first, int last
 }
 
 void choose_file_item(Forms& f, std::string_view item, void (*command)(Forms&)) {
-  f.bind(app::kMainWindow, gb(item), platform::EventKind::menu_item,
+  f.bind(ui::kMainWindow, gb(item), platform::EventKind::menu_item,
          [&f, command](platform::EventArgs&) { command(f); });
 }
 
@@ -279,7 +279,7 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   if (editor) editor->clear_all();
   set_visible(f, editor_ref, true);
   set_visible(f, main_control(f, "组件箱_分组框"), false);
-  f.set_int(editor_ref, Prop::width, app::tab_page_editor_width(f));
+  f.set_int(editor_ref, Prop::width, ui::tab_page_editor_width(f));
   if (editor) {
     editor->set_text(d.code);  // checked to convert when the file was read
     // An opened document starts its own history: undo never empties it.
@@ -288,7 +288,7 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   // 6. The counters.
   s.design.counter = d.counters;
   // 7. The page selected, its rows and its events shown.
-  app::show_page_properties(f);
+  properties::show_page_properties(f);
   events::list_window_events(f);
   // 8. Undo and redo follow the editor.
   set_toolbar_buttons(f, "工具条1", 8, 9, editor && editor->can_undo() ? 0 : kDisabled);

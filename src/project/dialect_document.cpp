@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "app/project_tabs.h"
-#include "app/ui.h"
 #include "codegen/design_file.h"
 #include "codegen/dialect_file.h"
 #include "common/files.h"
@@ -16,20 +14,24 @@
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "project/design_document.h"
+#include "project/project_tabs.h"
+#include "ui/controls.h"
+#include "ui/layout.h"
+#include "ui/main_window.h"
 
 namespace corvane::project {
 
-using app::designer_control;
-using app::kDesignerWindowRef;
-using app::main_control;
-using app::set_visible;
+using ui::designer_control;
+using ui::kDesignerWindowRef;
+using ui::main_control;
+using ui::set_visible;
 using platform::Forms;
 using platform::Prop;
 
 namespace {
 
-// What the five dialects differ in beyond their compile rows (editor, page,
-// extension, the value of current_dialect).
+// What the five dialects differ in beyond their facts (page, extension, the
+// value of current_dialect) and their editors.
 struct DialectDocumentRow {
   Dialect dialect;
   std::string_view type;  // "QeCSS": the menu items' suffix
@@ -48,27 +50,14 @@ constexpr std::array<DialectDocumentRow, 5> kRows = {{
 // The rows of the five, Dialect::css first (Dialect::html comes before it).
 const DialectDocumentRow& row_of(Dialect d) { return kRows[static_cast<size_t>(d) - 1]; }
 
-// The dialect's compile row: its name, editor, page and extension.
-const DialectCompile& compile_of(Dialect d) {
-  static const std::array<const DialectCompile*, 5> rows = [] {
-    std::array<const DialectCompile*, 5> r{};
-    for (std::string_view name : {"CSS", "JS", "ASP", "VS", "PHP"}) {
-      const DialectCompile* c = compile_row(name);
-      r[static_cast<size_t>(c->dialect) - 1] = c;
-    }
-    return r;
-  }();
-  return *rows[static_cast<size_t>(d) - 1];
-}
-
 ComponentRef tabs(Forms& f) { return main_control(f, "项目_高级选择夹"); }
-ComponentRef editor_ref(Forms& f, Dialect d) { return main_control(f, compile_of(d).editor); }
+ComponentRef editor_ref(Forms& f, Dialect d) { return main_control(f, ui::dialect_editor_name(d)); }
 platform::CodeEditor* editor_of(Forms& f, Dialect d) { return f.editor(editor_ref(f, d)); }
-Text extension_of(Dialect d) { return Text(compile_of(d).source_extension); }
-Text dialect_name(Dialect d) { return Text(compile_of(d).name); }
+Text extension_of(Dialect d) { return Text(dialect_facts(d).source_extension); }
+Text dialect_name(Dialect d) { return Text(dialect_facts(d).name); }
 Text filter_of(Dialect d) { return "Corvane(*" + extension_of(d) + ")|*" + extension_of(d); }
 ComponentRef dialog_of(Forms& f, Dialect d, std::string_view use) {
-  return main_control(f, std::string(compile_of(d).name) + std::string(use));
+  return main_control(f, std::string(dialect_facts(d).name) + std::string(use));
 }
 
 uint64_t& saved_fingerprint(Dialect d) { return state().dialect_saved_fingerprint[static_cast<size_t>(d) - 1]; }
@@ -109,7 +98,7 @@ std::optional<Text> read_dialect_file_at(Forms& f, const Text& path) {
 
 // Shows the project tabs with the dialect's page, selected.
 void show_dialect_page(Forms& f, Dialect d) {
-  const int page = compile_of(d).page;
+  const int page = dialect_facts(d).page;
   set_visible(f, tabs(f), true);
   f.set_sub_page_hidden(tabs(f), page, 0);
   f.set_int(tabs(f), Prop::current_item, page);
@@ -127,7 +116,7 @@ bool confirm_leaving_dialect_document(Forms& f, Dialect d) {
   if (!dialect_document_changed(f, d)) return true;
   static bool (*const save[5])(Forms&) = {save_css_file, save_js_file, save_asp_file, save_vs_file,
                                           save_php_file};
-  const Text title = f.item_text(tabs(f), compile_of(d).page);
+  const Text title = f.item_text(tabs(f), dialect_facts(d).page);
   return confirm_leaving(f, GB("当前文档“") + title + GB("”的代码已改动，尚未保存！要先保存吗？"),
                          save[static_cast<size_t>(d) - 1]);
 }
@@ -141,7 +130,7 @@ bool confirm_leaving_all_documents(Forms& f) {
 
 void new_dialect_file(Forms& f, Dialect d) {
   ProgramState& s = state();
-  const int page = compile_of(d).page;
+  const int page = dialect_facts(d).page;
   // 1. (A script document takes its dialect only once it is named.)
   if (d != Dialect::js) s.current_dialect = dialect_name(d);
   // 2.
@@ -204,14 +193,14 @@ bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
   }
   mark_saved(f, d);
   // 3.
-  f.set_sub_page_title(tabs(f), compile_of(d).page, split_path(path).file_name);
+  f.set_sub_page_title(tabs(f), dialect_facts(d).page, split_path(path).file_name);
   state().current_dialect = dialect_name(d);
   // 4.
   f.set_toolbar_button_state(main_control(f, "工具条2"), 4, 0);
   // 5. The page shown as choosing it shows it, so the document opened is
   // the one in front.
   show_dialect_page(f, d);
-  app::on_project_tab_changed(f);
+  on_project_tab_changed(f);
   if (editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
   // 6.
   if (editor) editors::refresh_undo_buttons(f, *editor);
@@ -272,7 +261,7 @@ bool save_dialect_file(Forms& f, Dialect d) {
   if (place.empty()) {
     const std::optional<Text> folder = choose_save_folder(f);
     if (!folder) return false;
-    place = *folder + document_name_of_title(f.item_text(tabs(f), compile_of(d).page));
+    place = *folder + document_name_of_title(f.item_text(tabs(f), dialect_facts(d).page));
   }
   // 2, 3.
   if (!write_document_file(f, place + extension_of(d), dialect_file_bytes(*text), GB("保存失败！")))
@@ -303,10 +292,10 @@ bool save_dialect_file_as(Forms& f, Dialect d) {
 void bind_dialect_documents(Forms& f) {
   for (const DialectDocumentRow& r : kRows) {
     const Dialect d = r.dialect;
-    f.bind(app::kDesignerWindow, gb("图片框" + std::to_string(r.picture)), platform::EventKind::left_down,
+    f.bind(ui::kDesignerWindow, gb("图片框" + std::to_string(r.picture)), platform::EventKind::left_down,
            [&f, d](platform::EventArgs&) { new_dialect_file(f, d); });
     const auto item = [&f, &r](std::string_view menu, std::function<void()> command) {
-      f.bind(app::kMainWindow, gb(std::string(menu) + "." + std::string(r.type)),
+      f.bind(ui::kMainWindow, gb(std::string(menu) + "." + std::string(r.type)),
              platform::EventKind::menu_item, [command](platform::EventArgs&) { command(); });
     };
     item("打开", [&f, d] { open_dialect_file(f, d); });

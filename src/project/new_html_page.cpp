@@ -3,10 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/layout.h"
-#include "app/page_properties.h"
-#include "app/project_tabs.h"
-#include "app/ui.h"
 #include "designer/clear_surface.h"
 #include "designer/page_source.h"
 #include "designer/selection.h"
@@ -16,14 +12,18 @@
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "project/design_document.h"
+#include "properties/page_properties.h"
+#include "ui/controls.h"
+#include "ui/layout.h"
+#include "ui/main_window.h"
 
 namespace corvane::project {
 
-using app::designer_control;
-using app::kDesignerWindowRef;
-using app::kMainWindowRef;
-using app::main_control;
-using app::set_visible;
+using ui::designer_control;
+using ui::kDesignerWindowRef;
+using ui::kMainWindowRef;
+using ui::main_control;
+using ui::set_visible;
 using platform::Forms;
 using platform::Prop;
 
@@ -39,18 +39,18 @@ void show_html_project(Forms& f) {
   set_visible(f, designer_control(f, "新建窗口_画板"), false);
   set_visible(f, main_control(f, "HTML_代码编辑框"), false);
   // 5.
-  app::place_designer_over_tabs(f, 31, 19);
+  ui::place_designer_over_tabs(f, 31, 19);
   // 6.
   set_visible(f, kDesignerWindowRef, true);
   f.set_bool(main_control(f, "高级表格1"), Prop::disabled, false);
-  app::show_page_properties(f);
+  properties::show_page_properties(f);
   const ComponentRef toolbar2 = main_control(f, "工具条2");
   for (int b = 0; b <= 12; ++b) f.set_toolbar_button_state(toolbar2, b, 0);
   const ComponentRef toolbar1 = main_control(f, "工具条1");
   f.set_toolbar_button_state(toolbar1, 13, 0);
   f.set_toolbar_button_state(toolbar1, 14, 0);
   f.set_int(tabs, Prop::current_item, 0);
-  f.set_int(box, Prop::left, app::component_box_left(f));
+  f.set_int(box, Prop::left, ui::component_box_left(f));
   events::list_window_events(f);
 }
 

@@ -2,23 +2,23 @@
 
 #include <string>
 
-#include "app/layout.h"
-#include "app/shell_logic.h"
-#include "app/ui.h"
 #include "designer/selection.h"
 #include "editors/hint_tables.h"
+#include "model/program_files.h"
 #include "model/program_state.h"
 #include "project/design_document.h"
 #include "project/dialect_document.h"
 #include "project/new_html_page.h"
+#include "ui/controls.h"
+#include "ui/layout.h"
 
 namespace corvane::project {
 
-using app::designer_control;
-using app::kDesignerWindowRef;
-using app::kMainWindowRef;
-using app::main_control;
-using app::set_visible;
+using ui::designer_control;
+using ui::kDesignerWindowRef;
+using ui::kMainWindowRef;
+using ui::main_control;
+using ui::set_visible;
 using platform::EventArgs;
 using platform::EventKind;
 using platform::Forms;
@@ -48,7 +48,7 @@ void show_start_page(Forms& f) {
   s.current_dialect = "HTML";
   f.set_bool(main_control(f, "高级表格1"), Prop::disabled, true);
   // 3. Over the project tab area, which it stands in for.
-  app::place_start_page_designer(f);
+  ui::place_start_page_designer(f);
   f.set_int(kDesignerWindowRef, Prop::width, kStartWidth);
   f.set_int(kDesignerWindowRef, Prop::height, kStartHeight);
   set_visible(f, kDesignerWindowRef, true);
@@ -82,9 +82,9 @@ void open_selected_example(Forms& f) {
   if (index < 0) return;
   // 1. Exactly the chosen file: the examples folder and the shown name.
   const Text name = f.item_text(list, index);
-  const std::optional<int> type = app::example_document_type(name);
+  const std::optional<int> type = example_document_type(name);
   if (!type) return;
-  const Text path = app::examples_folder_text(state().run_dir) + name;
+  const Text path = examples_folder_text(state().run_dir) + name;
   const ComponentRef panel = designer_control(f, "新建窗口_画板");
   if (*type == 0) {
     // 2.
@@ -102,10 +102,10 @@ void open_selected_example(Forms& f) {
 }
 
 void bind_start_page(Forms& f) {
-  f.bind(app::kMainWindow, gb("新建(&X)"), EventKind::menu_item, [&f](EventArgs&) { new_document(f); });
-  f.bind(app::kDesignerWindow, gb("图片框1"), EventKind::left_down,
+  f.bind(ui::kMainWindow, gb("新建(&X)"), EventKind::menu_item, [&f](EventArgs&) { new_document(f); });
+  f.bind(ui::kDesignerWindow, gb("图片框1"), EventKind::left_down,
          [&f](EventArgs&) { new_html_page(f); });
-  f.bind(app::kMainWindow, gb("例程_列表框"), EventKind::item_selected,
+  f.bind(ui::kMainWindow, gb("例程_列表框"), EventKind::item_selected,
          [&f](EventArgs&) { open_selected_example(f); });
 }
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/ui.h"
 #include "codegen/combo_options.h"
 #include "designer/page_sync.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
 #include "properties/fill_properties.h"
+#include "ui/controls.h"
 
 namespace corvane::properties {
 
@@ -32,7 +32,7 @@ std::optional<Session>& session() {
 }
 
 ComponentRef dialog_control(Forms& f, std::string_view name) {
-  return app::control(f, kComboItemsWindow, name);
+  return ui::control(f, kComboItemsWindow, name);
 }
 ComponentRef item_list(Forms& f) { return dialog_control(f, "列表框1"); }
 void enable_insert_before(Forms& f, bool enabled) {
@@ -149,7 +149,7 @@ void open_combo_items_dialog(Forms& f) {
   const std::optional<ShownComponent> shown = shown_component(f);
   if (!shown || shown->kind != ComponentKind::combo_box) return;
   session() = Session{shown->ref, std::nullopt};
-  f.load_modal_window(kComboItemsWindow, app::kMainWindow);
+  f.load_modal_window(kComboItemsWindow, ui::kMainWindow);
   const Session done = *session();
   session().reset();
   if (!done.confirmed || !f.is_live(done.combo)) return;

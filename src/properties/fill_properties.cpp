@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/ui.h"
 #include "common/colour.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
+#include "ui/controls.h"
 
 namespace corvane::properties {
 
@@ -109,8 +109,8 @@ constexpr int kWhiteColour = 16777215;
 
 }  // namespace
 
-std::vector<app::GridRow> component_property_rows(ComponentKind kind, const ComponentValues& values) {
-  std::vector<app::GridRow> rows{{GB("属性"), GB("属性值")}};
+std::vector<GridRow> component_property_rows(ComponentKind kind, const ComponentValues& values) {
+  std::vector<GridRow> rows{{GB("属性"), GB("属性值")}};
   for (const RowSpec& row_spec : row_specs(kind)) rows.push_back({gb(row_spec.caption), row_value(kind, row_spec, values)});
   return rows;
 }
@@ -247,18 +247,18 @@ void show_record_in_grid(Forms& f, ComponentKind kind, ComponentRef component, s
   // An emptied last field leaves no piece after the record's last "|".
   if (static_cast<int>(fields.size()) < design_record_field_count(kind))
     fields.resize(static_cast<size_t>(design_record_field_count(kind)));
-  const ComponentRef grid = app::main_control(f, "高级表格1");
+  const ComponentRef grid = ui::main_control(f, "高级表格1");
   for (const FieldTarget& t : record_targets(kind)) {
     const Text& field = fields[static_cast<size_t>(t.field - 1)];
     switch (t.to) {
       case To::row: f.set_grid_cell(grid, t.row, 1, field); break;
       case To::row_colour: f.set_grid_cell(grid, t.row, 1, first_characters(field, 7)); break;
-      case To::editor_text: f.set_text(app::main_control(f, t.control), Prop::caption, field); break;
+      case To::editor_text: f.set_text(ui::main_control(f, t.control), Prop::caption, field); break;
       case To::editor_colour:
       case To::bar_colour: {
         const RecordColour c = record_colour(field);
         const int colour = c.number >= 0 ? c.number : t.fallback_colour;
-        f.set_int(app::main_control(f, t.control), Prop::colour, colour);
+        f.set_int(ui::main_control(f, t.control), Prop::colour, colour);
         if (t.to == To::bar_colour && f.is_live(component)) f.set_int(component, Prop::back_colour, colour);
         break;
       }
@@ -269,17 +269,17 @@ void show_record_in_grid(Forms& f, ComponentKind kind, ComponentRef component, s
 void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
   if (!f.is_live(ref)) return;
   const ComponentValues values = read_component_values(f, kind, ref);
-  const ComponentRef grid = app::main_control(f, "高级表格1");
+  const ComponentRef grid = ui::main_control(f, "高级表格1");
   f.reset_grid(grid);
   state().grid_target = {kind_index(kind), ref};
-  const std::vector<app::GridRow> rows = component_property_rows(kind, values);
+  const std::vector<GridRow> rows = component_property_rows(kind, values);
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     f.set_grid_cell(grid, row, 0, rows[row].caption);
     f.set_grid_cell(grid, row, 1, rows[row].value);
   }
-  app::hide_property_editors(f);
+  hide_property_editors(f);
   for (const EditorSetting& e : component_property_editors(kind)) {
-    const ComponentRef editor = app::main_control(f, e.control);
+    const ComponentRef editor = ui::main_control(f, e.control);
     if (!e.text.empty()) f.set_text(editor, Prop::caption, gb(e.text));
     if (e.colour >= 0) f.set_int(editor, Prop::colour, e.colour);
   }
@@ -289,7 +289,7 @@ void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
   const int at = find_design_record(records, component_name(kind, values.tag));
   if (at >= 0) show_record_in_grid(f, kind, ref, design_record_fields(records[static_cast<size_t>(at)]));
   for (const EditorSetting& e : component_property_editors(kind))
-    app::set_visible(f, app::main_control(f, e.control), true);
+    ui::set_visible(f, ui::main_control(f, e.control), true);
 }
 
 std::optional<ShownComponent> shown_component(Forms& f) {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/page_properties.h"
 #include "model/kinds.h"
 #include "platform/forms.h"
+#include "properties/page_properties.h"
 
 namespace corvane::properties {
 
@@ -28,7 +28,7 @@ struct ComponentValues {
 // The grid's rows for a component of `kind`, header row 0 first. A row
 // whose value cell stays empty (an editor control lies over it) has an
 // empty value.
-std::vector<app::GridRow> component_property_rows(ComponentKind kind, const ComponentValues& values);
+std::vector<GridRow> component_property_rows(ComponentKind kind, const ComponentValues& values);
 
 // The caption (column 0, GB2312) the kind's fill gives grid row `row`; ""
 // for a row the kind does not fill.

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/page_properties.h"
-#include "app/ui.h"
 #include "codegen/attribute_text.h"
 #include "codegen/event_code.h"
 #include "codegen/property_patch.h"
@@ -19,9 +17,11 @@
 #include "platform/services.h"
 #include "properties/combo_items_dialog.h"
 #include "properties/fill_properties.h"
+#include "properties/page_properties.h"
 #include "properties/property_editors.h"
 #include "properties/property_patch.h"
 #include "properties/record_update.h"
+#include "ui/controls.h"
 
 namespace corvane::properties {
 
@@ -32,7 +32,7 @@ using platform::Prop;
 
 namespace {
 
-ComponentRef property_grid(Forms& f) { return app::main_control(f, "高级表格1"); }
+ComponentRef property_grid(Forms& f) { return ui::main_control(f, "高级表格1"); }
 Text value_cell(Forms& f, int row) { return f.grid_cell(property_grid(f), row, 1); }
 
 // Makes the value cell of `row` read `text` (no write when it does).
@@ -76,7 +76,7 @@ std::vector<int> warned_rows(const GridTarget& target) {
 // --- The page ---------------------------------------------------------------
 
 Text page_row_caption(int row) {
-  const std::vector<app::GridRow> rows = app::page_property_rows({});
+  const std::vector<GridRow> rows = page_property_rows({});
   return row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(row)].caption : Text();
 }
 
@@ -87,19 +87,19 @@ void apply_page_edit(Forms& f, int row) {
     return;
   }
   ProgramState& s = state();
-  const ComponentRef canvas = app::designer_control(f, "窗口画板");
+  const ComponentRef canvas = ui::designer_control(f, "窗口画板");
   // The rows that apply nothing show their values again.
   show_value(f, 1, GB("窗口"));
   show_value(f, 7, f.get_bool(canvas, Prop::visible) ? GB("真") : GB("假"));
   show_value(f, 10, GB("窗口"));
   apply_geometry(f, canvas);
-  f.set_text(app::kDesignerWindowRef, Prop::caption, value_cell(f, 6));
+  f.set_text(ui::kDesignerWindowRef, Prop::caption, value_cell(f, 6));
   const Text colour = value_cell(f, 8);
   const Text picture = value_cell(f, 9);
   s.page_background_picture_attr = GB(" 背景图片=") + attribute_text(picture, true);
   s.page_background_colour_attr = GB(" 背景颜色=") + colour;
-  f.set_int(app::designer_control(f, "纵向滚动条1"), Prop::maximum, f.get_int(canvas, Prop::height));
-  f.set_int(app::designer_control(f, "横向滚动条1"), Prop::maximum, f.get_int(canvas, Prop::width));
+  f.set_int(ui::designer_control(f, "纵向滚动条1"), Prop::maximum, f.get_int(canvas, Prop::height));
+  f.set_int(ui::designer_control(f, "横向滚动条1"), Prop::maximum, f.get_int(canvas, Prop::width));
   if (row == 8) {
     if (const std::optional<int> rgb = colour_of_text(colour)) {
       f.set_int(canvas, Prop::back_colour, *rgb);
@@ -120,7 +120,8 @@ bool has_caption(ComponentKind kind) {
 }
 
 // A radio button or check box goes by its caption in the page source: its
-// code follows the new caption, and so do its event marks and, when it is
+// code follows the new caption (renamed, the caption beside its box
+// rewritten), and so do its event marks and, when it is
 // selected, the selection's name.
 void rename_caption_code(Forms& f, ComponentRef ref, const Text& old_name, const Text& new_name) {
   if (old_name == new_name) return;
@@ -133,7 +134,7 @@ void rename_caption_code(Forms& f, ComponentRef ref, const Text& old_name, const
       picked = new_name + picked.substr(old_name.size());
   if (s.selected_ref == ref) s.selected_name = new_name;
   designer::sync_page_source(f, [&](const PageLines& lines, PageMode mode) {
-    return rename_component_code(lines, mode, old_name, new_name);
+    return recaption_choice_code(lines, mode, old_name, new_name);
   });
 }
 
@@ -146,7 +147,7 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
   }
   // The rows that apply nothing show the component's own values again.
   if (caption == GB("名称") || caption == GB("可视")) {
-    const std::vector<app::GridRow> rows = component_property_rows(kind, read_component_values(f, kind, ref));
+    const std::vector<GridRow> rows = component_property_rows(kind, read_component_values(f, kind, ref));
     show_value(f, row, rows[static_cast<size_t>(row)].value);
   }
   const Text old_code_name = designer::code_name(f, kind, ref);
@@ -208,9 +209,9 @@ void apply_property_grid_edit(Forms& f, int row, int column) {
 }
 
 void bind_property_grid(Forms& f) {
-  f.bind(app::kMainWindow, GB("高级表格1"), EventKind::cell_edit_start,
+  f.bind(ui::kMainWindow, GB("高级表格1"), EventKind::cell_edit_start,
          [&f](EventArgs& a) { warn_on_read_only_property_row(f, a.row); });
-  f.bind(app::kMainWindow, GB("高级表格1"), EventKind::cell_edit_end,
+  f.bind(ui::kMainWindow, GB("高级表格1"), EventKind::cell_edit_end,
          [&f](EventArgs& a) { apply_property_grid_edit(f, a.row, a.column); });
   bind_property_editors(f);
   bind_combo_items_dialog(f);

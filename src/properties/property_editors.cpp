@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/ui.h"
 #include "codegen/attribute_text.h"
 #include "common/colour.h"
 #include "common/files.h"
@@ -13,6 +12,7 @@
 #include "properties/fill_properties.h"
 #include "properties/property_patch.h"
 #include "properties/record_update.h"
+#include "ui/controls.h"
 
 namespace corvane::properties {
 
@@ -87,7 +87,7 @@ std::optional<ShownComponent> served_component(Forms& f, const EditorUse& use) {
 bool page_shown() { return state().grid_target.is_page(); }
 
 void write_row(Forms& f, int row, const Text& text) {
-  f.set_grid_cell(app::main_control(f, "高级表格1"), row, 1, text);
+  f.set_grid_cell(ui::main_control(f, "高级表格1"), row, 1, text);
 }
 
 // Shows the picture file `path` in `target`. False, with the information
@@ -115,7 +115,7 @@ void apply_list_choice(Forms& f, std::string_view control) {
   const std::optional<ShownComponent> shown = served_component(f, *use);
   if (!shown) return;
   update_design_record(f, shown->kind, shown->ref);
-  const Text value = record_value(f.get_text(app::main_control(f, control), Prop::caption));
+  const Text value = record_value(f.get_text(ui::main_control(f, control), Prop::caption));
   patch_component_source(f, shown->kind, shown->ref, {use->property, value});
 }
 
@@ -126,7 +126,7 @@ void apply_colour_choice(Forms& f, std::string_view control, int rgb) {
   if (!use->kind) {
     if (!page_shown()) return;
     ProgramState& s = state();
-    const ComponentRef canvas = app::designer_control(f, "窗口画板");
+    const ComponentRef canvas = ui::designer_control(f, "窗口画板");
     write_row(f, use->row, colour);
     f.set_int(canvas, Prop::back_colour, rgb);
     s.page_background_colour = colour + std::to_string(f.get_int(canvas, Prop::back_colour));
@@ -150,14 +150,14 @@ void choose_property_file(Forms& f, std::string_view control) {
   const EditorUse& use = chooser->use;
   const std::optional<ShownComponent> shown = served_component(f, use);
   if (use.kind ? !shown : !page_shown()) return;
-  const ComponentRef dialog = app::main_control(f, chooser->dialog);
+  const ComponentRef dialog = ui::main_control(f, chooser->dialog);
   f.set_text(dialog, Prop::title, gb(chooser->title));
   if (!f.run_file_dialog(dialog, false)) return;  // cancelled: nothing changes
   const Text path = f.get_text(dialog, Prop::file_name);
   if (path.empty()) return;
 
   if (!use.kind) {
-    const ComponentRef canvas = app::designer_control(f, "窗口画板");
+    const ComponentRef canvas = ui::designer_control(f, "窗口画板");
     if (!load_picture(f, canvas, path)) return;
     ProgramState& s = state();
     write_row(f, use.row, path);
@@ -174,18 +174,18 @@ void choose_property_file(Forms& f, std::string_view control) {
 
 void bind_property_editors(Forms& f) {
   for (const EditorUse& use : kChoiceBoxes) {
-    f.bind(app::kMainWindow, gb(use.control), EventKind::item_selected,
+    f.bind(ui::kMainWindow, gb(use.control), EventKind::item_selected,
            [&f, control = use.control](EventArgs&) { apply_list_choice(f, control); });
   }
   for (const EditorUse& use : kColourPickers) {
-    f.bind(app::kMainWindow, gb(use.control), EventKind::colour_chosen,
+    f.bind(ui::kMainWindow, gb(use.control), EventKind::colour_chosen,
            [&f, control = use.control](EventArgs& a) { apply_colour_choice(f, control, a.index); });
   }
   for (const FileChooser& c : kFileChoosers) {
-    f.bind(app::kMainWindow, gb(c.use.control), EventKind::left_down,
+    f.bind(ui::kMainWindow, gb(c.use.control), EventKind::left_down,
            [&f, control = c.use.control](EventArgs&) { choose_property_file(f, control); });
   }
-  f.bind(app::kMainWindow, GB("添加组合框项目标签"), EventKind::left_down,
+  f.bind(ui::kMainWindow, GB("添加组合框项目标签"), EventKind::left_down,
          [&f](EventArgs&) { open_combo_items_dialog(f); });
 }
 

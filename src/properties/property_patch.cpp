@@ -1,14 +1,14 @@
 #include "properties/property_patch.h"
 
-#include "app/ui.h"
 #include "designer/code_sync.h"
 #include "designer/page_sync.h"
+#include "ui/controls.h"
 
 namespace corvane::properties {
 
 namespace {
 
-Text grid_value(platform::Forms& f, int row) { return f.grid_cell(app::main_control(f, "高级表格1"), row, 1); }
+Text grid_value(platform::Forms& f, int row) { return f.grid_cell(ui::main_control(f, "高级表格1"), row, 1); }
 
 // The grid cells the edit reads besides its request, as they stand now.
 PatchCells cells_for(platform::Forms& f, PatchProperty property) {

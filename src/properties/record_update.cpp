@@ -1,8 +1,8 @@
 #include "properties/record_update.h"
 
-#include "app/ui.h"
 #include "model/program_state.h"
 #include "properties/fill_properties.h"
+#include "ui/controls.h"
 
 namespace corvane::properties {
 
@@ -22,10 +22,10 @@ RecordSources read_record_sources(Forms& f, ComponentKind kind, ComponentRef ref
   s.visible = v.visible;
   s.row_count = v.row_count;
   s.column_count = v.column_count;
-  const ComponentRef grid = app::main_control(f, "高级表格1");
+  const ComponentRef grid = ui::main_control(f, "高级表格1");
   for (int row = 0; row < kPropertyGridRowCount; ++row) s.cells[static_cast<size_t>(row)] = f.grid_cell(grid, row, 1);
   for (const EditorSetting& e : component_property_editors(kind)) {
-    const ComponentRef editor = app::main_control(f, e.control);
+    const ComponentRef editor = ui::main_control(f, e.control);
     if (!e.text.empty()) s.editor_texts[static_cast<size_t>(e.row)] = f.get_text(editor, Prop::caption);
     if (e.colour >= 0) s.editor_colours[static_cast<size_t>(e.row)] = f.get_int(editor, Prop::colour);
   }
@@ -35,7 +35,7 @@ RecordSources read_record_sources(Forms& f, ComponentKind kind, ComponentRef ref
 void update_design_record(Forms& f, ComponentKind kind, ComponentRef ref) {
   if (!f.is_live(ref)) return;
   const int link = link_row(kind);
-  const ComponentRef grid = app::main_control(f, "高级表格1");
+  const ComponentRef grid = ui::main_control(f, "高级表格1");
   if (link > 0 && f.grid_cell(grid, link, 1).empty()) f.set_grid_cell(grid, link, 1, "XXX");
   put_design_record_first(state().design.records_of(kind), compose_design_record(kind, read_record_sources(f, kind, ref)));
 }

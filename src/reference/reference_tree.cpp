@@ -1,8 +1,8 @@
 #include "reference/reference_tree.h"
 
-#include "app/ui.h"
 #include "reference/library_docs.h"
 #include "reference/reference_data.h"
+#include "ui/controls.h"
 
 namespace corvane::reference {
 
@@ -13,7 +13,7 @@ using platform::Prop;
 
 namespace {
 
-ComponentRef library_tree_control(Forms& f) { return app::main_control(f, "支持库_树型框"); }
+ComponentRef library_tree_control(Forms& f) { return ui::main_control(f, "支持库_树型框"); }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void fill_library_tree(Forms& f) {
 
 void show_library_node_doc(Forms& f) {
   const ComponentRef tree = library_tree_control(f);
-  f.set_int(app::main_control(f, "信息提示高级选择夹"), Prop::current_item, 0);
+  f.set_int(ui::main_control(f, "信息提示高级选择夹"), Prop::current_item, 0);
   f.redraw(tree);
   // The node, its parent and grandparent; a missing one reads as empty.
   const int item = f.get_int(tree, Prop::current_item);
@@ -41,11 +41,11 @@ void show_library_node_doc(Forms& f) {
   const Text gp = grandparent < 0 ? Text() : f.item_text(tree, grandparent);
   InfoBox box;
   write_library_node_doc({sel, par, gp, f.tree_level(tree, item)}, box);
-  if (box.content) f.set_text(app::main_control(f, "信息_编辑框"), Prop::caption, *box.content);
+  if (box.content) f.set_text(ui::main_control(f, "信息_编辑框"), Prop::caption, *box.content);
 }
 
 void bind_library_tree(Forms& f) {
-  f.bind(app::kMainWindow, gb("支持库_树型框"), EventKind::tree_selection_changed,
+  f.bind(ui::kMainWindow, gb("支持库_树型框"), EventKind::tree_selection_changed,
          [&f](EventArgs&) { show_library_node_doc(f); });
 }
 

@@ -10,15 +10,6 @@ namespace corvane {
 
 namespace {
 
-constexpr std::array<DialectCompile, 6> kRows = {{
-    {Dialect::html, "HTML", "HTML_代码编辑框", 0, "HTML编译_通用对话框", ".QeHTML", ".html"},
-    {Dialect::css, "CSS", "CSS_代码编辑框", 1, "CSS编译_通用对话框", ".QeCSS", ".CSS"},
-    {Dialect::js, "JS", "JS_代码编辑框", 2, "JS编译_通用对话框", ".QeJS", ".JS"},
-    {Dialect::asp, "ASP", "ASP_代码编辑框", 3, "ASP编译_通用对话框", ".QeASP", ".ASP"},
-    {Dialect::vs, "VS", "VS_代码编辑框", 4, "VS编译_通用对话框", ".QeVS", ".VS"},
-    {Dialect::php, "PHP", "PHP_代码编辑框", 5, "PHP编译_通用对话框", ".QePHP", ".PHP"},
-}};
-
 // The report's texts of one dialect (UTF-8; their blanks differ from row to
 // row and belong to them). The HTML output failure is a whole line.
 struct ReportTexts {
@@ -34,8 +25,8 @@ constexpr std::array<ReportTexts, 6> kReports = {{
     {"   成功！\r\n", "   失败，请检查你的代码！\r\n", ".PHP  成功！\r\n", ".PHP  失败，请检查你的代码！\r\n"},
 }};
 
-const ReportTexts& report_texts(const DialectCompile& row) {
-  return kReports[static_cast<size_t>(row.dialect)];
+const ReportTexts& report_texts(const DialectFacts& row) {
+  return kReports[dialect_index(row.dialect)];
 }
 
 const Text& written_prefix() { return GB("     恭喜...    写出源码文本："); }
@@ -57,23 +48,17 @@ bool ends_with_extension(std::string_view path, std::string_view extension) {
 
 }  // namespace
 
-const DialectCompile* compile_row(std::string_view dialect_name) {
-  for (const DialectCompile& row : kRows)
-    if (row.name == dialect_name) return &row;
-  return nullptr;
-}
-
-Text compile_output_base(std::string_view source_path, const DialectCompile& row) {
+Text compile_output_base(std::string_view source_path, const DialectFacts& row) {
   if (ends_with_extension(source_path, row.source_extension))
     source_path.remove_suffix(row.source_extension.size());
   return Text(source_path);
 }
 
 Text last_compiled_page(std::string_view last_source_path) {
-  return compile_output_path(last_source_path, kRows[0]);
+  return compile_output_path(last_source_path, dialect_facts(Dialect::html));
 }
 
-Text compile_output_text(const DialectCompile& row, bool chinese_mode, std::string_view editor_text) {
+Text compile_output_text(const DialectFacts& row, bool chinese_mode, std::string_view editor_text) {
   if (!chinese_mode) return Text(editor_text);
   switch (row.dialect) {
     case Dialect::html: return translate_html_page(editor_text);
@@ -85,7 +70,7 @@ Text compile_output_text(const DialectCompile& row, bool chinese_mode, std::stri
 
 Text compile_start_line() { return GB("开始编译：请稍等...\r\n"); }
 
-Text source_report(const DialectCompile& row, const CompileNames& names, bool written,
+Text source_report(const DialectFacts& row, const CompileNames& names, bool written,
                    std::string_view reason) {
   const ReportTexts& t = report_texts(row);
   if (written) {
@@ -96,7 +81,7 @@ Text source_report(const DialectCompile& row, const CompileNames& names, bool wr
   return failed_prefix() + name + gb(t.source_failed) + Text(reason) + failed_line();
 }
 
-Text output_report(const DialectCompile& row, const CompileNames& names, bool written,
+Text output_report(const DialectFacts& row, const CompileNames& names, bool written,
                    std::string_view reason) {
   const ReportTexts& t = report_texts(row);
   const bool html = row.dialect == Dialect::html;

@@ -1,35 +1,20 @@
-// Compile of the current dialect's document: the table of the six dialects,
-// the output path beside the source path, the plain output text and the
-// lines of the report shown in the information pane.
+// Compile of the current dialect's document: the output path beside the
+// source path, the plain output text and the lines of the report shown in
+// the information pane.
 #pragma once
 
 #include <string_view>
 
 #include "common/text.h"
+#include "model/dialect.h"
 
 namespace corvane {
-
-enum class Dialect { html, css, js, asp, vs, php };
-
-// One dialect's row of the compile table. Control names are UTF-8.
-struct DialectCompile {
-  Dialect dialect;
-  std::string_view name;              // the value of current_dialect: "HTML" ...
-  std::string_view editor;            // its code editor
-  int page;                           // its page of the project tabs
-  std::string_view dialog;            // its full-compile save dialog
-  std::string_view source_extension;  // ".QeHTML" ...
-  std::string_view output_extension;  // ".html" ...
-};
-
-// The row of a current_dialect value; nullptr for any other value.
-const DialectCompile* compile_row(std::string_view dialect_name);
 
 // The output path's base: the source path less the dialect's source
 // extension when the path ends in it (in any letter case), otherwise the
 // whole path, so that another name keeps all of itself.
-Text compile_output_base(std::string_view source_path, const DialectCompile& row);
-inline Text compile_output_path(std::string_view source_path, const DialectCompile& row) {
+Text compile_output_base(std::string_view source_path, const DialectFacts& row);
+inline Text compile_output_path(std::string_view source_path, const DialectFacts& row) {
   return compile_output_base(source_path, row) + Text(row.output_extension);
 }
 
@@ -40,7 +25,7 @@ Text last_compiled_page(std::string_view last_source_path);
 // The plain output of the editor's text (GB2312): in Chinese mode an HTML
 // page, a stylesheet or a script translated to the standard keywords; ASP,
 // VBScript and PHP, and every dialect in English mode, as they are.
-Text compile_output_text(const DialectCompile& row, bool chinese_mode, std::string_view editor_text);
+Text compile_output_text(const DialectFacts& row, bool chinese_mode, std::string_view editor_text);
 
 // The names a report gives.
 struct CompileNames {
@@ -55,9 +40,9 @@ Text compile_start_line();
 // The lines that say whether the source file or the output file was
 // written. A failure ends with "   编译失败..."; `reason` (a whole line, may
 // be empty) comes before that line and says why nothing was written.
-Text source_report(const DialectCompile& row, const CompileNames& names, bool written,
+Text source_report(const DialectFacts& row, const CompileNames& names, bool written,
                    std::string_view reason = {});
-Text output_report(const DialectCompile& row, const CompileNames& names, bool written,
+Text output_report(const DialectFacts& row, const CompileNames& names, bool written,
                    std::string_view reason = {});
 
 }  // namespace corvane

@@ -15,6 +15,7 @@
 #include "translate/compile.h"
 #include "translate/css_translator.h"
 #include "translate/html_translator.h"
+#include "ui/main_window.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -33,13 +34,13 @@ class Compile : public ProgramTest {
   fs::path test_folder() { return run_dir_ / "测试程序"; }
   platform::CodeEditor& editor(std::string_view name) { return *forms_->editor(main(name)); }
   // Makes a dialect's document current, with its title and text.
-  void open_document(const DialectCompile& row, std::string_view utf8_title, std::string_view utf8_text) {
+  void open_document(const DialectFacts& row, std::string_view utf8_title, std::string_view utf8_text) {
     const ComponentRef tabs = main("项目_高级选择夹");
     forms_->set_sub_page_hidden(tabs, row.page, 0);
     driver_->choose_tab(tabs, row.page);
     ASSERT_EQ(state().current_dialect, row.name);
     forms_->set_sub_page_title(tabs, row.page, gb(utf8_title));
-    editor(row.editor).set_utf8_text(std::string(utf8_text));
+    editor(ui::dialect_editor_name(row.dialect)).set_utf8_text(std::string(utf8_text));
   }
   void set_chinese_mode(bool on) {
     forms_->set_int(main("中文模式_选择框"), Prop::checked, on ? 1 : 0);
@@ -78,7 +79,7 @@ TEST_F(Compile, TestCompileOfEveryDialectInBothModes) {
   for (const bool chinese : {true, false}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.dialect) + (chinese ? " Chinese" : " English"));
-      const DialectCompile& row = *compile_row(c.dialect);
+      const DialectFacts& row = *find_dialect(c.dialect);
       open_document(row, c.title, c.text);
       set_chinese_mode(chinese);
       fs::remove_all(test_folder());
@@ -115,12 +116,12 @@ TEST_F(Compile, TestCompileOfEveryDialectInBothModes) {
 }
 
 TEST_F(Compile, LastCompiledPageFollowsOnlyHtmlCompiles) {
-  const DialectCompile& html = *compile_row("HTML");
+  const DialectFacts& html = *find_dialect("HTML");
   open_document(html, "无标题.QeHTML", "<内容>\r\n</内容>\r\n");
   test_compile();
   const Text source = dir() + gb("/测试程序/无标题.QeHTML");
   EXPECT_EQ(state().last_compiled_source_path, source);
-  open_document(*compile_row("JS"), "脚本.QeJS", "变量 a\r\n");
+  open_document(*find_dialect("JS"), "脚本.QeJS", "变量 a\r\n");
   test_compile();
   EXPECT_EQ(state().last_compiled_source_path, source);
   driver_->choose_tab(main("项目_高级选择夹"), 0);
@@ -131,7 +132,7 @@ TEST_F(Compile, LastCompiledPageFollowsOnlyHtmlCompiles) {
 }
 
 TEST_F(Compile, FullCompileWritesWhereTheUserChooses) {
-  const DialectCompile& css = *compile_row("CSS");
+  const DialectFacts& css = *find_dialect("CSS");
   open_document(css, "样式.QeCSS", "宽度:1px;");
   fs::create_directories(run_dir_ / "网站");
   const Text chosen = dir() + gb("/网站/site.qecss");
@@ -149,7 +150,7 @@ TEST_F(Compile, FullCompileWritesWhereTheUserChooses) {
   EXPECT_EQ(services_.requests_of(Kind::save_file).at(0).file.file_name, chosen);
 
   // Another name keeps all of itself.
-  const DialectCompile& html = *compile_row("HTML");
+  const DialectFacts& html = *find_dialect("HTML");
   open_document(html, "无标题.QeHTML", "<内容>\r\n</内容>\r\n");
   full_compile(dir() + "/page.txt");
   EXPECT_TRUE(fs::exists(run_dir_ / "page.txt"));
@@ -159,14 +160,14 @@ TEST_F(Compile, FullCompileWritesWhereTheUserChooses) {
 }
 
 TEST_F(Compile, CancelledDialogAndEmptyEditor) {
-  const DialectCompile& html = *compile_row("HTML");
+  const DialectFacts& html = *find_dialect("HTML");
   // Chinese-mode page, empty: only the message; the report is not started.
   forms_->set_text(main("信息_编辑框"), Prop::caption, "x");
   test_compile();
   EXPECT_EQ(messages(), std::vector<std::string>{"目前没有可编译的内容！"});
   EXPECT_EQ(info(), "x");
   // Another dialect starts the report first.
-  open_document(*compile_row("VS"), "页.QeVS", "");
+  open_document(*find_dialect("VS"), "页.QeVS", "");
   test_compile();
   EXPECT_EQ(messages(), std::vector<std::string>{"目前没有可编译的内容！"});
   EXPECT_EQ(info(), "开始编译：请稍等...\r\n");
@@ -187,7 +188,7 @@ TEST_F(Compile, CancelledDialogAndEmptyEditor) {
 }
 
 TEST_F(Compile, FailedWritesAreReportedAndLeaveOldFilesAlone) {
-  const DialectCompile& html = *compile_row("HTML");
+  const DialectFacts& html = *find_dialect("HTML");
   open_document(html, "无标题.QeHTML", "<内容>\r\n</内容>\r\n");
   // The test folder is missing: both writes fail.
   fs::remove_all(test_folder());
@@ -206,7 +207,7 @@ TEST_F(Compile, FailedWritesAreReportedAndLeaveOldFilesAlone) {
   fs::create_directories(test_folder());
   std::ofstream(test_folder() / "脚本.QeJS") << "old source";
   std::ofstream(test_folder() / "脚本.JS") << "old output";
-  open_document(*compile_row("JS"), "脚本.QeJS", "变量 a\r\n变量 😀\r\n");
+  open_document(*find_dialect("JS"), "脚本.QeJS", "变量 a\r\n变量 😀\r\n");
   set_chinese_mode(true);
   test_compile();
   const std::string folder = utf8(dir()) + "/测试程序/";
@@ -223,7 +224,7 @@ TEST_F(Compile, AComponentTextThatCannotBeStoredKeepsOnlyTheSourceFileBack) {
   designer::choose_tool(*forms_, ComponentKind::edit_box);
   driver_->drag(designer("窗口画板"), 20, 20, 80, 44);
   const ComponentRef edit = state().design.components_of(ComponentKind::edit_box).back();
-  open_document(*compile_row("HTML"), "无标题.QeHTML", "<内容>\r\n</内容>\r\n");
+  open_document(*find_dialect("HTML"), "无标题.QeHTML", "<内容>\r\n</内容>\r\n");
   // Typed into the edit box on the page; GB2312 cannot hold it.
   auto* box = qobject_cast<QPlainTextEdit*>(forms_->widget(edit));
   ASSERT_NE(box, nullptr);

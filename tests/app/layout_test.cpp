@@ -4,10 +4,10 @@
 // 764.
 #include <string>
 
-#include "app/layout.h"
 #include "app/pane_check.h"
 #include "app/program_fixture.h"
 #include "app/shell_logic.h"
+#include "ui/layout.h"
 
 namespace corvane::app::testing {
 namespace {

@@ -6,13 +6,14 @@
 #include <QWidget>
 #include <string_view>
 
-#include "app/ui.h"
+#include "ui/controls.h"
 
 namespace corvane::app::testing {
 namespace {
 
 using platform::Forms;
 using platform::Prop;
+using namespace ::corvane::ui;
 
 // Left and right of the text in a grid cell, as the cell draws it.
 constexpr int kCellTextMargin = 4;

@@ -9,14 +9,17 @@
 #include <string>
 
 #include "app/program.h"
-#include "app/ui.h"
 #include "common/text.h"
 #include "model/program_state.h"
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "platform/test_driver.h"
+#include "ui/controls.h"
 
 namespace corvane::app::testing {
+
+// The tests reach the windows' controls by name, as the handlers do.
+using namespace ::corvane::ui;
 
 // One application object for the whole test program.
 void ensure_application();

@@ -132,7 +132,7 @@ TEST(GeneratePageSourceEn, MarksMatchWholeNames) {
             "<DIV id=编辑框12>\r\n"
             "<INPUT type=Text style=width:50px;height:20px; onclick=\"编辑框12()\"; >\r\n</DIV>\r\n" +
                 skeleton("编辑框12") +
-                "<DIV id=开发窗口1>\r\n<INPUT type=Radio onclick=\"开发窗口1()\"; >\r\n</DIV>\r\n" +
+                "<DIV id=开发窗口1>\r\n<INPUT type=Radio onclick=\"开发窗口1()\"; >开发窗口1\r\n</DIV>\r\n" +
                 skeleton("开发窗口1"));
 }
 

@@ -133,20 +133,20 @@ const KindCase kKindCases[] = {
     {ComponentKind::radio_button, EN, "单选框1",
      "<STYLE>\r\n#单选框1 {\r\nposition:absolute;\r\nleft:14px; top:24px; width:70px; height:20px;\r\n"
      " }\r\n</STYLE>\r\n",
-     "<DIV id=单选框1>\r\n<INPUT type=Radio >\r\n</DIV>\r\n"},
+     "<DIV id=单选框1>\r\n<INPUT type=Radio >单选框1\r\n</DIV>\r\n"},
     {ComponentKind::radio_button, CN, "单选框1",
      "<样式表>\r\n#单选框1 {\r\n定位:绝对定位;\r\n左边:14px; 上边:24px; 宽度:70px; 高度:20px;\r\n"
      " }\r\n</样式表>\r\n",
-     "<定义元素 身份=单选框1>\r\n<输入域 类型=单选框 >\r\n</定义元素>\r\n"},
+     "<定义元素 身份=单选框1>\r\n<输入域 类型=单选框 >单选框1\r\n</定义元素>\r\n"},
     // The example check box is checked.
     {ComponentKind::check_box, EN, "选择框1",
      "<STYLE>\r\n#选择框1 {\r\nposition:absolute;\r\nleft:15px; top:25px; width:71px; height:21px;\r\n"
      " }\r\n</STYLE>\r\n",
-     "<DIV id=选择框1>\r\n<INPUT type=Checkbox checked >\r\n</DIV>\r\n"},
+     "<DIV id=选择框1>\r\n<INPUT type=Checkbox checked >选择框1\r\n</DIV>\r\n"},
     {ComponentKind::check_box, CN, "选择框1",
      "<样式表>\r\n#选择框1 {\r\n定位:绝对定位;\r\n左边:15px; 上边:25px; 宽度:71px; 高度:21px;\r\n"
      " }\r\n</样式表>\r\n",
-     "<定义元素 身份=选择框1>\r\n<输入域 类型=选择框 checked >\r\n</定义元素>\r\n"},
+     "<定义元素 身份=选择框1>\r\n<输入域 类型=选择框 checked >选择框1\r\n</定义元素>\r\n"},
     {ComponentKind::combo_box, EN, "组合框1",
      "<STYLE>\r\n#组合框1 {\r\nposition:absolute;\r\nleft:16px; top:26px;\r\n }\r\n</STYLE>\r\n",
      "<DIV id=组合框1>\r\n<SELECT name=无标题 style=width:100px;height:20px; >\r\n"
@@ -589,7 +589,7 @@ TEST_F(Insertion, SharedCaptionGivesTheNewComponentsBlocks) {
             std::string(p.head) +
                 "<STYLE>\r\n#单选框2 {\r\nposition:absolute;\r\nleft:40px; top:50px; width:60px;"
                 " height:20px;\r\n }\r\n</STYLE>\r\n" +
-                p.middle + "<DIV id=单选框2>\r\n<INPUT type=Radio checked >\r\n</DIV>\r\n" + p.tail);
+                p.middle + "<DIV id=单选框2>\r\n<INPUT type=Radio checked >单选框2\r\n</DIV>\r\n" + p.tail);
 }
 
 }  // namespace

@@ -51,5 +51,37 @@ TEST(RenameCode, NothingChangesWithoutTheComponentsCodeOrANewName) {
   EXPECT_TRUE(rename_component_code(lines, PageMode::chinese, gb("甲"), "").empty());
 }
 
+// A new caption renames the code and is written beside the box, escaped,
+// in place of the old one, as one patch; the rest of the page stays.
+TEST(RecaptionChoiceCode, TheCaptionBesideTheBoxFollows) {
+  const struct {
+    PageMode mode;
+    const char* before;
+    const char* old_caption;
+    const char* caption;
+    const char* after;
+  } cases[] = {
+      {PageMode::chinese, "#男 {\r\n }\r\n<定义元素 身份=男>\r\n<输入域 类型=单选框 checked >男\r\n</定义元素>\r\n", "男",
+       "<男> & \"女\"",
+       "#_男_____女_ {\r\n }\r\n<定义元素 身份=_男_____女_>\r\n<输入域 类型=单选框 checked >&lt;男&gt; &amp; \"女\"\r\n"
+       "</定义元素>\r\n"},
+      {PageMode::english,
+       "#a {\r\n }\r\n<DIV id=a>\r\n<INPUT type=Checkbox onclick=\"a()\"; >a\r\n</DIV>\r\nx\r\n", "a", "b c",
+       "#b_c {\r\n }\r\n<DIV id=b_c>\r\n<INPUT type=Checkbox onclick=\"b_c()\"; >b c\r\n</DIV>\r\nx\r\n"},
+      // The same page code name: only the caption changes.
+      {PageMode::english, "#a_b {\r\n }\r\n<DIV id=a_b>\r\n<INPUT type=Radio >a b\r\n</DIV>\r\n", "a b", "a|b",
+       "#a_b {\r\n }\r\n<DIV id=a_b>\r\n<INPUT type=Radio >a|b\r\n</DIV>\r\n"},
+      // An older page without a caption gets it.
+      {PageMode::english, "#a {\r\n }\r\n<DIV id=a>\r\n<INPUT type=Radio >\r\n</DIV>\r\n", "a", "a2",
+       "#a2 {\r\n }\r\n<DIV id=a2>\r\n<INPUT type=Radio >a2\r\n</DIV>\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    const Text page = gb(c.before);
+    const PageLines lines(page);
+    EXPECT_EQ(utf8(apply_patch(lines, recaption_choice_code(lines, c.mode, gb(c.old_caption), gb(c.caption)))), c.after);
+  }
+}
+
 }  // namespace
 }  // namespace corvane

@@ -4,7 +4,6 @@
 // file and the engine's layout follow, and the user's editor state survives.
 #include <filesystem>
 
-#include "app/page_properties.h"
 #include "common/files.h"
 #include "designer/code_sync.h"
 #include "designer/page_refresh.h"
@@ -12,6 +11,7 @@
 #include "designer/surface_fixture.h"
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
+#include "properties/page_properties.h"
 #include "support/named_cases.h"
 
 namespace corvane::app::testing {
@@ -194,7 +194,7 @@ TEST_F(CodeSync, ArrowKeysNudgeTheSelectedComponentAndItsRule) {
   // it and keeps the selection), when the page is selected, when the
   // selection is locked, or once it is gone.
   const Text nudged = page();
-  app::show_page_properties(*forms_);
+  properties::show_page_properties(*forms_);
   driver_->key_to_window(kDesignerWindow, 39);
   EXPECT_EQ(left(button), 300);
   select(button);

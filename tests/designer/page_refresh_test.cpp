@@ -67,7 +67,7 @@ TEST_F(PreviewTest, StaticGenerationChangesNothingAtAll) {
   EXPECT_EQ(editor().length(), 0);
   EXPECT_EQ(get(main("HTML_代码编辑框"), Prop::width), width);
   EXPECT_FALSE(visible(main("HTML_代码编辑框")));
-  EXPECT_FALSE(visible(app::kDesignerWindowRef));
+  EXPECT_FALSE(visible(ui::kDesignerWindowRef));
   EXPECT_FALSE(fs::exists(preview_file()));
   EXPECT_EQ(browser().address(), "");
   EXPECT_EQ(info_page(), 0);
@@ -86,7 +86,7 @@ TEST_F(PreviewTest, ChineseModeWritesTheDialectAndPreviewsItsTranslation) {
   EXPECT_EQ(preview_bytes(), gb("<HTML>\r\n<HEAD>\r\n<TITLE>无标题</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
                                 "</BODY>\r\n</HTML>\r\n"));
   EXPECT_TRUE(visible(main("HTML_代码编辑框")));
-  EXPECT_TRUE(visible(app::kDesignerWindowRef));
+  EXPECT_TRUE(visible(ui::kDesignerWindowRef));
   EXPECT_EQ(info_page(), kLivePreviewPage);
   EXPECT_EQ(forms_->get_text(main("实时运行网页_超文本浏览框"), Prop::address), expected_address());
   // No charset in the file: the engine reads it as GB2312.

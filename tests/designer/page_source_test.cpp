@@ -150,7 +150,7 @@ TEST_F(PageSourceTest, ComponentStateIsReadFromTheControls) {
   forms_->set_grid_cell(table, 1, 0, gb("乙"));
   forms_->set_grid_row_height(table, 1, 33);
   forms_->set_grid_column_width(table, 1, 77);
-  forms_->set_text(app::kDesignerWindowRef, Prop::caption, gb("我的页"));
+  forms_->set_text(ui::kDesignerWindowRef, Prop::caption, gb("我的页"));
 
   const FormsComponentReader r(*forms_);
   EXPECT_EQ(r.tag(label), "1");

@@ -136,10 +136,10 @@ class Placement : public ProgramTest {
                         table_rows(false) + "</TABLE>\r\n";
         break;
       case ComponentKind::radio_button:
-        body = cn ? "<输入域 类型=单选框 >\r\n" : "<INPUT type=Radio >\r\n";
+        body = (cn ? "<输入域 类型=单选框 >" : "<INPUT type=Radio >") + name + "\r\n";
         break;
       case ComponentKind::check_box:
-        body = cn ? "<输入域 类型=选择框 >\r\n" : "<INPUT type=Checkbox >\r\n";
+        body = (cn ? "<输入域 类型=选择框 >" : "<INPUT type=Checkbox >") + name + "\r\n";
         break;
       case ComponentKind::combo_box:
         body = cn ? "<组合框 名称=无标题 样式=" + size + " >\r\n<选项  标题=无标题 >\r\n项目\r\n</组合框>\r\n"
@@ -367,7 +367,7 @@ TEST_F(Placement, ARadioButtonsCaptionStartingWithTheNewNameIsNotItsCode) {
   drag(10, 100, 90, 130);
   EXPECT_EQ(page(), gb("<HTML>\r\n<TITLE>test</TITLE>\r\n<STYLE>\r\n#单选框2 {\r\nposition:absolute;\r\n"
                        "left:10px; top:100px; width:80px; height:30px;\r\n }\r\n</STYLE>\r\n<BODY>\r\n"
-                       "<DIV id=单选框2>\r\n<INPUT type=Radio >\r\n</DIV>\r\n</BODY>\r\n</HTML>\r\n"));
+                       "<DIV id=单选框2>\r\n<INPUT type=Radio >单选框2\r\n</DIV>\r\n</BODY>\r\n</HTML>\r\n"));
 }
 
 TEST_F(Placement, APageThatCannotBeStoredIsNeverEmptied) {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/ui.h"
 #include "codegen/design_fixture.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
 #include "platform/forms.h"
+#include "ui/controls.h"
 
 namespace corvane::designer::testing {
 
@@ -22,7 +22,7 @@ using platform::Prop;
 // properties, shown; not yet part of the design.
 inline ComponentRef clone_component(platform::Forms& f, ComponentKind kind,
                                     const corvane::testing::FakeComponent& c) {
-  const ComponentRef ref = f.clone_control(f.find(app::kDesignerWindow, template_name(kind)));
+  const ComponentRef ref = f.clone_control(f.find(ui::kDesignerWindow, template_name(kind)));
   f.set_int(ref, Prop::tag, std::stoi(c.tag));
   f.set_int(ref, Prop::left, c.left);
   f.set_int(ref, Prop::top, c.top);
@@ -107,7 +107,7 @@ inline void load_fixture_design(platform::Forms& f, const ProgramState& fixture,
   s.picked_window_event = fixture.picked_window_event;
   s.page_background_colour_attr = fixture.page_background_colour_attr;
   s.page_background_picture_attr = fixture.page_background_picture_attr;
-  f.set_text(app::kDesignerWindowRef, Prop::caption, reader.title);
+  f.set_text(ui::kDesignerWindowRef, Prop::caption, reader.title);
 }
 
 }  // namespace corvane::designer::testing

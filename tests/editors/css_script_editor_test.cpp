@@ -143,7 +143,7 @@ TEST_F(DialectEditorHints, CssPressHidesTheListAndHintsOffOfferNothing) {
   set_text("|", kCss);
   type("z", kCss);
   ASSERT_TRUE(visible(main(kCssList)));
-  app::set_visible(*forms_, main("配色版_CSS_分组框"), true);
+  ui::set_visible(*forms_, main("配色版_CSS_分组框"), true);
   driver_->click(main(kCss), 5, 5);
   EXPECT_FALSE(visible(main(kCssList)));
   EXPECT_FALSE(visible(main("配色版_CSS_分组框")));

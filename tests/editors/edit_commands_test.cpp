@@ -129,7 +129,7 @@ TEST_F(EditCommands, RightPressPopsUpTheEditMenu) {
     SCOPED_TRACE(name);
     forms_->set_sub_page_hidden(tabs, page, 0);
     driver_->choose_tab(tabs, page);
-    app::set_visible(*forms_, main(name), true);
+    ui::set_visible(*forms_, main(name), true);
     services_.clear_requests();
     driver_->right_press(main(name), 5, 5);
     driver_->right_release(main(name), 5, 5);
@@ -141,7 +141,7 @@ TEST_F(EditCommands, RightPressPopsUpTheEditMenu) {
 // follows the redo history.
 TEST_F(EditCommands, TypingKeepsTheUndoButtonsInStep) {
   const ComponentRef asp = main("ASP_代码编辑框");
-  app::set_visible(*forms_, asp, true);
+  ui::set_visible(*forms_, asp, true);
   driver_->type(asp, "a");
   EXPECT_EQ(button(8), kDisabled);
   EXPECT_EQ(button(9), kDisabled);
@@ -160,7 +160,7 @@ TEST_F(EditCommands, TypingKeepsTheUndoButtonsInStep) {
 
   for (const char* name : {"JS_代码编辑框", "VS_代码编辑框", "PHP_代码编辑框"}) {
     SCOPED_TRACE(name);
-    app::set_visible(*forms_, main(name), true);
+    ui::set_visible(*forms_, main(name), true);
     driver_->type(main(name), "ab");
     EXPECT_EQ(button(8), 0);
     EXPECT_EQ(button(9), kDisabled);

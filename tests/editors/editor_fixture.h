@@ -16,7 +16,7 @@ class EditorTest : public app::testing::ProgramTest {
     ProgramTest::SetUp();
     start();
     for (std::string_view name : {"项目_高级选择夹", "HTML_代码编辑框", "CSS_代码编辑框"})
-      app::set_visible(*forms_, main(name), true);
+      ui::set_visible(*forms_, main(name), true);
   }
   platform::CodeEditor& editor(std::string_view name = "HTML_代码编辑框") {
     return *forms_->editor(main(name));

@@ -17,7 +17,7 @@ constexpr const char* kText = "中文 Abc abc 中文abcd x12y345";
 class FindWindow : public EditorTest {
  protected:
   void open() { driver_->click_toolbar(main("工具条1"), 10); }
-  ComponentRef control(std::string_view name) { return app::control(*forms_, kFindWindow, name); }
+  ComponentRef control(std::string_view name) { return ui::control(*forms_, kFindWindow, name); }
   Text box(std::string_view name) { return forms_->get_text(control(name), Prop::caption); }
   void set_box(std::string_view name, std::string_view utf8_text) {
     forms_->set_text(control(name), Prop::caption, gb(utf8_text));

@@ -1,6 +1,6 @@
+#include "common/colour.h"
 #include "editor_fixture.h"
 #include "editors/pictures.h"
-#include "common/colour.h"
 
 namespace corvane::editors {
 namespace {
@@ -48,14 +48,14 @@ TEST_F(Palette, EachEditorsPaletteWritesInItsOwnEditor) {
   forms_->set_sub_page_hidden(tabs, 1, 0);
   driver_->choose_tab(tabs, 1);
   set_text("颜色:|", "CSS_代码编辑框");
-  app::set_visible(*forms_, main("配色版_CSS_分组框"), true);
+  ui::set_visible(*forms_, main("配色版_CSS_分组框"), true);
   services_.answer_colour(0x00FF00);
   driver_->click(main("CSS_颜色选择器"), 5, 5);
   EXPECT_EQ(text("CSS_代码编辑框"), "颜色:#00FF00;");
   EXPECT_EQ(text(), "<表格 背景颜色=>");
   driver_->choose_tab(tabs, 0);
-  app::set_visible(*forms_, app::kDesignerWindowRef, false);  // the HTML page shows the designer
-  app::set_visible(*forms_, main("配色版_HTML_分组框"), true);
+  ui::set_visible(*forms_, ui::kDesignerWindowRef, false);  // the HTML page shows the designer
+  ui::set_visible(*forms_, main("配色版_HTML_分组框"), true);
   services_.answer_colour(0x0000FF);
   driver_->click(main("HTML_颜色选择器"), 5, 5);
   EXPECT_EQ(text(), "<表格 背景颜色=#FF0000>");

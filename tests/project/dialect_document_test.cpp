@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/program_fixture.h"
-#include "app/shell_logic.h"
 #include "codegen/dialect_file.h"
 #include "common/cipher.h"
 #include "common/files.h"
+#include "model/program_files.h"
 #include "platform/editor/code_editor.h"
 #include "project/dialect_document.h"
 
@@ -353,7 +353,7 @@ TEST_F(DialectDocument, AnExampleOpensExactlyTheChosenFileAndBecomesItsPlace) {
   EXPECT_EQ(editor(css()).utf8_text(), "a 的样式");
   EXPECT_EQ(title(css()), "a.QeCSS");
   EXPECT_EQ(state().current_dialect, "CSS");
-  EXPECT_EQ(place(css()), app::examples_folder_text(state().run_dir) + "a");
+  EXPECT_EQ(place(css()), examples_folder_text(state().run_dir) + "a");
   // Shown in front: its page, its editor, the start page and designer gone.
   EXPECT_EQ(get(main("项目_高级选择夹"), Prop::current_item), 1);
   EXPECT_TRUE(visible(main("CSS_代码编辑框")));
@@ -393,7 +393,7 @@ TEST_F(DialectDocument, EveryShippedExampleOpens) {
   for (int i = 0; i < count; ++i) {
     const Text name = forms_->item_text(list, i);
     SCOPED_TRACE(utf8(name));
-    const std::optional<int> type = app::example_document_type(name);
+    const std::optional<int> type = example_document_type(name);
     ASSERT_TRUE(type);
     ++per_type[static_cast<size_t>(*type)];
     driver_->choose_menu(main("新建(&X)"));

@@ -120,7 +120,7 @@ TEST_F(PropertyGrid, PageColourIsTheCanvasColour) {
   services_.set_screen_pixel(0x123456);
   start_design();
   forms_->set_int(designer("窗口画板"), Prop::back_colour, 255 + 128 * 256);  // red 255, green 128
-  show_page_properties(*forms_);
+  properties::show_page_properties(*forms_);
   EXPECT_EQ(cell(8), "#FF8000");
   EXPECT_EQ(state().page_background_colour, "#FF800033023");
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(handle(n)));

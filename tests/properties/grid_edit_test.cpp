@@ -174,7 +174,7 @@ TEST_F(GridEdit, RowsThatApplyNothingBeepWhenAnEditStarts) {
     if (c.kind) {
       select(put(*c.kind, 10, 10, 40, 20));
     } else {
-      show_page_properties(*forms_);
+      properties::show_page_properties(*forms_);
     }
     std::vector<int> beeped;
     for (int row = 1; row <= 10; ++row) {
@@ -243,7 +243,7 @@ TEST_F(GridEdit, ThePagesRows) {
   set_modes(true, true);
   regenerate();
   editor().append_text("<!-- 手写 -->\r\n");
-  show_page_properties(*forms_);
+  properties::show_page_properties(*forms_);
   const ComponentRef canvas = designer("窗口画板");
   edit(4, "500px");
   edit(5, "400");
@@ -264,7 +264,7 @@ TEST_F(GridEdit, ThePagesRows) {
   EXPECT_FALSE(holds_text(after, "主页"));  // the title waits for the next whole page
   edit(10, "x");
   EXPECT_EQ(utf8(cell(10)), "窗口");
-  show_page_properties(*forms_);
+  properties::show_page_properties(*forms_);
   EXPECT_EQ(utf8(cell(8)), "#00FF00");
   EXPECT_EQ(utf8(cell(9)), "背 景.jpg");
 }

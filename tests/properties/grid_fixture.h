@@ -7,10 +7,10 @@
 #include <string>
 
 #include "common/files.h"
-#include "app/page_properties.h"
 #include "designer/page_refresh.h"
 #include "designer/surface_fixture.h"
 #include "platform/editor/code_editor.h"
+#include "properties/page_properties.h"
 
 namespace corvane::app::testing {
 

@@ -139,7 +139,7 @@ TEST_F(PropertyEditors, ThePagesColourAndPictureKeepHandEdits) {
   set_modes(true, true);
   regenerate();
   editor().append_text("<!-- 手写 -->\r\n");
-  show_page_properties(*forms_);
+  properties::show_page_properties(*forms_);
   pick_colour("底色颜色选择器", 0xFF0000);  // blue
   const ComponentRef canvas = designer("窗口画板");
   EXPECT_EQ(get(canvas, Prop::back_colour), 0xFF0000);

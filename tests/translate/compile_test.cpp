@@ -9,8 +9,8 @@
 namespace corvane {
 namespace {
 
-const DialectCompile& row(std::string_view name) {
-  const DialectCompile* r = compile_row(name);
+const DialectFacts& row(std::string_view name) {
+  const DialectFacts* r = find_dialect(name);
   EXPECT_NE(r, nullptr) << name;
   return *r;
 }
@@ -18,11 +18,11 @@ const DialectCompile& row(std::string_view name) {
 TEST(CompileTable, SixDialectsAndNothingElse) {
   const std::string_view names[] = {"HTML", "CSS", "JS", "ASP", "VS", "PHP"};
   for (int page = 0; page < 6; ++page) {
-    const DialectCompile& r = row(names[page]);
+    const DialectFacts& r = row(names[page]);
     EXPECT_EQ(r.page, page);
     EXPECT_EQ(static_cast<int>(r.dialect), page);
   }
-  for (std::string_view other : {"", "html", "QeCSS", "JS "}) EXPECT_EQ(compile_row(other), nullptr);
+  for (std::string_view other : {"", "html", "QeCSS", "JS "}) EXPECT_EQ(find_dialect(other), nullptr);
 }
 
 TEST(CompileOutputPath, ReplacesTheSourceExtensionOrKeepsTheWholeName) {
@@ -98,7 +98,7 @@ TEST(CompileReport, ExactLinesOfEveryDialect) {
   };
   const CompileNames names{"/d/a", "/b", gb("页.QeJS"), gb("标题")};
   for (const Case& c : cases) {
-    const DialectCompile& r = row(c.dialect);
+    const DialectFacts& r = row(c.dialect);
     EXPECT_EQ(utf8(source_report(r, names, true)), c.source_ok) << c.dialect;
     EXPECT_EQ(utf8(source_report(r, names, false)), c.source_failed) << c.dialect;
     EXPECT_EQ(utf8(output_report(r, names, true)), c.output_ok) << c.dialect;

@@ -8,7 +8,7 @@
 #include "platform/forms.h"
 #include "platform/services.h"
 
-namespace corvane::app {
+namespace corvane::ui {
 
 inline constexpr int kMainWindow = 1;
 inline constexpr int kDesignerWindow = 2;
@@ -37,4 +37,4 @@ using ::corvane::colour_text;
 int colour_under_cursor(platform::Services& services);
 Text colour_under_cursor_text(platform::Services& services);
 
-}  // namespace corvane::app
+}  // namespace corvane::ui

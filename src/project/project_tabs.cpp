@@ -1,15 +1,18 @@
-#include "app/project_tabs.h"
+#include "project/project_tabs.h"
 
 #include <array>
 #include <string>
 
-#include "app/layout.h"
-#include "app/page_properties.h"
-#include "app/ui.h"
 #include "events/event_lists.h"
 #include "model/program_state.h"
+#include "properties/page_properties.h"
+#include "ui/controls.h"
+#include "ui/layout.h"
+#include "ui/main_window.h"
 
-namespace corvane::app {
+namespace corvane::project {
+
+using namespace ui;
 
 using platform::EventArgs;
 using platform::EventKind;
@@ -20,18 +23,7 @@ namespace {
 
 constexpr int kDisabled = 4;
 
-struct DialectPage {
-  std::string_view dialect;
-  std::string_view editor;  // UTF-8 name
-};
-constexpr std::array<DialectPage, 6> kPages = {{
-    {"HTML", "HTML_代码编辑框"},
-    {"CSS", "CSS_代码编辑框"},
-    {"JS", "JS_代码编辑框"},
-    {"ASP", "ASP_代码编辑框"},
-    {"VS", "VS_代码编辑框"},
-    {"PHP", "PHP_代码编辑框"},
-}};
+constexpr std::array<std::string_view, 6> kPageDialects = {"HTML", "CSS", "JS", "ASP", "VS", "PHP"};
 
 void set_toolbar2(Forms& f, std::initializer_list<int> buttons, bool enabled) {
   const ComponentRef bar = main_control(f, "工具条2");
@@ -69,7 +61,7 @@ void choose_html_page(Forms& f) {
   // 9 to 11.
   set_visible(f, kDesignerWindowRef, true);
   f.set_bool(main_control(f, "高级表格1"), Prop::disabled, false);
-  show_page_properties(f);
+  properties::show_page_properties(f);
   f.set_sub_page_hidden(tabs, 0, 0);
   f.set_int(tabs, Prop::current_item, 0);
   // 12.
@@ -88,13 +80,13 @@ void choose_html_page(Forms& f) {
 
 void choose_dialect_page(Forms& f, int page) {
   // 1 to 3.
-  set_visible(f, main_control(f, kPages[page].editor), true);
+  set_visible(f, main_control(f, dialect_editor_name(kPageDialects[page])), true);
   set_visible(f, main_control(f, "组件箱_分组框"), false);
   set_toolbar2(f, {3}, false);
   set_toolbar2(f, {4}, true);
   set_toolbar2(f, {5, 6, 7}, false);
   set_toolbar2(f, {8, 9}, true);
-  state().current_dialect = Text(kPages[page].dialect);
+  state().current_dialect = Text(kPageDialects[page]);
   // 4. (The designer window has no control box of its own to switch on.)
   set_visible(f, kDesignerWindowRef, false);
   // 5.
@@ -112,44 +104,6 @@ void choose_dialect_page(Forms& f, int page) {
 
 }  // namespace
 
-std::string_view dialect_editor_name(std::string_view dialect) {
-  for (const DialectPage& p : kPages)
-    if (p.dialect == dialect) return p.editor;
-  return {};
-}
-
-void lay_out_design_view(Forms& f) { place_designer_over_tabs(f, 32, 18); }
-
-void place_designer_window(Forms& f, int top_offset, int box_gap) {
-  // Clear of the bottom of the tab page (below the tabs) and 10 pixels or
-  // more clear of the component box beside it.
-  constexpr int kBelowTabs = 28, kBottomGap = 8, kBoxGap = 12;
-  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
-  set_designer_screen_top(f, f.get_int(tabs, Prop::top) + f.get_int(kMainWindowRef, Prop::top) + top_offset);
-  designer_set(f, "", Prop::height, f.get_int(tabs, Prop::height) - kBelowTabs - kBottomGap);
-  designer_set(f, "", Prop::width,
-               f.get_int(tabs, Prop::width) - f.get_int(main_control(f, "组件箱_分组框"), Prop::width) -
-                   box_gap - kBoxGap);
-  set_designer_screen_left(f, f.get_int(tabs, Prop::left) + f.get_int(kMainWindowRef, Prop::left) + 10);
-}
-
-void place_designer_over_tabs(Forms& f, int top_offset, int box_gap) {
-  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
-  f.set_int(tabs, Prop::width, project_tabs_width(f, -state().tab_width_adjust));
-  place_designer_window(f, top_offset, box_gap);
-  const int designer_width = f.get_int(kDesignerWindowRef, Prop::width);
-  const int designer_height = f.get_int(kDesignerWindowRef, Prop::height);
-  const ComponentRef canvas = designer_control(f, "窗口画板");
-  f.set_int(canvas, Prop::width, designer_width - 33);
-  f.set_int(canvas, Prop::height, designer_height - 55);
-  const ComponentRef vbar = designer_control(f, "纵向滚动条1");
-  f.set_int(vbar, Prop::height, designer_height - 52);
-  f.set_int(vbar, Prop::left, f.get_int(canvas, Prop::width));
-  const ComponentRef hbar = designer_control(f, "横向滚动条1");
-  f.set_int(hbar, Prop::width, f.get_int(canvas, Prop::width));
-  f.set_int(hbar, Prop::top, f.get_int(canvas, Prop::height));
-}
-
 void on_project_tab_changed(Forms& f) {
   const int page = f.get_int(main_control(f, "项目_高级选择夹"), Prop::current_item);
   if (page == 0) {
@@ -164,4 +118,4 @@ void bind_project_tabs(Forms& f) {
          [&f](EventArgs&) { on_project_tab_changed(f); });
 }
 
-}  // namespace corvane::app
+}  // namespace corvane::project

@@ -1,14 +1,15 @@
-#include "app/page_properties.h"
+#include "properties/page_properties.h"
 
 #include <string>
 
-#include "app/ui.h"
 #include "model/program_state.h"
+#include "ui/controls.h"
 
-namespace corvane::app {
+namespace corvane::properties {
 
 using platform::Forms;
 using platform::Prop;
+using namespace ui;
 
 std::vector<GridRow> page_property_rows(const PageView& page) {
   const Text yes_no = page.visible ? GB("真") : GB("假");
@@ -69,4 +70,4 @@ void show_page_properties(Forms& f) {
   set_visible(f, main_control(f, "添加背景标签"), true);
 }
 
-}  // namespace corvane::app
+}  // namespace corvane::properties

@@ -6,7 +6,7 @@
 #include "common/text.h"
 #include "platform/forms.h"
 
-namespace corvane::app {
+namespace corvane::properties {
 
 struct GridRow {
   Text caption;
@@ -39,4 +39,4 @@ void show_page_properties(platform::Forms& forms);
 // Hides every editor control laid over the grid's value cells.
 void hide_property_editors(platform::Forms& forms);
 
-}  // namespace corvane::app
+}  // namespace corvane::properties

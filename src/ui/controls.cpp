@@ -1,9 +1,9 @@
-#include "app/ui.h"
+#include "ui/controls.h"
 
 #include <map>
 #include <string>
 
-namespace corvane::app {
+namespace corvane::ui {
 
 ComponentRef control(platform::Forms& forms, int window, std::string_view utf8_name) {
   // Names are converted once; the program asks for the same few often.
@@ -22,4 +22,4 @@ Text colour_under_cursor_text(platform::Services& services) {
   return colour_text(colour_under_cursor(services));
 }
 
-}  // namespace corvane::app
+}  // namespace corvane::ui

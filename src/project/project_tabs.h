@@ -1,0 +1,17 @@
+// The project tab control "项目_高级选择夹": one page per dialect with its
+// editor. Choosing a page makes its dialect the current one, shows its
+// editor, sets the second toolbar's buttons and shows (HTML) or hides the
+// designer window.
+#pragma once
+
+#include "platform/forms.h"
+
+namespace corvane::project {
+
+// The page-changed handler: reads the current page; a page other than 0 to
+// 5 does nothing.
+void on_project_tab_changed(platform::Forms& forms);
+
+void bind_project_tabs(platform::Forms& forms);
+
+}  // namespace corvane::project

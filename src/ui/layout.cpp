@@ -1,0 +1,164 @@
+#include "ui/layout.h"
+
+#include <string>
+#include <vector>
+
+#include "forms/windows.h"
+#include "model/program_state.h"
+#include "ui/controls.h"
+
+namespace corvane::ui {
+
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+// Writes to the designer window made before it was loaded, in order.
+struct PendingWrite {
+  std::string control;  // UTF-8 name; "" for the window itself
+  Prop prop;
+  int value;
+};
+std::vector<PendingWrite>& pending_writes() {
+  static std::vector<PendingWrite> writes;
+  return writes;
+}
+
+bool designer_loaded(Forms& f) { return f.window_loaded(kDesignerWindow); }
+
+// A property of the designer window's form, for reads before it is loaded.
+int form_value(std::string_view control, Prop p) {
+  // The latest write that is still waiting wins.
+  const auto& writes = pending_writes();
+  for (auto it = writes.rbegin(); it != writes.rend(); ++it)
+    if (it->control == control && it->prop == p) return it->value;
+  const forms::WindowDef& def = forms::designer_window_def();
+  auto pick = [p](int left, int top, int width, int height, bool visible) {
+    switch (p) {
+      case Prop::left: return left;
+      case Prop::top: return top;
+      case Prop::width: return width;
+      case Prop::height: return height;
+      case Prop::visible: return visible ? 1 : 0;
+      default: return 0;
+    }
+  };
+  if (control.empty()) return pick(def.left, def.top, def.width, def.height, false);
+  for (const forms::ControlDef& c : def.controls)
+    if (c.name == control) return pick(c.left, c.top, c.width, c.height, c.visible);
+  return 0;
+}
+
+int get(Forms& f, ComponentRef ref, Prop p) { return f.get_int(ref, p); }
+int main_get(Forms& f, std::string_view name, Prop p) { return f.get_int(main_control(f, name), p); }
+
+// The panes fill the main window's client area, the room the window really
+// got inside whatever frame the window system draws. Tab controls show their
+// pages 2 pixels in from each side and 28 pixels below their top (the tabs);
+// the controls on a page keep clear of its edges, and the panes of the main
+// window keep clear of one another.
+constexpr int kTabsRightGap = 6;       // the tab control ends 4 pixels short of the right edge
+constexpr int kEditorWidthInset = 8;   // an editor at left 2 ends 2 pixels short of its page
+constexpr int kStartPageTop = 2;       // the start page at the top of the project tab area
+
+}  // namespace
+
+int designer_get(Forms& f, std::string_view control, Prop p) {
+  if (!designer_loaded(f)) return form_value(control, p);
+  const ComponentRef ref = control.empty() ? kDesignerWindowRef : designer_control(f, control);
+  return f.get_int(ref, p);
+}
+
+void designer_set(Forms& f, std::string_view control, Prop p, int value) {
+  if (!designer_loaded(f)) {
+    pending_writes().push_back({std::string(control), p, value});
+    return;
+  }
+  const ComponentRef ref = control.empty() ? kDesignerWindowRef : designer_control(f, control);
+  f.set_int(ref, p, value);
+}
+
+void apply_pending_designer_writes(Forms& f) {
+  std::vector<PendingWrite> writes;
+  writes.swap(pending_writes());
+  if (!designer_loaded(f)) return;
+  for (const PendingWrite& w : writes) designer_set(f, w.control, w.prop, w.value);
+}
+
+void set_designer_screen_left(Forms& f, int screen_left) {
+  designer_set(f, "", Prop::left, screen_left - f.get_int(kMainWindowRef, Prop::left));
+}
+void set_designer_screen_top(Forms& f, int screen_top) {
+  designer_set(f, "", Prop::top, screen_top - f.get_int(kMainWindowRef, Prop::top));
+}
+
+int main_client_width(Forms& f) { return get(f, kMainWindowRef, Prop::client_width); }
+int main_client_height(Forms& f) { return get(f, kMainWindowRef, Prop::client_height); }
+
+int project_tabs_width(Forms& f, int adjust) {
+  return main_client_width(f) - main_get(f, "功能高级选择夹", Prop::width) - kTabsRightGap + adjust;
+}
+
+int component_box_left(Forms& f) {
+  return main_client_width(f) - main_get(f, "组件箱_分组框", Prop::width) -
+         main_get(f, "项目_高级选择夹", Prop::left) - 17 + state().tab_width_adjust;
+}
+
+int tab_page_editor_width(Forms& f) {
+  return main_get(f, "项目_高级选择夹", Prop::width) - kEditorWidthInset;
+}
+
+void place_start_page_designer(Forms& f) {
+  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  set_designer_screen_left(f, get(f, tabs, Prop::left) + get(f, kMainWindowRef, Prop::left) + 15);
+  set_designer_screen_top(f, get(f, tabs, Prop::top) + get(f, kMainWindowRef, Prop::top) +
+                                 kStartPageTop - state().start_page_top_adjust);
+}
+
+void place_designer_over_tabs(Forms& f) {
+  ProgramState& s = state();
+  if (s.designer_width > s.designer_initial_width || s.designer_height > s.designer_initial_height + 5)
+    return;
+  place_designer_window(f, 31, 19);
+  // The size the layout gave it, against which a size the user gives it is
+  // told apart.
+  if (designer_loaded(f)) {
+    s.designer_initial_width = designer_get(f, "", Prop::width);
+    s.designer_initial_height = designer_get(f, "", Prop::height);
+  }
+}
+
+void lay_out_design_view(Forms& f) { place_designer_over_tabs(f, 32, 18); }
+
+void place_designer_window(Forms& f, int top_offset, int box_gap) {
+  // Clear of the bottom of the tab page (below the tabs) and 10 pixels or
+  // more clear of the component box beside it.
+  constexpr int kBelowTabs = 28, kBottomGap = 8, kBoxGap = 12;
+  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  set_designer_screen_top(f, f.get_int(tabs, Prop::top) + f.get_int(kMainWindowRef, Prop::top) + top_offset);
+  designer_set(f, "", Prop::height, f.get_int(tabs, Prop::height) - kBelowTabs - kBottomGap);
+  designer_set(f, "", Prop::width,
+               f.get_int(tabs, Prop::width) - f.get_int(main_control(f, "组件箱_分组框"), Prop::width) -
+                   box_gap - kBoxGap);
+  set_designer_screen_left(f, f.get_int(tabs, Prop::left) + f.get_int(kMainWindowRef, Prop::left) + 10);
+}
+
+void place_designer_over_tabs(Forms& f, int top_offset, int box_gap) {
+  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  f.set_int(tabs, Prop::width, project_tabs_width(f, -state().tab_width_adjust));
+  place_designer_window(f, top_offset, box_gap);
+  const int designer_width = f.get_int(kDesignerWindowRef, Prop::width);
+  const int designer_height = f.get_int(kDesignerWindowRef, Prop::height);
+  const ComponentRef canvas = designer_control(f, "窗口画板");
+  f.set_int(canvas, Prop::width, designer_width - 33);
+  f.set_int(canvas, Prop::height, designer_height - 55);
+  const ComponentRef vbar = designer_control(f, "纵向滚动条1");
+  f.set_int(vbar, Prop::height, designer_height - 52);
+  f.set_int(vbar, Prop::left, f.get_int(canvas, Prop::width));
+  const ComponentRef hbar = designer_control(f, "横向滚动条1");
+  f.set_int(hbar, Prop::width, f.get_int(canvas, Prop::width));
+  f.set_int(hbar, Prop::top, f.get_int(canvas, Prop::height));
+}
+
+}  // namespace corvane::ui

@@ -1,0 +1,65 @@
+// Layout helpers of the main window that every handler folder uses: the
+// designer window's place over the project tab area, the main window's client
+// area, and the widths the panes take from it.
+//
+// The layout formulas give the designer window's place in screen coordinates
+// (the main window's left and top plus a place inside it); the designer
+// window lives inside the main window, so its left and top are those screen
+// coordinates less the main window's left and top, and it moves with the
+// main window by itself.
+#pragma once
+
+#include <string_view>
+
+#include "platform/forms.h"
+
+namespace corvane::ui {
+
+// The designer window, addressed in screen coordinates as the layout
+// formulas address it. Before the designer window is loaded a read gives
+// the value of its form (the start page reads as shown) and a write is kept
+// until apply_pending_designer_writes, which the main window's set-up calls
+// right after loading it.
+void set_designer_screen_left(platform::Forms& forms, int screen_left);
+void set_designer_screen_top(platform::Forms& forms, int screen_top);
+int designer_get(platform::Forms& forms, std::string_view utf8_control, platform::Prop p);
+void designer_set(platform::Forms& forms, std::string_view utf8_control, platform::Prop p, int value);
+void apply_pending_designer_writes(platform::Forms& forms);
+
+// The main window's client area, which the panes fill: the window's outer
+// size less the frame the window system draws.
+int main_client_width(platform::Forms& forms);
+int main_client_height(platform::Forms& forms);
+
+// The project tab control's width, from its place right of the left panel to
+// just short of the client area's right edge, with `adjust` added.
+int project_tabs_width(platform::Forms& forms, int adjust);
+
+// The component box's left inside the HTML page, at the page's right edge.
+int component_box_left(platform::Forms& forms);
+
+// The width of the code editors on the project tab pages.
+int tab_page_editor_width(platform::Forms& forms);
+
+// The start page's designer window at the top of the project tab area,
+// beside the left panel.
+void place_start_page_designer(platform::Forms& forms);
+
+// The designer window over the project tab area, when it is no larger than
+// the layout last made it (5 pixels of height to spare): a size the user
+// gave it stays. Otherwise nothing.
+void place_designer_over_tabs(platform::Forms& forms);
+
+// Lays out the design view for the HTML page: the tab control's width, the
+// designer window over it, the canvas and the scroll bars.
+void lay_out_design_view(platform::Forms& forms);
+
+// The design view's layout with its two offsets: the designer window's top
+// below the tab control's top, and the gap it leaves beside the component box
+// (the tab change and the new page use slightly different ones).
+void place_designer_over_tabs(platform::Forms& forms, int top_offset, int box_gap);
+// Only the designer window's place and size in that layout, over the HTML
+// tab page, clear of its bottom and of the component box.
+void place_designer_window(platform::Forms& forms, int top_offset, int box_gap);
+
+}  // namespace corvane::ui

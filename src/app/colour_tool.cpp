@@ -94,7 +94,18 @@ void start_screen_colour_pick(Forms& f) {
   show(f, "标签18", gb("正在获取屏幕颜色..."));
 }
 
-void sample_screen_colour(Forms& f) { show_colour(f, colour_under_cursor(f.services())); }
+// A sampled colour shows on the sliders and their values too, so that the
+// user can go on mixing from it.
+void sample_screen_colour(Forms& f) {
+  const int colour = colour_under_cursor(f.services());
+  const std::string_view labels[] = {"标签15", "标签16", "标签17"};
+  for (size_t i = 0; i < 3; ++i) {
+    const int part = (colour >> (8 * i)) & 0xFF;
+    f.set_int(ctl(f, kSliders[i]), Prop::position, part);
+    show(f, labels[i], std::to_string(part));
+  }
+  show_colour(f, colour);
+}
 
 void stop_screen_colour_pick(Forms& f) {
   if (!picking(f)) return;

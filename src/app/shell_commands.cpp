@@ -1,5 +1,6 @@
 #include "app/shell_commands.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,14 +127,64 @@ void rotate_banner_text(Forms& f) {
   if (step == 6) step = 1;
 }
 
-void run_calculator(Forms& f) { f.services().shell_open("calc.exe"); }
-void run_paint(Forms& f) { f.services().shell_open("mspaint.exe"); }
-void run_notepad(Forms& f) { f.services().shell_open("notepad.exe"); }
+namespace {
 
-void open_test_folder(Forms& f) { f.services().shell_open(test_folder_text(state().run_dir)); }
+// Starts a desktop tool; where none of the programs it may be is
+// installed, the information pane names them.
+void run_tool(Forms& f, std::string_view request, std::string_view tool) {
+  if (f.services().shell_open(Text(request))) return;
+  Text tried;
+  for (const std::string& program : platform::shell_program_candidates(Text(request)))
+  {
+    if (!tried.empty()) tried += GB("、");
+    tried += program;
+  }
+  show_in_info_pane(f, GB("没有找到") + gb(tool) + GB("：试过 ") + tried + GB("，本机一个也没有安装。\r\n") +
+                           GB("请安装其中一个，再从“工具”菜单打开") + gb(tool) + GB("。\r\n"));
+}
+
+}  // namespace
+
+void run_calculator(Forms& f) { run_tool(f, "calc.exe", "计算器"); }
+void run_paint(Forms& f) { run_tool(f, "mspaint.exe", "画板"); }
+void run_notepad(Forms& f) { run_tool(f, "notepad.exe", "记事本"); }
+
+bool open_with_desktop(Forms& f, const Text& target, std::string_view what) {
+  if (f.services().shell_open(target)) return true;
+  show_in_info_pane(f, GB("没有打开") + gb(what) + GB("：没有找到打开它的程序 ") + Text(platform::kShellOpener) +
+                           GB("。\r\n") + gb(what) + GB("在：") + target + GB("\r\n"));
+  return false;
+}
+
+void report_shell_failure(Forms& f, const Text& target, const Text& reason) {
+  show_in_info_pane(f, GB("没有打开：") + target + GB("\r\n") + Text(platform::kShellOpener) + GB(" 说：") +
+                           reason + GB("\r\n"));
+}
+
+void open_test_folder(Forms& f) {
+  const Text folder = test_folder_text(state().run_dir);
+  const auto path = to_fs_path(folder);
+  std::error_code error;
+  if (!path || !std::filesystem::is_directory(*path, error)) {
+    show_in_info_pane(f, GB("没有打开测试程序文件夹：") + folder + GB(" 不存在。\r\n") +
+                             GB("用“历史记录”菜单的“清除测试程序”可以重新建立它。\r\n"));
+    return;
+  }
+  open_with_desktop(f, folder, "测试程序文件夹");
+}
 
 void clear_test_folder(Forms& f) {
-  switch (renew_folder(test_folder_text(state().run_dir))) {
+  const Text folder = test_folder_text(state().run_dir);
+  // The compiled pages are the user's files: they go only when the user
+  // says so, knowing how many they are.
+  if (const int files = count_files_in(folder); files > 0) {
+    const platform::Answer answer = f.services().message_box(
+        GB("测试程序文件夹（") + folder + GB("）中的 ") + std::to_string(files) +
+            GB(" 个文件将被删除，不能恢复。\r\n你要清除吗？"),
+        GB("警告"), platform::Buttons::yes_no, platform::Icon::warning);
+    if (answer != platform::Answer::yes) return;
+  }
+  switch (renew_folder(folder)) {
     case FolderRenewal::removal_failed:
       message(f, GB("清除测试程序失败！请用手工在 Corvane的根目录下清除。"));
       break;
@@ -146,6 +197,9 @@ void clear_test_folder(Forms& f) {
 }
 
 void bind_shell_commands(Forms& f) {
+  f.services().on_shell_failure = [&f](const Text& target, const Text& reason) {
+    report_shell_failure(f, target, reason);
+  };
   f.bind(kMainWindow, gb("工具条1"), EventKind::toolbar_clicked,
          [&f](EventArgs& a) { on_toolbar1_button(f, a.index); });
   const struct {

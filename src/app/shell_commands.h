@@ -35,12 +35,20 @@ void on_code_generation_mode_clicked(platform::Forms& forms);
 void rotate_banner_text(platform::Forms& forms);
 
 // The tools menu: the desktop's calculator, paint program and text editor;
-// nothing, silently, when none can be started.
+// where none is installed, the information pane names the programs tried.
 void run_calculator(platform::Forms& forms);
 void run_paint(platform::Forms& forms);
 void run_notepad(platform::Forms& forms);
 
-// The history menu: the test folder in the desktop's file manager; clearing
+// Opens a folder, file or address with the desktop's opener; when there is
+// none, the information pane says so and where `what` (a UTF-8 name) is.
+bool open_with_desktop(platform::Forms& forms, const Text& target, std::string_view what);
+// An opener that started and gave up: the information pane names the target
+// and gives the opener's words.
+void report_shell_failure(platform::Forms& forms, const Text& target, const Text& reason);
+
+// The history menu: the test folder in the desktop's file manager (a missing
+// folder is reported); clearing asks before it removes anything, then
 // removes everything in it and leaves it there empty, and says whether that
 // worked.
 void open_test_folder(platform::Forms& forms);

@@ -1,6 +1,11 @@
 #include "app/toolbar2.h"
 
+#include <filesystem>
+#include <optional>
+
 #include "app/compile_commands.h"
+#include "app/shell_commands.h"
+#include "app/shell_logic.h"
 #include "app/conversion_view.h"
 #include "model/program_state.h"
 #include "platform/editor/web_browser.h"
@@ -30,18 +35,43 @@ void pop_up(Forms& f, std::string_view menu) { f.popup_menu(main_control(f, menu
 
 int get(Forms& f, std::string_view name, Prop p) { return f.get_int(main_control(f, name), p); }
 
+// The page of the last HTML compile when it is there to be shown;
+// otherwise the information pane says why there is none.
+std::optional<Text> compiled_page_to_show(Forms& f, std::string_view command) {
+  const Text& source = state().last_compiled_source_path;
+  if (source.empty()) {
+    show_in_info_pane(f, gb(command) + GB("：还没有编译过网页。\r\n") +
+                             GB("请先在 HTML 页上用“编译”菜单的“测试编译”或“完全编译”编译网页，再") +
+                             gb(command) + GB("。\r\n"));
+    return std::nullopt;
+  }
+  const Text page = last_compiled_page(source);
+  const auto path = to_fs_path(page);
+  std::error_code error;
+  if (!path || !std::filesystem::is_regular_file(*path, error)) {
+    show_in_info_pane(f, gb(command) + GB("：没有找到编译好的网页 ") + page + GB("\r\n") +
+                             GB("它已被移走或删除，请重新编译。\r\n"));
+    return std::nullopt;
+  }
+  return page;
+}
+
 // "运行": the last compiled page in the desktop's web browser.
 void run_last_compiled_page(Forms& f) {
+  const std::optional<Text> page = compiled_page_to_show(f, "运行");
+  if (!page) return;
   const ComponentRef link = main_control(f, "超级链接框1");
-  f.set_text(link, Prop::address, last_compiled_page(state().last_compiled_source_path));
-  f.open_hyperlink(link);
+  f.set_text(link, Prop::address, *page);
+  open_with_desktop(f, f.get_text(link, Prop::address), "编译好的网页");
 }
 
 // "预览": the last compiled page in the test-page browser of the
 // information tabs.
 void preview_last_compiled_page(Forms& f) {
+  const std::optional<Text> page = compiled_page_to_show(f, "预览");
+  if (!page) return;
   if (platform::WebBrowser* browser = f.browser(main_control(f, "浏览测试网页_超文本浏览框")))
-    browser->set_address(last_compiled_page(state().last_compiled_source_path));
+    browser->set_address(*page);
   f.set_int(main_control(f, "信息提示高级选择夹"), Prop::current_item, 1);
 }
 

@@ -36,6 +36,34 @@ std::optional<std::string> search_text(Forms& f) {
                          "UTF-8");
 }
 
+// The line under the buttons that says what the last press found.
+void tell(Forms& f, const Text& text) { f.set_text(find_control(f, "查找结果_标签"), Prop::caption, text); }
+
+void tell_found(Forms& f, int start, int end) {
+  tell(f, GB("已找到：位置 ") + std::to_string(start) + GB(" 到 ") + std::to_string(end));
+}
+
+// The editor to search and the text to find, or nullopt with the reason
+// shown.
+struct Search {
+  CodeEditor* editor;
+  std::string text;
+};
+std::optional<Search> prepare_search(Forms& f) {
+  CodeEditor* e = current_dialect_editor(f);
+  if (!e) {
+    tell(f, GB("还没有打开文档，没有可查找的代码。"));
+    return std::nullopt;
+  }
+  const std::optional<std::string> text = search_text(f);
+  if (!text) return std::nullopt;
+  if (text->empty()) {
+    tell(f, GB("请先输入要查找的文本。"));
+    return std::nullopt;
+  }
+  return Search{e, *text};
+}
+
 int position_in(Forms& f, std::string_view box) {
   return parse_int(f.get_text(find_control(f, box), Prop::caption));
 }
@@ -43,15 +71,23 @@ int position_in(Forms& f, std::string_view box) {
 // Forward from the selection's end or backward from its start. Scintilla
 // selects the match with the caret at its start; the selection is turned
 // round so that the caret stands behind it.
+// Nothing found leaves the selection where it was and says that the search
+// reached the end (or the start) of the text.
 void search_from_selection(Forms& f, bool forward) {
-  const std::optional<std::string> text = search_text(f);
   const int flags = search_flags(f);
-  CodeEditor* e = current_dialect_editor(f);
-  if (!text || !e) return;
+  const std::optional<Search> s = prepare_search(f);
+  if (!s) return;
+  CodeEditor* e = s->editor;
   e->set_search_anchor(forward ? e->selection_end() : e->selection_start());
-  const int found = forward ? e->search_next(flags, *text) : e->search_prev(flags, *text);
-  if (found < 0) return;
-  e->set_selection(found, found + (e->selection_end() - e->selection_start()));
+  const int found = forward ? e->search_next(flags, s->text) : e->search_prev(flags, s->text);
+  if (found < 0) {
+    tell(f, forward ? GB("已查找到文本末尾：后面没有找到要查找的文本。")
+                    : GB("已查找到文本开头：前面没有找到要查找的文本。"));
+    return;
+  }
+  const int end = found + (e->selection_end() - e->selection_start());
+  e->set_selection(found, end);
+  tell_found(f, found, end);
 }
 
 }  // namespace
@@ -67,19 +103,21 @@ void on_find_window_created(Forms& f) {
   f.set_text(find_control(f, "结束编辑框"), Prop::caption, f.get_text(count, Prop::caption));
 }
 
+// Nothing found in the range leaves the selection where it was and says so.
 void find_in_range(Forms& f) {
-  const std::optional<std::string> text = search_text(f);
   const int start = position_in(f, "开始编辑框");
   const int end = position_in(f, "结束编辑框");
   const int flags = search_flags(f);
-  CodeEditor* e = current_dialect_editor(f);
-  if (!text || !e) return;
-  const platform::EditorRange found = e->find_text(start, end, *text, flags);
+  const std::optional<Search> s = prepare_search(f);
+  if (!s) return;
+  const platform::EditorRange found = s->editor->find_text(start, end, s->text, flags);
   if (found.start < 0) {
-    e->set_selection(0, 0);
-  } else {
-    e->set_selection(found.start, found.end);
+    tell(f, GB("在位置 ") + std::to_string(start) + GB(" 到 ") + std::to_string(end) +
+                GB(" 之间没有找到要查找的文本。"));
+    return;
   }
+  s->editor->set_selection(found.start, found.end);
+  tell_found(f, found.start, found.end);
 }
 
 void find_next(Forms& f) { search_from_selection(f, true); }

@@ -40,6 +40,9 @@ WindowDef build() {
                .left = 378, .top = 120, .width = 72, .height = 26, .caption = "查找下一个"});
   c.push_back({.number = 13, .name = "按钮2", .kind = K::button,
                .left = 378, .top = 147, .width = 72, .height = 26, .caption = "退出"});
+  // Says what the last search found, or that it found nothing.
+  c.push_back({.number = 14, .name = "查找结果_标签", .kind = K::label,
+               .left = 8, .top = 182, .width = 442, .height = 20, .border = 0});
   return w;
 }
 

@@ -10,6 +10,18 @@ Text examples_folder_text(const Text& run_dir) { return run_dir + GB("/例程/")
 
 Text test_folder_text(const Text& run_dir) { return run_dir + GB("/测试程序"); }
 
+int count_files_in(const Text& folder) {
+  const auto dir = to_fs_path(folder);
+  if (!dir) return 0;
+  std::error_code error;
+  int count = 0;
+  for (auto it = std::filesystem::recursive_directory_iterator(*dir, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    if (!it->is_directory(error)) ++count;
+  }
+  return count;
+}
+
 FolderRenewal renew_folder(const Text& folder) {
   const auto dir = to_fs_path(folder);
   if (!dir) return FolderRenewal::removal_failed;

@@ -37,6 +37,10 @@ ExamplesListing list_examples_folder(const Text& folder);
 // "/测试程序" (GB2312).
 Text test_folder_text(const Text& run_dir);
 
+// How many files (everything but folders) the folder holds, its
+// sub-folders included; 0 for a missing or unreadable folder.
+int count_files_in(const Text& folder);
+
 enum class FolderRenewal { renewed, removal_failed, creation_failed };
 
 // Removes the folder with everything in it and creates it again, empty; a

@@ -187,8 +187,31 @@ bool QtServices::shell_open(const Text& target) {
     if (program_exists(program)) return QProcess::startDetached(QString::fromStdString(program), {});
   }
   if (!shell_program_candidates(target).empty()) return false;
-  if (!program_exists("xdg-open")) return false;
-  return QProcess::startDetached("xdg-open", {to_qstring(target)});
+  const QString opener = QString::fromUtf8(kShellOpener.data(), static_cast<int>(kShellOpener.size()));
+  if (!program_exists(opener.toStdString())) return false;
+  // The opener hands the target to the desktop's program and ends; when it
+  // ends in failure, its own words say why nothing opened. Its output is
+  // read, never left to fill a pipe.
+  auto* process = new QProcess(QCoreApplication::instance());
+  process->setProcessChannelMode(QProcess::MergedChannels);
+  QObject::connect(process, &QProcess::finished, process,
+                   [this, alive = std::weak_ptr<int>(alive_), process, target](int code,
+                                                                               QProcess::ExitStatus status) {
+                     if (alive.expired()) return;
+                     const QString said = QString::fromLocal8Bit(process->readAll()).trimmed();
+                     process->deleteLater();
+                     if ((status == QProcess::NormalExit && code == 0) || !on_shell_failure) return;
+                     QString reason = said;
+                     if (reason.isEmpty()) reason = QStringLiteral("%1 exit %2").arg(process->program()).arg(code);
+                     auto text = try_from_qstring(reason);
+                     on_shell_failure(target, text ? *text : Text());
+                   });
+  process->start(opener, {to_qstring(target)});
+  if (!process->waitForStarted(2000)) {
+    process->deleteLater();
+    return false;
+  }
+  return true;
 }
 
 void QtServices::beep() { QApplication::beep(); }
@@ -322,6 +345,7 @@ std::optional<int> ScriptedServices::popup_menu(const std::vector<Text>& items) 
 
 bool ScriptedServices::shell_open(const Text& target) {
   record({RequestKind::shell_open, target, {}, Buttons::ok, Icon::none, {}, {}});
+  if (shell_ok_ && shell_gives_up_ && on_shell_failure) on_shell_failure(target, *shell_gives_up_);
   return shell_ok_;
 }
 

@@ -5,8 +5,10 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,8 +55,11 @@ class Services {
   virtual std::optional<int> popup_menu(const std::vector<Text>& items) = 0;
   // Starts a program ("calc.exe", "mspaint.exe", "notepad.exe" name the usual
   // desktop tools) or opens a folder, file or address. False when nothing
-  // could be started; no message is shown.
+  // could be started; no message is shown. An opener that starts and then
+  // gives up (no browser, no file manager) is reported later, through
+  // `on_shell_failure`, with the target and the opener's own words.
   virtual bool shell_open(const Text& target) = 0;
+  std::function<void(const Text& target, const Text& reason)> on_shell_failure;
   virtual void beep() = 0;
 
   virtual ScreenPoint screen_size() = 0;
@@ -83,6 +88,8 @@ class Services {
 // The desktop programs tried for a shell request, in order; empty for a
 // target that is not one of the named tools.
 const std::vector<std::string>& shell_program_candidates(const Text& target);
+// The program that opens folders, files and addresses.
+inline constexpr std::string_view kShellOpener = "xdg-open";
 
 class QtServices : public Services {
  public:
@@ -103,6 +110,10 @@ class QtServices : public Services {
   std::optional<Text> clipboard_text() override;
   void set_clipboard_text(const Text& text) override;
   void pump_events() override;
+
+ private:
+  // Lets an opener that ends after these services report nothing.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // Answers dialogs from queues filled by the test and records each request.
@@ -143,6 +154,9 @@ class ScriptedServices : public Services {
   void set_screen_pixel(int rgb) { pixel_ = rgb; }
   void set_screen_readable(bool readable) { screen_readable_ = readable; }
   void set_shell_succeeds(bool ok) { shell_ok_ = ok; }
+  // The next shell requests start, and their opener then gives up with
+  // `reason` (reported at once through on_shell_failure).
+  void set_shell_gives_up(std::optional<Text> reason) { shell_gives_up_ = std::move(reason); }
 
   const std::vector<Request>& requests() const { return requests_; }
   std::vector<Request> requests_of(RequestKind k) const;
@@ -181,6 +195,7 @@ class ScriptedServices : public Services {
   bool screen_readable_ = true;
   bool real_mouse_ = false;
   bool shell_ok_ = true;
+  std::optional<Text> shell_gives_up_;
   Text clipboard_;
 };
 

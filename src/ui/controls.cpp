@@ -13,6 +13,11 @@ ComponentRef control(platform::Forms& forms, int window, std::string_view utf8_n
   return forms.find(window, it->second);
 }
 
+void show_in_info_pane(platform::Forms& forms, const Text& text) {
+  forms.set_text(main_control(forms, "信息_编辑框"), platform::Prop::caption, text);
+  forms.set_int(main_control(forms, "信息提示高级选择夹"), platform::Prop::current_item, 0);
+}
+
 int colour_under_cursor(platform::Services& services) {
   const platform::ScreenPoint mouse = services.mouse_position();
   return services.screen_pixel(mouse.x, mouse.y);

@@ -29,6 +29,11 @@ inline void set_visible(platform::Forms& forms, ComponentRef ref, bool visible) 
   forms.set_bool(ref, platform::Prop::visible, visible);
 }
 
+// Shows `text` as the whole content of the information box "信息_编辑框"
+// and brings its page forward: where a command says what it did or why it
+// could not.
+void show_in_info_pane(platform::Forms& forms, const Text& text);
+
 // "#" and six upper-case hexadecimal digits, red, green, blue, of a colour
 // held as red + green*256 + blue*65536.
 using ::corvane::colour_text;

@@ -97,6 +97,11 @@ TEST_F(ColourTool, ScreenPicker) {
   QTest::qWait(250);
   EXPECT_EQ(texts({"编辑框9", "编辑框10"}), (std::vector<std::string>{"#123456", "5649426"}));
   EXPECT_EQ(swatch(), 0x563412);
+  // The sliders and their values follow the sampled colour.
+  EXPECT_EQ(mix(), (std::vector<std::string>{"18", "52", "86", "#123456", "5649426"}));
+  EXPECT_EQ(get(w("滑块条1"), Prop::position), 0x12);
+  EXPECT_EQ(get(w("滑块条2"), Prop::position), 0x34);
+  EXPECT_EQ(get(w("滑块条3"), Prop::position), 0x56);
   services_.set_screen_pixel(0x0000FF);
   platform::EventArgs tick;
   forms_->raise(timer, EventKind::timer, tick);
@@ -110,7 +115,10 @@ TEST_F(ColourTool, ScreenPicker) {
   services_.set_screen_pixel(0x00FF00);
   QTest::qWait(150);
   EXPECT_EQ(texts({"编辑框9", "编辑框10"}), (std::vector<std::string>{"#FF0000", "255"}));
-  EXPECT_EQ(mix()[0], "");  // the sliders' labels stay as they were
+  EXPECT_EQ(mix(), (std::vector<std::string>{"255", "0", "0", "#FF0000", "255"}));
+  // Mixing goes on from the picked colour.
+  driver_->scroll_to(w("滑块条3"), 255);
+  EXPECT_EQ(texts({"编辑框9", "编辑框10"}), (std::vector<std::string>{"#FF00FF", "16711935"}));
 }
 
 // Where the desktop keeps the screen to itself, the picker says so and

@@ -4,6 +4,8 @@
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -226,17 +228,37 @@ TEST_F(ShellCommands, BannerRotatesItsSlogans) {
   EXPECT_EQ(get(main("广告时钟"), Prop::period), 2000);
 }
 
-TEST_F(ShellCommands, ToolsMenuStartsTheDesktopToolsSilently) {
+// Each tool asks for its desktop program; where none is installed, the
+// information pane names the tool and every program tried.
+TEST_F(ShellCommands, ToolsMenuStartsTheDesktopToolsOrNamesWhatIsMissing) {
   start();
-  services_.set_shell_succeeds(false);
-  services_.clear_requests();
-  const std::pair<const char*, const char*> tools[] = {
-      {"计算器", "calc.exe"}, {"画板", "mspaint.exe"}, {"记事本", "notepad.exe"}};
-  for (const auto& [item, program] : tools) {
-    driver_->choose_menu(main(item));
-    const auto started = requests(Kind::shell_open);
-    ASSERT_EQ(started.size(), 1u) << item;
-    EXPECT_EQ(started[0].text, program);
+  const ComponentRef info = main("信息_编辑框");
+  const struct {
+    const char* item;
+    const char* request;
+    const char* some_program;
+  } tools[] = {{"计算器", "calc.exe", "gnome-calculator"},
+               {"画板", "mspaint.exe", "kolourpaint"},
+               {"记事本", "notepad.exe", "gedit"}};
+  for (bool installed : {true, false}) {
+    services_.set_shell_succeeds(installed);
+    for (const auto& t : tools) {
+      SCOPED_TRACE(std::string(t.item) + (installed ? " installed" : " missing"));
+      forms_->set_text(info, Prop::caption, "");
+      forms_->set_int(main("信息提示高级选择夹"), Prop::current_item, 1);
+      driver_->choose_menu(main(t.item));
+      const auto started = requests(Kind::shell_open);
+      ASSERT_EQ(started.size(), 1u);
+      EXPECT_EQ(started[0].text, t.request);
+      const std::string said = utf8(forms_->get_text(info, Prop::caption));
+      if (installed) {
+        EXPECT_EQ(said, "");
+        continue;
+      }
+      EXPECT_EQ(said.rfind(std::string("没有找到") + t.item, 0), 0u) << said;
+      EXPECT_NE(said.find(t.some_program), std::string::npos) << said;
+      EXPECT_EQ(get(main("信息提示高级选择夹"), Prop::current_item), 0);
+    }
   }
   EXPECT_TRUE(services_.requests().empty());
 }
@@ -248,42 +270,74 @@ TEST_F(ShellCommands, HistoryMenuOpensAndClearsTheTestFolder) {
   const auto opened = requests(Kind::shell_open);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].text, dir() + gb("/测试程序"));
+  // Without an opener, or without the folder, the pane says why nothing
+  // opened.
+  const ComponentRef info = main("信息_编辑框");
+  services_.set_shell_succeeds(false);
+  driver_->choose_menu(main("查看测试程序"));
+  EXPECT_NE(utf8(forms_->get_text(info, Prop::caption)).find("没有找到打开它的程序 xdg-open"), std::string::npos);
+  services_.set_shell_succeeds(true);
+  services_.clear_requests();
+  fs::remove_all(test_folder());
+  driver_->choose_menu(main("查看测试程序"));
+  EXPECT_TRUE(requests(Kind::shell_open).empty());
+  EXPECT_NE(utf8(forms_->get_text(info, Prop::caption)).find("不存在"), std::string::npos);
+  services_.clear_requests();
 
-  // A folder with pages in it and a missing folder both end up there and
-  // empty, with the success message; a place where no folder can be made
-  // reports that and nothing else.
+  // A folder with pages in it is emptied only when the user says yes to a
+  // question that names how many files go; an empty or missing folder has
+  // nothing to ask about. A place where no folder can be made reports that
+  // and nothing else.
   const char* const success = "亲 恭喜你 清除成功！";
   const char* const recreate_failed =
       "重新生成（测试程序）失败！ 本目录是存放测试编译文件的，没有它将不能测试编译，"
       "请手工在 Corvane的根目录下，创建 测试程序 文件夹。";
+  auto fill = [](const fs::path& d) {
+    fs::create_directories(d / "测试程序" / "子");
+    std::ofstream(d / "测试程序" / "Corvane动态测试.html") << "x";
+    std::ofstream(d / "测试程序" / "子" / "页.QeHTML") << "x";
+  };
   struct Case {
     const char* what;
-    void (*prepare)(const fs::path& run_dir);
+    std::function<void(const fs::path& run_dir)> prepare;
+    std::optional<platform::Answer> answer;  // the question's answer; none: no question
     bool inside_a_file;
-    const char* message;
+    const char* message;  // nullptr: nothing after the question
+    int files_left;
   };
   const Case cases[] = {
-      {"full", [](const fs::path& d) {
-         fs::create_directories(d / "测试程序" / "子");
-         std::ofstream(d / "测试程序" / "Corvane动态测试.html") << "x";
-       }, false, success},
-      {"missing", [](const fs::path& d) { fs::remove_all(d / "测试程序"); }, false, success},
-      {"inside a file", [](const fs::path& d) { std::ofstream(d / "file") << "x"; }, true,
-       recreate_failed},
+      {"full, kept", fill, platform::Answer::no, false, nullptr, 2},
+      {"full, cleared", fill, platform::Answer::yes, false, success, 0},
+      {"empty", [](const fs::path&) {}, std::nullopt, false, success, 0},
+      {"missing", [](const fs::path& d) { fs::remove_all(d / "测试程序"); }, std::nullopt, false, success, 0},
+      {"inside a file", [](const fs::path& d) { std::ofstream(d / "file") << "x"; }, std::nullopt, true,
+       recreate_failed, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.prepare(run_dir_);
     state().run_dir = dir() + (c.inside_a_file ? "/file" : "");
+    if (c.answer) services_.answer_message(*c.answer);
     driver_->choose_menu(main("清除测试程序"));
-    const auto shown = requests(Kind::message_box);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, gb(c.message));
-    EXPECT_EQ(shown[0].buttons, platform::Buttons::ok);
-    EXPECT_EQ(shown[0].icon, platform::Icon::none);
+    auto shown = requests(Kind::message_box);
+    if (c.answer) {
+      ASSERT_FALSE(shown.empty());
+      const auto& question = shown.front();
+      EXPECT_EQ(question.buttons, platform::Buttons::yes_no);
+      EXPECT_NE(utf8(question.text).find("中的 2 个文件将被删除"), std::string::npos) << utf8(question.text);
+      shown.erase(shown.begin());
+    }
+    ASSERT_EQ(shown.size(), c.message ? 1u : 0u);
+    if (c.message) {
+      EXPECT_EQ(shown[0].text, gb(c.message));
+      EXPECT_EQ(shown[0].buttons, platform::Buttons::ok);
+      EXPECT_EQ(shown[0].icon, platform::Icon::none);
+    }
     if (!c.inside_a_file) {
       EXPECT_TRUE(fs::is_directory(test_folder()));
-      EXPECT_TRUE(fs::is_empty(test_folder()));
+      int left = 0;
+      for (const auto& e : fs::recursive_directory_iterator(test_folder())) left += !e.is_directory();
+      EXPECT_EQ(left, c.files_left);
     }
   }
 }

@@ -1,6 +1,9 @@
 // The upper toolbar on the running program: the menus it pops up, the last
 // compiled page, the component-box, design and code views, the conversion
 // view, and the windows it opens.
+#include <filesystem>
+#include <optional>
+
 #include "forms/form_def.h"
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
@@ -73,26 +76,65 @@ TEST_F(Toolbar2, PopUpButtonsShowTheirMenusAtTheMouse) {
   EXPECT_EQ(state().compile_is_test, 1);
 }
 
-TEST_F(Toolbar2, RunAndPreviewOpenTheLastCompiledHtmlPage) {
+// "运行" and "预览" show the page of the last HTML compile; before one, or
+// when the page is gone, or when the desktop cannot open it, the
+// information pane says why nothing opened, and nothing is asked of the
+// shell or the browser.
+TEST_F(Toolbar2, RunAndPreviewOpenTheLastCompiledPageOrSayWhyNot) {
   start_new_page();
-  ProgramState& s = state();
-  // Before any compile: the bare name.
+  const ComponentRef info = main("信息_编辑框"), tabs = main("信息提示高级选择夹");
+  platform::WebBrowser& browser = *forms_->browser(main("浏览测试网页_超文本浏览框"));
+  auto info_text = [&] { return utf8(forms_->get_text(info, Prop::caption)); };
+  auto contains = [](const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+  };
+  for (int button : {3, 10}) {
+    SCOPED_TRACE(button);
+    forms_->set_int(tabs, Prop::current_item, 1);
+    services_.clear_requests();
+    press(button);
+    EXPECT_TRUE(contains(info_text(), "还没有编译过网页")) << info_text();
+    EXPECT_EQ(get(tabs, Prop::current_item), 0);
+    EXPECT_TRUE(services_.requests_of(Kind::shell_open).empty());
+  }
+  EXPECT_TRUE(browser.address().empty());
+
+  // A test compile writes the page; both buttons then show it.
+  set_editor("HTML_代码编辑框", "<内容>你好</内容>\r\n");
+  driver_->choose_menu(main("测试编译"));
+  const std::string page = (run_dir_ / "测试程序" / "无标题.html").string();
+  ASSERT_TRUE(std::filesystem::exists(page)) << info_text();
+  services_.clear_requests();
   press(3);
   auto opened = services_.requests_of(Kind::shell_open);
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].text, ".html");
-  // After one: its output page, however the source was named.
-  s.last_compiled_source_path = gb("/网站/页面.QeHTML");
-  services_.clear_requests();
-  press(3);
-  opened = services_.requests_of(Kind::shell_open);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].text, gb("/网站/页面.html"));
-  s.last_compiled_source_path = "/d/page.txt";
-  forms_->set_int(main("信息提示高级选择夹"), Prop::current_item, 0);
+  EXPECT_EQ(utf8(opened[0].text), page);
   press(10);
-  EXPECT_EQ(forms_->browser(main("浏览测试网页_超文本浏览框"))->address(), "/d/page.txt.html");
-  EXPECT_EQ(get(main("信息提示高级选择夹"), Prop::current_item), 1);
+  EXPECT_EQ(utf8(browser.address()), page);
+  EXPECT_EQ(get(tabs, Prop::current_item), 1);
+
+  // No opener on the desktop, or one that gives up: the pane names the page
+  // and why.
+  services_.set_shell_succeeds(false);
+  press(3);
+  EXPECT_TRUE(contains(info_text(), "没有找到打开它的程序 xdg-open")) << info_text();
+  EXPECT_TRUE(contains(info_text(), page)) << info_text();
+  services_.set_shell_succeeds(true);
+  services_.set_shell_gives_up(gb("no method available for opening it"));
+  press(3);
+  EXPECT_TRUE(contains(info_text(), "no method available")) << info_text();
+  EXPECT_TRUE(contains(info_text(), page)) << info_text();
+  EXPECT_EQ(get(tabs, Prop::current_item), 0);
+  services_.set_shell_gives_up(std::nullopt);
+
+  // The page removed: neither button reaches for it.
+  std::filesystem::remove(page);
+  for (int button : {3, 10}) {
+    services_.clear_requests();
+    press(button);
+    EXPECT_TRUE(contains(info_text(), "没有找到编译好的网页")) << info_text();
+    EXPECT_TRUE(services_.requests_of(Kind::shell_open).empty());
+  }
 }
 
 TEST_F(Toolbar2, CodeDesignAndComponentBoxViews) {

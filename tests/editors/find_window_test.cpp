@@ -75,42 +75,66 @@ TEST_F(FindWindow, FindInRangeSelectsTheMatch) {
       {"match case", 0, "0", "33", "abc", 11, 14},
       {"two Chinese characters are six bytes", 0, "1", "33", "中文", 15, 21},
       {"whole word, any case", 1, "0", "33", "abc", 7, 10},
-      {"whole word skips abcd", 1, "12", "33", "abc", 0, 0},
+      {"whole word skips abcd", 1, "12", "33", "abc", -1, -1},
       {"regular expression selects its match", 2, "0", "33", "[0-9]+", 27, 29},
       {"a start beyond the end searches backward", 0, "33", "0", "abc", 21, 24},
-      {"the end limits the range", 0, "0", "13", "abc", 0, 0},
+      {"the end limits the range", 0, "0", "13", "abc", -1, -1},
       {"an empty start reads as 0", 0, "", "33", "中文", 0, 6},
-      {"not found clears the selection at 0", 0, "0", "33", "xyz", 0, 0},
+      {"not found", 0, "0", "33", "xyz", -1, -1},
   };
+  // Found: the match is selected and the window says where; not found
+  // (-1): the selection stays and the window says so.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     editor().set_selection(30, 31);
     set_box("开始编辑框", c.start);
     set_box("结束编辑框", c.end);
     search("查找文本_按钮", c.mode, c.pattern);
-    EXPECT_EQ(selection(), std::make_pair(c.found_start, c.found_end));
-    EXPECT_EQ(editor().caret(), c.found_end);
+    const bool found = c.found_start >= 0;
+    const std::pair<int, int> expected = found ? std::make_pair(c.found_start, c.found_end) : std::make_pair(30, 31);
+    EXPECT_EQ(selection(), expected);
+    EXPECT_EQ(editor().caret(), expected.second);
+    const std::string said = utf8(box("查找结果_标签"));
+    if (found) {
+      EXPECT_EQ(said, "已找到：位置 " + std::to_string(c.found_start) + " 到 " + std::to_string(c.found_end));
+    } else {
+      EXPECT_EQ(said, std::string("在位置 ") + (*c.start ? c.start : "0") + " 到 " + c.end + " 之间没有找到要查找的文本。");
+    }
   }
 }
 
 // Forward from the selection's end, backward from its start; nothing found
-// leaves the selection where it was.
+// leaves the selection where it was and says that the search reached the
+// end or the start.
 TEST_F(FindWindow, NextAndPreviousWalkFromTheSelection) {
   state().current_dialect = "HTML";
   set_text("|中文 ab 中文 ab 中文");
   open();
-  const std::pair<const char*, std::pair<int, int>> walk[] = {
-      {"查找下一个_按钮", {0, 6}},   {"查找下一个_按钮", {10, 16}}, {"查找下一个_按钮", {20, 26}},
-      {"查找下一个_按钮", {20, 26}}, {"查找上一个_按钮", {10, 16}}, {"查找上一个_按钮", {0, 6}},
-      {"查找上一个_按钮", {0, 6}},
+  const char* const found = "已找到";
+  const char* const at_end = "已查找到文本末尾：后面没有找到要查找的文本。";
+  const char* const at_start = "已查找到文本开头：前面没有找到要查找的文本。";
+  const struct {
+    const char* button;
+    std::pair<int, int> selection;
+    const char* said;
+  } walk[] = {
+      {"查找下一个_按钮", {0, 6}, found},   {"查找下一个_按钮", {10, 16}, found},
+      {"查找下一个_按钮", {20, 26}, found}, {"查找下一个_按钮", {20, 26}, at_end},
+      {"查找上一个_按钮", {10, 16}, found}, {"查找上一个_按钮", {0, 6}, found},
+      {"查找上一个_按钮", {0, 6}, at_start},
   };
   int n = 0;
-  for (const auto& [button, expected] : walk) {
+  for (const auto& step : walk) {
     SCOPED_TRACE(n++);
-    search(button, 0, "中文");
-    EXPECT_EQ(selection(), expected);
-    EXPECT_EQ(editor().caret(), expected.second);
+    search(step.button, 0, "中文");
+    EXPECT_EQ(selection(), step.selection);
+    EXPECT_EQ(editor().caret(), step.selection.second);
+    EXPECT_EQ(utf8(box("查找结果_标签")).rfind(step.said, 0), 0u) << utf8(box("查找结果_标签"));
   }
+  // An empty search text finds nothing and asks for one.
+  search("查找下一个_按钮", 0, "");
+  EXPECT_EQ(selection(), std::make_pair(0, 6));
+  EXPECT_EQ(utf8(box("查找结果_标签")), "请先输入要查找的文本。");
   // Whole words, and a regular expression selects what it matched.
   set_text("|abc abcd xabc abc");
   search("查找下一个_按钮", 1, "abc");
@@ -133,12 +157,14 @@ TEST_F(FindWindow, EachPressSearchesTheEditorOfTheDialectThen) {
   search("查找下一个_按钮", 0, "中文");
   EXPECT_EQ(selection("CSS_代码编辑框"), std::make_pair(7, 13));
   EXPECT_EQ(selection(), std::make_pair(0, 0));
-  // With no dialect, no button does anything.
+  // With no dialect, no button searches anything, and the window says why.
   state().current_dialect.clear();
   for (const char* button : {"查找文本_按钮", "查找下一个_按钮", "查找上一个_按钮"}) {
+    set_box("查找结果_标签", "");
     search(button, 0, "中文");
     EXPECT_EQ(selection("CSS_代码编辑框"), std::make_pair(7, 13));
     EXPECT_EQ(selection(), std::make_pair(0, 0));
+    EXPECT_EQ(utf8(box("查找结果_标签")), "还没有打开文档，没有可查找的代码。");
   }
 }
 

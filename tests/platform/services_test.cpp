@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include <QAbstractButton>
@@ -12,6 +15,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTest>
 
 #include "platform/test_app.h"
 
@@ -154,6 +158,47 @@ TEST(ServicesTest, ProgramFolderAndShellTools) {
   EXPECT_FALSE(shell_program_candidates("MSPAINT.EXE").empty());
   EXPECT_FALSE(shell_program_candidates("notepad.exe").empty());
   EXPECT_TRUE(shell_program_candidates("/tmp").empty());
+}
+
+// The real shell on a PATH of the test's own making: a tool starts only
+// when one of its programs is there, the opener's absence is a plain
+// false, and an opener that starts and then gives up is reported with its
+// own words.
+TEST(QtServicesTest, ShellOpenTellsWhatCouldNotOpen) {
+  testing::ensure_application();
+  namespace fs = std::filesystem;
+  const fs::path bin = fs::temp_directory_path() / ("corvane_shell_" + std::to_string(::getpid()));
+  fs::remove_all(bin);
+  fs::create_directories(bin);
+  const QByteArray saved_path = qgetenv("PATH");
+  qputenv("PATH", QByteArray::fromStdString(bin.string()));
+  auto add_program = [&](const std::string& name, const std::string& body) {
+    std::ofstream(bin / name) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(bin / name, fs::perms::owner_all);
+  };
+  QtServices s;
+  std::vector<std::pair<Text, Text>> failures;
+  s.on_shell_failure = [&](const Text& target, const Text& reason) { failures.emplace_back(target, reason); };
+
+  EXPECT_FALSE(s.shell_open("calc.exe"));
+  EXPECT_FALSE(s.shell_open("/tmp"));
+  add_program("xcalc", "exit 0");
+  EXPECT_TRUE(s.shell_open("calc.exe"));
+  add_program("xdg-open", "echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3");
+  EXPECT_TRUE(s.shell_open("/tmp/page.html"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !failures.empty(); }, 5000));
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].first, "/tmp/page.html");
+  EXPECT_EQ(failures[0].second, "xdg-open: no method available for opening '/tmp/page.html'");
+  // An opener that succeeds reports nothing.
+  add_program("xdg-open", "exit 0");
+  failures.clear();
+  EXPECT_TRUE(s.shell_open("/tmp"));
+  QTest::qWait(300);
+  EXPECT_TRUE(failures.empty());
+
+  qputenv("PATH", saved_path);
+  fs::remove_all(bin);
 }
 
 }  // namespace

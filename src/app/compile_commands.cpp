@@ -109,7 +109,8 @@ std::optional<Text> source_path(Forms& f, const DialectFacts& row, const Text& p
 // them; `output` is the plain output (nullopt when the editor's text cannot
 // be stored). With `monitor`, shows the output in the monitor box as well.
 void write_compiled_files(Forms& f, const DialectFacts& row, const platform::CodeEditor& editor,
-                          const EditorText& text, const std::optional<Text>& output, bool monitor) {
+                          const EditorText& text, const std::optional<Text>& output, bool monitor,
+                          const std::vector<UntranslatedLine>& untranslated) {
   ProgramState& s = state();
   Report report(f);
   report.start();
@@ -128,8 +129,21 @@ void write_compiled_files(Forms& f, const DialectFacts& row, const platform::Cod
   const std::optional<std::string> source = source_bytes(f, row, text, reason);
   report.append(source_report(row, names, source && write(*path, *source), reason));
 
-  const bool output_written = output && write(names.output_base + Text(row.output_extension), *output);
-  report.append(output_report(row, names, output_written, output ? Text() : text.reason));
+  // A page file declares its character set; the monitor shows the page as
+  // translated.
+  const bool output_written =
+      output && write(names.output_base + Text(row.output_extension),
+                      row.dialect == Dialect::html ? declare_page_charset(*output) : *output);
+  Text output_lines = output_report(row, names, output_written, output ? Text() : text.reason);
+  // A page with Chinese names the translator left is no plain success: each
+  // such line is named instead of "编译完成".
+  const Text& done = GB("   编译完成...\r\n");
+  if (output_written && !untranslated.empty() && output_lines.size() >= done.size() &&
+      output_lines.compare(output_lines.size() - done.size(), done.size(), done) == 0) {
+    output_lines.resize(output_lines.size() - done.size());
+    output_lines += untranslated_report(untranslated);
+  }
+  report.append(output_lines);
   // An HTML page shows in the monitor only once it was written.
   if (monitor && output && (row.dialect != Dialect::html || output_written))
     f.set_text(main_control(f, "监视器_编辑框"), Prop::caption, *output);
@@ -151,8 +165,12 @@ void compile_current_dialect(Forms& f) {
   }
   const EditorText text = read_editor(*editor);
   std::optional<Text> output;
-  if (text.text) output = compile_output_text(*row, chinese, *text.text);
-  write_compiled_files(f, *row, *editor, text, output, !translated_page);
+  std::vector<UntranslatedLine> untranslated;
+  if (text.text) {
+    output = compile_output_text(*row, chinese, *text.text);
+    if (translated_page) untranslated = untranslated_names(*text.text);
+  }
+  write_compiled_files(f, *row, *editor, text, output, !translated_page, untranslated);
   // The translated page shows whatever became of the files.
   if (translated_page && output) f.set_text(main_control(f, "监视器_编辑框"), Prop::caption, *output);
 }

@@ -87,9 +87,12 @@ void on_settings_window_created(Forms& f) {
   set_checked(f, hint_switch, v.hints_enabled);
   set_caption(f, hint_switch, v.hints_enabled ? "语法提示已开启" : "语法提示已取消");
   s.syntax_hints_enabled = v.hints_enabled ? 1 : 0;
+  // Each hint colour box's caption names the state it shows.
   for (size_t i = 0; i < std::size(kHintRows); ++i) {
-    set_checked(f, ctl(f, kHintRows[i].box), v.hint_flags[i]);
-    f.set_int(ctl(f, kHintRows[i].picker), Prop::colour, v.hint_colours[i]);
+    const HintRow& row = kHintRows[i];
+    set_checked(f, ctl(f, row.box), v.hint_flags[i]);
+    set_caption(f, ctl(f, row.box), v.hint_flags[i] ? row.caption_on : row.caption_off);
+    f.set_int(ctl(f, row.picker), Prop::colour, v.hint_colours[i]);
   }
 }
 
@@ -120,9 +123,11 @@ void apply_picked_colour(Forms& f) {
   apply_colour_writes(f, area_writes(area, TargetUse::pick, colour));
 }
 
+// Every area back to its default: each area then shows its "取消" ticked,
+// the state that is in force, until the user sets a colour again.
 void reset_colour_settings(Forms& f) {
   for (const ColourArea& a : colour_areas()) set_checked(f, set_box(f, a.number), false);
-  for (const ColourArea& a : colour_areas()) set_checked(f, cancel_box(f, a.number), false);
+  for (const ColourArea& a : colour_areas()) set_checked(f, cancel_box(f, a.number), true);
   for (const ColourArea& a : colour_areas()) f.set_int(swatch(f, a.number), Prop::back_colour, a.default_colour());
   apply_colour_writes(f, reset_colour_writes());
 }
@@ -183,9 +188,14 @@ void on_hint_colour_picked(Forms& f, const HintRow& row, int default_colour) {
   colour_hint_lists(f, row.property, colour);
 }
 
+// Hints off and their colours back to the defaults; every caption says so.
 void reset_hint_settings(Forms& f) {
   set_checked(f, ctl(f, kHintSwitchBox), false);
-  for (const HintRow& row : kHintRows) set_checked(f, ctl(f, row.box), false);
+  set_caption(f, ctl(f, kHintSwitchBox), "语法提示已取消");
+  for (const HintRow& row : kHintRows) {
+    set_checked(f, ctl(f, row.box), false);
+    set_caption(f, ctl(f, row.box), row.caption_off);
+  }
   ProgramState& s = state();
   const auto& hints = hint_colour_settings();
   for (size_t i = 0; i < std::size(kHintRows); ++i)

@@ -1,5 +1,7 @@
 #include "codegen/attribute_text.h"
 
+#include <string>
+
 namespace corvane {
 
 Text without_line_breaks(std::string_view value) {
@@ -10,25 +12,60 @@ Text without_line_breaks(std::string_view value) {
   return out;
 }
 
+namespace {
+
+// The double-byte characters that the page translator folds into one that
+// could end a tag or a value (the full-width "<", ">", "&", double and
+// single quote, "=", "`" and blank, and the typographic double quotes),
+// written as numeric character references, which every browser shows as
+// the character itself. 0 for any other character.
+unsigned folding_code_point(unsigned char lead, unsigned char trail) {
+  if (lead == 0xA3) {
+    switch (trail - 0x80) {
+      case '<': case '>': case '&': case '"': case '\'': case '=': case '`':
+        return 0xFF01 + (trail - 0xA1);
+      default: return 0;
+    }
+  }
+  if (lead == 0xA1 && trail == 0xA1) return 0x3000;
+  if (lead == 0xA1 && trail == 0xB0) return 0x201C;
+  if (lead == 0xA1 && trail == 0xB1) return 0x201D;
+  return 0;
+}
+
+}  // namespace
+
 Text html_text(std::string_view text) {
   Text out;
   out.reserve(text.size());
-  // "&", "<" and ">" are never the second byte of a double-byte character.
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\r':
-      case '\n': break;
-      default: out += c;
+  for (size_t i = 0; i < text.size();) {
+    const size_t width = char_width_at(text, i);
+    if (width == 2) {
+      if (const unsigned code = folding_code_point(static_cast<unsigned char>(text[i]),
+                                                   static_cast<unsigned char>(text[i + 1]))) {
+        out += "&#" + std::to_string(code) + ";";
+      } else {
+        out.append(text.substr(i, 2));
+      }
+    } else {
+      switch (text[i]) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '\r':
+        case '\n': break;
+        default: out.append(text.substr(i, width));
+      }
     }
+    i += width;
   }
   return out;
 }
 
-Text attribute_text(std::string_view value, bool always) {
-  Text v = html_text(value);
+namespace {
+
+// An escaped value, quoted where it must be.
+Text quoted_where_needed(Text v, bool always) {
   // The bytes looked for are all below 0x40: never the second byte of a
   // double-byte character.
   bool quote = always || (!v.empty() && v.front() == '\'');
@@ -36,6 +73,19 @@ Text attribute_text(std::string_view value, bool always) {
     if (c == ' ' || c == '\t' || c == '"' || c == '=' || c == '`') quote = true;
   if (!quote) return v;
   return "\"" + replace_all(v, "\"", "&quot;") + "\"";
+}
+
+}  // namespace
+
+Text attribute_text(std::string_view value, bool always) { return quoted_where_needed(html_text(value), always); }
+
+Text attribute_text_of_lines(const std::vector<Text>& lines) {
+  Text v;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) v += kEncodedLineBreak;
+    v += lines[i];
+  }
+  return quoted_where_needed(std::move(v), false);
 }
 
 Text attribute_field_text(std::string_view field, bool always) {

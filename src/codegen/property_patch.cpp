@@ -615,7 +615,10 @@ bool edit_input_mode(const Call& c) {
       const std::optional<std::string_view> tail = style_tail(line, c.mode);
       lines += tail ? *tail : std::string_view(">");
       lines += "\r\n";
-      if (!text.empty()) lines += text + "\r\n";
+      // A value of several lines (an encoded line break between them) gives
+      // the text area back its lines.
+      if (!text.empty())
+        for_each_piece(text, kEncodedLineBreak, [&](std::string_view piece) { lines += Text(piece) + "\r\n"; });
       lines += m.area_closer.written(c.mode) + "\r\n";
       c.patch.replace(i, 1, std::move(lines));
     });
@@ -624,7 +627,7 @@ bool edit_input_mode(const Call& c) {
   if (!area.opened()) {
     c.for_block_lines(m.input.in(c.mode), [&](int i) {
       const Text text = attribute_value(c.lines[i], m.text_key.in(c.mode));
-      c.patch.set_line(c.lines, i, input_line(c.lines[i], c.mode, c.value, attribute_text(text, false), false));
+      c.patch.set_line(c.lines, i, input_line(c.lines[i], c.mode, c.value, attribute_text_of_lines({text}), false));
     });
     return true;
   }
@@ -635,9 +638,11 @@ bool edit_input_mode(const Call& c) {
   for (int i = c.block.first; i <= c.block.last; ++i) {
     const std::string_view line = c.lines[i];
     if (whole && i == area.first) {
-      const Text text = area.first + 1 < area.last ? Text(c.lines[area.first + 1]) : Text();
+      // Every line of the text stays, in the one value.
+      std::vector<Text> text;
+      for (int k = area.first + 1; k < area.last; ++k) text.emplace_back(c.lines[k]);
       c.patch.replace(i, area.last - area.first + 1,
-                      input_line(line, c.mode, c.value, attribute_text(text, false), true) + "\r\n");
+                      input_line(line, c.mode, c.value, attribute_text_of_lines(text), true) + "\r\n");
       i = area.last;
     } else if (holds_any(line, openers)) {
       c.patch.set_line(c.lines, i, input_line(line, c.mode, c.value, std::nullopt, true));

@@ -6,6 +6,7 @@
 #include "designer/component_state.h"
 #include "designer/page_source.h"
 #include "model/program_state.h"
+#include "translate/compile.h"
 #include "ui/controls.h"
 
 namespace corvane::designer {
@@ -73,7 +74,7 @@ bool refresh_live_preview(platform::Forms& forms) {
   if (!content) return false;
   const Text path = live_preview_path();
   std::error_code error;
-  if (!write_file_atomic(path_from_text(path), *content, error)) {
+  if (!write_file_atomic(path_from_text(path), declare_page_charset(*content), error)) {
     say_preview_not_written(forms, path, error);
     return false;
   }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "codegen/insert_events.h"
+#include "codegen/page_events.h"
 #include "designer/component_state.h"
 #include "designer/page_refresh.h"
 #include "designer/page_source.h"
@@ -78,16 +79,29 @@ void apply_window_event(Forms& f) {
     f.services().message_box(GB("你还没有创建项目，请创建！"), {}, platform::Buttons::ok, platform::Icon::none);
     return;
   }
-  // Every page event regenerates the whole page: ask before the editor's
-  // text goes.
-  if (!designer::page_source_is_empty(f) &&
+  ProgramState& s = state();
+  const bool regenerate = designer::page_source_is_empty(f) || holds(s.picked_event_item, GB("项目创建完毕"));
+  // 项目创建完毕 builds the page anew from the design: ask before the
+  // editor's text goes.
+  if (regenerate && !designer::page_source_is_empty(f) &&
       f.services().message_box(GB("当前编辑区 ：已有内容！，要将其覆盖吗？"), GB("警告"), platform::Buttons::yes_no,
                                platform::Icon::warning) != platform::Answer::yes)
     return;
   const ComponentRef editor_ref = main_control(f, "HTML_代码编辑框");
   ui::set_visible(f, editor_ref, true);
   ui::set_visible(f, main_control(f, "组件箱_分组框"), false);
-  generate_page(f);
+  bool written = false;
+  if (regenerate) {
+    generate_page(f);
+    written = !designer::page_source_is_empty(f);
+  } else if (!holds(s.picked_event_item, GB("√"))) {
+    // Any other page event goes into the page as a component's does: the
+    // body tag's attributes and a skeleton, the rest of the page as it is.
+    const Text title = designer::FormsComponentReader(f).page_title();
+    written = designer::patch_page_source(f, designer::page_mode(f), [&](const PageLines& lines, PageMode mode) {
+      return insert_page_event_code(s, mode, title, lines);
+    });
+  }
   hide_designer(f);
   f.set_int(editor_ref, Prop::width, f.get_int(main_control(f, "项目_高级选择夹"), Prop::width));
   const platform::CodeEditor* editor = f.editor(editor_ref);
@@ -95,6 +109,8 @@ void apply_window_event(Forms& f) {
   const ComponentRef toolbar = main_control(f, "工具条1");
   f.set_toolbar_button_state(toolbar, 8, undo_state);
   f.set_toolbar_button_state(toolbar, 9, undo_state);
+  // Every change of the page source follows into the live preview.
+  if (written && designer::dynamic_generation_on(f)) designer::refresh_live_preview(f);
 }
 
 void on_event_combo_item_selected(Forms& f, int index) {

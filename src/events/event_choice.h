@@ -15,9 +15,12 @@ namespace corvane::events {
 // separator line of the list does nothing.
 void on_event_combo_item_selected(platform::Forms& forms, int index);
 
-// A page event: regenerates the whole page in the current mode, asking
-// first when the editor holds text (No changes nothing); with the start page
-// showing it says that no project exists. Never touches the live preview.
+// A page event: its attribute goes onto the body tag and its skeleton after
+// it, the rest of the page as it was (one undo step); 项目创建完毕, or any
+// page event over an empty editor, builds the whole page in the current
+// mode, asking first when the editor holds text (No changes nothing). With
+// the start page showing it says that no project exists. While
+// "动态代码生成_选择框" is checked the live preview follows.
 void apply_window_event(platform::Forms& forms);
 
 // The left press empties the list's edit field before it drops down.

@@ -90,18 +90,21 @@ void add_colour_page(std::vector<ControlDef>& c) {
   }
   int n = kOtherControls;
   c.push_back({.number = n++, .name = "颜色选择器1", .kind = K::colour_picker, .parent = kTabs,
-               .sub_page = 1, .left = 248, .top = 321 - kTabBar, .width = 126, .height = 62});
+               .sub_page = 1, .left = 248, .top = 321 - kTabBar, .width = 126, .height = 62,
+               .caption = "点击这里\r\n选择颜色"});
   c.push_back({.number = n++, .name = "确定设置_按钮", .kind = K::button, .parent = kTabs,
                .sub_page = 1, .left = 152, .top = 321 - kTabBar, .width = 94, .height = 30,
                .caption = "确定所有设置"});
   c.push_back({.number = n++, .name = "取消设置_按钮", .kind = K::button, .parent = kTabs,
                .sub_page = 1, .left = 152, .top = 350 - kTabBar, .width = 94, .height = 30,
                .caption = "取消所有设置"});
-  c.push_back({.number = n++, .name = "编辑框1", .kind = K::edit_box, .parent = kTabs,
-               .sub_page = 1, .left = 152, .top = 264 - kTabBar, .width = 222, .height = 56,
-               .caption = "    颜色设置说明：\r\n点击您要设置的选择框，然后点击颜色\r\n"
-                          "选择器进行设置完成后（确定所有设置）\r\n如果设置不理想，可以选择取消。",
-               .multi_line = true});
+  // The instructions, whole and readable below the areas.
+  c.push_back({.number = n++, .name = "编辑框1", .kind = K::label, .parent = kTabs,
+               .sub_page = 1, .left = 8, .top = 384 - kTabBar, .width = 508, .height = 54,
+               .caption = "颜色设置说明：勾选一项的“设置”，再点击“点击这里选择颜色”，选好的颜色立刻显示；"
+                          "勾选“取消”把该项恢复为默认颜色，“取消所有设置”把所有项恢复为默认颜色。"
+                          "点击“确定所有设置”才保存到设置文件，下次启动时生效。",
+               .border = 0});
 }
 
 void add_hint_page(std::vector<ControlDef>& c) {
@@ -137,7 +140,7 @@ void add_hint_page(std::vector<ControlDef>& c) {
                  .caption = "颜色已取消"});
     c.push_back({.number = n++, .name = r.picker, .kind = K::colour_picker,
                  .parent = kHintColours, .left = 138, .top = r.picker_top, .width = 56,
-                 .height = 24});
+                 .height = 24, .caption = "选色"});
   }
   struct Button {
     std::string_view name, caption;
@@ -152,9 +155,9 @@ void add_hint_page(std::vector<ControlDef>& c) {
 
 WindowDef build() {
   WindowDef w{.number = 8, .name = "设置", .caption = "设置", .left = 50, .top = 50,
-              .width = 534, .height = 417};
+              .width = 534, .height = 477};
   w.controls.push_back({.number = kTabs, .name = "高级选择夹1", .kind = K::tab_control,
-                        .left = 2, .top = 2, .width = 522, .height = 388,
+                        .left = 2, .top = 2, .width = 522, .height = 448,
                         .items = {"设置界面颜色", "设置语法提示"}});
   add_colour_page(w.controls);
   add_hint_page(w.controls);

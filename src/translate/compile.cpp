@@ -10,27 +10,14 @@ namespace corvane {
 
 namespace {
 
-// The report's texts of one dialect (UTF-8; their blanks differ from row to
-// row and belong to them). The HTML output failure is a whole line.
-struct ReportTexts {
-  std::string_view source_written, source_failed, output_written, output_failed;
-};
-constexpr std::array<ReportTexts, 6> kReports = {{
-    {"  成功！\r\n", ".Qehtml  失败，请检查你的代码！\r\n", ".html  成功！\r\n",
-     "   写出可执行文本： .html  失败，请检查你的代码！\r\n"},
-    {"  成功！\r\n", "   失败，请检查你的代码！\r\n", ".CSS    成功！\r\n", ".CSS  失败，请检查你的代码！\r\n"},
-    {"  成功！\r\n", "   失败，请检查你的代码！\r\n", ".JS  成功！\r\n", ".JS  失败，请检查你的代码！\r\n"},
-    {"   成功！\r\n", " 失败，请检查你的代码！\r\n", ".ASP  成功！\r\n", ".ASP 失败，请检查你的代码！\r\n"},
-    {"  成功！\r\n", "  失败，请检查你的代码！\r\n", ".VS  成功！\r\n", ".VS  失败，请检查你的代码！\r\n"},
-    {"   成功！\r\n", "   失败，请检查你的代码！\r\n", ".PHP  成功！\r\n", ".PHP  失败，请检查你的代码！\r\n"},
-}};
-
-const ReportTexts& report_texts(const DialectFacts& row) {
-  return kReports[dialect_index(row.dialect)];
-}
-
+// The report's words: one line per file, each naming the file by its full
+// path as it was (or would have been) saved.
 const Text& written_prefix() { return GB("     恭喜...    写出源码文本："); }
 const Text& failed_prefix() { return GB("   写出源码文本："); }
+const Text& output_written_prefix() { return GB("     恭喜...    写出可执行文本："); }
+const Text& output_failed_prefix() { return GB("   写出可执行文本："); }
+const Text& written_tail() { return GB("  成功！\r\n"); }
+const Text& failed_tail() { return GB("  失败，请检查你的代码！\r\n"); }
 const Text& failed_line() { return GB("   编译失败...\r\n"); }
 
 char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -70,26 +57,18 @@ Text compile_output_text(const DialectFacts& row, bool chinese_mode, std::string
 
 Text compile_start_line() { return GB("开始编译：请稍等...\r\n"); }
 
-Text source_report(const DialectFacts& row, const CompileNames& names, bool written,
-                   std::string_view reason) {
-  const ReportTexts& t = report_texts(row);
-  if (written) {
-    const Text& name = row.dialect == Dialect::js ? names.page_title : names.source_path;
-    return written_prefix() + name + gb(t.source_written);
-  }
-  const Text& name = row.dialect == Dialect::html ? names.designer_caption : names.source_path;
-  return failed_prefix() + name + gb(t.source_failed) + Text(reason) + failed_line();
+Text source_report(const DialectFacts&, const CompileNames& names, bool written, std::string_view reason) {
+  if (written) return written_prefix() + names.source_path + written_tail();
+  return failed_prefix() + names.source_path + failed_tail() + Text(reason) + failed_line();
 }
 
 Text output_report(const DialectFacts& row, const CompileNames& names, bool written,
                    std::string_view reason) {
-  const ReportTexts& t = report_texts(row);
-  const bool html = row.dialect == Dialect::html;
+  const Text path = names.output_base + Text(row.output_extension);
   if (written)
-    return written_prefix() + names.output_base + gb(t.output_written) +
-           (html ? GB("   编译完成...\r\n") : Text());
-  const Text failure = html ? gb(t.output_failed) : failed_prefix() + names.output_base + gb(t.output_failed);
-  return failure + Text(reason) + failed_line();
+    return output_written_prefix() + path + written_tail() +
+           (row.dialect == Dialect::html ? GB("   编译完成...\r\n") : Text());
+  return output_failed_prefix() + path + failed_tail() + Text(reason) + failed_line();
 }
 
 }  // namespace corvane

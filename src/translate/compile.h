@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "common/text.h"
 #include "model/dialect.h"
@@ -26,6 +27,27 @@ Text last_compiled_page(std::string_view last_source_path);
 // page, a stylesheet or a script translated to the standard keywords; ASP,
 // VBScript and PHP, and every dialect in English mode, as they are.
 Text compile_output_text(const DialectFacts& row, bool chinese_mode, std::string_view editor_text);
+
+// The page with its character set declared, as every compiled and previewed
+// page is written: a page that declares none gets
+// <META http-equiv="Content-Type" content="text/html; charset=gb2312"> right
+// after its head tag (or its html tag, or its document type line, or at its
+// very start), on the same line, so that no line of the page moves. An empty
+// page stays empty.
+Text declare_page_charset(std::string_view page);
+
+// The lines of a Chinese page (GB2312) where a tag or attribute name is
+// left in Chinese by the page translator (an unknown tag, a tag not closed
+// on its line): its line number, from 1, and the names as they stand.
+struct UntranslatedLine {
+  int line = 0;
+  std::vector<Text> names;
+};
+std::vector<UntranslatedLine> untranslated_names(std::string_view chinese_page);
+
+// The report lines for them: one line per page line, then a closing line
+// in place of plain success; "" when there are none.
+Text untranslated_report(const std::vector<UntranslatedLine>& lines);
 
 // The names a report gives.
 struct CompileNames {

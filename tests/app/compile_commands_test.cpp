@@ -64,17 +64,16 @@ class Compile : public ProgramTest {
 
 TEST_F(Compile, TestCompileOfEveryDialectInBothModes) {
   struct Case {
-    std::string_view dialect, title, text, source_name, output_name, source_tail, output_tail;
+    std::string_view dialect, title, text, source_name, output_name;
   };
-  // The source success line names the JS page's title, the others' path.
+  // Each line names its file by its full path.
   const Case cases[] = {
-      {"HTML", "无标题.QeHTML", "<内容>\r\n<段落>你好</段落>\r\n</内容>\r\n", "无标题.QeHTML", "无标题.html",
-       "  成功！\r\n", ".html  成功！\r\n   编译完成...\r\n"},
-      {"CSS", "样式.QeCSS", "宽度:100px;边框:实线;", "样式.QeCSS", "样式.CSS", "  成功！\r\n", ".CSS    成功！\r\n"},
-      {"JS", "脚本.QeJS", "变量 a = 1\r\n", "脚本.QeJS", "脚本.JS", "  成功！\r\n", ".JS  成功！\r\n"},
-      {"ASP", "页.QeASP", "<% 变量 a %>\r\n", "页.QeASP", "页.ASP", "   成功！\r\n", ".ASP  成功！\r\n"},
-      {"VS", "页.QeVS", "dim 变量\r\n", "页.QeVS", "页.VS", "  成功！\r\n", ".VS  成功！\r\n"},
-      {"PHP", "页.QePHP", "<?php echo '你好'; ?>\r\n", "页.QePHP", "页.PHP", "   成功！\r\n", ".PHP  成功！\r\n"},
+      {"HTML", "无标题.QeHTML", "<内容>\r\n<段落>你好</段落>\r\n</内容>\r\n", "无标题.QeHTML", "无标题.html"},
+      {"CSS", "样式.QeCSS", "宽度:100px;边框:实线;", "样式.QeCSS", "样式.CSS"},
+      {"JS", "脚本.QeJS", "变量 a = 1\r\n", "脚本.QeJS", "脚本.JS"},
+      {"ASP", "页.QeASP", "<% 变量 a %>\r\n", "页.QeASP", "页.ASP"},
+      {"VS", "页.QeVS", "dim 变量\r\n", "页.QeVS", "页.VS"},
+      {"PHP", "页.QePHP", "<?php echo '你好'; ?>\r\n", "页.QePHP", "页.PHP"},
   };
   for (const bool chinese : {true, false}) {
     for (const Case& c : cases) {
@@ -96,23 +95,49 @@ TEST_F(Compile, TestCompileOfEveryDialectInBothModes) {
               ? design_file_text(project::build_design_header_text(*forms_).header, text)
               : text;
       EXPECT_EQ(decipher_bytes(*source), std::optional<std::string>(expected_source));
-      EXPECT_EQ(file(test_folder() / std::string(c.output_name)), std::optional<std::string>(output));
+      // A page file declares its character set.
+      EXPECT_EQ(file(test_folder() / std::string(c.output_name)),
+                std::optional<std::string>(row.dialect == Dialect::html ? declare_page_charset(output) : output));
       if (chinese && (row.dialect == Dialect::css || row.dialect == Dialect::js)) {
         EXPECT_NE(output, text);
       }
       EXPECT_FALSE(fs::exists(test_folder() / "无标题.JM"));
       EXPECT_EQ(monitor(), output);
 
-      const Text folder = dir() + gb("/测试程序/");
-      const std::string source_name = row.dialect == Dialect::js ? std::string(c.title)
-                                                                   : utf8(folder) + std::string(c.source_name);
-      std::string output_base(c.output_name);
-      output_base.resize(output_base.rfind('.'));
-      EXPECT_EQ(info(), "开始编译：请稍等...\r\n     恭喜...    写出源码文本：" + source_name +
-                            std::string(c.source_tail) + "     恭喜...    写出源码文本：" + utf8(folder) +
-                            output_base + std::string(c.output_tail));
+      const std::string folder = utf8(dir()) + "/测试程序/";
+      EXPECT_EQ(info(), "开始编译：请稍等...\r\n     恭喜...    写出源码文本：" + folder + std::string(c.source_name) +
+                            "  成功！\r\n     恭喜...    写出可执行文本：" + folder + std::string(c.output_name) +
+                            "  成功！\r\n" + (row.dialect == Dialect::html ? "   编译完成...\r\n" : ""));
     }
   }
+}
+
+// A Chinese page whose tags the translator could not translate is written,
+// but the report names each such line instead of plain success; the page
+// file declares its character set.
+TEST_F(Compile, UntranslatedChineseNamesAreReportedLineByLine) {
+  const DialectFacts& html = *find_dialect("HTML");
+  open_document(html, "无标题.QeHTML", "<内容>\r\n<未知>你好</未知>\r\n<段落 水平位置=左边\r\n</内容>\r\n");
+  set_chinese_mode(true);
+  fs::remove_all(test_folder());
+  fs::create_directories(test_folder());
+  test_compile();
+  const std::string report = info();
+  EXPECT_NE(report.find("   第2行：未能翻译的中文标签或属性：<未知、</未知\r\n"
+                        "   第3行：未能翻译的中文标签或属性：<段落、水平位置\r\n"
+                        "   编译完成，但有2行的中文标签或属性未能翻译，请检查你的代码！\r\n"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("编译完成..."), std::string::npos) << report;
+  const auto page = file(test_folder() / "无标题.html");
+  ASSERT_TRUE(page.has_value());
+  EXPECT_EQ(page->rfind("<META http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\"><BODY>", 0), 0u)
+      << *page;
+
+  // A page the translator takes whole reports plain success.
+  open_document(html, "无标题.QeHTML", "<内容>\r\n<段落>你好</段落>\r\n</内容>\r\n");
+  test_compile();
+  EXPECT_NE(info().find("编译完成..."), std::string::npos) << info();
 }
 
 TEST_F(Compile, LastCompiledPageFollowsOnlyHtmlCompiles) {
@@ -195,10 +220,10 @@ TEST_F(Compile, FailedWritesAreReportedAndLeaveOldFilesAlone) {
   set_chinese_mode(false);
   forms_->set_text(main("监视器_编辑框"), Prop::caption, "y");
   test_compile();
-  const std::string caption = utf8(forms_->get_text(kDesignerWindowRef, Prop::caption));
-  EXPECT_EQ(info(), "开始编译：请稍等...\r\n   写出源码文本：" + caption +
-                        ".Qehtml  失败，请检查你的代码！\r\n   编译失败...\r\n"
-                        "   写出可执行文本： .html  失败，请检查你的代码！\r\n   编译失败...\r\n");
+  const std::string folder = utf8(dir()) + "/测试程序/";
+  EXPECT_EQ(info(), "开始编译：请稍等...\r\n   写出源码文本：" + folder +
+                        "无标题.QeHTML  失败，请检查你的代码！\r\n   编译失败...\r\n"
+                        "   写出可执行文本：" + folder + "无标题.html  失败，请检查你的代码！\r\n   编译失败...\r\n");
   EXPECT_EQ(monitor(), "y");  // an English-mode page that was not written
   EXPECT_EQ(state().last_compiled_source_path, dir() + gb("/测试程序/无标题.QeHTML"));
 
@@ -210,10 +235,9 @@ TEST_F(Compile, FailedWritesAreReportedAndLeaveOldFilesAlone) {
   open_document(*find_dialect("JS"), "脚本.QeJS", "变量 a\r\n变量 😀\r\n");
   set_chinese_mode(true);
   test_compile();
-  const std::string folder = utf8(dir()) + "/测试程序/";
   const std::string reason = "   代码第2行有无法以GB2312保存的字符（U+1F600），文件没有写出。\r\n";
-  EXPECT_EQ(info(), "开始编译：请稍等...\r\n   写出源码文本：" + folder + "脚本.QeJS   失败，请检查你的代码！\r\n" +
-                        reason + "   编译失败...\r\n   写出源码文本：" + folder +
+  EXPECT_EQ(info(), "开始编译：请稍等...\r\n   写出源码文本：" + folder + "脚本.QeJS  失败，请检查你的代码！\r\n" +
+                        reason + "   编译失败...\r\n   写出可执行文本：" + folder +
                         "脚本.JS  失败，请检查你的代码！\r\n" + reason + "   编译失败...\r\n");
   EXPECT_EQ(file(test_folder() / "脚本.QeJS"), std::optional<std::string>("old source"));
   EXPECT_EQ(file(test_folder() / "脚本.JS"), std::optional<std::string>("old output"));

@@ -2,6 +2,8 @@
 // the set and cancel boxes of the colour areas with their live colours, the
 // hint switch and hint colours, reset, and the two saves with the file they
 // write.
+#include <QFontMetrics>
+#include <QWidget>
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -93,16 +95,36 @@ TEST_F(SettingsWindow, OpensShowingTheFile) {
   EXPECT_TRUE(checked(w("语法提示_选择框")));
   EXPECT_EQ(caption(w("语法提示_选择框")), "语法提示已开启");
   EXPECT_EQ(state().syntax_hints_enabled, 1);
-  // A hint colour shows only when its flag is "真"; the boxes keep their
-  // laid-out captions.
+  // A hint colour shows only when its flag is "真"; each box's caption
+  // names the state it shows.
   EXPECT_FALSE(checked(w("语法提示_背景颜色_选择框")));
+  EXPECT_EQ(caption(w("语法提示_背景颜色_选择框")), "背景颜色已取消");
   EXPECT_EQ(get(w("语法提示_背景颜色_颜色选择器"), Prop::colour), kWhiteColour);
   EXPECT_TRUE(checked(w("语法提示_文本颜色_选择框")));
   EXPECT_EQ(get(w("语法提示_文本颜色_颜色选择器"), Prop::colour), 65280);
-  EXPECT_EQ(caption(w("语法提示_文本颜色_选择框")), "颜色已取消");
+  EXPECT_EQ(caption(w("语法提示_文本颜色_选择框")), "文本颜色已设置");
   EXPECT_EQ(get(w("语法提示_文本背景色_颜色选择器"), Prop::colour), kWhiteColour);
   // Opening changes nothing on the main window.
   EXPECT_EQ(get(main("监视器_编辑框"), Prop::back_colour), kGrey);
+}
+
+// The window fits a 1366x768 screen; its instructions show whole, without
+// a scroll bar; every colour picker says what pressing it does.
+TEST_F(SettingsWindow, InstructionsAndPickersReadWhole) {
+  start();
+  open();
+  EXPECT_LE(get(ComponentRef{kSettings, 0}, Prop::height) + 40, 768);
+  const ComponentRef help = w("编辑框1");
+  QWidget* widget = forms_->widget(help);
+  ASSERT_NE(widget, nullptr);
+  const QString text = QString::fromStdString(caption(help));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("确定所有设置")));
+  const QRect needed = QFontMetrics(widget->font())
+                           .boundingRect(QRect(0, 0, get(help, Prop::width) - 2, 10000), Qt::TextWordWrap, text);
+  EXPECT_LE(needed.height(), get(help, Prop::height));
+  for (const char* picker : {"颜色选择器1", "语法提示_背景颜色_颜色选择器", "语法提示_文本颜色_颜色选择器",
+                             "语法提示_文本背景色_颜色选择器"})
+    EXPECT_FALSE(caption(w(picker)).empty()) << picker;
 }
 
 // Without any file the window shows what a fresh install starts with.
@@ -193,7 +215,8 @@ TEST_F(SettingsWindow, AreasOfTheMainWindow) {
   EXPECT_EQ(swatch(16), 0x123456);
 }
 
-// "取消所有设置" clears every box and colour; "确定所有设置" then writes the
+// "取消所有设置" puts every area back to its default with its "取消" ticked;
+// "确定所有设置" then writes the
 // forty colour keys, byte for byte, says so and stays open; the hint keys in
 // the file are left as they were.
 TEST_F(SettingsWindow, ResetAndSaveTheColours) {
@@ -206,7 +229,7 @@ TEST_F(SettingsWindow, ResetAndSaveTheColours) {
   click(w("取消设置_按钮"));
   for (int area = 1; area <= 20; ++area) {
     EXPECT_FALSE(checked(set_box(area))) << area;
-    EXPECT_FALSE(checked(cancel_box(area))) << area;
+    EXPECT_TRUE(checked(cancel_box(area))) << area;
   }
   EXPECT_EQ(swatch(3), 0);
   EXPECT_EQ(swatch(20), kGrey);
@@ -291,14 +314,16 @@ TEST_F(SettingsWindow, HintSettings) {
   ASSERT_GE(saved.size(), tail.size());
   EXPECT_EQ(saved.substr(saved.size() - tail.size()), tail);
 
-  // "取消设置": all off, captions kept, defaults everywhere, hints off at
-  // once; nothing written. "退出" closes without a word.
+  // "取消设置": all off, every caption saying so, defaults everywhere,
+  // hints off at once; nothing written. "退出" closes without a word.
   open();
   EXPECT_TRUE(checked(w("语法提示_文本背景色_选择框")));
+  EXPECT_EQ(caption(w("语法提示_文本背景色_选择框")), "文本背景色已设置");
   click(w("按钮1"));
   EXPECT_FALSE(checked(hints));
-  EXPECT_EQ(caption(hints), "语法提示已开启");
+  EXPECT_EQ(caption(hints), "语法提示已取消");
   EXPECT_FALSE(checked(w("语法提示_文本背景色_选择框")));
+  EXPECT_EQ(caption(w("语法提示_文本背景色_选择框")), "文本背景色已取消");
   EXPECT_EQ(get(w("语法提示_文本背景色_颜色选择器"), Prop::colour), kWhiteColour);
   for (const char* list : lists) EXPECT_EQ(get(main(list), Prop::text_back_colour), kWhiteColour) << list;
   EXPECT_EQ(state().syntax_hints_enabled, 0);

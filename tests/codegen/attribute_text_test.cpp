@@ -32,6 +32,11 @@ TEST(AttributeText, EscapedAndQuotedOnlyWhenTheValueWouldBreakTheTag) {
       {"图片/a.jpg", true, "\"图片/a.jpg\""},
       {"", true, "\"\""},
       {"a.html?x=1&y=2", true, "\"a.html?x=1&amp;y=2\""},
+      // Characters the page translator would fold into a tag's or a value's
+      // end; other full-width forms stay.
+      {"”＞　＂＜", false, "&#8221;&#65310;&#12288;&#65282;&#65308;"},
+      {"“说”＝＆＇｀", false, "&#8220;说&#8221;&#65309;&#65286;&#65287;&#65344;"},
+      {"ＡＢ：；", false, "ＡＢ：；"},
   };
   for (const auto& c : cases) EXPECT_EQ(utf8(attribute_text(gb(c.value), c.always)), c.written) << c.value;
 }

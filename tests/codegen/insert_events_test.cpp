@@ -4,6 +4,7 @@
 
 #include "codegen/design_fixture.h"
 #include "codegen/event_code.h"
+#include "codegen/page_events.h"
 
 namespace corvane {
 namespace {
@@ -331,6 +332,43 @@ TEST(InsertEventCode, NewComponentWithoutRecordOrMarkers) {
   EXPECT_EQ(insert(state, f.reader, K::button, CN, "按钮2", page, {{"按钮2|4", "√ 单击鼠标"}}), page);
   const std::string bare = "<p>\r\n</p>\r\n";
   EXPECT_EQ(insert(state, f.reader, K::button, CN, "按钮1", bare, {{"按钮1|4", "√ 单击鼠标"}}), bare);
+}
+
+// The page's events go onto the body tag and a skeleton after it; the rest
+// of the page stays.
+TEST(InsertPageEventCode, BodyTagAndSkeleton) {
+  const struct {
+    const char* what;
+    PageMode mode;
+    std::vector<Mark> marks;
+    const char* before;
+    const char* after;  // {S}: the skeleton of "My_Page"
+  } cases[] = {
+      {"a Chinese body tag with its colour", CN, {{"开发窗口|0", "√ 窗口创建完毕"}},
+       "<内容 背景颜色=#FFFFFF>\r\n<!-- x -->\r\n</内容>\r\n",
+       "<内容 背景颜色=#FFFFFF 文档加载=\"My_Page()\";>\r\n{S}<!-- x -->\r\n</内容>\r\n"},
+      {"an English body tag in lower case, the attribute an older page wrote gives way", EN,
+       {{"开发窗口|0", "√ 窗口创建完毕"}, {"开发窗口|11", "√ 单击鼠标"}},
+       "<html>\r\n<body 窗口创建完毕=\"My_Page()\";>\r\n</body>\r\n",
+       "<html>\r\n<body onload=\"My_Page()\"; onclick=\"My_Page()\";>\r\n{S}</body>\r\n"},
+      {"项目创建完毕 is never written", EN, {{"开发窗口|1", "√ 项目创建完毕"}}, "<BODY>\r\n", "<BODY>\r\n"},
+      {"a component's marks are not the page's", EN, {{"按钮1|4", "√ 单击鼠标"}}, "<BODY>\r\n", "<BODY>\r\n"},
+      {"a page without a body tag stays", CN, {{"开发窗口|0", "√ 窗口创建完毕"}}, "<内容表>\r\nx\r\n",
+       "<内容表>\r\nx\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramState state;
+    for (const Mark& m : c.marks) {
+      state.event_marks.push_back(gb(m.mark));
+      state.event_mark_texts.push_back(gb(m.text));
+    }
+    const Text page = gb(c.before);
+    const PageLines lines(page);
+    const Text skeleton = script_skeleton(c.mode, SkeletonForm::inserted, gb("My Page"));
+    const Text expected = replace_all(gb(c.after), "{S}", skeleton);
+    EXPECT_EQ(utf8(apply_patch(lines, insert_page_event_code(state, c.mode, gb("My Page"), lines))), utf8(expected));
+  }
 }
 
 }  // namespace

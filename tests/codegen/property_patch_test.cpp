@@ -598,9 +598,27 @@ TEST(PropertyPatch, AnEditBoxKeepsItsTextAcrossModeSwitches) {
       {"password keeps it", kCn, K::edit_box, "编辑框1", P::input_mode, "密码方式", single,
        "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=密码方式 标题=abc 样式=宽度:100px;高度:20px; >¶\n"
        "</定义元素>¶\n"},
-      {"English back to one line: the first line, no stray text", kEn, K::edit_box, "编辑框1", P::input_mode,
-       "单行输入", area_en,
-       "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text value=第一行 style=width:160px; onfocus=\"f()\"; >¶\n</DIV>¶\n"},
+      {"English back to one line: every line in the value, no stray text", kEn, K::edit_box, "编辑框1",
+       P::input_mode, "单行输入", area_en,
+       "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text value=第一行&#13;&#10;第二行 style=width:160px; onfocus=\"f()\"; >¶\n"
+       "</DIV>¶\n"},
+      {"... and back to the lines", kEn, K::edit_box, "编辑框1", P::input_mode, "多行输入",
+       "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text value=第一行&#13;&#10;第二行 style=width:160px; >¶\n</DIV>¶\n",
+       "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<TEXTAREA rows=3 cols=20 style=width:160px; >¶\n第一行¶\n第二行¶\n</TEXTAREA>¶\n"
+       "</DIV>¶\n",
+       {{}, "3", "20"}},
+      {"a two-line text holding a style's words and an escape survives the round trip", kCn, K::edit_box,
+       "编辑框1", P::input_mode, "单行输入",
+       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<文字区块 行数=2 列数=10 样式=宽度:1px; >¶\n甲 &lt;b&gt;¶\n乙 宽度:5px;¶\n"
+       "</文字区块>¶\n</定义元素>¶\n",
+       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=单行输入 标题=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\" 样式=宽度:1px; >¶\n"
+       "</定义元素>¶\n"},
+      {"... and back", kCn, K::edit_box, "编辑框1", P::input_mode, "多行输入",
+       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=单行输入 标题=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\" 样式=宽度:1px; >¶\n"
+       "</定义元素>¶\n",
+       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<文字区块 行数=2 列数=10 样式=宽度:1px; >¶\n甲 &lt;b&gt;¶\n乙 宽度:5px;¶\n"
+       "</文字区块>¶\n</定义元素>¶\n",
+       {{}, "2", "10"}},
       {"English to a text area", kEn, K::edit_box, "编辑框1", P::input_mode, "多行输入",
        "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Password style=width:9px; >¶\n</DIV>¶\n",
        "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<TEXTAREA rows=4 cols=30 style=width:9px; >¶\n</TEXTAREA>¶\n</DIV>¶\n",

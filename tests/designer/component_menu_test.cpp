@@ -15,6 +15,7 @@
 #include "model/design_records.h"
 #include "platform/editor/code_editor.h"
 #include "translate/html_translator.h"
+#include "translate/compile.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(ComponentMenu, DeleteTakesEachKindAndExactlyItsCode) {
       EXPECT_EQ(records(kind).size(), 1u);
       EXPECT_EQ(state().design.counter[kind_index(kind)], counter);
       EXPECT_EQ(page(), with_first);
-      EXPECT_EQ(preview_bytes(), chinese ? translate_html_page(with_first) : with_first);
+      EXPECT_EQ(preview_bytes(), declare_page_charset(chinese ? translate_html_page(with_first) : with_first));
       EXPECT_FALSE(visible(designer("画板1")));
       EXPECT_EQ(state().grid_target.ref, ComponentRef{});
 

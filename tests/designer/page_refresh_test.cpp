@@ -17,6 +17,7 @@
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
 #include "translate/html_translator.h"
+#include "translate/compile.h"
 
 namespace corvane::designer::testing {
 namespace {
@@ -83,13 +84,14 @@ TEST_F(PreviewTest, ChineseModeWritesTheDialectAndPreviewsItsTranslation) {
   EXPECT_EQ(get(main("HTML_代码编辑框"), Prop::width), 665);
   EXPECT_EQ(editor_text(), gb("<文件声明>\r\n<开头>\r\n<标题>无标题</标题>\r\n</开头>\r\n<内容>\r\n"
                               "</内容>\r\n</文件声明>\r\n"));
-  EXPECT_EQ(preview_bytes(), gb("<HTML>\r\n<HEAD>\r\n<TITLE>无标题</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
+  EXPECT_EQ(preview_bytes(), gb("<HTML>\r\n<HEAD><META http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n"
+                                "<TITLE>无标题</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
                                 "</BODY>\r\n</HTML>\r\n"));
   EXPECT_TRUE(visible(main("HTML_代码编辑框")));
   EXPECT_TRUE(visible(ui::kDesignerWindowRef));
   EXPECT_EQ(info_page(), kLivePreviewPage);
   EXPECT_EQ(forms_->get_text(main("实时运行网页_超文本浏览框"), Prop::address), expected_address());
-  // No charset in the file: the engine reads it as GB2312.
+  // The file declares its character set.
   EXPECT_EQ(in_preview("document.title"), "无标题");
 
   // A label placed: its element in the dialect, its DIV in the preview, at
@@ -120,7 +122,7 @@ TEST_F(PreviewTest, ChineseFixtureDesignGivesTheExpectedPage) {
   for (ComponentKind k : kAllComponentKinds) EXPECT_TRUE(state().design.code_records_of(k).empty());
   EXPECT_TRUE(state().page_body_text.empty());
   // The preview holds the page's translation and shows it.
-  EXPECT_EQ(preview_bytes(), translate_html_page(expected));
+  EXPECT_EQ(preview_bytes(), declare_page_charset(translate_html_page(expected)));
   EXPECT_EQ(in_preview("document.title + ' ' + document.getElementById('東沖').tagName"), "示例页 DIV");
 }
 
@@ -136,7 +138,7 @@ TEST_F(PreviewTest, EnglishFixturePageStandsInTheEngineWhereTheDesignSays) {
   const Text expected = corvane::testing::load_expected_en_page("page_with_events.txt");
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(utf8(editor_text()), utf8(expected));
-  EXPECT_EQ(preview_bytes(), expected);
+  EXPECT_EQ(preview_bytes(), declare_page_charset(expected));
   EXPECT_EQ(info_page(), kLivePreviewPage);
   ASSERT_TRUE(browser().wait_until_loaded());
   EXPECT_EQ(in_preview("document.title"), "测试页面");
@@ -306,7 +308,7 @@ TEST_F(PreviewTest, RefreshWritesThePageByTheModeAtRefreshTime) {
     fs::remove(preview_file());
     set_editor(c.editor);
     EXPECT_TRUE(refresh_live_preview(*forms_));
-    EXPECT_EQ(preview_bytes(), gb(c.file));
+    EXPECT_EQ(preview_bytes(), declare_page_charset(gb(c.file)));
     EXPECT_EQ(forms_->get_text(main("实时运行网页_超文本浏览框"), Prop::address), expected_address());
     EXPECT_EQ(editor_text(), gb(c.editor));
     EXPECT_EQ(info_page(), 0);  // only the regeneration brings the preview page up

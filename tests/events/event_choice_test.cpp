@@ -66,7 +66,7 @@ Text replaced(const Text& page, const Text& from, const Text& to) {
   return out;
 }
 
-TEST_F(EventChoice, PageEventsAskBeforeTheyRegenerate) {
+TEST_F(EventChoice, PageEventsAskOnlyBeforeTheyRegenerate) {
   start_page(true, false);
   put(ComponentKind::button, 10, 10, 80, 30);
   select_page();
@@ -85,20 +85,17 @@ TEST_F(EventChoice, PageEventsAskBeforeTheyRegenerate) {
   EXPECT_TRUE(visible(main("HTML_代码编辑框")));
   EXPECT_FALSE(visible(main("组件箱_分组框")));
 
-  // Any page event over a non-empty editor asks; No changes nothing but the mark.
-  for (const int index : {12, 1}) {
-    services_.clear_requests();
-    services_.answer_message(Answer::no);
-    driver_->choose_item(list(), index);
-    const auto asked = services_.requests_of(Request::message_box);
-    ASSERT_EQ(asked.size(), 1u) << index;
-    EXPECT_EQ(asked[0].text, gb("当前编辑区 ：已有内容！，要将其覆盖吗？"));
-    EXPECT_EQ(asked[0].title, gb("警告"));
-    EXPECT_EQ(asked[0].buttons, platform::Buttons::yes_no);
-    EXPECT_EQ(asked[0].icon, platform::Icon::warning);
-    EXPECT_EQ(page(), with_click);
-  }
-  EXPECT_EQ(items()[12], gb("√ 双击鼠标"));
+  // 项目创建完毕 over a non-empty editor asks; No changes nothing but the mark.
+  services_.clear_requests();
+  services_.answer_message(Answer::no);
+  driver_->choose_item(list(), 1);
+  const auto asked = services_.requests_of(Request::message_box);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, gb("当前编辑区 ：已有内容！，要将其覆盖吗？"));
+  EXPECT_EQ(asked[0].title, gb("警告"));
+  EXPECT_EQ(asked[0].buttons, platform::Buttons::yes_no);
+  EXPECT_EQ(asked[0].icon, platform::Icon::warning);
+  EXPECT_EQ(page(), with_click);
   EXPECT_EQ(items()[1], gb("√ 项目创建完毕"));
 
   // Yes regenerates: after 项目创建完毕 the page carries no page event.
@@ -106,9 +103,66 @@ TEST_F(EventChoice, PageEventsAskBeforeTheyRegenerate) {
   driver_->choose_item(list(), 1);
   EXPECT_EQ(search_text(page(), gb("单击鼠标=")), -1) << utf8(page());
   EXPECT_GT(search_text(page(), gb("<定义元素 身份=按钮1>")), 0);
-  expect_marks({"开发窗口|11", "开发窗口|12", "开发窗口|1"}, {"√ 单击鼠标", "√ 双击鼠标", "√ 项目创建完毕"});
+  expect_marks({"开发窗口|11", "开发窗口|1"}, {"√ 单击鼠标", "√ 项目创建完毕"});
   EXPECT_EQ(state().picked_window_event, gb("开发窗口_√ 项目创建完毕"));
 }
+
+// Any other page event over a page that holds code goes in as a component's
+// event does: the standard attribute on the body tag (calling the page
+// title's function by a valid name), a skeleton after it, every other line
+// byte for byte, one undo step; no question; the preview follows while
+// dynamic generation is on.
+struct PageEventCase {
+  const char* name;
+  bool chinese, dynamic;
+};
+
+class PageEventInEachMode : public EventChoice, public ::testing::WithParamInterface<PageEventCase> {};
+
+TEST_P(PageEventInEachMode, GoesIntoThePageAsItIs) {
+  const bool chinese = GetParam().chinese, dynamic = GetParam().dynamic;
+  start_page(chinese, dynamic);
+  forms_->set_text(kDesignerWindowRef, Prop::caption, gb("My Page"));
+  put(ComponentKind::button, 10, 10, 80, 30);
+  const Text generated = generate(chinese);
+  // The user's own code: a script line, a style and a comment.
+  const Text own = chinese ? gb("<脚本>\r\n变量 计数 = 0;\r\n</脚本>\r\n<!-- 我的注释 -->\r\n")
+                           : gb("<SCRIPT>\r\nvar count = 0;\r\n</SCRIPT>\r\n<!-- my note -->\r\n");
+  const Text body = chinese ? gb("<内容>\r\n") : Text("<BODY>\r\n");
+  const Text before = replaced(generated, body, body + own);
+  editor().set_text(before);
+  std::filesystem::remove(preview_file());
+  select_page();
+  driver_->choose_item(list(), 0);
+
+  EXPECT_EQ(questions(), 0u);
+  const PageMode mode = chinese ? PageMode::chinese : PageMode::english;
+  const Text tag = chinese ? gb("<内容 文档加载=\"My_Page()\";>\r\n") : Text("<BODY onload=\"My_Page()\";>\r\n");
+  const Text expected = replaced(before, body, tag + script_skeleton(mode, SkeletonForm::inserted, gb("My Page")));
+  EXPECT_EQ(utf8(page()), utf8(expected));
+  EXPECT_EQ(std::filesystem::exists(preview_file()), dynamic);
+  expect_marks({"开发窗口|0"}, {"√ 窗口创建完毕"});
+
+  // A second page event joins the first on the body tag.
+  driver_->choose_item(list(), 2);
+  EXPECT_EQ(questions(), 0u);
+  EXPECT_GT(search_text(page(), chinese ? gb("<内容 文档加载=\"My_Page()\"; 文档加载之前=\"My_Page()\";>")
+                                        : Text("<BODY onload=\"My_Page()\"; onbeforeunload=\"My_Page()\";>")),
+            0)
+      << utf8(page());
+  editor().undo();
+  EXPECT_EQ(utf8(page()), utf8(expected));
+  editor().undo();
+  EXPECT_EQ(utf8(page()), utf8(before));
+}
+
+const PageEventCase kPageEventCases[] = {
+    {"ChineseDynamic", true, true},
+    {"ChineseStatic", true, false},
+    {"EnglishDynamic", false, true},
+    {"EnglishStatic", false, false},
+};
+INSTANTIATE_TEST_SUITE_P(, PageEventInEachMode, ::testing::ValuesIn(kPageEventCases), corvane::testing::ByName());
 
 TEST_F(EventChoice, SeparatorsAndTheStartPage) {
   start_page(false, true);

@@ -12,6 +12,7 @@
 #include "designer/surface_fixture.h"
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
+#include "translate/compile.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(PropertyPatchProgram, ACaptionAColourAndAPathReachThePageSourceAndThePrev
     EXPECT_EQ(utf8(after), utf8(expected)) << chinese;
     // The preview is the page, translated in Chinese mode.
     const Text shown = preview();
-    EXPECT_EQ(chinese, shown != after);
+    EXPECT_EQ(chinese, shown != declare_page_charset(after));
     for (const char* text : {"\r\n欢迎 光临\r\n", "bgcolor=#123456", "src=\"影片/第 一.avi\""})
       EXPECT_GT(search_text(shown, gb(text)), 0) << text << " " << chinese;
   }

@@ -65,49 +65,84 @@ TEST(CompileOutputText, TranslatesOnlyHtmlCssAndScriptInChineseMode) {
     EXPECT_EQ(compile_output_text(row(d), false, css), css) << d;
 }
 
+// Every line names the file it wrote or failed to write by its full path,
+// in the same words for every dialect; only an HTML page adds the closing
+// line.
 TEST(CompileReport, ExactLinesOfEveryDialect) {
-  struct Case {
-    std::string_view dialect, source_ok, source_failed, output_ok, output_failed;
-  };
-  // P is "/d/a", B is "/b", the page title "页.QeJS", the designer caption "标题".
-  const Case cases[] = {
-      {"HTML", "     恭喜...    写出源码文本：/d/a  成功！\r\n",
-       "   写出源码文本：标题.Qehtml  失败，请检查你的代码！\r\n   编译失败...\r\n",
-       "     恭喜...    写出源码文本：/b.html  成功！\r\n   编译完成...\r\n",
-       "   写出可执行文本： .html  失败，请检查你的代码！\r\n   编译失败...\r\n"},
-      {"CSS", "     恭喜...    写出源码文本：/d/a  成功！\r\n",
-       "   写出源码文本：/d/a   失败，请检查你的代码！\r\n   编译失败...\r\n",
-       "     恭喜...    写出源码文本：/b.CSS    成功！\r\n",
-       "   写出源码文本：/b.CSS  失败，请检查你的代码！\r\n   编译失败...\r\n"},
-      {"JS", "     恭喜...    写出源码文本：页.QeJS  成功！\r\n",
-       "   写出源码文本：/d/a   失败，请检查你的代码！\r\n   编译失败...\r\n",
-       "     恭喜...    写出源码文本：/b.JS  成功！\r\n",
-       "   写出源码文本：/b.JS  失败，请检查你的代码！\r\n   编译失败...\r\n"},
-      {"ASP", "     恭喜...    写出源码文本：/d/a   成功！\r\n",
-       "   写出源码文本：/d/a 失败，请检查你的代码！\r\n   编译失败...\r\n",
-       "     恭喜...    写出源码文本：/b.ASP  成功！\r\n",
-       "   写出源码文本：/b.ASP 失败，请检查你的代码！\r\n   编译失败...\r\n"},
-      {"VS", "     恭喜...    写出源码文本：/d/a  成功！\r\n",
-       "   写出源码文本：/d/a  失败，请检查你的代码！\r\n   编译失败...\r\n",
-       "     恭喜...    写出源码文本：/b.VS  成功！\r\n",
-       "   写出源码文本：/b.VS  失败，请检查你的代码！\r\n   编译失败...\r\n"},
-      {"PHP", "     恭喜...    写出源码文本：/d/a   成功！\r\n",
-       "   写出源码文本：/d/a   失败，请检查你的代码！\r\n   编译失败...\r\n",
-       "     恭喜...    写出源码文本：/b.PHP  成功！\r\n",
-       "   写出源码文本：/b.PHP  失败，请检查你的代码！\r\n   编译失败...\r\n"},
-  };
-  const CompileNames names{"/d/a", "/b", gb("页.QeJS"), gb("标题")};
-  for (const Case& c : cases) {
-    const DialectFacts& r = row(c.dialect);
-    EXPECT_EQ(utf8(source_report(r, names, true)), c.source_ok) << c.dialect;
-    EXPECT_EQ(utf8(source_report(r, names, false)), c.source_failed) << c.dialect;
-    EXPECT_EQ(utf8(output_report(r, names, true)), c.output_ok) << c.dialect;
-    EXPECT_EQ(utf8(output_report(r, names, false)), c.output_failed) << c.dialect;
+  // P is "/d/页.QeX", B is "/d/页".
+  const CompileNames names{gb("/d/页.QeX"), gb("/d/页"), gb("页.QeJS"), gb("标题")};
+  for (std::string_view d : {"HTML", "CSS", "JS", "ASP", "VS", "PHP"}) {
+    SCOPED_TRACE(d);
+    const DialectFacts& r = row(d);
+    const std::string output = "/d/页" + std::string(r.output_extension);
+    EXPECT_EQ(utf8(source_report(r, names, true)), "     恭喜...    写出源码文本：/d/页.QeX  成功！\r\n");
+    EXPECT_EQ(utf8(source_report(r, names, false)),
+              "   写出源码文本：/d/页.QeX  失败，请检查你的代码！\r\n   编译失败...\r\n");
+    EXPECT_EQ(utf8(output_report(r, names, true)),
+              "     恭喜...    写出可执行文本：" + output + "  成功！\r\n" +
+                  (d == "HTML" ? "   编译完成...\r\n" : ""));
+    EXPECT_EQ(utf8(output_report(r, names, false)),
+              "   写出可执行文本：" + output + "  失败，请检查你的代码！\r\n   编译失败...\r\n");
   }
   EXPECT_EQ(utf8(compile_start_line()), "开始编译：请稍等...\r\n");
   // A reason comes before the closing line.
   EXPECT_EQ(utf8(output_report(row("CSS"), names, false, gb("   为何\r\n"))),
-            "   写出源码文本：/b.CSS  失败，请检查你的代码！\r\n   为何\r\n   编译失败...\r\n");
+            "   写出可执行文本：/d/页.CSS  失败，请检查你的代码！\r\n   为何\r\n   编译失败...\r\n");
+}
+
+// Every compiled and previewed page declares its encoding, on a line it
+// already has; a page that declares one keeps it.
+TEST(PageCharset, DeclaredOnceWithoutMovingALine) {
+  const std::string meta = "<META http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">";
+  const struct {
+    const char* page;
+    std::string declared;
+  } cases[] = {
+      {"<HTML>\r\n<HEAD>\r\n<TITLE>页</TITLE>\r\n</HEAD>\r\n", "<HTML>\r\n<HEAD>" + meta + "\r\n<TITLE>页</TITLE>\r\n</HEAD>\r\n"},
+      {"<html><head lang=zh><title>x</title>", "<html><head lang=zh>" + meta + "<title>x</title>"},
+      {"<!DOCTYPE html>\r\n<html>\r\n<body>\r\n", "<!DOCTYPE html>\r\n<html>" + meta + "\r\n<body>\r\n"},
+      {"<!DOCTYPE html>\r\n<p>x", "<!DOCTYPE html>" + meta + "\r\n<p>x"},
+      {"你好\r\n", meta + "你好\r\n"},
+      {"<HEADER>\r\n", meta + "<HEADER>\r\n"},
+      {"<head><meta charset=utf-8></head>", "<head><meta charset=utf-8></head>"},
+      {"<HEAD><META http-equiv=Content-Type content=\"text/html; CHARSET=GBK\">", "<HEAD><META http-equiv=Content-Type content=\"text/html; CHARSET=GBK\">"},
+      // A "charset" in the body is no declaration.
+      {"<HEAD>\r\n<BODY>charset\r\n", "<HEAD>" + meta + "\r\n<BODY>charset\r\n"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8(declare_page_charset(gb(c.page))), c.declared) << c.page;
+}
+
+// The lines where a Chinese tag or attribute name passes untranslated, as
+// the page translator classes them; script lines are never looked at.
+TEST(UntranslatedNames, EachLineWithTheNamesLeft) {
+  const Text page = gb(
+      "<文件声明>\r\n"                          // 1
+      "<内容 窗口创建完毕=\"页()\";>\r\n"     // 2: an attribute the table does not know
+      "<未知>x</未知>\r\n"                     // 3: an unknown tag, opened and closed
+      "<段落 水平位置=左边\r\n"                  // 4: a tag not closed on its line
+      "<输入域 类型=单选框 >&lt;男&gt;\r\n"      // 5: a caption, fine
+      "<输入域 标题=\"未知 检查\" 样式=宽度:1px;>\r\n"  // 6: a quoted value, fine
+      "<脚本>\r\n"                              // 7
+      "如果真 (a <变量 && b > c) {}\r\n"        // 8: script, not looked at
+      "</脚本>\r\n"                             // 9
+      "<!-- 注释 -->\r\n"                        // 10
+      "<表格行><表格列>1</表格列></表格行>\r\n"); // 11
+  const std::vector<UntranslatedLine> found = untranslated_names(page);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0].line, 2);
+  EXPECT_EQ(found[0].names, std::vector<Text>{gb("窗口创建完毕")});
+  EXPECT_EQ(found[1].line, 3);
+  EXPECT_EQ(found[1].names, (std::vector<Text>{gb("<未知"), gb("</未知")}));
+  EXPECT_EQ(found[2].line, 4);
+  EXPECT_EQ(found[2].names, (std::vector<Text>{gb("<段落"), gb("水平位置")}));
+  EXPECT_EQ(utf8(untranslated_report(found)),
+            "   第2行：未能翻译的中文标签或属性：窗口创建完毕\r\n"
+            "   第3行：未能翻译的中文标签或属性：<未知、</未知\r\n"
+            "   第4行：未能翻译的中文标签或属性：<段落、水平位置\r\n"
+            "   编译完成，但有3行的中文标签或属性未能翻译，请检查你的代码！\r\n");
+  EXPECT_TRUE(untranslated_names(gb("<内容 文档加载=\"页()\";>\r\n<段落>你好</段落>\r\n")).empty());
+  EXPECT_EQ(untranslated_report({}), "");
 }
 
 }  // namespace

@@ -12,16 +12,24 @@
 namespace corvane::platform {
 
 PaintedWidget::PaintedWidget(Role role, QWidget* parent) : QWidget(parent), role_(role) {
-  if (role == Role::hyperlink) setCursor(Qt::PointingHandCursor);
+  if (role == Role::hyperlink || role == Role::colour_picker) setCursor(Qt::PointingHandCursor);
 }
 
 void PaintedWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = rect();
   if (role_ == Role::colour_picker) {
+    // A raised button showing its colour, with its caption in black or
+    // white, whichever stands out on that colour: recognisably something
+    // to press.
     p.fillRect(r, palette().button());
-    p.fillRect(r.adjusted(3, 3, -3, -3), colour_of(swatch));
-    qDrawShadePanel(&p, r, palette(), true, 1);
+    const QColor c = colour_of(swatch);
+    p.fillRect(r.adjusted(4, 4, -4, -4), c);
+    qDrawShadePanel(&p, r, palette(), false, 2);
+    if (!caption.isEmpty()) {
+      p.setPen(qGray(c.rgb()) < 128 ? Qt::white : Qt::black);
+      p.drawText(r.adjusted(5, 4, -5, -4), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    }
     return;
   }
   // A drawing panel is opaque: whatever lies behind it (design components
@@ -215,6 +223,7 @@ bool Forms::open_hyperlink(ComponentRef r) {
 
 void ColourPickerControl::build(const BuildContext& ctx) {
   PaintedWidget* p = make(ctx, PaintedWidget::Role::colour_picker);
+  p->caption = ctx.caption();
   p->on_click = [ev = events()] {
     auto* picker = static_cast<ColourPickerControl*>(ev.control());
     if (!picker) return;

@@ -110,7 +110,7 @@ std::optional<EditorSpan> accept_css_hint(EditorHintState& s, bool record_holds)
 }
 
 std::optional<ColourWrite> css_palette_write(EditorHintState& s, bool record_holds) {
-  ColourWrite write{std::nullopt, false, ";"};
+  ColourWrite write{std::nullopt, false, ";", {}};
   if (record_holds && s.hint_mode == mode::backspace_value()) {
     write.span = EditorSpan{s.anchor.line_start + s.anchor.anchor_offset, s.anchor.caret_pos};
     write.focus_editor = true;
@@ -118,6 +118,14 @@ std::optional<ColourWrite> css_palette_write(EditorHintState& s, bool record_hol
   s.anchor.blank_offset = 0;
   s.typed_count = 0;
   s.recorded = false;
+  return write;
+}
+
+std::optional<ColourWrite> js_palette_write(EditorHintState& s, bool record_holds) {
+  std::optional<ColourWrite> write = css_palette_write(s, record_holds);
+  // In a script a colour is a string.
+  write->prefix = "\"";
+  write->suffix = "\";";
   return write;
 }
 

@@ -24,5 +24,8 @@ std::optional<EditorSpan> accept_css_hint(EditorHintState& s, bool record_holds)
 // is). The letter count and the blank offset return to 0. The script
 // editor's palette writes the same way.
 std::optional<ColourWrite> css_palette_write(EditorHintState& s, bool record_holds);
+// The script palette's pick: as the CSS one, the colour written as a quoted
+// string ("#88FF28";), which is what a script can hold.
+std::optional<ColourWrite> js_palette_write(EditorHintState& s, bool record_holds);
 
 }  // namespace corvane::editors

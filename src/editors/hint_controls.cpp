@@ -73,13 +73,15 @@ class ControlsView : public HintView {
 
 // The path insertion: the chosen file's path, in double quotes and followed
 // by `suffix`, goes in at palette_insert_pos; a cancelled dialog inserts
-// nothing.
+// nothing. A stylesheet takes a path as url("..."), which its properties
+// need; a tag attribute and a script take the quoted path.
 void insert_path(Forms& f, const HintEditorControls& c, EditorHintState& hs, const Text& suffix) {
   const ComponentRef dialog = ui::main_control(f, "添加文件地址_通用对话框");
   f.set_text(dialog, Prop::title, GB("请选择：您要添加的媒体文件！"));
   if (!f.run_file_dialog(dialog, false)) return;
-  const auto path = transcode_bytes("\"" + f.get_text(dialog, Prop::file_name) + "\"" + suffix,
-                                    "GB2312", "UTF-8");
+  Text quoted = "\"" + f.get_text(dialog, Prop::file_name) + "\"";
+  if (c.which == HintEditor::css) quoted = "url(" + quoted + ")";
+  const auto path = transcode_bytes(quoted + suffix, "GB2312", "UTF-8");
   if (CodeEditor* e = f.editor(c.editor); e && path) e->insert_text(hs.palette_insert_pos, *path);
 }
 
@@ -164,7 +166,7 @@ void pick_colour(Forms& f, const HintEditorControls& c, const PaletteLabels& lab
   if (const auto write = pick(hs, hint_record_holds(hs, e->caret(), e->length()))) {
     if (write->focus_editor) f.set_focus(c.editor);
     if (write->span) e->set_selection(write->span->start, write->span->end);
-    e->replace_selection(f.get_text(labels.combined, Prop::caption) + write->suffix);
+    e->replace_selection(write->prefix + f.get_text(labels.combined, Prop::caption) + write->suffix);
   }
   ui::set_visible(f, c.palette, false);
 }

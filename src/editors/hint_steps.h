@@ -132,6 +132,7 @@ struct ColourWrite {
   std::optional<EditorSpan> span;
   bool focus_editor = false;
   Text suffix;
+  Text prefix;  // written before the colour text (the script's opening quote)
 };
 
 // --- Steps of the CSS and script editors ------------------------------------------

@@ -173,8 +173,8 @@ std::optional<ColourWrite> html_palette_write(EditorHintState& s, bool record_ho
   if (!record_holds) return std::nullopt;
   if (s.hint_mode == mode::backspace_attribute() && s.anchor_at_colour)
     return ColourWrite{EditorSpan{s.anchor.line_start + s.anchor.anchor_offset - 1, s.anchor.caret_pos},
-                       true, {}};
-  return ColourWrite{EditorSpan{s.palette_insert_pos + 1, s.palette_insert_pos + 1}, false, {}};
+                       true, {}, {}};
+  return ColourWrite{EditorSpan{s.palette_insert_pos + 1, s.palette_insert_pos + 1}, false, {}, {}};
 }
 
 }  // namespace corvane::editors

@@ -50,8 +50,8 @@ void show_hint_pictures(platform::Forms& f) {
 void bind_palettes(platform::Forms& f) {
   bind_palette(f, kHtmlPalette, html_palette_write);
   bind_palette(f, kCssPalette, css_palette_write);
-  // The script palette writes as the CSS one does: the colour and ";".
-  bind_palette(f, kJsPalette, css_palette_write);
+  // The script palette writes the colour as a quoted string and ";".
+  bind_palette(f, kJsPalette, js_palette_write);
 }
 
 }  // namespace corvane::editors

@@ -155,6 +155,58 @@ void write_library_node_doc(const NodeTexts& node, InfoBox& box) {
   }
 }
 
+namespace {
+
+// The nearest earlier node one level higher; none for a top node.
+std::optional<size_t> parent_of(const std::vector<TreeNode>& tree, size_t index) {
+  const int level = tree[index].level;
+  for (size_t i = index; i-- > 0;)
+    if (tree[i].level < level) return i;
+  return std::nullopt;
+}
+
+NodeTexts node_texts(const std::vector<TreeNode>& tree, size_t index) {
+  const auto parent = parent_of(tree, index);
+  const auto grandparent = parent ? parent_of(tree, *parent) : std::nullopt;
+  return {tree[index].text, parent ? tree[*parent].text : std::string_view(),
+          grandparent ? tree[*grandparent].text : std::string_view(), tree[index].level};
+}
+
+// "父－节点：包含 N 项：甲、乙、丙。": the children of a node that has no
+// text of its own, named so that the user sees what to open.
+std::optional<Text> group_summary(const std::vector<TreeNode>& tree, size_t index) {
+  const int level = tree[index].level;
+  std::vector<std::string_view> children;
+  for (size_t i = index + 1; i < tree.size() && tree[i].level > level; ++i)
+    if (tree[i].level == level + 1) children.push_back(tree[i].text);
+  if (children.empty()) return std::nullopt;
+  const NodeTexts node = node_texts(tree, index);
+  Text line;
+  if (!node.par.empty()) line.append(node.par).append(GB("－"));
+  line.append(node.sel).append(GB("：包含 ")).append(std::to_string(children.size())).append(GB(" 项："));
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (i) line.append(GB("、"));
+    line.append(children[i]);
+  }
+  line.append(GB("。请展开并选择其中一项查看说明。"));
+  return framed_doc_line(line);
+}
+
+}  // namespace
+
+Text library_node_doc(size_t index) {
+  const std::vector<TreeNode>& tree = reference_index().tree;
+  if (index >= tree.size()) return {};
+  InfoBox box;
+  write_library_node_doc(node_texts(tree, index), box);
+  static const Text frame_alone = framed_doc_line("");
+  if (box.content && !box.content->empty() && *box.content != frame_alone) return *box.content;
+  if (auto summary = group_summary(tree, index)) return *summary;
+  // A leaf without a text of its own: what its parent says.
+  if (const auto parent = parent_of(tree, index)) return library_node_doc(*parent);
+  return framed_doc_line(tree[index].text);
+}
+
 void build_js_reference_tables(std::vector<Text>& names_out, std::vector<Text>& docs) {
   const ReferenceIndex& index = reference_index();
   names_out.reserve(names_out.size() + index.js_names.size());

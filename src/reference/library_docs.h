@@ -48,6 +48,12 @@ std::optional<std::string_view> js_reference_doc(std::string_view sel, std::stri
 // Every writer the selection of `node` runs, in order.
 void write_library_node_doc(const NodeTexts& node, InfoBox& box);
 
+// What the box shows for node `index` of the tree (in tree order): what
+// the writers write for it; for a node they leave without a text (nothing
+// written, or the frame around no line), what it groups, the names of its
+// children; for a leaf, its parent's text. Never empty.
+Text library_node_doc(size_t index);
+
 // Appends the 986 entry names to `names` and replaces `docs` by the
 // documentation of each entry (empty for a separator), as copies.
 void build_js_reference_tables(std::vector<Text>& names, std::vector<Text>& docs);

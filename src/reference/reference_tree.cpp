@@ -32,16 +32,11 @@ void show_library_node_doc(Forms& f) {
   const ComponentRef tree = library_tree_control(f);
   f.set_int(ui::main_control(f, "信息提示高级选择夹"), Prop::current_item, 0);
   f.redraw(tree);
-  // The node, its parent and grandparent; a missing one reads as empty.
+  // The tree holds the reference's nodes in their order, so the item is the
+  // node.
   const int item = f.get_int(tree, Prop::current_item);
-  const int parent = item < 0 ? -1 : f.tree_parent(tree, item);
-  const int grandparent = parent < 0 ? -1 : f.tree_parent(tree, parent);
-  const Text sel = item < 0 ? Text() : f.item_text(tree, item);
-  const Text par = parent < 0 ? Text() : f.item_text(tree, parent);
-  const Text gp = grandparent < 0 ? Text() : f.item_text(tree, grandparent);
-  InfoBox box;
-  write_library_node_doc({sel, par, gp, f.tree_level(tree, item)}, box);
-  if (box.content) f.set_text(ui::main_control(f, "信息_编辑框"), Prop::caption, *box.content);
+  if (item < 0) return;
+  f.set_text(ui::main_control(f, "信息_编辑框"), Prop::caption, library_node_doc(static_cast<size_t>(item)));
 }
 
 void bind_library_tree(Forms& f) {

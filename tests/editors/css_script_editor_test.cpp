@@ -119,7 +119,8 @@ TEST_F(DialectEditorHints, CssColonBehindAPathInsertsTheChosenPath) {
   services_.answer_file(gb("/tmp/图片/甲.png"));
   set_text("颜色:红色;背景图片|", kCss);
   type(":", kCss);
-  EXPECT_EQ(text(kCss), "颜色:红色;背景图片:\"/tmp/图片/甲.png\";");
+  // A stylesheet takes the path as url(...), as its properties need.
+  EXPECT_EQ(text(kCss), "颜色:红色;背景图片:url(\"/tmp/图片/甲.png\");");
   EXPECT_EQ(editor(kCss).caret(), static_cast<int>(std::string("颜色:红色;背景图片:").size()));
   const auto asked = services_.requests_of(ScriptedServices::RequestKind::open_file);
   ASSERT_EQ(asked.size(), 1u);
@@ -192,7 +193,8 @@ TEST_F(DialectEditorHints, ScriptColonShowsThePaletteOrInsertsAPath) {
   ASSERT_TRUE(visible(palette));
   services_.answer_colour(0x0A0B0C);
   driver_->click(main("CSS_颜色选择器1"), 5, 5);
-  EXPECT_EQ(text(kJs), "甲.背景颜色:#0C0B0A;");
+  // In a script the colour is a string.
+  EXPECT_EQ(text(kJs), "甲.背景颜色:\"#0C0B0A\";");
   EXPECT_EQ(utf8(forms_->get_text(main("CSS_标签红1"), Prop::caption)), "红0C");
   EXPECT_FALSE(visible(palette));
 

@@ -59,16 +59,17 @@ TEST_F(LibraryTree, SelectionRunsNoPendingEvents) {
   EXPECT_EQ(get(tree_, Prop::current_item), other);
 }
 
-// Selecting each node turns the info pane to its first page and shows the
-// node's documentation, the frame alone where no line heads with the node, or
-// leaves the box as it was where nothing documents the node.
+// Selecting each node turns the info pane to its first page and shows a
+// text, never nothing and never the frame alone: the node's documentation,
+// or for a node without one what it groups, or for such a leaf its parent's
+// text.
 TEST_F(LibraryTree, EveryNodeShowsItsDocumentation) {
   const Text before = gb("（上一个说明）");
   const Text frame_alone = reference::framed_doc_line("");
-  std::vector<std::string> unchanged, framed_empty;
   std::vector<double> times;
   double slowest_ms = 0;
   std::string slowest_node;
+  size_t own = 0, grouping = 0;
   for (size_t i = 0; i < tree().size(); ++i) {
     // A selection that took longer than the target is timed again (up to
     // three times), so that a pause of a busy machine (another process
@@ -89,17 +90,19 @@ TEST_F(LibraryTree, EveryNodeShowsItsDocumentation) {
     }
     ASSERT_EQ(get(tree_, Prop::current_item), static_cast<int>(i));
     ASSERT_EQ(get(tabs_, Prop::current_item), 0) << i;
-    InfoBox expected;
-    reference::write_library_node_doc(texts_of(static_cast<int>(i)), expected);
     const Text shown = forms_->get_text(box_, Prop::caption);
     const std::string name = utf8(tree()[i].text) + "/" + std::to_string(tree()[i].level);
-    if (!expected.content) {
-      ASSERT_EQ(shown, before) << name;
-      unchanged.push_back(name);
-    } else {
-      ASSERT_EQ(shown, *expected.content) << name;
-      ASSERT_FALSE(shown.empty()) << name;
-      if (shown == frame_alone) framed_empty.push_back(name);
+    ASSERT_NE(shown, before) << name;
+    ASSERT_NE(shown, frame_alone) << name;
+    ASSERT_EQ(shown, reference::library_node_doc(i)) << name;
+    // Where the writers have a text, it is the one shown.
+    InfoBox written;
+    reference::write_library_node_doc(texts_of(static_cast<int>(i)), written);
+    if (written.content && *written.content != frame_alone) {
+      ASSERT_EQ(shown, *written.content) << name;
+      ++own;
+    } else if (utf8(shown).find("：包含 ") != std::string::npos) {
+      ++grouping;
     }
   }
   std::sort(times.begin(), times.end());
@@ -107,28 +110,29 @@ TEST_F(LibraryTree, EveryNodeShowsItsDocumentation) {
               slowest_node.c_str());
   RecordProperty("slowest_selection_us", static_cast<int>(slowest_ms * 1000));
   EXPECT_LT(slowest_ms, 5.0);
+  EXPECT_EQ(own, tree().size() - 142 - 58);
+  EXPECT_GT(grouping, 142u);
+}
 
-  // Nothing documents the top nodes, the categories outside "Javascript", the
-  // constants, the property groups, the multi-column properties and the
-  // Javascript nodes that are no entry's member.
-  for (const std::string& n : unchanged) {
-    const bool expected = n.back() == '1' || n.back() == '2' || n.rfind("真/", 0) == 0 ||
-                          n.rfind("假/", 0) == 0 || n.find("色/3") != std::string::npos ||
-                          n.find("属性/3") != std::string::npos || n.rfind("列", 0) == 0 ||
-                          n == "横跨所有列/3";
-    EXPECT_TRUE(expected) << n;
+// A heading node "属性" (a leaf before the attributes) shows its tag's
+// summary; a category or top node names what it groups.
+TEST_F(LibraryTree, NodesWithoutTheirOwnTextSayWhatTheyGroup) {
+  using reference::testing::node_at;
+  const struct {
+    int node;
+    const char* part;
+  } cases[] = {
+      {node_at({"HTML", "文件标记", "内容", "属性"}), "内容，文档的主体"},
+      {node_at({"HTML"}), "HTML：包含 14 项：文件标记、排版标记"},
+      {node_at({"事件", "鼠标事件"}), "事件－鼠标事件：包含 16 项：单击鼠标"},
+      {node_at({"常量", "逻辑常量", "真"}), "常量－逻辑常量：包含 2 项：真、假"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_GE(c.node, 0) << c.part;
+    driver_->choose_tree_item(tree_, c.node);
+    const std::string shown = utf8(forms_->get_text(box_, Prop::caption));
+    EXPECT_NE(shown.find(c.part), std::string::npos) << shown;
   }
-  EXPECT_EQ(unchanged.size(), 9u + 84u + 6u + 8u + 22u + 13u);
-  // The frame alone: the heading nodes, "脚本" and the nodes whose text heads no line.
-  std::vector<std::string> others;
-  size_t headings = 0;
-  for (const std::string& n : framed_empty) {
-    if (n == "属性/4" || n == "值/5") ++headings;
-    else others.push_back(n);
-  }
-  EXPECT_EQ(headings, 27u + 24u);
-  EXPECT_EQ(others, (std::vector<std::string>{"亮面颜色/4", "暗面颜色/4", "显示滚动条/4", "长度/4", "脚本/3",
-                                              "文本添加阴影/3", "声音音色/3"}));
 }
 
 }  // namespace

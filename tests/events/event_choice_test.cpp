@@ -137,7 +137,7 @@ TEST_P(PageEventInEachMode, GoesIntoThePageAsItIs) {
 
   EXPECT_EQ(questions(), 0u);
   const PageMode mode = chinese ? PageMode::chinese : PageMode::english;
-  const Text tag = chinese ? gb("<内容 文档加载=\"My_Page()\";>\r\n") : Text("<BODY onload=\"My_Page()\";>\r\n");
+  const Text tag = chinese ? gb("<内容 文档加载=\"My_Page();\">\r\n") : Text("<BODY onload=\"My_Page();\">\r\n");
   const Text expected = replaced(before, body, tag + script_skeleton(mode, SkeletonForm::inserted, gb("My Page")));
   EXPECT_EQ(utf8(page()), utf8(expected));
   EXPECT_EQ(std::filesystem::exists(preview_file()), dynamic);
@@ -146,8 +146,8 @@ TEST_P(PageEventInEachMode, GoesIntoThePageAsItIs) {
   // A second page event joins the first on the body tag.
   driver_->choose_item(list(), 2);
   EXPECT_EQ(questions(), 0u);
-  EXPECT_GT(search_text(page(), chinese ? gb("<内容 文档加载=\"My_Page()\"; 文档加载之前=\"My_Page()\";>")
-                                        : Text("<BODY onload=\"My_Page()\"; onbeforeunload=\"My_Page()\";>")),
+  EXPECT_GT(search_text(page(), chinese ? gb("<内容 文档加载=\"My_Page();\" 文档加载之前=\"My_Page();\">")
+                                        : Text("<BODY onload=\"My_Page();\" onbeforeunload=\"My_Page();\">")),
             0)
       << utf8(page());
   editor().undo();
@@ -224,7 +224,7 @@ TEST_P(EventChoiceInEachMode, ComponentEventIsWrittenIntoThePage) {
   const Text tag = chinese ? gb("<输入域 类型=普通按钮 标题=按钮1 样式=宽度:80px;高度:30px;")
                            : gb("<INPUT type=Button  value=按钮1 style=width:80px;height:30px;");
   const Text closer = chinese ? gb("</定义元素>\r\n") : Text("</DIV>\r\n");
-  const Text attribute = chinese ? gb(" 单击鼠标=\"按钮1()\";") : gb(" onclick=\"按钮1()\";");
+  const Text attribute = chinese ? gb(" 单击鼠标=\"按钮1();\"") : gb(" onclick=\"按钮1();\"");
   const Text expected =
       replaced(before, tag + " >\r\n" + closer,
                tag + attribute + " >\r\n" + closer + script_skeleton(mode, SkeletonForm::inserted, gb("按钮1")));
@@ -258,7 +258,7 @@ TEST_P(EventChoiceOnAnEmptyEditor, GetsTheWholePage) {
   const ComponentRef box = put(ComponentKind::edit_box, 10, 10, 100, 20);
   select(box);
   driver_->choose_item(list(), 12);
-  EXPECT_GT(search_text(page(), gb(" onchange=\"编辑框1()\";")), 0) << utf8(page());
+  EXPECT_GT(search_text(page(), gb(" onchange=\"编辑框1();\"")), 0) << utf8(page());
   EXPECT_GT(search_text(page(), gb("function 编辑框1() {")), 0) << utf8(page());
   EXPECT_EQ(std::filesystem::exists(preview_file()), dynamic);
   EXPECT_EQ(items()[12], gb("√ 表单改变"));
@@ -292,7 +292,7 @@ TEST_F(EventChoice, KindsThatAreMarkedOnlyAndCaptions) {
 
   select(radio);
   driver_->choose_item(list(), 4);
-  EXPECT_GT(search_text(page(), gb("<输入域 类型=单选框 单击鼠标=\"男()\"; >男\r\n</定义元素>\r\n<脚本")), 0)
+  EXPECT_GT(search_text(page(), gb("<输入域 类型=单选框 单击鼠标=\"男();\" >男\r\n</定义元素>\r\n<脚本")), 0)
       << utf8(page());
   EXPECT_EQ(state().design.picked_event[kind_index(ComponentKind::radio_button)], gb("男_单击鼠标"));
   EXPECT_EQ(items()[4], gb("√ 单击鼠标"));

@@ -293,6 +293,42 @@ TEST_F(DesignDocument, AFailedSaveLeavesThePairAsItWas) {
   EXPECT_TRUE(messages().empty());
 }
 
+// A design whose tables hold more cells than a design may load, and one
+// with two components of one number, are refused with a message; the open
+// design stays.
+TEST_F(DesignDocument, TooManyCellsAndTwiceTheSameNumberAreRefused) {
+  start_new_page();
+  place(ComponentKind::label, 10, 10);
+  editor().set_text(gb("<p>原来的</p>"));
+  const auto table_line = [](int number) {
+    return gb("表格") + std::to_string(number) +
+           gb("|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 左边=5$qovtemr& 上边=6$qovtemr& 宽度=300$qovtemr& 高度=40"
+              "$qovtemr& 行高=20$qovtemr& 列宽=30$qovtemr& 行数=500$qovtemr& 列数=500$qovtemr& 边框=1$qovtemr& 间距=1"
+              "$qovtemr& 距离=1$qovtemr& 边框颜色=#0$qovtemr& 左上颜色=#0$qovtemr& 右下颜色=#0$qovtemr& 背景颜色=#0\r\n");
+  };
+  const Text window = gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
+                         "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=$qovtemr& 窗口标题=大\r\nqovtemr|中文模式\r\n");
+  ASSERT_TRUE(write_file_atomic(native("大表.QeHTML"),
+                                design_file_bytes(table_line(1) + table_line(2) + window, gb("<p>"))));
+  ASSERT_TRUE(write_file_atomic(native("同号.QeHTML"),
+                                design_file_bytes(table_line(3) + table_line(3) + window, gb("<p>"))));
+  struct Case {
+    const char* file;
+    const char* says;
+  };
+  for (const Case& c : {Case{"大表.QeHTML", "250000"}, Case{"同号.QeHTML", "表格3"}}) {
+    SCOPED_TRACE(c.file);
+    messages();
+    open(in_dir(c.file));
+    const std::vector<std::string> shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find(c.says), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("文件未打开"), std::string::npos);
+    EXPECT_EQ(component_count(), 1);
+    EXPECT_EQ(utf8(*editor().text()), "<p>原来的</p>");
+  }
+}
+
 TEST_F(DesignDocument, HandWrittenFileIsHeldToSaneValues) {
   start();
   // A picture path that names a device, one that does not decode, and a

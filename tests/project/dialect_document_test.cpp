@@ -43,9 +43,6 @@ const Member& css() { return kMembers[0]; }
 class DialectDocument : public ProgramTest {
  protected:
   platform::CodeEditor& editor(const Member& m) { return *forms_->editor(main(m.editor)); }
-  Text dir() { return *transcode_bytes(run_dir_.string(), "UTF-8", "GB2312"); }
-  Text in_dir(std::string_view utf8_name) { return dir() + "/" + gb(utf8_name); }
-  fs::path native(std::string_view utf8_name) { return run_dir_ / std::string(utf8_name); }
   std::string file(std::string_view utf8_name) { return read_file(native(utf8_name)).value_or("<missing>"); }
   std::string deciphered(std::string_view utf8_name) {
     return utf8(decipher_bytes(file(utf8_name)).value_or("<not enciphered>"));

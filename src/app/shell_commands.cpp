@@ -7,6 +7,7 @@
 
 #include "app/shell_logic.h"
 #include "editors/edit_commands.h"
+#include "editors/editor_setup.h"
 #include "editors/find_window.h"
 #include "forms/main_window.h"
 #include "model/program_state.h"
@@ -29,29 +30,6 @@ namespace {
 
 using B1 = main_window::Toolbar1Button;
 
-// Undo and redo ask the editor before the step: the press that takes back
-// the last step leaves its button enabled, and the next press disables it
-// and enables the other.
-void undo_step(Forms& f, CodeEditor& e) {
-  if (e.can_undo()) {
-    e.undo();
-    set_toolbar_button_enabled(f, B1::undo, true);
-  } else {
-    set_toolbar_button_enabled(f, B1::undo, false);
-    set_toolbar_button_enabled(f, B1::redo, true);
-  }
-}
-
-void redo_step(Forms& f, CodeEditor& e) {
-  if (e.can_redo()) {
-    e.redo();
-    set_toolbar_button_enabled(f, B1::redo, true);
-  } else {
-    set_toolbar_button_enabled(f, B1::redo, false);
-    set_toolbar_button_enabled(f, B1::undo, true);
-  }
-}
-
 // The buttons from "全选" to "重复" act on the current dialect's editor.
 void edit_step(Forms& f, B1 button) {
   CodeEditor* e = editors::current_dialect_editor(f);
@@ -61,10 +39,12 @@ void edit_step(Forms& f, B1 button) {
     case B1::cut: e->cut(); break;
     case B1::copy: e->copy(); break;
     case B1::paste: e->paste(); break;
-    case B1::undo: undo_step(f, *e); break;
-    case B1::redo: redo_step(f, *e); break;
+    case B1::undo: e->undo(); break;
+    case B1::redo: e->redo(); break;
     default: break;
   }
+  // The undo and redo buttons show the editor's history as the step left it.
+  editors::refresh_undo_buttons(f, *e);
 }
 
 void tick_mode(Forms& f, std::string_view ticked, std::string_view unticked) {

@@ -103,8 +103,8 @@ TEST_F(ShellCommands, EditButtonsActOnTheCurrentDialectsEditor) {
   EXPECT_EQ(editor().utf8_text(), "甲乙abc乙a");
 }
 
-// Undo and redo ask the editor before the step: the press that takes back
-// the last step leaves its button enabled, the next one switches over.
+// After each press the two buttons show what the editor can still undo and
+// redo.
 TEST_F(ShellCommands, UndoAndRedoButtonsFollowTheirSteps) {
   start_new_page();
   platform::CodeEditor& e = editor();
@@ -118,9 +118,9 @@ TEST_F(ShellCommands, UndoAndRedoButtonsFollowTheirSteps) {
     int undo_state, redo_state;
   };
   const Step steps[] = {
-      {8, "ab", 0, kDisabled},  {8, "", 0, kDisabled},   {8, "", kDisabled, 0},
-      {9, "ab", kDisabled, 0},  {9, "cab", kDisabled, 0}, {9, "cab", 0, kDisabled},
-      {8, "ab", 0, kDisabled},
+      {8, "ab", 0, 0},  {8, "", kDisabled, 0}, {8, "", kDisabled, 0},
+      {9, "ab", 0, 0},  {9, "cab", 0, kDisabled}, {9, "cab", 0, kDisabled},
+      {8, "ab", 0, 0},
   };
   int n = 0;
   for (const Step& s : steps) {

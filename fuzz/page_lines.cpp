@@ -53,5 +53,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const PagePatch patch = resized ? patch_resized_geometry(lines, kind, mode, name, g)
                                   : patch_moved_geometry(lines, kind, mode, name, g);
   fuzz::check_patch(lines, patch);
+  // The same patch made in place keeps the page's line index whole.
+  if (patch.edits_apart()) {
+    Text in_place = page;
+    LineIndex index(in_place);
+    apply_patch_in_place(in_place, index, patch);
+    FUZZ_CHECK(in_place == apply_patch(lines, patch));
+    const LineIndex fresh(in_place);
+    FUZZ_CHECK(index.size() == fresh.size());
+    for (int i = 0; i < fresh.size(); ++i) {
+      FUZZ_CHECK(index.line(in_place, i) == fresh.line(in_place, i));
+      FUZZ_CHECK(index.lone_breaks_before(i) == fresh.lone_breaks_before(i));
+    }
+  }
   return 0;
 }

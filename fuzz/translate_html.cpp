@@ -1,12 +1,15 @@
 // The page translator on any text: well-formed GBK in gives well-formed GBK
 // out, so no double-byte character is ever cut in two, and no line of the
-// page is lost (blank lines of a script included).
+// page is lost (blank lines of a script included). The preview's kept
+// translation, made from the translation of one part of the input, gives
+// for the whole input byte for byte the whole page's translation.
 #include <cstddef>
 #include <cstdint>
 
 #include "codegen/attribute_text.h"
 #include "fuzz_support.h"
 #include "translate/html_translator.h"
+#include "translate/kept_translation.h"
 
 using namespace corvane;
 
@@ -31,6 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t opens = 0;
     for (char c : translated) opens += c == '<';
     FUZZ_CHECK(opens == 1);
+  }
+  // The first byte says where the page before the change ends; the change
+  // is what follows, ahead of the page's last part.
+  if (size > 1) {
+    const std::string_view page = text.substr(1);
+    const size_t cut = static_cast<size_t>(data[0]) * page.size() / 256;
+    Text before(page.substr(0, cut / 2));
+    before += page.substr(cut);
+    KeptPageTranslation kept;
+    FUZZ_CHECK(kept.update(before) == translate_html_page(before));
+    FUZZ_CHECK(kept.update(page) == translate_html_page(page));
   }
   return 0;
 }

@@ -150,7 +150,9 @@ Text event_attribute(PageMode mode, std::string_view mark_text, std::string_view
   Text out = event_attribute_name(mode, mark_text);
   out += '"';
   out += page_code_name(function);
-  out += "()\";";
+  // The ";" ends the call inside the quotes: outside them a browser would
+  // read it as an attribute of its own.
+  out += "();\"";
   return out;
 }
 

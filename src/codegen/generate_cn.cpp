@@ -138,7 +138,7 @@ void write_edit_boxes(Run& run, const std::vector<Text>& records, bool events) {
 void write_labels(Run& run, const std::vector<Text>& records) {
   write_each_record(run, ComponentKind::label, records, false,
                     [&run](const RecordFields& f, size_t, const Text&) {
-    const Text caption = field_less(f[8], 6);
+    const Text caption = html_text(field_less(f[8], 6));
     const Text link(field_value(f[10]));
     if (link != "XXX") {
       run.body += GB("<链接 超链接=") + attribute_text(link, true) + ">\r\n" + caption + "\r\n" + GB("</链接>") + "\r\n";

@@ -55,7 +55,7 @@ void edit_box_element(const ElementInput& in, Text& out) {
 
 void label_element(const ElementInput& in, Text& out) {
   const Text link = value_after_equals(in.fields[10]);
-  const Text caption = field_less(in.fields[8], 6);
+  const Text caption = html_text(field_less(in.fields[8], 6));
   if (link == "XXX") {
     out += caption + "\r\n";
   } else {

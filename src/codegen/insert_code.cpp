@@ -52,7 +52,7 @@ Text size_declarations(std::string_view width_field, std::string_view height_fie
 // --- Element bodies, one per kind -------------------------------------------
 
 Text label_body(const BodySource& s) {
-  Text body(s.field_less(8, 6));  // the caption
+  Text body(html_text(s.field_less(8, 6)));  // the caption
   body += "\r\n";
   return body;
 }

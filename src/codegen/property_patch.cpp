@@ -131,7 +131,8 @@ Text attribute_value(std::string_view line, const Views& keys) {
 
 // How a request's value is written.
 enum class ValueForm {
-  plain,          // a style value or a caption line: line breaks dropped
+  plain,          // a style value: line breaks dropped
+  text,           // a label's caption line: escaped as text between tags
   attribute,      // bare unless it must be quoted
   quoted,         // a path or address: always in quotes
   truth,          // "真" / "假"; English "true" / "false"
@@ -159,6 +160,7 @@ std::optional<Text> written_value(ValueForm form, std::string_view value, PageMo
   const bool english = mode == PageMode::english;
   switch (form) {
     case ValueForm::plain: return without_line_breaks(value);
+    case ValueForm::text: return html_text(value);
     case ValueForm::attribute: return attribute_text(value, false);
     case ValueForm::quoted: return attribute_text(value, true);
     case ValueForm::truth:
@@ -289,7 +291,7 @@ const KindTable& kind_table(ComponentKind kind) {
     label.chinese = label.english = {false, true, false};
     label.rows = with(rule_geometry_rows(),
                       {{PatchProperty::caption, "标题", Edit::label_caption, link_marker, {}, Term::attribute,
-                        ValueForm::plain, true},
+                        ValueForm::text, true},
                        {PatchProperty::link, "超链接", Edit::label_link, link_marker, link_key, Term::attribute,
                         ValueForm::quoted}});
 

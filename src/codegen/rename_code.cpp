@@ -23,7 +23,7 @@ Text replace_first_whole(std::string_view line, std::string_view from, std::stri
 // Whether the page's body tag calls `name()`: the page's own events use it.
 bool page_calls(const PageLines& lines, PageMode mode, std::string_view name) {
   static const Text chinese_body = gb("<内容");
-  const Text call = "\"" + Text(name) + "()\"";
+  const Text call = "\"" + Text(name) + "()";
   std::vector<std::string_view> bodies{"<BODY", "<body"};
   if (mode == PageMode::chinese) bodies.push_back(chinese_body);
   for (int i = lines.next_line_containing(call, 0); i >= 0; i = lines.next_line_containing(call, i + 1))
@@ -61,8 +61,9 @@ PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::stri
         break;
       }
     }
-    const Text old_call = "\"" + Text(old_name) + "()\"";
-    const Text new_call = "\"" + Text(new_name) + "()\"";
+    // "name()" then the closing quote, or ";" and the quote.
+    const Text old_call = "\"" + Text(old_name) + "()";
+    const Text new_call = "\"" + Text(new_name) + "()";
     const int last = block.closed() ? block.last : block.first;
     for (int i = block.first; i <= last; ++i) {
       if (!holds(lines[i], old_call)) continue;

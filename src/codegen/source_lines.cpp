@@ -1,18 +1,14 @@
 #include "codegen/source_lines.h"
 
+#include <string.h>
+
 #include <algorithm>
+#include <cstring>
 
 #include "codegen/tag_attributes.h"
 
 namespace corvane {
 namespace {
-
-// Lone CR and LF bytes of a line (CR LF never stands inside one). Neither
-// byte is ever part of a double-byte character.
-int lone_breaks(std::string_view line) {
-  return static_cast<int>(std::count(line.begin(), line.end(), '\r') +
-                          std::count(line.begin(), line.end(), '\n'));
-}
 
 // The block search shared by style rules, element blocks and blocks inside
 // them: lines from `from` to `to` (inclusive), `opens` telling an opening
@@ -56,42 +52,51 @@ bool opens_some_block(std::string_view line) {
 
 }  // namespace
 
-PageLines::PageLines(std::string_view page) : page_(page) {
-  for_each_piece(page, "\r\n", [&](std::string_view line) { lines_.push_back(line); });
-  // Most pages hold no lone CR or LF: then line numbers agree with an
-  // editor's, and nothing is counted line by line.
-  const auto all_breaks = std::count(page.begin(), page.end(), '\r') + std::count(page.begin(), page.end(), '\n');
-  const auto separators = static_cast<long>(ends_with_line_end() ? lines_.size() : lines_.size() - 1);
-  if (all_breaks == 2 * separators) return;
-  breaks_before_.reserve(lines_.size() + 1);
-  int breaks = 0;
-  for (std::string_view line : lines_) {
-    breaks_before_.push_back(breaks);
-    breaks += lone_breaks(line);
-  }
-  breaks_before_.push_back(breaks);
+PageLines::PageLines(std::string_view page) : page_(page), own_(page) {}
+
+PageLines::PageLines(std::string_view page, const LineIndex& index) : page_(page), index_(&index) {}
+
+PageLines::PageLines(const PageLines& other)
+    : page_(other.page_), own_(other.own_), index_(other.index_ == &other.own_ ? &own_ : other.index_) {}
+
+PageLines& PageLines::operator=(const PageLines& other) {
+  if (this == &other) return *this;
+  page_ = other.page_;
+  own_ = other.own_;
+  index_ = other.index_ == &other.own_ ? &own_ : other.index_;
+  return *this;
 }
 
 bool PageLines::ends_with_line_end() const {
-  return lines_.empty() || (page_.size() >= 2 && page_.substr(page_.size() - 2) == "\r\n" &&
-                            at_character_start(page_, page_.size() - 2));
-}
-
-int PageLines::editor_line(int i) const {
-  if (breaks_before_.empty()) return i;
-  const size_t at = std::min(static_cast<size_t>(std::max(i, 0)), breaks_before_.size() - 1);
-  return i + breaks_before_[at];
+  return empty() || (page_.size() >= 2 && page_.substr(page_.size() - 2) == "\r\n" &&
+                     at_character_start(page_, page_.size() - 2));
 }
 
 int PageLines::next_line_containing(std::string_view bytes, int from) const {
   if (from < 0 || from >= size()) return -1;
-  const size_t start = static_cast<size_t>(lines_[static_cast<size_t>(from)].data() - page_.data());
-  const size_t at = page_.find(bytes, start);
-  if (at == std::string_view::npos) return -1;
-  // The line whose start is the last at or before the find.
-  const auto after = std::upper_bound(lines_.begin() + from, lines_.end(), page_.data() + at,
-                                      [](const char* p, std::string_view line) { return p < line.data(); });
-  return static_cast<int>(after - lines_.begin()) - 1;
+  const size_t start = index_->start(from);
+  if (bytes.empty() || start >= page_.size()) return -1;
+  const char* const end = page_.data() + page_.size();
+  const char* p = page_.data() + start;
+  const void* hit = nullptr;
+  // The first byte found by memchr and the rest compared is fastest while
+  // that byte is rare; a name begins with a lead byte that a Chinese page
+  // holds everywhere, so after many vain finds memmem takes the rest.
+  for (int vain = 0;; ++vain) {
+    if (vain == 32) {
+      hit = ::memmem(p, static_cast<size_t>(end - p), bytes.data(), bytes.size());
+      break;
+    }
+    p = static_cast<const char*>(std::memchr(p, bytes[0], static_cast<size_t>(end - p)));
+    if (p == nullptr || static_cast<size_t>(end - p) < bytes.size()) break;
+    if (std::memcmp(p, bytes.data(), bytes.size()) == 0) {
+      hit = p;
+      break;
+    }
+    ++p;
+  }
+  if (hit == nullptr) return -1;
+  return index_->line_at(static_cast<size_t>(static_cast<const char*>(hit) - page_.data()), from);
 }
 
 LineSpan find_style_rule(const PageLines& lines, std::string_view name) {
@@ -217,6 +222,28 @@ Text apply_patch(const PageLines& lines, const PagePatch& patch) {
   }
   if (copied < page.size()) out.append(page.substr(copied));
   return out;
+}
+
+void apply_patch_in_place(Text& page, LineIndex& index, const PagePatch& patch) {
+  // Each edit's bytes are those of the page before the patch, as
+  // apply_patch takes them; the edits are made from the last to the first,
+  // so that the offsets before each edit stay as they were.
+  const auto& edits = patch.edits();
+  const int n = index.size();
+  const bool last_line_open = n > 0 && index.end(n - 1) == page.size();
+  bool split_anew = false;
+  for (auto e = edits.rbegin(); e != edits.rend(); ++e) {
+    const int first = std::clamp(e->first, 0, n);
+    const int count = std::clamp(e->count, 0, n - first);
+    const size_t from = index.start(first);
+    const size_t to = index.start(first + count);
+    page.replace(from, to - from, e->text);
+    // An insertion behind a last line that has no CR LF joins that line:
+    // the offsets cannot follow it, so the page is split anew at the end.
+    if (first == n && last_line_open) split_anew = true;
+    if (!split_anew) index.replace_lines(page, first, count, e->text);
+  }
+  if (split_anew) index = LineIndex(page);
 }
 
 }  // namespace corvane

@@ -24,25 +24,32 @@
 #include <vector>
 
 #include "codegen/records.h"
+#include "common/line_index.h"
 #include "common/text.h"
 
 namespace corvane {
 
 // The page source split at CR LF, as views into the page (which must outlive
 // it). An empty remainder after the last CR LF makes no line, so "" has none.
+// The split is made here, or borrowed from a line index kept with the page
+// (which must outlive it too and describe exactly that page).
 class PageLines {
  public:
   explicit PageLines(std::string_view page);
+  PageLines(std::string_view page, const LineIndex& index);
+  PageLines(const PageLines& other);
+  PageLines& operator=(const PageLines& other);
 
-  int size() const { return static_cast<int>(lines_.size()); }
-  bool empty() const { return lines_.empty(); }
-  std::string_view operator[](int i) const { return lines_[static_cast<size_t>(i)]; }
+  int size() const { return index_->size(); }
+  bool empty() const { return index_->empty(); }
+  std::string_view operator[](int i) const { return index_->line(page_, i); }
   std::string_view page() const { return page_; }
+  const LineIndex& index() const { return *index_; }
   // Whether the last line is followed by CR LF (true for a page of no lines).
   bool ends_with_line_end() const;
   // The number an editor gives line i when it also breaks lines at a lone CR
   // or LF (which this split keeps inside a line).
-  int editor_line(int i) const;
+  int editor_line(int i) const { return i + index_->lone_breaks_before(i); }
   // The first line from line `from` on whose bytes hold `bytes` anywhere,
   // or -1: a quick way over the lines that cannot hold a name, found with
   // one search of the page; the caller still tests the line itself.
@@ -50,8 +57,8 @@ class PageLines {
 
  private:
   std::string_view page_;
-  std::vector<std::string_view> lines_;
-  std::vector<int> breaks_before_;  // lone CR and LF before each line; empty when there are none
+  LineIndex own_;
+  const LineIndex* index_ = &own_;
 };
 
 // Lines first to last, both included; -1 where a line was not found. A
@@ -148,5 +155,11 @@ class PagePatch {
 // The whole page after the patch: the lines no edit covers as they were
 // (the last one with or without its CR LF), each edit's text in its place.
 Text apply_patch(const PageLines& lines, const PagePatch& patch);
+
+// The same change made to the page in place, its line index kept up to date
+// with it (`index` describes `page` before and after): what the change
+// costs grows with the edits and the bytes behind them, not with another
+// split of the page. The patch's edits must lie apart (edits_apart).
+void apply_patch_in_place(Text& page, LineIndex& index, const PagePatch& patch);
 
 }  // namespace corvane

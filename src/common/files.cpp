@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include "common/text.h"
 
@@ -32,14 +33,31 @@ std::optional<std::string> read_file(const std::filesystem::path& path, std::siz
 namespace {
 
 std::optional<WriteStep> injected_fault;
+int injected_spared = 0;  // files still to be spared the fault (counted at create, or at rename)
 
-// True when the injected fault is at `step`; errno then says what the
-// system would have said.
+// True when the injected fault is at `step` and no file is to be spared;
+// errno then says what the system would have said.
 bool injected(WriteStep step, int error) {
-  if (injected_fault != step) return false;
+  if (injected_fault != step || injected_spared > 0) return false;
   errno = error;
   return true;
 }
+
+// One file has got past `step`: its temporary file written (`rename`
+// false), or renamed into place. A spared file counts once, after the step
+// of the fault.
+void passed(bool rename) {
+  if (!injected_fault || injected_spared == 0) return;
+  if (rename == (*injected_fault == WriteStep::rename)) --injected_spared;
+}
+
+// A temporary file beside `path` holding `bytes`, flushed and closed; its
+// name, or nullopt with `error` set and nothing left behind.
+std::optional<std::string> write_temporary(const std::filesystem::path& path, std::string_view bytes,
+                                           std::error_code& error);
+
+// The failure of the system call just made.
+std::error_code last_error() { return std::error_code(errno != 0 ? errno : EIO, std::generic_category()); }
 
 // Writes all of `bytes` to `fd`; false when the system stops first.
 bool write_all(int fd, std::string_view bytes) {
@@ -48,7 +66,7 @@ bool write_all(int fd, std::string_view bytes) {
     std::size_t want = bytes.size() - written;
     if (injected(WriteStep::write, EIO) || (written > 0 && injected(WriteStep::short_write, ENOSPC)))
       return false;
-    if (injected_fault == WriteStep::short_write) want /= 2;
+    if (injected_fault == WriteStep::short_write && injected_spared == 0) want /= 2;
     const ssize_t n = ::write(fd, bytes.data() + written, want);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
@@ -59,50 +77,148 @@ bool write_all(int fd, std::string_view bytes) {
 
 }  // namespace
 
-void inject_write_fault(std::optional<WriteStep> step) { injected_fault = step; }
+void inject_write_fault(std::optional<WriteStep> step, int spared) {
+  injected_fault = step;
+  injected_spared = step ? spared : 0;
+}
 
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
   std::error_code error;
   return write_file_atomic(path, bytes, error);
 }
 
-bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
-                       std::error_code& error) {
+namespace {
+
+std::optional<std::string> write_temporary(const std::filesystem::path& path, std::string_view bytes,
+                                           std::error_code& error) {
   error.clear();
   const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
     error = std::make_error_code(std::errc::no_such_file_or_directory);
-    return false;
+    return std::nullopt;
   }
   // The first step that fails says why.
   auto failed = [&error] {
-    if (!error) error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+    if (!error) error = last_error();
     return false;
   };
   std::string tmpl = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = injected(WriteStep::create, EACCES) ? -1 : ::mkstemp(tmpl.data());
-  if (fd < 0) return failed();
+  if (fd < 0) {
+    failed();
+    return std::nullopt;
+  }
   bool ok = write_all(fd, bytes) || failed();
   if (ok && (injected(WriteStep::flush, EIO) || ::fsync(fd) != 0)) ok = failed();
   // mkstemp creates 0600; give the file the usual permissions.
   if (ok && ::fchmod(fd, 0644) != 0) ok = failed();
   const bool closed = ::close(fd) == 0 && !injected(WriteStep::close, EIO);
   if (!closed && ok) ok = failed();
-  if (ok && (injected(WriteStep::rename, EACCES) || std::rename(tmpl.c_str(), path.c_str()) != 0))
-    ok = failed();
-  if (!ok) ::unlink(tmpl.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(tmpl.c_str());
+    return std::nullopt;
+  }
+  passed(false);
+  return tmpl;
+}
+
+// Renames the temporary file over `path`; false with `error` set.
+bool put_in_place(const std::string& temporary, const std::filesystem::path& path, std::error_code& error) {
+  const bool fault = injected(WriteStep::rename, EACCES);
+  if (!fault) passed(true);
+  if (fault || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = last_error();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
+                       std::error_code& error) {
+  const std::optional<std::string> temporary = write_temporary(path, bytes, error);
+  if (!temporary) return false;
+  if (put_in_place(*temporary, path, error)) return true;
+  ::unlink(temporary->c_str());
+  return false;
+}
+
+bool write_files_atomic(const std::vector<FileToWrite>& files, std::vector<std::error_code>& errors) {
+  const std::error_code stopped = std::make_error_code(std::errc::operation_canceled);
+  errors.assign(files.size(), std::error_code());
+  std::vector<std::string> temporaries;
+  const auto give_up = [&](size_t failed) {
+    for (const std::string& t : temporaries) ::unlink(t.c_str());
+    for (size_t i = 0; i < files.size(); ++i)
+      if (i != failed && !errors[i]) errors[i] = stopped;
+    return false;
+  };
+  // 1. Every file to a temporary file beside it.
+  for (size_t i = 0; i < files.size(); ++i) {
+    std::optional<std::string> t = write_temporary(files[i].path, files[i].bytes, errors[i]);
+    if (!t) return give_up(i);
+    temporaries.push_back(std::move(*t));
+  }
+  // 2. Each old file kept under a second name (a hard link: no copy), so
+  // that a rename failing after another one succeeded can put it back.
+  std::vector<std::string> backups(files.size());
+  std::vector<bool> existed(files.size(), false);
+  for (size_t i = 0; i < files.size(); ++i) {
+    std::error_code ec;
+    existed[i] = std::filesystem::exists(files[i].path, ec);
+    if (!existed[i]) continue;
+    std::string b = temporaries[i] + ".old";
+    if (::link(files[i].path.c_str(), b.c_str()) == 0) backups[i] = std::move(b);
+  }
+  const auto drop_backups = [&] {
+    for (const std::string& b : backups)
+      if (!b.empty()) ::unlink(b.c_str());
+  };
+  // 3. All renamed into place; a failure puts back the files already replaced.
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (put_in_place(temporaries[i], files[i].path, errors[i])) continue;
+    for (size_t j = 0; j < i; ++j) {
+      if (!backups[j].empty()) std::rename(backups[j].c_str(), files[j].path.c_str());
+      else if (!existed[j]) ::unlink(files[j].path.c_str());
+    }
+    drop_backups();
+    temporaries.erase(temporaries.begin(), temporaries.begin() + static_cast<long>(i));
+    return give_up(i);
+  }
+  drop_backups();
+  return true;
 }
 
 Text write_error_text(std::error_code error) {
-  if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-    return GB("没有写入权限");
-  if (error == std::errc::read_only_file_system) return GB("磁盘只读");
-  if (error == std::errc::no_space_on_device || error.value() == EDQUOT) return GB("磁盘已满");
-  if (error == std::errc::is_a_directory) return GB("同名的文件夹占着这个位置");
-  // The system's words are in the user's language, as UTF-8.
-  if (auto words = transcode_bytes(error.message(), "UTF-8", "GB2312")) return *words;
+  struct Reason {
+    std::errc code;
+    const char* words;  // UTF-8
+  };
+  // Every reason in Chinese, whatever the process locale says.
+  static const Reason reasons[] = {
+      {std::errc::permission_denied, "没有写入权限"},
+      {std::errc::operation_not_permitted, "没有写入权限"},
+      {std::errc::read_only_file_system, "磁盘只读"},
+      {std::errc::no_space_on_device, "磁盘已满"},
+      {std::errc::is_a_directory, "同名的文件夹占着这个位置"},
+      {std::errc::no_such_file_or_directory, "文件夹不存在"},
+      {std::errc::not_a_directory, "路径中有一项不是文件夹"},
+      {std::errc::filename_too_long, "文件名太长"},
+      {std::errc::io_error, "磁盘读写出错"},
+      {std::errc::file_too_large, "文件太大"},
+      {std::errc::too_many_files_open, "打开的文件太多"},
+      {std::errc::too_many_files_open_in_system, "打开的文件太多"},
+      {std::errc::device_or_resource_busy, "文件正被占用"},
+      {std::errc::text_file_busy, "文件正被占用"},
+      {std::errc::too_many_symbolic_link_levels, "路径中的链接太多"},
+      {std::errc::not_enough_memory, "内存不足"},
+      {std::errc::invalid_argument, "文件名无效"},
+  };
+  if (error.value() == EDQUOT) return GB("磁盘已满");
+  for (const Reason& r : reasons)
+    if (error == r.code) return gb(r.words);
   return GB("系统错误 ") + std::to_string(error.value());
 }
 

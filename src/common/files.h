@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "common/text.h"
 
@@ -30,9 +31,10 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
                        std::error_code& error);
 
-// Why a write failed, in words for the user (GB2312): no permission, a
-// read-only or full disk, a folder in the file's place, or the system's own
-// words for anything else.
+// Why a write failed, in Chinese words for the user (GB2312) whatever the
+// process locale: no permission, a read-only or full disk, a folder in the
+// file's place, a missing folder and the other common reasons; "系统错误"
+// and the number for any other.
 Text write_error_text(std::error_code error);
 
 // The steps of write_file_atomic where the system can fail it. A short
@@ -40,8 +42,23 @@ Text write_error_text(std::error_code error);
 enum class WriteStep { create, write, short_write, flush, close, rename };
 
 // Makes every following write_file_atomic fail at `step` as the system would
-// there; nullopt ends it. For tests that prove no failure loses a file.
-void inject_write_fault(std::optional<WriteStep> step);
+// there, after the first `spared` files have got past it; nullopt ends it.
+// For tests that prove no failure loses a file.
+void inject_write_fault(std::optional<WriteStep> step, int spared = 0);
+
+// Files that belong together (a design file and its interface file).
+struct FileToWrite {
+  std::filesystem::path path;
+  std::string_view bytes;
+};
+
+// Writes every file or none: each to a temporary file beside it, then all
+// renamed into place. When any step fails, the temporary files go and a
+// file already renamed gets its old bytes back (or goes, when there was
+// none), so that every target is as it was. `errors` gets one entry per
+// file: its own failure, operation_canceled for a file left as it was
+// because another failed, none when all were written.
+bool write_files_atomic(const std::vector<FileToWrite>& files, std::vector<std::error_code>& errors);
 
 // A path from a GB2312 program text (file names on this system are UTF-8).
 std::filesystem::path path_from_text(std::string_view gb_path);

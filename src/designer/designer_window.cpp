@@ -18,36 +18,6 @@ using platform::EventKind;
 using platform::Forms;
 using platform::Prop;
 
-namespace {
-
-// Where a window's client area starts inside its parent's client area (the
-// screen for a top-level window): its left and top plus the frame around
-// the client area, which the difference of outer and client sizes gives
-// (equal borders left, right and bottom; the caption and menu on top).
-struct Point {
-  int x = 0, y = 0;
-};
-Point client_origin(Forms& f, ComponentRef window) {
-  const int border = (f.get_int(window, Prop::width) - f.get_int(window, Prop::client_width)) / 2;
-  const int top_band =
-      f.get_int(window, Prop::height) - f.get_int(window, Prop::client_height) - border;
-  return {f.get_int(window, Prop::left) + border, f.get_int(window, Prop::top) + top_band};
-}
-
-// The frame offsets: the mouse's screen position minus the designer
-// window's left (top) minus the offset is the position in the designer's
-// client area, where the canvas stands at minus the scroll positions. So a
-// component pressed and released without a move stays where it is.
-void measure_frame_offsets(Forms& f) {
-  const Point main_client = client_origin(f, kMainWindowRef);
-  const Point designer_client = client_origin(f, kDesignerWindowRef);
-  ProgramState& s = state();
-  s.frame_offset_x = main_client.x + designer_client.x - f.get_int(kDesignerWindowRef, Prop::left);
-  s.frame_offset_y = main_client.y + designer_client.y - f.get_int(kDesignerWindowRef, Prop::top);
-}
-
-}  // namespace
-
 DesignerLayout designer_layout_for(int window_width, int window_height) {
   DesignerLayout l;
   l.canvas_width = window_width - 33;
@@ -68,8 +38,8 @@ Text scroll_info_text(int canvas_width, int canvas_height, int hpos, int vpos) {
 void on_designer_created(Forms& f) {
   // 1. The property grid stays disabled until a page is opened.
   f.set_bool(main_control(f, "高级表格1"), Prop::disabled, true);
-  // 2, 3. Frame offsets for the mouse-to-canvas mapping of drags.
-  measure_frame_offsets(f);
+  // 2, 3. (Drags map the mouse onto the canvas through the window system
+  // at each move: no frame offsets to measure.)
   // 4. The property page of the left panel.
   f.set_int(main_control(f, "功能高级选择夹"), Prop::current_item, 2);
   // 5. The templates are never seen.

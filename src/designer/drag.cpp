@@ -14,13 +14,9 @@ namespace corvane::designer {
 using platform::Forms;
 using platform::Prop;
 
-int drag_extra_offset(ComponentKind kind) {
-  switch (kind) {
-    case ComponentKind::edit_box:
-    case ComponentKind::table: return 2;
-    case ComponentKind::combo_box: return 3;
-    default: return 0;
-  }
+platform::Forms::Point mouse_on_canvas(Forms& f) {
+  const platform::ScreenPoint mouse = f.services().mouse_position();
+  return f.from_screen(ui::designer_control(f, "窗口画板"), mouse.x, mouse.y);
 }
 
 void drag_component(Forms& f, ComponentKind kind) {
@@ -34,15 +30,10 @@ void drag_component(Forms& f, ComponentKind kind) {
   s.drag_offset_y = s.drag_press_y - f.get_int(c, Prop::top);
   // 3.
   if (s.dragging_component != 1) return;
-  // 4, 5. Left first, then the top, each from the mouse on the screen.
-  const platform::ScreenPoint mouse = f.services().mouse_position();
-  const int k = drag_extra_offset(kind);
-  const double left = static_cast<double>(mouse.x) - f.get_int(ui::kDesignerWindowRef, Prop::left) -
-                      f.get_int(c, Prop::left) - s.drag_offset_x - s.frame_offset_x - k + s.scroll_x;
-  f.set_int(c, Prop::left, static_cast<int>(left));
-  const double top = static_cast<double>(mouse.y) - f.get_int(ui::kDesignerWindowRef, Prop::top) -
-                     f.get_int(c, Prop::top) - s.drag_offset_y - s.frame_offset_y - k + s.scroll_y;
-  f.set_int(c, Prop::top, static_cast<int>(top));
+  // 4, 5. Left first, then the top: the pressed point under the mouse.
+  const platform::Forms::Point mouse = mouse_on_canvas(f);
+  f.set_int(c, Prop::left, mouse.x - s.drag_press_x);
+  f.set_int(c, Prop::top, mouse.y - s.drag_press_y);
   // 6, 7.
   place_handles(f, c);
   // A combo box is drawn a second time (its edit line lags behind a move).

@@ -7,14 +7,18 @@
 
 namespace corvane::designer {
 
-// The extra offset of the kind's drag (edit boxes and tables 2, combo
-// boxes 3, the others 0).
-int drag_extra_offset(ComponentKind kind);
+// Where the mouse is on the screen, in the canvas's pixels (the pixels of a
+// component's left and top, the scroll shift included), mapped by the
+// window system at this moment: exact whatever frame a window manager puts
+// around the windows, and wherever they have been moved since.
+platform::Forms::Point mouse_on_canvas(platform::Forms& forms);
 
 // A mouse move over a component of `kind`: unless the kind's current
 // component is locked, refreshes the drag offsets; while a drag is active,
-// moves that component with the mouse (read from the screen), places the
-// handles around it and writes its left and top into grid rows 2 and 3.
+// moves that component with the mouse (read from the screen), so that the
+// point pressed stays under the mouse: a component moves by exactly as many
+// pixels as the mouse. Then it places the handles around it and writes its
+// left and top into grid rows 2 and 3.
 void drag_component(platform::Forms& forms, ComponentKind kind);
 
 // The left release on a component of `kind`: ends the drag; when the

@@ -7,6 +7,7 @@
 #include "designer/page_source.h"
 #include "model/program_state.h"
 #include "translate/compile.h"
+#include "translate/kept_translation.h"
 #include "ui/controls.h"
 
 namespace corvane::designer {
@@ -63,18 +64,29 @@ void say_preview_not_written(platform::Forms& forms, const Text& path, std::erro
   forms.set_int(ui::main_control(forms, "信息提示高级选择夹"), Prop::current_item, kInformationPage);
 }
 
+// The preview's translation, kept from one refresh to the next so that a
+// change of a few lines translates those lines alone. It is a cache of
+// translate_html_page: it compares each page with the one it kept, so any
+// page (another program's too) gets its exact translation.
+KeptPageTranslation& kept_translation() {
+  static KeptPageTranslation translation;
+  return translation;
+}
+
 }  // namespace
 
 Text live_preview_path() { return state().run_dir + GB("/测试程序/Corvane动态测试.html"); }
 
 bool refresh_live_preview(platform::Forms& forms) {
-  const std::optional<Text> content = switch_checked(forms, "中文模式_选择框")
-                                          ? translate_html_to_english(forms)
-                                          : read_page_source(forms);
-  if (!content) return false;
+  // The page as the editor keeps it (no copy), and in Chinese mode its
+  // translation made from the one kept since the last refresh.
+  const std::optional<PageLines> page = read_page_lines(forms);
+  if (!page) return false;
+  const std::string_view content =
+      switch_checked(forms, "中文模式_选择框") ? kept_translation().update(page->page(), page->index()) : page->page();
   const Text path = live_preview_path();
   std::error_code error;
-  if (!write_file_atomic(path_from_text(path), declare_page_charset(*content), error)) {
+  if (!write_file_atomic(path_from_text(path), declare_page_charset(content), error)) {
     say_preview_not_written(forms, path, error);
     return false;
   }

@@ -22,15 +22,34 @@ void show_information(platform::Forms& forms, const Text& text) {
   forms.set_text(ui::main_control(forms, "信息_编辑框"), Prop::caption, text);
 }
 
+namespace {
+
+void say_unstorable(platform::Forms& forms, platform::CodeEditor& editor) {
+  const UnstorableCharacter bad = find_unstorable_character(editor.utf8_text());
+  show_information(forms, GB("代码编辑框第") + std::to_string(bad.line) +
+                              GB("行有无法以GB2312保存的字符（") + bad.code_point +
+                              GB("），代码和实时预览均未改动。"));
+}
+
+}  // namespace
+
 std::optional<Text> read_page_source(platform::Forms& forms) {
   platform::CodeEditor* editor = html_editor(forms);
   if (!editor) return Text();
   if (std::optional<Text> text = editor->text()) return text;
-  const UnstorableCharacter bad = find_unstorable_character(editor->utf8_text());
-  show_information(forms, GB("代码编辑框第") + std::to_string(bad.line) +
-                              GB("行有无法以GB2312保存的字符（") + bad.code_point +
-                              GB("），代码和实时预览均未改动。"));
+  say_unstorable(forms, *editor);
   return std::nullopt;
+}
+
+std::optional<PageLines> read_page_lines(platform::Forms& forms) {
+  platform::CodeEditor* editor = html_editor(forms);
+  if (!editor) return PageLines(std::string_view());
+  const Text* text = editor->text_ref();
+  if (!text) {
+    say_unstorable(forms, *editor);
+    return std::nullopt;
+  }
+  return PageLines(*text, editor->text_lines());
 }
 
 std::optional<std::vector<Text>> read_page_source_lines(platform::Forms& forms) {
@@ -87,10 +106,20 @@ bool write_page_patch(platform::Forms& forms, const PageLines& lines, const Page
   // When the editor is known to hold the page `lines` was read from, and
   // the edits lie apart, its new text is the patched page (every GB2312
   // character converts to UTF-8 and back byte for byte), which then need
-  // not be converted again when the next step reads it.
+  // not be converted again when the next step reads it. The known text and
+  // its line index are patched in place, so that neither the page nor its
+  // lines are made anew.
   const bool known = patch.edits_apart() && editor->text_known_as(lines.page());
+  Text page;
+  LineIndex index;
+  const bool taken = known && lines.page().data() != nullptr && editor->take_text(page, index);
   editor->replace_lines(replacements);
-  if (known) editor->remember_text(apply_patch(lines, patch));
+  if (taken) {
+    apply_patch_in_place(page, index, patch);
+    editor->remember_text(std::move(page), std::move(index));
+  } else if (known) {
+    editor->remember_text(apply_patch(lines, patch));
+  }
   return true;
 }
 

@@ -20,6 +20,11 @@ namespace corvane::designer {
 // empty one).
 std::optional<Text> read_page_source(platform::Forms& forms);
 
+// The page source as lines, viewing the text and line index the editor keeps
+// for it (no copy, no split after a patch): valid until the editor's text
+// changes. nullopt as for read_page_source.
+std::optional<PageLines> read_page_lines(platform::Forms& forms);
+
 // The page source split into its lines at CR LF (an empty remainder after
 // the last CR LF makes no line; an empty editor gives no line). nullopt as
 // for read_page_source.

@@ -20,10 +20,9 @@ bool dynamic_generation_on(platform::Forms& forms) {
 }
 
 bool patch_page_source(platform::Forms& forms, PageMode mode, const PagePatcher& patcher) {
-  const std::optional<Text> page = read_page_source(forms);
-  if (!page) return false;  // the information pane names the character
-  const PageLines lines(*page);
-  return write_page_patch(forms, lines, patcher(lines, mode));
+  const std::optional<PageLines> lines = read_page_lines(forms);
+  if (!lines) return false;  // the information pane names the character
+  return write_page_patch(forms, *lines, patcher(*lines, mode));
 }
 
 void sync_page_source(platform::Forms& forms, const PagePatcher& patcher) {

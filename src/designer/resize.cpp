@@ -4,6 +4,7 @@
 #include <string>
 
 #include "designer/code_sync.h"
+#include "designer/drag.h"
 #include "designer/handles.h"
 #include "designer/selection.h"
 #include "model/program_state.h"
@@ -77,18 +78,11 @@ void resize_by_handle(Forms& f, int n) {
   const std::optional<Selection> sel = selected_component(f);
   if (!sel) return;
   const ComponentRef c = sel->ref;
-  // 4. The handle follows the mouse along its axes.
-  const platform::ScreenPoint mouse = f.services().mouse_position();
-  if (h.follows_x) {
-    const double left = static_cast<double>(mouse.x) - f.get_int(ui::kDesignerWindowRef, Prop::left) -
-                        s.handle_press_x - s.frame_offset_x - 7 + s.scroll_x + 5;
-    f.set_int(handle, Prop::left, static_cast<int>(left));
-  }
-  if (h.follows_y) {
-    const double top = static_cast<double>(mouse.y) - f.get_int(ui::kDesignerWindowRef, Prop::top) -
-                       s.handle_press_y - s.frame_offset_y - 7 + s.scroll_y + 5;
-    f.set_int(handle, Prop::top, static_cast<int>(top));
-  }
+  // 4. The handle follows the mouse along its axes, the pressed point of
+  // it under the mouse.
+  const platform::Forms::Point mouse = mouse_on_canvas(f);
+  if (h.follows_x) f.set_int(handle, Prop::left, mouse.x - s.handle_press_x);
+  if (h.follows_y) f.set_int(handle, Prop::top, mouse.y - s.handle_press_y);
   // 5. The edges the handle stands for.
   const int hl = f.get_int(handle, Prop::left), ht = f.get_int(handle, Prop::top);
   // A handle dragged past the opposite edge stops at a size of one pixel:

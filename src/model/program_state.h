@@ -126,9 +126,6 @@ struct ProgramState {
   int handle_press_x = 0, handle_press_y = 0;
   int handle_offset_x = 0, handle_offset_y = 0;
   int anchor_right = 0, anchor_bottom = 0;
-  // Mouse position relative to the designer window minus these gives a
-  // canvas position (before the scroll shift); measured once at creation.
-  int frame_offset_x = 0, frame_offset_y = 0;
   int scroll_x = 0, scroll_y = 0;       // last scroll bar positions
   int place_press_x = 0, place_press_y = 0;
   int rubber_band_active = 0;

@@ -132,11 +132,15 @@ void apply_page(Forms& f, const LoadedPage& page) {
   s.page_background_picture_attr =
       page.picture_path.empty() ? Text() : GB(" 背景图片=") + "\"" + page.picture_path + "\"";
   // Only a regular file of sane size is read; a picture that does not
-  // decode leaves the canvas without one.
+  // decode leaves the canvas without one, and the information pane says so
+  // as the grid's picture row does (the page keeps the path).
   f.set_picture(canvas, {});
   if (!page.picture_path.empty()) {
-    if (const std::optional<std::string> bytes = read_file(path_from_text(page.picture_path), kMaxPictureBytes))
-      f.set_picture(canvas, *bytes);
+    const std::optional<std::string> bytes = read_file(path_from_text(page.picture_path), kMaxPictureBytes);
+    if (!bytes || !f.set_picture(canvas, *bytes)) {
+      f.set_picture(canvas, {});
+      designer::show_information(f, GB("设计窗口无法显示图片文件：") + page.picture_path + GB("，网页仍使用这个路径。"));
+    }
   }
 }
 
@@ -178,6 +182,35 @@ DesignHeaderText build_design_header_text(Forms& f, std::optional<ComponentRef>*
   return text;
 }
 
+namespace {
+
+// The design file and its interface file written as a pair (both or
+// neither); a failure shows one message naming each file not saved.
+bool write_design_pair(Forms& f, const Text& design_path, const Text& interface_path, const SaveTexts& texts,
+                       const Text& design_failure, const Text& interface_failure) {
+  const std::string design_bytes = design_file_bytes(texts.header.header, texts.page_code);
+  std::vector<std::error_code> errors;
+  if (write_files_atomic({{path_from_text(design_path), design_bytes},
+                          {path_from_text(interface_path), texts.header.interface_text}},
+                         errors))
+    return true;
+  // One message names each file that was not saved, and why.
+  const Text paths[] = {design_path, interface_path};
+  const Text failures[] = {design_failure, interface_failure};
+  Text message;
+  for (size_t i = 0; i < 2; ++i) {
+    if (!errors[i]) continue;
+    if (!message.empty()) message += "\r\n";
+    const Text reason = errors[i] == std::errc::operation_canceled ? GB("另一个文件未能保存，这个文件保持原样")
+                                                                   : write_error_text(errors[i]);
+    message += failures[i] + GB("（") + paths[i] + GB("：") + reason + GB("）");
+  }
+  inform(f, message);
+  return false;
+}
+
+}  // namespace
+
 bool save_html_file(Forms& f) {
   ProgramState& s = state();
   // 1. The folder of the document's place, and its name from its tab.
@@ -193,16 +226,12 @@ bool save_html_file(Forms& f) {
     if (!folder) return false;
     s.html_file_path = *folder;
   }
-  // 4 to 6. Each file is written whatever became of the other.
-  const bool design_ok =
-      write_document_file(f, s.html_file_path + name + ".QeHTML",
-                          design_file_bytes(texts->header.header, texts->page_code),
-                          had_place ? GB("保存 .Qehtml文件失败！") : GB("保存失败！"));
-  const bool interface_ok =
-      write_document_file(f, s.html_file_path + name + ".JM", texts->header.interface_text,
-                          had_place ? GB("保存 .jm文件失败！") : GB("写出界面失败！"));
-  if (design_ok && interface_ok) s.html_saved_fingerprint = fingerprint_of(f, texts->header);
-  return design_ok && interface_ok;
+  // 4 to 6. The two files are written as a pair: both or neither.
+  const bool saved = write_design_pair(f, s.html_file_path + name + ".QeHTML", s.html_file_path + name + ".JM",
+                                       *texts, had_place ? GB("保存 .Qehtml文件失败！") : GB("保存失败！"),
+                                       had_place ? GB("保存 .jm文件失败！") : GB("写出界面失败！"));
+  if (saved) s.html_saved_fingerprint = fingerprint_of(f, texts->header);
+  return saved;
 }
 
 bool save_html_file_as(Forms& f) {
@@ -219,12 +248,10 @@ bool save_html_file_as(Forms& f) {
   // 3, 4. A copy: the document keeps its place and name.
   const std::optional<SaveTexts> texts = texts_to_save(f);
   if (!texts) return false;
-  const bool design_ok = write_document_file(f, path, design_file_bytes(texts->header.header, texts->page_code),
-                                             GB("保存失败！"));
-  if (design_ok) inform(f, GB("保存成功！"));
-  const bool interface_ok =
-      write_document_file(f, interface_file_path(path), texts->header.interface_text, GB("写出界面失败！"));
-  return design_ok && interface_ok;
+  const bool saved =
+      write_design_pair(f, path, interface_file_path(path), *texts, GB("保存失败！"), GB("写出界面失败！"));
+  if (saved) inform(f, GB("保存成功！"));
+  return saved;
 }
 
 std::optional<LoadedDesign> read_design_file_at(Forms& f, const Text& path) {

@@ -223,53 +223,60 @@ Text normalise_html_text(std::string_view page_text) {
   return fold_to_half_width(replace_all(replace_all(page_text, left_quote, "\""), GB("”"), "\""));
 }
 
-Text translate_html_page(std::string_view page_text) {
-  const Text text = normalise_html_text(page_text);
+void translate_page_line(Text& out, std::string_view line, bool& script_mode) {
   const Text& script_open = GB("<脚本");
   const Text& script_close = GB("</脚本");
+  bool tag_line = holds(line, "<") && holds(line, ">");
+  bool opens = false, closes = false;
+  if (tag_line) {
+    opens = holds(line, script_open);
+    closes = holds(line, script_close);
+  }
+  // Inside a script only the script tags themselves are markup; a
+  // comparison such as «a < b && c > d» is script.
+  if (script_mode && tag_line) tag_line = opens || closes;
+  if (tag_line) {
+    if (opens) script_mode = true;
+    if (closes) script_mode = false;
+    append_tag_line(out, line);
+  } else if (script_mode) {
+    // The script translator trims a single line whole; the line keeps its
+    // indentation here. A blank line, or one of blanks alone, is copied:
+    // every line of a script reaches the page, so that a template string
+    // keeps its value and the page's line numbers stay those of the source.
+    const Text script = translate_script_block(line);
+    if (script.empty()) {
+      out += line;
+      out += kLineEnd;
+    } else {
+      out += line.substr(0, line.size() - trim_leading_spaces_view(line).size());
+      out += script;
+    }
+  } else if (holds(line, ":") && holds(line, ";")) {
+    const Text css = translate_css_text(line);
+    if (css.empty()) {
+      out += line;
+      out += kLineEnd;
+    } else {
+      out += css;
+    }
+  } else {
+    out += line;
+    out += kLineEnd;
+  }
+}
+
+Text normalise_html_line(std::string_view line, bool page_has_left_quote) {
+  if (!page_has_left_quote) return fold_to_half_width(line);
+  return fold_to_half_width(replace_all(replace_all(line, GB("“"), "\""), GB("”"), "\""));
+}
+
+Text translate_html_page(std::string_view page_text) {
+  const Text text = normalise_html_text(page_text);
   Text out;
   out.reserve(text.size() + text.size() / 4);
   bool script_mode = false;
-  for_each_piece(text, kLineEnd, [&](std::string_view line) {
-    bool tag_line = holds(line, "<") && holds(line, ">");
-    bool opens = false, closes = false;
-    if (tag_line) {
-      opens = holds(line, script_open);
-      closes = holds(line, script_close);
-    }
-    // Inside a script only the script tags themselves are markup; a
-    // comparison such as «a < b && c > d» is script.
-    if (script_mode && tag_line) tag_line = opens || closes;
-    if (tag_line) {
-      if (opens) script_mode = true;
-      if (closes) script_mode = false;
-      append_tag_line(out, line);
-    } else if (script_mode) {
-      // The script translator trims a single line whole; the line keeps its
-      // indentation here. A blank line, or one of blanks alone, is copied:
-      // every line of a script reaches the page, so that a template string
-      // keeps its value and the page's line numbers stay those of the source.
-      const Text script = translate_script_block(line);
-      if (script.empty()) {
-        out += line;
-        out += kLineEnd;
-      } else {
-        out += line.substr(0, line.size() - trim_leading_spaces_view(line).size());
-        out += script;
-      }
-    } else if (holds(line, ":") && holds(line, ";")) {
-      const Text css = translate_css_text(line);
-      if (css.empty()) {
-        out += line;
-        out += kLineEnd;
-      } else {
-        out += css;
-      }
-    } else {
-      out += line;
-      out += kLineEnd;
-    }
-  });
+  for_each_piece(text, kLineEnd, [&](std::string_view line) { translate_page_line(out, line, script_mode); });
   return out;
 }
 

@@ -18,6 +18,17 @@ Text normalise_html_text(std::string_view page_text);
 // page.
 Text translate_html_page(std::string_view page_text);
 
+// The two steps of translate_html_page, line by line (kept_translation.h
+// keeps a translation up to date with them). One line of the page (without
+// its CR LF) as normalise_html_text makes it, given whether the whole page
+// holds a typographic left double quote.
+Text normalise_html_line(std::string_view line, bool page_has_left_quote);
+// One normalised line translated onto `out`, ended by CR LF; `script_mode`
+// says whether the line stands inside a script block and is brought up to
+// date for the next line. What a line gives depends on its bytes and that
+// state alone.
+void translate_page_line(Text& out, std::string_view line, bool& script_mode);
+
 // One piece of a tag line (the text after a "<", without it): the translated
 // tag followed by the rest of the piece; a piece without ">" unchanged.
 Text translate_html_tag(std::string_view piece);

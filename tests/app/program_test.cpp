@@ -304,29 +304,6 @@ TEST_F(Designer, PointerReturnsToDefaultOnItsOwnArea) {
   driver_->right_release(kDesignerWindowRef, 690, 428);
 }
 
-// The frame offsets map the mouse's screen position to canvas positions
-// exactly while a page is designed (border style 1, canvas scrolled): the
-// screen point of a canvas position (where a component's left and top
-// are), less the designer's left and the offset, plus the scroll position,
-// gives that position back.
-TEST_F(Designer, FrameOffsetsMapTheScreenOntoTheCanvas) {
-  start();
-  set_visible(*forms_, kDesignerWindowRef, true);
-  forms_->set_int(kDesignerWindowRef, Prop::border_style, 1);
-  const ComponentRef hbar = designer("横向滚动条1");
-  forms_->set_int(hbar, Prop::maximum, 1000);
-  driver_->scroll_to(hbar, 50);
-  QWidget* canvas = forms_->widget(designer("窗口画板"));
-  ASSERT_NE(canvas, nullptr);
-  const QPoint screen = canvas->mapToGlobal(QPoint(37, 11));
-  EXPECT_EQ(screen.x() - get(kDesignerWindowRef, Prop::left) - state().frame_offset_x +
-                state().scroll_x,
-            37);
-  EXPECT_EQ(screen.y() - get(kDesignerWindowRef, Prop::top) - state().frame_offset_y +
-                state().scroll_y,
-            11);
-}
-
 // --- Arrow keys -------------------------------------------------------------------
 
 class ArrowKeys : public ProgramTest {};

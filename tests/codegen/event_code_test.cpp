@@ -83,7 +83,7 @@ TEST(EventAttribute, EveryListedEventGetsItsStandardAttribute) {
   }
   // The call names the function by its page code name.
   EXPECT_EQ(utf8(event_attribute(PageMode::english, gb("√ 窗口创建完毕"), gb("My Page"))),
-            " onload=\"My_Page()\";");
+            " onload=\"My_Page();\"");
   EXPECT_NE(script_skeleton(PageMode::chinese, SkeletonForm::inserted, gb("My Page")).find(gb("函数 My_Page() {")),
             std::string::npos);
 }

@@ -145,7 +145,7 @@ TEST_F(GenerateCn, PageEventsFollowTheLastPickedPageEvent) {
   add(K::radio_button, 1, radio, "单选框1|0|0|0|10|10|开发窗口2|真");
   mark("开发窗口2|5", "√ 单击鼠标");
 
-  const Text both = gb(" 单击鼠标=\"主页()\"; 双击鼠标=\"主页()\";");
+  const Text both = gb(" 单击鼠标=\"主页();\" 双击鼠标=\"主页();\"");
   struct Case { const char* picked; Text attributes; int skeletons; };
   const Case cases[] = {
       {"开发窗口_双击鼠标", both, 2},
@@ -174,7 +174,7 @@ TEST_F(GenerateCn, BodyTagHoldsColourPictureThenPageEvents) {
   state.page_background_picture_attr = gb(" 背景图片=\"a b.jpg\"");
   mark("开发窗口|5", "√ 单击鼠标");
   state.picked_window_event = gb("开发窗口_单击鼠标");
-  EXPECT_EQ(show(body_tag()), "<内容 背景颜色=#112233 背景图片=\"a b.jpg\" 单击鼠标=\"主页()\";>");
+  EXPECT_EQ(show(body_tag()), "<内容 背景颜色=#112233 背景图片=\"a b.jpg\" 单击鼠标=\"主页();\">");
 }
 
 // ---------------------------------------------------------------------------
@@ -213,7 +213,7 @@ TEST_F(GenerateCn, PasswordEditBoxCarriesItsEventsAndSkeleton) {
   pick(K::edit_box, "编辑框2_获得焦点");
   EXPECT_EQ(show(body()),
             show(gb("<定义元素 身份=编辑框1>\r\n"
-                    "<输入域 类型=密码方式 样式=宽度:50px;高度:20px; 单击鼠标=\"编辑框1()\"; >\r\n"
+                    "<输入域 类型=密码方式 样式=宽度:50px;高度:20px; 单击鼠标=\"编辑框1();\" >\r\n"
                     "</定义元素>\r\n") +
                  skeleton("编辑框1") +
                  gb("<定义元素 身份=编辑框2>\r\n<文字区块  行数=1 列数=10 样式=宽度:50px;高度:20px; >\r\n"
@@ -245,14 +245,14 @@ TEST_F(GenerateCn, MarksReachOnlyTheComponentOfTheirWholeName) {
   pick(K::radio_button, "单选框1_鼠标移入");
 
   const Text expected =
-      gb("<定义元素 身份=按钮1>\r\n<输入域 类型=普通按钮 标题=甲 样式=宽度:8px;高度:9px; 单击鼠标=\"按钮1()\"; >\r\n"
+      gb("<定义元素 身份=按钮1>\r\n<输入域 类型=普通按钮 标题=甲 样式=宽度:8px;高度:9px; 单击鼠标=\"按钮1();\" >\r\n"
          "</定义元素>\r\n") +
       skeleton("按钮1") +
       gb("<定义元素 身份=按钮12>\r\n<输入域 类型=普通按钮 标题=乙 样式=宽度:8px;高度:9px; >\r\n</定义元素>\r\n"
-         "<定义元素 身份=a_b>\r\n<输入域 类型=单选框 鼠标移入=\"a_b()\"; >a|b\r\n</定义元素>\r\n") +
+         "<定义元素 身份=a_b>\r\n<输入域 类型=单选框 鼠标移入=\"a_b();\" >a|b\r\n</定义元素>\r\n") +
       skeleton("a_b") +
       gb("<定义元素 身份=a>\r\n<输入域 类型=单选框 >a\r\n</定义元素>\r\n"
-         "<定义元素 身份=東>\r\n<输入域 类型=单选框 鼠标移出=\"東()\"; >東\r\n</定义元素>\r\n") +
+         "<定义元素 身份=東>\r\n<输入域 类型=单选框 鼠标移出=\"東();\" >東\r\n</定义元素>\r\n") +
       skeleton("東");
   EXPECT_EQ(show(body()), show(expected));
 }
@@ -271,7 +271,7 @@ TEST_F(GenerateCn, EventPathNeedsAPickedEventOfTheKind) {
       "<定义元素 身份=文本框1>\r\n<设置文字  颜色=#000000  字体=默认 大小=默认 >\r\nt<换行> \r\n</设置文字>\r\n"
       "</定义元素>\r\n");
   const Text event_text_box =
-      gb("<定义元素 身份=文本框1>\r\n<设置文字  颜色=#000000  字体=默认 大小=默认 单击鼠标=\"文本框1()\"; >\r\n"
+      gb("<定义元素 身份=文本框1>\r\n<设置文字  颜色=#000000  字体=默认 大小=默认 单击鼠标=\"文本框1();\" >\r\n"
          "t<换行> \r\n</设置文字>\r\n</定义元素>\r\n") +
       skeleton("文本框1");
   // Labels and rectangle bars never carry events.
@@ -341,10 +341,10 @@ TEST_F(GenerateCn, TablesWriteTheirCellsAndTheirSkeletonsAfterTheLastTable) {
   pick(K::table, "表格2_x");
   EXPECT_EQ(show(body()),
             show(gb("<定义元素 身份=表格1>\r\n<表格  宽度=10  高度=10  边框=1   间距=1  距离=1  边框颜色=#000000  "
-                    "左上颜色=#000000  右下颜色=#000000  背景颜色=#FFFFFF 双击鼠标=\"表格1()\"; >\r\n"
+                    "左上颜色=#000000  右下颜色=#000000  背景颜色=#FFFFFF 双击鼠标=\"表格1();\" >\r\n"
                     "</表格>\r\n</定义元素>\r\n"
                     "<定义元素 身份=表格2>\r\n<表格  宽度=10  高度=10  边框=2   间距=3  距离=4  边框颜色=#000000  "
-                    "左上颜色=#000000  右下颜色=#000000  背景颜色=#FFFFFF 单击鼠标=\"表格2()\"; 鼠标移入=\"表格2()\"; >\r\n"
+                    "左上颜色=#000000  右下颜色=#000000  背景颜色=#FFFFFF 单击鼠标=\"表格2();\" 鼠标移入=\"表格2();\" >\r\n"
                     "<表格行><表格列>x</表格列></表格行>\r\n<表格行><表格列></表格列></表格行>\r\n"
                     "</表格>\r\n</定义元素>\r\n") +
                  skeleton("表格2") + skeleton("表格1") + skeleton("表格2")));

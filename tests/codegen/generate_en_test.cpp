@@ -75,7 +75,7 @@ TEST(GeneratePageSourceEn, EmptyDesignGivesThePageFrameOnly) {
   d.mark("开发窗口|5", "√ 单击鼠标");
   const std::string page = shown(generate(d));
   EXPECT_NE(page.find("<TITLE></TITLE>\r\n"), std::string::npos);
-  EXPECT_NE(page.find("<BODY onclick=\"_()\";>\r\n <script type=text/javascript> \r\n//<![CDATA[\r\n"
+  EXPECT_NE(page.find("<BODY onclick=\"_();\">\r\n <script type=text/javascript> \r\n//<![CDATA[\r\n"
                       " function _() {\r\n"),
             std::string::npos);
 }
@@ -84,7 +84,7 @@ TEST(GeneratePageSourceEn, EmptyDesignGivesThePageFrameOnly) {
 // event picked again ("√") counts as the event it names.
 TEST(GeneratePageSourceEn, PickedPageEventDecidesThePageEvents) {
   const std::string with_events =
-      "<BODY onload=\"页()\"; onclick=\"页()\";>\r\n";
+      "<BODY onload=\"页();\" onclick=\"页();\">\r\n";
   const std::string without_events = "<BODY>\r\n";
   const struct {
     const char* picked;
@@ -130,9 +130,9 @@ TEST(GeneratePageSourceEn, MarksMatchWholeNames) {
             "<BODY>\r\n"
             "<DIV id=编辑框1>\r\n<INPUT type=Text style=width:50px;height:20px; >\r\n</DIV>\r\n"
             "<DIV id=编辑框12>\r\n"
-            "<INPUT type=Text style=width:50px;height:20px; onclick=\"编辑框12()\"; >\r\n</DIV>\r\n" +
+            "<INPUT type=Text style=width:50px;height:20px; onclick=\"编辑框12();\" >\r\n</DIV>\r\n" +
                 skeleton("编辑框12") +
-                "<DIV id=开发窗口1>\r\n<INPUT type=Radio onclick=\"开发窗口1()\"; >开发窗口1\r\n</DIV>\r\n" +
+                "<DIV id=开发窗口1>\r\n<INPUT type=Radio onclick=\"开发窗口1();\" >开发窗口1\r\n</DIV>\r\n" +
                 skeleton("开发窗口1"));
 }
 
@@ -145,7 +145,7 @@ TEST(GeneratePageSourceEn, CaptionWithBarNamesItsCodeByItsPageCodeName) {
   d.pick(K::check_box, "选择框1_单击鼠标");
   const std::string page = shown(generate(d));
   EXPECT_NE(page.find("#是_否 {\r\n"), std::string::npos) << page;
-  EXPECT_NE(page.find("<DIV id=是_否>\r\n<INPUT type=Checkbox onclick=\"是_否()\"; >"),
+  EXPECT_NE(page.find("<DIV id=是_否>\r\n<INPUT type=Checkbox onclick=\"是_否();\" >"),
             std::string::npos)
       << page;
   EXPECT_NE(page.find(" <script type=text/javascript> \r\n//<![CDATA[\r\n function 是_否() {"),

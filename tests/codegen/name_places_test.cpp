@@ -64,7 +64,7 @@ Text page_with_check_box(PageMode mode, const std::string& name, std::vector<int
            cn ? "左边:10px; 上边:70px; 宽度:60px; 高度:20px;" : "left:10px; top:70px; width:60px; height:20px;", " }",
            style_end});
   l.insert(l.end(), {cn ? "</开头>" : "</HEAD>",
-                     (cn ? "<内容 背景颜色=#FFFFFF " : "<BODY bgcolor=#FFFFFF ") + click + "=\"示例页()\";>", script,
+                     (cn ? "<内容 背景颜色=#FFFFFF " : "<BODY bgcolor=#FFFFFF ") + click + "=\"示例页();\">", script,
                      " " + function + "示例页() {", " }", script_end});
   add_own({div + name + ">", (cn ? "<输入域 类型=选择框 " : "<INPUT type=Checkbox ") + click + "=\"" + name + "()\">",
            div_end, script, function + name + "() {", " }", script_end});
@@ -260,9 +260,9 @@ TEST(NamePlaces, ACaptionHoldingAKeyKeepsItsTextThroughEveryPatch) {
     }
   }
   // An event attribute is replaced where it stands, not inside the caption.
-  const Text line = gb("<INPUT type=Button value=\"a onclick=b\" onclick=\"x()\";>");
-  EXPECT_EQ(utf8(write_tag_events(line, 0, {" onclick="}, gb(" onclick=\"按钮1()\";"))),
-            "<INPUT type=Button value=\"a onclick=b\" onclick=\"按钮1()\";>");
+  const Text line = gb("<INPUT type=Button value=\"a onclick=b\" onclick=\"x();\">");
+  EXPECT_EQ(utf8(write_tag_events(line, 0, {" onclick="}, gb(" onclick=\"按钮1();\""))),
+            "<INPUT type=Button value=\"a onclick=b\" onclick=\"按钮1();\">");
 }
 
 }  // namespace

@@ -66,16 +66,16 @@ void expect_key_cases(const Text& page, PageMode mode, const std::vector<KeyCase
 
 // The lines of the generated pages that the tables below edit.
 constexpr const char* kCnSubmit =
-    "<输入域 类型=提交按钮 标题=提交 样式=宽度:80px;高度:30px; 单击鼠标=\"按钮1()\"; 鼠标移入=\"按钮1()\"; >";
-constexpr const char* kCnArea = "<文字区块  行数=3 列数=20 样式=宽度:200px;高度:60px; 获得焦点=\"编辑框3()\"; >";
+    "<输入域 类型=提交按钮 标题=提交 样式=宽度:80px;高度:30px; 单击鼠标=\"按钮1();\" 鼠标移入=\"按钮1();\" >";
+constexpr const char* kCnArea = "<文字区块  行数=3 列数=20 样式=宽度:200px;高度:60px; 获得焦点=\"编辑框3();\" >";
 constexpr const char* kCnMedia =
     "<多媒体   宽度=80   高度=40  路径=\"媒体地址\"  开始时间=1   音量=20  风格=正常面板  自动播放=真  循环播放=假 "
-    "单击鼠标=\"播放器1()\"; >";
-constexpr const char* kCnFont = "<设置文字  颜色=#FF0000  字体=宋体 大小=3 单击鼠标=\"文本框1()\"; >";
+    "单击鼠标=\"播放器1();\" >";
+constexpr const char* kCnFont = "<设置文字  颜色=#FF0000  字体=宋体 大小=3 单击鼠标=\"文本框1();\" >";
 constexpr const char* kCnTable =
     "<表格  宽度=300  高度=60  边框=1   间距=1  距离=1  边框颜色=#0000FF  左上颜色=#000000  右下颜色=#000000  "
-    "背景颜色=#FFFFFF 双击鼠标=\"表格1()\"; >";
-constexpr const char* kCnPicture = "<图片  宽度=120   高度=90  说明=风景  路径=\"pic/a.jpg\" 双击鼠标=\"图片框2()\"; >";
+    "背景颜色=#FFFFFF 双击鼠标=\"表格1();\" >";
+constexpr const char* kCnPicture = "<图片  宽度=120   高度=90  说明=风景  路径=\"pic/a.jpg\" 双击鼠标=\"图片框2();\" >";
 
 TEST(PropertyPatch, EveryPropertyOfEveryKindIsEditedInPlaceInAChinesePage) {
   const Text& page = generated_page(kCn);
@@ -94,7 +94,7 @@ TEST(PropertyPatch, EveryPropertyOfEveryKindIsEditedInPlaceInAChinesePage) {
           {K::button, "按钮2", P::caption, "好的", "<输入域 类型=普通按钮 标题=确定 样式=宽度:80px;高度:30px; >",
            "标题=确定", "标题=好的"},
           {K::edit_box, "编辑框1", P::height, "22",
-           "<输入域 类型=单行输入 标题=你好 样式=宽度:120px;高度:20px; 单击鼠标=\"编辑框1()\"; >", "高度:20",
+           "<输入域 类型=单行输入 标题=你好 样式=宽度:120px;高度:20px; 单击鼠标=\"编辑框1();\" >", "高度:20",
            "高度:22"},
           {K::edit_box, "编辑框3", P::width, "210", kCnArea, "宽度:200", "宽度:210"},
           {K::edit_box, "编辑框3", P::height, "61", kCnArea, "高度:60", "高度:61"},
@@ -144,17 +144,17 @@ TEST(PropertyPatch, EveryPropertyOfEveryKindIsEditedInPlaceInAChinesePage) {
 }
 
 constexpr const char* kEnButton =
-    "<INPUT type=Button  value=确定 style=width:80px;height:30px; onclick=\"按钮1()\"; 按下某键=\"按钮1()\"; >";
+    "<INPUT type=Button  value=确定 style=width:80px;height:30px; onclick=\"按钮1();\" 按下某键=\"按钮1();\" >";
 constexpr const char* kEnArea =
-    "<TEXTAREA  rows=3 cols=20 style=width:160px;height:60px; onfocus=\"编辑框3()\"; ondblclick=\"编辑框3()\"; >";
-constexpr const char* kEnImage = "<IMG  width=100  height=80  alt=XXX  src=\"XXX\" onclick=\"图片框1()\"; >";
+    "<TEXTAREA  rows=3 cols=20 style=width:160px;height:60px; onfocus=\"编辑框3();\" ondblclick=\"编辑框3();\" >";
+constexpr const char* kEnImage = "<IMG  width=100  height=80  alt=XXX  src=\"XXX\" onclick=\"图片框1();\" >";
 constexpr const char* kEnMedia =
     "<EMBED  width=200  height=100  src=\"媒体地址\"  starttime=1   volume=20 controls=console autostart=true "
     "loop=false >";
-constexpr const char* kEnFont = "<FONT  color=#000000  face=默认 size=默认 ondblclick=\"文本框2()\"; >";
+constexpr const char* kEnFont = "<FONT  color=#000000  face=默认 size=默认 ondblclick=\"文本框2();\" >";
 constexpr const char* kEnTable =
     "<TABLE  width=100  height=60  border=2   cellspacing=0  framespacing=0  bordercolor=#000000  "
-    "bordercolorlight=#000000  bordercolordark=#000000  bgcolor=#FFFF00 ondblclick=\"表格2()\"; >";
+    "bordercolorlight=#000000  bordercolordark=#000000  bgcolor=#FFFF00 ondblclick=\"表格2();\" >";
 
 TEST(PropertyPatch, EveryPropertyOfEveryKindIsEditedInPlaceInAnEnglishPage) {
   const Text& page = generated_page(kEn);
@@ -170,10 +170,10 @@ TEST(PropertyPatch, EveryPropertyOfEveryKindIsEditedInPlaceInAnEnglishPage) {
           {K::label, "标签2", P::link, "y.html", "<A href=\"page.html?a=1\">", "page.html?a=1", "y.html"},
           {K::button, "按钮1", P::caption, "好", kEnButton, "value=确定", "value=好"},
           {K::button, "按钮2", P::height, "33",
-           "<INPUT type=Submit value=提交 style=width:80px;height:30px; onmouseover=\"按钮2()\"; >", "height:30",
+           "<INPUT type=Submit value=提交 style=width:80px;height:30px; onmouseover=\"按钮2();\" >", "height:30",
            "height:33"},
           {K::edit_box, "编辑框1", P::width, "130",
-           "<INPUT type=Text value=你好 style=width:120px;height:24px; onclick=\"编辑框1()\"; >", "width:120",
+           "<INPUT type=Text value=你好 style=width:120px;height:24px; onclick=\"编辑框1();\" >", "width:120",
            "width:130"},
           {K::edit_box, "编辑框3", P::height, "70", kEnArea, "height:60", "height:70"},
           {K::edit_box, "编辑框3", P::rows, "4", kEnArea, "rows=3", "rows=4"},
@@ -447,9 +447,9 @@ TEST(PropertyPatch, APlayersHiddenAttributeStandsOnlyWhileTrue) {
            std::string(attributes) + " >¶\n</多媒体>¶\n</定义元素>¶\n";
   };
   const std::string en_old_false = en(" hidden=false"), en_true = en(" hidden=true"), en_none = en("");
-  const std::string en_events = en(" onclick=\"播放器1()\";"), en_events_true = en(" hidden=true onclick=\"播放器1()\";");
+  const std::string en_events = en(" onclick=\"播放器1();\""), en_events_true = en(" hidden=true onclick=\"播放器1();\"");
   const std::string cn_old_false = cn("  隐藏画面=假"), cn_true = cn("  隐藏画面=真"), cn_none = cn("");
-  const std::string cn_events = cn(" 单击鼠标=\"播放器1()\";"), cn_events_true = cn("  隐藏画面=真 单击鼠标=\"播放器1()\";");
+  const std::string cn_events = cn(" 单击鼠标=\"播放器1();\""), cn_events_true = cn("  隐藏画面=真 单击鼠标=\"播放器1();\"");
   const char* en_bare = "#播放器1 { }¶\n<DIV id=播放器1>¶\n<EMBED src=a.wav >¶\n</DIV>¶\n";
   expect_page_cases({
       {"old page: true replaces the false word", kEn, K::player, "播放器1", P::hidden, "真", en_old_false.c_str(),
@@ -489,9 +489,9 @@ TEST(PropertyPatch, APlayersHiddenAttributeStandsOnlyWhileTrue) {
 TEST(PropertyPatch, AButtonTypeRebuildsItsInputLinesAndInsertsOrDropsItsFormLine) {
   const char* submit_cn =
       "<定义元素 身份=按钮1>¶\n<表单 名称=xxx 提交地址=xxx 方式=post >¶\n"
-      "<输入域 类型=提交按钮 标题=提交 样式=宽度:80px;高度:30px; 单击鼠标=\"按钮1()\"; >¶\n</定义元素>¶\n";
+      "<输入域 类型=提交按钮 标题=提交 样式=宽度:80px;高度:30px; 单击鼠标=\"按钮1();\" >¶\n</定义元素>¶\n";
   const char* plain_cn =
-      "<定义元素 身份=按钮1>¶\n<输入域 类型=普通按钮 标题=发送 样式=宽度:80px;高度:30px; 单击鼠标=\"按钮1()\"; >¶\n"
+      "<定义元素 身份=按钮1>¶\n<输入域 类型=普通按钮 标题=发送 样式=宽度:80px;高度:30px; 单击鼠标=\"按钮1();\" >¶\n"
       "</定义元素>¶\n";
   const char* submit_en =
       "<DIV id=按钮1>¶\n<FORM name=xxx action=xxx method=post >¶\n"
@@ -501,7 +501,7 @@ TEST(PropertyPatch, AButtonTypeRebuildsItsInputLinesAndInsertsOrDropsItsFormLine
       {"ordinary drops the form", kCn, K::button, "按钮1", P::button_type, "普通按钮", submit_cn, plain_cn, send},
       {"submit inserts a form line after the opener", kCn, K::button, "按钮1", P::button_type, "提交按钮", plain_cn,
        "<定义元素 身份=按钮1>¶\n<表单 名称=xxx 提交地址=xxx 方式=post > ¶\n"
-       "<输入域 类型=提交按钮 标题=发送 样式=宽度:80px;高度:30px; 单击鼠标=\"按钮1()\"; >¶\n</定义元素>¶\n",
+       "<输入域 类型=提交按钮 标题=发送 样式=宽度:80px;高度:30px; 单击鼠标=\"按钮1();\" >¶\n</定义元素>¶\n",
        send},
       {"submit again writes no second form line", kCn, K::button, "按钮1", P::button_type, "提交按钮", submit_cn,
        submit_cn, {gb("提交"), {}, {}}},
@@ -586,7 +586,7 @@ TEST(PropertyPatch, AnEditBoxKeepsItsTextAcrossModeSwitches) {
   const char* spaced_area =
       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<文字区块 行数=1 样式=宽度:1px; >¶\na b¶\n</文字区块>¶\n</定义元素>¶\n";
   const char* area_en =
-      "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<TEXTAREA  rows=3 cols=20 style=width:160px; onfocus=\"f()\"; >¶\n第一行¶\n第二行¶\n"
+      "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<TEXTAREA  rows=3 cols=20 style=width:160px; onfocus=\"f();\" >¶\n第一行¶\n第二行¶\n"
       "</TEXTAREA>¶\n</DIV>¶\n";
   const PatchCells one_by_ten{{}, "1", "10"};
   expect_page_cases({
@@ -600,7 +600,7 @@ TEST(PropertyPatch, AnEditBoxKeepsItsTextAcrossModeSwitches) {
        "</定义元素>¶\n"},
       {"English back to one line: every line in the value, no stray text", kEn, K::edit_box, "编辑框1",
        P::input_mode, "单行输入", area_en,
-       "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text value=第一行&#13;&#10;第二行 style=width:160px; onfocus=\"f()\"; >¶\n"
+       "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text value=第一行&#13;&#10;第二行 style=width:160px; onfocus=\"f();\" >¶\n"
        "</DIV>¶\n"},
       {"... and back to the lines", kEn, K::edit_box, "编辑框1", P::input_mode, "多行输入",
        "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text value=第一行&#13;&#10;第二行 style=width:160px; >¶\n</DIV>¶\n",
@@ -666,12 +666,12 @@ TEST(PropertyPatch, ThePagesBackgroundColourAndPictureAreWrittenInItsBodyLine) {
     const char* after;  // nullptr: no patch
   } cases[] = {
       {"colour replaced", kCn, P::background_colour, "#00FF00", "<内容 背景颜色=#FFFFFF>¶\n", "<内容 背景颜色=#00FF00>¶\n"},
-      {"English colour", kEn, P::background_colour, "#00FF00", "<BODY bgcolor=#FFFFFF onload=\"f()\";>¶\n",
-       "<BODY bgcolor=#00FF00 onload=\"f()\";>¶\n"},
+      {"English colour", kEn, P::background_colour, "#00FF00", "<BODY bgcolor=#FFFFFF onload=\"f();\">¶\n",
+       "<BODY bgcolor=#00FF00 onload=\"f();\">¶\n"},
       {"Chinese colour in an English body", kCn, P::background_colour, "#00FF00", "<BODY bgcolor=#FFFFFF>¶\n",
        "<BODY 背景颜色=#00FF00>¶\n"},
-      {"colour added first", kCn, P::background_colour, "#010203", "<内容 背景图片=\"a.jpg\" 单击鼠标=\"f()\";>¶\n",
-       "<内容 背景颜色=#010203 背景图片=\"a.jpg\" 单击鼠标=\"f()\";>¶\n"},
+      {"colour added first", kCn, P::background_colour, "#010203", "<内容 背景图片=\"a.jpg\" 单击鼠标=\"f();\">¶\n",
+       "<内容 背景颜色=#010203 背景图片=\"a.jpg\" 单击鼠标=\"f();\">¶\n"},
       {"picture added after the colour", kCn, P::picture_path, "img/b g.jpg", "<内容 背景颜色=#FFFFFF>¶\n",
        "<内容 背景颜色=#FFFFFF 背景图片=\"img/b g.jpg\">¶\n"},
       {"picture added to a bare body", kEn, P::picture_path, "b.jpg", "<HTML>¶\n<BODY>¶\n</BODY>¶\n",

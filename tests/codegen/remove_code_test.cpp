@@ -171,8 +171,8 @@ struct HandCase {
 
 TEST(RemoveComponentCode, HandEditedPages) {
   const std::vector<std::string> head{"<HTML>", "<HEAD>"}, body{"</HEAD>", "<BODY>"}, tail{"</BODY>", "</HTML>"};
-  const std::vector<std::string> button1{"<DIV id=按钮1>", "<INPUT type=Button onclick=\"按钮1()\"; >", "</DIV>"};
-  const std::vector<std::string> button10{"<DIV id=按钮10>", "<INPUT type=Button onclick=\"按钮10()\"; >",
+  const std::vector<std::string> button1{"<DIV id=按钮1>", "<INPUT type=Button onclick=\"按钮1();\" >", "</DIV>"};
+  const std::vector<std::string> button10{"<DIV id=按钮10>", "<INPUT type=Button onclick=\"按钮10();\" >",
                                           "</DIV>"};
   const std::vector<HandCase> cases = {
       {"a name that begins another's: 按钮1 leaves 按钮10", K::button, en, "按钮1",
@@ -184,20 +184,20 @@ TEST(RemoveComponentCode, HandEditedPages) {
             tail}),
        cat({head, style("按钮1"), body, button1, skeleton("按钮1"), tail})},
       {"a tag line ending in a call still counts that call", K::check_box, en, "选择框1",
-       cat({head, body, {"<DIV id=选择框1>", "<INPUT type=Checkbox onclick=\"选择框1()\"; onblur=\"选择框1()\""},
+       cat({head, body, {"<DIV id=选择框1>", "<INPUT type=Checkbox onclick=\"选择框1();\" onblur=\"选择框1()\""},
             {"</DIV>"}, skeleton("选择框1"), skeleton("选择框1"), {"<P>after</P>"}, tail}),
        cat({head, body, {"<P>after</P>"}, tail})},
       {"skeletons moved by hand above the element block go too", K::button, en, "按钮1",
        cat({head, body, skeleton("按钮1"), {"<P>between</P>"}, button1, tail}),
        cat({head, body, {"<P>between</P>"}, tail})},
       {"a one-line element block ends on its own line", K::button, cn, "按钮1",
-       cat({head, body, {"<DIV id=按钮1><INPUT type=Button onclick=\"按钮1()\"; ></DIV>"}, button10,
+       cat({head, body, {"<DIV id=按钮1><INPUT type=Button onclick=\"按钮1();\" ></DIV>"}, button10,
             skeleton("按钮1"), tail}),
        cat({head, body, button10, tail})},
       {"an element block with no closer before the next block stays", K::button, en, "按钮1",
-       cat({head, style("按钮1"), body, {"<DIV id=按钮1>", "<INPUT type=Button onclick=\"按钮1()\"; >"}, button10,
+       cat({head, style("按钮1"), body, {"<DIV id=按钮1>", "<INPUT type=Button onclick=\"按钮1();\" >"}, button10,
             skeleton("按钮1"), tail}),
-       cat({head, body, {"<DIV id=按钮1>", "<INPUT type=Button onclick=\"按钮1()\"; >"}, button10,
+       cat({head, body, {"<DIV id=按钮1>", "<INPUT type=Button onclick=\"按钮1();\" >"}, button10,
             skeleton("按钮1"), tail})},
       {"a style block with no closer before the body stays", K::label, en, "标签1",
        cat({head, {"<STYLE>", "#标签1 {", " }"}, body, {"<DIV id=标签1>", "标签1", "</DIV>"}, tail}),
@@ -212,7 +212,7 @@ TEST(RemoveComponentCode, HandEditedPages) {
        cat({head, {"<STYLE>", "#标签2 {", " }", "#标签1 {", " }", "</STYLE>"}, body, tail})},
       {"more calls than skeletons: the one there goes", K::button, en, "按钮1",
        cat({head, body,
-            {"<DIV id=按钮1>", "<INPUT type=Button onclick=\"按钮1()\"; onblur=\"按钮1()\"; >", "</DIV>"},
+            {"<DIV id=按钮1>", "<INPUT type=Button onclick=\"按钮1();\" onblur=\"按钮1();\" >", "</DIV>"},
             skeleton("按钮1", "</script>"), tail}),
        cat({head, body, tail})},
       {"a script defining further functions is no skeleton", K::button, en, "按钮1",
@@ -230,7 +230,7 @@ TEST(RemoveComponentCode, HandEditedPages) {
                                       "</DIV>"}, tail}),
        cat({head, body, {"<DIV id=标签1>", "女", "</DIV>"}, tail})},
       {"the Chinese text-area line counts when no input line calls", K::edit_box, cn, "编辑框1",
-       cat({head, body, {"<定义元素 身份=编辑框1>", "<文字区块 行数=1 单击鼠标=\"编辑框1()\"; >", "</文字区块>",
+       cat({head, body, {"<定义元素 身份=编辑框1>", "<文字区块 行数=1 单击鼠标=\"编辑框1();\" >", "</文字区块>",
                          "</定义元素>"}, skeleton("编辑框1"), {"<P>x</P>"}, tail}),
        cat({head, body, {"<P>x</P>"}, tail})},
       {"an empty caption names nothing", K::check_box, cn, "",

@@ -34,7 +34,7 @@ TEST(RenameCode, TheRuleTheElementTheCallsAndTheFunctionsFollowTheNewName) {
     const size_t cut = expected.find(tail_from);
     ASSERT_NE(cut, Text::npos);
     const Text head = replace_all(expected.substr(0, cut), gb("#甲 {"), gb("#是 {"));
-    expected = replace_all(replace_all(replace_all(head, gb("=甲>"), gb("=是>")), gb("\"甲()\""), gb("\"是()\"")),
+    expected = replace_all(replace_all(replace_all(head, gb("=甲>"), gb("=是>")), gb("\"甲();\""), gb("\"是();\"")),
                            gb(" 甲() {"), gb(" 是() {")) +
                expected.substr(cut);
     EXPECT_EQ(utf8(apply_patch(lines, patch)), utf8(expected)) << (mode == PageMode::chinese);
@@ -66,8 +66,8 @@ TEST(RecaptionChoiceCode, TheCaptionBesideTheBoxFollows) {
        "#_男_____女_ {\r\n }\r\n<定义元素 身份=_男_____女_>\r\n<输入域 类型=单选框 checked >&lt;男&gt; &amp; \"女\"\r\n"
        "</定义元素>\r\n"},
       {PageMode::english,
-       "#a {\r\n }\r\n<DIV id=a>\r\n<INPUT type=Checkbox onclick=\"a()\"; >a\r\n</DIV>\r\nx\r\n", "a", "b c",
-       "#b_c {\r\n }\r\n<DIV id=b_c>\r\n<INPUT type=Checkbox onclick=\"b_c()\"; >b c\r\n</DIV>\r\nx\r\n"},
+       "#a {\r\n }\r\n<DIV id=a>\r\n<INPUT type=Checkbox onclick=\"a();\" >a\r\n</DIV>\r\nx\r\n", "a", "b c",
+       "#b_c {\r\n }\r\n<DIV id=b_c>\r\n<INPUT type=Checkbox onclick=\"b_c();\" >b c\r\n</DIV>\r\nx\r\n"},
       // The same page code name: only the caption changes.
       {PageMode::english, "#a_b {\r\n }\r\n<DIV id=a_b>\r\n<INPUT type=Radio >a b\r\n</DIV>\r\n", "a b", "a|b",
        "#a_b {\r\n }\r\n<DIV id=a_b>\r\n<INPUT type=Radio >a|b\r\n</DIV>\r\n"},

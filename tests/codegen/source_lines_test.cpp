@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <random>
 #include <string>
 
 namespace corvane {
@@ -187,6 +188,49 @@ TEST(PagePatch, SetLineMakesNoEditForALineThatAlreadyReadsSo) {
   patch.set_line(lines, 1, "c");
   ASSERT_EQ(patch.edits().size(), 1u);
   EXPECT_EQ(apply_patch(lines, patch), "a\r\nc\r\n");
+}
+
+// A patch made in place on the page and its line index gives the page
+// apply_patch gives and the index of a fresh split, whatever the edits
+// (insertions, removals, the last line with or without CR LF, lone breaks,
+// a lead byte before a line end).
+TEST(PagePatch, InPlaceGivesTheSamePageAndKeepsItsLines) {
+  std::mt19937 random(4242);
+  const std::string pieces[] = {"a", gb("标签"), "\r\n", "\r\n", "\r\n", "\n", "\xB0", " "};
+  auto random_text = [&](int max_pieces) {
+    std::string t;
+    for (int n = static_cast<int>(random() % static_cast<unsigned>(max_pieces + 1)); n > 0; --n)
+      t += pieces[random() % std::size(pieces)];
+    return t;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const Text page = random_text(24);
+    const PageLines lines(page);
+    PagePatch patch;
+    int line = 0;
+    while (line <= lines.size() && random() % 3 != 0) {
+      line += static_cast<int>(random() % 3);
+      if (line > lines.size()) break;
+      const int count = static_cast<int>(random() % static_cast<unsigned>(std::min(2, lines.size() - line) + 1));
+      Text text;
+      for (int k = static_cast<int>(random() % 3); k > 0; --k) text += random_text(3) + "\r\n";
+      patch.replace(line, count, text);
+      line += std::max(count, 1);
+    }
+    patch.end_with_line_end(lines);
+    if (!patch.edits_apart()) continue;
+    Text in_place = page;
+    LineIndex index(in_place);
+    apply_patch_in_place(in_place, index, patch);
+    const Text expected = apply_patch(lines, patch);
+    ASSERT_EQ(in_place, expected) << "round " << round;
+    const LineIndex fresh(expected);
+    ASSERT_EQ(index.size(), fresh.size()) << "round " << round;
+    for (int i = 0; i < fresh.size(); ++i) {
+      ASSERT_EQ(index.line(in_place, i), fresh.line(expected, i)) << "round " << round;
+      ASSERT_EQ(index.lone_breaks_before(i), fresh.lone_breaks_before(i)) << "round " << round;
+    }
+  }
 }
 
 }  // namespace

@@ -100,6 +100,53 @@ TEST_F(TempDir, FilesAreReadWholeAndReplacedAtomically) {
   EXPECT_EQ(path_from_text(gb("例程/a")), std::filesystem::path("例程/a"));
 }
 
+// A pair of files is written whole or not at all: whichever step fails for
+// whichever file, both keep their old bytes (a file that was not there is
+// not there afterwards) and no temporary file is left.
+TEST_F(TempDir, APairIsWrittenBothOrNeither) {
+  const auto design = dir_ / "a.QeHTML", interface = dir_ / "a.JM";
+  struct Case {
+    WriteStep step;
+    int spared;        // files that get past the step
+    size_t failing;    // the file whose own step fails
+    bool had_interface;
+  };
+  const Case cases[] = {{WriteStep::create, 0, 0, true},     {WriteStep::short_write, 0, 0, true},
+                        {WriteStep::short_write, 1, 1, true}, {WriteStep::flush, 1, 1, true},
+                        {WriteStep::rename, 0, 0, true},     {WriteStep::rename, 1, 1, true},
+                        {WriteStep::rename, 1, 1, false},    {WriteStep::close, 1, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.step) * 10 + c.spared);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    ASSERT_TRUE(write_file_atomic(design, "old design"));
+    if (c.had_interface) {
+      ASSERT_TRUE(write_file_atomic(interface, "old interface"));
+    }
+    std::vector<std::error_code> errors;
+    inject_write_fault(c.step, c.spared);
+    EXPECT_FALSE(write_files_atomic({{design, "new design"}, {interface, "new interface"}}, errors));
+    inject_write_fault(std::nullopt);
+    EXPECT_EQ(read_file(design), std::optional<std::string>("old design"));
+    EXPECT_EQ(read_file(interface), c.had_interface ? std::optional<std::string>("old interface") : std::nullopt);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[c.failing]);
+    EXPECT_NE(errors[c.failing], std::errc::operation_canceled);
+    EXPECT_EQ(errors[1 - c.failing], std::errc::operation_canceled);
+    int count = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) count += e.is_regular_file();
+    EXPECT_EQ(count, c.had_interface ? 2 : 1);
+  }
+  std::vector<std::error_code> errors;
+  EXPECT_TRUE(write_files_atomic({{design, "new design"}, {interface, "new interface"}}, errors));
+  EXPECT_EQ(read_file(design), std::optional<std::string>("new design"));
+  EXPECT_EQ(read_file(interface), std::optional<std::string>("new interface"));
+  EXPECT_FALSE(errors[0] || errors[1]);
+  int count = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir_)) count += e.is_regular_file();
+  EXPECT_EQ(count, 2);
+}
+
 // A failed write says why, and the reasons a user meets read in Chinese.
 TEST_F(TempDir, FailedWritesSayWhy) {
   std::error_code error;
@@ -126,10 +173,15 @@ TEST_F(TempDir, FailedWritesSayWhy) {
                         {std::errc::operation_not_permitted, "没有写入权限"},
                         {std::errc::read_only_file_system, "磁盘只读"},
                         {std::errc::no_space_on_device, "磁盘已满"},
-                        {std::errc::is_a_directory, "同名的文件夹占着这个位置"}};
+                        {std::errc::is_a_directory, "同名的文件夹占着这个位置"},
+                        {std::errc::no_such_file_or_directory, "文件夹不存在"},
+                        {std::errc::io_error, "磁盘读写出错"},
+                        {std::errc::protocol_error, "系统错误 71"}};
   for (const Case& c : cases) EXPECT_EQ(write_error_text(std::make_error_code(c.error)), gb(c.words));
-  // Anything else in the system's own words, never empty.
-  EXPECT_FALSE(write_error_text(std::make_error_code(std::errc::io_error)).empty());
+  // A save into a folder deleted since: the reason is Chinese, whatever the locale.
+  std::filesystem::remove_all(dir_);
+  EXPECT_FALSE(write_file_atomic(dir_ / "x", "a", error));
+  EXPECT_EQ(write_error_text(error), gb("文件夹不存在"));
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ TEST_P(CodeSyncInEachMode, EveryResizeHandleReleasePatchesTheStyleRule) {
   struct Case {
     int handle, left, top, width, height;
   };
-  const Case cases[] = {{1, 108, 65, 72, 25}, {2, 100, 65, 80, 25}, {3, 100, 65, 88, 25}, {4, 100, 60, 88, 30},
-                        {5, 100, 60, 88, 35}, {6, 100, 60, 80, 35}, {7, 108, 60, 72, 35}, {8, 108, 60, 72, 30}};
+  const Case cases[] = {{1, 110, 67, 70, 23}, {2, 100, 67, 80, 23}, {3, 100, 67, 90, 23}, {4, 100, 60, 90, 30},
+                        {5, 100, 60, 90, 37}, {6, 100, 60, 80, 37}, {7, 110, 60, 70, 37}, {8, 110, 60, 70, 30}};
   start_design();
   set_modes(true, chinese);
   for (const Case& c : cases) {
@@ -92,9 +92,9 @@ TEST_P(CodeSyncInEachMode, AResizedButtonGetsItsPositionInTheRuleAndItsSizeInIts
   const ComponentRef button = put(ComponentKind::button, 100, 60, 80, 30);
   const Text before = regenerate();
   select(button);
-  driver_->drag(handle(1), 4, 4, 14, 11, 2);  // to (108, 65), 72 x 25
-  EXPECT_EQ(page(), with_line(with_line(before, position_line(chinese, 100, 60), position_line(chinese, 108, 65)),
-                              button_line(chinese, 80, 30), button_line(chinese, 72, 25)));
+  driver_->drag(handle(1), 4, 4, 14, 11, 2);  // to (110, 67), 70 x 23
+  EXPECT_EQ(page(), with_line(with_line(before, position_line(chinese, 100, 60), position_line(chinese, 110, 67)),
+                              button_line(chinese, 80, 30), button_line(chinese, 70, 23)));
   // A release without a move writes the same values again: no change.
   const Text resized = page();
   driver_->drag(handle(5), 4, 4, 4, 4, 1);
@@ -102,7 +102,7 @@ TEST_P(CodeSyncInEachMode, AResizedButtonGetsItsPositionInTheRuleAndItsSizeInIts
   // A handle dragged past the opposite edge: one pixel, in the page too.
   driver_->drag(handle(4), 4, 4, -300, 4, 3);
   EXPECT_EQ(width(button), 1);
-  EXPECT_NE(search_text(page(), button_line(chinese, 1, 25)), -1);
+  EXPECT_NE(search_text(page(), button_line(chinese, 1, 23)), -1);
 }
 
 TEST_F(CodeSync, ADropPatchesThePositionAndThePreviewShowsIt) {
@@ -305,7 +305,7 @@ TEST_P(CodeSyncInEachMode, AnEmptyPageIsRegeneratedWhole) {
   EXPECT_NE(search_text(*file, "left:130px"), -1) << *file;
   editor().clear_all();
   driver_->drag(handle(5), 4, 4, 14, 11, 2);
-  EXPECT_NE(search_text(page(), rule_line(chinese, 130, 80, 88, 35)), -1);
+  EXPECT_NE(search_text(page(), rule_line(chinese, 130, 80, 90, 37)), -1);
 }
 
 TEST_F(CodeSync, WithGenerationOffNothingIsWritten) {

@@ -12,8 +12,10 @@ using platform::Prop;
 
 class Dragging : public SurfaceTest {};
 
-// Designer window at left 100, frame offset 4, press 6 pixels inside, the
-// mouse at screen x 250: 250 - 100 - 6 - 4 - k + scroll.
+// The mouse read from the screen, mapped onto the canvas where the canvas
+// stands now: the point pressed 6 pixels inside stays under the mouse, for
+// every kind alike; the canvas scrolled by 50 puts the same screen point 50
+// pixels further right.
 TEST_F(Dragging, NewPlaceFromTheMouseOnTheScreen) {
   struct Case {
     ComponentKind kind;
@@ -21,60 +23,55 @@ TEST_F(Dragging, NewPlaceFromTheMouseOnTheScreen) {
     int expected_left;
   };
   const Case cases[] = {
-      {ComponentKind::label, 0, 140},     {ComponentKind::edit_box, 0, 138},
-      {ComponentKind::table, 0, 138},     {ComponentKind::combo_box, 0, 137},
-      {ComponentKind::label, 50, 190},    {ComponentKind::rectangle_bar, 0, 140},
+      {ComponentKind::label, 0, 140},    {ComponentKind::edit_box, 0, 140},
+      {ComponentKind::table, 0, 140},    {ComponentKind::combo_box, 0, 140},
+      {ComponentKind::rectangle_bar, 0, 140}, {ComponentKind::label, 50, 190},
   };
   start_design();
-  forms_->set_int(kDesignerWindowRef, Prop::left, 100);
-  forms_->set_int(kDesignerWindowRef, Prop::top, 50);
+  const ComponentRef canvas = designer("窗口画板");
+  const platform::Forms::Point screen = forms_->to_screen(canvas, 146, 86);
+  const ComponentRef hbar = designer("横向滚动条1");
+  forms_->set_int(hbar, Prop::maximum, 1000);
   for (const Case& c : cases) {
     SCOPED_TRACE(utf8(kind_word(c.kind)) + " " + std::to_string(c.scroll_x));
     const ComponentRef ref = put(c.kind, 20, 30, 40, 20);
+    driver_->scroll_to(hbar, c.scroll_x);
     ProgramState& s = state();
-    s.frame_offset_x = 4;
-    s.frame_offset_y = 4;
-    s.scroll_x = c.scroll_x;
-    s.scroll_y = 0;
     s.drag_press_x = 6;
     s.drag_press_y = 6;
     s.dragging_component = 1;
-    services_.set_mouse_position(250, 300);
+    services_.set_mouse_position(screen.x, screen.y);
     designer::drag_component(*forms_, c.kind);
     EXPECT_EQ(left(ref), c.expected_left);
-    const int k = c.expected_left == 140 || c.expected_left == 190 ? 0 : 140 - c.expected_left;
-    EXPECT_EQ(top(ref), 300 - 50 - 6 - 4 - k);
+    EXPECT_EQ(top(ref), 80);
     EXPECT_EQ(cell(2), std::to_string(c.expected_left));
-    EXPECT_EQ(cell(3), std::to_string(top(ref)));
+    EXPECT_EQ(cell(3), "80");
     EXPECT_EQ(left(handle(1)), c.expected_left - 8);
     EXPECT_EQ(width(ref), 40);
     EXPECT_EQ(height(ref), 20);
+    driver_->scroll_to(hbar, 0);
   }
 }
 
-// Through the real mouse: the component moves by as many pixels as the
-// mouse, less the kind's extra offset.
+// Through the mouse: every kind moves by exactly as many pixels as the
+// mouse.
 TEST_F(Dragging, ComponentFollowsTheMouse) {
-  struct Case {
-    ComponentKind kind;
-    int k;
-  };
-  const Case cases[] = {{ComponentKind::label, 0}, {ComponentKind::button, 0},
-                        {ComponentKind::edit_box, 2}, {ComponentKind::combo_box, 3},
-                        {ComponentKind::player, 0}, {ComponentKind::text_box, 0}};
+  const ComponentKind kinds[] = {ComponentKind::label, ComponentKind::button, ComponentKind::edit_box,
+                                 ComponentKind::combo_box, ComponentKind::player, ComponentKind::text_box,
+                                 ComponentKind::table};
   start_design();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(utf8(kind_word(c.kind)));
-    const ComponentRef ref = put(c.kind, 100, 60, 80, 30);
-    const ComponentRef other = put(c.kind, 300, 200, 20, 20);
+  for (ComponentKind kind : kinds) {
+    SCOPED_TRACE(utf8(kind_word(kind)));
+    const ComponentRef ref = put(kind, 100, 60, 80, 30);
+    const ComponentRef other = put(kind, 300, 200, 20, 20);
     driver_->drag(ref, 6, 5, 36, 25, 3);
-    EXPECT_EQ(left(ref), 130 - c.k);
-    EXPECT_EQ(top(ref), 80 - c.k);
+    EXPECT_EQ(left(ref), 130);
+    EXPECT_EQ(top(ref), 80);
     EXPECT_EQ(width(ref), 80);
-    EXPECT_EQ(cell(2), std::to_string(130 - c.k));
-    EXPECT_EQ(cell(3), std::to_string(80 - c.k));
-    EXPECT_EQ(left(handle(1)), 122 - c.k);
-    EXPECT_EQ(top(handle(5)), 110 - c.k);
+    EXPECT_EQ(cell(2), "130");
+    EXPECT_EQ(cell(3), "80");
+    EXPECT_EQ(left(handle(1)), 122);
+    EXPECT_EQ(top(handle(5)), 110);
     EXPECT_EQ(state().press_position, (std::array<int, 2>{100, 60}));
     EXPECT_EQ(state().dragging_component, 0);
     EXPECT_FALSE(forms_->capture().valid());

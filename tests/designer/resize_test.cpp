@@ -16,8 +16,8 @@ class Resizing : public SurfaceTest {
 };
 
 // A component at (100, 60), 80 x 30, a handle pressed at (4, 4) and
-// released at (14, 11): the handle moves by the mouse's 10 and 7 pixels
-// less 2 (its formula takes 7 and gives back 5).
+// released at (14, 11): the edges the handle stands for move by exactly the
+// mouse's 10 and 7 pixels.
 TEST_F(Resizing, EachHandleMovesItsOwnEdges) {
   struct Case {
     int handle;
@@ -26,10 +26,10 @@ TEST_F(Resizing, EachHandleMovesItsOwnEdges) {
     int release_pointer;
   };
   const Case cases[] = {
-      {1, 108, 65, 72, 25, {2, 3, 4, 5}, 11}, {2, 100, 65, 80, 25, {3, 5}, 0},
-      {3, 100, 65, 88, 25, {3, 4, 5}, 0},     {4, 100, 60, 88, 30, {4}, 0},
-      {5, 100, 60, 88, 35, {4, 5}, 11},       {6, 100, 60, 80, 35, {5}, 10},
-      {7, 108, 60, 72, 35, {2, 4, 5}, 9},     {8, 108, 60, 72, 30, {2, 4}, 0},
+      {1, 110, 67, 70, 23, {2, 3, 4, 5}, 11}, {2, 100, 67, 80, 23, {3, 5}, 0},
+      {3, 100, 67, 90, 23, {3, 4, 5}, 0},     {4, 100, 60, 90, 30, {4}, 0},
+      {5, 100, 60, 90, 37, {4, 5}, 11},       {6, 100, 60, 80, 37, {5}, 10},
+      {7, 110, 60, 70, 37, {2, 4, 5}, 9},     {8, 110, 60, 70, 30, {2, 4}, 0},
   };
   start_design();
   for (const Case& c : cases) {
@@ -62,19 +62,21 @@ TEST_F(Resizing, EachHandleMovesItsOwnEdges) {
   }
 }
 
-// Designer window at left 100, frame offset 4, the handle pressed 3 pixels
-// from its left edge, the mouse at screen x 250.
+// The handle's pressed point follows the mouse read from the screen,
+// mapped onto the canvas where the canvas stands now: pressed 3 pixels
+// from its left edge, the mouse over canvas x 144 puts the handle at 141;
+// the canvas scrolled by 20 puts the same screen point 20 pixels further
+// right.
 TEST_F(Resizing, HandlePlaceFromTheMouseOnTheScreen) {
   start_design();
   const ComponentRef ref = put(ComponentKind::label, 100, 60, 60, 30);
   select(ref);
-  forms_->set_int(kDesignerWindowRef, Prop::left, 100);
+  const ComponentRef canvas = designer("窗口画板");
+  const platform::Forms::Point screen = forms_->to_screen(canvas, 144, 0);
   ProgramState& s = state();
-  s.frame_offset_x = 4;
-  s.scroll_x = 0;
   s.dragging_handle = 1;
   s.handle_press_x = 3;
-  services_.set_mouse_position(250, 0);
+  services_.set_mouse_position(screen.x, screen.y);
   designer::resize_by_handle(*forms_, 4);
   EXPECT_EQ(left(handle(4)), 141);
   EXPECT_EQ(width(ref), 41);
@@ -84,8 +86,9 @@ TEST_F(Resizing, HandlePlaceFromTheMouseOnTheScreen) {
   EXPECT_EQ(left(handle(8)), 141);
   EXPECT_EQ(left(ref), 149);
   EXPECT_EQ(width(ref), 51);
-  // The scroll position counts: 20 pixels further right.
-  s.scroll_x = 20;
+  const ComponentRef hbar = designer("横向滚动条1");
+  forms_->set_int(hbar, Prop::maximum, 1000);
+  driver_->scroll_to(hbar, 20);
   designer::resize_by_handle(*forms_, 4);
   EXPECT_EQ(left(handle(4)), 161);
   EXPECT_EQ(width(ref), 161 - 149);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "codegen/event_code.h"
+#include "designer/component_menu.h"
 #include "designer/page_refresh.h"
 #include "designer/surface_fixture.h"
 #include "events/event_choice.h"
@@ -137,7 +138,7 @@ TEST_P(PageEventInEachMode, GoesIntoThePageAsItIs) {
 
   EXPECT_EQ(questions(), 0u);
   const PageMode mode = chinese ? PageMode::chinese : PageMode::english;
-  const Text tag = chinese ? gb("<内容 文档加载=\"My_Page()\";>\r\n") : Text("<BODY onload=\"My_Page()\";>\r\n");
+  const Text tag = chinese ? gb("<内容 文档加载=\"My_Page();\">\r\n") : Text("<BODY onload=\"My_Page();\">\r\n");
   const Text expected = replaced(before, body, tag + script_skeleton(mode, SkeletonForm::inserted, gb("My Page")));
   EXPECT_EQ(utf8(page()), utf8(expected));
   EXPECT_EQ(std::filesystem::exists(preview_file()), dynamic);
@@ -146,8 +147,8 @@ TEST_P(PageEventInEachMode, GoesIntoThePageAsItIs) {
   // A second page event joins the first on the body tag.
   driver_->choose_item(list(), 2);
   EXPECT_EQ(questions(), 0u);
-  EXPECT_GT(search_text(page(), chinese ? gb("<内容 文档加载=\"My_Page()\"; 文档加载之前=\"My_Page()\";>")
-                                        : Text("<BODY onload=\"My_Page()\"; onbeforeunload=\"My_Page()\";>")),
+  EXPECT_GT(search_text(page(), chinese ? gb("<内容 文档加载=\"My_Page();\" 文档加载之前=\"My_Page();\">")
+                                        : Text("<BODY onload=\"My_Page();\" onbeforeunload=\"My_Page();\">")),
             0)
       << utf8(page());
   editor().undo();
@@ -224,7 +225,7 @@ TEST_P(EventChoiceInEachMode, ComponentEventIsWrittenIntoThePage) {
   const Text tag = chinese ? gb("<输入域 类型=普通按钮 标题=按钮1 样式=宽度:80px;高度:30px;")
                            : gb("<INPUT type=Button  value=按钮1 style=width:80px;height:30px;");
   const Text closer = chinese ? gb("</定义元素>\r\n") : Text("</DIV>\r\n");
-  const Text attribute = chinese ? gb(" 单击鼠标=\"按钮1()\";") : gb(" onclick=\"按钮1()\";");
+  const Text attribute = chinese ? gb(" 单击鼠标=\"按钮1();\"") : gb(" onclick=\"按钮1();\"");
   const Text expected =
       replaced(before, tag + " >\r\n" + closer,
                tag + attribute + " >\r\n" + closer + script_skeleton(mode, SkeletonForm::inserted, gb("按钮1")));
@@ -258,7 +259,7 @@ TEST_P(EventChoiceOnAnEmptyEditor, GetsTheWholePage) {
   const ComponentRef box = put(ComponentKind::edit_box, 10, 10, 100, 20);
   select(box);
   driver_->choose_item(list(), 12);
-  EXPECT_GT(search_text(page(), gb(" onchange=\"编辑框1()\";")), 0) << utf8(page());
+  EXPECT_GT(search_text(page(), gb(" onchange=\"编辑框1();\"")), 0) << utf8(page());
   EXPECT_GT(search_text(page(), gb("function 编辑框1() {")), 0) << utf8(page());
   EXPECT_EQ(std::filesystem::exists(preview_file()), dynamic);
   EXPECT_EQ(items()[12], gb("√ 表单改变"));
@@ -271,6 +272,45 @@ INSTANTIATE_TEST_SUITE_P(, EventChoiceOnAnEmptyEditor, ::testing::Bool(),
 
 // Labels and rectangle bars are marked only; a radio button goes by its
 // caption whatever it begins with.
+// A check box captioned like a word of the page's element lines binds its
+// event on its own tag and, deleted, takes its own code: the edit box's
+// bound tag and the rectangle bar's block stay as they were.
+TEST_F(EventChoice, ACheckBoxCaptionedLikeAWordOfThePageKeepsToItsOwnCode) {
+  for (const bool chinese : {true, false}) {
+    for (const char* caption : {"身份", "定义元素", "DIV", "id"}) {
+      SCOPED_TRACE(std::string(caption) + (chinese ? " Chinese" : " English"));
+      start_page(chinese, true);
+      const ComponentRef check = put(ComponentKind::check_box, 10, 100, 70, 20);
+      forms_->set_text(check, Prop::caption, gb(caption));
+      put(ComponentKind::rectangle_bar, 10, 160, 200, 8);
+      const ComponentRef edit = put(ComponentKind::edit_box, 10, 200, 100, 24);
+      generate(chinese);
+      select(edit);
+      driver_->choose_item(list(), 4);
+      const Text edit_call = (chinese ? gb("单击鼠标=\"编辑框1()\"") : Text("onclick=\"")) +
+                             (chinese ? Text() : gb("编辑框1()\""));
+      ASSERT_GT(search_text(page(), edit_call), 0) << utf8(page());
+      const Text bar_block = chinese ? gb("<定义元素 身份=矩形条1>\r\n</定义元素>\r\n") : gb("<DIV id=矩形条1>\r\n</DIV>\r\n");
+      ASSERT_GT(search_text(page(), bar_block), 0) << utf8(page());
+
+      set_visible(*forms_, kDesignerWindowRef, true);
+      select(check);
+      driver_->choose_item(list(), 4);
+      EXPECT_GT(search_text(page(), edit_call), 0) << utf8(page());
+      const Text own_call = (chinese ? gb("单击鼠标=\"") : Text("onclick=\"")) + gb(caption) + "()\"";
+      EXPECT_GT(search_text(page(), own_call), 0) << utf8(page());
+
+      set_visible(*forms_, kDesignerWindowRef, true);
+      select(check);
+      designer::delete_component(*forms_);
+      EXPECT_GT(search_text(page(), bar_block), 0) << utf8(page());
+      EXPECT_GT(search_text(page(), edit_call), 0) << utf8(page());
+      EXPECT_EQ(search_text(page(), own_call), -1) << utf8(page());
+      EXPECT_EQ(search_text(page(), "#" + gb(caption) + " {"), -1) << utf8(page());
+    }
+  }
+}
+
 TEST_F(EventChoice, KindsThatAreMarkedOnlyAndCaptions) {
   start_page(true, false);
   const ComponentRef label = put(ComponentKind::label, 10, 10, 80, 30);
@@ -292,7 +332,7 @@ TEST_F(EventChoice, KindsThatAreMarkedOnlyAndCaptions) {
 
   select(radio);
   driver_->choose_item(list(), 4);
-  EXPECT_GT(search_text(page(), gb("<输入域 类型=单选框 单击鼠标=\"男()\"; >男\r\n</定义元素>\r\n<脚本")), 0)
+  EXPECT_GT(search_text(page(), gb("<输入域 类型=单选框 单击鼠标=\"男();\" >男\r\n</定义元素>\r\n<脚本")), 0)
       << utf8(page());
   EXPECT_EQ(state().design.picked_event[kind_index(ComponentKind::radio_button)], gb("男_单击鼠标"));
   EXPECT_EQ(items()[4], gb("√ 单击鼠标"));

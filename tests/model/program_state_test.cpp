@@ -31,7 +31,7 @@ TEST(ProgramState, AllocateGivesTheStartingState) {
     EXPECT_FALSE(h.recorded);
   }
   EXPECT_EQ(s.press_position[0] + s.press_position[1], 0);
-  EXPECT_EQ(s.frame_offset_x, 0);
+  EXPECT_EQ(s.scroll_x, 0);
   EXPECT_EQ(s.designer_width, 0);
   EXPECT_EQ(s.syntax_hints_enabled, 0);
   free_program_globals();

@@ -1,4 +1,6 @@
 // Saving, opening and leaving the HTML page on the running program.
+#include <QBuffer>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <filesystem>
 #include <fstream>
@@ -256,6 +258,81 @@ TEST_F(DesignDocument, BrokenFilesAreRefusedAndChangeNothing) {
   }
 }
 
+// A save that fails for either file (a full disk under the interface file,
+// a rename refused under the design file) leaves both old files as they
+// were, and one message names each file not saved.
+TEST_F(DesignDocument, AFailedSaveLeavesThePairAsItWas) {
+  start_new_page();
+  place(ComponentKind::edit_box, 10, 10);
+  forms_->set_text(state().design.components_of(ComponentKind::edit_box).front(), Prop::caption, gb("旧的"));
+  save_into_run_folder();
+  const std::string old_design = file("无标题.QeHTML"), old_interface = file("无标题.JM");
+  ASSERT_NE(old_interface.find(gb("旧的")), std::string::npos);
+  forms_->set_text(state().design.components_of(ComponentKind::edit_box).front(), Prop::caption, gb("新的"));
+  editor().set_text(gb("<p>新的</p>"));
+  struct Case {
+    WriteStep step;
+    int spared;
+    const char* reason_of_design;
+    const char* reason_of_interface;
+  };
+  const Case cases[] = {{WriteStep::short_write, 1, "另一个文件未能保存，这个文件保持原样", "磁盘已满"},
+                        {WriteStep::rename, 0, "没有写入权限", "另一个文件未能保存，这个文件保持原样"},
+                        {WriteStep::rename, 1, "另一个文件未能保存，这个文件保持原样", "没有写入权限"}};
+  for (const Case& c : cases) {
+    messages();
+    inject_write_fault(c.step, c.spared);
+    choose("保存.QeHTML");
+    inject_write_fault(std::nullopt);
+    EXPECT_EQ(file("无标题.QeHTML"), old_design);
+    EXPECT_EQ(file("无标题.JM"), old_interface);
+    const std::string folder = utf8(dir()) + "/";
+    EXPECT_EQ(messages(), std::vector<std::string>{"保存 .Qehtml文件失败！（" + folder + "无标题.QeHTML：" +
+                                                   c.reason_of_design + "）\r\n保存 .jm文件失败！（" + folder +
+                                                   "无标题.JM：" + c.reason_of_interface + "）"});
+    EXPECT_TRUE(project::html_document_changed(*forms_));
+  }
+  choose("保存.QeHTML");
+  EXPECT_NE(file("无标题.JM").find(gb("新的")), std::string::npos);
+  EXPECT_TRUE(messages().empty());
+}
+
+// A design whose tables hold more cells than a design may load, and one
+// with two components of one number, are refused with a message; the open
+// design stays.
+TEST_F(DesignDocument, TooManyCellsAndTwiceTheSameNumberAreRefused) {
+  start_new_page();
+  place(ComponentKind::label, 10, 10);
+  editor().set_text(gb("<p>原来的</p>"));
+  const auto table_line = [](int number) {
+    return gb("表格") + std::to_string(number) +
+           gb("|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 左边=5$qovtemr& 上边=6$qovtemr& 宽度=300$qovtemr& 高度=40"
+              "$qovtemr& 行高=20$qovtemr& 列宽=30$qovtemr& 行数=500$qovtemr& 列数=500$qovtemr& 边框=1$qovtemr& 间距=1"
+              "$qovtemr& 距离=1$qovtemr& 边框颜色=#0$qovtemr& 左上颜色=#0$qovtemr& 右下颜色=#0$qovtemr& 背景颜色=#0\r\n");
+  };
+  const Text window = gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
+                         "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=$qovtemr& 窗口标题=大\r\nqovtemr|中文模式\r\n");
+  ASSERT_TRUE(write_file_atomic(native("大表.QeHTML"),
+                                design_file_bytes(table_line(1) + table_line(2) + window, gb("<p>"))));
+  ASSERT_TRUE(write_file_atomic(native("同号.QeHTML"),
+                                design_file_bytes(table_line(3) + table_line(3) + window, gb("<p>"))));
+  struct Case {
+    const char* file;
+    const char* says;
+  };
+  for (const Case& c : {Case{"大表.QeHTML", "250000"}, Case{"同号.QeHTML", "表格3"}}) {
+    SCOPED_TRACE(c.file);
+    messages();
+    open(in_dir(c.file));
+    const std::vector<std::string> shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find(c.says), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("文件未打开"), std::string::npos);
+    EXPECT_EQ(component_count(), 1);
+    EXPECT_EQ(utf8(*editor().text()), "<p>原来的</p>");
+  }
+}
+
 TEST_F(DesignDocument, HandWrittenFileIsHeldToSaneValues) {
   start();
   // A picture path that names a device, one that does not decode, and a
@@ -272,12 +349,44 @@ TEST_F(DesignDocument, HandWrittenFileIsHeldToSaneValues) {
     ASSERT_TRUE(write_file_atomic(native(name), design_file_bytes(header, gb("<p>"))));
   };
   { std::ofstream(native("坏图.jpg"), std::ios::binary) << "not a picture"; }
-  write_design("设备.QeHTML", "/dev/zero");
-  write_design("坏图.QeHTML", *transcode_bytes(native("坏图.jpg").string(), "UTF-8", "GB2312"));
-  for (const char* name : {"设备.QeHTML", "坏图.QeHTML"}) {
+  {
+    // One pixel that declares itself 60000 x 60000.
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    pixel.save(&buffer, "PNG");
+    std::string bytes = png.toStdString();
+    const auto put_u32 = [&](size_t at, uint32_t v) {
+      for (int k = 0; k < 4; ++k) bytes[at + static_cast<size_t>(k)] = static_cast<char>(v >> (24 - 8 * k));
+    };
+    put_u32(16, 60000);
+    put_u32(20, 60000);
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const char ch : std::string_view(bytes).substr(12, 17)) {
+      crc ^= static_cast<unsigned char>(ch);
+      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    put_u32(29, ~crc);
+    std::ofstream(native("巨图.png"), std::ios::binary) << bytes;
+  }
+  const Text pictures[] = {Text("/dev/zero"), *transcode_bytes(native("坏图.jpg").string(), "UTF-8", "GB2312"),
+                           *transcode_bytes(native("巨图.png").string(), "UTF-8", "GB2312")};
+  write_design("设备.QeHTML", pictures[0]);
+  write_design("坏图.QeHTML", pictures[1]);
+  write_design("巨图.QeHTML", pictures[2]);
+  int n = 0;
+  for (const char* name : {"设备.QeHTML", "坏图.QeHTML", "巨图.QeHTML"}) {
     SCOPED_TRACE(name);
+    const Text& picture = pictures[n++];
     services_.answer_message(Answer::yes);  // the second replaces the first's page source
     open(in_dir(name));
+    // The picture the designer cannot show is named, as the grid's picture
+    // row names it; the page keeps its path.
+    EXPECT_EQ(utf8(forms_->get_text(main("信息_编辑框"), Prop::caption)),
+              "设计窗口无法显示图片文件：" + utf8(picture) + "，网页仍使用这个路径。");
+    EXPECT_EQ(state().page_background_picture_path, picture);
     ASSERT_EQ(component_count(), 1);
     const ComponentRef table = state().design.components_of(ComponentKind::table).front();
     EXPECT_EQ(get(table, Prop::width), kMaxExtent);

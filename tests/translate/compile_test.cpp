@@ -118,7 +118,7 @@ TEST(PageCharset, DeclaredOnceWithoutMovingALine) {
 TEST(UntranslatedNames, EachLineWithTheNamesLeft) {
   const Text page = gb(
       "<文件声明>\r\n"                          // 1
-      "<内容 窗口创建完毕=\"页()\";>\r\n"     // 2: an attribute the table does not know
+      "<内容 窗口创建完毕=\"页();\">\r\n"     // 2: an attribute the table does not know
       "<未知>x</未知>\r\n"                     // 3: an unknown tag, opened and closed
       "<段落 水平位置=左边\r\n"                  // 4: a tag not closed on its line
       "<输入域 类型=单选框 >&lt;男&gt;\r\n"      // 5: a caption, fine
@@ -141,7 +141,7 @@ TEST(UntranslatedNames, EachLineWithTheNamesLeft) {
             "   第3行：未能翻译的中文标签或属性：<未知、</未知\r\n"
             "   第4行：未能翻译的中文标签或属性：<段落、水平位置\r\n"
             "   编译完成，但有3行的中文标签或属性未能翻译，请检查你的代码！\r\n");
-  EXPECT_TRUE(untranslated_names(gb("<内容 文档加载=\"页()\";>\r\n<段落>你好</段落>\r\n")).empty());
+  EXPECT_TRUE(untranslated_names(gb("<内容 文档加载=\"页();\">\r\n<段落>你好</段落>\r\n")).empty());
   EXPECT_EQ(untranslated_report({}), "");
 }
 

@@ -38,8 +38,8 @@ const std::vector<Line> kPage = {
     {"</样式表>", "</STYLE>"},
     {"</开头>", "</HEAD>"},
     // The page's background and a page event.
-    {"<内容 背景颜色=#FF0000 背景图片=\"图片/背景.jpg\" 单击鼠标=\"主页()\";>",
-     "<BODY bgcolor=#FF0000 background=\"图片/背景.jpg\" onclick=\"主页()\";> "},
+    {"<内容 背景颜色=#FF0000 背景图片=\"图片/背景.jpg\" 单击鼠标=\"主页();\">",
+     "<BODY bgcolor=#FF0000 background=\"图片/背景.jpg\" onclick=\"主页();\"> "},
     {" <脚本 type=text/javascript> ", "<SCRIPT type=text/javascript> "},
     {"//<![CDATA[", "//<![CDATA["},
     {" 函数 主页() {", " function 主页() {"},
@@ -70,8 +70,8 @@ const std::vector<Line> kPage = {
     // Buttons of every type, a submit button with its form and an event.
     {"<定义元素 身份=按钮1>", "<DIV id=按钮1> "},
     {"<表单 名称=xxx 提交地址=xxx 方式=post >", "<FORM name=xxx action=xxx method=post >"},
-    {"<输入域 类型=提交按钮 标题=按钮1 样式=宽度:80px;高度:30px; 单击鼠标=\"按钮1()\"; >",
-     "<INPUT type=Submit value=按钮1 style=width:80px;height:30px; onclick=\"按钮1()\"; >"},
+    {"<输入域 类型=提交按钮 标题=按钮1 样式=宽度:80px;高度:30px; 单击鼠标=\"按钮1();\" >",
+     "<INPUT type=Submit value=按钮1 style=width:80px;height:30px; onclick=\"按钮1();\" >"},
     {"</定义元素>", "</DIV>"},
     {" <脚本 type=text/javascript> ", "<SCRIPT type=text/javascript> "},
     {"//<![CDATA[", "//<![CDATA["},

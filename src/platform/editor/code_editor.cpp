@@ -258,6 +258,9 @@ class CodeEditorState {
   // since: reading a large page converts it only after it changed.
   std::optional<Text> gb_text;
   bool gb_text_known = false;
+  // The lines of gb_text, once asked for, while it is known.
+  LineIndex gb_lines;
+  bool gb_lines_known = false;
 
   long send(unsigned int msg, unsigned long wparam = 0, long lparam = 0) const {
     return w ? w->SendScintilla(msg, wparam, lparam) : 0;
@@ -291,6 +294,7 @@ CodeEditor::CodeEditor(QWidget* parent) : state_(std::make_unique<CodeEditorStat
                      if (type & kTextChanges) {
                        st->gb_text_known = false;
                        st->gb_text.reset();
+                       st->gb_lines_known = false;
                      }
                    });
 }
@@ -300,21 +304,59 @@ CodeEditor::~CodeEditor() { delete state_->w.data(); }
 QWidget* CodeEditor::widget() const { return state_->w.data(); }
 
 std::optional<Text> CodeEditor::text() const {
-  if (!state_->gb_text_known) {
-    state_->gb_text = transcode_bytes(utf8_text(), "UTF-8", "GB2312");
-    state_->gb_text_known = state_->w != nullptr;
-  }
+  text_ref();
   return state_->gb_text;
 }
 
 bool CodeEditor::text_known_as(std::string_view gb_text) const {
-  return state_->gb_text_known && state_->gb_text && *state_->gb_text == gb_text;
+  if (!state_->gb_text_known || !state_->gb_text) return false;
+  const Text& known = *state_->gb_text;
+  // A view of the known text itself needs no comparison of its bytes.
+  return (known.data() == gb_text.data() && known.size() == gb_text.size()) || known == gb_text;
+}
+
+const Text* CodeEditor::text_ref() const {
+  if (!state_->gb_text_known) {
+    state_->gb_text = transcode_bytes(utf8_text(), "UTF-8", "GB2312");
+    state_->gb_text_known = state_->w != nullptr;
+    state_->gb_lines_known = false;
+  }
+  return state_->gb_text ? &*state_->gb_text : nullptr;
+}
+
+const LineIndex& CodeEditor::text_lines() const {
+  const Text* text = text_ref();
+  if (!state_->gb_lines_known) {
+    state_->gb_lines = text ? LineIndex(*text) : LineIndex();
+    state_->gb_lines_known = text != nullptr && state_->gb_text_known;
+  }
+  return state_->gb_lines;
+}
+
+bool CodeEditor::take_text(Text& gb_text, LineIndex& lines) {
+  if (!state_->gb_text_known || !state_->gb_text) return false;
+  text_lines();
+  gb_text = std::move(*state_->gb_text);
+  lines = std::move(state_->gb_lines);
+  state_->gb_text.reset();
+  state_->gb_text_known = false;
+  state_->gb_lines_known = false;
+  return true;
 }
 
 void CodeEditor::remember_text(Text gb_text) {
   if (!state_->w) return;
   state_->gb_text = std::move(gb_text);
   state_->gb_text_known = true;
+  state_->gb_lines_known = false;
+}
+
+void CodeEditor::remember_text(Text gb_text, LineIndex lines) {
+  if (!state_->w) return;
+  state_->gb_text = std::move(gb_text);
+  state_->gb_text_known = true;
+  state_->gb_lines = std::move(lines);
+  state_->gb_lines_known = true;
 }
 
 bool CodeEditor::set_text(std::string_view gb_text) {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/line_index.h"
 #include "common/text.h"
 
 class QWidget;
@@ -104,6 +105,19 @@ class CodeEditor {
   // Whether the text, read or told since its last change, is `gb_text`
   // (false when it is not known without converting it).
   bool text_known_as(std::string_view gb_text) const;
+  // The text in GB2312 as text() reads it, without a copy, and its lines
+  // split at CR LF (made on first ask and kept with the text): both valid
+  // until the text changes. nullptr when the text holds a character GBK
+  // cannot store, or the editor is gone.
+  const Text* text_ref() const;
+  const LineIndex& text_lines() const;
+  // Hands the known text and its lines over to a caller that is about to
+  // change the editor and will tell the changed text back (remember_text):
+  // false, and nothing handed over, when the text is not known.
+  bool take_text(Text& gb_text, LineIndex& lines);
+  // remember_text with the text's line index, which the caller kept up to
+  // date with it.
+  void remember_text(Text gb_text, LineIndex lines);
   // Replaces the whole text (one undo step, caret at 0). False, and nothing
   // changes, when `gb_text` does not convert to UTF-8.
   bool set_text(std::string_view gb_text);

@@ -1,0 +1,59 @@
+// The lines of a text split at CR LF, as byte offsets into it, kept up to
+// date through line replacements: a large page is split once, and a change
+// of a few lines costs those lines and a shift of the offsets after them,
+// not another walk over the whole text.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+class LineIndex {
+ public:
+  LineIndex() = default;
+  // The lines of `text` as for_each_piece splits it at CR LF: an empty
+  // remainder after the last CR LF makes no line, so "" has none.
+  explicit LineIndex(std::string_view text);
+
+  int size() const { return static_cast<int>(spans_.size()); }
+  bool empty() const { return spans_.empty(); }
+  // Byte offset where line i starts, and where it ends (before its CR LF).
+  // start(size()) is the length of the text.
+  size_t start(int i) const { return i < size() ? spans_[static_cast<size_t>(i)].start : text_size_; }
+  size_t end(int i) const { return spans_[static_cast<size_t>(i)].end; }
+  std::string_view line(std::string_view text, int i) const {
+    const Span& s = spans_[static_cast<size_t>(i)];
+    return text.substr(s.start, s.end - s.start);
+  }
+  // The last line whose start is at or before byte `at` (from line `from`
+  // on), or from - 1 when none is.
+  int line_at(size_t at, int from = 0) const;
+  // Lone CR and LF bytes (which stay inside a line) in the lines before line
+  // i: an editor that also breaks lines there numbers line i by i plus this.
+  int lone_breaks_before(int i) const;
+
+  // Brings the index up to date after the text's lines first to
+  // first + count - 1 gave way to `replacement` (whole lines, each ended by
+  // CR LF; "" removes them; count 0 inserts before line first), `new_text`
+  // being the whole text after the change. A change the offsets cannot
+  // follow (an insertion behind a last line that has no CR LF) splits the
+  // new text anew.
+  void replace_lines(std::string_view new_text, int first, int count, std::string_view replacement);
+
+  bool operator==(const LineIndex&) const = default;
+
+ private:
+  struct Span {
+    uint32_t start = 0;
+    uint32_t end = 0;
+    bool operator==(const Span&) const = default;
+  };
+  std::vector<Span> spans_;
+  size_t text_size_ = 0;
+  std::vector<int> breaks_before_;  // lone CR and LF before each line, one more at the end; empty when none
+  void count_lone_breaks(std::string_view text);
+};
+
+}  // namespace corvane

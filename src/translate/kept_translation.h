@@ -1,0 +1,40 @@
+// A page's translation into standard HTML kept from one refresh of the
+// preview to the next. After a change of a few lines only those lines are
+// translated again, with the lines after them whose script state the change
+// altered; every other line's translation is kept. The result is byte for
+// byte what translate_html_page gives for the new page.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "common/line_index.h"
+#include "common/text.h"
+
+namespace corvane {
+
+class KeptPageTranslation {
+ public:
+  // The translation of `page`, whose lines at CR LF `lines` holds, made from
+  // the one kept for the page of the previous call.
+  const Text& update(std::string_view page, const LineIndex& lines);
+  // The same, splitting the page itself.
+  const Text& update(std::string_view page) { return update(page, LineIndex(page)); }
+  // How many lines the last update translated (the others were kept).
+  int lines_translated() const { return lines_translated_; }
+
+ private:
+  void translate_all(std::string_view page, const LineIndex& lines);
+  bool kept_ = false;
+  Text source_;
+  LineIndex source_lines_;
+  Text out_;
+  std::vector<uint32_t> out_starts_;    // where each line's translation starts in out_, and out_.size()
+  std::vector<uint8_t> script_before_;  // the script state before each line, and after the last
+  std::vector<uint8_t> left_quote_;     // whether each line holds a typographic left quote
+  size_t left_quotes_ = 0;              // lines holding one
+  int lines_translated_ = 0;
+};
+
+}  // namespace corvane

@@ -1,0 +1,170 @@
+// The design surface on a real X server, run by on_screen.sh with a window
+// manager and without one: components placed, dragged and resized with the
+// real pointer land exactly where the mouse took them, on the canvas, in
+// the property grid, in the page source and in the live preview; the panes
+// keep apart through tab clicks, splitter drags and resizes.
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <regex>
+
+#include "app/on_screen_fixture.h"
+#include "platform/editor/code_editor.h"
+#include "platform/editor/web_browser.h"
+
+namespace corvane::app::testing {
+namespace {
+
+using corvane::testing::RealInput;
+using platform::Prop;
+
+struct Geometry {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const Geometry&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Geometry& g) {
+  return os << g.left << "," << g.top << " " << g.width << "x" << g.height;
+}
+
+class DesignOnScreen : public OnScreenTest {
+ protected:
+  // A new HTML page in design view, dynamic generation on, by real clicks.
+  void start_page() {
+    start_on_screen();
+    input_->click(widget(main("工具条1")), QPoint(12, 12));  // 新建
+    ASSERT_TRUE(visible(designer("新建窗口_画板")));
+    input_->click(widget(designer("图片框1")), QPoint(20, 20));
+    ASSERT_FALSE(visible(designer("新建窗口_画板")));
+    input_->click(widget(main("动态代码生成_选择框")), QPoint(6, 6));
+    ASSERT_EQ(get(main("动态代码生成_选择框"), Prop::checked), 1);
+  }
+
+  ComponentRef canvas() { return designer("窗口画板"); }
+
+  // Arms the tool and draws the component's rectangle on the canvas with
+  // the real pointer; the new component.
+  ComponentRef place(ComponentKind kind, int tool, QRect on_canvas) {
+    input_->click(widget(main("系统伪标签" + std::to_string(tool))), QPoint(20, 12));
+    EXPECT_EQ(get(main("系统伪标签" + std::to_string(tool)), Prop::border_style), 1);
+    const size_t before = state().design.components_of(kind).size();
+    input_->drag(widget(canvas()), on_canvas.topLeft(), QPoint(on_canvas.width(), on_canvas.height()), 3);
+    const auto& list = state().design.components_of(kind);
+    EXPECT_EQ(list.size(), before + 1);
+    return list.empty() ? ComponentRef{} : list.back();
+  }
+
+  Geometry on_canvas(ComponentRef c) {
+    return {get(c, Prop::left), get(c, Prop::top), get(c, Prop::width), get(c, Prop::height)};
+  }
+
+  Geometry in_grid() {
+    const ComponentRef grid = main("高级表格1");
+    auto number = [&](int row) { return std::atoi(forms_->grid_cell(grid, row, 1).c_str()); };
+    return {number(2), number(3), number(4), number(5)};
+  }
+
+  // The left and top (and the width and height where the style rule holds
+  // them) of the component's style rule in the page source; -1 for what the
+  // rule does not hold.
+  Geometry in_page_source(const std::string& name) {
+    const std::string page = utf8(forms_->editor(main("HTML_代码编辑框"))->text().value_or(""));
+    Geometry g{-1, -1, -1, -1};
+    std::smatch m;
+    const std::regex rule("#" + name + " \\{([^}]*)\\}");
+    if (!std::regex_search(page, m, rule)) return g;
+    const std::string body = m[1];
+    auto value = [&](const char* cn, const char* en) {
+      std::smatch v;
+      const std::regex key(std::string("(?:") + cn + "|" + en + "):(-?[0-9]+)px");
+      return std::regex_search(body, v, key) ? std::stoi(v[1]) : -1;
+    };
+    g.left = value("左边", "left");
+    g.top = value("上边", "top");
+    g.width = value("宽度", "width");
+    g.height = value("高度", "height");
+    return g;
+  }
+
+  // Where the live preview lays the element out, once it shows `expected`
+  // (or after five seconds, what it shows then).
+  Geometry in_preview(const std::string& name, const Geometry& expected) {
+    platform::WebBrowser* preview = forms_->browser(main("实时运行网页_超文本浏览框"));
+    Geometry g{-1, -1, -1, -1};
+    if (!preview) return g;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000) {
+      const std::optional<std::string> r = preview->run_script_sync(
+          "(() => { const e = document.getElementById('" + name +
+          "'); if (!e) return ''; const r = e.getBoundingClientRect();"
+          " return [r.left, r.top, r.width, r.height].map(Math.round).join(','); })()");
+      if (r && !r->empty()) {
+        std::sscanf(r->c_str(), "%d,%d,%d,%d", &g.left, &g.top, &g.width, &g.height);
+        if (g == expected) break;
+      }
+      QTest::qWait(50);
+    }
+    return g;
+  }
+
+  // The handle's widget: where the real pointer grips it.
+  QWidget* handle(int n) { return widget(designer("画板" + std::to_string(n))); }
+};
+
+// Moves by (+100, 0) and (0, +60), then the bottom-right handle by
+// (+30, +20): each lands exactly on the canvas, in the grid, in the page
+// source and in the preview, in Chinese and in English mode.
+TEST_F(DesignOnScreen, DragsAndHandlesFollowTheRealPointerExactly) {
+  start_page();
+  struct Kind {
+    ComponentKind kind;
+    int tool;
+    const char* name;
+    bool rule_has_size;
+  };
+  const Kind kinds[] = {{ComponentKind::label, 1, "标签1", true},
+                        {ComponentKind::edit_box, 3, "编辑框1", false},
+                        {ComponentKind::combo_box, 8, "组合框1", false},
+                        {ComponentKind::text_box, 10, "文本框1", true}};
+  int row = 0;
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.name);
+    const ComponentRef c = place(k.kind, k.tool, QRect(30, 20 + 60 * row++, 90, 30));
+    ASSERT_TRUE(forms_->is_live(c));
+    Geometry expected = on_canvas(c);
+    EXPECT_EQ(expected, (Geometry{30, 20 + 60 * (row - 1), 90, 30}));
+    for (QPoint delta : {QPoint(100, 0), QPoint(0, 60)}) {
+      SCOPED_TRACE("move by " + std::to_string(delta.x()) + "," + std::to_string(delta.y()));
+      input_->drag(widget(c), QPoint(6, 6), delta, 4);
+      expected.left += delta.x();
+      expected.top += delta.y();
+      EXPECT_EQ(on_canvas(c), expected);
+      EXPECT_EQ(in_grid().left, expected.left);
+      EXPECT_EQ(in_grid().top, expected.top);
+      const Geometry source = in_page_source(k.name);
+      EXPECT_EQ(source.left, expected.left);
+      EXPECT_EQ(source.top, expected.top);
+    }
+    // The bottom-right handle, gripped in its middle.
+    input_->drag(handle(5), QPoint(4, 4), QPoint(30, 20), 4);
+    expected.width += 30;
+    expected.height += 20;
+    EXPECT_EQ(on_canvas(c), expected);
+    EXPECT_EQ(in_grid(), expected);
+    const Geometry source = in_page_source(k.name);
+    EXPECT_EQ(source.left, expected.left);
+    EXPECT_EQ(source.top, expected.top);
+    if (k.rule_has_size) {
+      EXPECT_EQ(source.width, expected.width);
+      EXPECT_EQ(source.height, expected.height);
+    }
+    if (k.kind == ComponentKind::label) {
+      EXPECT_EQ(in_preview(k.name, expected), expected);
+    }
+  }
+  screenshot("drags");
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

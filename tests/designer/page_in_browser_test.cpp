@@ -1,0 +1,149 @@
+// Pages as a browser gets them: a design of every component kind, with
+// events bound to the page and to each kind that takes them and captions
+// and texts holding < > & " ' and blanks, generated in each mode, compiled
+// as compile writes the page file, and loaded in the real web engine. The
+// engine's own view of the page is read back by script.
+#include <filesystem>
+#include <string>
+
+#include "app/program_fixture.h"
+#include "codegen/event_code.h"
+#include "common/files.h"
+#include "designer/page_refresh.h"
+#include "designer/preview_design.h"
+#include "model/dialect.h"
+#include "platform/editor/code_editor.h"
+#include "platform/editor/web_browser.h"
+#include "support/named_cases.h"
+#include "translate/compile.h"
+
+namespace corvane::designer::testing {
+namespace {
+
+using platform::Prop;
+namespace fs = std::filesystem;
+
+struct ModeCase {
+  const char* name;
+  bool chinese;
+};
+
+class PageInBrowser : public app::testing::ProgramTest, public ::testing::WithParamInterface<ModeCase> {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    start();
+  }
+  platform::WebBrowser& browser() { return *forms_->browser(main("实时运行网页_超文本浏览框")); }
+  std::string in_page(const std::string& script) { return browser().run_script_sync(script).value_or("(no answer)"); }
+
+  // Binds the click (index 4 of the components' list) to component `name`.
+  void bind_click(ComponentKind kind, const Text& name) {
+    ProgramState& s = state();
+    s.event_marks.push_back(name + "|4");
+    s.event_mark_texts.push_back(gb("√ 单击鼠标"));
+    s.design.picked_event[kind_index(kind)] = name + gb("_单击鼠标");
+  }
+};
+
+// Where each component stands, its page code name and whether it carries a
+// click.
+struct Placed {
+  ComponentKind kind;
+  Text code_name;
+  int left, top;
+};
+
+TEST_P(PageInBrowser, EveryKindWorksWhereItWasDrawn) {
+  const bool chinese = GetParam().chinese;
+  ProgramState& s = state();
+  forms_->set_text(ui::kDesignerWindowRef, Prop::caption, gb("My Page"));
+
+  // One component of every kind, in a grid; the captioned kinds and the
+  // edit box hold every character that could break a tag.
+  const char* captions[] = {"a <b> & \"c\" 'd'", "<go>", "男 & \"女\"", "我同意 <服务条款>"};
+  std::vector<Placed> placed;
+  int caption = 0;
+  for (size_t i = 0; i < kAllComponentKinds.size(); ++i) {
+    const ComponentKind kind = kAllComponentKinds[i];
+    const int left = 20 + static_cast<int>(i % 4) * 200, top = 20 + static_cast<int>(i / 4) * 120;
+    const ComponentRef ref = place_component(*forms_, kind, left, top, 150, 60);
+    Text name = component_name(kind, forms_->get_int(ref, Prop::tag));
+    if (has_caption(kind)) {
+      forms_->set_text(ref, Prop::caption, gb(captions[caption++]));
+      if (kind == ComponentKind::radio_button || kind == ComponentKind::check_box)
+        name = forms_->get_text(ref, Prop::caption);
+    }
+    if (kind == ComponentKind::edit_box) forms_->set_text(ref, Prop::caption, gb("x > y & \"z\""));
+    if (kind != ComponentKind::label && kind != ComponentKind::rectangle_bar) bind_click(kind, name);
+    placed.push_back({kind, page_code_name(name), left, top});
+  }
+  // The page's load and click, calling the function named after its title.
+  s.event_marks.push_back(gb("开发窗口|0"));
+  s.event_mark_texts.push_back(gb("√ 窗口创建完毕"));
+  s.event_marks.push_back(gb("开发窗口|11"));
+  s.event_mark_texts.push_back(gb("√ 单击鼠标"));
+  s.picked_window_event = gb("开发窗口_窗口创建完毕");
+
+  forms_->set_int(main("中文模式_选择框"), Prop::checked, chinese);
+  ASSERT_TRUE(chinese ? generate_page_source_cn(*forms_) : generate_page_source_en(*forms_));
+  const std::optional<Text> source = forms_->editor(main("HTML_代码编辑框"))->text();
+  ASSERT_TRUE(source.has_value());
+  // The user's handlers each note their call.
+  const Text body = replace_all(*source, gb(" //在这里写你的调用内容，列如： alert(\"要提示的文本\")"),
+                                gb(" (window.calls = window.calls || []).push(arguments.callee.name);"));
+  // What compile writes.
+  const Text page = declare_page_charset(compile_output_text(*find_dialect("HTML"), chinese, body));
+  const fs::path file = run_dir_ / "测试程序" / "compiled.html";
+  ASSERT_TRUE(write_file_atomic(file, page));
+  ASSERT_TRUE(browser().set_address(gb(file.string())));
+  ASSERT_TRUE(browser().wait_until_loaded());
+
+  // The page event fired, and the body carries it.
+  EXPECT_EQ(in_page("typeof My_Page + ' ' + typeof document.body.onload + ' ' + typeof document.body.onclick"),
+            "function function function");
+  EXPECT_EQ(in_page("(window.calls || []).join(',')"), "My_Page");
+
+  for (const Placed& p : placed) {
+    const std::string id = utf8(p.code_name);
+    SCOPED_TRACE(id);
+    // Every component stands where it was drawn.
+    EXPECT_EQ(in_page("(() => { const d = document.getElementById('" + id + "'); if (!d) return 'missing';"
+                      " const r = d.getBoundingClientRect(); return r.left + ' ' + r.top; })()"),
+              std::to_string(p.left) + " " + std::to_string(p.top));
+    if (p.kind == ComponentKind::label || p.kind == ComponentKind::rectangle_bar) continue;
+    // Its handler is a function, attached to its element.
+    EXPECT_EQ(in_page("(() => { const e = document.getElementById('" + id +
+                      "').querySelector('input,textarea,select,img,embed,table,font');"
+                      " return typeof window['" + id + "'] + ' ' + (e ? typeof e.onclick : 'no element'); })()"),
+              "function function");
+  }
+
+  // Captions and texts show as written; the radio button's and the check
+  // box's beside their boxes.
+  const std::string text = in_page("document.body.innerText");
+  for (const char* c : {captions[0], captions[2], captions[3]})
+    EXPECT_NE(text.find(c), std::string::npos) << c << "\n" << text;
+  EXPECT_EQ(in_page("document.getElementById('按钮1').querySelector('input').value"), captions[1]);
+  EXPECT_EQ(in_page("document.getElementById('编辑框1').querySelector('input').value"), "x > y & \"z\"");
+  EXPECT_EQ(in_page("document.querySelectorAll('input[type=radio],input[type=checkbox]').length"), "2");
+
+  // Every attribute name is one the page writers write (an EMBED takes any):
+  // no Chinese word, no ";" after an event's call, no stray piece of a
+  // caption.
+  const char* allowed =
+      "id style type value name checked rows cols href src alt width height border cellspacing framespacing "
+      "bordercolor bordercolorlight bordercolordark bgcolor background face size color controls autostart loop "
+      "hidden starttime volume action method http-equiv content onload onclick";
+  EXPECT_EQ(in_page(std::string("(() => { const ok = new Set('") + allowed +
+                    "'.split(' ')); const bad = [];"
+                    " for (const e of document.querySelectorAll('*')) for (const a of e.attributes)"
+                    " if (!ok.has(a.name)) bad.push(e.tagName + ':' + a.name); return bad.join(','); })()"),
+            "");
+}
+
+const ModeCase kModes[] = {{"Chinese", true}, {"English", false}};
+INSTANTIATE_TEST_SUITE_P(, PageInBrowser, ::testing::ValuesIn(kModes), corvane::testing::ByName());
+
+}  // namespace
+}  // namespace corvane::designer::testing

@@ -1,0 +1,125 @@
+// The preview's kept translation: after each change of a page it must give,
+// byte for byte, what translating the whole new page gives, while
+// translating only the lines the change reached.
+#include "translate/kept_translation.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/text.h"
+#include "translate/html_translator.h"
+
+namespace corvane {
+namespace {
+
+Text page_of(const std::vector<const char*>& lines) {
+  Text page;
+  for (const char* l : lines) page += gb(l) + "\r\n";
+  return page;
+}
+
+const std::vector<const char*> kLines = {
+    "<文件声明>",
+    "<开头>",
+    "<样式表>",
+    "#标签1 {",
+    "定位:绝对定位; 左边:10px; 上边:20px;",
+    " }",
+    "</样式表>",
+    "<脚本 语言=\"JavaScript\">",
+    "function 按钮1_单击鼠标() {",
+    "  如果 (a < b && c > d) 警告框(\"好\");",
+    "",
+    "}",
+    "</脚本>",
+    "</开头>",
+    "<主体>",
+    "<定义元素 身份=标签1 类别=\"x\">欢迎</定义元素>",
+    "<定义元素 身份=按钮1>",
+    "</定义元素>",
+    "</主体>",
+    "</文件声明>",
+};
+
+// Each case changes the page of kLines and checks the kept translation
+// against the whole one, and how many lines it had to translate at most.
+TEST(KeptPageTranslation, EachChangeGivesTheWholePagesTranslation) {
+  struct Case {
+    const char* what;
+    int first, count;                  // lines of kLines replaced
+    std::vector<const char*> with;     // UTF-8 lines
+    int at_most;                       // lines translated again
+  };
+  const Case cases[] = {
+      {"one element line", 15, 1, {"<定义元素 身份=标签1 类别=\"x\">再见</定义元素>"}, 1},
+      {"a style line", 4, 1, {"定位:绝对定位; 左边:11px; 上边:20px;"}, 1},
+      {"a script line, still in the script", 9, 1, {"  如果 (a < b) 警告框(\"坏\");"}, 1},
+      {"lines inserted", 16, 0, {"<定义元素 身份=按钮2>", "</定义元素>"}, 2},
+      {"lines removed", 16, 2, {}, 0},
+      {"the first line", 0, 1, {"<文件声明 >"}, 1},
+      {"the last line", 19, 1, {"</文件声明> "}, 1},
+      // The script's closing line lost: every line after it is script now.
+      {"script closing removed", 12, 1, {}, 8},
+      // A script opened early: the lines after it change their state up to
+      // where the old script began.
+      {"script opened earlier", 2, 0, {"<脚本>"}, 20},
+      {"a typographic quote makes every line normalise anew", 15, 1, {"<定义元素 身份=标签1>“引”</定义元素>"}, 20},
+      {"the page emptied", 0, 20, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeptPageTranslation kept;
+    const Text before = page_of(kLines);
+    ASSERT_EQ(kept.update(before), translate_html_page(before));
+    std::vector<const char*> lines = kLines;
+    lines.erase(lines.begin() + c.first, lines.begin() + c.first + c.count);
+    lines.insert(lines.begin() + c.first, c.with.begin(), c.with.end());
+    const Text after = page_of(lines);
+    EXPECT_EQ(kept.update(after), translate_html_page(after));
+    EXPECT_LE(kept.lines_translated(), c.at_most);
+    // And back again.
+    EXPECT_EQ(kept.update(before), translate_html_page(before));
+  }
+}
+
+// Random pages of lines that open and close scripts, hold quotes, full-width
+// forms, lone breaks and lead bytes, changed at random places again and
+// again: the kept translation is always the whole page's.
+TEST(KeptPageTranslation, RandomChangesAlwaysGiveTheWholePagesTranslation) {
+  const std::vector<std::string> pieces = {
+      gb("<脚本>"), gb("</脚本>"), "<B>", "a<b", "c>d", gb("<定义元素 身份=标签1>"), "x:1;", " ",
+      gb("“"), gb("”"), gb("ＡＢ"), gb("　"), "\r", "\n", "\xB0", gb("文字"), "\"", "=",
+  };
+  std::mt19937 random(77);
+  auto random_line = [&] {
+    std::string l;
+    for (int n = static_cast<int>(random() % 4); n > 0; --n) l += pieces[random() % pieces.size()];
+    return l;
+  };
+  for (int round = 0; round < 1500; ++round) {
+    std::vector<std::string> lines(random() % 12);
+    for (std::string& l : lines) l = random_line();
+    auto join = [&] {
+      Text page;
+      for (const std::string& l : lines) page += l + "\r\n";
+      if (!page.empty() && random() % 5 == 0) page.resize(page.size() - 2);
+      return page;
+    };
+    KeptPageTranslation kept;
+    for (int step = 0; step < 6; ++step) {
+      const Text page = join();
+      ASSERT_EQ(kept.update(page), translate_html_page(page)) << "round " << round << " step " << step;
+      const size_t first = random() % (lines.size() + 1);
+      const size_t count = random() % (lines.size() - first + 1);
+      lines.erase(lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(first + count));
+      for (int k = static_cast<int>(random() % 3); k > 0; --k)
+        lines.insert(lines.begin() + static_cast<long>(first), random_line());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace corvane

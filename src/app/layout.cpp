@@ -73,6 +73,15 @@ void size_information_panes(Forms& f) {
   monitor_like_information(f);
 }
 
+// The code editors as high as the tab pages leave room for, once the tab
+// control has its final height.
+void fit_editors_to_tab_pages(Forms& f) {
+  const int height = main_get(f, "项目_高级选择夹", Prop::height) - kPageHeightInset;
+  for (std::string_view name : {"HTML_代码编辑框", "HTML_转换_代码编辑框", "CSS_代码编辑框", "CSS_转换_代码编辑框",
+                                "JS_代码编辑框", "ASP_代码编辑框", "VS_代码编辑框", "PHP_代码编辑框"})
+    main_set(f, name, Prop::height, height);
+}
+
 }  // namespace
 
 void on_main_window_moved(Forms& f) {
@@ -103,7 +112,9 @@ void on_main_window_moved(Forms& f) {
   // 8.
   const int html_height = main_get(f, "HTML_代码编辑框", Prop::height);
   for (std::string_view name : {"HTML_转换_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框"})
-    main_set(f, name, Prop::height, html_height);
+    main_set(f, name, Prop::height, html_height);  // The editors and the design view follow the tab area's new height.
+  fit_editors_to_tab_pages(f);
+  if (!start_page_shown(f)) place_designer_over_tabs(f);
 }
 
 void on_main_window_resized(Forms& f) {
@@ -190,6 +201,14 @@ void on_main_window_resized(Forms& f) {
   main_set(f, "事件_组合框", Prop::top,
            main_get(f, "高级表格1", Prop::height) + main_get(f, "高级表格1", Prop::top));
   set(f, box, Prop::height, tab_height - kPageHeightInset);
+  // The editors and the design view follow the tab area's new height, the
+  // page with it.
+  fit_editors_to_tab_pages(f);
+  if (!start_page_shown(f)) {
+    place_designer_over_tabs(f);
+    designer_set(f, "窗口画板", Prop::width, designer_get(f, "", Prop::width) - 33);
+    designer_set(f, "窗口画板", Prop::height, designer_get(f, "", Prop::height) - 55);
+  }
 }
 
 void on_main_splitter_moved(Forms& f, int p) {

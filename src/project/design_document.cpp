@@ -85,7 +85,7 @@ bool document_is_empty(Forms& f) {
 }
 
 // The designer window laid over the project tabs, its size left to the tabs.
-void lay_designer_over_tabs(Forms& f) { ui::place_designer_window(f, 31, 19); }
+void lay_designer_over_tabs(Forms& f) { ui::place_designer_window(f, ui::kDesignerTopOffset, ui::kDesignerBoxGap); }
 
 // The component's contents and caption, as its line gave them.
 void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {

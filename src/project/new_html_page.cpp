@@ -39,7 +39,7 @@ void show_html_project(Forms& f) {
   set_visible(f, designer_control(f, "新建窗口_画板"), false);
   set_visible(f, main_control(f, "HTML_代码编辑框"), false);
   // 5.
-  ui::place_designer_over_tabs(f, 31, 19);
+  ui::place_designer_over_tabs(f, ui::kDesignerTopOffset, ui::kDesignerBoxGap);
   // 6.
   set_visible(f, kDesignerWindowRef, true);
   f.set_bool(main_control(f, "高级表格1"), Prop::disabled, false);

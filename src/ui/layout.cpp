@@ -120,16 +120,10 @@ void place_designer_over_tabs(Forms& f) {
   ProgramState& s = state();
   if (s.designer_width > s.designer_initial_width || s.designer_height > s.designer_initial_height + 5)
     return;
-  place_designer_window(f, 31, 19);
-  // The size the layout gave it, against which a size the user gives it is
-  // told apart.
-  if (designer_loaded(f)) {
-    s.designer_initial_width = designer_get(f, "", Prop::width);
-    s.designer_initial_height = designer_get(f, "", Prop::height);
-  }
+  place_designer_window(f, kDesignerTopOffset, kDesignerBoxGap);
 }
 
-void lay_out_design_view(Forms& f) { place_designer_over_tabs(f, 32, 18); }
+void lay_out_design_view(Forms& f) { place_designer_over_tabs(f, kDesignerTopOffset, kDesignerBoxGap); }
 
 void place_designer_window(Forms& f, int top_offset, int box_gap) {
   // Clear of the bottom of the tab page (below the tabs) and 10 pixels or
@@ -142,6 +136,14 @@ void place_designer_window(Forms& f, int top_offset, int box_gap) {
                f.get_int(tabs, Prop::width) - f.get_int(main_control(f, "组件箱_分组框"), Prop::width) -
                    box_gap - kBoxGap);
   set_designer_screen_left(f, f.get_int(tabs, Prop::left) + f.get_int(kMainWindowRef, Prop::left) + 10);
+  // The size the layout gave it, against which a size given otherwise is
+  // told apart: every placement of the layout sets it, so the designer
+  // window follows every later move, resize and splitter drag.
+  if (designer_loaded(f)) {
+    ProgramState& s = state();
+    s.designer_initial_width = designer_get(f, "", Prop::width);
+    s.designer_initial_height = designer_get(f, "", Prop::height);
+  }
 }
 
 void place_designer_over_tabs(Forms& f, int top_offset, int box_gap) {

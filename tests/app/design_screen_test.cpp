@@ -6,6 +6,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <functional>
 #include <regex>
 
 #include "app/on_screen_fixture.h"
@@ -164,6 +165,63 @@ TEST_F(DesignOnScreen, DragsAndHandlesFollowTheRealPointerExactly) {
     }
   }
   screenshot("drags");
+}
+
+// Tab clicks, splitter drags, information tab clicks and window resizes in
+// turn, by the real pointer (the resizes asked of the window manager): after
+// each, no pane covers another and the designer window fills the HTML tab
+// page it lies over.
+TEST_F(DesignOnScreen, PanesKeepApartThroughTabClicksSplitterDragsAndResizes) {
+  start_on_screen();
+  // An HTML page, with the CSS tab shown beside it to click.
+  input_->click(widget(main("工具条1")), QPoint(12, 12));
+  input_->click(widget(designer("图片框1")), QPoint(20, 20));
+  forms_->set_sub_page_hidden(main("项目_高级选择夹"), 1, 0);
+  auto* project = qobject_cast<QTabWidget*>(widget(main("项目_高级选择夹")));
+  auto* info = qobject_cast<QTabWidget*>(widget(main("信息提示高级选择夹")));
+  ASSERT_NE(project, nullptr);
+  ASSERT_NE(info, nullptr);
+  auto click_tab = [&](QTabWidget* tabs, int index) {
+    QTabBar* bar = tabs->tabBar();
+    ASSERT_TRUE(bar->isTabVisible(index)) << index;
+    input_->click(bar, bar->tabRect(index).center());
+    EXPECT_EQ(tabs->currentIndex(), index);
+  };
+  auto drag_splitter = [&](int dy) {
+    QWidget* bar = widget(main("分隔条1"));
+    input_->drag(bar, QPoint(bar->width() / 2, bar->height() / 2), QPoint(0, dy), 4);
+  };
+  auto resize_window = [&](int dw, int dh) {
+    const QSize before = main_window()->size();
+    forms_->set_int(kMainWindowRef, Prop::width, get(kMainWindowRef, Prop::width) + dw);
+    forms_->set_int(kMainWindowRef, Prop::height, get(kMainWindowRef, Prop::height) + dh);
+    settle([&] { return main_window()->size() == before + QSize(dw, dh); });
+    RealInput::settle(200);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Step steps[] = {
+      {"CSS tab", [&] { click_tab(project, 1); }},
+      {"HTML tab", [&] { click_tab(project, 0); }},
+      {"splitter up", [&] { drag_splitter(-80); }},
+      {"live preview tab", [&] { click_tab(info, 4); }},
+      {"smaller window", [&] { resize_window(-120, -90); }},
+      {"splitter down", [&] { drag_splitter(50); }},
+      {"CSS tab again", [&] { click_tab(project, 1); }},
+      {"splitter up again", [&] { drag_splitter(-40); }},
+      {"HTML tab again", [&] { click_tab(project, 0); }},
+      {"information tab", [&] { click_tab(info, 0); }},
+      {"larger window", [&] { resize_window(120, 90); }},
+      {"splitter down again", [&] { drag_splitter(30); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    expect_no_faults(step.what);
+  }
+  screenshot("panes-after-tabs-splitter-resizes");
 }
 
 }  // namespace

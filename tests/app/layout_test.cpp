@@ -221,9 +221,9 @@ TEST_F(ProjectTabs, TheHtmlPageLaysOutTheDesignViewAndShowsThePage) {
   const int tab_width = get(kMainWindowRef, Prop::client_width) - get(main("功能高级选择夹"), Prop::width) -
                         6 - state().tab_width_adjust;
   EXPECT_EQ(get(tabs, Prop::width), tab_width);
-  const int width = tab_width - get(main("组件箱_分组框"), Prop::width) - 30;
+  const int width = tab_width - get(main("组件箱_分组框"), Prop::width) - 31;
   const int height = get(tabs, Prop::height) - 36;
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(tabs, Prop::top) + 32);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(tabs, Prop::top) + 31);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::left), get(tabs, Prop::left) + 10);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::width), width);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::height), height);
@@ -235,6 +235,15 @@ TEST_F(ProjectTabs, TheHtmlPageLaysOutTheDesignViewAndShowsThePage) {
   EXPECT_FALSE(forms_->get_bool(main("高级表格1"), Prop::disabled));
   EXPECT_EQ(forms_->grid_cell(main("高级表格1"), 1, 1), gb("窗口"));
   EXPECT_TRUE(visible(main("HTML_代码编辑框")));
+  // The tab's layout is the one every later move, resize and splitter drag
+  // makes: the designer window goes on following them.
+  const ComponentRef splitter = main("分隔条1");
+  driver_->drag_splitter(splitter, get(splitter, Prop::top) - 60);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::height), get(tabs, Prop::height) - 36);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::height), get(tabs, Prop::height) - 36 - 55);
+  forms_->set_int(kMainWindowRef, Prop::height, get(kMainWindowRef, Prop::height) - 40);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::height), get(tabs, Prop::height) - 36);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::height), get(tabs, Prop::height) - 36 - 55);
 }
 
 TEST_F(ProjectTabs, HintListsAndTheScriptSideEditor) {

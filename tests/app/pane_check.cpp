@@ -17,6 +17,9 @@ using namespace ::corvane::ui;
 
 // Left and right of the text in a grid cell, as the cell draws it.
 constexpr int kCellTextMargin = 4;
+// How far the designer window may end above the bottom of the tab page it
+// lies over.
+constexpr int kDesignerBottomSlack = 8;
 
 QWidget* main_client(Forms& f) { return f.widget(main_control(f, "工具条1"))->parentWidget(); }
 
@@ -82,6 +85,11 @@ void check_main_panes(Forms& f, std::vector<std::string>& faults) {
     const QRect designer = rect_in_main(f, kDesignerWindowRef);
     if (!page_rect.contains(designer))
       faults.push_back("设计窗口 " + describe(designer) + " leaves the tab page " + describe(page_rect));
+    // It fills the page down to its bottom: it followed the last splitter
+    // drag and resize.
+    if (designer.bottom() < page_rect.bottom() - kDesignerBottomSlack)
+      faults.push_back("设计窗口 " + describe(designer) + " stops short of the bottom of the tab page " +
+                       describe(page_rect));
     const ComponentRef box = main_control(f, "组件箱_分组框");
     if (shown(f, box) && designer.intersects(rect_in_main(f, box)))
       faults.push_back("设计窗口 " + describe(designer) + " covers 组件箱_分组框 " + describe(rect_in_main(f, box)));

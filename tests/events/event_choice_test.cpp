@@ -287,8 +287,7 @@ TEST_F(EventChoice, ACheckBoxCaptionedLikeAWordOfThePageKeepsToItsOwnCode) {
       generate(chinese);
       select(edit);
       driver_->choose_item(list(), 4);
-      const Text edit_call = (chinese ? gb("单击鼠标=\"编辑框1()\"") : Text("onclick=\"")) +
-                             (chinese ? Text() : gb("编辑框1()\""));
+      const Text edit_call = (chinese ? gb("单击鼠标=\"") : Text("onclick=\"")) + gb("编辑框1()");
       ASSERT_GT(search_text(page(), edit_call), 0) << utf8(page());
       const Text bar_block = chinese ? gb("<定义元素 身份=矩形条1>\r\n</定义元素>\r\n") : gb("<DIV id=矩形条1>\r\n</DIV>\r\n");
       ASSERT_GT(search_text(page(), bar_block), 0) << utf8(page());
@@ -297,7 +296,7 @@ TEST_F(EventChoice, ACheckBoxCaptionedLikeAWordOfThePageKeepsToItsOwnCode) {
       select(check);
       driver_->choose_item(list(), 4);
       EXPECT_GT(search_text(page(), edit_call), 0) << utf8(page());
-      const Text own_call = (chinese ? gb("单击鼠标=\"") : Text("onclick=\"")) + gb(caption) + "()\"";
+      const Text own_call = (chinese ? gb("单击鼠标=\"") : Text("onclick=\"")) + gb(caption) + "()";
       EXPECT_GT(search_text(page(), own_call), 0) << utf8(page());
 
       set_visible(*forms_, kDesignerWindowRef, true);

@@ -182,6 +182,8 @@ void new_dialect_file(Forms& f, Dialect d) {
   // 10. The words the hints offer.
   if (d == Dialect::css) editors::fill_css_property_names(s);
   if (d == Dialect::js) editors::fill_script_words(s);
+  // The document's first keys go into its editor.
+  f.set_focus(editor_ref(f, d));
 }
 
 namespace {
@@ -216,6 +218,7 @@ bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
   if (editor) editors::refresh_undo_buttons(f, *editor);
   // 7. The property names the CSS hints offer.
   if (d == Dialect::css) editors::fill_css_property_names(state());
+  f.set_focus(editor_ref(f, d));
   return true;
 }
 

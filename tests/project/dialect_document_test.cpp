@@ -96,6 +96,7 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
     EXPECT_FALSE(forms_->sub_page_hidden(main("项目_高级选择夹"), m.page));
     EXPECT_EQ(editor(m).lexer_language(), m.lexer);
     EXPECT_EQ(editor(m).margin_width(), 25);
+    EXPECT_TRUE(forms_->has_focus(main(m.editor)));  // the first keys go into it
 
     // Save: asks for a folder once, writes the text enciphered, no line end added.
     const std::string text = "第一行 = \"值\";\r\n第二行";
@@ -118,6 +119,7 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
     EXPECT_EQ(editor(m).utf8_text(), text);
     EXPECT_EQ(title(m), saved);
     EXPECT_EQ(place(m), in_dir("文档"));
+    EXPECT_TRUE(forms_->has_focus(main(m.editor)));
     EXPECT_EQ(forms_->get_text(main(std::string(m.name) + "打开_通用对话框"), Prop::title),
               gb("请选择您要打开的文件！"));
 

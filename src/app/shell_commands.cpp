@@ -32,7 +32,12 @@ constexpr int kUndoButton = 8, kRedoButton = 9;
 // Buttons 4 to 9 act on the current dialect's editor.
 void edit_step(Forms& f, int index) {
   CodeEditor* e = editors::current_dialect_editor(f);
-  if (!e) return;
+  if (!e) {
+    // Before any document there is nothing to act on; say so rather than
+    // leave the press without a trace.
+    show_in_info_pane(f, GB("没有可编辑的代码：请先新建或打开一个文档（“新建”、“打开”或开始页上的图标）。\r\n"));
+    return;
+  }
   switch (index) {
     case 4: e->select_all(); break;
     case 5: e->cut(); break;

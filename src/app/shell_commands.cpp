@@ -33,7 +33,12 @@ using B1 = main_window::Toolbar1Button;
 // The buttons from "全选" to "重复" act on the current dialect's editor.
 void edit_step(Forms& f, B1 button) {
   CodeEditor* e = editors::current_dialect_editor(f);
-  if (!e) return;
+  if (!e) {
+    // Before any document there is nothing to act on; say so rather than
+    // leave the press without a trace.
+    show_in_info_pane(f, GB("没有可编辑的代码：请先新建或打开一个文档（“新建”、“打开”或开始页上的图标）。\r\n"));
+    return;
+  }
   switch (button) {
     case B1::select_all: e->select_all(); break;
     case B1::cut: e->cut(); break;

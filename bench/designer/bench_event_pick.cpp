@@ -11,6 +11,7 @@
 
 #include "app/program.h"
 #include "bench_program.h"
+#include "../bench_sizes.h"
 #include "codegen/insert_events.h"
 #include "designer/component_state.h"
 #include "designer/page_refresh.h"
@@ -52,13 +53,20 @@ struct EventProgram : BenchProgram {
   // The page, the marks and the list as they were before the pick.
   void reset() {
     editor().set_utf8_text(page);
+    // Known in GB2312 with its lines, as the design step before the pick
+    // leaves it (a page typed into just before is converted by the pick).
+    if (known_page) editor().text_lines();
     state().forget_bound_events();
     ui::set_visible(*forms, ui::kDesignerWindowRef, true);
     events::list_events(*forms, ComponentKind::button);
+    // The message loop runs between two picks, as it does between two
+    // user actions: the events the last pick posted do not pile up.
+    settle_bench_events(services);
   }
 
   std::string page;
   int components = -1;
+  bool known_page = true;
 };
 
 EventProgram& program() { return bench_program<EventProgram>(); }
@@ -80,6 +88,23 @@ BENCHMARK(BM_PickComponentEvent)
     ->ArgNames({"components", "chinese", "dynamic"})
     ->ArgsProduct({{100, 1000, 10000}, {1, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// The same pick right after the page was typed into: the pick converts the
+// editor's text again.
+void BM_PickComponentEventAfterTyping(benchmark::State& state) {
+  EventProgram& p = program();
+  p.prepare(static_cast<int>(state.range(0)), true, false);
+  p.known_page = false;
+  p.reset();
+  for (auto _ : state) {
+    events::on_event_combo_item_selected(*p.forms, 4);
+    state.PauseTiming();
+    p.reset();
+    state.ResumeTiming();
+  }
+  p.known_page = true;
+}
+BENCHMARK(BM_PickComponentEventAfterTyping)->Apply(bench::component_counts)->Unit(benchmark::kMillisecond);
 
 // The code step alone: read the page, write the event's lines back.
 void BM_WriteEventCode(benchmark::State& state) {

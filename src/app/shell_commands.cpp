@@ -7,6 +7,7 @@
 
 #include "app/shell_logic.h"
 #include "editors/edit_commands.h"
+#include "editors/editor_setup.h"
 #include "editors/find_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
@@ -26,35 +27,7 @@ using platform::Prop;
 
 namespace {
 
-constexpr int kDisabled = 4;
 constexpr int kUndoButton = 8, kRedoButton = 9;
-
-void set_button(Forms& f, int index, bool enabled) {
-  f.set_toolbar_button_state(main_control(f, "工具条1"), index, enabled ? 0 : kDisabled);
-}
-
-// Undo and redo ask the editor before the step: the press that takes back
-// the last step leaves its button enabled, and the next press disables it
-// and enables the other.
-void undo_step(Forms& f, CodeEditor& e) {
-  if (e.can_undo()) {
-    e.undo();
-    set_button(f, kUndoButton, true);
-  } else {
-    set_button(f, kUndoButton, false);
-    set_button(f, kRedoButton, true);
-  }
-}
-
-void redo_step(Forms& f, CodeEditor& e) {
-  if (e.can_redo()) {
-    e.redo();
-    set_button(f, kRedoButton, true);
-  } else {
-    set_button(f, kRedoButton, false);
-    set_button(f, kUndoButton, true);
-  }
-}
 
 // Buttons 4 to 9 act on the current dialect's editor.
 void edit_step(Forms& f, int index) {
@@ -65,10 +38,12 @@ void edit_step(Forms& f, int index) {
     case 5: e->cut(); break;
     case 6: e->copy(); break;
     case 7: e->paste(); break;
-    case kUndoButton: undo_step(f, *e); break;
-    case kRedoButton: redo_step(f, *e); break;
+    case kUndoButton: e->undo(); break;
+    case kRedoButton: e->redo(); break;
     default: break;
   }
+  // The undo and redo buttons show the editor's history as the step left it.
+  editors::refresh_undo_buttons(f, *e);
 }
 
 void tick_mode(Forms& f, std::string_view ticked, std::string_view unticked) {

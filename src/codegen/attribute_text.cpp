@@ -83,7 +83,9 @@ Text attribute_text_of_lines(const std::vector<Text>& lines) {
   Text v;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i) v += kEncodedLineBreak;
-    v += lines[i];
+    // Page text keeps its character references; a "<" or ">" written as it
+    // is would end the tag.
+    v += replace_all(replace_all(lines[i], "<", "&lt;"), ">", "&gt;");
   }
   return quoted_where_needed(std::move(v), false);
 }

@@ -30,9 +30,10 @@ Text html_text(std::string_view text);
 // quotes it whatever it holds (paths and link addresses).
 Text attribute_text(std::string_view value, bool always = false);
 
-// The lines of a text area as one value: the lines (page text, escaped
-// already) joined by an encoded line break, quoted where needed, so that a
-// text of several lines survives a single-line box and comes back whole.
+// The lines of a text area as one value: the lines (page text: character
+// references stay as they are, "<" and ">" are escaped) joined by an encoded
+// line break, quoted where needed, so that a text of several lines survives
+// a single-line box and comes back whole.
 inline constexpr std::string_view kEncodedLineBreak = "&#13;&#10;";
 Text attribute_text_of_lines(const std::vector<Text>& lines);
 

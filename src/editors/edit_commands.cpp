@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editors/editor_setup.h"
+#include "editors/hint_controls.h"
 #include "model/program_state.h"
 #include "platform/services.h"
 #include "ui/controls.h"
@@ -103,17 +104,15 @@ void bind_edit_commands(Forms& f) {
     f.bind(ui::kMainWindow, gb(editor), EventKind::right_down,
            [&f](EventArgs&) { f.popup_menu(ui::main_control(f, "功能")); });
   }
-  // The undo and redo buttons follow the editor before each keystroke is
-  // carried out.
-  const struct {
-    std::string_view editor;
-    EventKind event;
-  } refreshes[] = {{"CSS_代码编辑框", EventKind::key_down}, {"JS_代码编辑框", EventKind::key_down},
-                   {"ASP_代码编辑框", EventKind::character}, {"VS_代码编辑框", EventKind::character},
-                   {"PHP_代码编辑框", EventKind::character}};
-  for (const auto& r : refreshes) {
-    f.bind(ui::kMainWindow, gb(r.editor), r.event, [&f, name = r.editor](EventArgs&) {
-      if (const CodeEditor* e = f.editor(ui::main_control(f, name))) refresh_undo_buttons(f, *e);
+  // After every change and caret move the undo and redo buttons show the
+  // history of the editor in front.
+  for (std::string_view editor :
+       {"HTML_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框", "ASP_代码编辑框", "VS_代码编辑框", "PHP_代码编辑框"}) {
+    f.bind(ui::kMainWindow, gb(editor), EventKind::editor_updated, [&f, editor](EventArgs& a) {
+      const CodeEditor* e = f.editor(ui::main_control(f, editor));
+      if (e && e == current_dialect_editor(f)) refresh_undo_buttons(f, *e);
+      if (const auto which = hint_editor_named(editor))
+        on_hint_editor_updated(f, hint_controls_of(f, *which), a.update);
     });
   }
 }

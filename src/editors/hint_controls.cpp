@@ -85,18 +85,34 @@ void insert_path(Forms& f, const HintEditorControls& c, EditorHintState& hs, con
   if (CodeEditor* e = f.editor(c.editor); e && path) e->insert_text(hs.palette_insert_pos, *path);
 }
 
+struct HintEditorNames {
+  std::string_view editor, list, palette;
+};
+constexpr HintEditorNames kHintEditorNames[] = {
+    {"HTML_代码编辑框", "HTML_语法提示_超级列表框", "配色版_HTML_分组框"},
+    {"CSS_代码编辑框", "CSS_语法提示_超级列表框", "配色版_CSS_分组框"},
+    {"JS_代码编辑框", "JS_语法提示_超级列表框", "配色版_JS_分组框"},
+};
+
+// The list and the palette hidden, the list emptied, the state afresh: the
+// next letter starts a new sequence.
+void end_hints(Forms& f, const HintEditorControls& c) {
+  ui::set_visible(f, c.list, false);
+  f.clear_items(c.list);
+  ui::set_visible(f, c.palette, false);
+  state().hints_of(c.which) = EditorHintState{};
+}
+
 }  // namespace
 
+std::optional<HintEditor> hint_editor_named(std::string_view editor_name) {
+  for (size_t i = 0; i < std::size(kHintEditorNames); ++i)
+    if (kHintEditorNames[i].editor == editor_name) return static_cast<HintEditor>(i);
+  return std::nullopt;
+}
+
 HintEditorControls hint_controls_of(Forms& f, HintEditor which) {
-  struct Names {
-    std::string_view editor, list, palette;
-  };
-  static constexpr Names kNames[] = {
-      {"HTML_代码编辑框", "HTML_语法提示_超级列表框", "配色版_HTML_分组框"},
-      {"CSS_代码编辑框", "CSS_语法提示_超级列表框", "配色版_CSS_分组框"},
-      {"JS_代码编辑框", "JS_语法提示_超级列表框", "配色版_JS_分组框"},
-  };
-  const Names& n = kNames[static_cast<size_t>(which)];
+  const HintEditorNames& n = kHintEditorNames[static_cast<size_t>(which)];
   return {which, ui::main_control(f, n.editor), ui::main_control(f, n.list),
           ui::main_control(f, n.palette)};
 }
@@ -116,9 +132,9 @@ void on_hint_editor_char(Forms& f, const HintEditorControls& c, int code, const 
   in.caret_line = to_gb(e->line_text(line));
   in.before_caret_utf8 = e->text_range(in.line_start, in.caret);
   in.before_caret = to_gb(in.before_caret_utf8);
-  refresh_undo_buttons(f, *e);
   EditorHintState& hs = s.hints_of(c.which);
   check_hint_record(hs, code, in.caret, e->length());
+  hs.line = line;
   // A character typed over a selection replaces text no step foresees.
   if (code != 8 && e->selection_start() != e->selection_end()) return;
   ControlsView view(f, c, caret_point, e->line_height());
@@ -148,9 +164,15 @@ void accept_hint(Forms& f, const HintEditorControls& c, int index, const AcceptS
 
 void hide_hints(Forms& f, const HintEditorControls& c) {
   if (state().syntax_hints_enabled != 1) return;
-  ui::set_visible(f, c.list, false);
-  f.clear_items(c.list);
-  ui::set_visible(f, c.palette, false);
+  end_hints(f, c);
+}
+
+void on_hint_editor_updated(Forms& f, const HintEditorControls& c, int update) {
+  const EditorHintState& hs = state().hints_of(c.which);
+  if (hs.line < 0) return;  // nothing begun since the last end
+  const bool untyped = (update & platform::kEditorTextChanged) && !(update & platform::kEditorTyped);
+  const CodeEditor* e = f.editor(c.editor);
+  if (untyped || !e || e->line_from_position(e->caret()) != hs.line) end_hints(f, c);
 }
 
 void pick_colour(Forms& f, const HintEditorControls& c, const PaletteLabels& labels, int rgb,

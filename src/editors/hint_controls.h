@@ -22,8 +22,7 @@ HintEditorControls hint_controls_of(platform::Forms& f, HintEditor which);
 // A step of an editor's character handler (the HTML, CSS or script hints).
 using CharStep = std::function<HintOutcome(EditorHintState&, const HintCharInput&, HintView&)>;
 // The character event: reads the caret's pixel position, then (hints on)
-// the caret's line, refreshes the undo buttons, forgets a record that the
-// editor no longer matches, runs the step and what it asks for (the path
+// the caret's line, forgets a record that the editor no longer matches, runs the step and what it asks for (the path
 // insertion), and records the editor as the typed character will leave it.
 void on_hint_editor_char(platform::Forms& f, const HintEditorControls& c, int code,
                          const CharStep& step);
@@ -35,8 +34,16 @@ using AcceptStep = std::function<std::optional<EditorSpan>(EditorHintState&, boo
 void accept_hint(platform::Forms& f, const HintEditorControls& c, int index,
                  const AcceptStep& accept);
 
-// A left press in the editor: hides and empties the list, hides the palette.
+// A left press in the editor, or Escape: hides and empties the list, hides
+// the palette, and the hint state starts afresh.
 void hide_hints(platform::Forms& f, const HintEditorControls& c);
+
+// After the editor's update (`update`: platform::kEditorTextChanged and
+// kEditorTyped bits): a change not typed, or a caret that left the line of
+// the last hint step, ends the hints as hide_hints does.
+void on_hint_editor_updated(platform::Forms& f, const HintEditorControls& c, int update);
+// The hinting editor of an editor control's name, if it is one.
+std::optional<HintEditor> hint_editor_named(std::string_view editor_name);
 
 // Where a picked colour goes (nullopt: nowhere).
 using PickStep = std::function<std::optional<ColourWrite>(EditorHintState&, bool record_holds)>;

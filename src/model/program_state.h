@@ -76,6 +76,8 @@ struct EditorHintState {
   // after any other edit or caret move they are forgotten (`recorded` false).
   bool recorded = false;
   HintStamp stamp;
+  // The caret's line at the last hint step; -1 before any.
+  int line = -1;
 };
 
 // What the property grid "高级表格1" shows: the page, or one component by

@@ -97,6 +97,7 @@ enum class EventKind : int {
   item_selected, timer, scroll_changed, splitter_dragged, text_changed,
   label_feedback, toolbar_clicked, tree_selection_changed, slider_moved,
   list_view_click, colour_chosen, cell_edit_start, cell_edit_end, tab_changed,
+  editor_updated,
 };
 
 // Key-state bits of mouse events.
@@ -113,7 +114,12 @@ struct EventArgs {
   int index = -1;       // item, toolbar button, tab page, scroll or slider position, menu item
   int row = -1, column = -1;  // grid cell
   bool refuse = false;  // may_close: set true to keep the window open
+  int update = 0;       // editor_updated: kEditorTextChanged | kEditorTyped
 };
+
+// Bits of EventArgs::update: the code editor's text changed since its last
+// update; every such change was typed (see CodeEditor::set_update_handler).
+inline constexpr int kEditorTextChanged = 1, kEditorTyped = 2;
 
 // Events come from the user's actions. A program write raises none, except
 // that moving or resizing a window raises its moved or resized event at once.

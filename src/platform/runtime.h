@@ -78,6 +78,12 @@ struct Forms::Impl : public ControlHost {
     QMargins margins;
     bool refitting = false;
     bool destroying = false;
+    // A child window "hidden" while it holds many controls stands out of
+    // its parent's sight instead (park_child): hiding a widget walks every
+    // descendant, moving it out of sight does not. `parked_at` is where it
+    // stands for the program meanwhile.
+    bool parked = false;
+    QPoint parked_at;
   };
   struct Binding {
     int window;
@@ -175,6 +181,11 @@ struct Forms::Impl : public ControlHost {
   QMargins frame_margins(const Window& w) const;
   int window_int(const Window& w, Prop p) const;
   void set_window_int(Window& w, Prop p, int v);
+  // Parks a child window out of sight (park) or brings it back where it
+  // stood. A child window of at least kParkedControls controls hides so.
+  void park_child(Window& w, bool park);
+  static constexpr size_t kParkedControls = 256;
+  static constexpr int kParkedPosition = -1000000;
 };
 
 }  // namespace corvane::platform

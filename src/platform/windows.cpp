@@ -16,6 +16,7 @@ bool Forms::load_window(int number, int owner) {
 
 bool Forms::load_window(const forms::WindowDef& def, int owner) {
   if (Impl::Window* existing = d_->window(def.number)) {
+    d_->park_child(*existing, false);
     existing->frame->show();
     return true;
   }
@@ -191,7 +192,7 @@ void Forms::activate_window(int n) {
 
 bool Forms::window_is_active(int n) const {
   const Impl::Window* w = d_->window(n);
-  if (!w || !w->frame || !w->frame->isVisible()) return false;
+  if (!w || !w->frame || !w->frame->isVisible() || w->parked) return false;
   if (!w->frame->window()->isActiveWindow()) return false;
   if (w->child) return d_->active_child == n;
   return true;
@@ -202,7 +203,7 @@ bool Forms::window_is_active(int n) const {
 QRect Forms::Impl::window_geometry(const Window& w) const {
   const WindowFrame* f = w.frame;
   if (!f) return {};
-  if (w.child) return f->geometry();
+  if (w.child) return w.parked ? QRect(w.parked_at, f->size()) : f->geometry();
   const QRect fg = f->frameGeometry();
   return QRect(f->pos(), fg.size());
 }
@@ -276,7 +277,7 @@ int Forms::Impl::window_int(const Window& w, Prop p) const {
     case Prop::width: return g.width();
     case Prop::height: return g.height();
     case Prop::tag: return w.tag;
-    case Prop::visible: return w.frame->isHidden() ? 0 : 1;
+    case Prop::visible: return w.frame->isHidden() || w.parked ? 0 : 1;
     case Prop::disabled: return w.frame->testAttribute(Qt::WA_ForceDisabled) ? 1 : 0;
     case Prop::mouse_pointer: return w.pointer;
     case Prop::back_colour:
@@ -286,6 +287,23 @@ int Forms::Impl::window_int(const Window& w, Prop p) const {
     case Prop::client_height: return w.frame->client->height();
     case Prop::handle: return w.hwnd;
     default: return 0;
+  }
+}
+
+void Forms::Impl::park_child(Window& w, bool park) {
+  WindowFrame* f = w.frame;
+  if (!f || park == w.parked) return;
+  if (park) {
+    // Out of the parent's sight, painted and reached by no mouse; the
+    // keyboard focus leaves it as it leaves a hidden window.
+    if (QWidget* focus = QApplication::focusWidget(); focus && f->isAncestorOf(focus)) focus->clearFocus();
+    w.parked_at = f->pos();
+    w.parked = true;
+    f->move(kParkedPosition, kParkedPosition);
+  } else {
+    w.parked = false;
+    f->move(w.parked_at);
+    f->raise();
   }
 }
 
@@ -299,13 +317,25 @@ void Forms::Impl::set_window_int(Window& w, Prop p, int v) {
   const int dh = w.child ? 0 : f->frameGeometry().height() - f->height();
   bool geometry = false;
   switch (p) {
-    case Prop::left: f->move(v, g.y()); geometry = true; break;
-    case Prop::top: f->move(g.x(), v); geometry = true; break;
+    case Prop::left:
+      if (w.parked) w.parked_at.setX(v);
+      else f->move(v, g.y());
+      geometry = true;
+      break;
+    case Prop::top:
+      if (w.parked) w.parked_at.setY(v);
+      else f->move(g.x(), v);
+      geometry = true;
+      break;
     case Prop::width: f->resize(std::max(0, v - dw), f->height()); geometry = true; break;
     case Prop::height: f->resize(f->width(), std::max(0, v - dh)); geometry = true; break;
     case Prop::tag: w.tag = v; break;
     case Prop::visible:
-      f->setVisible(v != 0);
+      if (w.child && (w.parked || (!v && !f->isHidden() && w.controls.size() >= kParkedControls))) {
+        park_child(w, v == 0);
+      } else {
+        f->setVisible(v != 0);
+      }
       if (v && w.child) active_child = n;
       if (!v && active_child == n) active_child = 0;
       break;

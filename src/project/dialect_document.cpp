@@ -151,6 +151,12 @@ void new_dialect_file(Forms& f, Dialect d) {
   platform::CodeEditor* editor = editor_of(f, d);
   if (holds_text(f, d) && (changed || confirm_clearing_editor(f, "新建", platform::Buttons::yes_no_cancel)))
     editor->clear_all();
+  // A new document starts its own history: undo never brings back (or
+  // empties) the text it started with.
+  if (editor) {
+    editor->clear_undo_history();
+    editors::refresh_undo_buttons(f, *editor);
+  }
   // 5.
   set_visible(f, designer_control(f, "新建窗口_画板"), false);
   set_visible(f, kDesignerWindowRef, false);
@@ -190,6 +196,8 @@ bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
   if (editor) {
     editor->clear_all();
     editor->set_text(text);  // checked to convert when the file was read
+    // An opened document starts its own history: undo never empties it.
+    editor->clear_undo_history();
   }
   mark_saved(f, d);
   // 3.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "editors/editor_setup.h"
 #include "events/event_lists.h"
 #include "model/program_state.h"
 #include "properties/page_properties.h"
@@ -110,7 +111,12 @@ void on_project_tab_changed(Forms& f) {
     choose_html_page(f);
   } else if (page >= 1 && page <= 5) {
     choose_dialect_page(f, page);
+  } else {
+    return;
   }
+  // The undo and redo buttons show the history of the editor now in front.
+  if (const platform::CodeEditor* e = f.editor(main_control(f, dialect_editor_name(kPageDialects[static_cast<size_t>(page)]))))
+    editors::refresh_undo_buttons(f, *e);
 }
 
 void bind_project_tabs(Forms& f) {

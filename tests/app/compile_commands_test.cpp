@@ -31,7 +31,6 @@ class Compile : public ProgramTest {
     ProgramTest::SetUp();
     start_new_page();
   }
-  Text dir() { return gb(run_dir_.string()); }
   fs::path test_folder() { return run_dir_ / "测试程序"; }
   platform::CodeEditor& editor(std::string_view name) { return *forms_->editor(main(name)); }
   // Makes a dialect's document current, with its title and text.

@@ -53,7 +53,7 @@ void ProgramTest::add_example(const std::string& utf8_name) {
 }
 
 void ProgramTest::start() {
-  start_program(*forms_, *transcode_bytes(run_dir_.string(), "UTF-8", "GB2312"));
+  start_program(*forms_, dir());
   ASSERT_TRUE(forms_->window_loaded(kMainWindow));
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "common/text.h"
 #include "model/program_state.h"
 #include "platform/forms.h"
 #include "platform/services.h"
@@ -37,6 +38,12 @@ class ProgramTest : public ::testing::Test {
   // Starts the program and a new HTML page as the user does: "新建(&X)",
   // then a press on the start page's HTML picture.
   void start_new_page();
+
+  // The run folder as a program text (GB2312), a file in it as a program
+  // text, and the same file as a path; names in UTF-8.
+  Text dir() const { return *transcode_bytes(run_dir_.string(), "UTF-8", "GB2312"); }
+  Text in_dir(std::string_view utf8_name) const { return dir() + "/" + gb(utf8_name); }
+  std::filesystem::path native(std::string_view utf8_name) const { return run_dir_ / std::string(utf8_name); }
 
   ComponentRef main(std::string_view name) { return main_control(*forms_, name); }
   ComponentRef designer(std::string_view name) { return designer_control(*forms_, name); }

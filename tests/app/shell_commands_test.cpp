@@ -43,7 +43,6 @@ class ShellCommands : public ProgramTest {
     return out;
   }
   fs::path test_folder() { return run_dir_ / "测试程序"; }
-  Text run_dir_text() { return *transcode_bytes(run_dir_.string(), "UTF-8", "GB2312"); }
 };
 
 // Pictures on the buttons with a command; all sixteen end before the
@@ -104,8 +103,8 @@ TEST_F(ShellCommands, EditButtonsActOnTheCurrentDialectsEditor) {
   EXPECT_EQ(editor().utf8_text(), "甲乙abc乙a");
 }
 
-// Undo and redo ask the editor before the step: the press that takes back
-// the last step leaves its button enabled, the next one switches over.
+// After each press the two buttons show what the editor can still undo and
+// redo.
 TEST_F(ShellCommands, UndoAndRedoButtonsFollowTheirSteps) {
   start_new_page();
   platform::CodeEditor& e = editor();
@@ -119,9 +118,9 @@ TEST_F(ShellCommands, UndoAndRedoButtonsFollowTheirSteps) {
     int undo_state, redo_state;
   };
   const Step steps[] = {
-      {8, "ab", 0, kDisabled},  {8, "", 0, kDisabled},   {8, "", kDisabled, 0},
-      {9, "ab", kDisabled, 0},  {9, "cab", kDisabled, 0}, {9, "cab", 0, kDisabled},
-      {8, "ab", 0, kDisabled},
+      {8, "ab", 0, 0},  {8, "", kDisabled, 0}, {8, "", kDisabled, 0},
+      {9, "ab", 0, 0},  {9, "cab", 0, kDisabled}, {9, "cab", 0, kDisabled},
+      {8, "ab", 0, 0},
   };
   int n = 0;
   for (const Step& s : steps) {
@@ -270,7 +269,7 @@ TEST_F(ShellCommands, HistoryMenuOpensAndClearsTheTestFolder) {
   driver_->choose_menu(main("查看测试程序"));
   const auto opened = requests(Kind::shell_open);
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].text, run_dir_text() + gb("/测试程序"));
+  EXPECT_EQ(opened[0].text, dir() + gb("/测试程序"));
   // Without an opener, or without the folder, the pane says why nothing
   // opened.
   const ComponentRef info = main("信息_编辑框");
@@ -317,7 +316,7 @@ TEST_F(ShellCommands, HistoryMenuOpensAndClearsTheTestFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.prepare(run_dir_);
-    state().run_dir = run_dir_text() + (c.inside_a_file ? "/file" : "");
+    state().run_dir = dir() + (c.inside_a_file ? "/file" : "");
     if (c.answer) services_.answer_message(*c.answer);
     driver_->choose_menu(main("清除测试程序"));
     auto shown = requests(Kind::message_box);

@@ -13,17 +13,9 @@ namespace corvane {
 namespace {
 
 using testing::DesignFixture;
+using testing::box;
+using testing::with_handle;
 using testing::FakeComponent;
-
-FakeComponent box(int handle, int left, int top, int width, int height) {
-  FakeComponent c;
-  c.handle = handle;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  return c;
-}
 
 std::vector<std::string> utf8_all(const std::vector<Text>& texts) {
   std::vector<std::string> out;
@@ -35,27 +27,27 @@ std::vector<std::string> utf8_all(const std::vector<Text>& texts) {
 class EveryKind : public ::testing::Test {
  protected:
   void SetUp() override {
-    f.place(ComponentKind::label, box(5001, 10, 20, 100, 30));
-    f.place(ComponentKind::button, box(5002, 11, 21, 80, 25));
-    FakeComponent edit = box(5003, 12, 22, 120, 40);
+    f.place(ComponentKind::label, with_handle(5001, box(10, 20, 100, 30)));
+    f.place(ComponentKind::button, with_handle(5002, box(11, 21, 80, 25)));
+    FakeComponent edit = with_handle(5003, box(12, 22, 120, 40));
     edit.text = gb("第一行\r\nsecond");
     f.place(ComponentKind::edit_box, edit);
-    f.place(ComponentKind::picture_box, box(5004, 13, 23, 64, 48));
-    f.place(ComponentKind::radio_button, box(5005, 14, 24, 70, 20));
-    f.place(ComponentKind::check_box, box(5006, 15, 25, 71, 21));
-    f.place(ComponentKind::combo_box, box(5007, 16, 26, 90, 22));
-    f.place(ComponentKind::player, box(5008, 17, 27, 200, 150));
-    FakeComponent text_box = box(5009, 18, 28, 150, 60);
+    f.place(ComponentKind::picture_box, with_handle(5004, box(13, 23, 64, 48)));
+    f.place(ComponentKind::radio_button, with_handle(5005, box(14, 24, 70, 20)));
+    f.place(ComponentKind::check_box, with_handle(5006, box(15, 25, 71, 21)));
+    f.place(ComponentKind::combo_box, with_handle(5007, box(16, 26, 90, 22)));
+    f.place(ComponentKind::player, with_handle(5008, box(17, 27, 200, 150)));
+    FakeComponent text_box = with_handle(5009, box(18, 28, 150, 60));
     text_box.text = gb("你好");
     f.place(ComponentKind::text_box, text_box);
-    FakeComponent table = box(5010, 19, 29, 300, 100);
+    FakeComponent table = with_handle(5010, box(19, 29, 300, 100));
     table.rows = 2;
     table.columns = 2;
     table.cells = {{"a", "b"}, {"c", "d"}};
     table.first_cell_height = 24;
     table.first_cell_width = 60;
     f.place(ComponentKind::table, table);
-    f.place(ComponentKind::rectangle_bar, box(5011, -5, 30, 400, 8));
+    f.place(ComponentKind::rectangle_bar, with_handle(5011, box(-5, 30, 400, 8)));
   }
 
   KindCodeRecords write(ComponentKind kind, PageMode mode) {
@@ -195,7 +187,7 @@ TEST(CodeRecords, KindWithoutComponentsGivesEmptyListsAndEmptiesItsScratchList) 
 
 TEST(CodeRecords, EachComponentGetsItsOwnRecordByWholeName) {
   DesignFixture f;
-  for (int i = 1; i <= 12; ++i) f.place(ComponentKind::label, box(600 + i, i, i, 10, 10));
+  for (int i = 1; i <= 12; ++i) f.place(ComponentKind::label, with_handle(600 + i, box(i, i, 10, 10)));
   // 标签12's link was edited: its record now stands first and holds the
   // kind word and number of 标签1 inside it.
   auto& records = f.design.records_of(ComponentKind::label);
@@ -209,7 +201,7 @@ TEST(CodeRecords, EachComponentGetsItsOwnRecordByWholeName) {
 
 TEST(CodeRecords, ComponentWithoutDesignRecordKeepsEveryKey) {
   DesignFixture f;
-  f.place(ComponentKind::player, box(700, 1, 2, 3, 4));
+  f.place(ComponentKind::player, with_handle(700, box(1, 2, 3, 4)));
   f.design.records_of(ComponentKind::player).clear();
   EXPECT_EQ(utf8_all(write_code_records(ComponentKind::player, f.design, f.reader,
                                         PageMode::chinese)
@@ -221,7 +213,7 @@ TEST(CodeRecords, ComponentWithoutDesignRecordKeepsEveryKey) {
 
 TEST(CodeRecords, RadioButtonsGoByTheirCaption) {
   DesignFixture f;
-  FakeComponent first = box(801, 1, 1, 50, 20);
+  FakeComponent first = with_handle(801, box(1, 1, 50, 20));
   first.caption = gb("男");
   first.visible = false;
   FakeComponent second = first;
@@ -239,7 +231,7 @@ TEST(CodeRecords, RadioButtonsGoByTheirCaption) {
 
 TEST(CodeRecords, ComboBoxItemsComeFromTheirOwnEntry) {
   DesignFixture f;
-  for (int i = 1; i <= 3; ++i) f.place(ComponentKind::combo_box, box(900 + i, 0, 0, 60, 20));
+  for (int i = 1; i <= 3; ++i) f.place(ComponentKind::combo_box, with_handle(900 + i, box(0, 0, 60, 20)));
   // 组合框1's items were confirmed (its entry moved to the end); 组合框2's
   // title was edited (its record moved to the front); 组合框3 was pasted
   // and has no items entry.
@@ -277,7 +269,7 @@ TEST(CodeRecords, TableCellsAndFirstCellSizes) {
   };
   for (const Case& c : cases) {
     DesignFixture f;
-    FakeComponent table = box(950, 0, 0, 100, 100);
+    FakeComponent table = with_handle(950, box(0, 0, 100, 100));
     table.rows = c.rows;
     table.columns = c.columns;
     table.cells = c.cells;
@@ -300,8 +292,8 @@ TEST(CodeRecords, TableCellsAndFirstCellSizes) {
 
 TEST(CodeRecords, RecordsFollowTheComponentListAndReadLiveState) {
   DesignFixture f;
-  const ComponentRef first = f.place(ComponentKind::edit_box, box(1, 0, 0, 10, 10));
-  f.place(ComponentKind::edit_box, box(2, 0, 0, 10, 10));
+  const ComponentRef first = f.place(ComponentKind::edit_box, with_handle(1, box(0, 0, 10, 10)));
+  f.place(ComponentKind::edit_box, with_handle(2, box(0, 0, 10, 10)));
   f.reader.at(first).left = 77;
   f.reader.at(first).visible = false;
   f.reader.at(first).text = gb("甲");

@@ -14,18 +14,10 @@ namespace corvane {
 namespace {
 
 using testing::DesignFixture;
+using testing::box;
+using testing::with_handle;
 using testing::FakeComponent;
 using testing::FakeComponentReader;
-
-FakeComponent box(int handle, int left, int top, int width, int height) {
-  FakeComponent c;
-  c.handle = handle;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  return c;
-}
 
 // The file as the save commands write it, read back with the interface text.
 DesignFileReading reread(const DesignHeaderText& h, std::string_view code) {
@@ -49,32 +41,32 @@ const char* const kWindowLine =
 class EveryKindDesign : public ::testing::Test {
  protected:
   void SetUp() override {
-    f.place(ComponentKind::label, box(5001, 10, 20, 100, 30));
-    FakeComponent button = box(5002, 11, 21, 80, 25);
+    f.place(ComponentKind::label, with_handle(5001, box(10, 20, 100, 30)));
+    FakeComponent button = with_handle(5002, box(11, 21, 80, 25));
     button.caption = gb("确定$qovtemr& 句柄=9");
     f.place(ComponentKind::button, button);
-    FakeComponent edit = box(5003, 12, 22, 120, 40);
+    FakeComponent edit = with_handle(5003, box(12, 22, 120, 40));
     edit.text = gb("第一行\r\n按钮 second\r\nqovtemr%n");
     f.place(ComponentKind::edit_box, edit);
-    f.place(ComponentKind::picture_box, box(5004, 13, 23, 64, 48));
-    FakeComponent radio = box(5005, 14, 24, 70, 20);
+    f.place(ComponentKind::picture_box, with_handle(5004, box(13, 23, 64, 48)));
+    FakeComponent radio = with_handle(5005, box(14, 24, 70, 20));
     radio.caption = gb("窗口1男");
     f.place(ComponentKind::radio_button, radio);
-    f.place(ComponentKind::check_box, box(5006, 15, 25, 71, 21));
-    f.place(ComponentKind::combo_box, box(5007, 16, 26, 90, 22));
+    f.place(ComponentKind::check_box, with_handle(5006, box(15, 25, 71, 21)));
+    f.place(ComponentKind::combo_box, with_handle(5007, box(16, 26, 90, 22)));
     f.design.combo_items[0] = gb("组合框1|红|绿|");
-    f.place(ComponentKind::player, box(5008, 17, 27, 200, 150));
-    FakeComponent text_box = box(5009, 18, 28, 150, 60);
+    f.place(ComponentKind::player, with_handle(5008, box(17, 27, 200, 150)));
+    FakeComponent text_box = with_handle(5009, box(18, 28, 150, 60));
     text_box.text = gb("你好\r\n世界");
     f.place(ComponentKind::text_box, text_box);
-    FakeComponent table = box(5010, 19, 29, 300, 100);
+    FakeComponent table = with_handle(5010, box(19, 29, 300, 100));
     table.rows = 3;
     table.columns = 2;
     table.cells = {{"2024-01-01", "b"}, {"", gb("行\r\n二")}, {"e", "f"}};
     table.first_cell_height = 24;
     table.first_cell_width = 60;
     f.place(ComponentKind::table, table);
-    f.place(ComponentKind::rectangle_bar, box(5011, -5, 30, 400, 8));
+    f.place(ComponentKind::rectangle_bar, with_handle(5011, box(-5, 30, 400, 8)));
     f.reader.title = gb("我的页");
     page.left = 0;
     page.top = 0;
@@ -133,7 +125,7 @@ DesignFixture rebuilt(const LoadedDesign& d, const DesignFixture& original) {
     const int k = kind_index(c.kind);
     // The live handle: the original component's, as the file keeps it.
     const ComponentRef old = original.design.components[k][static_cast<size_t>(seen[k]++)];
-    FakeComponent fc = box(original.reader.at(old).handle, c.left, c.top, c.width, c.height);
+    FakeComponent fc = with_handle(original.reader.at(old).handle, box(c.left, c.top, c.width, c.height));
     fc.tag = std::to_string(c.number);
     fc.caption = c.caption;
     fc.text = c.text;
@@ -199,15 +191,15 @@ TEST(DesignFile, ContentsHoldingTheInterfaceMarkersComeBackWhole) {
   const Text texts[] = {gb("编辑框2qovtemr开始#￥%*假"), gb("前文本框1qovtemr结束#￥%*后"),
                         gb("a\r\nqovtemr%s qovtemr%e qovtemr%% qovtemr%n qovtemr%"), gb("编辑框1qovtemr结束#￥%")};
   for (const Text& t : texts) {
-    FakeComponent edit = box(1, 1, 1, 10, 10);
+    FakeComponent edit = with_handle(1, box(1, 1, 10, 10));
     edit.text = t;
     f.place(ComponentKind::edit_box, edit);
-    FakeComponent text_box = box(2, 1, 1, 10, 10);
+    FakeComponent text_box = with_handle(2, box(1, 1, 10, 10));
     text_box.text = t;
     f.place(ComponentKind::text_box, text_box);
   }
   f.design.combo_items.clear();
-  f.place(ComponentKind::combo_box, box(3, 1, 1, 10, 10));
+  f.place(ComponentKind::combo_box, with_handle(3, box(1, 1, 10, 10)));
   f.design.combo_items[0] = gb("组合框1|红qovtemr结束#￥%*组合框1|绿|");
   DesignPage page;
   page.background_colour = gb("#FFFFFF");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,30 @@ struct FakeComponent {
   std::vector<std::vector<Text>> cells;  // missing cells read as ""
   int first_cell_height = 0, first_cell_width = 0;
 };
+
+// A component at the given place and size.
+inline FakeComponent box(int left, int top, int width, int height) {
+  FakeComponent c;
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  return c;
+}
+
+// The component with the given window handle.
+inline FakeComponent with_handle(int handle, FakeComponent c) {
+  c.handle = handle;
+  return c;
+}
+
+// A component at the given place and size holding a text (UTF-8), as an
+// edit box or a text box holds one.
+inline FakeComponent box(int left, int top, int width, int height, std::string_view utf8_text) {
+  FakeComponent c = box(left, top, width, height);
+  c.text = gb(utf8_text);
+  return c;
+}
 
 class FakeComponentReader : public ComponentReader {
  public:
@@ -67,6 +92,35 @@ class FakeComponentReader : public ComponentReader {
   int next_control_ = 100;
 };
 
+// The kinds that show their name as caption when placed: labels, buttons,
+// radio buttons and check boxes.
+inline bool has_caption(ComponentKind k) {
+  return k == ComponentKind::label || k == ComponentKind::button || k == ComponentKind::radio_button ||
+         k == ComponentKind::check_box;
+}
+
+// What placement gives the first record of a new component numbered
+// `number`: the component's handle, place, size and caption, the kind word
+// in the grid's name row, the default input mode, and a table's first cell
+// and its size.
+inline PlacementValues placement_values(ComponentKind kind, int number, const FakeComponent& c) {
+  PlacementValues v;
+  v.number = number;
+  v.handle = c.handle;
+  v.left = c.left;
+  v.top = c.top;
+  v.width = c.width;
+  v.height = c.height;
+  v.caption = c.caption;
+  v.name_row_value = kind_word(kind);
+  v.input_mode = gb("单行输入");
+  v.row_height = c.first_cell_height;
+  v.column_width = c.first_cell_width;
+  v.row_count = c.rows;
+  v.column_count = c.columns;
+  return v;
+}
+
 // Places components the way the component box does: the kind's counter
 // gives the number and tag, labels, buttons, radio buttons and check boxes
 // take the kind word and number as caption (unless the test set one), the
@@ -78,23 +132,8 @@ struct DesignFixture {
   ComponentRef place(ComponentKind kind, FakeComponent c) {
     const int number = ++design.counter[kind_index(kind)];
     c.tag = std::to_string(number);
-    const bool captioned = kind == ComponentKind::label || kind == ComponentKind::button ||
-                           kind == ComponentKind::radio_button || kind == ComponentKind::check_box;
-    if (captioned && c.caption.empty()) c.caption = component_name(kind, number);
-    PlacementValues v;
-    v.number = number;
-    v.handle = c.handle;
-    v.left = c.left;
-    v.top = c.top;
-    v.width = c.width;
-    v.height = c.height;
-    v.caption = c.caption;
-    v.name_row_value = kind_word(kind);
-    v.input_mode = gb("单行输入");
-    v.row_height = c.first_cell_height;
-    v.column_width = c.first_cell_width;
-    v.row_count = c.rows;
-    v.column_count = c.columns;
+    if (has_caption(kind) && c.caption.empty()) c.caption = component_name(kind, number);
+    const PlacementValues v = placement_values(kind, number, c);
     const ComponentRef ref = reader.add(std::move(c));
     design.components_of(kind).push_back(ref);
     if (kind == ComponentKind::combo_box) design.combo_items.push_back(new_combo_items_entry(number));

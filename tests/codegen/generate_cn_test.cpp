@@ -9,6 +9,7 @@ namespace corvane {
 namespace {
 
 using K = ComponentKind;
+using testing::box;
 using testing_cn::FakeComponent;
 using testing_cn::FakeReader;
 
@@ -69,13 +70,6 @@ class GenerateCn : public ::testing::Test {
 
   void pick(K kind, const char* picked) { state.design.picked_event[kind_index(kind)] = gb(picked); }
 };
-
-FakeComponent box(int l, int t, int w, int h, const char* text = "") {
-  FakeComponent c;
-  c.left = l, c.top = t, c.width = w, c.height = h;
-  c.text = gb(text);
-  return c;
-}
 
 Text skeleton(const char* name) { return script_skeleton(PageMode::chinese, SkeletonForm::generated, gb(name)); }
 

@@ -10,17 +10,9 @@ namespace corvane {
 namespace {
 
 using testing::DesignFixture;
+using testing::box;
+using testing::with_handle;
 using testing::FakeComponent;
-
-FakeComponent box(int left, int top, int width, int height) {
-  FakeComponent c;
-  c.handle = 7000 + left;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  return c;
-}
 
 // A generated page of each mode, cut where the blocks go: after the title
 // line and after the body line, before the blocks already there.
@@ -207,31 +199,31 @@ const KindCase kKindCases[] = {
 void place_example(Insertion& t, ComponentKind kind) {
   FakeComponent c;
   switch (kind) {
-    case ComponentKind::label: c = box(10, 20, 100, 30); break;
+    case ComponentKind::label: c = with_handle(7010, box(10, 20, 100, 30)); break;
     case ComponentKind::button:
-      t.place(kind, box(300, 300, 90, 40));  // 按钮1, not the one inserted
-      c = box(5, 6, 80, 30);
+      t.place(kind, with_handle(7300, box(300, 300, 90, 40)));  // 按钮1, not the one inserted
+      c = with_handle(7005, box(5, 6, 80, 30));
       break;
-    case ComponentKind::edit_box: c = box(1, 2, 100, 20); break;
-    case ComponentKind::picture_box: c = box(3, 4, 64, 48); break;
-    case ComponentKind::radio_button: c = box(14, 24, 70, 20); break;
+    case ComponentKind::edit_box: c = with_handle(7001, box(1, 2, 100, 20)); break;
+    case ComponentKind::picture_box: c = with_handle(7003, box(3, 4, 64, 48)); break;
+    case ComponentKind::radio_button: c = with_handle(7014, box(14, 24, 70, 20)); break;
     case ComponentKind::check_box:
-      c = box(15, 25, 71, 21);
+      c = with_handle(7015, box(15, 25, 71, 21));
       c.checked = true;
       break;
-    case ComponentKind::combo_box: c = box(16, 26, 100, 20); break;
-    case ComponentKind::player: c = box(17, 27, 200, 100); break;
+    case ComponentKind::combo_box: c = with_handle(7016, box(16, 26, 100, 20)); break;
+    case ComponentKind::player: c = with_handle(7017, box(17, 27, 200, 100)); break;
     case ComponentKind::text_box:
-      c = box(18, 28, 150, 60);
+      c = with_handle(7018, box(18, 28, 150, 60));
       c.text = "a\r\nb";
       break;
     case ComponentKind::table:
-      c = box(19, 29, 300, 150);
+      c = with_handle(7019, box(19, 29, 300, 150));
       c.rows = 2;
       c.columns = 3;
       c.cells = {{"a", "b", "c"}, {"d", "e", "f"}};
       break;
-    case ComponentKind::rectangle_bar: c = box(-5, 30, 400, 8); break;
+    case ComponentKind::rectangle_bar: c = with_handle(6995, box(-5, 30, 400, 8)); break;
   }
   t.place(kind, c);
 }
@@ -260,7 +252,7 @@ TEST_F(Insertion, PageOfTheOtherModeGetsNoBlocks) {
 }
 
 TEST_F(Insertion, NamesMatchWhole) {
-  for (int i = 1; i <= 10; ++i) place(ComponentKind::button, box(i * 10, i, 80, 30));
+  for (int i = 1; i <= 10; ++i) place(ComponentKind::button, with_handle(7000 + i * 10, box(i * 10, i, 80, 30)));
   const std::string page = page_of(EN);
   const PageParts& p = kEnglishPage;
   EXPECT_EQ(inserted(ComponentKind::button, EN, "按钮1", page),
@@ -282,7 +274,7 @@ TEST_F(Insertion, NamesMatchWhole) {
 }
 
 TEST_F(Insertion, MarkerLines) {
-  place(ComponentKind::rectangle_bar, box(1, 2, 3, 4));
+  place(ComponentKind::rectangle_bar, with_handle(7001, box(1, 2, 3, 4)));
   const std::string style =
       "<STYLE>\r\n#矩形条1 {\r\nposition:absolute;\r\nleft:1px; top:2px; width:3px; height:4px;"
       " background-color:#FFFFFF;\r\n }\r\n</STYLE>\r\n";
@@ -306,7 +298,7 @@ TEST_F(Insertion, MarkerLines) {
 }
 
 TEST_F(Insertion, NothingIsWrittenWhenTheEditorTextDidNotConvert) {
-  place(ComponentKind::label, box(1, 1, 1, 1));
+  place(ComponentKind::label, with_handle(7001, box(1, 1, 1, 1)));
   f.design.code_records_of(ComponentKind::label) = {"kept"};
   const InsertResult r = insert(ComponentKind::label, EN, "标签1", std::nullopt);
   EXPECT_EQ(r.status, InsertStatus::unreadable_page);
@@ -320,7 +312,7 @@ TEST_F(Insertion, NothingIsWrittenWhenTheEditorTextDidNotConvert) {
 // A caption holding bytes that are no GB2312 character would leave the
 // editor unable to take the page: the editor keeps its text.
 TEST_F(Insertion, NothingIsWrittenWhenTheNewPageDoesNotConvert) {
-  FakeComponent c = box(1, 1, 1, 1);
+  FakeComponent c = with_handle(7001, box(1, 1, 1, 1));
   c.caption = "\xFFx";
   place(ComponentKind::label, c);
   const InsertResult r = insert(ComponentKind::label, EN, "标签1", "<TITLE>\r\n<BODY>\r\n");
@@ -339,7 +331,7 @@ TEST_F(Insertion, NothingHappensWithoutComponentsOrLines) {
   EXPECT_TRUE(none.message.empty());
   EXPECT_EQ(f.design.code_records_of(ComponentKind::table), std::vector<Text>{"kept"});
 
-  place(ComponentKind::table, box(1, 1, 1, 1));
+  place(ComponentKind::table, with_handle(7001, box(1, 1, 1, 1)));
   const InsertResult empty = insert(ComponentKind::table, EN, "表格1", std::string());
   EXPECT_EQ(empty.status, InsertStatus::empty_page);
   EXPECT_FALSE(empty.should_write());
@@ -367,11 +359,11 @@ std::string element_of(const std::string& page, PageMode mode) {
 // A caption or description holding a blank, ">", "=" or a double quote is
 // written in double quotes; a path's double quote as &quot;.
 TEST_F(Insertion, AttributeValuesThatWouldBreakTheTagAreQuoted) {
-  FakeComponent button = box(1, 1, 80, 30);
+  FakeComponent button = with_handle(7001, box(1, 1, 80, 30));
   button.caption = gb("OK Go");
   place(ComponentKind::button, button);
   edit_record(ComponentKind::button, "|按钮1|真|", "|OK Go|真|");
-  place(ComponentKind::picture_box, box(3, 4, 64, 48));
+  place(ComponentKind::picture_box, with_handle(7003, box(3, 4, 64, 48)));
   edit_record(ComponentKind::picture_box, "|XXX|XXX|", "|我的 图片|a\"b\".jpg|");
   const struct {
     ComponentKind kind;
@@ -391,7 +383,7 @@ TEST_F(Insertion, AttributeValuesThatWouldBreakTheTagAreQuoted) {
 }
 
 TEST_F(Insertion, ButtonTypes) {
-  place(ComponentKind::button, box(1, 1, 80, 30));
+  place(ComponentKind::button, with_handle(7001, box(1, 1, 80, 30)));
   struct Case {
     const char* type;
     PageMode mode;
@@ -420,7 +412,7 @@ TEST_F(Insertion, ButtonTypes) {
 }
 
 TEST_F(Insertion, EditBoxModesAndTexts) {
-  const ComponentRef edit = place(ComponentKind::edit_box, box(1, 1, 100, 20));
+  const ComponentRef edit = place(ComponentKind::edit_box, with_handle(7001, box(1, 1, 100, 20)));
   struct Case {
     const char* mode_word;
     const char* text;
@@ -466,7 +458,7 @@ TEST_F(Insertion, EditBoxModesAndTexts) {
 }
 
 TEST_F(Insertion, TableCellsAndColours) {
-  const ComponentRef table = place(ComponentKind::table, box(1, 1, 300, 150));
+  const ComponentRef table = place(ComponentKind::table, with_handle(7001, box(1, 1, 300, 150)));
   // Colours edited in the grid carry their decimal number after the digits.
   edit_record(ComponentKind::table, "#000000|#000000|#000000|#FFFFFF",
               "#FF0000255|#00FF0065280|#0000FF16711680|#FFFFFF16777215");
@@ -485,7 +477,7 @@ TEST_F(Insertion, TableCellsAndColours) {
 }
 
 TEST_F(Insertion, ComboBoxItems) {
-  place(ComponentKind::combo_box, box(1, 1, 100, 20));
+  place(ComponentKind::combo_box, with_handle(7001, box(1, 1, 100, 20)));
   struct Case {
     const char* entry;
     PageMode mode;
@@ -510,7 +502,7 @@ TEST_F(Insertion, ComboBoxItems) {
 }
 
 TEST_F(Insertion, PlayerStyles) {
-  place(ComponentKind::player, box(1, 1, 200, 100));
+  place(ComponentKind::player, with_handle(7001, box(1, 1, 200, 100)));
   struct Case {
     const char* style;
     const char* controls;
@@ -542,7 +534,7 @@ TEST_F(Insertion, PlayerStyles) {
 // shown player's code has none; the grid's edit of 隐藏画面 gives the code the
 // inserter writes for the new value, and back.
 TEST_F(Insertion, APlayerCarriesItsHiddenAttributeOnlyWhileHiddenAndTheGridEditAgrees) {
-  place(ComponentKind::player, box(1, 1, 200, 100));
+  place(ComponentKind::player, with_handle(7001, box(1, 1, 200, 100)));
   for (PageMode mode : {EN, CN}) {
     SCOPED_TRACE(mode == CN ? "Chinese" : "English");
     edit_record(ComponentKind::player, "|真|假|真", "|真|假|假");
@@ -563,7 +555,7 @@ TEST_F(Insertion, APlayerCarriesItsHiddenAttributeOnlyWhileHiddenAndTheGridEditA
 }
 
 TEST_F(Insertion, TextBoxColourAndLines) {
-  const ComponentRef tb = place(ComponentKind::text_box, box(1, 1, 150, 60));
+  const ComponentRef tb = place(ComponentKind::text_box, with_handle(7001, box(1, 1, 150, 60)));
   edit_record(ComponentKind::text_box, "#000000", "#FF00FF16711935");
   struct Case {
     const char* text;
@@ -586,10 +578,10 @@ TEST_F(Insertion, TextBoxColourAndLines) {
 // A user gave radio button 1 the caption that the next placement uses: the
 // page gets the blocks of the one just placed, once.
 TEST_F(Insertion, SharedCaptionGivesTheNewComponentsBlocks) {
-  FakeComponent renamed = box(1, 1, 50, 20);
+  FakeComponent renamed = with_handle(7001, box(1, 1, 50, 20));
   renamed.caption = gb("单选框2");
   place(ComponentKind::radio_button, renamed);
-  FakeComponent placed = box(40, 50, 60, 20);
+  FakeComponent placed = with_handle(7040, box(40, 50, 60, 20));
   placed.checked = true;
   place(ComponentKind::radio_button, placed);
   const PageParts& p = kEnglishPage;

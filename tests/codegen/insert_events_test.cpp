@@ -10,6 +10,8 @@ namespace corvane {
 namespace {
 
 using testing::DesignFixture;
+using testing::box;
+using testing::with_handle;
 using testing::FakeComponent;
 using K = ComponentKind;
 constexpr PageMode CN = PageMode::chinese;
@@ -274,16 +276,6 @@ TEST(WriteTagEvents, WhereTheRunGoes) {
 // ---------------------------------------------------------------------------
 // Components not yet in the page: their whole code as placement writes it
 
-FakeComponent box(int left, int top, int width, int height) {
-  FakeComponent c;
-  c.handle = 9000 + left;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  return c;
-}
-
 TEST(InsertEventCode, NewComponentsGetTheirWholeCode) {
   const struct {
     K kind;
@@ -309,7 +301,7 @@ TEST(InsertEventCode, NewComponentsGetTheirWholeCode) {
   };
   for (const auto& c : cases) {
     DesignFixture f;
-    FakeComponent component = box(5, 6, 80, 30);
+    FakeComponent component = with_handle(9005, box(5, 6, 80, 30));
     if (c.kind == K::table) {
       component.rows = 1;
       component.columns = 1;
@@ -337,7 +329,7 @@ TEST(InsertEventCode, NewComponentsGetTheirWholeCode) {
 // the markers takes none.
 TEST(InsertEventCode, NewComponentWithoutRecordOrMarkers) {
   DesignFixture f;
-  f.place(K::button, box(5, 6, 80, 30));
+  f.place(K::button, with_handle(9005, box(5, 6, 80, 30)));
   ProgramState state;
   state.design = f.design;
   const std::string page = "<文件声明>\r\n<标题>页</标题>\r\n<内容>\r\n</内容>\r\n";

@@ -613,6 +613,10 @@ TEST(PropertyPatch, AnEditBoxKeepsItsTextAcrossModeSwitches) {
        "</文字区块>¶\n</定义元素>¶\n",
        "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=单行输入 标题=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\" 样式=宽度:1px; >¶\n"
        "</定义元素>¶\n"},
+      {"a text area line holding a tag's brackets cannot end the input tag", kEn, K::edit_box, "编辑框1",
+       P::input_mode, "单行输入",
+       "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<TEXTAREA rows=1 style=width:1px; >¶\na<b> &amp;¶\n</TEXTAREA>¶\n</DIV>¶\n",
+       "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text value=\"a&lt;b&gt; &amp;\" style=width:1px; >¶\n</DIV>¶\n"},
       {"... and back", kCn, K::edit_box, "编辑框1", P::input_mode, "多行输入",
        "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=单行输入 标题=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\" 样式=宽度:1px; >¶\n"
        "</定义元素>¶\n",

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/program_fixture.h"
+#include "codegen/design_fixture.h"
 #include "designer/placement.h"
 #include "model/design_records.h"
 #include "platform/editor/code_editor.h"
@@ -219,9 +220,7 @@ class Placement : public ProgramTest {
       EXPECT_EQ(get(ref, Prop::width), b.width);
       EXPECT_EQ(get(ref, Prop::height), b.height);
       const std::string name = std::string(kind_word_utf8(c.kind)) + "1";
-      const bool captioned = c.kind == ComponentKind::label || c.kind == ComponentKind::button ||
-                             c.kind == ComponentKind::radio_button || c.kind == ComponentKind::check_box;
-      if (captioned) {
+      if (corvane::testing::has_caption(c.kind)) {
         EXPECT_EQ(forms_->get_text(ref, Prop::caption), gb(name));
       }
       if (c.kind == ComponentKind::edit_box) {

@@ -15,12 +15,8 @@
 
 namespace corvane::designer::testing {
 
+using corvane::testing::has_caption;
 using platform::Prop;
-
-inline bool has_caption(ComponentKind k) {
-  return k == ComponentKind::label || k == ComponentKind::button ||
-         k == ComponentKind::radio_button || k == ComponentKind::check_box;
-}
 
 // A copy of the kind's template on the designer window with the given
 // properties, shown; not yet part of the design.
@@ -77,22 +73,9 @@ inline ComponentRef place_component(platform::Forms& f, ComponentKind kind, int 
     c.first_cell_width = 60;
   }
   const ComponentRef ref = clone_component(f, kind, c);
-  PlacementValues v;
-  v.number = number;
-  v.handle = f.hwnd(ref);
-  v.left = left;
-  v.top = top;
-  v.width = width;
-  v.height = height;
-  v.caption = c.caption;
-  v.name_row_value = kind_word(kind);
-  v.input_mode = gb("单行输入");
-  v.row_height = c.first_cell_height;
-  v.column_width = c.first_cell_width;
-  v.row_count = c.rows;
-  v.column_count = c.columns;
+  c.handle = f.hwnd(ref);
   d.components_of(kind).push_back(ref);
-  d.records_of(kind).push_back(build_design_record(kind, v));
+  d.records_of(kind).push_back(build_design_record(kind, corvane::testing::placement_values(kind, number, c)));
   if (kind == ComponentKind::combo_box) d.combo_items.push_back(new_combo_items_entry(number));
   return ref;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/program_fixture.h"
+#include "codegen/design_fixture.h"
 #include "designer/page_refresh.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
@@ -41,21 +42,14 @@ class SurfaceTest : public ProgramTest {
     forms_->set_int(ref, Prop::height, height);
     forms_->set_int(ref, Prop::visible, 1);
     forms_->set_int(ref, Prop::tag, number);
-    const bool captioned = kind == ComponentKind::label || kind == ComponentKind::button ||
-                           kind == ComponentKind::radio_button || kind == ComponentKind::check_box;
-    if (captioned) forms_->set_text(ref, Prop::caption, component_name(kind, number));
+    using corvane::testing::FakeComponent;
+    FakeComponent c = corvane::testing::with_handle(forms_->hwnd(ref), corvane::testing::box(left, top, width, height));
+    if (corvane::testing::has_caption(kind)) {
+      c.caption = component_name(kind, number);
+      forms_->set_text(ref, Prop::caption, c.caption);
+    }
     if (kind == ComponentKind::edit_box) forms_->set_int(ref, Prop::multi_line, 1);
-    PlacementValues v;
-    v.number = number;
-    v.handle = forms_->hwnd(ref);
-    v.left = left;
-    v.top = top;
-    v.width = width;
-    v.height = height;
-    if (captioned) v.caption = component_name(kind, number);
-    if (kind == ComponentKind::label) v.name_row_value = gb("标签");
-    if (kind == ComponentKind::button) v.name_row_value = gb("按钮");
-    v.input_mode = gb("单行输入");
+    const PlacementValues v = corvane::testing::placement_values(kind, number, c);
     s.design.records_of(kind).push_back(build_design_record(kind, v));
     return ref;
   }

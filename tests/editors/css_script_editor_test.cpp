@@ -148,14 +148,14 @@ TEST_F(DialectEditorHints, CssPressHidesTheListAndHintsOffOfferNothing) {
   driver_->click(main(kCss), 5, 5);
   EXPECT_FALSE(visible(main(kCssList)));
   EXPECT_FALSE(visible(main("配色版_CSS_分组框")));
-  EXPECT_EQ(state().hints_of(HintEditor::css).typed_initials.size(), 1u);
+  EXPECT_TRUE(state().hints_of(HintEditor::css).typed_initials.empty());  // a new sequence next
 
   state().syntax_hints_enabled = 0;
   set_text("背景颜色|", kCss);
   type("t:", kCss);
   EXPECT_FALSE(visible(main(kCssList)));
   EXPECT_FALSE(visible(main("配色版_CSS_分组框")));
-  EXPECT_EQ(state().hints_of(HintEditor::css).typed_initials.size(), 1u);
+  EXPECT_TRUE(state().hints_of(HintEditor::css).typed_initials.empty());
 }
 
 // Script letters list object words; behind a "." a backspace lists member

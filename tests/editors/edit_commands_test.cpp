@@ -137,34 +137,32 @@ TEST_F(EditCommands, RightPressPopsUpTheEditMenu) {
   }
 }
 
-// The buttons show the history as it was before each keystroke; redo
-// follows the redo history.
+// The buttons show the history of the editor in front as each keystroke,
+// undo and redo leaves it; an editor behind it leaves them alone.
 TEST_F(EditCommands, TypingKeepsTheUndoButtonsInStep) {
-  const ComponentRef asp = main("ASP_代码编辑框");
-  ui::set_visible(*forms_, asp, true);
-  driver_->type(asp, "a");
-  EXPECT_EQ(button(8), kDisabled);
-  EXPECT_EQ(button(9), kDisabled);
-  driver_->type(asp, "b");
-  EXPECT_EQ(button(8), 0);
-  EXPECT_EQ(button(9), kDisabled);
-
-  // After undoing everything in the CSS editor, a key shows redo possible.
-  const ComponentRef css = main("CSS_代码编辑框");
-  driver_->type(css, "x");
-  while (editor("CSS_代码编辑框").can_undo()) editor("CSS_代码编辑框").undo();
-  driver_->key(css, 36);  // Home
-  EXPECT_EQ(button(8), kDisabled);
-  EXPECT_EQ(button(9), 0);
-  EXPECT_EQ(text("CSS_代码编辑框"), "");
-
-  for (const char* name : {"JS_代码编辑框", "VS_代码编辑框", "PHP_代码编辑框"}) {
-    SCOPED_TRACE(name);
+  const char* const names[] = {"CSS", "JS", "ASP", "VS", "PHP", "HTML"};
+  for (const char* dialect : names) {
+    SCOPED_TRACE(dialect);
+    const std::string name = std::string(dialect) + "_代码编辑框";
+    state().current_dialect = dialect;
     ui::set_visible(*forms_, main(name), true);
-    driver_->type(main(name), "ab");
+    editor(name).clear_undo_history();
+    driver_->type(main(name), "a");
     EXPECT_EQ(button(8), 0);
     EXPECT_EQ(button(9), kDisabled);
+    driver_->key(main(name), 'Z', platform::kControlKey);
+    EXPECT_EQ(text(name), "");
+    EXPECT_EQ(button(8), kDisabled);
+    EXPECT_EQ(button(9), 0);
+    driver_->key(main(name), 'Y', platform::kControlKey);
+    EXPECT_EQ(text(name), "a");
+    EXPECT_EQ(button(8), 0);
+    EXPECT_EQ(button(9), kDisabled);
+    // Typing behind the editor in front changes nothing here.
+    state().current_dialect = std::string(dialect) == "CSS" ? "JS" : "CSS";
     forms_->set_toolbar_button_state(main("工具条1"), 8, kDisabled);
+    driver_->type(main(name), "b");
+    EXPECT_EQ(button(8), kDisabled);
   }
 }
 

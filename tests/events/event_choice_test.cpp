@@ -210,9 +210,9 @@ struct ModeCase {
   bool chinese, dynamic;
 };
 
-class EventChoiceInEachMode : public EventChoice, public ::testing::WithParamInterface<ModeCase> {};
+class EventChoiceInEachModeAndGeneration : public EventChoice, public ::testing::WithParamInterface<ModeCase> {};
 
-TEST_P(EventChoiceInEachMode, ComponentEventIsWrittenIntoThePage) {
+TEST_P(EventChoiceInEachModeAndGeneration, ComponentEventIsWrittenIntoThePage) {
   const bool chinese = GetParam().chinese, dynamic = GetParam().dynamic;
   start_page(chinese, dynamic);
   const ComponentRef button = put(ComponentKind::button, 10, 10, 80, 30);
@@ -246,7 +246,7 @@ const ModeCase kModeCases[] = {
     {"EnglishDynamic", false, true},
     {"EnglishStatic", false, false},
 };
-INSTANTIATE_TEST_SUITE_P(, EventChoiceInEachMode, ::testing::ValuesIn(kModeCases), corvane::testing::ByName());
+INSTANTIATE_TEST_SUITE_P(, EventChoiceInEachModeAndGeneration, ::testing::ValuesIn(kModeCases), corvane::testing::ByName());
 
 // With the editor empty the whole page is generated, with the event; the
 // preview file is written only while dynamic generation is on.
@@ -270,46 +270,50 @@ INSTANTIATE_TEST_SUITE_P(, EventChoiceOnAnEmptyEditor, ::testing::Bool(),
                            return std::string(p.param ? "Dynamic" : "Static");
                          });
 
-// Labels and rectangle bars are marked only; a radio button goes by its
-// caption whatever it begins with.
 // A check box captioned like a word of the page's element lines binds its
 // event on its own tag and, deleted, takes its own code: the edit box's
 // bound tag and the rectangle bar's block stay as they were.
-TEST_F(EventChoice, ACheckBoxCaptionedLikeAWordOfThePageKeepsToItsOwnCode) {
-  for (const bool chinese : {true, false}) {
-    for (const char* caption : {"身份", "定义元素", "DIV", "id"}) {
-      SCOPED_TRACE(std::string(caption) + (chinese ? " Chinese" : " English"));
-      start_page(chinese, true);
-      const ComponentRef check = put(ComponentKind::check_box, 10, 100, 70, 20);
-      forms_->set_text(check, Prop::caption, gb(caption));
-      put(ComponentKind::rectangle_bar, 10, 160, 200, 8);
-      const ComponentRef edit = put(ComponentKind::edit_box, 10, 200, 100, 24);
-      generate(chinese);
-      select(edit);
-      driver_->choose_item(list(), 4);
-      const Text edit_call = (chinese ? gb("单击鼠标=\"") : Text("onclick=\"")) + gb("编辑框1()");
-      ASSERT_GT(search_text(page(), edit_call), 0) << utf8(page());
-      const Text bar_block = chinese ? gb("<定义元素 身份=矩形条1>\r\n</定义元素>\r\n") : gb("<DIV id=矩形条1>\r\n</DIV>\r\n");
-      ASSERT_GT(search_text(page(), bar_block), 0) << utf8(page());
+class EventChoiceInEachMode : public EventChoice, public ::testing::WithParamInterface<PageMode> {};
 
-      set_visible(*forms_, kDesignerWindowRef, true);
-      select(check);
-      driver_->choose_item(list(), 4);
-      EXPECT_GT(search_text(page(), edit_call), 0) << utf8(page());
-      const Text own_call = (chinese ? gb("单击鼠标=\"") : Text("onclick=\"")) + gb(caption) + "()";
-      EXPECT_GT(search_text(page(), own_call), 0) << utf8(page());
+TEST_P(EventChoiceInEachMode, ACheckBoxCaptionedLikeAWordOfThePageKeepsToItsOwnCode) {
+  const bool chinese = GetParam() == PageMode::chinese;
+  for (const char* caption : {"身份", "定义元素", "DIV", "id"}) {
+    SCOPED_TRACE(caption);
+    start_page(chinese, true);
+    const ComponentRef check = put(ComponentKind::check_box, 10, 100, 70, 20);
+    forms_->set_text(check, Prop::caption, gb(caption));
+    put(ComponentKind::rectangle_bar, 10, 160, 200, 8);
+    const ComponentRef edit = put(ComponentKind::edit_box, 10, 200, 100, 24);
+    generate(chinese);
+    select(edit);
+    driver_->choose_item(list(), 4);
+    const Text edit_call = (chinese ? gb("单击鼠标=\"") : Text("onclick=\"")) + gb("编辑框1()");
+    ASSERT_GT(search_text(page(), edit_call), 0) << utf8(page());
+    const Text bar_block = chinese ? gb("<定义元素 身份=矩形条1>\r\n</定义元素>\r\n") : gb("<DIV id=矩形条1>\r\n</DIV>\r\n");
+    ASSERT_GT(search_text(page(), bar_block), 0) << utf8(page());
 
-      set_visible(*forms_, kDesignerWindowRef, true);
-      select(check);
-      designer::delete_component(*forms_);
-      EXPECT_GT(search_text(page(), bar_block), 0) << utf8(page());
-      EXPECT_GT(search_text(page(), edit_call), 0) << utf8(page());
-      EXPECT_EQ(search_text(page(), own_call), -1) << utf8(page());
-      EXPECT_EQ(search_text(page(), "#" + gb(caption) + " {"), -1) << utf8(page());
-    }
+    set_visible(*forms_, kDesignerWindowRef, true);
+    select(check);
+    driver_->choose_item(list(), 4);
+    EXPECT_GT(search_text(page(), edit_call), 0) << utf8(page());
+    const Text own_call = (chinese ? gb("单击鼠标=\"") : Text("onclick=\"")) + gb(caption) + "()";
+    EXPECT_GT(search_text(page(), own_call), 0) << utf8(page());
+
+    set_visible(*forms_, kDesignerWindowRef, true);
+    select(check);
+    designer::delete_component(*forms_);
+    EXPECT_GT(search_text(page(), bar_block), 0) << utf8(page());
+    EXPECT_GT(search_text(page(), edit_call), 0) << utf8(page());
+    EXPECT_EQ(search_text(page(), own_call), -1) << utf8(page());
+    EXPECT_EQ(search_text(page(), "#" + gb(caption) + " {"), -1) << utf8(page());
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(, EventChoiceInEachMode, ::testing::ValuesIn(corvane::testing::kPageModes),
+                         corvane::testing::mode_name);
+
+// Labels and rectangle bars are marked only; a radio button goes by its
+// caption whatever it begins with.
 TEST_F(EventChoice, KindsThatAreMarkedOnlyAndCaptions) {
   start_page(true, false);
   const ComponentRef label = put(ComponentKind::label, 10, 10, 80, 30);

@@ -775,5 +775,55 @@ TEST_F(FormsTest, ChildWindowOffsetsMapPressesExactlyInBorderStyles1And2) {
   }
 }
 
+// A child window of many controls hides out of sight instead of walking
+// every control: to the program it is hidden as any other window (visible
+// 0, no press reaches it, no focus stays in it), keeps the geometry it
+// reads and is written, raises its moved event for a write, and shows again
+// where it stands.
+TEST_F(FormsTest, ChildWindowOfManyControlsHidesAndShowsWhereItStands) {
+  load_main();
+  ASSERT_TRUE(forms->load_window(designer_def(), 1));
+  const ComponentRef edit = ref("设计编辑框", 2);
+  for (int i = 0; i < 300; ++i) forms->clone_control(edit);
+  std::vector<std::string> log;
+  forms->bind(2, "", EventKind::moved, [&](EventArgs& a) {
+    log.push_back("moved " + std::to_string(a.x) + "," + std::to_string(a.y));
+  });
+  int presses = 0;
+  forms->bind(ref("设计画板", 2), EventKind::left_down, [&](EventArgs&) { ++presses; });
+  forms->set_int({2, 0}, Prop::visible, 1);
+  QApplication::processEvents();
+  driver->press(ref("设计画板", 2), 5, 5);
+  driver->release(ref("设计画板", 2), 5, 5);
+  ASSERT_EQ(presses, 1);
+  forms->widget(edit)->setFocus();
+
+  forms->set_int({2, 0}, Prop::visible, 0);
+  EXPECT_EQ(forms->get_int({2, 0}, Prop::visible), 0);
+  EXPECT_EQ(forms->get_int({2, 0}, Prop::left), 50);
+  EXPECT_EQ(forms->get_int({2, 0}, Prop::top), 60);
+  EXPECT_FALSE(forms->widget(edit)->hasFocus());
+  EXPECT_FALSE(forms->window_is_active(2));
+  driver->press(ref("设计画板", 2), 5, 5);
+  driver->release(ref("设计画板", 2), 5, 5);
+  EXPECT_EQ(presses, 1);
+  EXPECT_TRUE(log.empty());
+
+  forms->set_int({2, 0}, Prop::left, 70);
+  EXPECT_EQ(log, (std::vector<std::string>{"moved 70,60"}));
+  EXPECT_EQ(forms->get_int({2, 0}, Prop::left), 70);
+  forms->set_int({2, 0}, Prop::width, 320);
+  EXPECT_EQ(forms->get_int({2, 0}, Prop::width), 320);
+
+  forms->set_int({2, 0}, Prop::visible, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(forms->get_int({2, 0}, Prop::visible), 1);
+  EXPECT_EQ(forms->widget({2, 0})->pos(), QPoint(70, 60));
+  EXPECT_EQ(log, (std::vector<std::string>{"moved 70,60"}));
+  driver->press(ref("设计画板", 2), 5, 5);
+  driver->release(ref("设计画板", 2), 5, 5);
+  EXPECT_EQ(presses, 2);
+}
+
 }  // namespace
 }  // namespace corvane::platform

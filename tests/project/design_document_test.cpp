@@ -27,10 +27,6 @@ using platform::ScriptedServices;
 class DesignDocument : public ProgramTest {
  protected:
   platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
-  // The run folder as a program text, and a path in it.
-  Text dir() { return *transcode_bytes(run_dir_.string(), "UTF-8", "GB2312"); }
-  Text in_dir(std::string_view utf8_name) { return dir() + "/" + gb(utf8_name); }
-  fs::path native(std::string_view utf8_name) { return run_dir_ / std::string(utf8_name); }
 
   ComponentRef place(ComponentKind kind, int left, int top) {
     designer::choose_tool(*forms_, kind);

@@ -43,9 +43,6 @@ const Member& css() { return kMembers[0]; }
 class DialectDocument : public ProgramTest {
  protected:
   platform::CodeEditor& editor(const Member& m) { return *forms_->editor(main(m.editor)); }
-  Text dir() { return *transcode_bytes(run_dir_.string(), "UTF-8", "GB2312"); }
-  Text in_dir(std::string_view utf8_name) { return dir() + "/" + gb(utf8_name); }
-  fs::path native(std::string_view utf8_name) { return run_dir_ / std::string(utf8_name); }
   std::string file(std::string_view utf8_name) { return read_file(native(utf8_name)).value_or("<missing>"); }
   std::string deciphered(std::string_view utf8_name) {
     return utf8(decipher_bytes(file(utf8_name)).value_or("<not enciphered>"));
@@ -304,6 +301,68 @@ TEST_F(DialectDocument, ReplacingATextAsksFirst) {
   EXPECT_EQ(editor(css()).utf8_text(), "丙");
   EXPECT_EQ(title(css()), "丁.QeCSS");
   EXPECT_TRUE(place(css()).empty());
+}
+
+// An opened or new document starts with an empty undo history: toolbar 1's
+// undo can never empty it, and a save then writes the text, not nothing.
+// The two buttons show the history of the editor in front after each step.
+TEST_F(DialectDocument, UndoNeverTakesBackTheOpeningOfADocument) {
+  start();
+  const ComponentRef toolbar = main("工具条1");
+  const auto enabled = [&](int button) { return forms_->toolbar_button_state(toolbar, button) == 0; };
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.name);
+    const std::string name = std::string("撤销") + m.extension;
+    const std::string text = "第一行\r\n变量 a = 1;";
+    write_dialect_file(name, text);
+    const std::string bytes = file(name);
+    open(m, in_dir(name));
+    EXPECT_FALSE(enabled(8));
+    EXPECT_FALSE(enabled(9));
+    editor(m).undo();  // as Ctrl+Z would
+    EXPECT_EQ(editor(m).utf8_text(), text);
+    choose(m, "保存");
+    EXPECT_EQ(file(name), bytes);
+
+    // A typed step: undo enabled at once; undo enables redo, redo brings it back.
+    driver_->type(main(m.editor), "x");
+    driver_->click_toolbar(toolbar, 8);
+    EXPECT_EQ(editor(m).utf8_text(), text);
+    EXPECT_FALSE(enabled(8));
+    EXPECT_TRUE(enabled(9));
+    driver_->click_toolbar(toolbar, 9);
+    EXPECT_EQ(editor(m).utf8_text(), "x" + text);
+    EXPECT_TRUE(enabled(8));
+    EXPECT_FALSE(enabled(9));
+    // Cut and paste from the toolbar are undone like any step.
+    driver_->click_toolbar(toolbar, 4);
+    driver_->click_toolbar(toolbar, 5);
+    EXPECT_EQ(editor(m).length(), 0);
+    EXPECT_TRUE(enabled(8));
+    driver_->click_toolbar(toolbar, 7);
+    EXPECT_EQ(editor(m).utf8_text(), "x" + text);
+    driver_->click_toolbar(toolbar, 8);
+    driver_->click_toolbar(toolbar, 8);
+    EXPECT_EQ(editor(m).utf8_text(), "x" + text);
+    EXPECT_TRUE(enabled(9));
+    messages();
+
+    // A new document whose old text is kept (No) cannot be undone either.
+    choose(m, "保存");
+    services_.answer_message(Answer::no);
+    start_new(m, "新的");
+    EXPECT_EQ(editor(m).utf8_text(), "x" + text);
+    EXPECT_FALSE(enabled(8));
+    EXPECT_FALSE(enabled(9));
+    editor(m).undo();
+    EXPECT_EQ(editor(m).utf8_text(), "x" + text);
+  }
+  // Another tab in front: the buttons show its editor's history.
+  driver_->type(main(kMembers[0].editor), "y");
+  driver_->choose_tab(main("项目_高级选择夹"), kMembers[1].page);
+  EXPECT_FALSE(enabled(8));
+  driver_->choose_tab(main("项目_高级选择夹"), kMembers[0].page);
+  EXPECT_TRUE(enabled(8));
 }
 
 TEST_F(DialectDocument, LeavingTheProgramAsksForEveryUnsavedDocument) {

@@ -42,6 +42,22 @@ std::set<std::string> keys_of(const DocTable& table) {
   return out;
 }
 
+// A table keyed by the rows' keys alone, each text's lines starting with
+// its row's heads in order. Returns the table's distinct texts, by where
+// they are stored (keys that share a text share its storage).
+template <class Rows>
+std::map<const char*, std::string_view> expect_rows(const DocTable& docs, const Rows& rows) {
+  std::set<std::string> keys;
+  std::map<const char*, std::string_view> texts;
+  for (const auto& [key, list] : rows) {
+    keys.insert(key);
+    texts.emplace(table_text(docs, key).data(), table_text(docs, key));
+    expect_heads(table_text(docs, key), split_names(list), key);
+  }
+  EXPECT_EQ(keys_of(docs), keys);
+  return texts;
+}
+
 TEST(ReferenceData, IsWellFormed) {
   for (const std::string& p : reference_index().problems) ADD_FAILURE() << p;
 }
@@ -234,14 +250,7 @@ TEST(ReferenceDocs, HtmlAttributeTexts) {
       {"链接标记 > 基准", "超链接, 目标"},
       {"字体标记 > 设置文字", "字体, 长度, 颜色"}};
   const DocTable& docs = reference_index().html_attribute_docs;
-  std::set<std::string> keys;
-  std::map<const char*, std::string_view> texts;  // by where they are stored
-  for (const auto& [key, list] : rows) {
-    keys.insert(key);
-    texts.emplace(table_text(docs, key).data(), table_text(docs, key));
-    expect_heads(table_text(docs, key), split_names(list), key);
-  }
-  EXPECT_EQ(keys_of(docs), keys);
+  const std::map<const char*, std::string_view> texts = expect_rows(docs, rows);
   EXPECT_EQ(texts.size(), 26u);
   EXPECT_EQ(lines_of(table_text(docs, "无序列表")).size(), 1u);
 }
@@ -319,12 +328,7 @@ TEST(ReferenceDocs, ComponentPropertyTexts) {
       {"播放器_用户定义属性", "路径, 开始时间, 音量, 文字, 样式, 播放, 循环播放, 隐藏画面"},
       {"矩形条_系统属性", common}, {"矩形条_用户定义属性", "背景颜色"}};
   const DocTable& docs = reference_index().component_property_docs;
-  std::set<std::string> keys;
-  for (const auto& [key, list] : rows) {
-    keys.insert(key);
-    expect_heads(table_text(docs, key), split_names(list), key);
-  }
-  EXPECT_EQ(keys_of(docs), keys);
+  expect_rows(docs, rows);
   // The shared texts: the common system text, the picture's and the choice kinds'.
   for (const char* key : {"按钮_系统属性", "编辑框_系统属性", "组合框_系统属性", "文本框_系统属性",
                           "播放器_系统属性", "矩形条_系统属性"})
@@ -392,15 +396,8 @@ TEST(ReferenceDocs, CssValueTexts) {
       {"调整尺寸", "静止调整大小, 可调整宽高, 可调整宽度, 可调整高度"}, {"轮廓宽度", width},
       {"轮廓样式", style}, {"宽高对比", "页面宽高对比, 页面高宽对比"}, {"设备扫描", "连续扫描, 交织扫描"}};
   const DocTable& docs = reference_index().css_value_docs;
-  std::set<std::string> keys;
-  std::map<const char*, std::string_view> texts;  // by where they are stored
-  for (const auto& [key, list] : rows) {
-    keys.insert(key);
-    texts.emplace(table_text(docs, key).data(), table_text(docs, key));
-    expect_heads(table_text(docs, key), split_names(list), key);
-  }
-  EXPECT_EQ(keys_of(docs), keys);
-  EXPECT_EQ(keys.size(), 71u);
+  const std::map<const char*, std::string_view> texts = expect_rows(docs, rows);
+  EXPECT_EQ(keys_of(docs).size(), 71u);
   // Which keys share a text: one width text, one style text, the page breaks
   // and the column breaks; the column rule and outline widths have their own.
   for (const char* key : {"上边框宽度", "下边框宽度", "左边框宽度", "右边框宽度", "边框图片宽度"})
@@ -434,14 +431,7 @@ TEST(ReferenceDocs, HtmlAttributeValueTexts) {
       {"5号 > 水平位置", horizontal}, {"6号 > 水平位置", horizontal}, {"定义元素 > 水平位置", horizontal},
       {"图片 > 水平位置", horizontal}};
   const DocTable& docs = reference_index().html_attribute_value_docs;
-  std::set<std::string> keys;
-  std::map<const char*, std::string_view> texts;  // by where they are stored
-  for (const auto& [key, list] : rows) {
-    keys.insert(key);
-    texts.emplace(table_text(docs, key).data(), table_text(docs, key));
-    expect_heads(table_text(docs, key), split_names(list), key);
-  }
-  EXPECT_EQ(keys_of(docs), keys);
+  const std::map<const char*, std::string_view> texts = expect_rows(docs, rows);
   EXPECT_EQ(texts.size(), 10u);
   // The media tag's and the background sound's autostart texts are two texts.
   EXPECT_NE(table_text(docs, "多媒体 > 播放").data(), table_text(docs, "背景声音 > 播放").data());

@@ -67,6 +67,11 @@ void wire_editor(CodeEditor& editor, const Events& ev) {
     a.character = code;
     ev.raise(EventKind::character, a);
   });
+  editor.set_update_handler([ev](const EditorUpdate& u) {
+    EventArgs a;
+    a.update = (u.text_changed ? kEditorTextChanged : 0) | (u.typed ? kEditorTyped : 0);
+    ev.raise(EventKind::editor_updated, a);
+  });
 }
 #endif
 
@@ -105,10 +110,19 @@ bool CodeEditorControl::set_caption(const Text& bytes, const QString&) {
 
 void CodeEditorControl::release() {
   Control::release();
-  release_later(editor_);
+  silence_and_release();
 }
 
-void CodeEditorControl::release_with_window() { release_later(editor_); }
+void CodeEditorControl::release_with_window() { silence_and_release(); }
+
+void CodeEditorControl::silence_and_release() {
+#ifdef CORVANE_HAVE_PLATFORM_EDITOR
+  // An update still waiting in the event loop reaches no handler of a
+  // control that is gone.
+  if (editor_) editor_->set_update_handler({});
+#endif
+  release_later(editor_);
+}
 
 // --- web browsers ------------------------------------------------------------
 

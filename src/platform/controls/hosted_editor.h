@@ -26,6 +26,7 @@ class CodeEditorControl : public Control {
   bool set_caption(const Text& bytes, const QString& q) override;
 
  private:
+  void silence_and_release();
   std::shared_ptr<CodeEditor> editor_;
 };
 

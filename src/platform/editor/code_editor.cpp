@@ -53,6 +53,15 @@ int character_code(char32_t cp) {
 // afterwards. Everything else is announced before it is inserted.
 bool is_control_character(char32_t cp) { return cp < 0x20; }
 
+// Whether a key's text is typing: printable characters or a backspace (not
+// a control-letter command, a tab, an enter or a delete).
+bool is_typed_text(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (char32_t cp : text.toUcs4())
+    if (cp != '\b' && (cp < 0x20 || cp == 0x7f)) return false;
+  return true;
+}
+
 }  // namespace
 
 int virtual_key_code(int qt_key, bool keypad) {
@@ -162,12 +171,66 @@ class ScintillaWidget : public QsciScintilla {
   CodeEditor::MouseHandler mouse_handler;
   CodeEditor::KeyHandler key_handler;
   CodeEditor::CharHandler char_handler;
+  CodeEditor::UpdateHandler update_handler;
+
+  // A change of the text is about to be made.
+  void note_change() {
+    changed_ = true;
+    if (!typing_) untyped_change_ = true;
+    queue_update();
+  }
+  // The program moved the caret or changed the text: reported from the
+  // event loop unless an event reports it first.
+  void queue_update() {
+    if (update_queued_) return;
+    update_queued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          update_queued_ = false;
+          report_update();
+        },
+        Qt::QueuedConnection);
+  }
+  void report_update() {
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long anchor = SendScintilla(SCI_GETANCHOR);
+    if (!changed_ && caret == reported_caret_ && anchor == reported_anchor_) return;
+    const EditorUpdate update{changed_, changed_ && !untyped_change_};
+    changed_ = untyped_change_ = false;
+    reported_caret_ = caret;
+    reported_anchor_ = anchor;
+    report(update_handler, update);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == viewport()) return filter_mouse(event);
     if (watched == this) return filter_keys(event);
     return false;
+  }
+
+  // Once the editor has carried out a key or an input, its update follows.
+  bool event(QEvent* event) override {
+    const QEvent::Type type = event->type();
+    QPointer<ScintillaWidget> alive(this);
+    const bool handled = QsciScintilla::event(event);
+    if (alive && (type == QEvent::KeyPress || type == QEvent::InputMethod)) {
+      typing_ = false;
+      report_update();
+    }
+    return handled;
+  }
+
+  // Likewise after a mouse event or a drop on the text.
+  bool viewportEvent(QEvent* event) override {
+    const QEvent::Type type = event->type();
+    QPointer<ScintillaWidget> alive(this);
+    const bool handled = QsciScintilla::viewportEvent(event);
+    if (alive && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                  type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove || type == QEvent::Drop))
+      report_update();
+    return handled;
   }
 
  private:
@@ -193,6 +256,11 @@ class ScintillaWidget : public QsciScintilla {
     switch (event->type()) {
       case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(event);
+        // What happened before this key is reported before it.
+        QPointer<ScintillaWidget> before(this);
+        report_update();
+        if (!before) return true;
+        typing_ = is_typed_text(ke->text());
         const EditorKeyEvent key{
             true, virtual_key_code(ke->key(), ke->modifiers().testFlag(Qt::KeypadModifier)),
             modifier_keys(ke->modifiers())};
@@ -205,7 +273,10 @@ class ScintillaWidget : public QsciScintilla {
         // Let the editor carry out the key now, then announce the character.
         QPointer<ScintillaWidget> alive(this);
         QsciScintilla::keyPressEvent(ke);
-        if (alive) report_chars(text, true);
+        if (alive && report_chars(text, true)) {
+          typing_ = false;
+          report_update();
+        }
         return true;
       }
       case QEvent::KeyRelease: {
@@ -217,6 +288,7 @@ class ScintillaWidget : public QsciScintilla {
       }
       case QEvent::InputMethod: {
         auto* ie = static_cast<QInputMethodEvent*>(event);
+        typing_ = !ie->commitString().isEmpty();
         return !report_chars(ie->commitString(), false);
       }
       default:
@@ -242,6 +314,11 @@ class ScintillaWidget : public QsciScintilla {
       default:
         return false;
     }
+    if (action != MouseAction::move) {
+      QPointer<ScintillaWidget> alive(this);
+      report_update();
+      if (!alive) return true;
+    }
     auto* me = static_cast<QMouseEvent*>(event);
     const QPoint at = me->position().toPoint();
     const int button =
@@ -249,6 +326,9 @@ class ScintillaWidget : public QsciScintilla {
     const EditorMouseEvent mouse{action, button, at.x(), at.y(), modifier_keys(me->modifiers())};
     return !report(mouse_handler, mouse);
   }
+
+  bool changed_ = false, untyped_change_ = false, typing_ = false, update_queued_ = false;
+  long reported_caret_ = 0, reported_anchor_ = 0;
 };
 
 class CodeEditorState {
@@ -295,6 +375,7 @@ CodeEditor::CodeEditor(QWidget* parent) : state_(std::make_unique<CodeEditorStat
                        st->gb_text_known = false;
                        st->gb_text.reset();
                        st->gb_lines_known = false;
+                       if (st->w) st->w->note_change();
                      }
                    });
 }
@@ -532,6 +613,7 @@ int CodeEditor::selection_end() const {
 void CodeEditor::set_selection(int anchor, int caret) {
   state_->send(Sci::SCI_SETSEL, static_cast<unsigned long>(state_->character_start(anchor)),
                state_->character_start(caret));
+  if (state_->w) state_->w->queue_update();
 }
 
 int CodeEditor::line_from_position(int position) const {
@@ -549,6 +631,7 @@ int CodeEditor::line_end_position(int line) const {
 int CodeEditor::line_count() const { return static_cast<int>(state_->send(Sci::SCI_GETLINECOUNT)); }
 void CodeEditor::go_to_line(int line) {
   state_->send(Sci::SCI_GOTOLINE, static_cast<unsigned long>(line));
+  if (state_->w) state_->w->queue_update();
 }
 
 EditorPoint CodeEditor::caret_point() const {
@@ -641,6 +724,12 @@ void CodeEditor::set_key_handler(KeyHandler handler) {
 }
 void CodeEditor::set_char_handler(CharHandler handler) {
   if (state_->w) state_->w->char_handler = std::move(handler);
+}
+void CodeEditor::set_update_handler(UpdateHandler handler) {
+  if (state_->w) state_->w->update_handler = std::move(handler);
+}
+void CodeEditor::report_update() {
+  if (state_->w) state_->w->report_update();
 }
 
 }  // namespace corvane::platform

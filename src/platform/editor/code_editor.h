@@ -63,6 +63,14 @@ struct EditorKeyEvent {
   int keys = 0;      // modifier keys as for the mouse
 };
 
+// What changed since the editor last reported an update.
+struct EditorUpdate {
+  bool text_changed = false;
+  // Every change since the last report came from typed characters (a
+  // backspace included) and from what their handlers did meanwhile.
+  bool typed = false;
+};
+
 // One change of CodeEditor::replace_lines: the editor's lines first_line to
 // first_line + line_count - 1, each with its line end, give way to `utf8`
 // (line_count 0: `utf8` goes in before first_line). Lines from the last
@@ -85,6 +93,7 @@ class CodeEditor {
   // character as first byte * 256 + second byte, 63 ("?") for a character
   // GBK cannot hold; 8 for a backspace.
   using CharHandler = std::function<void(int code)>;
+  using UpdateHandler = std::function<void(const EditorUpdate&)>;
 
   explicit CodeEditor(QWidget* parent = nullptr);
   ~CodeEditor();
@@ -215,6 +224,13 @@ class CodeEditor {
   void set_mouse_handler(MouseHandler handler);
   void set_key_handler(KeyHandler handler);
   void set_char_handler(CharHandler handler);
+  // After the text changed or the caret or selection moved: reported once the
+  // key, input or mouse event that did it is over (and before the next key
+  // or press is reported), and for the program's own edits once the
+  // program's current handler is over (from the event loop).
+  void set_update_handler(UpdateHandler handler);
+  // Reports an update still waiting, now.
+  void report_update();
 
  private:
   std::unique_ptr<class CodeEditorState> state_;

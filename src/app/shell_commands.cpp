@@ -44,6 +44,8 @@ void edit_step(Forms& f, int index) {
   }
   // The undo and redo buttons show the editor's history as the step left it.
   editors::refresh_undo_buttons(f, *e);
+  // The keys typed next go on into the editor.
+  editors::focus_current_dialect_editor(f);
 }
 
 void tick_mode(Forms& f, std::string_view ticked, std::string_view unticked) {

@@ -227,4 +227,20 @@ std::filesystem::path path_from_text(std::string_view gb_path) {
   return std::filesystem::path(u ? *u : std::string(gb_path));
 }
 
+Text with_filter_extension(std::string_view gb_path, std::string_view filter) {
+  // The first pattern: after the first "|", up to a ";" or the next "|".
+  const int bar = search_text(filter, "|");
+  if (bar <= 0) return Text(gb_path);
+  std::string_view pattern = filter.substr(static_cast<size_t>(bar));
+  for (std::string_view end : {";", "|"})
+    if (const int at = search_text(pattern, end); at > 0) pattern = pattern.substr(0, static_cast<size_t>(at - 1));
+  if (pattern.size() < 3 || pattern.substr(0, 2) != "*." || search_text(pattern.substr(2), "*") > 0 ||
+      search_text(pattern.substr(2), "?") > 0)
+    return Text(gb_path);
+  const int slash = search_text_backward(gb_path, "/");
+  const std::string_view name = gb_path.substr(slash > 0 ? static_cast<size_t>(slash) : 0);
+  if (name.empty() || search_text(name, ".") > 0) return Text(gb_path);
+  return Text(gb_path) + Text(pattern.substr(1));
+}
+
 }  // namespace corvane

@@ -63,4 +63,9 @@ bool write_files_atomic(const std::vector<FileToWrite>& files, std::vector<std::
 // A path from a GB2312 program text (file names on this system are UTF-8).
 std::filesystem::path path_from_text(std::string_view gb_path);
 
+// A name typed in a save dialog with the extension of the dialog's filter
+// ("描述(*.QeHTML)|*.QeHTML": its first pattern) added when the file name
+// has no extension of its own. Anything else stays as typed.
+Text with_filter_extension(std::string_view gb_path, std::string_view filter);
+
 }  // namespace corvane

@@ -45,6 +45,20 @@ void CandidateList::assign(std::vector<Text> words) {
   }
 }
 
+std::vector<int> words_by_initials(const CandidateList& list, std::string_view letters) {
+  std::vector<int> found;
+  if (letters.empty() || letters.size() > static_cast<size_t>(kMaxInitialLetters)) return found;
+  for (size_t i = 0; i < list.size(); ++i) {
+    bool fits = true;
+    for (size_t p = 0; fits && p < letters.size(); ++p) {
+      const char c = letters[p];
+      fits = c >= 'a' && c <= 'z' && fits_loosely(static_cast<Code>(c), list.initial(i, static_cast<int>(p) + 1));
+    }
+    if (fits) found.push_back(static_cast<int>(i));
+  }
+  return found;
+}
+
 std::vector<int> scan_initials(const CandidateList& list, const std::vector<Text>& typed,
                                std::vector<Text>& slots) {
   std::vector<int> found;

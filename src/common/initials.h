@@ -67,6 +67,12 @@ std::vector<int> scan_initials(const CandidateList& list, const std::vector<Text
 // character k exactly; 0 or 9 and more find nothing.
 std::vector<int> refilter_initials(const CandidateList& list, const std::vector<Text>& typed);
 
+// The words whose characters 1 to k have initials that the k letters of
+// `letters` ("a" to "z") fit loosely, in order: "kd" finds "宽度", "z"
+// also "资" and "中". No letters, or more than kMaxInitialLetters, find
+// nothing.
+std::vector<int> words_by_initials(const CandidateList& list, std::string_view letters);
+
 // The words whose leading bytes equal `prefix` (an empty prefix finds every
 // word), by index in list order.
 std::vector<int> words_with_prefix(const std::vector<Text>& words, std::string_view prefix);

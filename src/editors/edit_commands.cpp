@@ -43,6 +43,11 @@ CodeEditor* current_dialect_editor(Forms& f) {
   return name.empty() ? nullptr : f.editor(ui::main_control(f, name));
 }
 
+void focus_current_dialect_editor(Forms& f) {
+  const std::string_view name = ui::dialect_editor_name(state().current_dialect);
+  if (!name.empty()) f.set_focus(ui::main_control(f, name));
+}
+
 void copy_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::copy); }
 void paste_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::paste); }
 void select_all_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::select_all); }
@@ -91,10 +96,21 @@ void bind_edit_commands(Forms& f) {
       {"全选", select_all_in_editor},   {"剪切", cut_in_editor},
       {"删除", delete_selection_in_editor}, {"撤销", undo_in_editor},
       {"重复", redo_in_editor},         {"屏蔽", comment_out_in_editor},
+      {"解除屏蔽", nullptr},            {"到首行", nullptr},
+      {"到尾行", nullptr},
+  };
+  // The keys typed after an edit command go on into the editor.
+  for (const Item& item : items) {
+    f.bind(ui::kMainWindow, gb(item.name), EventKind::menu_item, [&f, command = item.command](EventArgs&) {
+      if (command) command(f);
+      focus_current_dialect_editor(f);
+    });
+  }
+  const Item queries[] = {
       {"取当前位置", show_caret_position}, {"取选择位置", show_selection_range},
       {"取行开始位置", show_line_start_position}, {"取行结束位置", show_line_end_position},
   };
-  for (const Item& item : items) {
+  for (const Item& item : queries) {
     f.bind(ui::kMainWindow, gb(item.name), EventKind::menu_item,
            [&f, command = item.command](EventArgs&) { command(f); });
   }

@@ -12,6 +12,8 @@ namespace corvane::editors {
 // The editor that current_dialect names ("HTML_代码编辑框" for "HTML" …
 // "PHP_代码编辑框" for "PHP"); nullptr for any other dialect.
 platform::CodeEditor* current_dialect_editor(platform::Forms& forms);
+// Gives that editor the keyboard focus (none for another dialect).
+void focus_current_dialect_editor(platform::Forms& forms);
 
 // The items of "功能": each applies its editor operation to the HTML editor
 // while current_dialect is "HTML", to the CSS editor while it is "CSS", and

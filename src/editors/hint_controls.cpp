@@ -186,11 +186,12 @@ void pick_colour(Forms& f, const HintEditorControls& c, const PaletteLabels& lab
   f.set_text(labels.combined, Prop::caption, colour_text(rgb));
   EditorHintState& hs = state().hints_of(c.which);
   if (const auto write = pick(hs, hint_record_holds(hs, e->caret(), e->length()))) {
-    if (write->focus_editor) f.set_focus(c.editor);
     if (write->span) e->set_selection(write->span->start, write->span->end);
     e->replace_selection(write->prefix + f.get_text(labels.combined, Prop::caption) + write->suffix);
   }
   ui::set_visible(f, c.palette, false);
+  // The keys typed next go on into the editor.
+  f.set_focus(c.editor);
 }
 
 }  // namespace corvane::editors

@@ -1,5 +1,7 @@
 #include "editors/hint_tables.h"
 
+#include <unordered_set>
+
 #include "generated/hint_texts.h"
 
 namespace corvane::editors {
@@ -9,8 +11,15 @@ HintTable::HintTable(std::string_view text) {
     const int dash = search_text(row, "-");
     const Text key(dash > 0 ? row.substr(0, static_cast<size_t>(dash - 1)) : row);
     const std::string_view rest = dash > 0 ? row.substr(static_cast<size_t>(dash)) : row;
-    rows_by_key_[key].push_back(items_.size());
-    items_.push_back(split_at_delimiter(rest, ","));
+    // A key's items are offered once, however often its rows repeat them.
+    std::vector<size_t>& rows = rows_by_key_[key];
+    std::unordered_set<Text> held;
+    for (size_t r : rows) held.insert(items_[r].begin(), items_[r].end());
+    std::vector<Text> items;
+    for (Text& item : split_at_delimiter(rest, ","))
+      if (held.insert(item).second) items.push_back(std::move(item));
+    rows.push_back(items_.size());
+    items_.push_back(std::move(items));
   });
 }
 
@@ -36,13 +45,44 @@ const HintTable& css_value_hint_table() {
   return table;
 }
 
-void fill_css_property_names(ProgramState& s) {
-  s.css_property_names = split_at_delimiter(data::css_property_names(), "\r\n");
+namespace {
+
+// Adds the words of `from` that `to` does not hold yet, in their order; an
+// empty row (a group's end) is kept as it stands.
+void add_new_words(std::vector<Text>& to, std::unordered_set<Text>& held, const std::vector<Text>& from) {
+  for (const Text& w : from)
+    if (w.empty() || held.insert(w).second) to.push_back(w);
 }
 
+std::vector<Text> each_once(const std::vector<Text>& words) {
+  std::vector<Text> out;
+  std::unordered_set<Text> held;
+  add_new_words(out, held, words);
+  return out;
+}
+
+}  // namespace
+
+void fill_css_property_names(ProgramState& s) {
+  s.css_property_names = each_once(split_at_delimiter(data::css_property_names(), "\r\n"));
+}
+
+// The words a letter finds are the object words and then every other word
+// the script word table translates ("变量" among them); the member words
+// offered behind a "." are the table's keys. Each list holds a word once.
 void fill_script_words(ProgramState& s) {
-  s.js_object_words = split_at_delimiter(data::js_object_words(), "\r\n");
-  s.js_member_words = split_at_delimiter(data::js_member_words(), "\r\n");
+  const std::vector<Text> members = split_at_delimiter(data::js_member_words(), "\r\n");
+  std::vector<Text> objects;
+  std::unordered_set<Text> held;
+  add_new_words(objects, held, split_at_delimiter(data::js_object_words(), "\r\n"));
+  while (!objects.empty() && objects.back().empty()) objects.pop_back();
+  objects.emplace_back();
+  std::vector<Text> rest;
+  for (const Text& w : members)
+    if (!w.empty()) rest.push_back(w);
+  add_new_words(objects, held, rest);
+  s.js_object_words = std::move(objects);
+  s.js_member_words = each_once(members);
 }
 
 }  // namespace corvane::editors

@@ -26,6 +26,32 @@ Text tag_of(std::string_view text) {
   return blank > 0 ? tag.substr(0, static_cast<size_t>(blank - 1)) : tag;
 }
 
+// The letters "a" to "z" that end `text`: the initials being typed.
+std::string_view trailing_letters(std::string_view text) {
+  size_t start = text.size();
+  while (start > 0 && is_letter(static_cast<unsigned char>(text[start - 1]))) --start;
+  return text.substr(start);
+}
+
+// Whether the caret stands among a tag's attributes: a blank after the
+// tag's "<".
+bool among_attributes(std::string_view before_caret) {
+  return search_text_backward(before_caret, " ") > search_text_backward(before_caret, "<");
+}
+
+// The tag's attributes whose initials the letters fit, each once; the list
+// is shown exactly when it has items.
+void show_attributes_by_initials(std::string_view tag, std::string_view letters, HintView& view) {
+  view.clear_list();
+  std::vector<Text> attributes;
+  for (const std::vector<Text>* items : html_attribute_hint_table().rows(tag))
+    for (const Text& item : *items)
+      if (std::find(attributes.begin(), attributes.end(), item) == attributes.end()) attributes.push_back(item);
+  const CandidateList list(std::move(attributes));
+  append_found(view, list.words(), words_by_initials(list, letters), kHintPicture);
+  view.show_list(view.list_count() > 0);
+}
+
 // The attributes of the tag named in `text`, from the first row of the
 // table that has it; the list is shown exactly when it has items.
 void show_attributes_of_tag(std::string_view text, HintView& view) {
@@ -40,8 +66,13 @@ void show_attributes_of_tag(std::string_view text, HintView& view) {
 void show_tag_hints_by_prefix(EditorHintState& s, const HintCharInput& in, std::string_view t,
                               const CandidateList& tag_names, HintView& view) {
   const Text u = trim_spaces(t);
-  if (u == "<") return;
   view.clear_list();
+  if (u == "<") {
+    // Nothing typed after the "<" any more: nothing to offer.
+    view.show_list(false);
+    s.hint_mode = mode::backspace_tag();
+    return;
+  }
   // The name starts after the last "<", or after a "/" behind it: a "/"
   // earlier on the line (a closing tag before this one) is not this tag's.
   const int lt = search_text_backward(u, "<");
@@ -66,6 +97,12 @@ void show_attribute_hints_by_prefix(EditorHintState& s, const HintCharInput& in,
     return;
   }
   s.anchor.anchor_offset = utf8_offset_of_last(in.before_caret_utf8, " ");
+  s.hint_mode = mode::backspace_attribute();
+  // Initials still standing narrow the attributes by their initials.
+  if (const std::string_view letters = trailing_letters(word); !letters.empty() && letters == word) {
+    show_attributes_by_initials(tag_of(t), letters, view);
+    return;
+  }
   for (const std::vector<Text>* items : html_attribute_hint_table().rows(tag_of(t))) {
     for (const Text& item : *items) {
       if (std::string_view(item).substr(0, word.size()) != word) continue;
@@ -92,7 +129,12 @@ HintOutcome backspace(EditorHintState& s, const HintCharInput& in, const Candida
   // The palette stays only where a colour stands before the caret: its
   // recorded place behind an "=" has moved with the backspace.
   if (!s.anchor_at_colour) view.show_palette(false);
-  run_refilter(s, tag_names, view, kHintPicture);
+  // A tag name's list follows the initials that still stand after its "<";
+  // among attributes the tag names do not belong.
+  if (!among_attributes(t)) {
+    const std::string_view letters = trailing_letters(t);
+    append_found(view, tag_names.words(), words_by_initials(tag_names, letters), kHintPicture);
+  }
   return recorded();
 }
 
@@ -139,6 +181,12 @@ HintOutcome html_editor_char(EditorHintState& s, const HintCharInput& in,
                                                utf8_offset_of_last(in.before_caret_utf8, " "));
   s.tag_range_end = in.caret;
   s.typed_initials.push_back(Text(1, static_cast<char>(in.code)));
+  if (among_attributes(in.before_caret)) {
+    // Among a tag's attributes the letters typed there narrow its attributes.
+    const Text letters = Text(trailing_letters(in.before_caret)) + static_cast<char>(in.code);
+    show_attributes_by_initials(tag_of(in.before_caret), letters, view);
+    return recorded();
+  }
   run_initials_scan(s, tag_names, view, kHintPicture);
   view.show_list(view.list_count() > 0);
   return recorded();

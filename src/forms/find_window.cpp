@@ -31,7 +31,7 @@ WindowDef build() {
   c.push_back({.number = 8, .name = "标签1", .kind = K::label,
                .left = 8, .top = 32, .width = 80, .height = 24, .caption = "要查找的文本", .border = 0});
   c.push_back({.number = 9, .name = "要查找的_编辑框", .kind = K::edit_box,
-               .left = 8, .top = 64, .width = 368, .height = 112, .multi_line = true});
+               .left = 8, .top = 64, .width = 368, .height = 88, .multi_line = true});
   c.push_back({.number = 10, .name = "查找文本_按钮", .kind = K::button,
                .left = 378, .top = 62, .width = 72, .height = 26, .caption = "查找文本"});
   c.push_back({.number = 11, .name = "查找上一个_按钮", .kind = K::button,
@@ -42,7 +42,7 @@ WindowDef build() {
                .left = 378, .top = 147, .width = 72, .height = 26, .caption = "退出"});
   // Says what the last search found, or that it found nothing.
   c.push_back({.number = 14, .name = "查找结果_标签", .kind = K::label,
-               .left = 8, .top = 182, .width = 442, .height = 20, .border = 0});
+               .left = 8, .top = 156, .width = 368, .height = 20, .border = 0});
   return w;
 }
 

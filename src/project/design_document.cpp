@@ -245,13 +245,20 @@ bool save_html_file_as(Forms& f) {
   // 2.
   f.set_text(dialog, Prop::title, GB("请选择要保存的路劲"));
   const Text path = with_design_extension(f.get_text(dialog, Prop::file_name));
-  // 3, 4. A copy: the document keeps its place and name.
+  // 3, 4.
   const std::optional<SaveTexts> texts = texts_to_save(f);
   if (!texts) return false;
   const bool saved =
       write_design_pair(f, path, interface_file_path(path), *texts, GB("保存失败！"), GB("写出界面失败！"));
-  if (saved) inform(f, GB("保存成功！"));
-  return saved;
+  if (!saved) return false;
+  // The document is that file from now on: its place, its tab's name, and
+  // saved as it stands.
+  const PathParts parts = split_path(path);
+  state().html_file_path = parts.folder + parts.base_name;
+  f.set_sub_page_title(tabs(f), 0, parts.file_name);
+  state().html_saved_fingerprint = fingerprint_of(f, texts->header);
+  inform(f, GB("保存成功！"));
+  return true;
 }
 
 std::optional<LoadedDesign> read_design_file_at(Forms& f, const Text& path) {

@@ -27,8 +27,9 @@ Text component_label(platform::Forms& forms, ComponentRef ref);
 // document's folder (html_file_path), asking for a folder while there is
 // none. True when both files were written.
 bool save_html_file(platform::Forms& forms);
-// "另存为.QeHTML": writes a copy where the user chooses; the document keeps
-// its own place and name. True when both files were written.
+// "另存为.QeHTML": writes the page where the user chooses; that file becomes
+// its place and names its tab, and the page counts as saved. True when both
+// files were written.
 bool save_html_file_as(platform::Forms& forms);
 // "打开.QeHTML": reads the chosen design file and, when it is one, replaces
 // the design, the page source and the document's place with it.

@@ -180,6 +180,8 @@ void new_dialect_file(Forms& f, Dialect d) {
   // 10. The words the hints offer.
   if (d == Dialect::css) editors::fill_css_property_names(s);
   if (d == Dialect::js) editors::fill_script_words(s);
+  // The document's first keys go into its editor.
+  f.set_focus(editor_ref(f, d));
 }
 
 namespace {
@@ -214,6 +216,7 @@ bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
   if (editor) editors::refresh_undo_buttons(f, *editor);
   // 7. The property names the CSS hints offer.
   if (d == Dialect::css) editors::fill_css_property_names(state());
+  f.set_focus(editor_ref(f, d));
   return true;
 }
 
@@ -289,10 +292,14 @@ bool save_dialect_file_as(Forms& f, Dialect d) {
   // 2.
   f.set_text(dialog, Prop::title, GB("请选择要保存的路劲"));
   const Text path = with_extension(f.get_text(dialog, Prop::file_name), extension_of(d));
-  // 3. A copy: the document keeps its place and name.
+  // 3. The document is that file from now on: its place, its tab's name,
+  // and saved as it stands.
   const std::optional<Text> text = text_to_save(f, d);
   if (!text) return false;
   if (!write_document_file(f, path, dialect_file_bytes(*text), GB("保存失败！"))) return false;
+  dialect_file_path(d) = without_extension(path, extension_of(d));
+  f.set_sub_page_title(tabs(f), dialect_facts(d).page, split_path(path).file_name);
+  mark_saved(f, d);
   inform(f, GB("保存成功！"));
   return true;
 }

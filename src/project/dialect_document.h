@@ -31,8 +31,8 @@ bool open_dialect_file_at(platform::Forms& forms, Dialect dialect, const Text& p
 // Writes the editor's text to the document's place, asking for a folder
 // while it has none. True when written.
 bool save_dialect_file(platform::Forms& forms, Dialect dialect);
-// Writes a copy where the user chooses; the document keeps its place and
-// name. True when written.
+// Writes the document where the user chooses; that file becomes its place
+// and names its tab, and the document counts as saved. True when written.
 bool save_dialect_file_as(platform::Forms& forms, Dialect dialect);
 
 // The document's place: its file path without the extension ("" while it

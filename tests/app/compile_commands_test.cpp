@@ -182,6 +182,14 @@ TEST_F(Compile, FullCompileWritesWhereTheUserChooses) {
   EXPECT_TRUE(fs::exists(run_dir_ / "page.txt.html"));
   EXPECT_FALSE(fs::exists(run_dir_ / "p.html"));
   EXPECT_EQ(state().last_compiled_source_path, dir() + "/page.txt");
+
+  // A name typed without an extension takes the dialog's, so that the
+  // source can be opened again.
+  full_compile(dir() + gb("/我的页"));
+  EXPECT_TRUE(fs::exists(run_dir_ / "我的页.QeHTML"));
+  EXPECT_TRUE(fs::exists(run_dir_ / "我的页.html"));
+  EXPECT_FALSE(fs::exists(run_dir_ / "我的页"));
+  EXPECT_EQ(state().last_compiled_source_path, dir() + gb("/我的页.QeHTML"));
 }
 
 TEST_F(Compile, CancelledDialogAndEmptyEditor) {

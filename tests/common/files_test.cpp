@@ -101,5 +101,31 @@ TEST_F(AtomicWrite, RefusesTargetsItCannotReplace) {
   EXPECT_EQ(names().size(), 2u);
 }
 
+// A name typed without an extension takes the first pattern's; any other
+// name, or a filter without a plain "*.ext" pattern, leaves it as typed.
+TEST(FilterExtension, AddedOnlyToANameWithoutOne) {
+  struct Case {
+    const char* path;
+    const char* filter;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/a/我的页", "Corvane(*.QeHTML)|*.QeHTML", "/a/我的页.QeHTML"},
+      {"/a/我的页.QeHTML", "Corvane(*.QeHTML)|*.QeHTML", "/a/我的页.QeHTML"},
+      {"/a/我的页.v2", "Corvane(*.QeHTML)|*.QeHTML", "/a/我的页.v2"},
+      {"/a.b/页", "Corvane(*.QeJS)|*.QeJS", "/a.b/页.QeJS"},
+      {"页", "网页(*.html;*.htm)|*.html;*.htm|全部|*.*", "页.html"},
+      {"页", "全部|*.*", "页"},
+      {"页", "全部|*", "页"},
+      {"页", "", "页"},
+      {"/a/", "Corvane(*.QeCSS)|*.QeCSS", "/a/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(with_filter_extension(*transcode_bytes(c.path, "UTF-8", "GB2312"), c.filter),
+              *transcode_bytes(c.expected, "UTF-8", "GB2312"));
+  }
+}
+
 }  // namespace
 }  // namespace corvane

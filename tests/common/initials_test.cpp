@@ -95,6 +95,28 @@ TEST(RefilterInitials, UsesTheTypedLettersWithExactFits) {
   for (const Case& c : cases) EXPECT_EQ(refilter_initials(words(), letters(c.typed)), c.found) << c.typed;
 }
 
+// Letter p fits character p loosely, for every letter typed.
+TEST(WordsByInitials, EveryLetterFitsItsCharacterLoosely) {
+  struct Case {
+    const char* letters;
+    std::vector<int> found;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"w", {kWenJian, kWuXu, kWaiBu}},
+      {"wb", {kWaiBu}},
+      {"wjs", {kWenJian}},  // "s" stands for "sh"
+      {"zw", {kZhongWen}},
+      {"zhr", {kZhongHua}},  // three letters, three characters: 中 华 人
+      {"zhrmghg", {kZhongHua}},
+      {"wjsmx", {}},
+      {"Wj", {}},  // capitals are no letters here
+      {"zhrmghgaa", {}},
+      {"zhrmghgaaa", {}},  // more than nine letters find nothing
+  };
+  for (const Case& c : cases) EXPECT_EQ(words_by_initials(words(), c.letters), c.found) << c.letters;
+}
+
 TEST(WordsWithPrefix, ComparesLeadingBytesWhole) {
   const std::vector<Text> list = {gb("内容"), gb("内容甲"), gb("表格"), gb("内")};
   EXPECT_EQ(words_with_prefix(list, gb("内容")), (std::vector<int>{0, 1}));

@@ -204,6 +204,26 @@ TEST_F(DialectEditorHints, ScriptColonShowsThePaletteOrInsertsAPath) {
   EXPECT_EQ(text(kJs), "地址:\"/tmp/甲.png\";");
 }
 
+// A letter finds every word the script word table translates, each once:
+// "bl" offers "变量", "jg" offers "警告框" once; the values of "文本水平位置"
+// include "左边" and "右边".
+TEST_F(DialectEditorHints, ListsHoldEveryTranslatableWordOnce) {
+  start_script();
+  set_text("|", kJs);
+  type("bl", kJs);
+  EXPECT_TRUE(contains(items(kJsList), "变量"));
+  type("\b\b", kJs);
+  set_text("|", kJs);
+  type("jg", kJs);
+  const auto listed = items(kJsList);
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), "警告框"), 1);
+  start_css();
+  set_text("p { 文本水平位置|}", kCss);
+  type(":", kCss);
+  const auto values = items(kCssList);
+  for (const char* v : {"左边", "右边", "水平居中"}) EXPECT_TRUE(contains(values, v)) << v;
+}
+
 // The lists are filled when a CSS document is started or loaded and when a
 // script document is started; loading a script file fills nothing.
 TEST_F(DialectEditorHints, TheWordListsAreFilledWhereDocumentsStart) {
@@ -213,14 +233,14 @@ TEST_F(DialectEditorHints, TheWordListsAreFilledWhereDocumentsStart) {
   };
   services_.answer_file(write("样式.QeCSS", "p {}"));
   driver_->choose_menu(main("打开.QeCSS"));
-  EXPECT_EQ(state().css_property_names.size(), 246u);
+  EXPECT_EQ(state().css_property_names.size(), 243u);
 
   services_.answer_file(write("脚本.QeJS", "甲 = 1;"));
   driver_->choose_menu(main("打开.QeJavascript"));
   EXPECT_TRUE(state().js_object_words.empty());
   start_script();
-  EXPECT_EQ(state().js_object_words.size(), 739u);
-  EXPECT_EQ(state().js_member_words.size(), 957u);
+  EXPECT_EQ(state().js_object_words.size(), 694u);
+  EXPECT_EQ(state().js_member_words.size(), 687u);
 }
 
 // A CSS example fills the property names even when it is not loaded.
@@ -229,7 +249,7 @@ TEST_F(CssExampleHints, OpeningACssExampleFillsThePropertyNames) {
   add_example("空.QeCSS");  // empty: it does not load
   start();
   driver_->choose_item(main("例程_列表框"), 0);
-  EXPECT_EQ(state().css_property_names.size(), 246u);
+  EXPECT_EQ(state().css_property_names.size(), 243u);
 }
 
 }  // namespace

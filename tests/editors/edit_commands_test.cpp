@@ -1,5 +1,8 @@
 // The editor menus "功能" and "查看功能", the right press that pops up
 // "功能", and the undo and redo buttons kept in step while typing.
+#include <QCoreApplication>
+
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -163,6 +166,37 @@ TEST_F(EditCommands, TypingKeepsTheUndoButtonsInStep) {
     forms_->set_toolbar_button_state(main("工具条1"), 8, kDisabled);
     driver_->type(main(name), "b");
     EXPECT_EQ(button(8), kDisabled);
+  }
+}
+
+// Every command that acts on an editor leaves the keyboard in it: the next
+// key typed goes on into the text.
+TEST_F(EditCommands, CommandsLeaveTheKeyboardInTheEditor) {
+  const ComponentRef css = main("CSS_代码编辑框");
+  const ComponentRef elsewhere = main("信息_编辑框");
+  const ComponentRef tabs = main("项目_高级选择夹");
+  forms_->set_sub_page_hidden(tabs, 1, 0);
+  driver_->choose_tab(tabs, 1);
+  ASSERT_EQ(state().current_dialect, "CSS");
+  forms_->activate_window(ui::kMainWindow);
+  QCoreApplication::processEvents();
+  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+      {"toolbar select all", [&] { driver_->click_toolbar(main("工具条1"), 4); }},
+      {"toolbar paste", [&] { driver_->click_toolbar(main("工具条1"), 7); }},
+      {"menu go to last line", [&] { choose("到尾行"); }},
+      {"menu select all", [&] { choose("全选"); }},
+      {"palette pick", [&] {
+         ui::set_visible(*forms_, main("配色版_CSS_分组框"), true);
+         driver_->press(main("CSS_图片框"), 20, 20);
+       }},
+  };
+  for (const auto& [what, command] : commands) {
+    SCOPED_TRACE(what);
+    set_text("a|", "CSS_代码编辑框");
+    forms_->set_focus(elsewhere);
+    ASSERT_TRUE(forms_->has_focus(elsewhere));
+    command();
+    EXPECT_TRUE(forms_->has_focus(css));
   }
 }
 

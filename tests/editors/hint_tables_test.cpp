@@ -32,7 +32,10 @@ TEST(HintTable, TheProgramsTablesHaveTheirRows) {
   EXPECT_EQ(html.rows(gb("多媒体")).size(), 2u);
   EXPECT_EQ(html.first_row(gb("表格"))->size(), 13u);
   const auto marquee = utf8_items(html.first_row(gb("走动文字")));
-  EXPECT_EQ(std::count(marquee.begin(), marquee.end(), "次数"), 2);
+  // Each attribute is offered once: "次数" stands twice in its row, and the
+  // second "多媒体" row repeats the first.
+  EXPECT_EQ(std::count(marquee.begin(), marquee.end(), "次数"), 1);
+  EXPECT_TRUE(html.rows(gb("多媒体"))[1]->empty());
 
   const HintTable& css = css_value_hint_table();
   EXPECT_EQ(css.row_count(), 54u);

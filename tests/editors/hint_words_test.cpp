@@ -2,6 +2,8 @@
 // hint always translates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editors/hint_tables.h"
 #include "generated/hint_texts.h"
 #include "translate/keyword_tables.h"
@@ -22,9 +24,14 @@ TEST(HintWords, TheCssPropertyNamesAreTheKeysOfThePropertyTable) {
   fill_css_property_names(p);
   std::vector<Text> keys;
   for (const Text& row : split_at_delimiter(keyword_table_text(KeywordTable::css_property), "\r\n"))
-    if (const int at = search_text(row, "|qovtemr|"); at > 0) keys.push_back(row.substr(0, static_cast<size_t>(at - 1)));
+    if (const int at = search_text(row, "|qovtemr|"); at > 0) {
+      Text key = row.substr(0, static_cast<size_t>(at - 1));
+      if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+    }
+  // Each key once, in the table's order ("高度", "宽度" and "文本阴影效果"
+  // stand twice in the table).
   EXPECT_EQ(p.css_property_names.words(), keys);
-  EXPECT_EQ(p.css_property_names.size(), 246u);
+  EXPECT_EQ(p.css_property_names.size(), 243u);
 }
 
 TEST(HintWords, EveryCssValueOfferedTranslates) {
@@ -36,19 +43,40 @@ TEST(HintWords, EveryCssValueOfferedTranslates) {
         if (!find_keyword(KeywordTable::css_value, item)) unknown.push_back(utf8(item));
   });
   EXPECT_EQ(unknown, std::vector<std::string>{});
+  // The values of text-align the value table translates.
+  const auto* align = css_value_hint_table().first_row(gb("文本水平位置"));
+  ASSERT_NE(align, nullptr);
+  for (const char* value : {"左边", "水平居中", "右边", "两端对齐"})
+    EXPECT_NE(std::find(align->begin(), align->end(), gb(value)), align->end()) << value;
 }
 
+// Every word a list offers translates, each stands once, and a letter finds
+// every word of the script word table: the object words first, then the
+// rest ("变量").
 TEST(HintWords, EveryScriptWordOfferedTranslates) {
   ProgramState p;
   fill_script_words(p);
-  EXPECT_EQ(p.js_object_words.size(), 739u);
-  EXPECT_EQ(p.js_member_words.size(), 957u);
+  EXPECT_EQ(p.js_object_words.size(), 694u);
+  EXPECT_EQ(p.js_member_words.size(), 687u);
+  for (const CandidateList* list : {&p.js_object_words, &p.js_member_words}) {
+    std::vector<Text> words;
+    for (const Text& w : *list)
+      if (!w.empty()) words.push_back(w);
+    std::sort(words.begin(), words.end());
+    EXPECT_EQ(std::adjacent_find(words.begin(), words.end()), words.end());
+  }
+  for (const Text& w : p.js_member_words)
+    EXPECT_NE(std::find(p.js_object_words.begin(), p.js_object_words.end(), w), p.js_object_words.end()) << utf8(w);
+  EXPECT_EQ(std::count(p.js_object_words.begin(), p.js_object_words.end(), gb("警告框")), 1);
+  std::vector<Text> slots(9);
+  scan_initials(p.js_object_words, {"b"}, slots);  // as typed: "b", then "l"
+  const std::vector<int> found = scan_initials(p.js_object_words, {"b", "l"}, slots);
+  EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+                          [&](int i) { return p.js_object_words[static_cast<size_t>(i)] == gb("变量"); }));
   EXPECT_EQ(unknown_words(p.js_object_words, KeywordTable::script_word), std::vector<std::string>{});
   EXPECT_EQ(unknown_words(p.js_member_words, KeywordTable::script_word), std::vector<std::string>{});
-  // Groups stand apart by an empty row; the list ends with a word.
+  // Groups stand apart by an empty row; the object words come first.
   EXPECT_EQ(utf8(p.js_object_words.front()), "取对象数据");
-  EXPECT_EQ(utf8(p.js_object_words.back()), "数值到文本");
-  EXPECT_EQ(std::count(p.js_object_words.begin(), p.js_object_words.end(), Text()), 65);
 }
 
 }  // namespace

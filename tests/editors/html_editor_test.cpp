@@ -91,6 +91,27 @@ TEST_F(HtmlEditor, ABlankListsTheTagsAttributesAndTheClickedOneGoesInBehindIt) {
   EXPECT_EQ(text(), "<表格 宽度>");
 }
 
+// Letters typed among a tag's attributes narrow its attributes, each once,
+// and backspaces widen them again; a tag name's list goes with its last
+// letter.
+TEST_F(HtmlEditor, ListsNarrowAndWidenWithWhatIsTyped) {
+  set_text("<|>");
+  type("wb");
+  EXPECT_TRUE(contains(items(), "外部插件"));
+  type("\b");
+  EXPECT_TRUE(contains(items(), "文件声明"));
+  type("\b");
+  EXPECT_FALSE(visible(main("HTML_语法提示_超级列表框")));
+  set_text("<表格 |>");
+  type("bjy");
+  EXPECT_EQ(items(), std::vector<std::string>{"背景颜色"});
+  type("\b");
+  EXPECT_EQ(items(), (std::vector<std::string>{"边距", "背景图片", "背景颜色"}));
+  set_text("<走动文字 |>");
+  type("cs");
+  EXPECT_EQ(items(), std::vector<std::string>{"次数"});
+}
+
 // A backspace lists what starts with the text before the caret; a press in
 // the editor hides the list and the next letter starts a new sequence.
 TEST_F(HtmlEditor, ABackspaceListsByPrefixAndAPressHidesTheList) {

@@ -72,17 +72,33 @@ TEST_F(HtmlHints, LettersOutsideATagHaveNoEffect) {
   }
 }
 
-// Inside a tag a letter lists the tag's attributes first, then the names it
-// finds; what is accepted replaces only the word being typed, never the tag
-// name and the attributes before it.
-TEST_F(HtmlHints, ALetterAmongAttributesListsThemAndReplacesOnlyItsWord) {
+// Among a tag's attributes the letters typed there narrow its attributes by
+// their initials, and a backspace widens the list again; what is accepted
+// replaces only the word being typed, never the tag name and the attributes
+// before it.
+TEST_F(HtmlHints, LettersAmongAttributesNarrowThemAndReplaceOnlyTheirWord) {
   ed.set("<表格 宽度=1 |>");
-  ed.type("k");
-  Items expected = kTableAttributes;
-  expected.insert(expected.end(), {"开头", "框架设定"});
-  EXPECT_EQ(ed.view.shown(), expected);
-  accept("高度");
-  EXPECT_EQ(ed.text(), "<表格 宽度=1 高度>");
+  const struct {
+    const char* key;  // a letter typed, or "\b" for a backspace
+    Items shown;
+  } steps[] = {
+      {"b", {"边框", "边距", "背景图片", "背景颜色", "边框颜色"}},
+      {"j", {"边距", "背景图片", "背景颜色"}},
+      {"y", {"背景颜色"}},
+      {"\b", {"边距", "背景图片", "背景颜色"}},
+      {"\b", {"边框", "边距", "背景图片", "背景颜色", "边框颜色"}},
+      {"x", {}},  // "bx" fits no attribute
+      {"\b", {"边框", "边距", "背景图片", "背景颜色", "边框颜色"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.key);
+    if (std::string_view(step.key) == "\b") ed.backspace();
+    else ed.type(step.key);
+    EXPECT_EQ(ed.view.shown(), step.shown);
+    EXPECT_EQ(ed.view.list_visible, !step.shown.empty());
+  }
+  accept("背景颜色");
+  EXPECT_EQ(ed.text(), "<表格 宽度=1 背景颜色>");
 }
 
 TEST_F(HtmlHints, ABlankInATagListsItsAttributesAndAcceptingInsertsBehindIt) {
@@ -147,11 +163,11 @@ TEST_F(HtmlHints, ABackspaceRemovesTheLastLetterAndRefilters) {
   EXPECT_EQ(ed.state.hint_mode, mode::backspace_tag());
   // The prefix "w" starts no name; the refilter finds the "w" names.
   EXPECT_EQ(ed.view.shown(), (Items{"文件声明", "无序列表", "外部插件"}));
-  // The last letter goes; "<" alone leaves the list as it was, and the
-  // refilter finds nothing to add.
+  // The last letter goes; with nothing typed after the "<" the list goes too.
   ed.backspace();
   EXPECT_TRUE(ed.state.typed_initials.empty());
-  EXPECT_EQ(ed.view.shown().size(), 3u);
+  EXPECT_TRUE(ed.view.shown().empty());
+  EXPECT_FALSE(ed.view.list_visible);
 }
 
 // Behind a "#" a backspace shows the palette instead of attributes, and the

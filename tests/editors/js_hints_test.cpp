@@ -44,7 +44,7 @@ TEST_F(JsHints, TypedInitialsFindWordsAndAcceptingReplacesTheLetters) {
 }
 
 // A backspace on a line without "." lists the words starting with the
-// line's text, in list order and once per occurrence; the accepted word
+// line's text, in list order and each once; the accepted word
 // replaces that text and keeps the indentation.
 TEST_F(JsHints, ABackspaceListsTheWordsStartingWithTheLine) {
   ed.set("    取对象x|");
@@ -52,7 +52,7 @@ TEST_F(JsHints, ABackspaceListsTheWordsStartingWithTheLine) {
   const Items listed = ed.view.shown();
   ASSERT_FALSE(listed.empty());
   EXPECT_EQ(listed.front(), "取对象数据");
-  EXPECT_GT(std::count(listed.begin(), listed.end(), "取对象数据"), 1);
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), "取对象数据"), 1);
   EXPECT_TRUE(std::all_of(listed.begin(), listed.end(),
                           [](const std::string& w) { return w.starts_with("取对象"); }));
   EXPECT_EQ(ed.state.hint_mode, mode::object_words());

@@ -184,14 +184,21 @@ TEST_F(DesignDocument, SavesGoWhereTheDocumentBelongs) {
   EXPECT_NE(deciphered("无标题.QeHTML").find("按钮1|qovtemr名称|"), std::string::npos);
   messages();
 
-  // Save as: the extension added, a copy written, the document left where it is.
+  // Save as: the extension added; the page is that file from now on: its
+  // tab, its place, nothing left unsaved; save writes to it.
   services_.answer_file(in_dir("副本"));
   choose("另存为.QeHTML");
   EXPECT_EQ(messages(), std::vector<std::string>{"保存成功！"});
   EXPECT_NE(deciphered("副本.QeHTML").find("按钮1|qovtemr名称|"), std::string::npos);
   EXPECT_TRUE(fs::exists(native("副本.JM")));
-  EXPECT_EQ(state().html_file_path, dir() + "/");
-  EXPECT_EQ(forms_->item_text(main("项目_高级选择夹"), 0), gb("无标题.QeHTML"));
+  EXPECT_EQ(state().html_file_path, dir() + gb("/副本"));
+  EXPECT_EQ(forms_->item_text(main("项目_高级选择夹"), 0), gb("副本.QeHTML"));
+  EXPECT_FALSE(project::html_document_changed(*forms_));
+  place(ComponentKind::button, 10, 120);
+  choose("保存.QeHTML");
+  EXPECT_NE(deciphered("副本.QeHTML").find("按钮2|qovtemr名称|"), std::string::npos);
+  EXPECT_EQ(deciphered("无标题.QeHTML").find("按钮2|"), std::string::npos);
+  EXPECT_TRUE(services_.requests_of(ScriptedServices::RequestKind::folder).empty());
   EXPECT_EQ(forms_->get_text(main("另存为_通用对话框"), Prop::title), gb("请选择要保存的路劲"));
   choose("另存为.QeHTML");
   EXPECT_EQ(messages(), std::vector<std::string>{"你已经取消了保存文件！"});

@@ -96,6 +96,7 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
     EXPECT_FALSE(forms_->sub_page_hidden(main("项目_高级选择夹"), m.page));
     EXPECT_EQ(editor(m).lexer_language(), m.lexer);
     EXPECT_EQ(editor(m).margin_width(), 25);
+    EXPECT_TRUE(forms_->has_focus(main(m.editor)));  // the first keys go into it
 
     // Save: asks for a folder once, writes the text enciphered, no line end added.
     const std::string text = "第一行 = \"值\";\r\n第二行";
@@ -118,20 +119,25 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
     EXPECT_EQ(editor(m).utf8_text(), text);
     EXPECT_EQ(title(m), saved);
     EXPECT_EQ(place(m), in_dir("文档"));
+    EXPECT_TRUE(forms_->has_focus(main(m.editor)));
     EXPECT_EQ(forms_->get_text(main(std::string(m.name) + "打开_通用对话框"), Prop::title),
               gb("请选择您要打开的文件！"));
 
-    // Save as: a copy with the extension added; save still goes to the opened file.
+    // Save as: the extension added; the document is that file from now on:
+    // its tab, its place, nothing left unsaved; save writes to it.
     editor(m).set_utf8_text("改过");
     services_.answer_file(in_dir("副本"));
     choose(m, "另存为");
     EXPECT_EQ(messages(), std::vector<std::string>{"保存成功！"});
-    EXPECT_EQ(deciphered(std::string("副本") + m.extension), "改过");
-    EXPECT_EQ(place(m), in_dir("文档"));
-    EXPECT_EQ(title(m), saved);
+    const std::string copy = std::string("副本") + m.extension;
+    EXPECT_EQ(deciphered(copy), "改过");
+    EXPECT_EQ(place(m), in_dir("副本"));
+    EXPECT_EQ(title(m), copy);
+    EXPECT_FALSE(project::dialect_document_changed(*forms_, m.dialect));
     editor(m).set_utf8_text("再改");
     choose(m, "保存");
-    EXPECT_EQ(deciphered(saved), "再改");
+    EXPECT_EQ(deciphered(copy), "再改");
+    EXPECT_EQ(deciphered(saved), std::string(text));
     EXPECT_EQ(services_.requests_of(ScriptedServices::RequestKind::folder).size(), 0u);
     EXPECT_TRUE(messages().empty());
   }

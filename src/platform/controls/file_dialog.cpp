@@ -1,5 +1,6 @@
 #include "platform/controls/file_dialog.h"
 
+#include "common/files.h"
 #include "platform/services.h"
 
 namespace corvane::platform {
@@ -40,7 +41,8 @@ bool Forms::run_file_dialog(ComponentRef r, bool save) {
   auto chosen = save ? services_.save_file_dialog(request) : services_.open_file_dialog(request);
   auto* now = control_as<FileDialogControl>(r);  // the dialog may have closed its window
   if (!chosen || !now) return false;
-  now->file_name = *chosen;
+  // A name typed without an extension takes the filter's.
+  now->file_name = save ? with_filter_extension(*chosen, now->filter) : *chosen;
   return true;
 }
 

@@ -400,4 +400,14 @@ UnstorableCharacter find_unstorable_character(std::string_view utf8_text) {
   return {};
 }
 
+int gb2312_length_of_utf8(std::string_view utf8_text) {
+  int length = 0;
+  for (const char c : utf8_text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) ++length;
+    else if (byte >= 0xC0) length += 2;  // the lead byte of a character
+  }
+  return length;
+}
+
 }  // namespace corvane

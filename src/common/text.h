@@ -85,6 +85,9 @@ int search_text_backward(std::string_view text, std::string_view pattern);
 // The same on a UTF-8 text (an editor's own bytes): steps over whole UTF-8
 // characters, so a match starts only where a character starts.
 int search_utf8_backward(std::string_view utf8_text, std::string_view pattern);
+// The length in GB2312 bytes of a UTF-8 text: one per ASCII character, two
+// per other character (a character GB2312 cannot hold counts two as well).
+int gb2312_length_of_utf8(std::string_view utf8_text);
 
 // Position of the first occurrence of `pattern` at or after `start` that
 // stands whole, or -1: where the pattern begins with a word character, the

@@ -64,26 +64,32 @@ void comment_out_in_editor(Forms& f) {
   e->append_text("*/");
 }
 
+// Positions are told in the program's unit, GB2312 bytes from 0 (two per
+// Chinese character), not in the editor's own UTF-8 bytes.
+std::string gb_position(const CodeEditor& e, int position) {
+  return std::to_string(gb2312_length_of_utf8(e.text_range(0, position)));
+}
+
 void show_caret_position(Forms& f) {
-  if (CodeEditor* e = html_editor(f)) show_number(f, GB("当前位置是： ") + std::to_string(e->caret()));
+  if (CodeEditor* e = html_editor(f)) show_number(f, GB("当前位置是： ") + gb_position(*e, e->caret()));
 }
 
 void show_selection_range(Forms& f) {
   if (CodeEditor* e = html_editor(f))
-    show_number(f, GB("开始选择位置是： ") + std::to_string(e->selection_start()) + "\r\n" +
-                       GB("结束选择位置是： ") + std::to_string(e->selection_end()));
+    show_number(f, GB("开始选择位置是： ") + gb_position(*e, e->selection_start()) + "\r\n" +
+                       GB("结束选择位置是： ") + gb_position(*e, e->selection_end()));
 }
 
 void show_line_start_position(Forms& f) {
   if (CodeEditor* e = html_editor(f))
     show_number(f, GB("本行开始位置是： ") +
-                       std::to_string(e->position_from_line(e->line_from_position(e->caret()))));
+                       gb_position(*e, e->position_from_line(e->line_from_position(e->caret()))));
 }
 
 void show_line_end_position(Forms& f) {
   if (CodeEditor* e = html_editor(f))
     show_number(f, GB("本行结束位置是： ") +
-                       std::to_string(e->line_end_position(e->line_from_position(e->caret()))));
+                       gb_position(*e, e->line_end_position(e->line_from_position(e->caret()))));
 }
 
 void bind_edit_commands(Forms& f) {

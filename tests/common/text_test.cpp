@@ -319,5 +319,11 @@ TEST(TextOperations, AgreeWithACharacterWalkOnEveryShortText) {
   }
 }
 
+TEST(Gb2312Length, OneByteForAsciiTwoForEveryOtherCharacter) {
+  const std::pair<const char*, int> cases[] = {
+      {"", 0}, {"ab", 2}, {"中", 2}, {"中ab\r\n", 6}, {"é", 2}, {"\xF0\x9F\x98\x80", 2}, {"a中b国", 6}};
+  for (const auto& [text, length] : cases) EXPECT_EQ(gb2312_length_of_utf8(text), length) << text;
+}
+
 }  // namespace
 }  // namespace corvane

@@ -79,23 +79,23 @@ TEST_F(EditCommands, CommentOutWrapsTheRestOfTheCssText) {
 }
 
 // The queries read the HTML editor whatever the dialect; positions count
-// UTF-8 bytes.
+// GB2312 bytes, two per Chinese character.
 TEST_F(EditCommands, PositionQueriesReadTheHtmlEditor) {
   state().current_dialect = "CSS";
   set_text("|other", "CSS_代码编辑框");
-  set_text("中ab\r\ncd|");  // line 1 starts at 7
+  set_text("中ab\r\ncd|");  // line 1 starts at editor position 7, GB2312 byte 6
   struct Case {
     int anchor, caret;
     const char* item;
     const char* message;
   };
   const Case cases[] = {
-      {3, 3, "取当前位置", "当前位置是： 3"},
-      {3, 3, "取选择位置", "开始选择位置是： 3\r\n结束选择位置是： 3"},
-      {8, 1, "取选择位置", "开始选择位置是： 0\r\n结束选择位置是： 8"},
-      {8, 8, "取行开始位置", "本行开始位置是： 7"},
-      {8, 8, "取行结束位置", "本行结束位置是： 9"},
-      {3, 3, "取行结束位置", "本行结束位置是： 5"},
+      {3, 3, "取当前位置", "当前位置是： 2"},
+      {3, 3, "取选择位置", "开始选择位置是： 2\r\n结束选择位置是： 2"},
+      {8, 1, "取选择位置", "开始选择位置是： 0\r\n结束选择位置是： 7"},
+      {8, 8, "取行开始位置", "本行开始位置是： 6"},
+      {8, 8, "取行结束位置", "本行结束位置是： 8"},
+      {3, 3, "取行结束位置", "本行结束位置是： 4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);

@@ -269,8 +269,9 @@ TEST_P(StartPageAnswered, NoOrCancelKeepsThePageAndTheDesign) {
   EXPECT_TRUE(visible(kDesignerWindowRef));
   EXPECT_EQ(forms_->grid_cell(main("高级表格1"), 1, 1), gb("窗口"));
   EXPECT_EQ(forms_->items(main("事件_组合框")), events::window_event_items());
-  // The scroll bars are left as they were; the size the layout gave the
-  // designer window is the one later layouts compare with.
+  // The scroll bars are left as they were; the stored size is the one the
+  // layout gave the designer window when it showed the project again, so
+  // later moves and resizes keep placing it.
   EXPECT_FALSE(visible(designer("横向滚动条1")));
   EXPECT_EQ(state().designer_initial_width, get(kDesignerWindowRef, Prop::width));
   EXPECT_EQ(state().designer_initial_height, get(kDesignerWindowRef, Prop::height));

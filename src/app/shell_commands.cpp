@@ -180,6 +180,11 @@ void clear_test_folder(Forms& f) {
   }
 }
 
+void on_associate_files(Forms& f) {
+  show_in_info_pane(f, GB("关联文件：本程序不改动桌面的文件关联。\r\n") +
+                           GB("要双击打开 .QeHTML 等文件，请在桌面的文件管理器中选择用本程序打开它们。\r\n"));
+}
+
 void bind_shell_commands(Forms& f) {
   f.services().on_shell_failure = [&f](const Text& target, const Text& reason) {
     report_shell_failure(f, target, reason);
@@ -200,6 +205,7 @@ void bind_shell_commands(Forms& f) {
       {"记事本", EventKind::menu_item, run_notepad},
       {"查看测试程序", EventKind::menu_item, open_test_folder},
       {"清除测试程序", EventKind::menu_item, clear_test_folder},
+      {"关联文件", EventKind::menu_item, on_associate_files},
   };
   for (const auto& b : bindings)
     f.bind(kMainWindow, gb(b.control), b.event, [&f, handler = b.handler](EventArgs&) { handler(f); });

@@ -44,9 +44,16 @@ void on_designer_created(Forms& f) {
   // at each move: no frame offsets to measure.)
   // 4. The property page of the left panel.
   f.set_int(main_control(f, main_window::kFunctionTabs), Prop::current_item, 2);
-  // 5. The templates are never seen.
-  for (int k = 0; k < kComponentKindCount; ++k)
-    ui::set_visible(f, designer_control(f, template_name_utf8(static_cast<ComponentKind>(k))), false);
+  // 5. The templates are never seen. A press on a component (a copy of
+  // one) only selects it: a check box is not ticked, a text box gets no
+  // caret, so the arrow keys move it; a double click types into a text box,
+  // an edit box or a table's cells.
+  for (int k = 0; k < kComponentKindCount; ++k) {
+    const ComponentRef component_template =
+        designer_control(f, template_name_utf8(static_cast<ComponentKind>(k)));
+    ui::set_visible(f, component_template, false);
+    f.set_mouse_selects_only(component_template, true);
+  }
   // 6. The grid's editor controls.
   for (std::string_view name :
        {main_window::kPictureDialog, main_window::kPictureLabel, main_window::kBorderColourPicker, main_window::kTopLeftColourPicker,

@@ -269,6 +269,21 @@ TEST_F(ShellCommands, ToolsMenuStartsTheDesktopToolsOrNamesWhatIsMissing) {
   EXPECT_TRUE(services_.requests().empty());
 }
 
+// "关联文件" changes nothing on the desktop and says so, asking nothing of
+// the shell.
+TEST_F(ShellCommands, AssociateFilesSaysItLeavesTheDesktopAlone) {
+  start();
+  const ComponentRef info = main("信息_编辑框");
+  forms_->set_text(info, Prop::caption, "");
+  forms_->set_int(main("信息提示高级选择夹"), Prop::current_item, 1);
+  services_.clear_requests();
+  driver_->choose_menu(main("关联文件"));
+  const std::string said = utf8(forms_->get_text(info, Prop::caption));
+  EXPECT_EQ(said.rfind("关联文件：本程序不改动桌面的文件关联", 0), 0u) << said;
+  EXPECT_EQ(get(main("信息提示高级选择夹"), Prop::current_item), 0);
+  EXPECT_TRUE(services_.requests().empty());
+}
+
 TEST_F(ShellCommands, HistoryMenuOpensAndClearsTheTestFolder) {
   start();
   services_.clear_requests();

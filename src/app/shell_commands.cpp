@@ -32,7 +32,12 @@ constexpr int kUndoButton = 8, kRedoButton = 9;
 // Buttons 4 to 9 act on the current dialect's editor.
 void edit_step(Forms& f, int index) {
   CodeEditor* e = editors::current_dialect_editor(f);
-  if (!e) return;
+  if (!e) {
+    // Before any document there is nothing to act on; say so rather than
+    // leave the press without a trace.
+    show_in_info_pane(f, GB("没有可编辑的代码：请先新建或打开一个文档（“新建”、“打开”或开始页上的图标）。\r\n"));
+    return;
+  }
   switch (index) {
     case 4: e->select_all(); break;
     case 5: e->cut(); break;
@@ -173,6 +178,11 @@ void clear_test_folder(Forms& f) {
   }
 }
 
+void on_associate_files(Forms& f) {
+  show_in_info_pane(f, GB("关联文件：本程序不改动桌面的文件关联。\r\n") +
+                           GB("要双击打开 .QeHTML 等文件，请在桌面的文件管理器中选择用本程序打开它们。\r\n"));
+}
+
 void bind_shell_commands(Forms& f) {
   f.services().on_shell_failure = [&f](const Text& target, const Text& reason) {
     report_shell_failure(f, target, reason);
@@ -193,6 +203,7 @@ void bind_shell_commands(Forms& f) {
       {"记事本", EventKind::menu_item, run_notepad},
       {"查看测试程序", EventKind::menu_item, open_test_folder},
       {"清除测试程序", EventKind::menu_item, clear_test_folder},
+      {"关联文件", EventKind::menu_item, on_associate_files},
   };
   for (const auto& b : bindings)
     f.bind(kMainWindow, gb(b.control), b.event, [&f, handler = b.handler](EventArgs&) { handler(f); });

@@ -54,6 +54,10 @@ void report_shell_failure(platform::Forms& forms, const Text& target, const Text
 void open_test_folder(platform::Forms& forms);
 void clear_test_folder(platform::Forms& forms);
 
+// "关联文件": the program leaves the desktop's file associations alone;
+// the information pane says so and where the user sets them.
+void on_associate_files(platform::Forms& forms);
+
 void bind_shell_commands(platform::Forms& forms);
 
 }  // namespace corvane::app

@@ -154,6 +154,17 @@ HintOutcome html_editor_char(EditorHintState& s, const HintCharInput& in,
     view.follow_caret_with_palette_top();
     return recorded();
   }
+  // A "#" typed right behind the "=" that showed the palette: the colour
+  // picked next is written over it, so it stands once.
+  if (in.code == '#' && s.recorded && in.caret == s.palette_insert_pos + 1 && !in.before_caret.empty() &&
+      in.before_caret.back() == '=' && holds(text_after_last(in.before_caret, " "), GB("颜色"))) {
+    s.hint_mode = mode::backspace_attribute();
+    s.anchor.line_start = in.line_start;
+    s.anchor.anchor_offset = static_cast<int>(in.before_caret_utf8.size()) + 1;  // the "#", from 1
+    s.anchor.caret_pos = in.caret + 1;
+    s.anchor_at_colour = true;
+    return recorded();
+  }
   if (in.code == '=') {
     const Text word = text_after_last(in.before_caret, " ");
     if (holds(word, GB("颜色"))) {

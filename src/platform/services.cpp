@@ -260,6 +260,8 @@ void QtServices::set_clipboard_text(const Text& text) {
   QGuiApplication::clipboard()->setText(to_qstring(text));
 }
 
+void Services::pump_paint_events() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
 void QtServices::pump_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 // ---------------------------------------------------------------------------

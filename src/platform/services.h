@@ -78,6 +78,11 @@ class Services {
 
   // Lets pending window events run (long loops call it between items).
   virtual void pump_events() = 0;
+  // Lets the window events run that lay out and paint the windows, but no
+  // user input: a long step calls it now and then so that the windows stay
+  // painted and what it shows of its progress is seen, while no click or
+  // key can start another step in the middle of it.
+  void pump_paint_events();
 
   // The folder of the running program, without a final "/": as the file
   // system spells it, and as a program text ("" if GBK cannot hold it).

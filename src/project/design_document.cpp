@@ -1,5 +1,6 @@
 #include "project/design_document.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -276,6 +277,48 @@ std::optional<LoadedDesign> read_design_file_at(Forms& f, const Text& path) {
   return std::move(reading.design);
 }
 
+namespace {
+
+// What a long load shows while it runs: after the first part of a second,
+// and then a few times a second, the information pane says how many
+// components are in and the windows are painted (no user input runs
+// meanwhile). A load that ends sooner shows nothing; the pane gets back
+// its text at the end.
+class LoadProgress {
+ public:
+  LoadProgress(Forms& f, size_t total) : f_(f), total_(total), last_(Clock::now()) {}
+  ~LoadProgress() {
+    if (shown_) designer::show_information(f_, before_);
+  }
+  LoadProgress(const LoadProgress&) = delete;
+  LoadProgress& operator=(const LoadProgress&) = delete;
+
+  void step() {
+    ++done_;
+    if (done_ % 16 != 0) return;
+    const Clock::time_point now = Clock::now();
+    if (now - last_ < kInterval) return;
+    last_ = now;
+    if (!shown_) before_ = f_.get_text(main_control(f_, "信息_编辑框"), Prop::caption);
+    shown_ = true;
+    designer::show_information(f_, GB("正在打开设计：已载入") + std::to_string(done_) + " / " +
+                                       std::to_string(total_) + GB("个组件……"));
+    f_.services().pump_paint_events();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::chrono::milliseconds kInterval{200};
+  Forms& f_;
+  size_t total_;
+  size_t done_ = 0;
+  Clock::time_point last_;
+  bool shown_ = false;
+  Text before_;
+};
+
+}  // namespace
+
 void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   ProgramState& s = state();
   // 2, 3. The document's place and its tab.
@@ -290,7 +333,9 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   s.forget_bound_events();
   designer::select_page();
   // 7. Every component line, in order; nothing else runs meanwhile.
+  LoadProgress progress(f, d.components.size());
   for (const LoadedComponent& c : d.components) {
+    progress.step();
     const ComponentRef ref =
         designer::create_numbered_component(f, c.kind, c.number, {c.left, c.top, c.width, c.height});
     if (!f.is_live(ref)) continue;

@@ -61,7 +61,13 @@ TEST_F(ShellCommands, EditButtonsWaitForADocument) {
   ASSERT_TRUE(state().current_dialect.empty());
   editor().set_utf8_text("abc");
   editor().set_selection(1, 2);
-  for (int b = 4; b <= 9; ++b) on_toolbar1_button(*forms_, b);
+  const ComponentRef info = main("信息_编辑框");
+  for (int b = 4; b <= 9; ++b) {
+    forms_->set_text(info, Prop::caption, Text());
+    on_toolbar1_button(*forms_, b);
+    // The press is answered: the information pane says why nothing changed.
+    EXPECT_NE(utf8(forms_->get_text(info, Prop::caption)).find("没有可编辑的代码"), std::string::npos) << b;
+  }
   EXPECT_EQ(editor().utf8_text(), "abc");
   EXPECT_EQ(editor().selection_start(), 1);
   EXPECT_EQ(editor().selection_end(), 2);
@@ -260,6 +266,21 @@ TEST_F(ShellCommands, ToolsMenuStartsTheDesktopToolsOrNamesWhatIsMissing) {
       EXPECT_EQ(get(main("信息提示高级选择夹"), Prop::current_item), 0);
     }
   }
+  EXPECT_TRUE(services_.requests().empty());
+}
+
+// "关联文件" changes nothing on the desktop and says so, asking nothing of
+// the shell.
+TEST_F(ShellCommands, AssociateFilesSaysItLeavesTheDesktopAlone) {
+  start();
+  const ComponentRef info = main("信息_编辑框");
+  forms_->set_text(info, Prop::caption, "");
+  forms_->set_int(main("信息提示高级选择夹"), Prop::current_item, 1);
+  services_.clear_requests();
+  driver_->choose_menu(main("关联文件"));
+  const std::string said = utf8(forms_->get_text(info, Prop::caption));
+  EXPECT_EQ(said.rfind("关联文件：本程序不改动桌面的文件关联", 0), 0u) << said;
+  EXPECT_EQ(get(main("信息提示高级选择夹"), Prop::current_item), 0);
   EXPECT_TRUE(services_.requests().empty());
 }
 

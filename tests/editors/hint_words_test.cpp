@@ -50,6 +50,61 @@ TEST(HintWords, EveryCssValueOfferedTranslates) {
     EXPECT_NE(std::find(align->begin(), align->end(), gb(value)), align->end()) << value;
 }
 
+// The value table groups its pairs under a line naming their property: that
+// property's list offers every one of them, each once, and a list stands only
+// under a property the value table groups values for (or a property that
+// takes the values of such a group).
+TEST(HintWords, EachCssValueListHoldsItsPropertysValuesOnce) {
+  // Property line -> its value keys, in table order. A row without the
+  // delimiter is a property line, unless it is empty or an indented header.
+  std::vector<std::pair<Text, std::vector<Text>>> groups;
+  for (const Text& row : split_at_delimiter(keyword_table_text(KeywordTable::css_value), "\r\n")) {
+    const int at = search_text(row, "|qovtemr|");
+    if (at > 0 && !groups.empty())
+      groups.back().second.push_back(row.substr(0, static_cast<size_t>(at - 1)));
+    else if (at <= 0 && !row.empty() && row[0] != ' ')
+      groups.push_back({row, {}});
+  }
+  ASSERT_GE(groups.size(), 50u);
+
+  std::vector<std::string> missing;
+  for (const auto& [property, values] : groups) {
+    if (values.empty()) continue;
+    std::vector<Text> offered;
+    for (const std::vector<Text>* items : css_value_hint_table().rows(property))
+      offered.insert(offered.end(), items->begin(), items->end());
+    for (const Text& v : values)
+      if (std::find(offered.begin(), offered.end(), v) == offered.end())
+        missing.push_back(utf8(property) + ": " + utf8(v));
+  }
+  EXPECT_EQ(missing, std::vector<std::string>{});
+
+  // Every list's key names a property; no list offers a word twice or an
+  // empty word.
+  const auto is_group = [&](const Text& key) {
+    return std::any_of(groups.begin(), groups.end(), [&](const auto& g) { return g.first == key; });
+  };
+  std::vector<std::string> stray, repeated;
+  for_each_piece(data::css_value_hints(), "\r\n", [&](std::string_view row) {
+    const Text key(row.substr(0, row.find('-')));
+    if (!is_group(key) && !find_keyword(KeywordTable::css_property, key)) stray.push_back(utf8(key));
+    std::vector<Text> offered;
+    for (const std::vector<Text>* items : css_value_hint_table().rows(key))
+      offered.insert(offered.end(), items->begin(), items->end());
+    std::sort(offered.begin(), offered.end());
+    if (std::adjacent_find(offered.begin(), offered.end()) != offered.end() ||
+        (!offered.empty() && offered.front().empty()))
+      repeated.push_back(utf8(key));
+  });
+  EXPECT_EQ(stray, std::vector<std::string>{});
+  EXPECT_EQ(repeated, std::vector<std::string>{});
+
+  // The transition's property list offers the values grouped under "过渡".
+  const auto* transition_property = css_value_hint_table().first_row(gb("过渡属性"));
+  ASSERT_NE(transition_property, nullptr);
+  EXPECT_EQ(*transition_property, *css_value_hint_table().first_row(gb("过渡")));
+}
+
 // Every word a list offers translates, each stands once, and a letter finds
 // every word of the script word table: the object words first, then the
 // rest ("变量").

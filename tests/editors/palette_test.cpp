@@ -27,6 +27,18 @@ TEST_F(Palette, APressOnTheChartWritesItsColourBehindTheEqualsSign) {
   EXPECT_FALSE(visible(palette));
 }
 
+// A "#" typed behind the "=" first: the pick writes the colour once, over it.
+TEST_F(Palette, APickAfterATypedHashWritesTheColourOnce) {
+  const ComponentRef palette = main("配色版_HTML_分组框");
+  set_text("<表格 边框颜色|>");
+  type("=#");
+  ASSERT_TRUE(visible(palette));
+  services_.answer_colour(0x0A0B0C);  // red 0C, green 0B, blue 0A
+  driver_->click(main("HTML_颜色选择器"), 5, 5);
+  EXPECT_EQ(text(), "<表格 边框颜色=#0C0B0A>");
+  EXPECT_FALSE(visible(palette));
+}
+
 // The picker writes the colour chosen in it, not the pixel under the mouse;
 // a backspace behind a "#" shows the palette over the old colour.
 TEST_F(Palette, ThePickerWritesItsOwnColourOverTheOldOne) {

@@ -1,6 +1,7 @@
 // Saving, opening and leaving the HTML page on the running program.
 #include <QApplication>
 #include <QBuffer>
+#include <QTimer>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "codegen/design_file.h"
 #include "common/cipher.h"
 #include "common/files.h"
+#include "designer/preview_design.h"
 #include "designer/tools.h"
 #include "platform/editor/code_editor.h"
 #include "project/design_document.h"
@@ -510,6 +512,29 @@ TEST_F(DesignDocument, AFailedSaveOnLeavingStays) {
   EXPECT_EQ(messages(), (std::vector<std::string>{"当前网页的设计或代码已改动，尚未保存！要先保存吗？",
                                                   "你已经取消了保存文件！"}));
   EXPECT_TRUE(forms_->window_loaded(kMainWindow));
+}
+
+// A load long enough to be waited on says how far it is in the information
+// pane and lets the windows paint meanwhile (a timer of the window system
+// runs in the middle of it); the pane gets back its text at the end.
+TEST_F(DesignDocument, ALongLoadShowsHowFarItIs) {
+  start_new_page();
+  for (int i = 0; i < 3000; ++i) designer::testing::place_mixed_component(*forms_, i);
+  save_into_run_folder();
+  ASSERT_EQ(component_count(), 3000);
+  const ComponentRef pane = main("信息_编辑框");
+  forms_->set_text(pane, Prop::caption, gb("之前"));
+  std::vector<std::string> seen;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] { seen.push_back(utf8(forms_->get_text(pane, Prop::caption))); });
+  watch.start(0);
+  ASSERT_TRUE(project::load_design_file(*forms_, in_dir("无标题.QeHTML")));
+  watch.stop();
+  EXPECT_EQ(component_count(), 3000);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_TRUE(seen.front().starts_with("正在打开设计：已载入")) << seen.front();
+  EXPECT_TRUE(seen.front().ends_with(" / 3000个组件……")) << seen.front();
+  EXPECT_EQ(utf8(forms_->get_text(pane, Prop::caption)), "之前");
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ void show_conversion_view(Forms& f) {
 void close_conversion_view(Forms& f) {
   const std::optional<Conversion> c = conversion_of_current_dialect();
   if (!c) return;
+  const bool was_open = f.get_bool(main_control(f, c->side), Prop::visible);
   set_visible(f, main_control(f, c->side), false);
   int width = tabs_width(f);
   if (c->row.dialect == Dialect::html) {
@@ -113,6 +114,10 @@ void close_conversion_view(Forms& f) {
     width -= (f.get_bool(box, Prop::visible) ? f.get_int(box, Prop::width) : 0) + 16;
   }
   f.set_int(main_control(f, dialect_editor_name(c->row.dialect)), Prop::width, width);
+  // A press with nothing to close still lays the editor out, and says why
+  // nothing else changed.
+  if (!was_open)
+    show_in_info_pane(f, GB("退出转换：转换区没有打开。按“转换”可在源码旁边显示翻译好的代码。\r\n"));
 }
 
 }  // namespace corvane::app

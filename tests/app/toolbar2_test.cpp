@@ -198,9 +198,14 @@ TEST_F(Toolbar2, ConversionViewAlternatesTranslationAndSavedText) {
   EXPECT_EQ(state().html_convert_shown, 1);
   press(8);  // flag 1: the saved text, not a translation
   EXPECT_EQ(side_text("HTML_转换_代码编辑框"), "<内容>\r\n</内容>\r\n");
+  const ComponentRef info = main("信息_编辑框");
+  forms_->set_text(info, Prop::caption, Text());
+  press(9);  // open: closed without a word
+  EXPECT_EQ(utf8(forms_->get_text(info, Prop::caption)), "");
   press(5);
-  press(9);
+  press(9);  // nothing open: laid out, and the pane says why nothing closed
   EXPECT_EQ(get(html, Prop::width), w - get(main("组件箱_分组框"), Prop::width) - 16);
+  EXPECT_EQ(utf8(forms_->get_text(info, Prop::caption)).rfind("退出转换：转换区没有打开", 0), 0u);
   EXPECT_TRUE(messages().empty());
 }
 

@@ -42,11 +42,16 @@ void on_designer_created(Forms& f) {
   // at each move: no frame offsets to measure.)
   // 4. The property page of the left panel.
   f.set_int(main_control(f, "功能高级选择夹"), Prop::current_item, 2);
-  // 5. The templates are never seen.
+  // 5. The templates are never seen. A press on a component (a copy of
+  // one) only selects it: a check box is not ticked, a text box gets no
+  // caret, so the arrow keys move it; a double click types into a text box,
+  // an edit box or a table's cells.
   for (std::string_view name :
        {"系统按钮", "系统标签", "系统编辑框", "系统图片框", "系统高级表格", "系统单选框",
         "系统选择框", "系统组合框", "系统播放器画板", "系统文本框", "系统矩形条"}) {
-    ui::set_visible(f, designer_control(f, name), false);
+    const ComponentRef component_template = designer_control(f, name);
+    ui::set_visible(f, component_template, false);
+    f.set_mouse_selects_only(component_template, true);
   }
   // 6. The grid's editor controls.
   for (std::string_view name :

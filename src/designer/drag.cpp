@@ -1,5 +1,6 @@
 #include "designer/drag.h"
 
+#include <algorithm>
 #include <string>
 
 #include "designer/code_sync.h"
@@ -44,12 +45,38 @@ void drag_component(Forms& f, ComponentKind kind) {
   f.set_grid_cell(grid, 3, 1, std::to_string(f.get_int(c, Prop::top)));
 }
 
+namespace {
+
+// A component dropped past an edge of the canvas comes back far enough for
+// a grip of it to stay on the canvas, where the mouse can take it again.
+void keep_grip_on_canvas(Forms& f, ComponentRef c) {
+  const ComponentRef canvas = ui::designer_control(f, "窗口画板");
+  auto within = [](int place, int size, int room) {
+    const int grip = std::min(kDropGrip, std::max(size, 1));
+    return std::max(grip - size, std::min(place, room - grip));
+  };
+  const int left = f.get_int(c, Prop::left), top = f.get_int(c, Prop::top);
+  const int new_left = within(left, f.get_int(c, Prop::width), f.get_int(canvas, Prop::width));
+  const int new_top = within(top, f.get_int(c, Prop::height), f.get_int(canvas, Prop::height));
+  if (new_left == left && new_top == top) return;
+  f.set_int(c, Prop::left, new_left);
+  f.set_int(c, Prop::top, new_top);
+  place_handles(f, c);
+  const ComponentRef grid = ui::main_control(f, "高级表格1");
+  f.set_grid_cell(grid, 2, 1, std::to_string(new_left));
+  f.set_grid_cell(grid, 3, 1, std::to_string(new_top));
+}
+
+}  // namespace
+
 void release_component(Forms& f, ComponentKind kind) {
   ProgramState& s = state();
   f.release_capture();
+  const bool dragged = s.dragging_component == 1;
   s.dragging_component = 0;
   const ComponentRef c = s.design.current[kind_index(kind)];
   if (!f.is_live(c)) return;
+  if (dragged && f.get_int(c, Prop::mouse_pointer) != kLockedPointer) keep_grip_on_canvas(f, c);
   if (f.get_int(c, Prop::left) == s.press_position[0] && f.get_int(c, Prop::top) == s.press_position[1])
     return;
   sync_moved_geometry(f, kind, c);

@@ -21,7 +21,13 @@ platform::Forms::Point mouse_on_canvas(platform::Forms& forms);
 // left and top into grid rows 2 and 3.
 void drag_component(platform::Forms& forms, ComponentKind kind);
 
-// The left release on a component of `kind`: ends the drag; when the
+// How many pixels of a dropped component stay on the canvas at least (all
+// of a smaller one).
+constexpr int kDropGrip = 10;
+
+// The left release on a component of `kind`: ends the drag; a component
+// dropped past an edge of the canvas is brought back so that kDropGrip
+// pixels of it stay on the canvas (the grid shows where). When the
 // kind's current component now stands elsewhere than where it was pressed,
 // its new place goes into the page source (sync_moved_geometry).
 void release_component(platform::Forms& forms, ComponentKind kind);

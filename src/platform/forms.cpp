@@ -360,6 +360,10 @@ Forms::Point Forms::from_screen(ComponentRef r, int x, int y) const {
   return {p.x(), p.y()};
 }
 
+void Forms::set_mouse_selects_only(ComponentRef r, bool on) {
+  if (Control* c = d_->control(r)) c->set_selects_only(on);
+}
+
 void Forms::set_focus(ComponentRef r) {
   QWidget* wd = d_->widget_of(r);
   if (!wd) return;

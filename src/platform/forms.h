@@ -297,6 +297,17 @@ class Forms {
   // The control that raised the event being handled, or {0,0}.
   ComponentRef event_source() const { return event_source_; }
 
+  // A control whose mouse only selects it (a design component on its
+  // canvas): its press, moves and release raise their events and do nothing
+  // else (a check box is not ticked, a list does not drop down, a text area
+  // gets no caret), and the press takes the keyboard focus to the control's
+  // window, so that keys do not go to the control. A double click on a
+  // control that takes text (an edit box, a rich edit box, a grid's cells)
+  // gives it the focus and the caret instead: from then on, until the focus
+  // leaves it, its mouse and keys are its own and raise no mouse events.
+  // Copies of the control take the setting over.
+  void set_mouse_selects_only(ComponentRef ref, bool on);
+
   // Mouse capture: until released, mouse events reach `ref` wherever the
   // mouse is, in its coordinates.
   void set_capture(ComponentRef ref);

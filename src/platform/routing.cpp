@@ -197,9 +197,22 @@ bool Forms::Impl::control_filter(QObject* obj, ComponentRef r, QEvent* e) {
     QWidget* target = widget_of(r);
     QPoint pos = me->position().toPoint();
     if (target && obj != target) pos = target->mapFromGlobal(me->globalPosition().toPoint());
+    const bool selects_only = r.control != 0 && mouse_selects_only(r);
+    if (!selects_only) {
+      const Control* c = r.control != 0 ? control(r) : nullptr;
+      // Being typed into: the mouse is the text's.
+      if (c && c->selects_only) return false;
+    }
+    if (selects_only && t == QEvent::MouseButtonDblClick && me->button() == Qt::LeftButton &&
+        start_typing_into(r, obj, me))
+      return false;
     QPointer<QObject> alive(obj);
     mouse_event(r, me, pos);
-    return !alive;  // the handler removed the control: nothing more to deliver
+    if (!alive) return true;  // the handler removed the control: nothing more to deliver
+    if (!selects_only) return false;
+    if (t == QEvent::MouseButtonPress) focus_window_of(r);
+    e->accept();
+    return true;
   }
   switch (t) {
     case QEvent::Wheel: {
@@ -303,6 +316,43 @@ bool Forms::Impl::control_filter(QObject* obj, ComponentRef r, QEvent* e) {
   }
 }
 
+namespace {
+
+// Whether the control's text is typed into from the mouse: it takes text
+// (a grid through the editor of a cell).
+bool takes_typing(QWidget* focus) {
+  return focus && (Forms::Impl::takes_text(focus) || focus->inherits("QAbstractItemView"));
+}
+
+}  // namespace
+
+bool Forms::Impl::mouse_selects_only(ComponentRef r) const {
+  const Control* c = control(r);
+  if (!c || !c->selects_only) return false;
+  // Being typed into, the control has the focus: its mouse is the text's.
+  QWidget* own = c->widget();
+  QWidget* now = QApplication::focusWidget();
+  const bool focused = own && now && (now == own || own->isAncestorOf(now));
+  return !(focused && takes_typing(c->focus_widget()));
+}
+
+void Forms::Impl::focus_window_of(ComponentRef r) {
+  const Window* w = window(r.window);
+  if (w && w->frame && w->frame->client) w->frame->client->setFocus(Qt::MouseFocusReason);
+}
+
+bool Forms::Impl::start_typing_into(ComponentRef r, QObject* obj, QMouseEvent* e) {
+  const Control* c = control(r);
+  QWidget* focus = c ? c->focus_widget() : nullptr;
+  if (!takes_typing(focus)) return false;
+  focus->setFocus(Qt::MouseFocusReason);
+  // The press the double click follows, which the control did not get.
+  QMouseEvent press(QEvent::MouseButtonPress, e->position(), e->scenePosition(), e->globalPosition(), e->button(),
+                    e->buttons(), e->modifiers(), e->pointingDevice());
+  QCoreApplication::sendEvent(obj, &press);
+  return true;
+}
+
 bool Forms::Impl::app_filter(QWidget* w, QEvent* e) {
   const QEvent::Type t = e->type();
   if (t == QEvent::MouseButtonPress || t == QEvent::FocusIn) note_activity(w);
@@ -320,8 +370,9 @@ bool Forms::Impl::app_filter(QWidget* w, QEvent* e) {
     auto it = refs.find(w);
     const bool to_captured = it != refs.end() && it->second == cap;
     routed = e;
+    const bool selects_only = mouse_selects_only(cap);
     mouse_event(cap, me, pos);
-    if (to_captured) return false;
+    if (to_captured && !selects_only) return false;
     e->accept();
     return true;
   }

@@ -159,6 +159,14 @@ struct Forms::Impl : public ControlHost {
   bool eventFilter(QObject* obj, QEvent* e) override;
   bool app_filter(QWidget* w, QEvent* e);
   bool control_filter(QObject* obj, ComponentRef r, QEvent* e);
+  // The control's mouse only selects it: set so, and not being typed into.
+  bool mouse_selects_only(ComponentRef r) const;
+  // The press of a control whose mouse only selects it: the keyboard focus
+  // goes to its window's own area.
+  void focus_window_of(ComponentRef r);
+  // A double click on such a control that takes text: it gets the focus
+  // and the press the double click follows. True when it took it.
+  bool start_typing_into(ComponentRef r, QObject* obj, QMouseEvent* e);
 
   // --- windows (windows.cpp) ------------------------------------------------
   QRect window_geometry(const Window& w) const;

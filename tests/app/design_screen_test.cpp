@@ -167,6 +167,70 @@ TEST_F(DesignOnScreen, DragsAndHandlesFollowTheRealPointerExactly) {
   screenshot("drags");
 }
 
+// A press on a component only selects it: a radio button or check box is
+// not ticked, and an edit box or text box gets no caret, so the arrow keys
+// move every one of them, in the page source too. A double click types
+// into a text box; its arrow keys then move the caret, not the text box.
+TEST_F(DesignOnScreen, APressOnlySelectsAndTheArrowKeysMoveEveryKind) {
+  start_page();
+  struct Kind {
+    ComponentKind kind;
+    int tool;
+    const char* name;
+  };
+  const Kind kinds[] = {{ComponentKind::radio_button, 6, "单选框1"}, {ComponentKind::check_box, 7, "选择框1"},
+                        {ComponentKind::edit_box, 3, "编辑框1"}, {ComponentKind::text_box, 10, "文本框1"},
+                        {ComponentKind::combo_box, 8, "组合框1"}};
+  int row = 0;
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.name);
+    const ComponentRef c = place(k.kind, k.tool, QRect(30, 20 + 60 * row++, 90, 30));
+    const Text text_before = forms_->get_text(c, Prop::caption);
+    input_->click(widget(c), QPoint(8, 8));
+    EXPECT_EQ(state().selected_ref, c);
+    EXPECT_EQ(get(c, Prop::checked), 0);
+    EXPECT_EQ(forms_->get_text(c, Prop::caption), text_before);
+    const Geometry before = on_canvas(c);
+    input_->key(corvane::testing::kRightKeysym);
+    input_->key(corvane::testing::kRightKeysym);
+    input_->key(corvane::testing::kDownKeysym);
+    EXPECT_EQ(on_canvas(c), (Geometry{before.left + 2, before.top + 1, before.width, before.height}));
+    const Geometry source = in_page_source(k.name);
+    EXPECT_EQ(source.left, before.left + 2);
+    EXPECT_EQ(source.top, before.top + 1);
+    EXPECT_EQ(forms_->get_text(c, Prop::caption), text_before);
+    if (k.kind == ComponentKind::text_box) {
+      input_->double_click(widget(c), QPoint(8, 8));
+      input_->type("ab");
+      input_->key(corvane::testing::kLeftKeysym);
+      EXPECT_EQ(on_canvas(c).left, before.left + 2);
+      EXPECT_EQ(utf8(forms_->get_text(c, Prop::caption)), utf8(text_before) + "ab");
+    }
+  }
+  screenshot("pressed-and-nudged");
+}
+
+// A component dragged past the canvas's left, top or right edge is dropped
+// with a grip of it still on the canvas, where the pointer takes it again.
+TEST_F(DesignOnScreen, ADropPastTheCanvasEdgeKeepsAGripOnTheCanvas) {
+  start_page();
+  const ComponentRef c = place(ComponentKind::label, 1, QRect(40, 40, 90, 30));
+  input_->drag(widget(c), QPoint(45, 15), QPoint(-300, -200), 4);
+  const Geometry gripped{10 - 90, 10 - 30, 90, 30};
+  EXPECT_EQ(on_canvas(c), gripped);
+  EXPECT_EQ(in_grid(), gripped);
+  EXPECT_EQ(in_page_source("标签1"), gripped);
+  // Taken by its grip, and dropped past the right edge.
+  const int canvas_width = get(canvas(), Prop::width);
+  const QPoint grip(90 - 5, 30 - 5);
+  const int mouse_x = gripped.left + grip.x();
+  input_->drag(widget(c), grip, QPoint(canvas_width + 40 + grip.x() - mouse_x, 100), 4);  // left at width + 40
+  const Geometry right{canvas_width - 10, gripped.top + 100, 90, 30};
+  EXPECT_EQ(on_canvas(c), right);
+  EXPECT_EQ(in_page_source("标签1"), right);
+  EXPECT_EQ(in_preview("标签1", right), right);
+}
+
 // Tab clicks, splitter drags, information tab clicks and window resizes in
 // turn, by the real pointer (the resizes asked of the window manager): after
 // each, no pane covers another and the designer window fills the HTML tab

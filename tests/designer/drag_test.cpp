@@ -88,6 +88,14 @@ TEST_F(Dragging, PastTheCanvasEdgeGivesNegativePlaces) {
   EXPECT_EQ(cell(2), "-20");
   EXPECT_EQ(cell(3), "-10");
   EXPECT_EQ(left(handle(1)), -28);
+  // Dropped further out, it comes back with a grip of it on the canvas.
+  driver_->drag(label, 25, 15, -400, -300, 2);
+  EXPECT_EQ(left(label), designer::kDropGrip - 40);
+  EXPECT_EQ(top(label), designer::kDropGrip - 20);
+  EXPECT_EQ(cell(2), std::to_string(designer::kDropGrip - 40));
+  const int canvas_width = get(designer("窗口画板"), Prop::width);
+  driver_->drag(label, 35, 15, canvas_width + 400, 15, 2);
+  EXPECT_EQ(left(label), canvas_width - designer::kDropGrip);
 }
 
 TEST_F(Dragging, LockedComponentsAndMovesWithoutADragStayPut) {

@@ -168,6 +168,14 @@ void Control::apply_colours() {
   if (fore >= 0) set_palette_colour(w, false, fore);
 }
 
+void Control::set_selects_only(bool on) {
+  selects_only = on;
+  QWidget* w = widget();
+  if (!w || !on) return;
+  w->setFocusPolicy(Qt::NoFocus);
+  for (QWidget* part : w->findChildren<QWidget*>()) part->setFocusPolicy(Qt::NoFocus);
+}
+
 void Control::copy_from(const Control& t) {
   tag = t.tag;
   pointer = t.pointer;
@@ -186,6 +194,7 @@ void Control::copy_from(const Control& t) {
     if (src->testAttribute(Qt::WA_SetCursor)) dst->setCursor(src->cursor());
   }
   copy_own(t);
+  set_selects_only(t.selects_only);
   if (src && dst) {
     dst->setEnabled(!src->testAttribute(Qt::WA_ForceDisabled));
     dst->setVisible(!src->isHidden());

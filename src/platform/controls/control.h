@@ -116,6 +116,11 @@ class Control {
   int back = -1, fore = -1;      // back and text colour, -1 the default
   QRect geom;                    // for kinds without a widget
   bool visible = true, disabled = false;
+  // The mouse only selects (set_mouse_selects_only): a copy takes it over.
+  bool selects_only = false;
+  // Sets selects_only; such a control's widgets take no focus from a click
+  // or Tab (only from a double click that types into it).
+  void set_selects_only(bool on);
   // The layer that holds a copy's widget on its container; nullptr for a
   // control whose widget is placed on its container directly.
   QPointer<CopyLayer> layer;

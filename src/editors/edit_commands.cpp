@@ -58,11 +58,29 @@ void undo_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::undo); }
 void redo_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::redo); }
 
 void comment_out_in_editor(Forms& f) {
-  if (state().current_dialect != "CSS") return;
+  if (state().current_dialect != "CSS") {
+    // The HTML editor offers the item too; say where it works.
+    if (menu_editor(f))
+      ui::show_in_info_pane(f, GB("屏蔽只用于 CSS 代码：在 CSS 页中把光标放在要屏蔽的文本前，再选“屏蔽”。\r\n"));
+    return;
+  }
   CodeEditor* e = current_dialect_editor(f);
   if (!e) return;
   e->add_text("/*");
   e->append_text("*/");
+}
+
+void uncomment_in_editor(Forms& f) {
+  if (menu_editor(f))
+    ui::show_in_info_pane(f, GB("解除屏蔽：请手工删去“屏蔽”加上的 /* 和 */。\r\n"));
+}
+
+void go_to_first_line(Forms& f) {
+  if (CodeEditor* e = menu_editor(f)) e->go_to_line(0);
+}
+
+void go_to_last_line(Forms& f) {
+  if (CodeEditor* e = menu_editor(f)) e->go_to_line(e->line_count() - 1);
 }
 
 // Positions are told in the program's unit, GB2312 bytes from 0 (two per
@@ -103,8 +121,8 @@ void bind_edit_commands(Forms& f) {
       {"全选", select_all_in_editor},   {"剪切", cut_in_editor},
       {"删除", delete_selection_in_editor}, {"撤销", undo_in_editor},
       {"重复", redo_in_editor},         {"屏蔽", comment_out_in_editor},
-      {"解除屏蔽", nullptr},            {"到首行", nullptr},
-      {"到尾行", nullptr},
+      {"解除屏蔽", uncomment_in_editor}, {"到首行", go_to_first_line},
+      {"到尾行", go_to_last_line},
   };
   // The keys typed after an edit command go on into the editor.
   for (const Item& item : items) {

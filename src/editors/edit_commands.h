@@ -29,6 +29,11 @@ void redo_in_editor(platform::Forms& forms);
 // editor's caret (which moves behind it) and "*/" at the end of its text,
 // so the text from the caret on becomes one comment.
 void comment_out_in_editor(platform::Forms& forms);
+// "解除屏蔽" tells how to take the marks out; "到首行" and "到尾行" put the
+// caret on the first or last line of the HTML or CSS editor.
+void uncomment_in_editor(platform::Forms& forms);
+void go_to_first_line(platform::Forms& forms);
+void go_to_last_line(platform::Forms& forms);
 
 // The items of "查看功能": a message box with a position of the HTML editor,
 // whichever dialect is current.

@@ -78,6 +78,32 @@ TEST_F(EditCommands, CommentOutWrapsTheRestOfTheCssText) {
   }
 }
 
+// "到首行" and "到尾行" move the caret to the first and last line; "解除屏蔽",
+// and "屏蔽" outside the CSS editor, say in the information pane what to do.
+TEST_F(EditCommands, LineJumpsMoveTheCaretAndTheRestSayWhy) {
+  const ComponentRef info = main("信息_编辑框");
+  auto said = [&] { return utf8(forms_->get_text(info, platform::Prop::caption)); };
+  for (const char* dialect : {"HTML", "CSS"}) {
+    SCOPED_TRACE(dialect);
+    state().current_dialect = dialect;
+    const std::string name = std::string(dialect) + "_代码编辑框";
+    set_text("a\r\nb|\r\nc", name);
+    platform::CodeEditor& e = editor(name);
+    choose("到首行");
+    EXPECT_EQ(e.line_from_position(e.caret()), 0);
+    choose("到尾行");
+    EXPECT_EQ(e.line_from_position(e.caret()), 2);
+    EXPECT_EQ(text(name), "a\r\nb\r\nc");
+    forms_->set_text(info, platform::Prop::caption, Text());
+    choose("解除屏蔽");
+    EXPECT_EQ(said().rfind("解除屏蔽：", 0), 0u) << said();
+    forms_->set_text(info, platform::Prop::caption, Text());
+    choose("屏蔽");
+    EXPECT_EQ(said().empty(), std::string(dialect) == "CSS") << said();
+  }
+  EXPECT_TRUE(messages().empty());
+}
+
 // The queries read the HTML editor whatever the dialect; positions count
 // GB2312 bytes, two per Chinese character.
 TEST_F(EditCommands, PositionQueriesReadTheHtmlEditor) {

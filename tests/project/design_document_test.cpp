@@ -1,10 +1,12 @@
 // Saving, opening and leaving the HTML page on the running program.
+#include <QApplication>
 #include <QBuffer>
 #include <QTimer>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <regex>
 #include <string>
 
@@ -235,6 +237,39 @@ TEST_F(DesignDocument, TextThatGb2312CannotHoldIsNeverSavedEmpty) {
   choose("保存.QeHTML");
   EXPECT_EQ(messages(), std::vector<std::string>{"文件未保存：编辑框1的文字中有无法以GB2312保存的字符。"});
   EXPECT_EQ(file("无标题.QeHTML"), saved);
+}
+
+// Opening the same design again and again keeps the program's memory where
+// it was: nothing of the controls a reopen replaces (their widgets, the
+// pictures the style drew for them) stays behind.
+TEST_F(DesignDocument, ReopeningADesignKeepsNothingOfTheOldOne) {
+  start_new_page();
+  for (int round = 0; round < 20; ++round)
+    for (ComponentKind k : kAllComponentKinds) place(k, 10 + 5 * kind_index(k) + round, 10 + 30 * kind_index(k));
+  const int components = component_count();
+  save_into_run_folder();
+  messages();
+  const auto reopen = [&] {
+    services_.answer_message(Answer::yes);  // should the open ask to replace the page
+    open(in_dir("无标题.QeHTML"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(component_count(), components);
+    EXPECT_TRUE(messages().empty());
+  };
+  for (int i = 0; i < 5; ++i) reopen();
+  const qsizetype widgets = QApplication::allWidgets().size();
+  const size_t heap = mallinfo2().uordblks;
+  constexpr int kOpens = 10;
+  for (int i = 0; i < kOpens; ++i) reopen();
+  EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+  // What was kept came to about 100 bytes a component an open; the little
+  // that is left (a few KB an open, whatever the count) is the web engine's
+  // and the allocator's own.
+  const size_t now = mallinfo2().uordblks;
+  const size_t grown = now > heap ? now - heap : 0;
+  EXPECT_LT(grown, static_cast<size_t>(kOpens * components * 40)) << grown << " bytes in " << kOpens << " opens";
 }
 
 TEST_F(DesignDocument, BrokenFilesAreRefusedAndChangeNothing) {

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QPalette>
+#include <QPixmapCache>
+#include <QTimer>
 
 #include "platform/qt_text.h"
 
@@ -203,11 +206,32 @@ void Control::copy_from(const Control& t) {
   }
 }
 
+namespace {
+
+// The style keeps the pictures it drew for each control (a button's face, a
+// combo box's frame) in the application's picture cache, keyed by the
+// control's palette. A removed control's palette never comes back, so its
+// pictures would only wait there for eviction; every open of a design left
+// them behind by the hundred. One clear after a batch of removals lets them
+// go; the controls still shown draw theirs again on their next paint.
+void forget_pictures_of_removed_controls() {
+  static bool pending = false;
+  if (pending || !QCoreApplication::instance()) return;
+  pending = true;
+  QTimer::singleShot(0, QCoreApplication::instance(), [] {
+    pending = false;
+    QPixmapCache::clear();
+  });
+}
+
+}  // namespace
+
 void Control::release() {
   if (QWidget* w = widget()) {
     // The control may be handling one of its own events right now.
     w->hide();
     w->deleteLater();
+    forget_pictures_of_removed_controls();
   }
 }
 

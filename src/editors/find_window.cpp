@@ -38,7 +38,7 @@ std::optional<std::string> search_text(Forms& f) {
 }
 
 // The line under the buttons that says what the last press found.
-void tell(Forms& f, const Text& text) { f.set_text(find_control(f, "查找结果_标签"), Prop::caption, text); }
+void tell(Forms& f, const Text& text) { f.set_text(find_control(f, find_window::kAnswerLabel), Prop::caption, text); }
 
 void tell_found(Forms& f, int start, int end) {
   tell(f, GB("已找到：位置 ") + std::to_string(start) + GB(" 到 ") + std::to_string(end));

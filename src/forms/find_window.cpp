@@ -42,7 +42,7 @@ WindowDef build() {
   c.push_back({.number = 13, .name = find_window::kCloseButton, .kind = K::button,
                .left = 378, .top = 147, .width = 72, .height = 26, .caption = "退出"});
   // Says what the last search found, or that it found nothing.
-  c.push_back({.number = 14, .name = "查找结果_标签", .kind = K::label,
+  c.push_back({.number = 14, .name = find_window::kAnswerLabel, .kind = K::label,
                .left = 8, .top = 156, .width = 368, .height = 20, .border = 0});
   return w;
 }

@@ -16,5 +16,6 @@ inline constexpr std::string_view kFindInRangeButton = "查找文本_按钮";
 inline constexpr std::string_view kFindPreviousButton = "查找上一个_按钮";
 inline constexpr std::string_view kFindNextButton = "查找下一个_按钮";
 inline constexpr std::string_view kCloseButton = "按钮2";
+inline constexpr std::string_view kAnswerLabel = "查找结果_标签";
 
 }  // namespace corvane::find_window

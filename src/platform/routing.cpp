@@ -332,8 +332,8 @@ bool Forms::Impl::mouse_selects_only(ComponentRef r) const {
   // Being typed into, the control has the focus: its mouse is the text's.
   QWidget* own = c->widget();
   QWidget* now = QApplication::focusWidget();
-  const bool focused = own && now && (now == own || own->isAncestorOf(now));
-  return !(focused && takes_typing(c->focus_widget()));
+  const bool has_focus = own && now && (now == own || own->isAncestorOf(now));
+  return !(has_focus && takes_typing(c->focus_widget()));
 }
 
 void Forms::Impl::focus_window_of(ComponentRef r) {

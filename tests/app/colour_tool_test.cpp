@@ -95,7 +95,7 @@ TEST_F(ColourTool, ScreenPicker) {
   EXPECT_EQ(get(timer, Prop::period), 100);
   EXPECT_EQ(forms_->capture(), picker);
   // The timer samples every 100 ms; a loaded machine may take longer.
-  QTest::qWaitFor([&] { return text("编辑框9") == "#123456"; }, 5000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return text("编辑框9") == "#123456"; }, 5000));
   EXPECT_EQ(texts({"编辑框9", "编辑框10"}), (std::vector<std::string>{"#123456", "5649426"}));
   EXPECT_EQ(swatch(), 0x563412);
   // The sliders and their values follow the sampled colour.

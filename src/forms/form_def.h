@@ -56,6 +56,7 @@ struct ControlDef {
   std::vector<std::string_view> tips{};   // toolbar buttons: tip of each button ("" none)
   int period = 0;            // timer: period in ms, 0 = stopped
   bool multi_line = false;   // edit box: wrapped lines and a vertical scroll bar
+  bool read_only = false;    // edit box: shows a fixed text the user cannot change
   bool centred = false;      // label: the caption centred in the label
 };
 

@@ -42,7 +42,7 @@ WindowDef build() {
               .left = 160, .top = 120, .width = 550, .height = 399};
   w.controls.push_back({.number = 1, .name = "编辑框1", .kind = ControlKind::edit_box,
                         .left = 0, .top = 0, .width = 550, .height = 399,
-                        .caption = kHelpText, .multi_line = true});
+                        .caption = kHelpText, .multi_line = true, .read_only = true});
   return w;
 }
 

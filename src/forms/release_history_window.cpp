@@ -43,7 +43,7 @@ WindowDef build() {
               .left = 140, .top = 90, .width = 639, .height = 493};
   w.controls.push_back({.number = 1, .name = "编辑框1", .kind = ControlKind::edit_box,
                         .left = 0, .top = 0, .width = 639, .height = 493,
-                        .caption = kReleaseHistory, .multi_line = true});
+                        .caption = kReleaseHistory, .multi_line = true, .read_only = true});
   return w;
 }
 

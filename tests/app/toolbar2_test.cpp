@@ -291,6 +291,10 @@ TEST_F(Toolbar2, HelpAndReleaseHistoryWindowsOpenAndClose) {
     const std::string text = utf8(forms_->get_text(control(*forms_, c.window, "编辑框1"), Prop::caption));
     EXPECT_EQ(text.substr(0, c.first_line.size()), c.first_line);
     EXPECT_GT(text.size(), 500u);
+    // The text is there to be read: typing and backspaces change nothing.
+    const ComponentRef box = control(*forms_, c.window, "编辑框1");
+    driver_->type(box, gb("ab\b\b\b"));
+    EXPECT_EQ(utf8(forms_->get_text(box, Prop::caption)), text);
     EXPECT_TRUE(forms_->close_window(c.window));
     EXPECT_FALSE(forms_->window_loaded(c.window));
   }

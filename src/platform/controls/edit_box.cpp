@@ -39,6 +39,7 @@ void EditBoxWidget::keyPressEvent(QKeyEvent* e) {
 void EditBoxControl::build(const BuildContext& ctx) {
   auto* e = new EditBoxWidget(ctx.parent);
   if (kind == ControlKind::rich_edit || (ctx.def && ctx.def->multi_line)) e->set_multi_line(true);
+  if (ctx.def && ctx.def->read_only) e->setReadOnly(true);
   e->setPlainText(ctx.caption());
   QObject::connect(e, &QPlainTextEdit::textChanged, &host(), [ev = events()] {
     if (ev.user()) ev.raise(EventKind::text_changed);

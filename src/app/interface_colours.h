@@ -106,8 +106,8 @@ struct StartSettings {
 // a missing key reads as the empty text.
 using SettingsKeyReader = std::function<Text(const Text& section, const Text& key)>;
 
-// Reads the 22 keys that start-up applies: the colours of areas 1 to 15 and
-// 18 to 20, the hint switch and the three hint colours. A colour reads as
+// Reads the 22 keys that start-up applies: the colours of areas 1 to 15
+// and 18 to 20, the hint switch and the three hint colours. A colour reads as
 // stored_colour, its default when missing or not a number; the switch is on
 // only for exactly "真".
 StartSettings read_start_settings(const SettingsKeyReader& read);

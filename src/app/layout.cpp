@@ -88,14 +88,14 @@ void fit_editors_to_tab_pages(Forms& f) {
 
 void on_main_window_moved(Forms& f) {
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
-  // 1.
+  // The design view: beside the start page, or over the project tabs.
   if (start_page_shown(f)) {
     place_start_page_designer(f);
     fit_designer_to_start_page(f);
   } else {
     place_designer_over_tabs(f);
   }
-  // 2 to 4.
+  // The splitter at its home, the information tabs below it, and the tab area above.
   const int splitter_top = splitter_home(f);
   main_set(f, main_window::kSplitter, Prop::top, splitter_top);
   main_set(f, main_window::kInformationTabs, Prop::top, splitter_top + kInfoBelowSplitter);
@@ -104,14 +104,13 @@ void on_main_window_moved(Forms& f) {
   set(f, tabs, Prop::height, splitter_top - 65);
   const int tab_height = get(f, tabs, Prop::height);
   main_set(f, main_window::kFunctionTabs, Prop::height, tab_height);
-  // 5 to 7.
+  // The lists, the property grid and the event list fill the new tab height.
   main_set(f, main_window::kLibraryTree, Prop::height, tab_height - kListHeightInset);
   main_set(f, main_window::kExamplesList, Prop::height, tab_height - kListHeightInset);
   main_set(f, main_window::kPropertyGrid, Prop::height, tab_height - kGridHeightInset);
   main_set(f, main_window::kEventList, Prop::top,
            main_get(f, main_window::kPropertyGrid, Prop::height) + main_get(f, main_window::kPropertyGrid, Prop::top));
   main_set(f, main_window::kComponentBox, Prop::height, tab_height - kPageHeightInset);
-  // 8.
   const int html_height = main_get(f, main_window::kHtmlEditor, Prop::height);
   for (std::string_view name : {main_window::kHtmlSideEditor, main_window::kCssEditor, main_window::kJsEditor})
     main_set(f, name, Prop::height, html_height);  // The editors and the design view follow the tab area's new height.
@@ -125,16 +124,16 @@ void on_main_window_resized(Forms& f) {
   const ComponentRef box = main_control(f, main_window::kComponentBox);
   const ComponentRef panel = main_control(f, main_window::kFunctionTabs);
   const int main_width = main_client_width(f);
-  // 1.
+  // The project tabs leave room for the component box when it shows.
   if (!f.get_bool(box, Prop::visible)) {
     set(f, tabs, Prop::width, project_tabs_width(f, s.tab_width_adjust));
   } else {
     set(f, tabs, Prop::width, project_tabs_width(f, -s.tab_width_adjust));
     set(f, box, Prop::left, component_box_left(f));
   }
-  // 2.
+  // The banner reaches the right edge.
   main_set(f, main_window::kBanner, Prop::width, main_width - main_get(f, main_window::kBanner, Prop::left));
-  // 3, 4.
+  // The HTML editor fills its tab page; the other dialect editors take its size.
   const ComponentRef html = main_control(f, main_window::kHtmlEditor);
   set(f, html, Prop::width, tab_page_editor_width(f));
   set(f, html, Prop::height, get(f, tabs, Prop::height) - kPageHeightInset);
@@ -142,7 +141,7 @@ void on_main_window_resized(Forms& f) {
                                               main_window::kVsEditor, main_window::kPhpEditor};
   for (std::string_view name : dialect_editors) main_set(f, name, Prop::width, get(f, html, Prop::width));
   for (std::string_view name : dialect_editors) main_set(f, name, Prop::height, get(f, html, Prop::height));
-  // 5, 6.
+  // The design view and its canvas: fixed beside the start page, scrolled over the tabs.
   const bool start_page = start_page_shown(f);
   if (start_page) {
     place_start_page_designer(f);
@@ -161,7 +160,7 @@ void on_main_window_resized(Forms& f) {
     designer_set(f, designer_window::kCanvas, Prop::width, designer_get(f, "", Prop::width) - 33);
     designer_set(f, designer_window::kCanvas, Prop::height, designer_get(f, "", Prop::height) - 55);
   }
-  // 7, 8. The conversion side editors over the right half of the HTML
+  // The conversion side editors over the right half of the HTML
   // editor.
   const int html_left = get(f, html, Prop::left), html_top = get(f, html, Prop::top);
   const int html_width = get(f, html, Prop::width), html_height = get(f, html, Prop::height);
@@ -172,7 +171,7 @@ void on_main_window_resized(Forms& f) {
     set(f, side, Prop::width, truncated(html_width / 2.0));
     set(f, side, Prop::height, html_height);
   }
-  // 9 to 13, 17. The splitter at its home and the information tabs below it,
+  // The splitter at its home and the information tabs below it,
   // down to the bottom of the client area, with what they hold.
   const int splitter_top = splitter_home(f);
   const ComponentRef info_tabs = main_control(f, main_window::kInformationTabs);
@@ -186,13 +185,13 @@ void on_main_window_resized(Forms& f) {
   main_set(f, main_window::kTestPageBrowser, Prop::width, get(f, info, Prop::width));
   main_set(f, main_window::kLivePreviewBrowser, Prop::left, get(f, info, Prop::left));
   main_set(f, main_window::kLivePreviewBrowser, Prop::width, get(f, info, Prop::width));
-  // 14 to 16.
+  // The tabs line up with the function tabs; both toolbars span the window.
   set(f, tabs, Prop::top, get(f, panel, Prop::top));
   f.redraw(kMainWindowRef);
   main_set(f, main_window::kToolbar1, Prop::width, main_width);
   main_set(f, main_window::kToolbar2, Prop::width, main_width);
   size_information_panes(f);
-  // 17, 18.
+  // The tab area and what it holds end at the splitter.
   main_set(f, main_window::kSplitter, Prop::top, splitter_top);
   set(f, tabs, Prop::height, splitter_top - 68);
   const int tab_height = get(f, tabs, Prop::height);
@@ -219,27 +218,27 @@ void on_main_splitter_moved(Forms& f, int p) {
   const ComponentRef panel = main_control(f, main_window::kFunctionTabs);
   const ComponentRef info_tabs = main_control(f, main_window::kInformationTabs);
   const int main_width = main_client_width(f);
-  // 1, 2.
+  // The splitter, the information tabs below it and the panels above it move together.
   main_set(f, main_window::kSplitter, Prop::top, p);
   set(f, info_tabs, Prop::top, p + kInfoBelowSplitter);
   set(f, panel, Prop::height, p - 68);
   set(f, tabs, Prop::height, p - 68);
   fill_information_tabs(f);
-  // 3, 4.
+  // Every editor follows the tab area's new height.
   for (std::string_view name : {main_window::kHtmlEditor, main_window::kHtmlSideEditor, main_window::kCssEditor,
                                 main_window::kCssSideEditor, main_window::kJsEditor, main_window::kAspEditor,
                                 main_window::kVsEditor, main_window::kPhpEditor}) {
     main_set(f, name, Prop::height, get(f, panel, Prop::height) - kPageHeightInset);
   }
   main_set(f, main_window::kComponentBox, Prop::height, get(f, tabs, Prop::height) - kPageHeightInset);
-  // 5, 6.
+  // The information box spans the information tabs.
   set(f, info_tabs, Prop::width, main_width - 10);
   const ComponentRef info = main_control(f, main_window::kInformationBox);
   set(f, info, Prop::width, get(f, info_tabs, Prop::width) - kInfoWidthInset - s.info_width_adjust);
   set(f, info, Prop::left, 3);
   set(f, info, Prop::height, get(f, info_tabs, Prop::height) - 54 - s.info_height_adjust);
   main_set(f, main_window::kSplitter, Prop::width, main_width - 15);
-  // 7, 8.
+  // The browsers take the information box's place.
   main_set(f, main_window::kTestPageBrowser, Prop::width, get(f, info, Prop::width));
   main_set(f, main_window::kTestPageBrowser, Prop::height, get(f, info_tabs, Prop::height) - 70);
   main_set(f, main_window::kLivePreviewBrowser, Prop::left, get(f, info, Prop::left));
@@ -247,18 +246,17 @@ void on_main_splitter_moved(Forms& f, int p) {
   main_set(f, main_window::kLivePreviewBrowser, Prop::height, get(f, info_tabs, Prop::height) - 70);
   // (The event list's drop-down sizes itself: its height stays that of a
   // closed combo box.)
-  // 9.
   f.redraw(kMainWindowRef);
   main_set(f, main_window::kToolbar1, Prop::width, main_width);
   monitor_like_information(f);
-  // 10, 11.
+  // The lists fill the function tabs.
   main_set(f, main_window::kExamplesList, Prop::height, get(f, tabs, Prop::height) - kListHeightInset);
   const int list_height = main_get(f, main_window::kExamplesList, Prop::height);
   main_set(f, main_window::kLibraryTree, Prop::height, list_height);
   main_set(f, main_window::kPropertyGrid, Prop::height, list_height - 23);
   main_set(f, main_window::kEventList, Prop::top, list_height - 20);
   place_property_editors(f);
-  // 12. The design view follows the tab area it lies over.
+  // The design view follows the tab area it lies over.
   if (!start_page_shown(f)) place_designer_over_tabs(f);
 }
 

@@ -130,7 +130,7 @@ void on_main_window_created(Forms& f) {
   design_property_grid(f);
   // The reference tree's nodes belong to the form.
   reference::fill_library_tree(f);
-  // 1. Fill the screen's available area, frame and all (the panels of the
+  // Fill the screen's available area, frame and all (the panels of the
   // desktop stay clear); the moved and resized handlers lay out the panes
   // in the client area the window gets.
   const platform::ScreenArea area = f.services().available_area();
@@ -138,37 +138,37 @@ void on_main_window_created(Forms& f) {
   f.set_int(kMainWindowRef, Prop::top, area.top);
   f.set_int(kMainWindowRef, Prop::width, area.width);
   f.set_int(kMainWindowRef, Prop::height, area.height);
-  // 2. The first banner slogan.
+  // The first banner slogan.
   const ComponentRef banner = main_control(f, main_window::kBanner);
   f.set_text(banner, Prop::caption, GB("欢迎来到：Corvane 编程世界"));
-  // 3, 4. The layout adjustments of the running system.
+  // The layout adjustments of the running system.
   get_os_version_name(s.os_version_name);
   const LayoutAdjustments adjust = layout_adjustments_for(s.os_version_name);
   s.info_width_adjust = adjust.info_width_adjust;
   s.tab_width_adjust = adjust.tab_width_adjust;
   s.info_height_adjust = adjust.info_height_adjust;
   s.start_page_top_adjust = adjust.start_page_top_adjust;
-  // 5, 6. Settings and the grid's editor controls.
+  // Settings and the grid's editor controls.
   load_interface_colours(f);
   place_property_editors(f);
-  // 7. The switches and the banner on the toolbar's background.
+  // The switches and the banner on the toolbar's background.
   const int toolbar_back = f.get_int(main_control(f, main_window::kToolbar1), Prop::back_colour);
   f.set_int(main_control(f, main_window::kChineseModeBox), Prop::back_colour, toolbar_back);
   f.set_int(main_control(f, main_window::kEnglishModeBox), Prop::back_colour, toolbar_back);
   f.set_int(banner, Prop::back_colour, toolbar_back);
-  // 8. The designer window, loaded hidden; its created handler runs inside.
+  // The designer window, loaded hidden; its created handler runs inside.
   f.load_window(kDesignerWindow, kMainWindow);
   apply_pending_designer_writes(f);
   project::load_start_page_pictures(f);
   set_visible(f, kDesignerWindowRef, false);
-  // 9. The HTML editor and its conversion side editor.
+  // The HTML editor and its conversion side editor.
   const ComponentRef html = main_control(f, main_window::kHtmlEditor);
   prepare_html_editor(f, html);
   prepare_html_editor(f, main_control(f, main_window::kHtmlSideEditor));
-  // 10, 11.
+  // The component box hidden; the information tabs open on their first page.
   set_visible(f, main_control(f, main_window::kComponentBox), false);
   f.set_int(main_control(f, main_window::kInformationTabs), Prop::current_item, 0);
-  // 12. The other dialect editors where the HTML editor is.
+  // The other dialect editors where the HTML editor is.
   const std::string_view dialect_editors[] = {main_window::kCssEditor, main_window::kJsEditor,
                                               main_window::kAspEditor, main_window::kVsEditor,
                                               main_window::kPhpEditor};
@@ -176,7 +176,7 @@ void on_main_window_created(Forms& f) {
     const int value = f.get_int(html, p);
     for (std::string_view name : dialect_editors) f.set_int(main_control(f, name), p, value);
   }
-  // 13. The side editors over the right half.
+  // The side editors over the right half.
   for (std::string_view name :
        {main_window::kHtmlSideEditor, main_window::kCssSideEditor, main_window::kJsSideEditor}) {
     const ComponentRef side = main_control(f, name);
@@ -185,38 +185,38 @@ void on_main_window_created(Forms& f) {
     f.set_int(side, Prop::width, f.get_int(html, Prop::width) / 2);
     f.set_int(side, Prop::height, f.get_int(html, Prop::height));
   }
-  // 14, 15.
+  // The HTML editor fills its tab page and the first toolbar spans the window.
   f.set_int(html, Prop::width, tab_page_editor_width(f));
   f.set_int(main_control(f, main_window::kToolbar1), Prop::width, main_client_width(f));
-  // 16. Chinese mode.
+  // Chinese mode.
   f.set_int(main_control(f, main_window::kChineseModeBox), Prop::checked, 1);
   f.set_int(main_control(f, main_window::kEnglishModeBox), Prop::checked, 0);
-  // 17. Every editor and the hyperlink box hidden.
+  // Every editor and the hyperlink box hidden.
   for (std::string_view name :
        {main_window::kHtmlEditor, main_window::kHtmlSideEditor, main_window::kCssEditor, main_window::kCssSideEditor,
         main_window::kJsSideEditor, main_window::kJsEditor, main_window::kAspEditor, main_window::kVsEditor,
         main_window::kPhpEditor, main_window::kHyperlinkBox}) {
     set_visible(f, main_control(f, name), false);
   }
-  // 18. Only the HTML page of the project tabs.
+  // Only the HTML page of the project tabs.
   const ComponentRef project_tabs = main_control(f, main_window::kProjectTabs);
   for (int page = 1; page <= 5; ++page) f.set_sub_page_hidden(project_tabs, page, 1);
-  // 19. The second toolbar's document buttons.
+  // The second toolbar's document buttons wait for a document.
   using B2 = main_window::Toolbar2Button;
   for (B2 b : {B2::edit, B2::view, B2::run, B2::compile, B2::component_box, B2::design_window, B2::code_area,
                B2::convert, B2::leave_conversion, B2::preview})
     set_toolbar_button_enabled(f, b, false);
-  // 20. The examples.
+  // The examples list filled.
   load_examples_list(f);
-  // 21, 22.
+  // The bar colour picker starts white and the arrow key label hidden.
   f.set_int(main_control(f, main_window::kBarColourPicker), Prop::colour, kWhite);
   set_visible(f, main_control(f, main_window::kArrowKeyLabel), false);
-  // 23. The tag names the HTML hints offer.
+  // The tag names the HTML hints offer.
   s.html_tag_names = split_at_delimiter(html_tag_name_text(), "\r\n");
-  // 24. Undo, redo and compile wait for a document.
+  // Undo, redo and compile wait for a document.
   using B1 = main_window::Toolbar1Button;
   for (B1 b : {B1::undo, B1::redo, B1::compile}) set_toolbar_button_enabled(f, b, false);
-  // 25. Hint lists and palettes hidden.
+  // Hint lists and palettes hidden.
   for (std::string_view name :
        {main_window::kHtmlHintList, main_window::kCssHintList, main_window::kJsHintList,
         main_window::kHtmlPalette, main_window::kCssPalette, main_window::kJsPalette}) {

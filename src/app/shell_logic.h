@@ -45,7 +45,7 @@ struct LayoutAdjustments {
   friend bool operator==(const LayoutAdjustments&, const LayoutAdjustments&) = default;
 };
 
-// 0, 9, 0, 8 when the name holds "Windows XP" (case-sensitive), else 11, 0, 10, 0.
+// The adjustments are 0, 9, 0, 8 when the name holds "Windows XP" (case-sensitive), else 11, 0, 10, 0.
 LayoutAdjustments layout_adjustments_for(std::string_view os_version_name);
 
 // --- Property grid editor controls -----------------------------------------

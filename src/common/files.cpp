@@ -155,13 +155,13 @@ bool write_files_atomic(const std::vector<FileToWrite>& files, std::vector<std::
       if (i != failed && !errors[i]) errors[i] = stopped;
     return false;
   };
-  // 1. Every file to a temporary file beside it.
+  // Every file to a temporary file beside it.
   for (size_t i = 0; i < files.size(); ++i) {
     std::optional<std::string> t = write_temporary(files[i].path, files[i].bytes, errors[i]);
     if (!t) return give_up(i);
     temporaries.push_back(std::move(*t));
   }
-  // 2. Each old file kept under a second name (a hard link: no copy), so
+  // Each old file kept under a second name (a hard link: no copy), so
   // that a rename failing after another one succeeded can put it back.
   std::vector<std::string> backups(files.size());
   std::vector<bool> existed(files.size(), false);
@@ -176,7 +176,7 @@ bool write_files_atomic(const std::vector<FileToWrite>& files, std::vector<std::
     for (const std::string& b : backups)
       if (!b.empty()) ::unlink(b.c_str());
   };
-  // 3. All renamed into place; a failure puts back the files already replaced.
+  // All renamed into place; a failure puts back the files already replaced.
   for (size_t i = 0; i < files.size(); ++i) {
     if (put_in_place(temporaries[i], files[i].path, errors[i])) continue;
     for (size_t j = 0; j < i; ++j) {

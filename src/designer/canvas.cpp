@@ -29,9 +29,9 @@ ComponentRef canvas_control(Forms& f) { return ui::designer_control(f, designer_
 void arm_placement_and_select_page(Forms& f, int x, int y) {
   ProgramState& s = state();
   const ComponentRef canvas = canvas_control(f);
-  // 1. The release of this gesture reaches the canvas wherever it happens.
+  // The release of this gesture reaches the canvas wherever it happens.
   f.set_capture(canvas);
-  // 3 to 6.
+  // A press on the canvas may start a rubber band and arm a placement; the page is selected.
   s.dragging_component = 0;
   s.rubber_band_active = 1;
   s.placement_pending = 1;
@@ -39,14 +39,14 @@ void arm_placement_and_select_page(Forms& f, int x, int y) {
   select_page();
   s.place_press_x = x;
   s.place_press_y = y;
-  // 7, 8. The page's rows; of the grid's editor controls only the page's two
+  // The page's rows; of the grid's editor controls only the page's two
   // stay visible.
   show_page_properties(f);
-  // 2, 9. The colour row shows the canvas's own colour (whatever lies under
+  // The colour row shows the canvas's own colour (whatever lies under
   // the mouse on the screen).
   f.set_grid_cell(ui::main_control(f, main_window::kPropertyGrid), main_window::kPageColourRow, 1,
                   ui::colour_text(f.get_int(canvas, Prop::back_colour)));
-  // 10, 11.
+  // The property page of the left panel, with the page's events.
   f.set_int(ui::main_control(f, main_window::kFunctionTabs), Prop::current_item, kPropertyPage);
   list_page_events(f);
 }

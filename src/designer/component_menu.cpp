@@ -95,7 +95,7 @@ void delete_component(Forms& f) {
   }
   const ComponentKind kind = sel->kind;
   const ComponentRef ref = sel->ref;
-  // 1. A locked component stays.
+  // A locked component stays.
   if (f.get_int(ref, Prop::mouse_pointer) == kLockedPointer) {
     f.services().message_box(GB("本组件已锁定！\r\n请解锁后在进行删除。"), Text(), platform::Buttons::ok,
                              platform::Icon::warning);
@@ -104,7 +104,7 @@ void delete_component(Forms& f) {
   // Its names, read before its control goes.
   const Text own_name = component_name(kind, f.get_int(ref, Prop::tag));
   const Text code_name = page_source_name(f, kind, ref);
-  // 2 to 4. The control, its list entry, its record (found by name: rebuilt
+  // The control, its list entry, its record (found by name: rebuilt
   // records move to the front) and a combo box's items.
   f.destroy_control(ref);
   list.erase(at);
@@ -113,9 +113,9 @@ void delete_component(Forms& f) {
   if (kind == ComponentKind::combo_box)
     if (const int c = find_design_record(s.design.combo_items, own_name); c >= 0)
       s.design.combo_items.erase(s.design.combo_items.begin() + c);
-  // 5.
+  // The grid shows the page once the component is gone.
   show_page_properties(f);
-  // 6. The code leaves the page source only while generation is on and the
+  // The code leaves the page source only while generation is on and the
   // page holds text; the preview follows whether or not code was found.
   if (!page_source_is_empty(f) && dynamic_generation_on(f)) {
     const bool written = patch_page_source(f, page_mode(f), [&](const PageLines& lines, PageMode mode) {
@@ -123,7 +123,7 @@ void delete_component(Forms& f) {
     });
     if (written) refresh_live_preview(f);
   }
-  // 7.
+  // The handles go with it, unless they went before.
   if (!hides_handles_first(kind)) hide_handles(f);
 }
 

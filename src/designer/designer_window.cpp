@@ -38,13 +38,13 @@ Text scroll_info_text(int canvas_width, int canvas_height, int hpos, int vpos) {
 }
 
 void on_designer_created(Forms& f) {
-  // 1. The property grid stays disabled until a page is opened.
+  // The property grid stays disabled until a page is opened.
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, true);
-  // 2, 3. (Drags map the mouse onto the canvas through the window system
+  // (Drags map the mouse onto the canvas through the window system
   // at each move: no frame offsets to measure.)
-  // 4. The property page of the left panel.
+  // The property page of the left panel.
   f.set_int(main_control(f, main_window::kFunctionTabs), Prop::current_item, 2);
-  // 5. The templates are never seen. A press on a component (a copy of
+  // The templates are never seen. A press on a component (a copy of
   // one) only selects it: a check box is not ticked, a text box gets no
   // caret, so the arrow keys move it; a double click types into a text box,
   // an edit box or a table's cells.
@@ -54,20 +54,20 @@ void on_designer_created(Forms& f) {
     ui::set_visible(f, component_template, false);
     f.set_mouse_selects_only(component_template, true);
   }
-  // 6. The grid's editor controls.
+  // The grid's editor controls.
   for (std::string_view name :
        {main_window::kPictureDialog, main_window::kPictureLabel, main_window::kBorderColourPicker, main_window::kTopLeftColourPicker,
         main_window::kBottomRightColourPicker, main_window::kBackColourPicker, main_window::kComboItemsLabel, main_window::kInputModeCombo,
         main_window::kTextColourPicker, main_window::kBarColourPicker}) {
     ui::set_visible(f, main_control(f, name), false);
   }
-  // 7. The page's rows.
+  // The page's rows.
   show_page_properties(f);
-  // 8. No project tab until a document is started.
+  // No project tab until a document is started.
   ui::set_visible(f, main_control(f, main_window::kProjectTabs), false);
-  // 9. The arrow keys move the selected component.
+  // The arrow keys move the selected component.
   register_arrow_keys(f);
-  // 10. The border of the start page.
+  // The border of the start page.
   f.set_int(kDesignerWindowRef, Prop::border_style, 2);
 }
 

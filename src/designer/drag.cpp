@@ -26,22 +26,22 @@ void drag_component(Forms& f, ComponentKind kind) {
   ProgramState& s = state();
   const ComponentRef c = s.design.current[kind_index(kind)];
   if (!f.is_live(c)) return;
-  // 1. A locked component does not move.
+  // A locked component does not move.
   if (f.get_int(c, Prop::mouse_pointer) == kLockedPointer) return;
-  // 2.
+  // Where the component was pressed, from its own corner.
   s.drag_offset_x = s.drag_press_x - f.get_int(c, Prop::left);
   s.drag_offset_y = s.drag_press_y - f.get_int(c, Prop::top);
-  // 3.
+  // Only a drag in progress moves it.
   if (s.dragging_component != 1) return;
-  // 4, 5. Left first, then the top: the pressed point under the mouse.
+  // Left first, then the top: the pressed point under the mouse.
   const platform::Forms::Point mouse = mouse_on_canvas(f);
   f.set_int(c, Prop::left, mouse.x - s.drag_press_x);
   f.set_int(c, Prop::top, mouse.y - s.drag_press_y);
-  // 6, 7.
+  // The handles follow.
   place_handles(f, c);
   // A combo box is drawn a second time (its edit line lags behind a move).
   if (kind == ComponentKind::combo_box) f.paint_pending(c);
-  // 8.
+  // The grid shows the new position.
   const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
   f.set_grid_cell(grid, main_window::kLeftRow, 1, std::to_string(f.get_int(c, Prop::left)));
   f.set_grid_cell(grid, main_window::kTopRow, 1, std::to_string(f.get_int(c, Prop::top)));

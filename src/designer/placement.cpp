@@ -118,7 +118,7 @@ ComponentRef create_next_component(Forms& f, ComponentKind kind, const Placement
   const ComponentRef ref = create_numbered_component(f, kind, number, rect);
   if (!f.is_live(ref)) return {};
   s.design.counter[kind_index(kind)] = number;
-  // The kind's own step.
+  // A captioned kind shows its name; a combo box's canvas is drawn again.
   if (captioned(kind)) f.set_text(ref, Prop::caption, component_name(kind, number));
   if (kind == ComponentKind::combo_box) f.redraw(ui::designer_control(f, designer_window::kCanvas));
   return ref;
@@ -126,19 +126,19 @@ ComponentRef create_next_component(Forms& f, ComponentKind kind, const Placement
 
 ComponentRef create_component(Forms& f, ComponentKind kind, const PlacementRect& rect) {
   ProgramState& s = state();
-  // 1 to 5.
+  // The component itself, numbered after the last of its kind.
   const ComponentRef ref = create_next_component(f, kind, rect);
   if (!f.is_live(ref)) return {};
   const int number = f.get_int(ref, Prop::tag);
   const ComponentRef canvas = ui::designer_control(f, designer_window::kCanvas);
-  // 6, 7. One press on a tool places one component.
+  // One press on a tool places one component.
   f.set_int(tool_control(f, kind), Prop::border_style, kToolNormalLook);
   f.set_int(canvas, Prop::mouse_pointer, 0);
   f.set_int(ui::kDesignerWindowRef, Prop::mouse_pointer, 0);
   s.place_press_x = 0;
   s.place_press_y = 0;
   s.placement_pending = 0;
-  // 8 to 10: the grid, the combo box's items, the design record.
+  // Then the grid, the combo box's items and the design record.
   show_component_properties(f, kind, ref);
   if (kind == ComponentKind::combo_box) s.design.combo_items.push_back(new_combo_items_entry(number));
   append_first_record(f, kind, ref, RecordOrigin::placement);
@@ -146,14 +146,14 @@ ComponentRef create_component(Forms& f, ComponentKind kind, const PlacementRect&
 }
 
 void insert_placed_component_code(Forms& f, ComponentKind kind, const Text& name) {
-  // 1. An empty editor gets the whole page (nothing while generation is off).
+  // An empty editor gets the whole page (nothing while generation is off).
   if (page_source_is_empty(f)) {
     regenerate_page_and_preview(f);
     return;
   }
-  // 2.
+  // Only dynamic generation writes into a page that holds text.
   if (!switch_checked(f, main_window::kDynamicGenerationBox)) return;
-  // 3, 4. The inserter of the mode; a page it cannot read or write stays.
+  // The inserter of the mode; a page it cannot read or write stays.
   const std::optional<Text> page = read_page_source(f);
   if (!page) return;  // the information pane already names the character
   const PageMode mode = switch_checked(f, main_window::kChineseModeBox) ? PageMode::chinese : PageMode::english;
@@ -171,17 +171,17 @@ void insert_placed_component_code(Forms& f, ComponentKind kind, const Text& name
     return;
   }
   if (!write_page_patch(f, lines, result.patch)) return;
-  // 5. The preview follows only when its file could be written.
+  // The preview follows only when its file could be written.
   refresh_live_preview(f);
 }
 
 void place_new_component(Forms& f, int x, int y) {
   ProgramState& s = state();
-  // 1, 2. The rubber band ends; its last rectangle disappears.
+  // The rubber band ends; its last rectangle disappears.
   s.rubber_band_active = 0;
   s.dragging_component = 0;
   f.erase_focus_rect(ui::designer_control(f, designer_window::kCanvas));
-  // 3 to 6.
+  // A press that armed a placement places the armed tool's component, selects it and writes its code.
   if (s.placement_pending != 1) {
     s.placement_pending = 0;
   } else if (const std::optional<ComponentKind> kind = armed_tool(f)) {
@@ -192,7 +192,7 @@ void place_new_component(Forms& f, int x, int y) {
       insert_placed_component_code(f, *kind, page_source_name(f, *kind, ref));
     }
   }
-  // 7. On every path.
+  // The capture ends on every path.
   f.release_capture();
 }
 

@@ -72,19 +72,19 @@ void resize_by_handle(Forms& f, int n) {
   if (!valid_handle(n)) return;
   const HandleSpec& h = kHandles[n - 1];
   const ComponentRef handle = handle_control(f, n);
-  // 1 to 3.
+  // The handle shows its pointer; only a handle being dragged resizes the selection.
   f.set_int(handle, Prop::mouse_pointer, h.pointer);
   ProgramState& s = state();
   if (s.dragging_handle != 1) return;
   const std::optional<Selection> sel = selected_component(f);
   if (!sel) return;
   const ComponentRef c = sel->ref;
-  // 4. The handle follows the mouse along its axes, the pressed point of
+  // The handle follows the mouse along its axes, the pressed point of
   // it under the mouse.
   const platform::Forms::Point mouse = mouse_on_canvas(f);
   if (h.follows_x) f.set_int(handle, Prop::left, mouse.x - s.handle_press_x);
   if (h.follows_y) f.set_int(handle, Prop::top, mouse.y - s.handle_press_y);
-  // 5. The edges the handle stands for.
+  // The edges the handle stands for.
   const int hl = f.get_int(handle, Prop::left), ht = f.get_int(handle, Prop::top);
   // A handle dragged past the opposite edge stops at a size of one pixel:
   // a component never shrinks to nothing.
@@ -98,14 +98,14 @@ void resize_by_handle(Forms& f, int n) {
     f.set_int(c, Prop::height, s.anchor_bottom - f.get_int(c, Prop::top));
   }
   if (h.bottom_edge) f.set_int(c, Prop::height, std::max(ht - f.get_int(c, Prop::top), 1));
-  // 6. The rows of the values the handle changes, read back.
+  // The rows of the values the handle changes, read back.
   const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
   auto write_row = [&](int row, Prop p) { f.set_grid_cell(grid, row, 1, std::to_string(f.get_int(c, p))); };
   if (h.left_edge) write_row(2, Prop::left);
   if (h.top_edge) write_row(3, Prop::top);
   if (h.left_edge || h.right_edge) write_row(4, Prop::width);
   if (h.top_edge || h.bottom_edge) write_row(5, Prop::height);
-  // 7.
+  // The handles gather round the new size.
   place_handles(f, c);
 }
 

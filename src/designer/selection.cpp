@@ -67,27 +67,27 @@ void forget_selection() {
 void grab_component(Forms& f, ComponentKind kind, ComponentRef pressed, int x, int y) {
   if (!f.is_live(pressed)) return;
   ProgramState& s = state();
-  // 1 to 3: the kind's current component, the drag start and the capture.
+  // The kind's current component, the drag start and the capture.
   s.design.current[kind_index(kind)] = pressed;
   s.dragging_component = 1;
   s.drag_press_x = x;
   s.drag_press_y = y;
   f.set_capture(pressed);
-  // 4 to 6.
+  // The handles round it, the selection and the name it is known by.
   place_handles(f, pressed);
   set_selection(f, kind, pressed, left_press_name(f, kind, pressed));
   const Text own_name = kind_word(kind) + std::to_string(f.get_int(pressed, Prop::tag));
   if (kind == ComponentKind::label) s.selected_label_name = own_name;
   if (kind == ComponentKind::button) s.selected_button_name = own_name;
-  // 7. An edit box is multi-line while it is worked on.
+  // An edit box is multi-line while it is worked on.
   if (kind == ComponentKind::edit_box) {
     const Text content = f.get_text(pressed, Prop::caption);
     f.set_int(pressed, Prop::multi_line, 1);
     f.set_text(pressed, Prop::caption, content);
   }
-  // 8, 9. The grid: the component and its record's stored values.
+  // The grid: the component and its record's stored values.
   show_component_properties(f, kind, pressed);
-  // 10, 11.
+  // Its events listed, and where it stood when pressed.
   list_component_events(f, kind);
   s.press_position = {f.get_int(pressed, Prop::left), f.get_int(pressed, Prop::top)};
 }

@@ -89,10 +89,10 @@ struct GridTarget {
 };
 
 struct ProgramState {
-  // 1. Design model.
+  // Design model.
   DesignModel design;
 
-  // 2. Page and events.
+  // Page and events.
   Text page_background_colour;        // "#RRGGBB" followed by the decimal colour
   Text page_background_colour_attr;
   Text page_background_picture_attr;
@@ -103,7 +103,7 @@ struct ProgramState {
   std::vector<Text> event_marks;       // "name|index"
   std::vector<Text> event_mark_texts;  // "√" and the event text
 
-  // 3. Selection and copy buffer.
+  // Selection and copy buffer.
   Text selected_name;                  // "开发窗口" for the page itself
   // The selected component's reference and kind, kept with selected_name so
   // that operations on the selection dispatch on the kind, not on a caption.
@@ -117,7 +117,7 @@ struct ProgramState {
   int copied_width = 0;
   int copied_height = 0;
 
-  // 4. Design surface.
+  // Design surface.
   std::array<int, 2> press_position{};  // left and top of a component at its left press
   Text main_left_text_tail;
   Text main_top_text_tail;
@@ -136,7 +136,7 @@ struct ProgramState {
   int designer_width = 0, designer_height = 0;                  // size at the last resize
   int designer_initial_width = 0, designer_initial_height = 0;  // size when a new page was laid out
 
-  // 5. Documents and compile.
+  // Documents and compile.
   Text current_dialect;
   Text html_file_path, css_file_path, js_file_path, asp_file_path, vs_file_path, php_file_path;
   Text last_compiled_source_path;
@@ -148,17 +148,17 @@ struct ProgramState {
   std::array<uint64_t, 5> dialect_saved_fingerprint{};
   int compile_is_test = 0;
 
-  // 6. Conversion view.
+  // Conversion view.
   Text html_convert_saved, css_convert_saved, js_convert_saved;
   int html_convert_shown = 0, css_convert_shown = 0, js_convert_shown = 0;
 
-  // 7. Syntax hints. The candidate lists keep the initials of their words.
+  // Syntax hints. The candidate lists keep the initials of their words.
   CandidateList html_tag_names, css_property_names, js_object_words, js_member_words;
   Text html_hint_candidate, css_hint_candidate, js_hint_candidate;
   std::array<EditorHintState, kHintEditorCount> hints;
   EditorHintState& hints_of(HintEditor e) { return hints[static_cast<size_t>(e)]; }
 
-  // 8. Shell and settings.
+  // Shell and settings.
   Text run_dir;                        // the program's folder, without a final "/"
   Text os_version_name;
   int info_width_adjust = 0, tab_width_adjust = 0, info_height_adjust = 0,

@@ -211,20 +211,20 @@ bool write_design_pair(Forms& f, const Text& design_path, const Text& interface_
 
 bool save_html_file(Forms& f) {
   ProgramState& s = state();
-  // 1. The folder of the document's place, and its name from its tab.
+  // The folder of the document's place, and its name from its tab.
   const bool had_place = !s.html_file_path.empty();
   if (had_place) s.html_file_path = split_path(s.html_file_path).folder;
   const Text name = document_name_of_title(f.item_text(tabs(f), 0));
-  // 3, 4. What is written, checked before anything is asked or written.
+  // What is written, checked before anything is asked or written.
   const std::optional<SaveTexts> texts = texts_to_save(f);
   if (!texts) return false;
-  // 2. A folder while the document has none.
+  // A folder while the document has none.
   if (s.html_file_path.empty()) {
     const std::optional<Text> folder = choose_save_folder(f);
     if (!folder) return false;
     s.html_file_path = *folder;
   }
-  // 4 to 6. The two files are written as a pair: both or neither.
+  // The two files are written as a pair: both or neither.
   const bool saved = write_design_pair(f, s.html_file_path + name + ".QeHTML", s.html_file_path + name + ".JM",
                                        *texts, had_place ? GB("保存 .Qehtml文件失败！") : GB("保存失败！"),
                                        had_place ? GB("保存 .jm文件失败！") : GB("写出界面失败！"));
@@ -235,15 +235,14 @@ bool save_html_file(Forms& f) {
 bool save_html_file_as(Forms& f) {
   const ComponentRef dialog = main_control(f, main_window::kSaveAsDialog);
   f.set_text(dialog, Prop::filter, Text("Corvane(*.QeHTML)|*.QeHTML"));
-  // 1.
+  // A cancelled dialog saves nothing.
   if (!f.run_file_dialog(dialog, true)) {
     inform(f, GB("你已经取消了保存文件！"));
     return false;
   }
-  // 2.
   f.set_text(dialog, Prop::title, GB("请选择要保存的路劲"));
   const Text path = with_design_extension(f.get_text(dialog, Prop::file_name));
-  // 3, 4.
+  // What is written, checked before anything is written; the two files as a pair.
   const std::optional<SaveTexts> texts = texts_to_save(f);
   if (!texts) return false;
   const bool saved =
@@ -318,18 +317,18 @@ class LoadProgress {
 
 void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   ProgramState& s = state();
-  // 2, 3. The document's place and its tab.
+  // The document's place and its tab.
   const PathParts parts = split_path(path);
   s.html_file_path = parts.folder + parts.base_name;
   f.set_sub_page_title(tabs(f), 0, parts.file_name);
   f.set_int(tabs(f), Prop::current_item, 0);
-  // 6. The records and items of the design replaced, and what named its
+  // The records and items of the design replaced, and what named its
   // components: marks, picked events, the selection.
   for (std::vector<Text>& records : s.design.records) records.clear();
   s.design.combo_items = d.combo_items;
   s.forget_bound_events();
   designer::select_page();
-  // 7. Every component line, in order; nothing else runs meanwhile.
+  // Every component line, in order; nothing else runs meanwhile.
   LoadProgress progress(f, d.components.size());
   for (const LoadedComponent& c : d.components) {
     progress.step();
@@ -344,12 +343,12 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
     f.set_int(main_control(f, main_window::kChineseModeBox), Prop::checked, *d.mode == PageMode::chinese ? 1 : 0);
     f.set_int(main_control(f, main_window::kEnglishModeBox), Prop::checked, *d.mode == PageMode::english ? 1 : 0);
   }
-  // Closing steps 1, 2.
+  // The design view over the tabs, scrolled and with its border.
   set_visible(f, designer_control(f, designer_window::kVerticalScrollBar), true);
   set_visible(f, designer_control(f, designer_window::kHorizontalScrollBar), true);
   f.set_int(kDesignerWindowRef, Prop::border_style, 1);
   lay_designer_over_tabs(f);
-  // 4, 5. The page code in the editor.
+  // The page code in the editor.
   const ComponentRef editor_ref = main_control(f, main_window::kHtmlEditor);
   platform::CodeEditor* editor = html_editor(f);
   if (editor) editor->clear_all();
@@ -361,12 +360,12 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
     // An opened document starts its own history: undo never empties it.
     editor->clear_undo_history();
   }
-  // 6. The counters.
+  // The counters.
   s.design.counter = d.counters;
-  // 7. The page selected, its rows and its events shown.
+  // The page selected, its rows and its events shown.
   properties::show_page_properties(f);
   events::list_window_events(f);
-  // 8. Undo and redo follow the editor.
+  // Undo and redo follow the editor.
   const bool can_undo = editor && editor->can_undo();
   ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::undo, can_undo);
   ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::redo, can_undo);
@@ -382,7 +381,6 @@ bool load_design_file(Forms& f, const Text& path) {
 }
 
 void open_html_file(Forms& f) {
-  // 1.
   const ComponentRef dialog = main_control(f, main_window::kOpenDialog);
   f.set_text(dialog, Prop::filter, Text("Corvane(*.QeHTML)|*.QeHTML"));
   if (!f.run_file_dialog(dialog, false)) return;
@@ -390,10 +388,10 @@ void open_html_file(Forms& f) {
 }
 
 bool open_design_file_at(Forms& f, const Text& path) {
-  // 1. The file, checked before anything changes.
+  // The file, checked before anything changes.
   const std::optional<LoadedDesign> design = read_design_file_at(f, path);
   if (!design) return false;
-  // 2.
+  // The start page gives way to the design view.
   const ComponentRef start_page = designer_control(f, designer_window::kStartPage);
   if (f.get_bool(start_page, Prop::visible)) {
     set_visible(f, start_page, false);
@@ -402,19 +400,19 @@ bool open_design_file_at(Forms& f, const Text& path) {
   set_visible(f, main_control(f, main_window::kHtmlEditor), true);
   f.set_int(kDesignerWindowRef, Prop::border_style, 1);
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);
-  // 3. Unsaved work is offered a save; otherwise a page that holds text is
+  // Unsaved work is offered a save; otherwise a page that holds text is
   // cleared only on Yes.
   if (html_document_changed(f)) {
     if (!confirm_leaving_html_document(f)) return false;
   } else if (!designer::page_source_is_empty(f)) {
     if (!confirm_clearing_editor(f, "打开", platform::Buttons::yes_no)) return false;
   }
-  // 4, 5.
+  // The design replaces the surface; the document counts as saved.
   state().current_dialect = "HTML";
   designer::clear_design_surface(f);
   apply_loaded_design(f, *design, path);
   mark_html_document_saved(f);
-  // 6.
+  // Every toolbar button of a document, and the HTML page in front.
   using B2 = main_window::Toolbar2Button;
   for (int b = static_cast<int>(B2::program); b <= static_cast<int>(B2::help); ++b)
     ui::set_toolbar_button_enabled(f, static_cast<B2>(b), true);

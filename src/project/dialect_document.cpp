@@ -133,9 +133,9 @@ bool confirm_leaving_all_documents(Forms& f) {
 void new_dialect_file(Forms& f, Dialect d) {
   ProgramState& s = state();
   const int page = dialect_facts(d).page;
-  // 1. (A script document takes its dialect only once it is named.)
+  // (A script document takes its dialect only once it is named.)
   if (d != Dialect::js) s.current_dialect = dialect_name(d);
-  // 2.
+  // The document's name, asked for; a cancel leaves everything as it was.
   const std::optional<Text> name =
       f.services().input_box(GB("请输入你要保存的文件名称"), GB("文件名称"), GB("在这里输入"));
   if (!name) {
@@ -145,11 +145,11 @@ void new_dialect_file(Forms& f, Dialect d) {
   // Unsaved work is offered a save under its own name and place first.
   const bool changed = dialect_document_changed(f, d);
   if (changed && !confirm_leaving_dialect_document(f, d)) return;
-  // 3.
+  // The tab named after the document, which has no place yet.
   s.current_dialect = dialect_name(d);
   f.set_sub_page_title(tabs(f), page, *name + extension_of(d));
   dialect_file_path(d).clear();
-  // 4. Left work is cleared; otherwise only Yes clears a text.
+  // Left work is cleared; otherwise only Yes clears a text.
   platform::CodeEditor* editor = editor_of(f, d);
   if (holds_text(f, d) && (changed || confirm_clearing_editor(f, "新建", platform::Buttons::yes_no_cancel)))
     editor->clear_all();
@@ -159,27 +159,26 @@ void new_dialect_file(Forms& f, Dialect d) {
     editor->clear_undo_history();
     editors::refresh_undo_buttons(f, *editor);
   }
-  // 5.
+  // The dialect's editor in front of the start page and the designer window.
   set_visible(f, designer_control(f, designer_window::kStartPage), false);
   set_visible(f, kDesignerWindowRef, false);
   set_visible(f, editor_ref(f, d), true);
-  // 6.
+  // The editor set up for its language, as wide as the tabs.
   if (editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
   f.set_int(editor_ref(f, d), Prop::width, f.get_int(tabs(f), Prop::width));
-  // 7.
+  // The HTML and CSS hints are not offered in a stylesheet.
   if (d == Dialect::css) {
     for (std::string_view hidden :
          {main_window::kHtmlHintList, main_window::kHtmlPalette, main_window::kCssHintList, main_window::kCssPalette})
       set_visible(f, main_control(f, hidden), false);
   }
-  // 8.
   show_dialect_page(f, d);
-  // 9.
+  // The component box at the edge of the tab area.
   const ComponentRef box = main_control(f, main_window::kComponentBox);
   const int tabs_width = f.get_int(tabs(f), Prop::width);
   f.set_int(box, Prop::left,
             d == Dialect::js ? tabs_width : tabs_width - f.get_int(box, Prop::width) + s.tab_width_adjust);
-  // 10. The words the hints offer.
+  // The words the hints offer.
   if (d == Dialect::css) editors::fill_css_property_names(s);
   if (d == Dialect::js) editors::fill_script_words(s);
   // The document's first keys go into its editor.
@@ -190,7 +189,7 @@ namespace {
 
 // The loader once the file at `path` has given `text` (GB2312, checked).
 bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) {
-  // 1. Unsaved work is offered a save; otherwise only Yes clears a text.
+  // Unsaved work is offered a save; otherwise only Yes clears a text.
   if (dialect_document_changed(f, d)) {
     if (!confirm_leaving_dialect_document(f, d)) return false;
   } else if (holds_text(f, d) && !confirm_clearing_editor(f, "打开", platform::Buttons::yes_no)) {
@@ -204,19 +203,17 @@ bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
     editor->clear_undo_history();
   }
   mark_saved(f, d);
-  // 3.
+  // The tab named after the file, and the dialect current.
   f.set_sub_page_title(tabs(f), dialect_facts(d).page, split_path(path).file_name);
   state().current_dialect = dialect_name(d);
-  // 4.
   ui::set_toolbar_button_enabled(f, main_window::Toolbar2Button::compile, true);
-  // 5. The page shown as choosing it shows it, so the document opened is
+  // The page shown as choosing it shows it, so the document opened is
   // the one in front.
   show_dialect_page(f, d);
   on_project_tab_changed(f);
   if (editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
-  // 6.
   if (editor) editors::refresh_undo_buttons(f, *editor);
-  // 7. The property names the CSS hints offer.
+  // The property names the CSS hints offer.
   if (d == Dialect::css) editors::fill_css_property_names(state());
   f.set_focus(editor_ref(f, d));
   return true;
@@ -225,7 +222,7 @@ bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
 }  // namespace
 
 bool load_dialect_file(Forms& f, Dialect d, const Text& path) {
-  // 2. The file, checked before anything changes.
+  // The file, checked before anything changes.
   const std::optional<Text> text = read_dialect_file_at(f, path);
   return text && load_checked_text(f, d, path, *text);
 }
@@ -234,31 +231,29 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
   // The file, checked before anything changes.
   const std::optional<Text> text = read_dialect_file_at(f, path);
   if (!text) return false;
-  // 3.
+  // The start page gives way to the editor.
   const ComponentRef start_page = designer_control(f, designer_window::kStartPage);
   if (f.get_bool(start_page, Prop::visible)) {
     set_visible(f, start_page, false);
     set_visible(f, kDesignerWindowRef, false);
     set_visible(f, editor_ref(f, d), true);
   }
-  // 4.
   if (!load_checked_text(f, d, path, *text)) return false;
   dialect_file_path(d) = without_extension(path, extension_of(d));
   return true;
 }
 
 void open_dialect_file(Forms& f, Dialect d) {
-  // 1.
+  // A cancelled dialog opens nothing.
   const ComponentRef dialog = dialog_of(f, d, main_window::kOpenDialog);
   f.set_text(dialog, Prop::filter, filter_of(d));
   if (!f.run_file_dialog(dialog, false)) {
     inform(f, GB("您已取消了打开此文件！"));
   } else {
-    // 2.
     f.set_text(dialog, Prop::title, GB("请选择您要打开的文件！"));
     open_dialect_file_at(f, d, f.get_text(dialog, Prop::file_name));
   }
-  // 5.
+  // Whether or not a file was opened, the undo buttons follow a stylesheet's editor and the tabs show.
   if (d == Dialect::css) {
     if (const platform::CodeEditor* editor = editor_of(f, d)) editors::refresh_undo_buttons(f, *editor);
   }
@@ -267,16 +262,15 @@ void open_dialect_file(Forms& f, Dialect d) {
 
 bool save_dialect_file(Forms& f, Dialect d) {
   Text& place = dialect_file_path(d);
-  // 2. What is written, checked before anything is asked or written.
+  // What is written, checked before anything is asked or written.
   const std::optional<Text> text = text_to_save(f, d);
   if (!text) return false;
-  // 1.
+  // A document without a place asks for a folder and takes its name from its tab.
   if (place.empty()) {
     const std::optional<Text> folder = choose_save_folder(f);
     if (!folder) return false;
     place = *folder + document_name_of_title(f.item_text(tabs(f), dialect_facts(d).page));
   }
-  // 2, 3.
   if (!write_document_file(f, place + extension_of(d), dialect_file_bytes(*text), GB("保存失败！")))
     return false;
   mark_saved(f, d);
@@ -284,17 +278,16 @@ bool save_dialect_file(Forms& f, Dialect d) {
 }
 
 bool save_dialect_file_as(Forms& f, Dialect d) {
-  // 1.
+  // A cancelled dialog saves nothing.
   const ComponentRef dialog = dialog_of(f, d, "保存_通用对话框");
   f.set_text(dialog, Prop::filter, filter_of(d));
   if (!f.run_file_dialog(dialog, true)) {
     inform(f, GB("你已经取消了保存文件！"));
     return false;
   }
-  // 2.
   f.set_text(dialog, Prop::title, GB("请选择要保存的路劲"));
   const Text path = with_extension(f.get_text(dialog, Prop::file_name), extension_of(d));
-  // 3. The document is that file from now on: its place, its tab's name,
+  // The document is that file from now on: its place, its tab's name,
   // and saved as it stands.
   const std::optional<Text> text = text_to_save(f, d);
   if (!text) return false;

@@ -31,18 +31,17 @@ using platform::Prop;
 
 namespace {
 
-// Steps 4 to 6: the HTML project shown with the designer window over it.
+// The HTML project shown with the designer window over it.
 void show_html_project(Forms& f) {
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   const ComponentRef box = main_control(f, main_window::kComponentBox);
-  // 4.
+  // The project tab, named for an untitled page, in place of the start page.
   set_visible(f, tabs, true);
   f.set_sub_page_title(tabs, 0, GB("无标题.QeHTML"));
   set_visible(f, designer_control(f, designer_window::kStartPage), false);
   set_visible(f, main_control(f, main_window::kHtmlEditor), false);
-  // 5.
   ui::place_designer_over_tabs(f, ui::kDesignerTopOffset, ui::kDesignerBoxGap);
-  // 6.
+  // The designer window and the page's rows.
   set_visible(f, kDesignerWindowRef, true);
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);
   properties::show_page_properties(f);
@@ -60,13 +59,13 @@ void show_html_project(Forms& f) {
 
 void new_html_page(Forms& f) {
   ProgramState& s = state();
-  // 1.
+  // The page selected and the component box shown.
   s.current_dialect = "HTML";
   designer::select_page();
   set_visible(f, designer_control(f, designer_window::kStartPage), false);
   set_visible(f, main_control(f, main_window::kComponentBox), true);
   f.set_int(kDesignerWindowRef, Prop::border_style, 1);
-  // 2. Only Yes clears a page that holds text.
+  // Only Yes clears a page that holds text.
   bool start_new = true;
   if (!designer::page_source_is_empty(f)) {
     start_new = confirm_clearing_editor(f, "新建", platform::Buttons::yes_no_cancel);
@@ -76,7 +75,7 @@ void new_html_page(Forms& f) {
     }
   }
   if (!start_new) {
-    // 9. The design and the page source stay; the editor is shown.
+    // The design and the page source stay; the editor is shown.
     show_html_project(f);
     set_visible(f, main_control(f, main_window::kHtmlEditor), true);
     return;
@@ -86,7 +85,7 @@ void new_html_page(Forms& f) {
     editor->clear_undo_history();
     editors::refresh_undo_buttons(f, *editor);
   }
-  // 3 to 6. A new page has no place yet: its first save asks for a folder.
+  // A new page has no place yet: its first save asks for a folder.
   s.html_file_path.clear();
   designer::clear_design_surface(f);
   // The design model goes with the components, so that its records always
@@ -99,7 +98,7 @@ void new_html_page(Forms& f) {
   s.forget_bound_events();
   designer::select_page();
   show_html_project(f);
-  // 7, 8.
+  // The design view scrolls; its size is where a new page starts.
   set_visible(f, designer_control(f, designer_window::kHorizontalScrollBar), true);
   set_visible(f, designer_control(f, designer_window::kVerticalScrollBar), true);
   s.designer_initial_width = f.get_int(kDesignerWindowRef, Prop::width);

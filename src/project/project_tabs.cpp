@@ -50,30 +50,29 @@ void side_editor_on_top(Forms& f, std::string_view top) {
 void choose_html_page(Forms& f) {
   ProgramState& s = state();
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
-  // 1 to 5.
+  // The HTML page's toolbar buttons and the design view, without the hints of the other pages.
   set_toolbar2(f, {B::run, B::compile, B::component_box, B::design_window, B::code_area, B::convert,
                    B::leave_conversion, B::preview}, true);
   s.current_dialect = "HTML";
   set_visible(f, kDesignerWindowRef, true);
   hide_hints_and_palettes(f);
   side_editor_on_top(f, main_window::kHtmlSideEditor);
-  // 6. The tab keeps the document's name: it names where the page is saved.
+  // The tab keeps the document's name: it names where the page is saved.
   set_visible(f, tabs, true);
-  // 7, 8.
   lay_out_design_view(f);
-  // 9 to 11.
+  // The designer window and the page's rows; the HTML page shown.
   set_visible(f, kDesignerWindowRef, true);
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);
   properties::show_page_properties(f);
   f.set_sub_page_hidden(tabs, 0, 0);
   f.set_int(tabs, Prop::current_item, 0);
-  // 12.
+  // The component box beside the tab area.
   const ComponentRef box = main_control(f, main_window::kComponentBox);
   f.set_int(box, Prop::left, component_box_left(f));
-  // 13, 14.
+  // The page's events and the HTML editor.
   events::list_window_events(f);
   set_visible(f, main_control(f, main_window::kHtmlEditor), true);
-  // 15.
+  // Away from the start page the design view scrolls and has a border.
   if (!f.get_bool(designer_control(f, designer_window::kStartPage), Prop::visible)) {
     set_visible(f, designer_control(f, designer_window::kHorizontalScrollBar), true);
     set_visible(f, designer_control(f, designer_window::kVerticalScrollBar), true);
@@ -82,7 +81,7 @@ void choose_html_page(Forms& f) {
 }
 
 void choose_dialect_page(Forms& f, int page) {
-  // 1 to 3.
+  // The page's editor shown, and the toolbar buttons a code page offers.
   set_visible(f, main_control(f, dialect_editor_name(kPageDialects[page])), true);
   set_visible(f, main_control(f, main_window::kComponentBox), false);
   set_toolbar2(f, {B::run}, false);
@@ -90,9 +89,9 @@ void choose_dialect_page(Forms& f, int page) {
   set_toolbar2(f, {B::component_box, B::design_window, B::code_area}, false);
   set_toolbar2(f, {B::convert, B::leave_conversion}, true);
   state().current_dialect = Text(kPageDialects[page]);
-  // 4. (The designer window has no control box of its own to switch on.)
+  // (The designer window has no control box of its own to switch on.)
   set_visible(f, kDesignerWindowRef, false);
-  // 5.
+  // Each page brings its own side editor to the top.
   if (page == 1) {
     hide_hints_and_palettes(f);
     side_editor_on_top(f, main_window::kCssSideEditor);

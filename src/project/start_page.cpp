@@ -41,19 +41,19 @@ void show_start_page(Forms& f) {
   ProgramState& s = state();
   const ComponentRef panel = designer_control(f, designer_window::kStartPage);
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
-  // 1, 2. (The designer window cannot be maximised: nothing to restore.)
+  // (The designer window cannot be maximised: nothing to restore.)
   f.bring_to_front(panel);
   set_visible(f, panel, true);
   f.set_int(tabs, Prop::current_item, 0);
   set_visible(f, tabs, false);
   s.current_dialect = "HTML";
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, true);
-  // 3. Over the project tab area, which it stands in for.
+  // Over the project tab area, which it stands in for.
   ui::place_start_page_designer(f);
   f.set_int(kDesignerWindowRef, Prop::width, kStartWidth);
   f.set_int(kDesignerWindowRef, Prop::height, kStartHeight);
   set_visible(f, kDesignerWindowRef, true);
-  // 4.
+  // The start page has no editor, scroll bars or frame.
   set_visible(f, main_control(f, main_window::kHtmlSideEditor), false);
   set_visible(f, designer_control(f, designer_window::kHorizontalScrollBar), false);
   set_visible(f, designer_control(f, designer_window::kVerticalScrollBar), false);
@@ -61,12 +61,12 @@ void show_start_page(Forms& f) {
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   f.set_int(canvas, Prop::width, f.get_int(kDesignerWindowRef, Prop::width));
   f.set_int(canvas, Prop::height, f.get_int(kDesignerWindowRef, Prop::height));
-  // 5.
+  // The document buttons wait for a document.
   using B2 = main_window::Toolbar2Button;
   for (int b = static_cast<int>(B2::edit); b <= static_cast<int>(B2::leave_conversion); ++b)
     ui::set_toolbar_button_enabled(f, static_cast<B2>(b), false);
   ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::blank, false);
-  // 6. The design model is emptied where its components are destroyed (a
+  // The design model is emptied where its components are destroyed (a
   // new page or an open): the design behind the start page keeps its
   // records while the user may still go back to it.
   designer::select_page();
@@ -82,21 +82,21 @@ void open_selected_example(Forms& f) {
   const ComponentRef list = main_control(f, main_window::kExamplesList);
   const int index = f.get_int(list, Prop::current_item);
   if (index < 0) return;
-  // 1. Exactly the chosen file: the examples folder and the shown name.
+  // Exactly the chosen file: the examples folder and the shown name.
   const Text name = f.item_text(list, index);
   const std::optional<int> type = example_document_type(name);
   if (!type) return;
   const Text path = examples_folder_text(state().run_dir) + name;
   const ComponentRef panel = designer_control(f, designer_window::kStartPage);
   if (*type == 0) {
-    // 2.
+    // A design example opens in the design view.
     set_visible(f, panel, false);
     set_visible(f, kDesignerWindowRef, true);
     set_visible(f, main_control(f, main_window::kProjectTabs), true);
     open_design_file_at(f, path);
     return;
   }
-  // 3. The example is the document's place from now on: a save writes it.
+  // The example is the document's place from now on: a save writes it.
   const auto dialect = static_cast<Dialect>(*type);
   open_dialect_file_at(f, dialect, path);
   // The CSS hints offer their names even when the example was not loaded.

@@ -4,15 +4,15 @@
 // items, and says what a copy takes over from its template.
 //
 // Adding a kind of control:
-//  1. Name it in forms::ControlKind (src/forms/form_def.h) if it is new, and
-//     give it the properties it needs in platform::Prop (forms.h).
-//  2. Write controls/<kind>.h and controls/<kind>.cpp: a class derived from
-//     Control (or from the family it belongs to) that overrides build() and
-//     what it has of get_int, set_int, caption, set_caption, items,
-//     apply_colours and copy_own. Forms calls that only this kind answers
-//     (like a grid's cells) are declared in forms.h and defined in the
-//     kind's .cpp through Forms::control_as<K>(ref).
-//  3. Register it: one line in make_control() in controls/registry.cpp.
+//  - Name it in forms::ControlKind (src/forms/form_def.h) if it is new, and
+//    give it the properties it needs in platform::Prop (forms.h).
+//  - Write controls/<kind>.h and controls/<kind>.cpp: a class derived from
+//    Control (or from the family it belongs to) that overrides build() and
+//    what it has of get_int, set_int, caption, set_caption, items,
+//    apply_colours and copy_own. Forms calls that only this kind answers
+//    (like a grid's cells) are declared in forms.h and defined in the
+//    kind's .cpp through Forms::control_as<K>(ref).
+//  - Register it: one line in make_control() in controls/registry.cpp.
 // The build takes every .cpp file in controls/ by itself.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include "editors/editor_setup.h"
 #include "events/event_lists.h"
 #include "forms/designer_window.h"
+#include "forms/form_def.h"
 #include "forms/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
@@ -57,6 +58,30 @@ void show_html_project(Forms& f) {
 
 }  // namespace
 
+namespace {
+
+// The canvas's own colour as the designer window's definition gives it.
+int default_canvas_colour() {
+  if (const forms::WindowDef* def = forms::window_def(kDesignerWindowRef.window))
+    for (const forms::ControlDef& c : def->controls)
+      if (c.name == designer_window::kCanvas) return c.back_colour;
+  return -1;
+}
+
+// A new page starts from the defaults: no background colour or picture of
+// the previous page reaches the canvas, the grid or the page's body tag.
+void reset_page_background(Forms& f) {
+  ProgramState& s = state();
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  if (const int colour = default_canvas_colour(); colour >= 0) f.set_int(canvas, Prop::back_colour, colour);
+  f.set_picture(canvas, {});
+  s.page_background_colour_attr.clear();
+  s.page_background_picture_attr.clear();
+  s.page_background_picture_path.clear();
+}
+
+}  // namespace
+
 void new_html_page(Forms& f) {
   ProgramState& s = state();
   // The page selected and the component box shown.
@@ -88,6 +113,7 @@ void new_html_page(Forms& f) {
   // A new page has no place yet: its first save asks for a folder.
   s.html_file_path.clear();
   designer::clear_design_surface(f);
+  reset_page_background(f);
   // The design model goes with the components, so that its records always
   // describe what is on the canvas: the new page counts from 1 again and
   // carries no records, combo box items or bound events of the old one.

@@ -329,6 +329,28 @@ const ThenCase kThenCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(, StartPageThen, ::testing::ValuesIn(kThenCases), corvane::testing::ByName());
 
+// A new page starts from the defaults: the previous page's background
+// colour and picture reach neither the canvas nor the new page's body tag.
+TEST_F(StartPage, ANewPageStartsWithoutThePreviousBackground) {
+  start_new_page();
+  const ComponentRef canvas = designer("窗口画板");
+  const int default_colour = get(canvas, Prop::back_colour);
+  forms_->set_int(canvas, Prop::back_colour, 0xFFFF00);
+  state().page_background_colour_attr = gb(" 背景颜色=#00FFFF");
+  state().page_background_picture_attr = gb(" 背景图片=\"/tmp/x.png\"");
+  state().page_background_picture_path = gb("/tmp/x.png");
+  editor().set_text(gb("<网页>\r\n"));
+  new_document_leaving_unsaved();
+  services_.answer_message(Answer::yes);
+  press_html_picture();
+  EXPECT_EQ(get(canvas, Prop::back_colour), default_colour);
+  EXPECT_FALSE(forms_->has_picture(canvas));
+  EXPECT_TRUE(state().page_background_colour_attr.empty());
+  EXPECT_TRUE(state().page_background_picture_attr.empty());
+  EXPECT_TRUE(state().page_background_picture_path.empty());
+  EXPECT_EQ(state().page_background_colour, gb("#ECECEC") + std::to_string(default_colour));
+}
+
 TEST_F(StartPage, AComboBoxOfANewDesignStartsFromTheDefaultItem) {
   start_new_page();
   place(8, 10, 10);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,37 +74,6 @@ FakeComponent fuzzed_component(FuzzedDataProvider& in, ComponentKind kind, int h
   return c;
 }
 
-// The design as the loader hands it to the designer, with the live handles
-// of the first design (the file keeps them).
-DesignFixture rebuilt(const LoadedDesign& d, const DesignFixture& original) {
-  DesignFixture r;
-  std::vector<size_t> seen(kComponentKindCount, 0);
-  for (const LoadedComponent& c : d.components) {
-    const int k = kind_index(c.kind);
-    FUZZ_CHECK(seen[k] < original.design.components[k].size());
-    const ComponentRef old = original.design.components[k][seen[k]++];
-    FakeComponent fc;
-    fc.handle = original.reader.at(old).handle;
-    fc.left = c.left;
-    fc.top = c.top;
-    fc.width = c.width;
-    fc.height = c.height;
-    fc.tag = std::to_string(c.number);
-    fc.caption = c.caption;
-    fc.text = c.text;
-    fc.rows = c.rows;
-    fc.columns = c.columns;
-    fc.cells = c.cells;
-    fc.first_cell_height = c.row_height;
-    fc.first_cell_width = c.column_width;
-    r.design.components[k].push_back(r.reader.add(fc));
-    r.design.records[k].push_back(c.record);
-  }
-  r.design.combo_items = d.combo_items;
-  r.design.counter = d.counters;
-  return r;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -142,7 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(d.page.title == f.reader.title && d.page.picture_path == page.picture_path);
   FUZZ_CHECK(d.components.size() == static_cast<size_t>(count));
 
-  DesignFixture again = rebuilt(d, f);
+  std::optional<DesignFixture> rebuilt_design = rebuilt(d, f);
+  FUZZ_CHECK(rebuilt_design.has_value());
+  DesignFixture& again = *rebuilt_design;
   again.reader.title = d.page.title;
   DesignPage page2 = page;
   page2.picture_path = d.page.picture_path;

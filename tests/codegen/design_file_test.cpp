@@ -116,32 +116,6 @@ TEST_F(EveryKindDesign, EnglishModeChangesOnlyTheKeysThatHaveAnEnglishForm) {
   EXPECT_EQ(utf8(lines[12]), "qovtemr|英文模式");
 }
 
-// Puts a loaded design back into a fake designer, as the loader does, so
-// that it can be written again.
-DesignFixture rebuilt(const LoadedDesign& d, const DesignFixture& original) {
-  DesignFixture r;
-  std::vector<int> seen(kComponentKindCount, 0);
-  for (const LoadedComponent& c : d.components) {
-    const int k = kind_index(c.kind);
-    // The live handle: the original component's, as the file keeps it.
-    const ComponentRef old = original.design.components[k][static_cast<size_t>(seen[k]++)];
-    FakeComponent fc = with_handle(original.reader.at(old).handle, box(c.left, c.top, c.width, c.height));
-    fc.tag = std::to_string(c.number);
-    fc.caption = c.caption;
-    fc.text = c.text;
-    fc.rows = c.rows;
-    fc.columns = c.columns;
-    fc.cells = c.cells;
-    fc.first_cell_height = c.row_height;
-    fc.first_cell_width = c.column_width;
-    r.design.components[k].push_back(r.reader.add(fc));
-    r.design.records[k].push_back(c.record);
-  }
-  r.design.combo_items = d.combo_items;
-  r.design.counter = d.counters;
-  return r;
-}
-
 TEST_F(EveryKindDesign, RoundTripGivesTheSameModelHeaderInterfaceAndCode) {
   const Text code = gb("<html>\r\n<内容>\r\n</html>");
   const DesignHeaderText first = header();
@@ -176,7 +150,9 @@ TEST_F(EveryKindDesign, RoundTripGivesTheSameModelHeaderInterfaceAndCode) {
   EXPECT_EQ(table.cells, f.reader.at(f.design.components_of(ComponentKind::table)[0]).cells);
 
   // Written again from the loaded design: the same bytes.
-  DesignFixture again = rebuilt(d, f);
+  std::optional<DesignFixture> rebuilt_design = rebuilt(d, f);
+  ASSERT_TRUE(rebuilt_design.has_value());
+  DesignFixture& again = *rebuilt_design;
   again.reader.title = d.page.title;
   DesignPage page2 = page;
   const DesignHeaderText second = build_design_header_text(again.design, again.reader, page2, PageMode::chinese);

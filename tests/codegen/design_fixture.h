@@ -4,11 +4,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "codegen/component_reader.h"
+#include "codegen/design_file.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
 
@@ -141,5 +143,34 @@ struct DesignFixture {
     return ref;
   }
 };
+
+
+// Puts a loaded design back into a fake designer, as the loader does, so
+// that it can be written again. Each component keeps the live handle of the
+// original's component of its kind and order (the file keeps handles);
+// nothing when the loaded design holds more of a kind than the original.
+inline std::optional<DesignFixture> rebuilt(const LoadedDesign& d, const DesignFixture& original) {
+  DesignFixture r;
+  std::vector<size_t> seen(kComponentKindCount, 0);
+  for (const LoadedComponent& c : d.components) {
+    const int k = kind_index(c.kind);
+    if (seen[k] >= original.design.components[k].size()) return std::nullopt;
+    const ComponentRef old = original.design.components[k][seen[k]++];
+    FakeComponent fc = with_handle(original.reader.at(old).handle, box(c.left, c.top, c.width, c.height));
+    fc.tag = std::to_string(c.number);
+    fc.caption = c.caption;
+    fc.text = c.text;
+    fc.rows = c.rows;
+    fc.columns = c.columns;
+    fc.cells = c.cells;
+    fc.first_cell_height = c.row_height;
+    fc.first_cell_width = c.column_width;
+    r.design.components[k].push_back(r.reader.add(fc));
+    r.design.records[k].push_back(c.record);
+  }
+  r.design.combo_items = d.combo_items;
+  r.design.counter = d.counters;
+  return r;
+}
 
 }  // namespace corvane::testing

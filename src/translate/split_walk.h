@@ -48,8 +48,9 @@ void for_each_piece_keeping_remainder(std::string_view text, std::string_view de
 class AsciiHeld {
  public:
   explicit AsciiHeld(std::string_view text) {
-    // A byte of 0x80 or above begins a double-byte character: the walk steps
-    // over its second byte (past the end for a lone lead byte, which ends it).
+    // The walk of char_width_at: a lead byte (0x81 and above) begins a
+    // double-byte character and the walk steps over its second byte (past the
+    // end for a lone lead byte, which ends it); 0x80 stands alone.
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = p + text.size();
     while (p < end) {
@@ -58,7 +59,7 @@ class AsciiHeld {
         bits_[c >> 6] |= uint64_t{1} << (c & 63);
         ++p;
       } else {
-        p += end - p > 1 ? 2 : 1;
+        p += c > 0x80 && end - p > 1 ? 2 : 1;
       }
     }
   }

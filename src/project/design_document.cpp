@@ -103,10 +103,10 @@ void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {
       f.set_int(ref, Prop::column_count, c.columns);
       f.set_grid_row_height(ref, -1, c.row_height);
       f.set_grid_column_width(ref, -1, c.column_width);
-      for (size_t r = 0; r < c.cells.size(); ++r)
-        for (size_t col = 0; col < c.cells[r].size(); ++col)
-          if (!c.cells[r][col].empty())
-            f.set_grid_cell(ref, static_cast<int>(r), static_cast<int>(col), c.cells[r][col]);
+      for (size_t r = 0; r < c.cells.rows(); ++r)
+        for (size_t col = 0; col < c.cells.row_size(r); ++col)
+          if (const std::string_view cell = c.cells.at(r, col); !cell.empty())
+            f.set_grid_cell(ref, static_cast<int>(r), static_cast<int>(col), Text(cell));
       break;
     case ComponentKind::rectangle_bar: f.set_int(ref, Prop::back_colour, c.colour); break;
     case ComponentKind::picture_box:
@@ -315,7 +315,7 @@ class LoadProgress {
 
 }  // namespace
 
-void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
+void apply_loaded_design(Forms& f, LoadedDesign d, const Text& path) {
   ProgramState& s = state();
   // The document's place and its tab.
   const PathParts parts = split_path(path);
@@ -330,13 +330,14 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   designer::select_page();
   // Every component line, in order; nothing else runs meanwhile.
   LoadProgress progress(f, d.components.size());
-  for (const LoadedComponent& c : d.components) {
+  for (LoadedComponent& c : d.components) {
     progress.step();
     const ComponentRef ref =
         designer::create_numbered_component(f, c.kind, c.number, {c.left, c.top, c.width, c.height});
     if (!f.is_live(ref)) continue;
     apply_extras(f, ref, c);
-    s.design.records_of(c.kind).push_back(c.record);
+    c.cells = {};
+    s.design.records_of(c.kind).push_back(std::move(c.record));
   }
   apply_page(f, d.page);
   if (d.mode) {
@@ -372,10 +373,10 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
 }
 
 bool load_design_file(Forms& f, const Text& path) {
-  const std::optional<LoadedDesign> design = read_design_file_at(f, path);
+  std::optional<LoadedDesign> design = read_design_file_at(f, path);
   if (!design) return false;
   designer::clear_design_surface(f);
-  apply_loaded_design(f, *design, path);
+  apply_loaded_design(f, std::move(*design), path);
   mark_html_document_saved(f);
   return true;
 }
@@ -389,7 +390,7 @@ void open_html_file(Forms& f) {
 
 bool open_design_file_at(Forms& f, const Text& path) {
   // The file, checked before anything changes.
-  const std::optional<LoadedDesign> design = read_design_file_at(f, path);
+  std::optional<LoadedDesign> design = read_design_file_at(f, path);
   if (!design) return false;
   // The start page gives way to the design view.
   const ComponentRef start_page = designer_control(f, designer_window::kStartPage);
@@ -410,7 +411,7 @@ bool open_design_file_at(Forms& f, const Text& path) {
   // The design replaces the surface; the document counts as saved.
   state().current_dialect = "HTML";
   designer::clear_design_surface(f);
-  apply_loaded_design(f, *design, path);
+  apply_loaded_design(f, std::move(*design), path);
   mark_html_document_saved(f);
   // Every toolbar button of a document, and the HTML page in front.
   using B2 = main_window::Toolbar2Button;

@@ -198,9 +198,9 @@ void on_main_window_created(Forms& f) {
         main_window::kPhpEditor, main_window::kHyperlinkBox}) {
     set_visible(f, main_control(f, name), false);
   }
-  // Only the HTML page of the project tabs.
+  // No page of the project tabs until its document is started or opened.
   const ComponentRef project_tabs = main_control(f, main_window::kProjectTabs);
-  for (int page = 1; page <= 5; ++page) f.set_sub_page_hidden(project_tabs, page, 1);
+  for (int page = 0; page <= 5; ++page) f.set_sub_page_hidden(project_tabs, page, 1);
   // The second toolbar's document buttons wait for a document.
   using B2 = main_window::Toolbar2Button;
   for (B2 b : {B2::edit, B2::view, B2::run, B2::compile, B2::component_box, B2::design_window, B2::code_area,

@@ -5,6 +5,7 @@
 #include "designer/component_menu.h"
 #include "designer/handles.h"
 #include "designer/hooks.h"
+#include "model/kind_descriptor.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 
@@ -17,19 +18,14 @@ namespace {
 
 // The name a left press gives the selection, and a right press.
 Text left_press_name(Forms& f, ComponentKind kind, ComponentRef ref) {
-  if (kind == ComponentKind::radio_button || kind == ComponentKind::check_box)
-    return f.get_text(ref, Prop::caption);
+  if (kind_descriptor(kind).named_by_caption) return f.get_text(ref, Prop::caption);
   return kind_word(kind) + std::to_string(f.get_int(ref, Prop::tag));
 }
 
+// A right press names every captioned kind by its caption.
 Text right_press_name(Forms& f, ComponentKind kind, ComponentRef ref) {
-  switch (kind) {
-    case ComponentKind::label:
-    case ComponentKind::button:
-    case ComponentKind::radio_button:
-    case ComponentKind::check_box: return f.get_text(ref, Prop::caption);
-    default: return kind_word(kind) + std::to_string(f.get_int(ref, Prop::tag));
-  }
+  if (kind_descriptor(kind).captioned) return f.get_text(ref, Prop::caption);
+  return kind_word(kind) + std::to_string(f.get_int(ref, Prop::tag));
 }
 
 void set_selection(Forms& f, ComponentKind kind, ComponentRef ref, Text name) {

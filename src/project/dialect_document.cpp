@@ -173,6 +173,8 @@ void new_dialect_file(Forms& f, Dialect d) {
       set_visible(f, main_control(f, hidden), false);
   }
   show_dialect_page(f, d);
+  // The toolbars offer the commands of the page now in front.
+  offer_code_page_commands(f);
   // The component box at the edge of the tab area.
   const ComponentRef box = main_control(f, main_window::kComponentBox);
   const int tabs_width = f.get_int(tabs(f), Prop::width);

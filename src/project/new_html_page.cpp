@@ -38,6 +38,7 @@ void show_html_project(Forms& f) {
   const ComponentRef box = main_control(f, main_window::kComponentBox);
   // The project tab, named for an untitled page, in place of the start page.
   set_visible(f, tabs, true);
+  f.set_sub_page_hidden(tabs, 0, 0);
   f.set_sub_page_title(tabs, 0, GB("无标题.QeHTML"));
   set_visible(f, designer_control(f, designer_window::kStartPage), false);
   set_visible(f, main_control(f, main_window::kHtmlEditor), false);

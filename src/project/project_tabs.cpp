@@ -47,10 +47,18 @@ void side_editor_on_top(Forms& f, std::string_view top) {
   f.bring_to_front(main_control(f, top));
 }
 
+// The commands every page offers on its editor: the edit and view menus
+// and the compile menu of both toolbars.
+void enable_editor_commands(Forms& f) {
+  set_toolbar2(f, {B::edit, B::view, B::compile}, true);
+  set_toolbar_button_enabled(f, main_window::Toolbar1Button::compile, true);
+}
+
 void choose_html_page(Forms& f) {
   ProgramState& s = state();
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   // The HTML page's toolbar buttons and the design view, without the hints of the other pages.
+  enable_editor_commands(f);
   set_toolbar2(f, {B::run, B::compile, B::component_box, B::design_window, B::code_area, B::convert,
                    B::leave_conversion, B::preview}, true);
   s.current_dialect = "HTML";
@@ -84,10 +92,7 @@ void choose_dialect_page(Forms& f, int page) {
   // The page's editor shown, and the toolbar buttons a code page offers.
   set_visible(f, main_control(f, dialect_editor_name(kPageDialects[page])), true);
   set_visible(f, main_control(f, main_window::kComponentBox), false);
-  set_toolbar2(f, {B::run}, false);
-  set_toolbar2(f, {B::compile}, true);
-  set_toolbar2(f, {B::component_box, B::design_window, B::code_area}, false);
-  set_toolbar2(f, {B::convert, B::leave_conversion}, true);
+  offer_code_page_commands(f);
   state().current_dialect = Text(kPageDialects[page]);
   // (The designer window has no control box of its own to switch on.)
   set_visible(f, kDesignerWindowRef, false);
@@ -105,6 +110,12 @@ void choose_dialect_page(Forms& f, int page) {
 }
 
 }  // namespace
+
+void offer_code_page_commands(Forms& f) {
+  enable_editor_commands(f);
+  set_toolbar2(f, {B::run, B::component_box, B::design_window, B::code_area}, false);
+  set_toolbar2(f, {B::convert, B::leave_conversion}, true);
+}
 
 void on_project_tab_changed(Forms& f) {
   const int page = f.get_int(main_control(f, main_window::kProjectTabs), Prop::current_item);

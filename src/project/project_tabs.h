@@ -12,6 +12,11 @@ namespace corvane::project {
 // 5 does nothing.
 void on_project_tab_changed(platform::Forms& forms);
 
+// The toolbar buttons of a CSS, script, ASP, VBScript or PHP page: its edit,
+// view, compile and conversion commands offered, the run and design-view
+// buttons greyed.
+void offer_code_page_commands(platform::Forms& forms);
+
 void bind_project_tabs(platform::Forms& forms);
 
 }  // namespace corvane::project

@@ -17,6 +17,7 @@
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
+#include "project/project_tabs.h"
 #include "project/start_page.h"
 #include "properties/page_properties.h"
 #include "ui/controls.h"
@@ -384,6 +385,7 @@ void follow_editor_history(Forms& f) {
 
 void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   take_document_place(f, path);
+  forget_conversion(f, Dialect::html);
   replace_design_records(d);
   create_loaded_components(f, d);
   apply_page(f, d.page);

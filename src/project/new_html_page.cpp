@@ -15,6 +15,7 @@
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "project/design_document.h"
+#include "project/project_tabs.h"
 #include "properties/page_properties.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
@@ -134,6 +135,7 @@ void new_html_page(Forms& f) {
     return;
   }
   start_fresh_history(f);
+  forget_conversion(f, Dialect::html);
   state().html_file_path.clear();  // no place yet: the first save asks for a folder
   designer::clear_design_surface(f);
   reset_page_background(f);

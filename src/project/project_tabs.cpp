@@ -131,6 +131,45 @@ void on_project_tab_changed(Forms& f) {
     editors::refresh_undo_buttons(f, *e);
 }
 
+namespace {
+
+std::string_view side_editor_of(Dialect d) {
+  switch (d) {
+    case Dialect::html: return main_window::kHtmlSideEditor;
+    case Dialect::css: return main_window::kCssSideEditor;
+    case Dialect::js: return main_window::kJsSideEditor;
+    default: return {};
+  }
+}
+
+}  // namespace
+
+bool close_conversion_side(Forms& f, Dialect d) {
+  const std::string_view side_name = side_editor_of(d);
+  if (side_name.empty()) return false;
+  const ComponentRef side = main_control(f, side_name);
+  const bool was_open = f.get_bool(side, Prop::visible);
+  set_visible(f, side, false);
+  int width = f.get_int(main_control(f, main_window::kProjectTabs), Prop::width);
+  if (d == Dialect::html) {
+    const ComponentRef box = main_control(f, main_window::kComponentBox);
+    width -= (f.get_bool(box, Prop::visible) ? f.get_int(box, Prop::width) : 0) + 16;
+  }
+  f.set_int(main_control(f, dialect_editor_name(d)), Prop::width, width);
+  return was_open;
+}
+
+void forget_conversion(Forms& f, Dialect d) {
+  ProgramState& s = state();
+  switch (d) {
+    case Dialect::html: s.html_convert_shown = 0, s.html_convert_saved.clear(); break;
+    case Dialect::css: s.css_convert_shown = 0, s.css_convert_saved.clear(); break;
+    case Dialect::js: s.js_convert_shown = 0, s.js_convert_saved.clear(); break;
+    default: return;
+  }
+  if (f.get_bool(main_control(f, side_editor_of(d)), Prop::visible)) close_conversion_side(f, d);
+}
+
 void bind_project_tabs(Forms& f) {
   f.bind(kMainWindow, gb(main_window::kProjectTabs), EventKind::tab_changed,
          [&f](EventArgs&) { on_project_tab_changed(f); });

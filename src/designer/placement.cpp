@@ -5,6 +5,7 @@
 #include <string>
 
 #include "codegen/insert_code.h"
+#include "designer/code_sync.h"
 #include "designer/component_state.h"
 #include "designer/handles.h"
 #include "designer/hooks.h"
@@ -42,7 +43,7 @@ PlacementValues placement_values(Forms& f, ComponentKind kind, ComponentRef ref)
 void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
   if (!f.is_live(ref)) return;
   ProgramState& s = state();
-  s.selected_name = page_source_name(f, kind, ref);
+  s.selected_name = code_name(f, kind, ref);
   s.selected_ref = ref;
   s.selected_kind = kind_index(kind);
   s.selected_hwnd = f.hwnd(ref);
@@ -51,11 +52,6 @@ void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
   if (kind == ComponentKind::button) s.selected_button_name = own_name;
   place_handles(f, ref);
   list_component_events(f, kind);
-}
-
-Text page_source_name(Forms& f, ComponentKind kind, ComponentRef ref) {
-  if (kind_descriptor(kind).named_by_caption) return f.get_text(ref, Prop::caption);
-  return component_name(kind, f.get_int(ref, Prop::tag));
 }
 
 void append_first_record(Forms& f, ComponentKind kind, ComponentRef ref, RecordOrigin origin) {
@@ -169,7 +165,7 @@ void place_new_component(Forms& f, int x, int y) {
     const ComponentRef ref = create_component(f, *kind, rect);
     if (f.is_live(ref)) {
       select_new_component(f, *kind, ref);
-      insert_placed_component_code(f, *kind, page_source_name(f, *kind, ref));
+      insert_placed_component_code(f, *kind, code_name(f, *kind, ref));
     }
   }
   // The capture ends on every path.

@@ -10,6 +10,7 @@
 
 #include "common/initials.h"
 #include "common/text.h"
+#include "model/hint_state.h"
 #include "model/kinds.h"
 
 namespace corvane {
@@ -39,47 +40,6 @@ struct DesignModel {
   }
 };
 
-// Where a hint list was anchored in its editor (editor UTF-8 byte positions).
-struct HintAnchor {
-  int line_start = 0;     // start of the caret's line when the list was filled
-  int blank_offset = 0;   // 1-based offset of the last blank before the caret, -1 none
-  int anchor_offset = 0;  // where the replaced range begins
-  int caret_pos = 0;      // the caret when the list was filled
-};
-
-// The editors that offer hint lists, each with its own hint state.
-enum class HintEditor : int { html = 0, css = 1, js = 2 };
-inline constexpr int kHintEditorCount = 3;
-
-// The editor as a hint step left it: its caret and the length of its text
-// (UTF-8 bytes), the typed character included.
-struct HintStamp {
-  int caret = -1;
-  int length = -1;
-};
-
-// One editor's syntax-hint state. Each hinting editor keeps its own, so an
-// item accepted or a colour picked in one editor never acts on positions
-// that another editor recorded.
-struct EditorHintState {
-  std::vector<Text> typed_initials;                       // one-letter texts
-  int typed_count = 0;
-  std::vector<Text> initial_slots = std::vector<Text>(9);
-  Text hint_mode;                                         // what the list holds
-  HintAnchor anchor;
-  int palette_insert_pos = 0;
-  // The HTML editor's own recorded positions, and whether the anchor was
-  // recorded at the "#" of a colour (where the palette writes over it).
-  int tag_range_start = 0, tag_range_end = 0, attr_insert_pos = 0;
-  bool anchor_at_colour = false;
-  // The recorded positions belong to the editor as `stamp` describes it;
-  // after any other edit or caret move they are forgotten (`recorded` false).
-  bool recorded = false;
-  HintStamp stamp;
-  // The caret's line at the last hint step; -1 before any.
-  int line = -1;
-};
-
 // What the property grid "高级表格1" shows: the page, or one component by
 // its reference and kind.
 struct GridTarget {
@@ -99,7 +59,6 @@ struct ProgramState {
   Text page_background_picture_path;
   Text page_body_text;
   Text picked_window_event;
-  Text picked_event_item;
   std::vector<Text> event_marks;       // "name|index"
   std::vector<Text> event_mark_texts;  // "√" and the event text
 
@@ -109,8 +68,6 @@ struct ProgramState {
   // that operations on the selection dispatch on the kind, not on a caption.
   ComponentRef selected_ref;
   int selected_kind = -1;              // kind_index, or -1 for the page or nothing
-  Text selected_label_name;
-  Text selected_button_name;
   Text copied_name;
   int selected_hwnd = 0;
   GridTarget grid_target;              // set by every fill of the grid
@@ -119,14 +76,11 @@ struct ProgramState {
 
   // Design surface.
   std::array<int, 2> press_position{};  // left and top of a component at its left press
-  Text main_left_text_tail;
-  Text main_top_text_tail;
   int dragging_component = 0;           // 1 while a component drag is active
   int drag_press_x = 0, drag_press_y = 0;
   int drag_offset_x = 0, drag_offset_y = 0;
   int dragging_handle = 0;              // 1 while a resize handle is dragged
   int handle_press_x = 0, handle_press_y = 0;
-  int handle_offset_x = 0, handle_offset_y = 0;
   int anchor_right = 0, anchor_bottom = 0;
   int scroll_x = 0, scroll_y = 0;       // last scroll bar positions
   int place_press_x = 0, place_press_y = 0;
@@ -154,7 +108,6 @@ struct ProgramState {
 
   // Syntax hints. The candidate lists keep the initials of their words.
   CandidateList html_tag_names, css_property_names, js_object_words, js_member_words;
-  Text html_hint_candidate, css_hint_candidate, js_hint_candidate;
   std::array<EditorHintState, kHintEditorCount> hints;
   EditorHintState& hints_of(HintEditor e) { return hints[static_cast<size_t>(e)]; }
 
@@ -182,7 +135,6 @@ struct ProgramState {
     event_mark_texts.clear();
     for (Text& picked : design.picked_event) picked.clear();
     picked_window_event.clear();
-    picked_event_item.clear();
   }
 };
 

@@ -308,7 +308,14 @@ int type_letters(benchmark::State& state, ScreenProgram& p, platform::CodeEditor
   int hints = 0;
   const int at = editor.position_from_line(500) + 1;
   editor.set_selection(at, at);
-  editor.widget()->setFocus();
+  QWidget* w = editor.widget();
+  run_until(
+      [w] {
+        w->activateWindow();
+        w->setFocus();
+        return w->hasFocus() && w->isActiveWindow();
+      },
+      3000);
   run_until([] { return false; }, 100);
   Steps steps;
   for (auto _ : state) {

@@ -84,6 +84,120 @@ void fit_editors_to_tab_pages(Forms& f) {
     main_set(f, name, Prop::height, height);
 }
 
+// The function tabs as high as the project tabs; the lists, the property
+// grid, the event list below it and the component box fill that height.
+void fit_panes_to_tab_height(Forms& f, int tab_height) {
+  main_set(f, main_window::kFunctionTabs, Prop::height, tab_height);
+  main_set(f, main_window::kLibraryTree, Prop::height, tab_height - kListHeightInset);
+  main_set(f, main_window::kExamplesList, Prop::height, tab_height - kListHeightInset);
+  main_set(f, main_window::kPropertyGrid, Prop::height, tab_height - kGridHeightInset);
+  main_set(f, main_window::kEventList, Prop::top,
+           main_get(f, main_window::kPropertyGrid, Prop::height) + main_get(f, main_window::kPropertyGrid, Prop::top));
+  main_set(f, main_window::kComponentBox, Prop::height, tab_height - kPageHeightInset);
+}
+
+// The project tabs leave room for the component box when it shows.
+void fit_project_tabs_beside_component_box(Forms& f) {
+  const ProgramState& s = state();
+  const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
+  const ComponentRef box = main_control(f, main_window::kComponentBox);
+  if (!f.get_bool(box, Prop::visible)) {
+    set(f, tabs, Prop::width, project_tabs_width(f, s.tab_width_adjust));
+  } else {
+    set(f, tabs, Prop::width, project_tabs_width(f, -s.tab_width_adjust));
+    set(f, box, Prop::left, component_box_left(f));
+  }
+}
+
+void stretch_banner_to_right_edge(Forms& f) {
+  main_set(f, main_window::kBanner, Prop::width,
+           main_client_width(f) - main_get(f, main_window::kBanner, Prop::left));
+}
+
+// The HTML editor fills its tab page; the other dialect editors take its size.
+void size_dialect_editors(Forms& f) {
+  const ComponentRef html = main_control(f, main_window::kHtmlEditor);
+  set(f, html, Prop::width, tab_page_editor_width(f));
+  set(f, html, Prop::height, main_get(f, main_window::kProjectTabs, Prop::height) - kPageHeightInset);
+  const std::string_view dialect_editors[] = {main_window::kCssEditor, main_window::kJsEditor, main_window::kAspEditor,
+                                              main_window::kVsEditor, main_window::kPhpEditor};
+  for (std::string_view name : dialect_editors) main_set(f, name, Prop::width, get(f, html, Prop::width));
+  for (std::string_view name : dialect_editors) main_set(f, name, Prop::height, get(f, html, Prop::height));
+}
+
+// The canvas over the whole designer window, or inside its scroll bars.
+void fit_canvas_in_scroll_bars(Forms& f) {
+  designer_set(f, designer_window::kCanvas, Prop::width, designer_get(f, "", Prop::width) - 33);
+  designer_set(f, designer_window::kCanvas, Prop::height, designer_get(f, "", Prop::height) - 55);
+}
+
+// The design view and its canvas: fixed beside the start page, with no
+// scroll bars, or scrolled over the tabs.
+void place_design_view(Forms& f) {
+  if (start_page_shown(f)) {
+    place_start_page_designer(f);
+    designer_set(f, "", Prop::width, 552);
+    designer_set(f, "", Prop::height, 415);
+    fit_designer_to_start_page(f);
+    designer_set(f, designer_window::kHorizontalScrollBar, Prop::visible, 0);
+    designer_set(f, designer_window::kVerticalScrollBar, Prop::visible, 0);
+    designer_set(f, designer_window::kCanvas, Prop::width, designer_get(f, "", Prop::width));
+    designer_set(f, designer_window::kCanvas, Prop::height, designer_get(f, "", Prop::height));
+  } else {
+    place_designer_over_tabs(f);
+    fit_canvas_in_scroll_bars(f);
+  }
+}
+
+// The conversion side editors over the right half of the HTML editor.
+void place_conversion_side_editors(Forms& f) {
+  const ComponentRef html = main_control(f, main_window::kHtmlEditor);
+  const int html_left = get(f, html, Prop::left), html_top = get(f, html, Prop::top);
+  const int html_width = get(f, html, Prop::width), html_height = get(f, html, Prop::height);
+  for (std::string_view name : {main_window::kHtmlSideEditor, main_window::kCssSideEditor}) {
+    const ComponentRef side = main_control(f, name);
+    set(f, side, Prop::top, html_top);
+    set(f, side, Prop::left, truncated(html_left + html_width / 2.0));
+    set(f, side, Prop::width, truncated(html_width / 2.0));
+    set(f, side, Prop::height, html_height);
+  }
+}
+
+// The information tabs below the splitter's home, down to the bottom of the
+// client area and across it; the information box and the browsers across
+// them, the splitter across the window.
+void span_information_tabs(Forms& f, int splitter_top) {
+  const int main_width = main_client_width(f);
+  const ComponentRef info_tabs = main_control(f, main_window::kInformationTabs);
+  set(f, info_tabs, Prop::top, splitter_top + kInfoBelowSplitter);
+  fill_information_tabs(f);
+  set(f, info_tabs, Prop::width, main_width - 10);
+  const ComponentRef info = main_control(f, main_window::kInformationBox);
+  set(f, info, Prop::width, get(f, info_tabs, Prop::width) - kInfoWidthInset - state().info_width_adjust);
+  set(f, info, Prop::left, 3);
+  main_set(f, main_window::kSplitter, Prop::width, main_width);
+  main_set(f, main_window::kTestPageBrowser, Prop::width, get(f, info, Prop::width));
+  main_set(f, main_window::kLivePreviewBrowser, Prop::left, get(f, info, Prop::left));
+  main_set(f, main_window::kLivePreviewBrowser, Prop::width, get(f, info, Prop::width));
+}
+
+// The project tabs line up with the function tabs; both toolbars span the window.
+void align_tabs_and_toolbars(Forms& f) {
+  const int main_width = main_client_width(f);
+  main_set(f, main_window::kProjectTabs, Prop::top, main_get(f, main_window::kFunctionTabs, Prop::top));
+  f.redraw(kMainWindowRef);
+  main_set(f, main_window::kToolbar1, Prop::width, main_width);
+  main_set(f, main_window::kToolbar2, Prop::width, main_width);
+}
+
+// The tab area and what it holds end at the splitter.
+void end_tab_area_at_splitter(Forms& f, int splitter_top) {
+  main_set(f, main_window::kSplitter, Prop::top, splitter_top);
+  const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
+  set(f, tabs, Prop::height, splitter_top - 68);
+  fit_panes_to_tab_height(f, get(f, tabs, Prop::height));
+}
+
 }  // namespace
 
 void on_main_window_moved(Forms& f) {
@@ -102,15 +216,7 @@ void on_main_window_moved(Forms& f) {
   fill_information_tabs(f);
   size_information_panes(f);
   set(f, tabs, Prop::height, splitter_top - 65);
-  const int tab_height = get(f, tabs, Prop::height);
-  main_set(f, main_window::kFunctionTabs, Prop::height, tab_height);
-  // The lists, the property grid and the event list fill the new tab height.
-  main_set(f, main_window::kLibraryTree, Prop::height, tab_height - kListHeightInset);
-  main_set(f, main_window::kExamplesList, Prop::height, tab_height - kListHeightInset);
-  main_set(f, main_window::kPropertyGrid, Prop::height, tab_height - kGridHeightInset);
-  main_set(f, main_window::kEventList, Prop::top,
-           main_get(f, main_window::kPropertyGrid, Prop::height) + main_get(f, main_window::kPropertyGrid, Prop::top));
-  main_set(f, main_window::kComponentBox, Prop::height, tab_height - kPageHeightInset);
+  fit_panes_to_tab_height(f, get(f, tabs, Prop::height));
   const int html_height = main_get(f, main_window::kHtmlEditor, Prop::height);
   for (std::string_view name : {main_window::kHtmlSideEditor, main_window::kCssEditor, main_window::kJsEditor})
     main_set(f, name, Prop::height, html_height);  // The editors and the design view follow the tab area's new height.
@@ -119,96 +225,22 @@ void on_main_window_moved(Forms& f) {
 }
 
 void on_main_window_resized(Forms& f) {
-  const ProgramState& s = state();
-  const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
-  const ComponentRef box = main_control(f, main_window::kComponentBox);
-  const ComponentRef panel = main_control(f, main_window::kFunctionTabs);
-  const int main_width = main_client_width(f);
-  // The project tabs leave room for the component box when it shows.
-  if (!f.get_bool(box, Prop::visible)) {
-    set(f, tabs, Prop::width, project_tabs_width(f, s.tab_width_adjust));
-  } else {
-    set(f, tabs, Prop::width, project_tabs_width(f, -s.tab_width_adjust));
-    set(f, box, Prop::left, component_box_left(f));
-  }
-  // The banner reaches the right edge.
-  main_set(f, main_window::kBanner, Prop::width, main_width - main_get(f, main_window::kBanner, Prop::left));
-  // The HTML editor fills its tab page; the other dialect editors take its size.
-  const ComponentRef html = main_control(f, main_window::kHtmlEditor);
-  set(f, html, Prop::width, tab_page_editor_width(f));
-  set(f, html, Prop::height, get(f, tabs, Prop::height) - kPageHeightInset);
-  const std::string_view dialect_editors[] = {main_window::kCssEditor, main_window::kJsEditor, main_window::kAspEditor,
-                                              main_window::kVsEditor, main_window::kPhpEditor};
-  for (std::string_view name : dialect_editors) main_set(f, name, Prop::width, get(f, html, Prop::width));
-  for (std::string_view name : dialect_editors) main_set(f, name, Prop::height, get(f, html, Prop::height));
-  // The design view and its canvas: fixed beside the start page, scrolled over the tabs.
-  const bool start_page = start_page_shown(f);
-  if (start_page) {
-    place_start_page_designer(f);
-    designer_set(f, "", Prop::width, 552);
-    designer_set(f, "", Prop::height, 415);
-    fit_designer_to_start_page(f);
-  } else {
-    place_designer_over_tabs(f);
-  }
-  if (start_page) {
-    designer_set(f, designer_window::kHorizontalScrollBar, Prop::visible, 0);
-    designer_set(f, designer_window::kVerticalScrollBar, Prop::visible, 0);
-    designer_set(f, designer_window::kCanvas, Prop::width, designer_get(f, "", Prop::width));
-    designer_set(f, designer_window::kCanvas, Prop::height, designer_get(f, "", Prop::height));
-  } else {
-    designer_set(f, designer_window::kCanvas, Prop::width, designer_get(f, "", Prop::width) - 33);
-    designer_set(f, designer_window::kCanvas, Prop::height, designer_get(f, "", Prop::height) - 55);
-  }
-  // The conversion side editors over the right half of the HTML
-  // editor.
-  const int html_left = get(f, html, Prop::left), html_top = get(f, html, Prop::top);
-  const int html_width = get(f, html, Prop::width), html_height = get(f, html, Prop::height);
-  for (std::string_view name : {main_window::kHtmlSideEditor, main_window::kCssSideEditor}) {
-    const ComponentRef side = main_control(f, name);
-    set(f, side, Prop::top, html_top);
-    set(f, side, Prop::left, truncated(html_left + html_width / 2.0));
-    set(f, side, Prop::width, truncated(html_width / 2.0));
-    set(f, side, Prop::height, html_height);
-  }
-  // The splitter at its home and the information tabs below it,
-  // down to the bottom of the client area, with what they hold.
+  fit_project_tabs_beside_component_box(f);
+  stretch_banner_to_right_edge(f);
+  size_dialect_editors(f);
+  place_design_view(f);
+  place_conversion_side_editors(f);
   const int splitter_top = splitter_home(f);
-  const ComponentRef info_tabs = main_control(f, main_window::kInformationTabs);
-  set(f, info_tabs, Prop::top, splitter_top + kInfoBelowSplitter);
-  fill_information_tabs(f);
-  set(f, info_tabs, Prop::width, main_width - 10);
-  const ComponentRef info = main_control(f, main_window::kInformationBox);
-  set(f, info, Prop::width, get(f, info_tabs, Prop::width) - kInfoWidthInset - s.info_width_adjust);
-  set(f, info, Prop::left, 3);
-  main_set(f, main_window::kSplitter, Prop::width, main_width);
-  main_set(f, main_window::kTestPageBrowser, Prop::width, get(f, info, Prop::width));
-  main_set(f, main_window::kLivePreviewBrowser, Prop::left, get(f, info, Prop::left));
-  main_set(f, main_window::kLivePreviewBrowser, Prop::width, get(f, info, Prop::width));
-  // The tabs line up with the function tabs; both toolbars span the window.
-  set(f, tabs, Prop::top, get(f, panel, Prop::top));
-  f.redraw(kMainWindowRef);
-  main_set(f, main_window::kToolbar1, Prop::width, main_width);
-  main_set(f, main_window::kToolbar2, Prop::width, main_width);
+  span_information_tabs(f, splitter_top);
+  align_tabs_and_toolbars(f);
   size_information_panes(f);
-  // The tab area and what it holds end at the splitter.
-  main_set(f, main_window::kSplitter, Prop::top, splitter_top);
-  set(f, tabs, Prop::height, splitter_top - 68);
-  const int tab_height = get(f, tabs, Prop::height);
-  set(f, panel, Prop::height, tab_height);
-  main_set(f, main_window::kLibraryTree, Prop::height, tab_height - kListHeightInset);
-  main_set(f, main_window::kExamplesList, Prop::height, tab_height - kListHeightInset);
-  main_set(f, main_window::kPropertyGrid, Prop::height, tab_height - kGridHeightInset);
-  main_set(f, main_window::kEventList, Prop::top,
-           main_get(f, main_window::kPropertyGrid, Prop::height) + main_get(f, main_window::kPropertyGrid, Prop::top));
-  set(f, box, Prop::height, tab_height - kPageHeightInset);
+  end_tab_area_at_splitter(f, splitter_top);
   // The editors and the design view follow the tab area's new height, the
   // page with it.
   fit_editors_to_tab_pages(f);
   if (!start_page_shown(f)) {
     place_designer_over_tabs(f);
-    designer_set(f, designer_window::kCanvas, Prop::width, designer_get(f, "", Prop::width) - 33);
-    designer_set(f, designer_window::kCanvas, Prop::height, designer_get(f, "", Prop::height) - 55);
+    fit_canvas_in_scroll_bars(f);
   }
 }
 

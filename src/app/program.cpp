@@ -125,50 +125,60 @@ void exit_program(Forms& f) {
   if (project::confirm_leaving_all_documents(f)) f.destroy_window(kMainWindow);
 }
 
-void on_main_window_created(Forms& f) {
-  ProgramState& s = state();
-  design_property_grid(f);
-  // The reference tree's nodes belong to the form.
-  reference::fill_library_tree(f);
-  // Fill the screen's available area, frame and all (the panels of the
-  // desktop stay clear); the moved and resized handlers lay out the panes
-  // in the client area the window gets.
+namespace {
+
+// The whole available area of the screen, frame and all (the desktop's panels
+// stay clear); the moved and resized handlers lay out the panes in the client
+// area the window gets.
+void fill_screen(Forms& f) {
   const platform::ScreenArea area = f.services().available_area();
   f.set_int(kMainWindowRef, Prop::left, area.left);
   f.set_int(kMainWindowRef, Prop::top, area.top);
   f.set_int(kMainWindowRef, Prop::width, area.width);
   f.set_int(kMainWindowRef, Prop::height, area.height);
-  // The first banner slogan.
-  const ComponentRef banner = main_control(f, main_window::kBanner);
-  f.set_text(banner, Prop::caption, GB("欢迎来到：Corvane 编程世界"));
-  // The layout adjustments of the running system.
+}
+
+void show_welcome_banner(Forms& f) {
+  f.set_text(main_control(f, main_window::kBanner), Prop::caption, GB("欢迎来到：Corvane 编程世界"));
+}
+
+// The layout's corrections for the running system.
+void apply_layout_adjustments(ProgramState& s) {
   get_os_version_name(s.os_version_name);
   const LayoutAdjustments adjust = layout_adjustments_for(s.os_version_name);
   s.info_width_adjust = adjust.info_width_adjust;
   s.tab_width_adjust = adjust.tab_width_adjust;
   s.info_height_adjust = adjust.info_height_adjust;
   s.start_page_top_adjust = adjust.start_page_top_adjust;
-  // Settings and the grid's editor controls.
-  load_interface_colours(f);
-  place_property_editors(f);
-  // The switches and the banner on the toolbar's background.
+}
+
+// The mode switches and the banner on the first toolbar's background.
+void paint_switches_like_toolbar(Forms& f) {
   const int toolbar_back = f.get_int(main_control(f, main_window::kToolbar1), Prop::back_colour);
   f.set_int(main_control(f, main_window::kChineseModeBox), Prop::back_colour, toolbar_back);
   f.set_int(main_control(f, main_window::kEnglishModeBox), Prop::back_colour, toolbar_back);
-  f.set_int(banner, Prop::back_colour, toolbar_back);
-  // The designer window, loaded hidden; its created handler runs inside.
+  f.set_int(main_control(f, main_window::kBanner), Prop::back_colour, toolbar_back);
+}
+
+// The designer window, loaded hidden; its created handler runs inside.
+void load_designer_window_hidden(Forms& f) {
   f.load_window(kDesignerWindow, kMainWindow);
   apply_pending_designer_writes(f);
   project::load_start_page_pictures(f);
   set_visible(f, kDesignerWindowRef, false);
-  // The HTML editor and its conversion side editor.
-  const ComponentRef html = main_control(f, main_window::kHtmlEditor);
-  prepare_html_editor(f, html);
-  prepare_html_editor(f, main_control(f, main_window::kHtmlSideEditor));
-  // The component box hidden; the information tabs open on their first page.
+}
+
+// The component box hidden; the information tabs open on their first page.
+void hide_component_box(Forms& f) {
   set_visible(f, main_control(f, main_window::kComponentBox), false);
   f.set_int(main_control(f, main_window::kInformationTabs), Prop::current_item, 0);
-  // The other dialect editors where the HTML editor is.
+}
+
+// The other dialect editors where the HTML editor is, the conversion side
+// editors over its right half; then the HTML editor fills its tab page and
+// the first toolbar spans the window.
+void place_dialect_editors(Forms& f) {
+  const ComponentRef html = main_control(f, main_window::kHtmlEditor);
   const std::string_view dialect_editors[] = {main_window::kCssEditor, main_window::kJsEditor,
                                               main_window::kAspEditor, main_window::kVsEditor,
                                               main_window::kPhpEditor};
@@ -176,7 +186,6 @@ void on_main_window_created(Forms& f) {
     const int value = f.get_int(html, p);
     for (std::string_view name : dialect_editors) f.set_int(main_control(f, name), p, value);
   }
-  // The side editors over the right half.
   for (std::string_view name :
        {main_window::kHtmlSideEditor, main_window::kCssSideEditor, main_window::kJsSideEditor}) {
     const ComponentRef side = main_control(f, name);
@@ -185,43 +194,82 @@ void on_main_window_created(Forms& f) {
     f.set_int(side, Prop::width, f.get_int(html, Prop::width) / 2);
     f.set_int(side, Prop::height, f.get_int(html, Prop::height));
   }
-  // The HTML editor fills its tab page and the first toolbar spans the window.
   f.set_int(html, Prop::width, tab_page_editor_width(f));
   f.set_int(main_control(f, main_window::kToolbar1), Prop::width, main_client_width(f));
-  // Chinese mode.
+}
+
+void select_chinese_mode(Forms& f) {
   f.set_int(main_control(f, main_window::kChineseModeBox), Prop::checked, 1);
   f.set_int(main_control(f, main_window::kEnglishModeBox), Prop::checked, 0);
-  // Every editor and the hyperlink box hidden.
+}
+
+// Every editor and the hyperlink box hidden, and every page of the project
+// tabs.
+void hide_editors(Forms& f) {
   for (std::string_view name :
        {main_window::kHtmlEditor, main_window::kHtmlSideEditor, main_window::kCssEditor, main_window::kCssSideEditor,
         main_window::kJsSideEditor, main_window::kJsEditor, main_window::kAspEditor, main_window::kVsEditor,
         main_window::kPhpEditor, main_window::kHyperlinkBox}) {
     set_visible(f, main_control(f, name), false);
   }
-  // Only the HTML page of the project tabs.
+  // No page of the project tabs until its document is started or opened.
   const ComponentRef project_tabs = main_control(f, main_window::kProjectTabs);
-  for (int page = 1; page <= 5; ++page) f.set_sub_page_hidden(project_tabs, page, 1);
-  // The second toolbar's document buttons wait for a document.
+  for (int page = 0; page <= 5; ++page) f.set_sub_page_hidden(project_tabs, page, 1);
+}
+
+// The second toolbar's document buttons wait for a document.
+void disable_document_buttons(Forms& f) {
   using B2 = main_window::Toolbar2Button;
   for (B2 b : {B2::edit, B2::view, B2::run, B2::compile, B2::component_box, B2::design_window, B2::code_area,
                B2::convert, B2::leave_conversion, B2::preview})
     set_toolbar_button_enabled(f, b, false);
-  // The examples list filled.
-  load_examples_list(f);
-  // The bar colour picker starts white and the arrow key label hidden.
+}
+
+// The bar colour picker starts white and the arrow key label hidden.
+void reset_picker_and_arrow_label(Forms& f) {
   f.set_int(main_control(f, main_window::kBarColourPicker), Prop::colour, kWhite);
   set_visible(f, main_control(f, main_window::kArrowKeyLabel), false);
-  // The tag names the HTML hints offer.
-  s.html_tag_names = split_at_delimiter(html_tag_name_text(), "\r\n");
-  // Undo, redo and compile wait for a document.
+}
+
+// Undo, redo and compile wait for a document.
+void disable_undo_redo_compile(Forms& f) {
   using B1 = main_window::Toolbar1Button;
   for (B1 b : {B1::undo, B1::redo, B1::compile}) set_toolbar_button_enabled(f, b, false);
-  // Hint lists and palettes hidden.
+}
+
+void hide_hint_lists_and_palettes(Forms& f) {
   for (std::string_view name :
        {main_window::kHtmlHintList, main_window::kCssHintList, main_window::kJsHintList,
         main_window::kHtmlPalette, main_window::kCssPalette, main_window::kJsPalette}) {
     set_visible(f, main_control(f, name), false);
   }
+}
+
+}  // namespace
+
+void on_main_window_created(Forms& f) {
+  ProgramState& s = state();
+  design_property_grid(f);
+  reference::fill_library_tree(f);  // the reference tree's nodes belong to the form
+  fill_screen(f);
+  show_welcome_banner(f);
+  apply_layout_adjustments(s);
+  load_interface_colours(f);
+  place_property_editors(f);
+  paint_switches_like_toolbar(f);
+  load_designer_window_hidden(f);
+  prepare_html_editor(f, main_control(f, main_window::kHtmlEditor));
+  prepare_html_editor(f, main_control(f, main_window::kHtmlSideEditor));
+  hide_component_box(f);
+  place_dialect_editors(f);
+  select_chinese_mode(f);
+  hide_editors(f);
+  disable_document_buttons(f);
+  load_examples_list(f);
+  reset_picker_and_arrow_label(f);
+  s.html_tag_names = split_at_delimiter(html_tag_name_text(), "\r\n");  // the tags the HTML hints offer
+  disable_undo_redo_compile(f);
+  hide_hint_lists_and_palettes(f);
   editors::show_hint_pictures(f);
   show_toolbar1_pictures(f);
 }

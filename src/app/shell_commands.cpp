@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "app/shell_logic.h"
+#include "designer/page_refresh.h"
+#include "designer/page_source.h"
+#include "designer/page_sync.h"
 #include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
 #include "editors/find_window.h"
@@ -13,6 +16,7 @@
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
+#include "project/design_document.h"
 #include "project/start_page.h"
 #include "ui/controls.h"
 
@@ -91,8 +95,33 @@ void on_toolbar1_button(Forms& f, int index) {
   }
 }
 
-void on_chinese_mode_clicked(Forms& f) { tick_mode(f, main_window::kChineseModeBox, main_window::kEnglishModeBox); }
-void on_english_mode_clicked(Forms& f) { tick_mode(f, main_window::kEnglishModeBox, main_window::kChineseModeBox); }
+// The page source goes with the mode, so that every later design step finds
+// its code there: into English mode the page is translated into standard
+// HTML; back into Chinese mode it is built anew from the design, after the
+// question about unsaved work (Cancel stays in English mode).
+void on_chinese_mode_clicked(Forms& f) {
+  const bool was_english = f.get_int(main_control(f, main_window::kEnglishModeBox), Prop::checked) == 1;
+  if (!was_english || designer::page_source_is_empty(f)) {
+    tick_mode(f, main_window::kChineseModeBox, main_window::kEnglishModeBox);
+    return;
+  }
+  // Asked while the page is still the English one it was saved as.
+  tick_mode(f, main_window::kEnglishModeBox, main_window::kChineseModeBox);
+  if (!project::confirm_leaving_html_document(f)) return;
+  tick_mode(f, main_window::kChineseModeBox, main_window::kEnglishModeBox);
+  // The generator shows the designer window; another document's tab keeps
+  // it hidden.
+  const bool designer_shown = f.get_int(kDesignerWindowRef, Prop::visible) != 0;
+  const bool written = designer::generate_page_source_cn(f);
+  if (!designer_shown) set_visible(f, kDesignerWindowRef, false);
+  if (written && designer::dynamic_generation_on(f)) designer::refresh_live_preview(f);
+}
+
+void on_english_mode_clicked(Forms& f) {
+  const bool was_chinese = f.get_int(main_control(f, main_window::kChineseModeBox), Prop::checked) == 1;
+  tick_mode(f, main_window::kEnglishModeBox, main_window::kChineseModeBox);
+  if (was_chinese) designer::translate_page_source_to_english(f);
+}
 
 void on_code_generation_mode_clicked(Forms& f) {
   const ComponentRef box = main_control(f, main_window::kDynamicGenerationBox);

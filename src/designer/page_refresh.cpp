@@ -126,4 +126,16 @@ void regenerate_page_and_preview(platform::Forms& forms) {
                 written && !just_said ? kLivePreviewPage : kInformationPage);
 }
 
+bool translate_page_source_to_english(platform::Forms& forms) {
+  if (page_source_is_empty(forms)) return true;
+  const std::optional<Text> translated = translate_html_to_english(forms);
+  if (!translated) return false;
+  GeneratedPage page;
+  page.page = *translated;
+  page.editor = page_to_editor_text(page.page);
+  if (!write_page_source(forms, page)) return false;
+  if (switch_checked(forms, main_window::kDynamicGenerationBox)) refresh_live_preview(forms);
+  return true;
+}
+
 }  // namespace corvane::designer

@@ -46,4 +46,14 @@ bool generate_page_source_en(platform::Forms& forms);
 // it was not. Unchecked, nothing at all changes.
 void regenerate_page_and_preview(platform::Forms& forms);
 
+// The page source follows the switch into English mode: the editor's page,
+// written in the Chinese tag dialect, is replaced by its translation into
+// standard HTML, so that the English-mode writers find every component's
+// code and the live preview shows the page as it is; while dynamic
+// generation is on the live preview follows. An empty editor stays empty. A
+// page that cannot be read or whose translation does not convert leaves the
+// editor as it is (the information pane says why). True when the editor
+// holds the translated page (or is empty).
+bool translate_page_source_to_english(platform::Forms& forms);
+
 }  // namespace corvane::designer

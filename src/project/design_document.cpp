@@ -13,9 +13,11 @@
 #include "events/event_lists.h"
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
+#include "model/kind_descriptor.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
+#include "project/project_tabs.h"
 #include "project/start_page.h"
 #include "properties/page_properties.h"
 #include "ui/controls.h"
@@ -91,11 +93,8 @@ void lay_designer_over_tabs(Forms& f) { ui::place_designer_window(f, ui::kDesign
 
 // The component's contents and caption, as its line gave them.
 void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {
+  if (kind_descriptor(c.kind).captioned) f.set_text(ref, Prop::caption, c.caption);
   switch (c.kind) {
-    case ComponentKind::label:
-    case ComponentKind::button:
-    case ComponentKind::radio_button:
-    case ComponentKind::check_box: f.set_text(ref, Prop::caption, c.caption); break;
     case ComponentKind::edit_box:
     case ComponentKind::text_box: f.set_text(ref, Prop::caption, c.text); break;
     case ComponentKind::table:
@@ -109,9 +108,7 @@ void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {
             f.set_grid_cell(ref, static_cast<int>(r), static_cast<int>(col), c.cells[r][col]);
       break;
     case ComponentKind::rectangle_bar: f.set_int(ref, Prop::back_colour, c.colour); break;
-    case ComponentKind::picture_box:
-    case ComponentKind::combo_box:
-    case ComponentKind::player: break;
+    default: break;  // the captioned kinds above; a picture box, combo box or player has no extras
   }
 }
 
@@ -313,22 +310,27 @@ class LoadProgress {
   Text before_;
 };
 
-}  // namespace
-
-void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
-  ProgramState& s = state();
-  // The document's place and its tab.
+// The document's place and its tab.
+void take_document_place(Forms& f, const Text& path) {
   const PathParts parts = split_path(path);
-  s.html_file_path = parts.folder + parts.base_name;
+  state().html_file_path = parts.folder + parts.base_name;
   f.set_sub_page_title(tabs(f), 0, parts.file_name);
   f.set_int(tabs(f), Prop::current_item, 0);
-  // The records and items of the design replaced, and what named its
-  // components: marks, picked events, the selection.
+}
+
+// The records and items of the design replaced, and what named its
+// components forgotten: marks, picked events, the selection.
+void replace_design_records(const LoadedDesign& d) {
+  ProgramState& s = state();
   for (std::vector<Text>& records : s.design.records) records.clear();
   s.design.combo_items = d.combo_items;
   s.forget_bound_events();
   designer::select_page();
-  // Every component line, in order; nothing else runs meanwhile.
+}
+
+// Every component line, in order, with its record; nothing else runs meanwhile.
+void create_loaded_components(Forms& f, const LoadedDesign& d) {
+  DesignModel& design = state().design;
   LoadProgress progress(f, d.components.size());
   for (const LoadedComponent& c : d.components) {
     progress.step();
@@ -336,19 +338,29 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
         designer::create_numbered_component(f, c.kind, c.number, {c.left, c.top, c.width, c.height});
     if (!f.is_live(ref)) continue;
     apply_extras(f, ref, c);
-    s.design.records_of(c.kind).push_back(c.record);
+    design.records_of(c.kind).push_back(c.record);
   }
-  apply_page(f, d.page);
-  if (d.mode) {
-    f.set_int(main_control(f, main_window::kChineseModeBox), Prop::checked, *d.mode == PageMode::chinese ? 1 : 0);
-    f.set_int(main_control(f, main_window::kEnglishModeBox), Prop::checked, *d.mode == PageMode::english ? 1 : 0);
-  }
-  // The design view over the tabs, scrolled and with its border.
+}
+
+// The page mode the design file names, if it names one.
+void apply_page_mode(Forms& f, std::optional<PageMode> mode) {
+  if (!mode) return;
+  f.set_int(main_control(f, main_window::kChineseModeBox), Prop::checked, *mode == PageMode::chinese ? 1 : 0);
+  f.set_int(main_control(f, main_window::kEnglishModeBox), Prop::checked, *mode == PageMode::english ? 1 : 0);
+}
+
+// The design view over the tabs, scrolled and with its border.
+void show_scrolled_design_view(Forms& f) {
   set_visible(f, designer_control(f, designer_window::kVerticalScrollBar), true);
   set_visible(f, designer_control(f, designer_window::kHorizontalScrollBar), true);
   f.set_int(kDesignerWindowRef, Prop::border_style, 1);
   lay_designer_over_tabs(f);
-  // The page code in the editor.
+}
+
+// The page code in the HTML editor, which fills its tab page in place of the
+// component box; an opened document starts its own history, so undo never
+// empties it.
+void show_page_code(Forms& f, const Text& code) {
   const ComponentRef editor_ref = main_control(f, main_window::kHtmlEditor);
   platform::CodeEditor* editor = html_editor(f);
   if (editor) editor->clear_all();
@@ -356,19 +368,35 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   set_visible(f, main_control(f, main_window::kComponentBox), false);
   f.set_int(editor_ref, Prop::width, ui::tab_page_editor_width(f));
   if (editor) {
-    editor->set_text(d.code);  // checked to convert when the file was read
-    // An opened document starts its own history: undo never empties it.
+    editor->set_text(code);  // checked to convert when the file was read
     editor->clear_undo_history();
   }
-  // The counters.
-  s.design.counter = d.counters;
-  // The page selected, its rows and its events shown.
-  properties::show_page_properties(f);
-  events::list_window_events(f);
-  // Undo and redo follow the editor.
+}
+
+// Undo and redo follow the HTML editor.
+void follow_editor_history(Forms& f) {
+  const platform::CodeEditor* editor = html_editor(f);
   const bool can_undo = editor && editor->can_undo();
   ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::undo, can_undo);
   ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::redo, can_undo);
+}
+
+}  // namespace
+
+void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
+  take_document_place(f, path);
+  forget_conversion(f, Dialect::html);
+  replace_design_records(d);
+  create_loaded_components(f, d);
+  apply_page(f, d.page);
+  apply_page_mode(f, d.mode);
+  show_scrolled_design_view(f);
+  show_page_code(f, d.code);
+  state().design.counter = d.counters;
+  // The page selected, its rows and its events shown.
+  properties::show_page_properties(f);
+  events::list_window_events(f);
+  follow_editor_history(f);
 }
 
 bool load_design_file(Forms& f, const Text& path) {

@@ -15,6 +15,7 @@
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "project/design_document.h"
+#include "project/project_tabs.h"
 #include "properties/page_properties.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
@@ -38,6 +39,7 @@ void show_html_project(Forms& f) {
   const ComponentRef box = main_control(f, main_window::kComponentBox);
   // The project tab, named for an untitled page, in place of the start page.
   set_visible(f, tabs, true);
+  f.set_sub_page_hidden(tabs, 0, 0);
   f.set_sub_page_title(tabs, 0, GB("无标题.QeHTML"));
   set_visible(f, designer_control(f, designer_window::kStartPage), false);
   set_visible(f, main_control(f, main_window::kHtmlEditor), false);
@@ -55,10 +57,6 @@ void show_html_project(Forms& f) {
   f.set_int(box, Prop::left, ui::component_box_left(f));
   events::list_window_events(f);
 }
-
-}  // namespace
-
-namespace {
 
 // The canvas's own colour as the designer window's definition gives it.
 int default_canvas_colour() {
@@ -80,55 +78,71 @@ void reset_page_background(Forms& f) {
   s.page_background_picture_path.clear();
 }
 
-}  // namespace
-
-void new_html_page(Forms& f) {
-  ProgramState& s = state();
-  // The page selected and the component box shown.
-  s.current_dialect = "HTML";
+// The page selected and the component box shown, the start page gone.
+void show_component_box_for_page(Forms& f) {
+  state().current_dialect = "HTML";
   designer::select_page();
   set_visible(f, designer_control(f, designer_window::kStartPage), false);
   set_visible(f, main_control(f, main_window::kComponentBox), true);
   f.set_int(kDesignerWindowRef, Prop::border_style, 1);
-  // Only Yes clears a page that holds text.
-  bool start_new = true;
-  if (!designer::page_source_is_empty(f)) {
-    start_new = confirm_clearing_editor(f, "新建", platform::Buttons::yes_no_cancel);
-    if (start_new) {
-      if (platform::CodeEditor* editor = f.editor(main_control(f, main_window::kHtmlEditor)))
-        editor->clear_all();
-    }
-  }
-  if (!start_new) {
-    // The design and the page source stay; the editor is shown.
-    show_html_project(f);
-    set_visible(f, main_control(f, main_window::kHtmlEditor), true);
-    return;
-  }
-  // A new page starts its own history: undo never brings back the old one.
+}
+
+// Only Yes clears a page that holds text; true when the new page starts.
+bool confirm_clearing_page(Forms& f) {
+  if (designer::page_source_is_empty(f)) return true;
+  if (!confirm_clearing_editor(f, "新建", platform::Buttons::yes_no_cancel)) return false;
+  if (platform::CodeEditor* editor = f.editor(main_control(f, main_window::kHtmlEditor))) editor->clear_all();
+  return true;
+}
+
+// A new page starts its own history: undo never brings back the old one.
+void start_fresh_history(Forms& f) {
   if (platform::CodeEditor* editor = f.editor(main_control(f, main_window::kHtmlEditor))) {
     editor->clear_undo_history();
     editors::refresh_undo_buttons(f, *editor);
   }
-  // A new page has no place yet: its first save asks for a folder.
-  s.html_file_path.clear();
-  designer::clear_design_surface(f);
-  reset_page_background(f);
-  // The design model goes with the components, so that its records always
-  // describe what is on the canvas: the new page counts from 1 again and
-  // carries no records, combo box items or bound events of the old one.
+}
+
+// The design model goes with the components, so that its records always
+// describe what is on the canvas: the new page counts from 1 again and
+// carries no records, combo box items or bound events of the old one.
+void forget_old_design() {
+  ProgramState& s = state();
   for (int& counter : s.design.counter) counter = 0;
   for (std::vector<Text>& records : s.design.records) records.clear();
   for (std::vector<Text>& records : s.design.code_records) records.clear();
   s.design.combo_items.clear();
   s.forget_bound_events();
-  designer::select_page();
-  show_html_project(f);
-  // The design view scrolls; its size is where a new page starts.
+}
+
+// The design view scrolls; its size is where a new page starts.
+void show_scroll_bars_from_start_size(Forms& f) {
+  ProgramState& s = state();
   set_visible(f, designer_control(f, designer_window::kHorizontalScrollBar), true);
   set_visible(f, designer_control(f, designer_window::kVerticalScrollBar), true);
   s.designer_initial_width = f.get_int(kDesignerWindowRef, Prop::width);
   s.designer_initial_height = f.get_int(kDesignerWindowRef, Prop::height);
+}
+
+}  // namespace
+
+void new_html_page(Forms& f) {
+  show_component_box_for_page(f);
+  if (!confirm_clearing_page(f)) {
+    // The design and the page source stay; the editor is shown.
+    show_html_project(f);
+    set_visible(f, main_control(f, main_window::kHtmlEditor), true);
+    return;
+  }
+  start_fresh_history(f);
+  forget_conversion(f, Dialect::html);
+  state().html_file_path.clear();  // no place yet: the first save asks for a folder
+  designer::clear_design_surface(f);
+  reset_page_background(f);
+  forget_old_design();
+  designer::select_page();
+  show_html_project(f);
+  show_scroll_bars_from_start_size(f);
 }
 
 }  // namespace corvane::project

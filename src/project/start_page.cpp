@@ -30,6 +30,48 @@ namespace {
 
 constexpr int kStartWidth = 552, kStartHeight = 415;
 
+// The start page panel in front in place of the project tabs; the property
+// grid waits for a page.
+void bring_start_page_forward(Forms& f) {
+  const ComponentRef panel = designer_control(f, designer_window::kStartPage);
+  const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
+  // (The designer window cannot be maximised: nothing to restore.)
+  f.bring_to_front(panel);
+  set_visible(f, panel, true);
+  f.set_int(tabs, Prop::current_item, 0);
+  set_visible(f, tabs, false);
+  state().current_dialect = "HTML";
+  f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, true);
+}
+
+// The designer window at the start page's size over the project tab area,
+// which it stands in for.
+void place_start_page_window(Forms& f) {
+  ui::place_start_page_designer(f);
+  f.set_int(kDesignerWindowRef, Prop::width, kStartWidth);
+  f.set_int(kDesignerWindowRef, Prop::height, kStartHeight);
+  set_visible(f, kDesignerWindowRef, true);
+}
+
+// The start page has no editor, scroll bars or frame; the canvas fills the window.
+void strip_design_view(Forms& f) {
+  set_visible(f, main_control(f, main_window::kHtmlSideEditor), false);
+  set_visible(f, designer_control(f, designer_window::kHorizontalScrollBar), false);
+  set_visible(f, designer_control(f, designer_window::kVerticalScrollBar), false);
+  f.set_int(kDesignerWindowRef, Prop::border_style, 2);
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  f.set_int(canvas, Prop::width, f.get_int(kDesignerWindowRef, Prop::width));
+  f.set_int(canvas, Prop::height, f.get_int(kDesignerWindowRef, Prop::height));
+}
+
+// The document buttons wait for a document.
+void disable_document_buttons(Forms& f) {
+  using B2 = main_window::Toolbar2Button;
+  for (int b = static_cast<int>(B2::edit); b <= static_cast<int>(B2::leave_conversion); ++b)
+    ui::set_toolbar_button_enabled(f, static_cast<B2>(b), false);
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::blank, false);
+}
+
 }  // namespace
 
 void load_start_page_pictures(Forms& f) {
@@ -38,34 +80,10 @@ void load_start_page_pictures(Forms& f) {
 }
 
 void show_start_page(Forms& f) {
-  ProgramState& s = state();
-  const ComponentRef panel = designer_control(f, designer_window::kStartPage);
-  const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
-  // (The designer window cannot be maximised: nothing to restore.)
-  f.bring_to_front(panel);
-  set_visible(f, panel, true);
-  f.set_int(tabs, Prop::current_item, 0);
-  set_visible(f, tabs, false);
-  s.current_dialect = "HTML";
-  f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, true);
-  // Over the project tab area, which it stands in for.
-  ui::place_start_page_designer(f);
-  f.set_int(kDesignerWindowRef, Prop::width, kStartWidth);
-  f.set_int(kDesignerWindowRef, Prop::height, kStartHeight);
-  set_visible(f, kDesignerWindowRef, true);
-  // The start page has no editor, scroll bars or frame.
-  set_visible(f, main_control(f, main_window::kHtmlSideEditor), false);
-  set_visible(f, designer_control(f, designer_window::kHorizontalScrollBar), false);
-  set_visible(f, designer_control(f, designer_window::kVerticalScrollBar), false);
-  f.set_int(kDesignerWindowRef, Prop::border_style, 2);
-  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
-  f.set_int(canvas, Prop::width, f.get_int(kDesignerWindowRef, Prop::width));
-  f.set_int(canvas, Prop::height, f.get_int(kDesignerWindowRef, Prop::height));
-  // The document buttons wait for a document.
-  using B2 = main_window::Toolbar2Button;
-  for (int b = static_cast<int>(B2::edit); b <= static_cast<int>(B2::leave_conversion); ++b)
-    ui::set_toolbar_button_enabled(f, static_cast<B2>(b), false);
-  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::blank, false);
+  bring_start_page_forward(f);
+  place_start_page_window(f);
+  strip_design_view(f);
+  disable_document_buttons(f);
   // The design model is emptied where its components are destroyed (a
   // new page or an open): the design behind the start page keeps its
   // records while the user may still go back to it.
@@ -100,7 +118,7 @@ void open_selected_example(Forms& f) {
   const auto dialect = static_cast<Dialect>(*type);
   open_dialect_file_at(f, dialect, path);
   // The CSS hints offer their names even when the example was not loaded.
-  if (dialect == Dialect::css) editors::fill_css_property_names(state());
+  if (dialect == Dialect::css) editors::fill_css_property_names(state().css_property_names);
 }
 
 void bind_start_page(Forms& f) {

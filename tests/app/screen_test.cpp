@@ -88,6 +88,19 @@ TEST_F(OnScreen, TheMainWindowKeepsItsNativeWindowWhenThePreviewFirstShows) {
     }
   }
   screenshot("preview-in-place");
+
+  // Keys typed after a click on the page go to the page; after a click on
+  // the canvas, no longer.
+  ASSERT_TRUE(preview->run_script_sync(
+      "const i = document.createElement('input'); i.id = 'typed';"
+      "i.style = 'position:absolute; left:10px; top:10px; width:200px; height:24px';"
+      "document.body.appendChild(i); 1"));
+  input_->click(area, QPoint(60, 22));
+  input_->type("ab");
+  EXPECT_EQ(preview->run_script_sync("document.getElementById('typed').value"), "ab");
+  input_->click(widget(designer("窗口画板")), QPoint(400, 300));
+  input_->type("c");
+  EXPECT_EQ(preview->run_script_sync("document.getElementById('typed').value"), "ab");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/editor/web_browser.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 #include <QWidget>
+#include <QWindow>
 
 namespace corvane::platform {
 
@@ -26,6 +28,47 @@ class BrowserHolder : public QWidget {
   using QWidget::QWidget;
   ~BrowserHolder() override { delete view.data(); }
   QPointer<QWebEngineView> view;
+};
+
+// The window system leaves the keyboard with the window that holds the web
+// view's window when the page is clicked. From a press on the page to a
+// press anywhere else, the keys that window receives are handed to the page.
+class PageKeys : public QObject {
+ public:
+  PageKeys(BrowserHolder* holder, QWebEngineView* view) : QObject(holder), holder_(holder), view_(view) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~PageKeys() override {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // Events reach a window before its widgets: only windows are watched.
+    if (!o->isWindowType() || !view_) return false;
+    QWindow* page = view_->windowHandle();
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        has_keys_ = o == page;
+        return false;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::InputMethod:
+        if (!has_keys_ || o == page || !page || !holder_->isVisible() || o != holder_->window()->windowHandle())
+          return false;
+        QCoreApplication::sendEvent(page, e);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  BrowserHolder* holder_;
+  QPointer<QWebEngineView> view_;
+  bool has_keys_ = false;
 };
 
 class WebBrowserState {
@@ -96,6 +139,7 @@ QWebEngineView* WebBrowserState::ensure_view() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(container);
   container->show();
+  new PageKeys(holder, v);
   return v;
 }
 

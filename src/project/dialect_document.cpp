@@ -116,11 +116,9 @@ bool dialect_document_changed(Forms& f, Dialect d) {
 
 bool confirm_leaving_dialect_document(Forms& f, Dialect d) {
   if (!dialect_document_changed(f, d)) return true;
-  static bool (*const save[5])(Forms&) = {save_css_file, save_js_file, save_asp_file, save_vs_file,
-                                          save_php_file};
   const Text title = f.item_text(tabs(f), dialect_facts(d).page);
   return confirm_leaving(f, GB("当前文档“") + title + GB("”的代码已改动，尚未保存！要先保存吗？"),
-                         save[static_cast<size_t>(d) - 1]);
+                         [d](Forms& forms) { return save_dialect_file(forms, d); });
 }
 
 bool confirm_leaving_all_documents(Forms& f) {
@@ -225,12 +223,6 @@ bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
 }
 
 }  // namespace
-
-bool load_dialect_file(Forms& f, Dialect d, const Text& path) {
-  // The file, checked before anything changes.
-  const std::optional<Text> text = read_dialect_file_at(f, path);
-  return text && load_checked_text(f, d, path, *text);
-}
 
 bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
   // The file, checked before anything changes.

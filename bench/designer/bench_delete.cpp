@@ -11,6 +11,7 @@
 
 #include "app/program.h"
 #include "bench_program.h"
+#include "designer/code_sync.h"
 #include "designer/component_menu.h"
 #include "designer/page_refresh.h"
 #include "designer/placement.h"
@@ -46,7 +47,7 @@ struct DeleteProgram : BenchProgram {
   void place_button() {
     const ComponentRef ref = create_component(*forms, ComponentKind::button, {300, 200, 80, 30});
     select_new_component(*forms, ComponentKind::button, ref);
-    insert_placed_component_code(*forms, ComponentKind::button, page_source_name(*forms, ComponentKind::button, ref));
+    insert_placed_component_code(*forms, ComponentKind::button, code_name(*forms, ComponentKind::button, ref));
   }
 
   int components = -1;

@@ -7,6 +7,7 @@
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
+#include "project/project_tabs.h"
 #include "translate/compile.h"
 #include "ui/controls.h"
 #include "ui/main_window.h"
@@ -94,8 +95,10 @@ void show_conversion_view(Forms& f) {
                   bad.code_point + GB("），转换区没有改动。"));
     return;
   }
+  // A view opened afresh always shows the translation of the text on
+  // screen; only a press on an open view shows the text it was made from.
+  const bool translate = c->shown == 0 || !f.get_bool(side_ref, Prop::visible);
   lay_out(f, *c, editor_ref, side_ref);
-  const bool translate = c->shown == 0;
   if (!side->set_text(translate ? compile_output_text(c->row, true, *text) : c->saved)) {
     inform(f, GB("转换结果中有无法显示的字符，转换区没有改动。"));
     return;
@@ -107,17 +110,11 @@ void show_conversion_view(Forms& f) {
 void close_conversion_view(Forms& f) {
   const std::optional<Conversion> c = conversion_of_current_dialect();
   if (!c) return;
-  const bool was_open = f.get_bool(main_control(f, c->side), Prop::visible);
-  set_visible(f, main_control(f, c->side), false);
-  int width = tabs_width(f);
-  if (c->row.dialect == Dialect::html) {
-    const ComponentRef box = main_control(f, main_window::kComponentBox);
-    width -= (f.get_bool(box, Prop::visible) ? f.get_int(box, Prop::width) : 0) + 16;
-  }
-  f.set_int(main_control(f, dialect_editor_name(c->row.dialect)), Prop::width, width);
+  // The next "转换" translates afresh.
+  c->shown = 0;
   // A press with nothing to close still lays the editor out, and says why
   // nothing else changed.
-  if (!was_open)
+  if (!project::close_conversion_side(f, c->row.dialect))
     show_in_info_pane(f, GB("退出转换：转换区没有打开。按“转换”可在源码旁边显示翻译好的代码。\r\n"));
 }
 

@@ -8,11 +8,12 @@
 
 namespace corvane::app {
 
-// "转换": shows the side editor of the current dialect and alternates
-// between the translation and the saved text.
+// "转换": shows the side editor of the current dialect with the translation
+// of the editor's text; a press while it shows a translation shows the text
+// that translation was made from, and the next press translates afresh.
 void show_conversion_view(platform::Forms& forms);
-// "退出转换": hides the side editor and widens the editor again; the
-// alternation goes on where it was at the next "转换".
+// "退出转换": hides the side editor and widens the editor again; the next
+// "转换" translates afresh.
 void close_conversion_view(platform::Forms& forms);
 
 }  // namespace corvane::app

@@ -205,8 +205,8 @@ void select_chinese_mode(Forms& f) {
   f.set_int(main_control(f, main_window::kEnglishModeBox), Prop::checked, 0);
 }
 
-// Every editor and the hyperlink box hidden; of the project tabs only the
-// HTML page shows.
+// Every editor and the hyperlink box hidden, and every page of the project
+// tabs.
 void hide_editors(Forms& f) {
   for (std::string_view name :
        {main_window::kHtmlEditor, main_window::kHtmlSideEditor, main_window::kCssEditor, main_window::kCssSideEditor,
@@ -214,8 +214,9 @@ void hide_editors(Forms& f) {
         main_window::kPhpEditor, main_window::kHyperlinkBox}) {
     set_visible(f, main_control(f, name), false);
   }
+  // No page of the project tabs until its document is started or opened.
   const ComponentRef project_tabs = main_control(f, main_window::kProjectTabs);
-  for (int page = 1; page <= 5; ++page) f.set_sub_page_hidden(project_tabs, page, 1);
+  for (int page = 0; page <= 5; ++page) f.set_sub_page_hidden(project_tabs, page, 1);
 }
 
 // The second toolbar's document buttons wait for a document.

@@ -10,6 +10,7 @@
 #include "designer/page_sync.h"
 #include "designer/selection.h"
 #include "forms/main_window.h"
+#include "model/kind_descriptor.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 
@@ -31,8 +32,7 @@ void refuse_unreadable_text(Forms& f, const Text& name) {
 }  // namespace
 
 Text code_name(Forms& f, ComponentKind kind, ComponentRef component) {
-  if (kind == ComponentKind::radio_button || kind == ComponentKind::check_box)
-    return f.get_text(component, Prop::caption);
+  if (kind_descriptor(kind).named_by_caption) return f.get_text(component, Prop::caption);
   return component_name(kind, f.get_int(component, Prop::tag));
 }
 

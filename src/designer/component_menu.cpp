@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "codegen/remove_code.h"
+#include "designer/code_sync.h"
 #include "designer/handles.h"
 #include "designer/hooks.h"
 #include "designer/page_refresh.h"
@@ -76,7 +77,7 @@ void paste_component(Forms& f) {
   if (shown) select_new_component(f, *kind, ref);
   // Hand edits in the page source stay: the new component's code is
   // inserted as a placement's is (an empty page is generated whole).
-  insert_placed_component_code(f, *kind, page_source_name(f, *kind, ref));
+  insert_placed_component_code(f, *kind, code_name(f, *kind, ref));
 }
 
 void delete_component(Forms& f) {
@@ -103,7 +104,7 @@ void delete_component(Forms& f) {
   }
   // Its names, read before its control goes.
   const Text own_name = component_name(kind, f.get_int(ref, Prop::tag));
-  const Text code_name = page_source_name(f, kind, ref);
+  const Text name_in_code = code_name(f, kind, ref);
   // The control, its list entry, its record (found by name: rebuilt
   // records move to the front) and a combo box's items.
   f.destroy_control(ref);
@@ -119,7 +120,7 @@ void delete_component(Forms& f) {
   // page holds text; the preview follows whether or not code was found.
   if (!page_source_is_empty(f) && dynamic_generation_on(f)) {
     const bool written = patch_page_source(f, page_mode(f), [&](const PageLines& lines, PageMode mode) {
-      return remove_component_code(lines, kind, mode, code_name);
+      return remove_component_code(lines, kind, mode, name_in_code);
     });
     if (written) refresh_live_preview(f);
   }

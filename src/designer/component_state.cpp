@@ -2,12 +2,32 @@
 
 #include <string>
 
+#include "model/kind_descriptor.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 
 namespace corvane::designer {
 
 using platform::Prop;
+
+ComponentValues read_component_values(const platform::Forms& f, ComponentKind kind, ComponentRef ref) {
+  ComponentValues v;
+  v.number = f.get_int(ref, Prop::tag);
+  v.handle = f.hwnd(ref);
+  v.left = f.get_int(ref, Prop::left);
+  v.top = f.get_int(ref, Prop::top);
+  v.width = f.get_int(ref, Prop::width);
+  v.height = f.get_int(ref, Prop::height);
+  v.visible = f.get_bool(ref, Prop::visible);
+  if (kind_descriptor(kind).captioned) v.caption = f.get_text(ref, Prop::caption);
+  if (kind_descriptor(kind).record.table_sizes) {
+    v.row_height = f.grid_row_height(ref, 0);
+    v.column_width = f.grid_column_width(ref, 0);
+    v.row_count = f.get_int(ref, Prop::row_count);
+    v.column_count = f.get_int(ref, Prop::column_count);
+  }
+  return v;
+}
 
 Text FormsComponentReader::tag(ComponentRef c) const {
   return std::to_string(forms_.get_int(c, Prop::tag));

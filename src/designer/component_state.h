@@ -5,9 +5,17 @@
 #include <optional>
 
 #include "codegen/component_reader.h"
+#include "model/design_records.h"
 #include "platform/forms.h"
 
 namespace corvane::designer {
+
+// A component's own values read from its control: its number (tag), handle,
+// place and size and visibility, a captioned kind's caption and a table's
+// first row height, first column width and row and column count. Placement
+// reads them into a new component's first record, the property grid into
+// its rows and into a rebuilt record.
+ComponentValues read_component_values(const platform::Forms& forms, ComponentKind kind, ComponentRef ref);
 
 // Reads each design component's properties through the forms runtime at the
 // moment the writers ask. The page title is the designer window's caption.

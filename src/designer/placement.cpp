@@ -5,6 +5,7 @@
 #include <string>
 
 #include "codegen/insert_code.h"
+#include "designer/code_sync.h"
 #include "designer/component_state.h"
 #include "designer/handles.h"
 #include "designer/hooks.h"
@@ -14,6 +15,7 @@
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
 #include "model/design_records.h"
+#include "model/kind_descriptor.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 
@@ -24,35 +26,16 @@ using platform::Prop;
 
 namespace {
 
-bool captioned(ComponentKind kind) {
-  return kind == ComponentKind::label || kind == ComponentKind::button ||
-         kind == ComponentKind::radio_button || kind == ComponentKind::check_box;
-}
-
 bool switch_checked(Forms& f, std::string_view name) {
   return f.get_int(ui::main_control(f, name), Prop::checked) == 1;
 }
 
 // The values of the new component's first design record: its own
 // properties as they read now and what the kind's grid fill left behind.
-PlacementValues placement_values(Forms& f, ComponentKind kind, ComponentRef ref, int number) {
-  PlacementValues v;
-  v.number = number;
-  v.handle = f.hwnd(ref);
-  v.left = f.get_int(ref, Prop::left);
-  v.top = f.get_int(ref, Prop::top);
-  v.width = f.get_int(ref, Prop::width);
-  v.height = f.get_int(ref, Prop::height);
-  if (captioned(kind)) v.caption = f.get_text(ref, Prop::caption);
-  v.name_row_value = f.grid_cell(ui::main_control(f, main_window::kPropertyGrid), main_window::kNameRow, 1);
-  v.input_mode = f.get_text(ui::main_control(f, main_window::kInputModeCombo), Prop::caption);
-  if (kind == ComponentKind::table) {
-    v.row_height = f.grid_row_height(ref, 0);
-    v.column_width = f.grid_column_width(ref, 0);
-    v.row_count = f.get_int(ref, Prop::row_count);
-    v.column_count = f.get_int(ref, Prop::column_count);
-  }
-  return v;
+PlacementValues placement_values(Forms& f, ComponentKind kind, ComponentRef ref) {
+  return {read_component_values(f, kind, ref),
+          f.grid_cell(ui::main_control(f, main_window::kPropertyGrid), main_window::kNameRow, 1),
+          f.get_text(ui::main_control(f, main_window::kInputModeCombo), Prop::caption)};
 }
 
 }  // namespace
@@ -60,7 +43,7 @@ PlacementValues placement_values(Forms& f, ComponentKind kind, ComponentRef ref,
 void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
   if (!f.is_live(ref)) return;
   ProgramState& s = state();
-  s.selected_name = page_source_name(f, kind, ref);
+  s.selected_name = code_name(f, kind, ref);
   s.selected_ref = ref;
   s.selected_kind = kind_index(kind);
   s.selected_hwnd = f.hwnd(ref);
@@ -71,15 +54,8 @@ void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
   list_component_events(f, kind);
 }
 
-Text page_source_name(Forms& f, ComponentKind kind, ComponentRef ref) {
-  if (kind == ComponentKind::radio_button || kind == ComponentKind::check_box) return f.get_text(ref, Prop::caption);
-  return component_name(kind, f.get_int(ref, Prop::tag));
-}
-
 void append_first_record(Forms& f, ComponentKind kind, ComponentRef ref, RecordOrigin origin) {
-  const int number = f.get_int(ref, Prop::tag);
-  state().design.records_of(kind).push_back(
-      build_design_record(kind, placement_values(f, kind, ref, number), origin));
+  state().design.records_of(kind).push_back(build_design_record(kind, placement_values(f, kind, ref), origin));
 }
 
 PlacementRect placement_rect(int press_x, int press_y, int release_x, int release_y) {
@@ -119,7 +95,7 @@ ComponentRef create_next_component(Forms& f, ComponentKind kind, const Placement
   if (!f.is_live(ref)) return {};
   s.design.counter[kind_index(kind)] = number;
   // A captioned kind shows its name; a combo box's canvas is drawn again.
-  if (captioned(kind)) f.set_text(ref, Prop::caption, component_name(kind, number));
+  if (kind_descriptor(kind).captioned) f.set_text(ref, Prop::caption, component_name(kind, number));
   if (kind == ComponentKind::combo_box) f.redraw(ui::designer_control(f, designer_window::kCanvas));
   return ref;
 }
@@ -189,7 +165,7 @@ void place_new_component(Forms& f, int x, int y) {
     const ComponentRef ref = create_component(f, *kind, rect);
     if (f.is_live(ref)) {
       select_new_component(f, *kind, ref);
-      insert_placed_component_code(f, *kind, page_source_name(f, *kind, ref));
+      insert_placed_component_code(f, *kind, code_name(f, *kind, ref));
     }
   }
   // The capture ends on every path.

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "designer/code_sync.h"
 #include "designer/component_menu.h"
 #include "designer/handles.h"
 #include "designer/hooks.h"
+#include "model/kind_descriptor.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 
@@ -15,21 +17,11 @@ using platform::Prop;
 
 namespace {
 
-// The name a left press gives the selection, and a right press.
-Text left_press_name(Forms& f, ComponentKind kind, ComponentRef ref) {
-  if (kind == ComponentKind::radio_button || kind == ComponentKind::check_box)
-    return f.get_text(ref, Prop::caption);
-  return kind_word(kind) + std::to_string(f.get_int(ref, Prop::tag));
-}
-
+// The name a right press gives the selection (a left press gives its code
+// name): every captioned kind goes by its caption.
 Text right_press_name(Forms& f, ComponentKind kind, ComponentRef ref) {
-  switch (kind) {
-    case ComponentKind::label:
-    case ComponentKind::button:
-    case ComponentKind::radio_button:
-    case ComponentKind::check_box: return f.get_text(ref, Prop::caption);
-    default: return kind_word(kind) + std::to_string(f.get_int(ref, Prop::tag));
-  }
+  if (kind_descriptor(kind).captioned) return f.get_text(ref, Prop::caption);
+  return kind_word(kind) + std::to_string(f.get_int(ref, Prop::tag));
 }
 
 void set_selection(Forms& f, ComponentKind kind, ComponentRef ref, Text name) {
@@ -75,7 +67,7 @@ void grab_component(Forms& f, ComponentKind kind, ComponentRef pressed, int x, i
   f.set_capture(pressed);
   // The handles round it, the selection and the name it is known by.
   place_handles(f, pressed);
-  set_selection(f, kind, pressed, left_press_name(f, kind, pressed));
+  set_selection(f, kind, pressed, code_name(f, kind, pressed));
   const Text own_name = kind_word(kind) + std::to_string(f.get_int(pressed, Prop::tag));
   if (kind == ComponentKind::label) s.selected_label_name = own_name;
   if (kind == ComponentKind::button) s.selected_button_name = own_name;

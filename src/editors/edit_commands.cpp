@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editors/comment_out.h"
 #include "editors/editor_setup.h"
 #include "editors/hint_controls.h"
 #include "forms/main_window.h"
@@ -20,18 +21,9 @@ using platform::Forms;
 
 namespace {
 
-// The editor of the "功能" commands: only the HTML and CSS editors.
-CodeEditor* menu_editor(Forms& f) {
-  const Text& dialect = state().current_dialect;
-  if (dialect != "HTML" && dialect != "CSS") return nullptr;
-  return current_dialect_editor(f);
-}
-
 void on_menu_editor(Forms& f, void (CodeEditor::*operation)()) {
-  if (CodeEditor* e = menu_editor(f)) (e->*operation)();
+  if (CodeEditor* e = current_dialect_editor(f)) (e->*operation)();
 }
-
-CodeEditor* html_editor(Forms& f) { return f.editor(ui::main_control(f, main_window::kHtmlEditor)); }
 
 void show_number(Forms& f, const Text& text) {
   f.services().message_box(text, Text(), platform::Buttons::ok, platform::Icon::none);
@@ -58,29 +50,44 @@ void undo_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::undo); }
 void redo_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::redo); }
 
 void comment_out_in_editor(Forms& f) {
-  if (state().current_dialect != "CSS") {
-    // The HTML editor offers the item too; say where it works.
-    if (menu_editor(f))
-      ui::show_in_info_pane(f, GB("屏蔽只用于 CSS 代码：在 CSS 页中把光标放在要屏蔽的文本前，再选“屏蔽”。\r\n"));
-    return;
-  }
   CodeEditor* e = current_dialect_editor(f);
-  if (!e) return;
-  e->add_text("/*");
-  e->append_text("*/");
+  const DialectFacts* dialect = find_dialect(state().current_dialect);
+  if (!e || !dialect) return;
+  const CommentMarks marks = comment_marks(dialect->dialect);
+  const bool selected = e->selection_start() != e->selection_end();
+  const int start = selected ? e->selection_start() : e->caret();
+  const int end = selected ? e->selection_end() : e->length();
+  const std::string commented = commented_out(e->text_range(start, end), marks);
+  // The lines that hold the range are rewritten as one undo step, and the
+  // view stays where it was.
+  const int first = e->line_from_position(start);
+  const int lines = end > start ? e->line_from_position(end) - first + 1 : 1;
+  const int from = e->position_from_line(first);
+  const int to = first + lines < e->line_count() ? e->position_from_line(first + lines) : e->length();
+  e->replace_lines({{first, lines, e->text_range(from, start) + commented + e->text_range(end, to)}});
+  // A selection stays on the commented code, marks and all; otherwise the
+  // caret stands behind the first mark, so a second press nests another.
+  const int behind_mark = start + static_cast<int>(marks.open.size());
+  if (selected)
+    e->set_selection(start, start + static_cast<int>(commented.size()));
+  else
+    e->set_selection(behind_mark, behind_mark);
 }
 
 void uncomment_in_editor(Forms& f) {
-  if (menu_editor(f))
-    ui::show_in_info_pane(f, GB("解除屏蔽：请手工删去“屏蔽”加上的 /* 和 */。\r\n"));
+  const DialectFacts* dialect = find_dialect(state().current_dialect);
+  if (!current_dialect_editor(f) || !dialect) return;
+  const CommentMarks marks = comment_marks(dialect->dialect);
+  const Text which = marks.close.empty() ? Text(marks.open) : Text(marks.open) + GB(" 和 ") + Text(marks.close);
+  ui::show_in_info_pane(f, GB("解除屏蔽：请手工删去“屏蔽”加上的 ") + which + GB("。\r\n"));
 }
 
 void go_to_first_line(Forms& f) {
-  if (CodeEditor* e = menu_editor(f)) e->go_to_line(0);
+  if (CodeEditor* e = current_dialect_editor(f)) e->go_to_line(0);
 }
 
 void go_to_last_line(Forms& f) {
-  if (CodeEditor* e = menu_editor(f)) e->go_to_line(e->line_count() - 1);
+  if (CodeEditor* e = current_dialect_editor(f)) e->go_to_line(e->line_count() - 1);
 }
 
 // Positions are told in the program's unit, GB2312 bytes from 0 (two per
@@ -90,23 +97,23 @@ std::string gb_position(const CodeEditor& e, int position) {
 }
 
 void show_caret_position(Forms& f) {
-  if (CodeEditor* e = html_editor(f)) show_number(f, GB("当前位置是： ") + gb_position(*e, e->caret()));
+  if (CodeEditor* e = current_dialect_editor(f)) show_number(f, GB("当前位置是： ") + gb_position(*e, e->caret()));
 }
 
 void show_selection_range(Forms& f) {
-  if (CodeEditor* e = html_editor(f))
+  if (CodeEditor* e = current_dialect_editor(f))
     show_number(f, GB("开始选择位置是： ") + gb_position(*e, e->selection_start()) + "\r\n" +
                        GB("结束选择位置是： ") + gb_position(*e, e->selection_end()));
 }
 
 void show_line_start_position(Forms& f) {
-  if (CodeEditor* e = html_editor(f))
+  if (CodeEditor* e = current_dialect_editor(f))
     show_number(f, GB("本行开始位置是： ") +
                        gb_position(*e, e->position_from_line(e->line_from_position(e->caret()))));
 }
 
 void show_line_end_position(Forms& f) {
-  if (CodeEditor* e = html_editor(f))
+  if (CodeEditor* e = current_dialect_editor(f))
     show_number(f, GB("本行结束位置是： ") +
                        gb_position(*e, e->line_end_position(e->line_from_position(e->caret()))));
 }

@@ -15,9 +15,9 @@ platform::CodeEditor* current_dialect_editor(platform::Forms& forms);
 // Gives that editor the keyboard focus (none for another dialect).
 void focus_current_dialect_editor(platform::Forms& forms);
 
-// The items of "功能": each applies its editor operation to the HTML editor
-// while current_dialect is "HTML", to the CSS editor while it is "CSS", and
-// does nothing otherwise. No message and no refresh follows.
+// The items of "功能": each applies its editor operation to the editor of the
+// current dialect (the editor of the tab in front) and does nothing before
+// any document. No message and no refresh follows.
 void copy_in_editor(platform::Forms& forms);
 void paste_in_editor(platform::Forms& forms);
 void select_all_in_editor(platform::Forms& forms);
@@ -25,18 +25,18 @@ void cut_in_editor(platform::Forms& forms);
 void delete_selection_in_editor(platform::Forms& forms);
 void undo_in_editor(platform::Forms& forms);
 void redo_in_editor(platform::Forms& forms);
-// "屏蔽": only while current_dialect is "CSS", "/*" goes in at the CSS
-// editor's caret (which moves behind it) and "*/" at the end of its text,
-// so the text from the caret on becomes one comment.
+// "屏蔽" comments code out with the dialect's marks (comment_out.h): the
+// selection, or without one the text from the caret to the end, with the
+// caret then behind the first mark. One undo takes it back.
 void comment_out_in_editor(platform::Forms& forms);
 // "解除屏蔽" tells how to take the marks out; "到首行" and "到尾行" put the
-// caret on the first or last line of the HTML or CSS editor.
+// caret on the first or last line.
 void uncomment_in_editor(platform::Forms& forms);
 void go_to_first_line(platform::Forms& forms);
 void go_to_last_line(platform::Forms& forms);
 
-// The items of "查看功能": a message box with a position of the HTML editor,
-// whichever dialect is current.
+// The items of "查看功能": a message box with a position in the editor of
+// the current dialect.
 void show_caret_position(platform::Forms& forms);
 void show_selection_range(platform::Forms& forms);
 void show_line_start_position(platform::Forms& forms);

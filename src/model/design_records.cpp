@@ -4,68 +4,27 @@
 #include <array>
 #include <string>
 
+#include "model/kind_descriptor.h"
+
 namespace corvane {
 namespace {
 
-// How a kind's placement record is laid out after its name and handle:
-// optional name-row value, the geometry, optional table sizes, optional
-// caption, optional visibility "真", optional input mode, then constants.
-struct PlacementLayout {
-  bool name_row = false;
-  bool table_sizes = false;
-  bool caption = false;
-  bool visible = true;
-  bool input_mode = false;
-  std::vector<std::string_view> defaults;  // UTF-8
-};
-
-const std::array<PlacementLayout, kComponentKindCount>& placement_layouts() {
-  static const std::array<PlacementLayout, kComponentKindCount> layouts = [] {
-    std::array<PlacementLayout, kComponentKindCount> l{};
-    auto at = [&l](ComponentKind k) -> PlacementLayout& { return l[kind_index(k)]; };
-    at(ComponentKind::label) = {true, false, true, true, false, {"XXX"}};
-    at(ComponentKind::button) = {true, false, true, true, false, {"普通按钮"}};
-    at(ComponentKind::edit_box) = {false, false, false, true, true, {"1", "10"}};
-    at(ComponentKind::picture_box) = {false, false, false, true, false, {"XXX", "XXX", "XXX"}};
-    at(ComponentKind::radio_button) = {false, false, true, true, false, {}};
-    at(ComponentKind::check_box) = {false, false, true, true, false, {}};
-    at(ComponentKind::combo_box) = {false, false, false, true, false, {"无标题"}};
-    at(ComponentKind::player) = {false, false, false, true, false,
-                                 {"媒体地址", "1", "20", "正常面板", "真", "假", "假"}};
-    at(ComponentKind::text_box) = {false, false, false, true, false, {"#000000", "默认", "默认"}};
-    at(ComponentKind::table) = {false, true, false, false, false,
-                                {"1", "1", "1", "#000000", "#000000", "#000000", "#FFFFFF"}};
-    at(ComponentKind::rectangle_bar) = {false, false, false, true, false, {"#FFFFFF"}};
-    return l;
-  }();
-  return layouts;
-}
-
-// The defaults of every kind converted to GB2312 once.
+// The constant fields of every kind converted to GB2312 once.
 const std::array<std::vector<Text>, kComponentKindCount>& placement_defaults() {
   static const std::array<std::vector<Text>, kComponentKindCount> texts = [] {
     std::array<std::vector<Text>, kComponentKindCount> t;
-    for (int i = 0; i < kComponentKindCount; ++i)
-      for (std::string_view d : placement_layouts()[i].defaults) t[i].push_back(gb(d));
+    for (ComponentKind k : kAllComponentKinds)
+      for (std::string_view d : kind_descriptor(k).record.defaults) t[kind_index(k)].push_back(gb(d));
     return t;
   }();
   return texts;
 }
 
-// The last default of a pasted component, where it differs from a placed one's.
-const Text* paste_tail(ComponentKind kind) {
-  switch (kind) {
-    case ComponentKind::table:
-    case ComponentKind::rectangle_bar: return &GB("#000000");
-    case ComponentKind::combo_box: return &GB("项目1");
-    default: return nullptr;
-  }
-}
-
 }  // namespace
 
 Text build_design_record(ComponentKind kind, const PlacementValues& v, RecordOrigin origin) {
-  const PlacementLayout& layout = placement_layouts()[kind_index(kind)];
+  const KindDescriptor& kd = kind_descriptor(kind);
+  const RecordLayout& layout = kd.record;
   std::vector<Text> fields;
   fields.push_back(component_name(kind, v.number));
   fields.push_back(std::to_string(v.handle));
@@ -74,12 +33,12 @@ Text build_design_record(ComponentKind kind, const PlacementValues& v, RecordOri
   if (layout.table_sizes)
     for (int n : {v.row_height, v.column_width, v.row_count, v.column_count})
       fields.push_back(std::to_string(n));
-  if (layout.caption) fields.push_back(v.caption);
+  if (kd.captioned) fields.push_back(v.caption);
   if (layout.visible) fields.push_back(GB("真"));
   if (layout.input_mode) fields.push_back(v.input_mode);
   for (const Text& d : placement_defaults()[kind_index(kind)]) fields.push_back(d);
-  if (origin == RecordOrigin::paste)
-    if (const Text* tail = paste_tail(kind)) fields.back() = *tail;
+  if (origin == RecordOrigin::paste && !layout.pasted_last_default.empty())
+    fields.back() = gb(layout.pasted_last_default);
 
   Text record;
   for (size_t i = 0; i < fields.size(); ++i) {
@@ -144,7 +103,7 @@ Text row_text(const std::array<Text, kPropertyGridRowCount>& texts, int row) {
 }  // namespace
 
 Text compose_design_record(ComponentKind kind, const RecordSources& s) {
-  const int link = link_row(kind);
+  const int link = kind_descriptor(kind).link_row;
   Text record;
   bool first = true;
   for (const FieldSource& f : record_layout(kind)) {
@@ -178,12 +137,6 @@ Text compose_design_record(ComponentKind kind, const RecordSources& s) {
   return record;
 }
 
-int link_row(ComponentKind kind) {
-  if (kind == ComponentKind::label) return 8;
-  if (kind == ComponentKind::picture_box) return 9;
-  return -1;
-}
-
 Text record_value(std::string_view text) { return replace_all(text, "|", GB("｜")); }
 
 void put_design_record_first(std::vector<Text>& records, Text record) {
@@ -199,8 +152,9 @@ void put_design_record_first(std::vector<Text>& records, Text record) {
 }
 
 int design_record_field_count(ComponentKind kind) {
-  const PlacementLayout& l = placement_layouts()[kind_index(kind)];
-  return 6 + (l.name_row ? 1 : 0) + (l.table_sizes ? 4 : 0) + (l.caption ? 1 : 0) +
+  const KindDescriptor& kd = kind_descriptor(kind);
+  const RecordLayout& l = kd.record;
+  return 6 + (l.name_row ? 1 : 0) + (l.table_sizes ? 4 : 0) + (kd.captioned ? 1 : 0) +
          (l.visible ? 1 : 0) + (l.input_mode ? 1 : 0) + static_cast<int>(l.defaults.size());
 }
 

@@ -18,17 +18,23 @@
 
 namespace corvane {
 
-// What placement reads of a newly created component and of the property
-// grid after the kind's fill, to build the component's first record.
-struct PlacementValues {
+// A component's own values as its control shows them.
+struct ComponentValues {
   int number = 0;  // the component's number (its tag)
   int handle = 0;  // window handle
   int left = 0, top = 0, width = 0, height = 0;
-  Text caption;         // labels, buttons, radio buttons, check boxes (read back)
+  Text caption;  // captioned kinds only
+  bool visible = true;
+  // Tables only: the first row's height, the first column's width, the row
+  // and column count.
+  int row_height = 0, column_width = 0, row_count = 0, column_count = 0;
+};
+
+// What placement reads of a newly created component and of the property
+// grid after the kind's fill, to build the component's first record.
+struct PlacementValues : ComponentValues {
   Text name_row_value;  // labels, buttons: the grid's name-row value ("标签", "按钮")
   Text input_mode;      // edit boxes: the text of "输入方式组合框" ("单行输入")
-  // Tables: the new table's row height, column width, row and column count.
-  int row_height = 0, column_width = 0, row_count = 0, column_count = 0;
 };
 
 // How a component came to be: placed from the component box or pasted.
@@ -50,13 +56,7 @@ inline constexpr int kPropertyGridRowCount = 17;
 // component's own values, the value cells (column 1) of the property grid
 // by row, and the editor controls laid over the grid by the row each lies
 // over (a choice box's text, a colour picker's colour).
-struct RecordSources {
-  int number = 0;  // the component's number (its tag)
-  int handle = 0;
-  int left = 0, top = 0, width = 0, height = 0;
-  Text caption;  // labels, buttons, radio buttons, check boxes
-  bool visible = true;
-  int row_count = 0, column_count = 0;  // tables
+struct RecordSources : ComponentValues {
   std::array<Text, kPropertyGridRowCount> cells;
   std::array<Text, kPropertyGridRowCount> editor_texts;
   std::array<int, kPropertyGridRowCount> editor_colours{};
@@ -69,10 +69,6 @@ struct RecordSources {
 // so that a record keeps its fields. An empty link cell (a label's row 8, a
 // picture box's row 9) gives "XXX".
 Text compose_design_record(ComponentKind kind, const RecordSources& sources);
-
-// The grid row of the kind's link, which an empty value turns into "XXX",
-// or -1 when the kind has none.
-int link_row(ComponentKind kind);
 
 // A text as records and item lists store it: a "|", which would split the
 // record, becomes the full-width "｜".

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMenu>
@@ -17,12 +20,19 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include "platform/qt_text.h"
 
 namespace corvane::platform {
+
+namespace {
+// What a window frame's title bar takes beside the title: the window icon
+// and the three buttons, with their margins.
+constexpr int kTitleBarFrameRoom = 140;
+}  // namespace
 
 const Text& message_box_title(const Text& title) {
   if (title.empty()) return GB("信息：");
@@ -122,6 +132,16 @@ Answer QtServices::message_box(const Text& text, const Text& title, Buttons butt
                       {QMessageBox::Cancel, "取消"}, {QMessageBox::Ok, "确定"}};
   for (const auto& b : kButtonTexts)
     if (QAbstractButton* shown = box.button(b.button)) shown->setText(QString::fromUtf8(b.text));
+  // A short message would make the box narrower than its title bar needs:
+  // the window manager then cuts the title ("信…"). The box keeps room for
+  // the whole title beside the frame's icon and buttons.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    QFont title_font = QApplication::font();
+    title_font.setBold(true);
+    const int title_width = QFontMetrics(title_font).horizontalAdvance(box.windowTitle());
+    grid->addItem(new QSpacerItem(title_width + kTitleBarFrameRoom, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   const int r = box.exec();
   if (r == QMessageBox::Yes) return Answer::yes;
   if (r == QMessageBox::No) return Answer::no;

@@ -13,9 +13,11 @@
 #include "events/event_lists.h"
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
+#include "model/kind_descriptor.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
+#include "project/project_tabs.h"
 #include "project/start_page.h"
 #include "properties/page_properties.h"
 #include "ui/controls.h"
@@ -91,11 +93,8 @@ void lay_designer_over_tabs(Forms& f) { ui::place_designer_window(f, ui::kDesign
 
 // The component's contents and caption, as its line gave them.
 void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {
+  if (kind_descriptor(c.kind).captioned) f.set_text(ref, Prop::caption, c.caption);
   switch (c.kind) {
-    case ComponentKind::label:
-    case ComponentKind::button:
-    case ComponentKind::radio_button:
-    case ComponentKind::check_box: f.set_text(ref, Prop::caption, c.caption); break;
     case ComponentKind::edit_box:
     case ComponentKind::text_box: f.set_text(ref, Prop::caption, c.text); break;
     case ComponentKind::table:
@@ -109,9 +108,7 @@ void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {
             f.set_grid_cell(ref, static_cast<int>(r), static_cast<int>(col), c.cells[r][col]);
       break;
     case ComponentKind::rectangle_bar: f.set_int(ref, Prop::back_colour, c.colour); break;
-    case ComponentKind::picture_box:
-    case ComponentKind::combo_box:
-    case ComponentKind::player: break;
+    default: break;  // the captioned kinds above; a picture box, combo box or player has no extras
   }
 }
 
@@ -388,6 +385,7 @@ void follow_editor_history(Forms& f) {
 
 void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
   take_document_place(f, path);
+  forget_conversion(f, Dialect::html);
   replace_design_records(d);
   create_loaded_components(f, d);
   apply_page(f, d.page);

@@ -154,6 +154,8 @@ void new_dialect_file(Forms& f, Dialect d) {
   platform::CodeEditor* editor = editor_of(f, d);
   if (holds_text(f, d) && (changed || confirm_clearing_editor(f, "新建", platform::Buttons::yes_no_cancel)))
     editor->clear_all();
+  // Nor does the conversion of the document before reach it.
+  forget_conversion(f, d);
   // A new document starts its own history: undo never brings back (or
   // empties) the text it started with.
   if (editor) {
@@ -174,6 +176,8 @@ void new_dialect_file(Forms& f, Dialect d) {
       set_visible(f, main_control(f, hidden), false);
   }
   show_dialect_page(f, d);
+  // The toolbars offer the commands of the page now in front.
+  offer_code_page_commands(f);
   // The component box at the edge of the tab area.
   const ComponentRef box = main_control(f, main_window::kComponentBox);
   const int tabs_width = f.get_int(tabs(f), Prop::width);
@@ -204,6 +208,7 @@ bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
     editor->clear_undo_history();
   }
   mark_saved(f, d);
+  forget_conversion(f, d);
   // The tab named after the file, and the dialect current.
   f.set_sub_page_title(tabs(f), dialect_facts(d).page, split_path(path).file_name);
   state().current_dialect = dialect_name(d);

@@ -17,6 +17,7 @@
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "project/design_document.h"
+#include "project/project_tabs.h"
 #include "project/start_page.h"
 #include "properties/page_properties.h"
 #include "ui/controls.h"
@@ -41,6 +42,7 @@ void show_html_project(Forms& f) {
   const ComponentRef box = main_control(f, main_window::kComponentBox);
   // The project tab, named for an untitled page, in place of the start page.
   set_visible(f, tabs, true);
+  f.set_sub_page_hidden(tabs, 0, 0);
   f.set_sub_page_title(tabs, 0, GB("无标题.QeHTML"));
   hide_start_page(f);
   set_visible(f, main_control(f, main_window::kHtmlEditor), false);
@@ -128,6 +130,7 @@ void new_html_page(Forms& f) {
     return;
   }
   start_fresh_history(f);
+  forget_conversion(f, Dialect::html);
   state().html_file_path.clear();  // no place yet: the first save asks for a folder
   designer::clear_design_surface(f);
   reset_page_background(f);

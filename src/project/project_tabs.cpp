@@ -47,10 +47,18 @@ void side_editor_on_top(Forms& f, std::string_view top) {
   f.bring_to_front(main_control(f, top));
 }
 
+// The commands every page offers on its editor: the edit and view menus
+// and the compile menu of both toolbars.
+void enable_editor_commands(Forms& f) {
+  set_toolbar2(f, {B::edit, B::view, B::compile}, true);
+  set_toolbar_button_enabled(f, main_window::Toolbar1Button::compile, true);
+}
+
 void choose_html_page(Forms& f) {
   ProgramState& s = state();
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   // The HTML page's toolbar buttons and the design view, without the hints of the other pages.
+  enable_editor_commands(f);
   set_toolbar2(f, {B::run, B::compile, B::component_box, B::design_window, B::code_area, B::convert,
                    B::leave_conversion, B::preview}, true);
   s.current_dialect = "HTML";
@@ -84,10 +92,7 @@ void choose_dialect_page(Forms& f, int page) {
   // The page's editor shown, and the toolbar buttons a code page offers.
   set_visible(f, main_control(f, dialect_editor_name(kPageDialects[page])), true);
   set_visible(f, main_control(f, main_window::kComponentBox), false);
-  set_toolbar2(f, {B::run}, false);
-  set_toolbar2(f, {B::compile}, true);
-  set_toolbar2(f, {B::component_box, B::design_window, B::code_area}, false);
-  set_toolbar2(f, {B::convert, B::leave_conversion}, true);
+  offer_code_page_commands(f);
   state().current_dialect = Text(kPageDialects[page]);
   // (The designer window has no control box of its own to switch on.)
   set_visible(f, kDesignerWindowRef, false);
@@ -106,6 +111,12 @@ void choose_dialect_page(Forms& f, int page) {
 
 }  // namespace
 
+void offer_code_page_commands(Forms& f) {
+  enable_editor_commands(f);
+  set_toolbar2(f, {B::run, B::component_box, B::design_window, B::code_area}, false);
+  set_toolbar2(f, {B::convert, B::leave_conversion}, true);
+}
+
 void on_project_tab_changed(Forms& f) {
   const int page = f.get_int(main_control(f, main_window::kProjectTabs), Prop::current_item);
   if (page == 0) {
@@ -118,6 +129,45 @@ void on_project_tab_changed(Forms& f) {
   // The undo and redo buttons show the history of the editor now in front.
   if (const platform::CodeEditor* e = f.editor(main_control(f, dialect_editor_name(kPageDialects[static_cast<size_t>(page)]))))
     editors::refresh_undo_buttons(f, *e);
+}
+
+namespace {
+
+std::string_view side_editor_of(Dialect d) {
+  switch (d) {
+    case Dialect::html: return main_window::kHtmlSideEditor;
+    case Dialect::css: return main_window::kCssSideEditor;
+    case Dialect::js: return main_window::kJsSideEditor;
+    default: return {};
+  }
+}
+
+}  // namespace
+
+bool close_conversion_side(Forms& f, Dialect d) {
+  const std::string_view side_name = side_editor_of(d);
+  if (side_name.empty()) return false;
+  const ComponentRef side = main_control(f, side_name);
+  const bool was_open = f.get_bool(side, Prop::visible);
+  set_visible(f, side, false);
+  int width = f.get_int(main_control(f, main_window::kProjectTabs), Prop::width);
+  if (d == Dialect::html) {
+    const ComponentRef box = main_control(f, main_window::kComponentBox);
+    width -= (f.get_bool(box, Prop::visible) ? f.get_int(box, Prop::width) : 0) + 16;
+  }
+  f.set_int(main_control(f, dialect_editor_name(d)), Prop::width, width);
+  return was_open;
+}
+
+void forget_conversion(Forms& f, Dialect d) {
+  ProgramState& s = state();
+  switch (d) {
+    case Dialect::html: s.html_convert_shown = 0, s.html_convert_saved.clear(); break;
+    case Dialect::css: s.css_convert_shown = 0, s.css_convert_saved.clear(); break;
+    case Dialect::js: s.js_convert_shown = 0, s.js_convert_saved.clear(); break;
+    default: return;
+  }
+  if (f.get_bool(main_control(f, side_editor_of(d)), Prop::visible)) close_conversion_side(f, d);
 }
 
 void bind_project_tabs(Forms& f) {

@@ -4,6 +4,7 @@
 // designer window.
 #pragma once
 
+#include "model/dialect.h"
 #include "platform/forms.h"
 
 namespace corvane::project {
@@ -11,6 +12,20 @@ namespace corvane::project {
 // The page-changed handler: reads the current page; a page other than 0 to
 // 5 does nothing.
 void on_project_tab_changed(platform::Forms& forms);
+
+// The toolbar buttons of a CSS, script, ASP, VBScript or PHP page: its edit,
+// view, compile and conversion commands offered, the run and design-view
+// buttons greyed.
+void offer_code_page_commands(platform::Forms& forms);
+
+// The conversion side editor of the HTML, CSS or script page hidden and its
+// editor as wide as before the conversion; false when it was not shown (or
+// the dialect has none).
+bool close_conversion_side(platform::Forms& forms, Dialect dialect);
+
+// A document started or opened in the dialect: the conversion of the one
+// before is closed and forgotten, so the next "转换" translates this one.
+void forget_conversion(platform::Forms& forms, Dialect dialect);
 
 void bind_project_tabs(platform::Forms& forms);
 

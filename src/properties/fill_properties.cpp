@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/colour.h"
+#include "designer/component_state.h"
 #include "forms/main_window.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
@@ -90,7 +91,7 @@ Text row_value(ComponentKind kind, const RowSpec& row_spec, const ComponentValue
   switch (row_spec.from) {
     case From::fixed: return gb(row_spec.fixed);
     case From::kind_word: return kind_word(kind);
-    case From::kind_word_tag: return kind_word(kind) + std::to_string(v.tag);
+    case From::kind_word_tag: return kind_word(kind) + std::to_string(v.number);
     case From::left: return std::to_string(v.left);
     case From::top: return std::to_string(v.top);
     case From::width: return std::to_string(v.width);
@@ -140,27 +141,6 @@ Text property_row_caption(ComponentKind kind, int row) {
   const std::vector<RowSpec>& rows = row_specs(kind);
   if (row < 1 || row > static_cast<int>(rows.size())) return {};
   return gb(rows[static_cast<size_t>(row - 1)].caption);
-}
-
-ComponentValues read_component_values(Forms& f, ComponentKind kind, ComponentRef ref) {
-  ComponentValues v;
-  v.tag = f.get_int(ref, Prop::tag);
-  v.left = f.get_int(ref, Prop::left);
-  v.top = f.get_int(ref, Prop::top);
-  v.width = f.get_int(ref, Prop::width);
-  v.height = f.get_int(ref, Prop::height);
-  v.visible = f.get_bool(ref, Prop::visible);
-  if (kind == ComponentKind::label || kind == ComponentKind::button ||
-      kind == ComponentKind::radio_button || kind == ComponentKind::check_box) {
-    v.caption = f.get_text(ref, Prop::caption);
-  }
-  if (kind == ComponentKind::table) {
-    v.row_height = f.grid_row_height(ref, 0);
-    v.column_width = f.grid_column_width(ref, 0);
-    v.row_count = f.get_int(ref, Prop::row_count);
-    v.column_count = f.get_int(ref, Prop::column_count);
-  }
-  return v;
 }
 
 namespace {
@@ -269,7 +249,7 @@ void show_record_in_grid(Forms& f, ComponentKind kind, ComponentRef component, s
 
 void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
   if (!f.is_live(ref)) return;
-  const ComponentValues values = read_component_values(f, kind, ref);
+  const ComponentValues values = designer::read_component_values(f, kind, ref);
   const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
   f.reset_grid(grid);
   state().grid_target = {kind_index(kind), ref};
@@ -287,7 +267,7 @@ void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
   // The values the component was given, so that an edit rebuilds its
   // record from them and not from the defaults.
   const std::vector<Text>& records = state().design.records_of(kind);
-  const int at = find_design_record(records, component_name(kind, values.tag));
+  const int at = find_design_record(records, component_name(kind, values.number));
   if (at >= 0) show_record_in_grid(f, kind, ref, design_record_fields(records[static_cast<size_t>(at)]));
   for (const EditorSetting& e : component_property_editors(kind))
     ui::set_visible(f, ui::main_control(f, e.control), true);

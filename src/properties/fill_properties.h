@@ -8,22 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "model/design_records.h"
 #include "model/kinds.h"
 #include "platform/forms.h"
 #include "properties/page_properties.h"
 
 namespace corvane::properties {
-
-// What a fill reads of the component.
-struct ComponentValues {
-  int tag = 0;
-  int left = 0, top = 0, width = 0, height = 0;
-  Text caption;
-  bool visible = true;
-  // Tables only: the grid component's first row height, first column
-  // width, row count and column count.
-  int row_height = 0, column_width = 0, row_count = 0, column_count = 0;
-};
 
 // The grid's rows for a component of `kind`, header row 0 first. A row
 // whose value cell stays empty (an editor control lies over it) has an
@@ -43,9 +33,6 @@ struct EditorSetting {
 };
 // The editor controls a fill of `kind` shows, in order, with their values.
 const std::vector<EditorSetting>& component_property_editors(ComponentKind kind);
-
-// Reads the component's values from the platform.
-ComponentValues read_component_values(platform::Forms& forms, ComponentKind kind, ComponentRef ref);
 
 // A colour field of a design record: "#" and six hexadecimal digits, and,
 // once the colour was edited, its decimal number right after.

@@ -10,11 +10,13 @@
 #include "codegen/rename_code.h"
 #include "common/colour.h"
 #include "designer/code_sync.h"
+#include "designer/component_state.h"
 #include "designer/handles.h"
 #include "designer/page_sync.h"
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
 #include "model/design_records.h"
+#include "model/kind_descriptor.h"
 #include "model/program_state.h"
 #include "platform/services.h"
 #include "properties/combo_items_dialog.h"
@@ -57,22 +59,11 @@ void apply_geometry(Forms& f, ComponentRef target) {
 }
 
 // The rows whose value applies nothing, where starting an edit beeps.
-std::vector<int> warned_rows(const GridTarget& target) {
-  if (target.is_page()) return {1, 7, 10};
-  switch (static_cast<ComponentKind>(target.kind)) {
-    case ComponentKind::label:
-    case ComponentKind::button:
-    case ComponentKind::radio_button:
-    case ComponentKind::check_box: return {1, 7};
-    case ComponentKind::edit_box:
-    case ComponentKind::picture_box:
-    case ComponentKind::text_box:
-    case ComponentKind::combo_box:
-    case ComponentKind::rectangle_bar: return {1, 6};
-    case ComponentKind::player:
-    case ComponentKind::table: return {1};
-  }
-  return {};
+const std::vector<int>& warned_rows(const GridTarget& target) {
+  static const std::vector<int> page_rows = {1, 7, 10}, none;
+  if (target.is_page()) return page_rows;
+  if (target.kind >= kComponentKindCount) return none;
+  return kind_descriptor(static_cast<ComponentKind>(target.kind)).warned_rows;
 }
 
 // --- The page ---------------------------------------------------------------
@@ -116,11 +107,6 @@ void apply_page_edit(Forms& f, int row) {
 
 // --- A component ------------------------------------------------------------
 
-bool has_caption(ComponentKind kind) {
-  return kind == ComponentKind::label || kind == ComponentKind::button || kind == ComponentKind::radio_button ||
-         kind == ComponentKind::check_box;
-}
-
 // A radio button or check box goes by its caption in the page source: its
 // code follows the new caption (renamed, the caption beside its box
 // rewritten), and so do its event marks and, when it is
@@ -149,12 +135,12 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
   }
   // The rows that apply nothing show the component's own values again.
   if (caption == GB("名称") || caption == GB("可视")) {
-    const std::vector<GridRow> rows = component_property_rows(kind, read_component_values(f, kind, ref));
+    const std::vector<GridRow> rows = component_property_rows(kind, designer::read_component_values(f, kind, ref));
     show_value(f, row, rows[static_cast<size_t>(row)].value);
   }
   const Text old_code_name = designer::code_name(f, kind, ref);
   apply_geometry(f, ref);
-  if (has_caption(kind)) f.set_text(ref, Prop::caption, value_cell(f, 6));
+  if (kind_descriptor(kind).captioned) f.set_text(ref, Prop::caption, value_cell(f, 6));
   if (kind == ComponentKind::table) {
     apply_number(f, 8, ref, Prop::row_count);
     apply_number(f, 9, ref, Prop::column_count);
@@ -169,7 +155,7 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
   if (state().selected_ref == ref && f.get_bool(designer::handle_control(f, 1), Prop::visible))
     designer::place_handles(f, ref);
 
-  if ((kind == ComponentKind::radio_button || kind == ComponentKind::check_box) && row == 6) {
+  if (kind_descriptor(kind).named_by_caption && row == 6) {
     rename_caption_code(f, ref, old_code_name, designer::code_name(f, kind, ref));
   } else if (kind == ComponentKind::table && (row == 8 || row == 9)) {
     designer::sync_table_cells_to_code(f, ref);
@@ -183,7 +169,7 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
 }  // namespace
 
 void warn_on_read_only_property_row(Forms& f, int row) {
-  const std::vector<int> rows = warned_rows(state().grid_target);
+  const std::vector<int>& rows = warned_rows(state().grid_target);
   if (std::find(rows.begin(), rows.end(), row) != rows.end()) f.services().beep();
 }
 

@@ -1,6 +1,8 @@
 #include "properties/record_update.h"
 
+#include "designer/component_state.h"
 #include "forms/main_window.h"
+#include "model/kind_descriptor.h"
 #include "model/program_state.h"
 #include "properties/fill_properties.h"
 #include "ui/controls.h"
@@ -11,18 +13,8 @@ using platform::Forms;
 using platform::Prop;
 
 RecordSources read_record_sources(Forms& f, ComponentKind kind, ComponentRef ref) {
-  const ComponentValues v = read_component_values(f, kind, ref);
-  RecordSources s;
-  s.number = v.tag;
-  s.handle = f.hwnd(ref);
-  s.left = v.left;
-  s.top = v.top;
-  s.width = v.width;
-  s.height = v.height;
-  s.caption = v.caption;
-  s.visible = v.visible;
-  s.row_count = v.row_count;
-  s.column_count = v.column_count;
+  // The component's own values, then the grid's cells and editors.
+  RecordSources s{designer::read_component_values(f, kind, ref), {}, {}, {}};
   const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
   for (int row = 0; row < kPropertyGridRowCount; ++row) s.cells[static_cast<size_t>(row)] = f.grid_cell(grid, row, 1);
   for (const EditorSetting& e : component_property_editors(kind)) {
@@ -35,7 +27,7 @@ RecordSources read_record_sources(Forms& f, ComponentKind kind, ComponentRef ref
 
 void update_design_record(Forms& f, ComponentKind kind, ComponentRef ref) {
   if (!f.is_live(ref)) return;
-  const int link = link_row(kind);
+  const int link = kind_descriptor(kind).link_row;
   const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
   if (link > 0 && f.grid_cell(grid, link, 1).empty()) f.set_grid_cell(grid, link, 1, "XXX");
   put_design_record_first(state().design.records_of(kind), compose_design_record(kind, read_record_sources(f, kind, ref)));

@@ -209,8 +209,8 @@ class ProjectTabs : public ProgramTest {
 
 TEST_F(ProjectTabs, EachPageSetsTheDialectEditorButtonsAndDesigner) {
   const ComponentRef toolbar2 = main("工具条2");
-  forms_->set_toolbar_button_state(toolbar2, 1, 4);
-  forms_->set_toolbar_button_state(toolbar2, 10, 4);
+  for (int b : {1, 2, 10}) forms_->set_toolbar_button_state(toolbar2, b, 4);
+  forms_->set_toolbar_button_state(main("工具条1"), 14, 4);
   struct Case {
     int page;
     const char* dialect;
@@ -227,15 +227,20 @@ TEST_F(ProjectTabs, EachPageSetsTheDialectEditorButtonsAndDesigner) {
     EXPECT_FALSE(visible(kDesignerWindowRef));
     EXPECT_EQ(std::vector<int>({button(3), button(4), button(5), button(6), button(7), button(8), button(9)}),
               std::vector<int>({4, 0, 4, 4, 4, 0, 0}));
-    // Buttons the page does not name keep their state.
-    EXPECT_EQ(button(1), 4);
+    // Every page offers its editor's menus and the compile button of the
+    // first toolbar; the preview keeps its state.
+    EXPECT_EQ(button(1), 0);
+    EXPECT_EQ(button(2), 0);
+    EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 14), 0);
     EXPECT_EQ(button(10), 4);
+    for (int b : {1, 2, 10}) forms_->set_toolbar_button_state(toolbar2, b, 4);
+    forms_->set_toolbar_button_state(main("工具条1"), 14, 4);
   }
   choose(0);
   EXPECT_EQ(state().current_dialect, "HTML");
   EXPECT_TRUE(visible(kDesignerWindowRef));
-  for (int b = 3; b <= 10; ++b) EXPECT_EQ(button(b), 0) << b;
-  EXPECT_EQ(button(1), 4);
+  for (int b = 1; b <= 10; ++b) EXPECT_EQ(button(b), 0) << b;
+  EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 14), 0);
 }
 
 TEST_F(ProjectTabs, TheHtmlPageLaysOutTheDesignViewAndShowsThePage) {

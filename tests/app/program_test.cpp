@@ -105,8 +105,8 @@ TEST_F(StartUp, MainWindowShowsItsShellAndHidesWhatNeedsADocument) {
     EXPECT_FALSE(visible(main(name))) << name;
   }
   const ComponentRef project_tabs = main("项目_高级选择夹");
-  EXPECT_FALSE(forms_->sub_page_hidden(project_tabs, 0));
-  for (int page = 1; page <= 5; ++page) EXPECT_TRUE(forms_->sub_page_hidden(project_tabs, page));
+  // No page before its document is started or opened.
+  for (int page = 0; page <= 5; ++page) EXPECT_TRUE(forms_->sub_page_hidden(project_tabs, page));
 }
 
 TEST_F(StartUp, EditorsArePlacedFromTheHtmlEditor) {

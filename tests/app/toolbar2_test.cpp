@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "codegen/dialect_file.h"
+#include "common/files.h"
 #include "forms/form_def.h"
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
@@ -165,7 +167,7 @@ TEST_F(Toolbar2, CodeDesignAndComponentBoxViews) {
   EXPECT_EQ(get(html, Prop::width), get(tabs, Prop::width) - get(box, Prop::width) - 16);
 }
 
-TEST_F(Toolbar2, ConversionViewAlternatesTranslationAndSavedText) {
+TEST_F(Toolbar2, ConversionViewAlternatesWhileOpenAndTranslatesWhenOpened) {
   start_new_page();
   press(7);
   const ComponentRef html = main("HTML_代码编辑框"), side = main("HTML_转换_代码编辑框");
@@ -189,15 +191,19 @@ TEST_F(Toolbar2, ConversionViewAlternatesTranslationAndSavedText) {
   EXPECT_EQ(state().html_convert_shown, 0);
   EXPECT_EQ(editor("HTML_代码编辑框").utf8_text(), "<内容>\r\n</内容>\r\n");  // never changed
 
-  // Closing keeps the flag; the box is hidden in the code view.
+  // Closed after the translation (the box is hidden in the code view), the
+  // view opens again with a fresh translation of the text on screen.
   press(8);
   EXPECT_EQ(side_text("HTML_转换_代码编辑框"), utf8(translate_html_page(gb("<内容>\r\n</内容>\r\n"))));
   press(9);
   EXPECT_FALSE(visible(side));
   EXPECT_EQ(get(html, Prop::width), w - 16);
+  set_editor("HTML_代码编辑框", page);
+  press(8);
+  EXPECT_EQ(side_text("HTML_转换_代码编辑框"), utf8(translate_html_page(gb(page))));
   EXPECT_EQ(state().html_convert_shown, 1);
-  press(8);  // flag 1: the saved text, not a translation
-  EXPECT_EQ(side_text("HTML_转换_代码编辑框"), "<内容>\r\n</内容>\r\n");
+  press(8);
+  EXPECT_EQ(side_text("HTML_转换_代码编辑框"), page);
   const ComponentRef info = main("信息_编辑框");
   forms_->set_text(info, Prop::caption, Text());
   press(9);  // open: closed without a word
@@ -237,11 +243,62 @@ TEST_F(Toolbar2, ConversionViewOfStylesheetsAndScriptsWithTheirLexers) {
     EXPECT_FALSE(visible(side));
     EXPECT_EQ(get(e, Prop::width), w);
   }
-  // Each dialect keeps its own alternation.
-  EXPECT_EQ(state().css_convert_shown, 1);
-  EXPECT_EQ(state().js_convert_shown, 1);
-  EXPECT_EQ(state().html_convert_shown, 0);
+  // Each dialect keeps its own text; closed, each translates afresh next time.
+  EXPECT_EQ(state().css_convert_shown, 0);
+  EXPECT_EQ(state().js_convert_shown, 0);
   EXPECT_EQ(state().css_convert_saved, gb("宽度:100px;边框:实线;"));
+  EXPECT_EQ(state().js_convert_saved, gb("变量 a = 1\r\n"));
+  EXPECT_EQ(state().html_convert_saved, "");
+}
+
+// A conversion shows the document on screen: after another document of the
+// dialect is started or opened, whether the view was closed or still open,
+// "转换" translates the new one and never shows the old one's source.
+TEST_F(Toolbar2, ConversionViewFollowsTheDocumentOnScreen) {
+  start();
+  const std::string first = "变量 甲 = 1\r\n", second = "变量 乙 = 2\r\n";
+  ASSERT_TRUE(write_file_atomic(native("乙.QeJS"), dialect_file_bytes(gb(second))));
+  const ComponentRef side = main("JS_转换_代码编辑框");
+  for (bool closed_first : {true, false}) {
+    SCOPED_TRACE(closed_first ? "closed first" : "left open");
+    services_.answer_input(gb("甲"));
+    if (editor("JS_代码编辑框").length() > 0) services_.answer_message(platform::Answer::yes);  // cleared
+    driver_->choose_menu(main("新建(&X)"));
+    driver_->press(designer("图片框3"), 5, 5);
+    driver_->release(designer("图片框3"), 5, 5);
+    set_editor("JS_代码编辑框", first);
+    press(8);
+    ASSERT_EQ(side_text("JS_转换_代码编辑框"), utf8(translate_script_block(gb(first))));
+    if (closed_first) press(9);
+    // Another script opened in its place, the first one left unsaved.
+    services_.answer_message(platform::Answer::no);
+    services_.answer_file(in_dir("乙.QeJS"));
+    driver_->choose_menu(main("打开.QeJavascript"));
+    ASSERT_EQ(editor("JS_代码编辑框").utf8_text(), second);
+    // The script as wide as the page, the side editor out beside it.
+    EXPECT_EQ(get(main("JS_代码编辑框"), Prop::width), get(main("项目_高级选择夹"), Prop::width));
+    EXPECT_GT(get(side, Prop::left), get(main("JS_代码编辑框"), Prop::width));
+    press(8);
+    EXPECT_EQ(side_text("JS_转换_代码编辑框"), utf8(translate_script_block(gb(second))));
+    press(8);  // the text that translation was made from: the new script's
+    EXPECT_EQ(side_text("JS_转换_代码编辑框"), second);
+  }
+  // The same for a new HTML page after a conversion of the one before.
+  driver_->choose_menu(main("新建(&X)"));
+  driver_->press(designer("图片框1"), 5, 5);
+  driver_->release(designer("图片框1"), 5, 5);
+  press(7);
+  set_editor("HTML_代码编辑框", "<内容>\r\n</内容>\r\n");
+  press(8);
+  services_.answer_message(platform::Answer::no);   // left unsaved
+  services_.answer_message(platform::Answer::yes);  // and cleared
+  driver_->choose_menu(main("新建(&X)"));
+  driver_->press(designer("图片框1"), 5, 5);
+  driver_->release(designer("图片框1"), 5, 5);
+  press(7);
+  set_editor("HTML_代码编辑框", "<段落>新</段落>\r\n");
+  press(8);
+  EXPECT_EQ(side_text("HTML_转换_代码编辑框"), utf8(translate_html_page(gb("<段落>新</段落>\r\n"))));
 }
 
 TEST_F(Toolbar2, ConversionViewRefusals) {

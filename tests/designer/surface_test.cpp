@@ -34,6 +34,7 @@ TEST_F(Tools, APressArmsOneToolAndShowsTheCross) {
   start_design();
   // The component box is on the HTML page of the project tabs.
   set_visible(*forms_, main("项目_高级选择夹"), true);
+  forms_->set_sub_page_hidden(main("项目_高级选择夹"), 0, 0);
   set_visible(*forms_, main("组件箱_分组框"), true);
   // The designer window, inside the main window, out of the tools' way.
   forms_->set_int(kDesignerWindowRef, Prop::top, 560);

@@ -29,12 +29,12 @@ class EditCommands : public EditorTest {
   }
 };
 
-// Each item applies its operation to the HTML or CSS editor; with another
-// dialect, or none, nothing changes.
-TEST_F(EditCommands, EditMenuActsOnTheHtmlAndCssEditorsOnly) {
+// Each item applies its operation to the editor of the current dialect,
+// whichever of the six it is; before any document nothing changes.
+TEST_F(EditCommands, EditMenuActsOnTheEditorOfTheCurrentDialect) {
   struct Step {
     const char* item;
-    const char* text;  // after the step, where the commands act
+    const char* text;  // after the step
   };
   // "甲乙丙" with "乙" selected.
   const Step steps[] = {
@@ -43,11 +43,11 @@ TEST_F(EditCommands, EditMenuActsOnTheHtmlAndCssEditorsOnly) {
       {"剪切", ""},           {"粘贴", "甲乙丙"},     {"解除屏蔽", "甲乙丙"},
       {"到首行", "甲乙丙"},   {"到尾行", "甲乙丙"},
   };
-  for (const char* dialect : {"HTML", "CSS", "JS", ""}) {
+  for (const char* dialect : {"HTML", "CSS", "JS", "ASP", "VS", "PHP", ""}) {
     SCOPED_TRACE(dialect);
     state().current_dialect = dialect;
     const std::string name = std::string(*dialect ? dialect : "HTML") + "_代码编辑框";
-    const bool acts = std::string(dialect) == "HTML" || std::string(dialect) == "CSS";
+    const bool acts = *dialect != 0;
     set_text("甲|乙丙", name);
     editor(name).set_selection(3, 6);
     editor(name).clear_undo_history();
@@ -60,30 +60,73 @@ TEST_F(EditCommands, EditMenuActsOnTheHtmlAndCssEditorsOnly) {
   }
 }
 
-// "屏蔽" comments out from the caret to the end, in the CSS editor only.
-TEST_F(EditCommands, CommentOutWrapsTheRestOfTheCssText) {
+// "屏蔽" comments out the selection, or without one the text from the caret
+// to the end, with each dialect's marks; one undo takes it back.
+TEST_F(EditCommands, CommentOutUsesTheMarksOfEachDialect) {
+  struct Case {
+    const char* dialect;
+    const char* text;  // "[" and "]" mark the selection, "|" a caret alone
+    const char* commented;
+    int anchor, caret;  // after the command
+  };
+  const Case cases[] = {
+      {"CSS", "a{}\r\n|b{}", "a{}\r\n/*b{}*/", 7, 7},
+      {"CSS", "[a{}]\r\nb{}", "/*a{}*/\r\nb{}", 0, 7},
+      {"HTML", "<p>\r\n[<b>甲</b>]\r\n</p>", "<p>\r\n<!--<b>甲</b>-->\r\n</p>", 5, 22},
+      {"HTML", "<p>|甲</p>", "<p><!--甲</p>-->", 7, 7},
+      {"JS", "x;\r\n[y;\r\nz;\r\n]w;", "x;\r\n//y;\r\n//z;\r\nw;", 4, 16},
+      {"JS", "x;|\r\ny;", "x;//\r\n//y;", 4, 4},
+      {"PHP", "[$a;\r\n$b;]", "//$a;\r\n//$b;", 0, 12},
+      {"ASP", "[Dim a\r\na = 1]", "'Dim a\r\n'a = 1", 0, 14},
+      {"VS", "|MsgBox 1", "'MsgBox 1", 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dialect) + " " + c.text);
+    state().current_dialect = c.dialect;
+    const std::string name = std::string(c.dialect) + "_代码编辑框";
+    std::string plain = c.text;
+    const size_t open = plain.find('['), bar = plain.find('|');
+    int anchor = 0, caret = 0;
+    if (open != std::string::npos) {
+      plain.erase(open, 1);
+      const size_t close = plain.find(']');
+      plain.erase(close, 1);
+      anchor = static_cast<int>(open), caret = static_cast<int>(close);
+    } else {
+      plain.erase(bar, 1);
+      anchor = caret = static_cast<int>(bar);
+    }
+    editor(name).set_utf8_text(plain);
+    editor(name).clear_undo_history();
+    editor(name).set_selection(anchor, caret);
+    choose("屏蔽");
+    EXPECT_EQ(text(name), c.commented);
+    EXPECT_EQ(editor(name).selection_start(), c.anchor);
+    EXPECT_EQ(editor(name).selection_end(), c.caret);
+    choose("撤销");
+    EXPECT_EQ(text(name), plain);
+  }
+  // Without a selection a second press nests another comment behind the first mark.
   state().current_dialect = "CSS";
   set_text("a{}\r\n|b{}", "CSS_代码编辑框");
   choose("屏蔽");
-  EXPECT_EQ(text("CSS_代码编辑框"), "a{}\r\n/*b{}*/");
-  EXPECT_EQ(editor("CSS_代码编辑框").caret(), 7);
   choose("屏蔽");
   EXPECT_EQ(text("CSS_代码编辑框"), "a{}\r\n/*/*b{}*/*/");
-  for (const char* dialect : {"HTML", "JS"}) {
-    state().current_dialect = dialect;
-    const std::string name = std::string(dialect) + "_代码编辑框";
-    set_text("x|y", name);
-    choose("屏蔽");
-    EXPECT_EQ(text(name), "xy") << dialect;
-  }
+  // Before any document nothing changes.
+  state().current_dialect = "";
+  set_text("x|y");
+  choose("屏蔽");
+  EXPECT_EQ(text(), "xy");
 }
 
-// "到首行" and "到尾行" move the caret to the first and last line; "解除屏蔽",
-// and "屏蔽" outside the CSS editor, say in the information pane what to do.
-TEST_F(EditCommands, LineJumpsMoveTheCaretAndTheRestSayWhy) {
+// "到首行" and "到尾行" move the caret to the first and last line; "解除屏蔽"
+// says in the information pane which marks to take out.
+TEST_F(EditCommands, LineJumpsMoveTheCaretAndUncommentSaysWhichMarks) {
   const ComponentRef info = main("信息_编辑框");
   auto said = [&] { return utf8(forms_->get_text(info, platform::Prop::caption)); };
-  for (const char* dialect : {"HTML", "CSS"}) {
+  const std::pair<const char*, const char*> dialects[] = {
+      {"HTML", "<!-- 和 -->"}, {"CSS", "/* 和 */"}, {"JS", "//"}, {"ASP", "'"}, {"VS", "'"}, {"PHP", "//"}};
+  for (const auto& [dialect, marks] : dialects) {
     SCOPED_TRACE(dialect);
     state().current_dialect = dialect;
     const std::string name = std::string(dialect) + "_代码编辑框";
@@ -96,44 +139,49 @@ TEST_F(EditCommands, LineJumpsMoveTheCaretAndTheRestSayWhy) {
     EXPECT_EQ(text(name), "a\r\nb\r\nc");
     forms_->set_text(info, platform::Prop::caption, Text());
     choose("解除屏蔽");
-    EXPECT_EQ(said().rfind("解除屏蔽：", 0), 0u) << said();
-    forms_->set_text(info, platform::Prop::caption, Text());
-    choose("屏蔽");
-    EXPECT_EQ(said().empty(), std::string(dialect) == "CSS") << said();
+    EXPECT_EQ(said(), std::string("解除屏蔽：请手工删去“屏蔽”加上的 ") + marks + "。\r\n");
   }
   EXPECT_TRUE(messages().empty());
 }
 
-// The queries read the HTML editor whatever the dialect; positions count
+// The queries read the editor of the current dialect; positions count
 // GB2312 bytes, two per Chinese character.
-TEST_F(EditCommands, PositionQueriesReadTheHtmlEditor) {
-  state().current_dialect = "CSS";
-  set_text("|other", "CSS_代码编辑框");
-  set_text("中ab\r\ncd|");  // line 1 starts at editor position 7, GB2312 byte 6
-  struct Case {
-    int anchor, caret;
-    const char* item;
-    const char* message;
-  };
-  const Case cases[] = {
-      {3, 3, "取当前位置", "当前位置是： 2"},
-      {3, 3, "取选择位置", "开始选择位置是： 2\r\n结束选择位置是： 2"},
-      {8, 1, "取选择位置", "开始选择位置是： 0\r\n结束选择位置是： 7"},
-      {8, 8, "取行开始位置", "本行开始位置是： 6"},
-      {8, 8, "取行结束位置", "本行结束位置是： 8"},
-      {3, 3, "取行结束位置", "本行结束位置是： 4"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.item);
-    editor().set_selection(c.anchor, c.caret);
-    choose(c.item);
-    const auto shown = services_.requests_of(Kind::message_box);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(utf8(shown[0].text), c.message);
-    EXPECT_EQ(shown[0].title, gb("信息："));  // the default title
-    EXPECT_EQ(shown[0].buttons, platform::Buttons::ok);
-    services_.clear_requests();
+TEST_F(EditCommands, PositionQueriesReadTheEditorInFront) {
+  set_text("|other");
+  for (const char* dialect : {"CSS", "PHP"}) {
+    SCOPED_TRACE(dialect);
+    state().current_dialect = dialect;
+    const std::string name = std::string(dialect) + "_代码编辑框";
+    set_text("中ab\r\ncd|", name);  // line 1 starts at editor position 7, GB2312 byte 6
+    struct Case {
+      int anchor, caret;
+      const char* item;
+      const char* message;
+    };
+    const Case cases[] = {
+        {3, 3, "取当前位置", "当前位置是： 2"},
+        {3, 3, "取选择位置", "开始选择位置是： 2\r\n结束选择位置是： 2"},
+        {8, 1, "取选择位置", "开始选择位置是： 0\r\n结束选择位置是： 7"},
+        {8, 8, "取行开始位置", "本行开始位置是： 6"},
+        {8, 8, "取行结束位置", "本行结束位置是： 8"},
+        {3, 3, "取行结束位置", "本行结束位置是： 4"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.item);
+      editor(name).set_selection(c.anchor, c.caret);
+      choose(c.item);
+      const auto shown = services_.requests_of(Kind::message_box);
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(utf8(shown[0].text), c.message);
+      EXPECT_EQ(shown[0].title, gb("信息："));  // the default title
+      EXPECT_EQ(shown[0].buttons, platform::Buttons::ok);
+      services_.clear_requests();
+    }
   }
+  // Before any document there is nothing to ask.
+  state().current_dialect = "";
+  choose("取当前位置");
+  EXPECT_TRUE(services_.requests_of(Kind::message_box).empty());
 }
 
 TEST_F(EditCommands, RightPressPopsUpTheEditMenu) {

@@ -17,6 +17,8 @@ class EditorTest : public app::testing::ProgramTest {
     start();
     for (std::string_view name : {"项目_高级选择夹", "HTML_代码编辑框", "CSS_代码编辑框"})
       ui::set_visible(*forms_, main(name), true);
+    // The HTML page's tab, as a started page shows it.
+    forms_->set_sub_page_hidden(main("项目_高级选择夹"), 0, 0);
   }
   platform::CodeEditor& editor(std::string_view name = "HTML_代码编辑框") {
     return *forms_->editor(main(name));

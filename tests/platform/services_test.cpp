@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -96,6 +98,24 @@ TEST(QtServicesTest, MessageBoxAnswersWithTheClickedButton) {
     EXPECT_EQ(title, QString::fromUtf8("信息："));
     EXPECT_EQ(text, QString::fromUtf8("当前编辑区 ：已有内容！"));
     EXPECT_EQ(texts.toStdString(), c.texts);
+  }
+  // However short the message, the box is wide enough for its whole title
+  // in bold beside a frame's icon and three buttons: a window manager cuts a
+  // title that does not fit.
+  for (const char* title : {"", "很长的标题：当前编辑区已有内容"}) {
+    int width = 0;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      width = box->width();
+      shown = box->windowTitle();
+      box->close();
+    });
+    s.message_box(gb("位置： 2"), gb(title), Buttons::ok, Icon::none);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(shown) + 100) << title;
   }
   QTimer::singleShot(0, [] {
     auto* dlg = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());

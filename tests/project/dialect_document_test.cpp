@@ -13,6 +13,7 @@
 #include "model/program_files.h"
 #include "platform/editor/code_editor.h"
 #include "project/dialect_document.h"
+#include "support/named_cases.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -484,6 +485,61 @@ TEST_F(DialectDocument, EveryShippedExampleOpens) {
   }
   for (int type = 0; type < 6; ++type) EXPECT_GT(per_type[static_cast<size_t>(type)], 0) << type;
 }
+
+// The first document of a run, started or opened, with no HTML page before
+// it: the tab in front is its own (no page without a document beside it),
+// every command of a code page is offered and acts on its editor.
+struct FirstDocumentCase {
+  const Member* member;
+  bool opened;  // else started from the start page
+  std::string name;
+};
+std::vector<FirstDocumentCase> first_document_cases() {
+  std::vector<FirstDocumentCase> out;
+  for (const Member& m : kMembers)
+    for (bool opened : {false, true})
+      out.push_back({&m, opened, std::string(m.type) + (opened ? "_opened" : "_started")});
+  return out;
+}
+
+class FirstDocument : public DialectDocument, public ::testing::WithParamInterface<FirstDocumentCase> {};
+
+TEST_P(FirstDocument, HasItsOwnTabAndEveryCommandOfACodePage) {
+  const Member& m = *GetParam().member;
+  start();
+  if (GetParam().opened) {
+    write_dialect_file("甲.dialect", "一二\r\n三");
+    open(m, in_dir("甲.dialect"));
+  } else {
+    start_new(m, "甲");
+    editor(m).set_utf8_text("一二\r\n三");
+  }
+  ASSERT_EQ(state().current_dialect, m.name);
+  const ComponentRef tabs = main("项目_高级选择夹");
+  for (int page = 0; page < 6; ++page)
+    EXPECT_EQ(forms_->sub_page_hidden(tabs, page), page != m.page) << page;
+  // Offered: 编辑, 查看, 编译, 转换, 退出转换 and the compile button of the
+  // first toolbar; not: 运行 and the design views.
+  const ComponentRef bar2 = main("工具条2");
+  for (int button : {1, 2, 4, 8, 9}) EXPECT_EQ(forms_->toolbar_button_state(bar2, button), 0) << button;
+  for (int button : {3, 5, 6, 7}) EXPECT_EQ(forms_->toolbar_button_state(bar2, button), 4) << button;
+  EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 14), 0);
+  // The menus act on this document's editor.
+  driver_->choose_menu(main("全选"));
+  EXPECT_EQ(editor(m).selection_start(), 0);
+  EXPECT_EQ(editor(m).selection_end(), editor(m).length());
+  driver_->choose_menu(main("取选择位置"));
+  EXPECT_EQ(messages(), std::vector<std::string>{"开始选择位置是： 0\r\n结束选择位置是： 8"});
+  // An HTML page started afterwards brings its own tab.
+  driver_->choose_menu(main("新建(&X)"));
+  driver_->press(designer("图片框1"), 5, 5);
+  driver_->release(designer("图片框1"), 5, 5);
+  EXPECT_FALSE(forms_->sub_page_hidden(tabs, 0));
+  EXPECT_EQ(utf8(forms_->item_text(tabs, 0)), "无标题.QeHTML");
+  EXPECT_FALSE(forms_->sub_page_hidden(tabs, m.page));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstDocument, ::testing::ValuesIn(first_document_cases()), corvane::testing::ByName());
 
 }  // namespace
 }  // namespace corvane::app::testing

@@ -3,6 +3,7 @@
 #include "properties/fill_properties.h"
 
 #include "designer/surface_fixture.h"
+#include "model/kind_descriptor.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -125,6 +126,30 @@ TEST_F(PropertyGrid, PageColourIsTheCanvasColour) {
   EXPECT_EQ(state().page_background_colour, "#FF800033023");
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(handle(n)));
   EXPECT_EQ(shown_editors(), (Rows{"底色颜色选择器", "添加背景标签"}));
+}
+
+// The facts each kind keeps in one place name the rows its fill writes: a
+// captioned kind's caption is row 6, every warned row is the name or the
+// visibility, and the link row, where a kind has one, is its "超链接".
+TEST(KindFacts, AgreeWithTheKindsGridRows) {
+  for (ComponentKind kind : kAllComponentKinds) {
+    SCOPED_TRACE(kind_word_utf8(kind));
+    const KindDescriptor& d = kind_descriptor(kind);
+    auto caption = [kind](int row) { return utf8(properties::property_row_caption(kind, row)); };
+    EXPECT_EQ(d.captioned, caption(6) == "标题");
+    EXPECT_TRUE(d.captioned || !d.named_by_caption);
+    ASSERT_FALSE(d.warned_rows.empty());
+    EXPECT_EQ(d.warned_rows.front(), 1);
+    for (int row : d.warned_rows) EXPECT_TRUE(caption(row) == "名称" || caption(row) == "可视") << row;
+    int link = -1;
+    for (int row = 1; row < kPropertyGridRowCount; ++row)
+      if (caption(row) == "超链接") link = row;
+    EXPECT_EQ(d.link_row, link);
+    // A kind without a visibility field in its record has no visibility row.
+    bool visibility_row = false;
+    for (int row = 1; row < kPropertyGridRowCount; ++row) visibility_row = visibility_row || caption(row) == "可视";
+    EXPECT_EQ(d.record.visible, visibility_row);
+  }
 }
 
 }  // namespace

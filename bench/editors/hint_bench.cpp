@@ -61,8 +61,8 @@ struct Program {
     }
     forms->editor(css)->set_utf8_text(sheet + "    ");
     forms->editor(js)->set_utf8_text(script + "    ");
-    editors::fill_css_property_names(state());
-    editors::fill_script_words(state());
+    editors::fill_css_property_names(state().css_property_names);
+    editors::fill_script_words(state().js_object_words, state().js_member_words);
     state().syntax_hints_enabled = 1;
   }
   ~Program() {

@@ -46,8 +46,6 @@ bool valid_handle(int n) { return n >= 1 && n <= 8; }
 
 }  // namespace
 
-int handle_pointer(int n) { return valid_handle(n) ? kHandles[n - 1].pointer : 0; }
-
 void grab_handle(Forms& f, int n, int x, int y) {
   if (!valid_handle(n)) return;
   ProgramState& s = state();

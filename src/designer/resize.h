@@ -8,9 +8,6 @@
 
 namespace corvane::designer {
 
-// The sizing-arrow pointer a handle shows (11, 10, 9, 12, 11, 10, 9, 12).
-int handle_pointer(int n);
-
 // The left press on handle n at (x, y) in the handle's own pixels.
 void grab_handle(platform::Forms& forms, int n, int x, int y);
 

@@ -5,6 +5,7 @@
 #include "common/colour.h"
 #include "editors/editor_setup.h"
 #include "forms/main_window.h"
+#include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "ui/controls.h"
 

@@ -5,6 +5,7 @@
 #include "editors/html_hints.h"
 #include "editors/js_hints.h"
 #include "forms/main_window.h"
+#include "model/program_state.h"
 #include "ui/controls.h"
 
 namespace corvane::editors {

@@ -63,14 +63,14 @@ std::vector<Text> each_once(const std::vector<Text>& words) {
 
 }  // namespace
 
-void fill_css_property_names(ProgramState& s) {
-  s.css_property_names = each_once(split_at_delimiter(data::css_property_names(), "\r\n"));
+void fill_css_property_names(CandidateList& names) {
+  names = each_once(split_at_delimiter(data::css_property_names(), "\r\n"));
 }
 
 // The words a letter finds are the object words and then every other word
 // the script word table translates ("变量" among them); the member words
 // offered behind a "." are the table's keys. Each list holds a word once.
-void fill_script_words(ProgramState& s) {
+void fill_script_words(CandidateList& object_words, CandidateList& member_words) {
   const std::vector<Text> members = split_at_delimiter(data::js_member_words(), "\r\n");
   std::vector<Text> objects;
   std::unordered_set<Text> held;
@@ -81,8 +81,8 @@ void fill_script_words(ProgramState& s) {
   for (const Text& w : members)
     if (!w.empty()) rest.push_back(w);
   add_new_words(objects, held, rest);
-  s.js_object_words = std::move(objects);
-  s.js_member_words = each_once(members);
+  object_words = std::move(objects);
+  member_words = each_once(members);
 }
 
 }  // namespace corvane::editors

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/initials.h"
 #include "common/text.h"
-#include "model/program_state.h"
 
 namespace corvane::editors {
 
@@ -40,7 +40,7 @@ const HintTable& css_value_hint_table();
 // property table, in its order), the script's object words (groups apart
 // by an empty row) and its member words (the script word table's keys,
 // empty where a row has none). Every word they hold translates.
-void fill_css_property_names(ProgramState& s);
-void fill_script_words(ProgramState& s);
+void fill_css_property_names(CandidateList& names);
+void fill_script_words(CandidateList& object_words, CandidateList& member_words);
 
 }  // namespace corvane::editors

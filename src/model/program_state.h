@@ -11,6 +11,7 @@
 
 #include "common/initials.h"
 #include "common/text.h"
+#include "model/hint_state.h"
 #include "model/kinds.h"
 
 namespace corvane {
@@ -38,47 +39,6 @@ struct DesignModel {
   const std::vector<Text>& code_records_of(ComponentKind k) const {
     return code_records[kind_index(k)];
   }
-};
-
-// Where a hint list was anchored in its editor (editor UTF-8 byte positions).
-struct HintAnchor {
-  int line_start = 0;     // start of the caret's line when the list was filled
-  int blank_offset = 0;   // 1-based offset of the last blank before the caret, -1 none
-  int anchor_offset = 0;  // where the replaced range begins
-  int caret_pos = 0;      // the caret when the list was filled
-};
-
-// The editors that offer hint lists, each with its own hint state.
-enum class HintEditor : int { html = 0, css = 1, js = 2 };
-inline constexpr int kHintEditorCount = 3;
-
-// The editor as a hint step left it: its caret and the length of its text
-// (UTF-8 bytes), the typed character included.
-struct HintStamp {
-  int caret = -1;
-  int length = -1;
-};
-
-// One editor's syntax-hint state. Each hinting editor keeps its own, so an
-// item accepted or a colour picked in one editor never acts on positions
-// that another editor recorded.
-struct EditorHintState {
-  std::vector<Text> typed_initials;                       // one-letter texts
-  int typed_count = 0;
-  std::vector<Text> initial_slots = std::vector<Text>(9);
-  Text hint_mode;                                         // what the list holds
-  HintAnchor anchor;
-  int palette_insert_pos = 0;
-  // The HTML editor's own recorded positions, and whether the anchor was
-  // recorded at the "#" of a colour (where the palette writes over it).
-  int tag_range_start = 0, tag_range_end = 0, attr_insert_pos = 0;
-  bool anchor_at_colour = false;
-  // The recorded positions belong to the editor as `stamp` describes it;
-  // after any other edit or caret move they are forgotten (`recorded` false).
-  bool recorded = false;
-  HintStamp stamp;
-  // The caret's line at the last hint step; -1 before any.
-  int line = -1;
 };
 
 // What the property grid "高级表格1" shows: the page, or one component by

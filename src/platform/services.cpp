@@ -32,7 +32,57 @@ namespace {
 // What a window frame's title bar takes beside the title: the window icon
 // and the three buttons, with their margins.
 constexpr int kTitleBarFrameRoom = 140;
+
+// Fills `menu` with `items`, sub-menus and all, noting the path of each
+// action that can be chosen.
+void fill_menu(QMenu& menu, const std::vector<MenuItem>& items, MenuChoice& path,
+               std::vector<std::pair<QAction*, MenuChoice>>& paths) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const MenuItem& item = items[i];
+    if (item.caption == "-") {
+      menu.addSeparator();
+      continue;
+    }
+    path.push_back(static_cast<int>(i));
+    if (!item.items.empty()) {
+      QMenu* sub = menu.addMenu(to_qstring(item.caption));
+      sub->menuAction()->setEnabled(item.enabled);
+      fill_menu(*sub, item.items, path, paths);
+    } else {
+      QAction* action = menu.addAction(to_qstring(item.caption));
+      action->setEnabled(item.enabled);
+      paths.emplace_back(action, path);
+    }
+    path.pop_back();
+  }
+}
+
+// Shows the menu at the mouse until an item is chosen or it is dismissed.
+std::optional<MenuChoice> show_popup_menu(const std::vector<MenuItem>& items) {
+  QMenu menu;
+  MenuChoice path;
+  std::vector<std::pair<QAction*, MenuChoice>> paths;
+  fill_menu(menu, items, path, paths);
+  QAction* chosen = menu.exec(QCursor::pos());
+  for (const auto& [action, choice] : paths)
+    if (action == chosen) return choice;
+  return std::nullopt;
+}
+
 }  // namespace
+
+const MenuItem* chosen_menu_item(const std::vector<MenuItem>& items, const MenuChoice& choice) {
+  const std::vector<MenuItem>* level = &items;
+  const MenuItem* item = nullptr;
+  for (int index : choice) {
+    if (index < 0 || index >= static_cast<int>(level->size())) return nullptr;
+    item = &(*level)[static_cast<size_t>(index)];
+    if (!item->enabled) return nullptr;
+    level = &item->items;
+  }
+  if (!item || item->caption == "-" || !item->items.empty()) return nullptr;
+  return item;
+}
 
 const Text& message_box_title(const Text& title) {
   if (title.empty()) return GB("信息：");
@@ -186,20 +236,8 @@ std::optional<int> QtServices::choose_colour(int initial) {
   return c.red() + c.green() * 256 + c.blue() * 65536;
 }
 
-std::optional<int> QtServices::popup_menu(const std::vector<Text>& items) {
-  QMenu menu;
-  std::vector<QAction*> actions;
-  for (const Text& item : items) {
-    if (item == "-") {
-      actions.push_back(menu.addSeparator());
-    } else {
-      actions.push_back(menu.addAction(to_qstring(item)));
-    }
-  }
-  QAction* chosen = menu.exec(QCursor::pos());
-  for (size_t i = 0; i < actions.size(); ++i)
-    if (actions[i] == chosen) return static_cast<int>(i);
-  return std::nullopt;
+std::optional<MenuChoice> QtServices::popup_menu(const std::vector<MenuItem>& items) {
+  return show_popup_menu(items);
 }
 
 bool QtServices::shell_open(const Text& target) {
@@ -356,12 +394,15 @@ std::optional<int> ScriptedServices::choose_colour(int initial) {
   return a;
 }
 
-std::optional<int> ScriptedServices::popup_menu(const std::vector<Text>& items) {
-  record({RequestKind::popup_menu, {}, {}, Buttons::ok, Icon::none, items, {}});
+std::optional<MenuChoice> ScriptedServices::popup_menu(const std::vector<MenuItem>& items) {
+  Request r{RequestKind::popup_menu, {}, {}, Buttons::ok, Icon::none, {}, {}, items};
+  for (const MenuItem& item : items) r.items.push_back(item.caption);
+  record(r);
+  if (real_popups_) return show_popup_menu(items);
   if (popups_.empty()) return std::nullopt;
   auto a = popups_.front();
   popups_.pop_front();
-  if (a && (*a < 0 || *a >= static_cast<int>(items.size()))) return std::nullopt;
+  if (a && !chosen_menu_item(items, *a)) return std::nullopt;
   return a;
 }
 

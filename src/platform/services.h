@@ -36,6 +36,18 @@ struct ScreenArea {
   int left = 0, top = 0, width = 0, height = 0;
 };
 
+// An item of a pop-up menu: the caption "-" makes a separator; an item with
+// items of its own opens them as a sub-menu and is not chosen itself.
+struct MenuItem {
+  Text caption;
+  bool enabled = true;
+  std::vector<MenuItem> items = {};
+  bool operator==(const MenuItem&) const = default;
+};
+// The chosen item of a pop-up menu: its index in the menu, then its index in
+// each sub-menu on the way down to it.
+using MenuChoice = std::vector<int>;
+
 class Services {
  public:
   virtual ~Services() = default;
@@ -51,8 +63,10 @@ class Services {
   virtual Text folder_dialog(const Text& title) = 0;
   // Colour picker: the chosen colour (red + green*256 + blue*65536) or nullopt.
   virtual std::optional<int> choose_colour(int initial) = 0;
-  // A pop-up menu at the mouse: the index of the chosen item or nullopt.
-  virtual std::optional<int> popup_menu(const std::vector<Text>& items) = 0;
+  // A pop-up menu at the mouse, its sub-menus opening by pointer and keys:
+  // the chosen item, or nullopt when none was chosen. Disabled items show
+  // but cannot be chosen.
+  virtual std::optional<MenuChoice> popup_menu(const std::vector<MenuItem>& items) = 0;
   // Starts a program ("calc.exe", "mspaint.exe", "notepad.exe" name the usual
   // desktop tools) or opens a folder, file or address. False when nothing
   // could be started; no message is shown. An opener that starts and then
@@ -104,7 +118,7 @@ class QtServices : public Services {
   std::optional<Text> save_file_dialog(const FileDialogRequest& request) override;
   Text folder_dialog(const Text& title) override;
   std::optional<int> choose_colour(int initial) override;
-  std::optional<int> popup_menu(const std::vector<Text>& items) override;
+  std::optional<MenuChoice> popup_menu(const std::vector<MenuItem>& items) override;
   bool shell_open(const Text& target) override;
   void beep() override;
   ScreenPoint screen_size() override;
@@ -135,8 +149,9 @@ class ScriptedServices : public Services {
     Text title;  // message box or input box title (after the default)
     Buttons buttons = Buttons::ok;
     Icon icon = Icon::none;
-    std::vector<Text> items;  // pop-up menu items
+    std::vector<Text> items;  // pop-up menu: the captions of its own items
     FileDialogRequest file;
+    std::vector<MenuItem> menu = {};  // pop-up menu: its items with their sub-menus
   };
 
   void answer_message(Answer a) { messages_.push_back(a); }
@@ -144,7 +159,17 @@ class ScriptedServices : public Services {
   void answer_file(std::optional<Text> path) { files_.push_back(std::move(path)); }
   void answer_folder(Text path) { folders_.push_back(std::move(path)); }
   void answer_colour(std::optional<int> c) { colours_.push_back(c); }
-  void answer_popup(std::optional<int> index) { popups_.push_back(index); }
+  // A pop-up menu's answer: the index of an item of the menu itself, or the
+  // path to an item of a sub-menu. An answer that names no item that can be
+  // chosen (out of range, disabled, a separator, an item with a sub-menu)
+  // dismisses the menu.
+  void answer_popup(std::optional<int> index) {
+    popups_.push_back(index ? std::optional<MenuChoice>(MenuChoice{*index}) : std::nullopt);
+  }
+  void answer_popup(MenuChoice path) { popups_.push_back(std::move(path)); }
+  // On a real display: pop-up menus are shown as for the user, and the
+  // choice made on them by real input is the answer.
+  void show_real_popups(bool on) { real_popups_ = on; }
   // Called with a request when it is made, before it is answered (a test
   // may queue its answer from here).
   std::function<void(const Request&)> on_request;
@@ -173,7 +198,7 @@ class ScriptedServices : public Services {
   std::optional<Text> save_file_dialog(const FileDialogRequest& request) override;
   Text folder_dialog(const Text& title) override;
   std::optional<int> choose_colour(int initial) override;
-  std::optional<int> popup_menu(const std::vector<Text>& items) override;
+  std::optional<MenuChoice> popup_menu(const std::vector<MenuItem>& items) override;
   bool shell_open(const Text& target) override;
   void beep() override;
   ScreenPoint screen_size() override { return screen_; }
@@ -192,17 +217,23 @@ class ScriptedServices : public Services {
   std::deque<Answer> messages_;
   std::deque<std::optional<Text>> inputs_, files_;
   std::deque<Text> folders_;
-  std::deque<std::optional<int>> colours_, popups_;
+  std::deque<std::optional<int>> colours_;
+  std::deque<std::optional<MenuChoice>> popups_;
   std::vector<Request> requests_;
   ScreenPoint screen_{1024, 768}, mouse_{0, 0};
   std::optional<ScreenArea> area_;
   int pixel_ = 0;
   bool screen_readable_ = true;
   bool real_mouse_ = false;
+  bool real_popups_ = false;
   bool shell_ok_ = true;
   std::optional<Text> shell_gives_up_;
   Text clipboard_;
 };
+
+// The item a choice names in a menu, when it can be chosen: enabled, not a
+// separator, and opening no sub-menu; nullptr otherwise.
+const MenuItem* chosen_menu_item(const std::vector<MenuItem>& items, const MenuChoice& choice);
 
 // The title a message box shows: `title`, or "信息：" when it is empty.
 const Text& message_box_title(const Text& title);

@@ -184,8 +184,8 @@ void new_dialect_file(Forms& f, Dialect d) {
   f.set_int(box, Prop::left,
             d == Dialect::js ? tabs_width : tabs_width - f.get_int(box, Prop::width) + s.tab_width_adjust);
   // The words the hints offer.
-  if (d == Dialect::css) editors::fill_css_property_names(s);
-  if (d == Dialect::js) editors::fill_script_words(s);
+  if (d == Dialect::css) editors::fill_css_property_names(s.css_property_names);
+  if (d == Dialect::js) editors::fill_script_words(s.js_object_words, s.js_member_words);
   // The document's first keys go into its editor.
   f.set_focus(editor_ref(f, d));
 }
@@ -220,7 +220,7 @@ bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
   if (editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
   if (editor) editors::refresh_undo_buttons(f, *editor);
   // The property names the CSS hints offer.
-  if (d == Dialect::css) editors::fill_css_property_names(state());
+  if (d == Dialect::css) editors::fill_css_property_names(state().css_property_names);
   f.set_focus(editor_ref(f, d));
   return true;
 }

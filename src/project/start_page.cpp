@@ -159,7 +159,7 @@ void open_selected_example(Forms& f) {
   const auto dialect = static_cast<Dialect>(*type);
   open_dialect_file_at(f, dialect, path);
   // The CSS hints offer their names even when the example was not loaded.
-  if (dialect == Dialect::css) editors::fill_css_property_names(state());
+  if (dialect == Dialect::css) editors::fill_css_property_names(state().css_property_names);
 }
 
 void bind_start_page(Forms& f) {

@@ -78,6 +78,49 @@ TEST_F(Toolbar2, PopUpButtonsShowTheirMenusAtTheMouse) {
   EXPECT_EQ(state().compile_is_test, 1);
 }
 
+// "程序(&X)" holds "打开", "保存" and "另存为" as sub-menus of the six
+// document types, and an item chosen in one of them does what the same
+// item does when the first toolbar pops that sub-menu up.
+TEST_F(Toolbar2, ProgramMenuOpensTheDocumentTypeSubMenus) {
+  start_new_page();
+  press(0);
+  const auto popups = services_.requests_of(Kind::popup_menu);
+  ASSERT_EQ(popups.size(), 1u);
+  const auto& menu = popups[0].menu;
+  ASSERT_EQ(menu.size(), 6u);
+  const std::string_view types[] = {".QeHTML", ".QeCSS", ".QeJavascript", ".QeASP", ".QeVBscript", ".QePHP"};
+  for (size_t i = 0; i < menu.size(); ++i) {
+    std::vector<std::string> sub;
+    for (const auto& item : menu[i].items) sub.push_back(utf8(item.caption));
+    std::vector<std::string> expected;
+    if (i >= 1 && i <= 3)
+      for (std::string_view type : types) expected.push_back(utf8(menu[i].caption) + std::string(type));
+    EXPECT_EQ(sub, expected) << utf8(menu[i].caption);
+  }
+
+  // Every dialog and message the choice brings, in order, then cleared.
+  auto asked = [&] {
+    std::vector<std::string> out;
+    for (const auto& r : services_.requests())
+      if (r.kind != Kind::popup_menu) out.push_back(utf8(r.text) + "|" + utf8(r.file.filter));
+    services_.clear_requests();
+    return out;
+  };
+  for (int sub = 1; sub <= 3; ++sub) {
+    for (int type = 0; type < 6; ++type) {
+      SCOPED_TRACE(utf8(menu[static_cast<size_t>(sub)].items[static_cast<size_t>(type)].caption));
+      services_.clear_requests();
+      services_.answer_popup(platform::MenuChoice{sub, type});
+      press(0);
+      const auto from_menu = asked();
+      EXPECT_FALSE(from_menu.empty());
+      services_.answer_popup(type);
+      driver_->click_toolbar(main("工具条1"), sub);
+      EXPECT_EQ(from_menu, asked());
+    }
+  }
+}
+
 // "运行" and "预览" show the page of the last HTML compile; before one, or
 // when the page is gone, or when the desktop cannot open it, the
 // information pane says why nothing opened, and nothing is asked of the

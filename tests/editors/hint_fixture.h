@@ -13,6 +13,7 @@
 #include "editors/hint_steps.h"
 #include "editors/hint_tables.h"
 #include "editors/js_hints.h"
+#include "model/program_state.h"
 
 namespace corvane::editors::testing {
 
@@ -129,9 +130,9 @@ class FakeEditor {
 // program fills them.
 inline const CandidateList& css_property_names() {
   static const CandidateList names = [] {
-    ProgramState p;
+    CandidateList p;
     fill_css_property_names(p);
-    return p.css_property_names;
+    return p;
   }();
   return names;
 }
@@ -139,7 +140,7 @@ inline const CandidateList& css_property_names() {
 inline const ProgramState& script_words() {
   static const ProgramState p = [] {
     ProgramState s;
-    fill_script_words(s);
+    fill_script_words(s.js_object_words, s.js_member_words);
     return s;
   }();
   return p;

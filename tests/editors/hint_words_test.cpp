@@ -6,6 +6,7 @@
 
 #include "editors/hint_tables.h"
 #include "generated/hint_texts.h"
+#include "model/program_state.h"
 #include "translate/keyword_tables.h"
 
 namespace corvane::editors {
@@ -20,8 +21,8 @@ std::vector<std::string> unknown_words(const CandidateList& words, KeywordTable 
 }
 
 TEST(HintWords, TheCssPropertyNamesAreTheKeysOfThePropertyTable) {
-  ProgramState p;
-  fill_css_property_names(p);
+  CandidateList names;
+  fill_css_property_names(names);
   std::vector<Text> keys;
   for (const Text& row : split_at_delimiter(keyword_table_text(KeywordTable::css_property), "\r\n"))
     if (const int at = search_text(row, "|qovtemr|"); at > 0) {
@@ -30,8 +31,8 @@ TEST(HintWords, TheCssPropertyNamesAreTheKeysOfThePropertyTable) {
     }
   // Each key once, in the table's order ("高度", "宽度" and "文本阴影效果"
   // stand twice in the table).
-  EXPECT_EQ(p.css_property_names.words(), keys);
-  EXPECT_EQ(p.css_property_names.size(), 243u);
+  EXPECT_EQ(names.words(), keys);
+  EXPECT_EQ(names.size(), 243u);
 }
 
 TEST(HintWords, EveryCssValueOfferedTranslates) {
@@ -110,7 +111,7 @@ TEST(HintWords, EachCssValueListHoldsItsPropertysValuesOnce) {
 // rest ("变量").
 TEST(HintWords, EveryScriptWordOfferedTranslates) {
   ProgramState p;
-  fill_script_words(p);
+  fill_script_words(p.js_object_words, p.js_member_words);
   EXPECT_EQ(p.js_object_words.size(), 694u);
   EXPECT_EQ(p.js_member_words.size(), 687u);
   for (const CandidateList* list : {&p.js_object_words, &p.js_member_words}) {

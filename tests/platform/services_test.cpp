@@ -57,7 +57,7 @@ TEST(ScriptedServicesTest, AnswersFromTheQueueThenDefaults) {
   EXPECT_EQ(s.choose_colour(0), 255);
   EXPECT_EQ(s.choose_colour(0), std::nullopt);
   s.answer_popup(5);  // out of range: dismissed
-  EXPECT_EQ(s.popup_menu({"a", "b"}), std::nullopt);
+  EXPECT_EQ(s.popup_menu({{"a"}, {"b"}}), std::nullopt);
 
   EXPECT_TRUE(s.shell_open("calc.exe"));
   EXPECT_EQ(s.requests_of(RK::shell_open)[0].text, "calc.exe");
@@ -67,6 +67,77 @@ TEST(ScriptedServicesTest, AnswersFromTheQueueThenDefaults) {
     if (r.kind == RK::message_box) s.answer_message(Answer::cancel);
   };
   EXPECT_EQ(s.message_box("d", "", Buttons::yes_no_cancel, Icon::none), Answer::cancel);
+}
+
+// A menu with a sub-menu, a separator and disabled items, as the program's
+// menus hold them.
+std::vector<MenuItem> nested_menu() {
+  return {{gb("新建")},
+          {gb("打开"), true, {{gb("打开.QeHTML")}, {gb("打开.QeCSS")}, {gb("打开.QePHP"), false}}},
+          {"-"},
+          {gb("另存为"), false, {{gb("另存为.QeHTML")}}},
+          {gb("退出")}};
+}
+
+// Only an enabled item that opens no sub-menu can be chosen, at any depth.
+TEST(ScriptedServicesTest, PopUpMenusAnswerWithAPathIntoTheirSubMenus) {
+  testing::ensure_application();
+  const struct Case {
+    MenuChoice choice;
+    const char* chosen;  // nullptr: nothing chosen
+  } cases[] = {
+      {{0}, "新建"},        {{1, 1}, "打开.QeCSS"}, {{4}, "退出"},
+      {{1}, nullptr},       // opens a sub-menu
+      {{2}, nullptr},       // a separator
+      {{1, 2}, nullptr},    // disabled
+      {{3, 0}, nullptr},    // under a disabled sub-menu
+      {{1, 3}, nullptr},    {{5}, nullptr},  {{-1}, nullptr}, {{0, 0}, nullptr}, {{}, nullptr},
+  };
+  const std::vector<MenuItem> menu = nested_menu();
+  ScriptedServices s;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.choice));
+    const MenuItem* item = chosen_menu_item(menu, c.choice);
+    EXPECT_EQ(item ? utf8(item->caption) : "", c.chosen ? c.chosen : "");
+    s.answer_popup(c.choice);
+    EXPECT_EQ(s.popup_menu(menu), c.chosen ? std::optional<MenuChoice>(c.choice) : std::nullopt);
+  }
+  // The request holds the menu's own captions and the whole tree.
+  const auto requests = s.requests_of(RK::popup_menu);
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests[0].items, (std::vector<Text>{gb("新建"), gb("打开"), "-", gb("另存为"), gb("退出")}));
+  EXPECT_EQ(requests[0].menu, menu);
+}
+
+// The real menu opens its sub-menus by keys: Down moves through the items
+// (passing the separator and the disabled one), Right opens a sub-menu,
+// Return chooses; Escape closes a sub-menu and then the menu.
+TEST(QtServicesTest, PopUpMenuOpensItsSubMenusByKeys) {
+  testing::ensure_application();
+  QtServices s;
+  const struct Case {
+    std::vector<Qt::Key> keys;
+    std::optional<MenuChoice> chosen;
+  } cases[] = {
+      {{Qt::Key_Down, Qt::Key_Return}, MenuChoice{0}},
+      {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, MenuChoice{1, 1}},
+      {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return, Qt::Key_Return}, MenuChoice{1, 0}},
+      {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, MenuChoice{4}},
+      {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Escape, Qt::Key_Down, Qt::Key_Return}, MenuChoice{4}},
+      {{Qt::Key_Down, Qt::Key_Escape}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.keys.size()));
+    QTimer::singleShot(0, [&] {
+      for (Qt::Key key : c.keys) {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QTest::keyClick(popup, key);
+        QTest::qWait(20);
+      }
+    });
+    EXPECT_EQ(s.popup_menu(nested_menu()), c.chosen);
+  }
 }
 
 // The real message box, answered by a click on one of its buttons, which

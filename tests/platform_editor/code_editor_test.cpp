@@ -178,12 +178,12 @@ TEST_F(CodeEditorTest, RangesAndLinesCountUtf8Bytes) {
 TEST_F(CodeEditorTest, InsertAtTheCaretLeavesTheCaretBeforeTheText) {
   editor.set_utf8_text("ab");
   editor.set_selection(1, 1);
-  editor_insert_text(editor, 1, "中");
+  editor.insert_text(1, "中");
   EXPECT_EQ(editor.utf8_text(), "a中b");
-  EXPECT_EQ(editor_get_caret(editor), 1);
+  EXPECT_EQ(editor.caret(), 1);
 
   // Text inserted before the caret pushes it along.
-  editor_insert_text(editor, 0, "xy");
+  editor.insert_text(0, "xy");
   EXPECT_EQ(editor.utf8_text(), "xya中b");
   EXPECT_EQ(editor.caret(), 3);
 
@@ -280,17 +280,17 @@ TEST_F(CodeEditorTest, AddAppendAndReplaceSelection) {
   editor.set_selection(8, 11);
   EXPECT_EQ(editor.selection_start(), 8);
   EXPECT_EQ(editor.selection_end(), 11);
-  editor_replace_selection(editor, "蓝色");
+  editor.replace_selection("蓝色");
   EXPECT_EQ(editor.utf8_text(), "color:/*蓝色;*/");
   EXPECT_EQ(editor.caret(), 14);
 
   // The hint code's selection from a line start plus an offset to a caret.
   editor.set_utf8_text("<文wj");
-  const int line_start = editor_position_from_line(editor, editor_line_from_position(editor, 6));
-  editor_set_selection(editor, line_start + 4, 6);
+  const int line_start = editor.position_from_line(editor.line_from_position(6));
+  editor.set_selection(line_start + 4, 6);
   editor.replace_selection("件");
   EXPECT_EQ(editor.utf8_text(), "<文件");
-  EXPECT_EQ(editor_get_text_range(editor, 1, 7), "文件");
+  EXPECT_EQ(editor.text_range(1, 7), "文件");
 }
 
 TEST_F(CodeEditorTest, SelectionFollowsScintillaRules) {

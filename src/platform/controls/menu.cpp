@@ -100,20 +100,45 @@ QAction* Forms::menu_action(ComponentRef r) const {
   return item ? item->action() : nullptr;
 }
 
+namespace {
+
+// The visible items under `menu` as a pop-up menu shows them, each with the
+// items under it, and beside them their controls.
+struct MenuTree {
+  std::vector<MenuItem> items;
+  std::vector<ComponentRef> refs;
+  std::vector<MenuTree> subs;
+};
+
+MenuTree menu_tree(ControlHost& host, ComponentRef menu) {
+  MenuTree tree;
+  for (Control* c : host.children(menu)) {
+    const auto* item = control_cast<MenuItemControl>(c);
+    if (!item || !item->action() || !item->action()->isVisible()) continue;
+    MenuTree sub = item->action()->isSeparator() ? MenuTree{} : menu_tree(host, item->ref);
+    tree.items.push_back({item->action()->isSeparator() ? Text("-") : from_qstring(item->action()->text()),
+                          item->action()->isEnabled(), sub.items});
+    tree.refs.push_back(item->ref);
+    tree.subs.push_back(std::move(sub));
+  }
+  return tree;
+}
+
+}  // namespace
+
 void Forms::popup_menu(ComponentRef r) {
   Control* menu = control_of(r);
   if (!menu || !menu->submenu(nullptr)) return;
-  std::vector<Text> captions;
-  std::vector<ComponentRef> refs;
-  for (Control* c : host().children(r)) {
-    const auto* item = control_cast<MenuItemControl>(c);
-    if (!item || !item->action() || !item->action()->isVisible()) continue;
-    captions.push_back(item->action()->isSeparator() ? Text("-") : from_qstring(item->action()->text()));
-    refs.push_back(item->ref);
+  const MenuTree tree = menu_tree(host(), r);
+  const auto chosen = services_.popup_menu(tree.items);
+  if (!chosen || !chosen_menu_item(tree.items, *chosen)) return;
+  const MenuTree* level = &tree;
+  ComponentRef item;
+  for (int index : *chosen) {
+    item = level->refs[static_cast<size_t>(index)];
+    level = &level->subs[static_cast<size_t>(index)];
   }
-  const auto chosen = services_.popup_menu(captions);
-  if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(refs.size())) return;
-  const ComponentRef item = refs[static_cast<size_t>(*chosen)];
+  // The item may have gone or changed while the menu was open.
   const auto* ic = control_as<MenuItemControl>(item);
   if (!ic || !ic->action() || !ic->action()->isEnabled() || ic->action()->isSeparator()) return;
   EventArgs a;

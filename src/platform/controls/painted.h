@@ -23,10 +23,9 @@ class PaintedWidget : public QWidget {
   int swatch = 0xFFFFFF;  // colour pickers
   std::function<void()> on_click;
   std::function<void(int)> on_split;  // splitter bars: the new left or top
-  // The rubber band, until the next redraw.
-  const std::optional<QRect>& focus_rect() const { return focus_rect_; }
   // Draws the rubber band at `rect` (none: erases it) at once, repainting
-  // only the outlines of the old and the new band.
+  // only the outlines of the old and the new band; it stays until the next
+  // redraw.
   void set_focus_rect(std::optional<QRect> rect);
 
  protected:

@@ -236,25 +236,4 @@ class CodeEditor {
   std::unique_ptr<class CodeEditorState> state_;
 };
 
-// The editor operations under the names the program's routines use.
-inline int editor_get_caret(const CodeEditor& e) { return e.caret(); }
-inline void editor_set_selection(CodeEditor& e, int anchor, int caret) {
-  e.set_selection(anchor, caret);
-}
-inline void editor_replace_selection(CodeEditor& e, std::string_view utf8) {
-  e.replace_selection(utf8);
-}
-inline void editor_insert_text(CodeEditor& e, int position, std::string_view utf8) {
-  e.insert_text(position, utf8);
-}
-inline std::string editor_get_text_range(const CodeEditor& e, int start, int end) {
-  return e.text_range(start, end);
-}
-inline int editor_line_from_position(const CodeEditor& e, int position) {
-  return e.line_from_position(position);
-}
-inline int editor_position_from_line(const CodeEditor& e, int line) {
-  return e.position_from_line(line);
-}
-
 }  // namespace corvane::platform

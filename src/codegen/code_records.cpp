@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "model/design_records.h"
+#include "model/kind_descriptor.h"
 
 namespace corvane {
 namespace {
@@ -38,7 +39,6 @@ struct FieldSpec {
 };
 
 struct KindLayout {
-  bool named_by_caption = false;  // radio buttons and check boxes
   Content content = Content::none;
   std::vector<FieldSpec> fields;  // from field 3 on
 };
@@ -71,32 +71,32 @@ std::array<KindLayout, kComponentKindCount> kind_layouts() {
 
   std::array<KindLayout, kComponentKindCount> l{};
   auto at = [&l](ComponentKind k) -> KindLayout& { return l[kind_index(k)]; };
-  at(ComponentKind::label) = {false, Content::none,
+  at(ComponentKind::label) = {Content::none,
                               {record("名称", "", 3), left, top, width, height, caption, visible,
                                record("网页地址", "", 10)}};
-  at(ComponentKind::button) = {false, Content::none,
+  at(ComponentKind::button) = {Content::none,
                                {record("名称", "", 3), left, top, width, height, caption, visible,
                                 record("按钮类型", "", 10)}};
-  at(ComponentKind::edit_box) = {false, Content::text,
+  at(ComponentKind::edit_box) = {Content::text,
                                  {left, top, width, height, visible, record("输入方式", "", 8),
                                   record("行数", "rows", 9), record("列数", "cols", 10),
                                   FieldSpec{"内容", "", Source::text}}};
-  at(ComponentKind::picture_box) = {false, Content::none,
+  at(ComponentKind::picture_box) = {Content::none,
                                     {left, top, width, height, visible, record("说明", "alt", 8),
                                      record("路径", "src", 9), record("网页地址", "", 10)}};
-  at(ComponentKind::radio_button) = {true, Content::none, {left, top, width, height, caption, visible}};
+  at(ComponentKind::radio_button) = {Content::none, {left, top, width, height, caption, visible}};
   at(ComponentKind::check_box) = at(ComponentKind::radio_button);
-  at(ComponentKind::combo_box) = {false, Content::combo_items,
+  at(ComponentKind::combo_box) = {Content::combo_items,
                                   {left, top, width, height, visible, record("标题", "value", 8)}};
-  at(ComponentKind::player) = {false, Content::none,
+  at(ComponentKind::player) = {Content::none,
                                {left, top, width, height, visible, record("路径", "src", 8),
                                 record("开始时间", "starttime", 9), record("音量", "volume", 10),
                                 record("风格", "controls", 11), record("自动播放", "autostart", 12),
                                 record("循环播放", "loop", 13), record("隐藏画面", "hidden", 14)}};
-  at(ComponentKind::text_box) = {false, Content::text,
+  at(ComponentKind::text_box) = {Content::text,
                                  {left, top, width, height, visible, record("颜色", "color", 8),
                                   record("字体", "face", 9), record("大小", "size", 10)}};
-  at(ComponentKind::table) = {false, Content::table_cells,
+  at(ComponentKind::table) = {Content::table_cells,
                               {left, top, width, height,
                                FieldSpec{"行高", "", Source::first_cell_height},
                                FieldSpec{"列宽", "", Source::first_cell_width},
@@ -108,7 +108,7 @@ std::array<KindLayout, kComponentKindCount> kind_layouts() {
                                record("左上颜色", "bordercolorlight", 15),
                                record("右下颜色", "bordercolordark", 16),
                                record("背景颜色", "bgcolor", 17)}};
-  at(ComponentKind::rectangle_bar) = {false, Content::none,
+  at(ComponentKind::rectangle_bar) = {Content::none,
                                       {left, top, width, height, visible,
                                        record("背景颜色", "background-color", 8)}};
   return l;
@@ -119,7 +119,7 @@ const CompiledLayout& compiled_layout(ComponentKind kind) {
     std::array<CompiledLayout, kComponentKindCount> c{};
     const auto layouts = kind_layouts();
     for (int i = 0; i < kComponentKindCount; ++i) {
-      c[i].named_by_caption = layouts[i].named_by_caption;
+      c[i].named_by_caption = kind_descriptor(static_cast<ComponentKind>(i)).named_by_caption;
       c[i].content = layouts[i].content;
       for (const FieldSpec& f : layouts[i].fields) {
         const Text cn = " " + gb(f.chinese_key) + "=";

@@ -6,6 +6,7 @@
 
 #include "codegen/code_records.h"
 #include "common/cipher.h"
+#include "model/kind_descriptor.h"
 
 namespace corvane {
 namespace {
@@ -148,12 +149,13 @@ struct LineKind {
 };
 
 std::optional<LineKind> kind_of_line(std::string_view line, const std::vector<std::string_view>& pieces) {
-  // A radio button or check box says what it is in its kind field, whatever
-  // its caption.
+  // A kind named by its caption (a radio button or check box) says what it
+  // is in its kind field, whatever its caption.
   for (size_t p = 1; p < pieces.size(); ++p) {
     if (field_key(pieces[p]) != kind_field_key()) continue;
     const Text own = restore_stored_value(field_value(pieces[p]));
-    for (ComponentKind k : {ComponentKind::radio_button, ComponentKind::check_box}) {
+    for (ComponentKind k : kAllComponentKinds) {
+      if (!kind_descriptor(k).named_by_caption) continue;
       const Text& word = kind_word(k);
       if (starts_with(own, word) && own.size() > word.size())
         return LineKind{k, own.substr(word.size()), own};

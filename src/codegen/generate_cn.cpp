@@ -10,6 +10,7 @@
 #include "codegen/event_code.h"
 #include "codegen/records.h"
 #include "codegen/style_block.h"
+#include "model/kind_descriptor.h"
 
 namespace corvane {
 namespace {
@@ -38,7 +39,7 @@ Text element_event_attributes(const EventMarks& marks, const Text& name) {
 // its caption, whatever that begins with). Labels and rectangle bars have
 // none.
 bool takes_event_path(ComponentKind kind, std::string_view picked) {
-  if (kind == ComponentKind::label || kind == ComponentKind::rectangle_bar) return false;
+  if (!kind_descriptor(kind).carries_events) return false;
   const int bar = search_text(picked, "_");
   return bar > 0 && static_cast<size_t>(bar) < picked.size();
 }

@@ -10,6 +10,7 @@
 #include "codegen/event_code.h"
 #include "codegen/records.h"
 #include "codegen/style_block.h"
+#include "model/kind_descriptor.h"
 
 namespace corvane {
 namespace {
@@ -188,11 +189,6 @@ constexpr std::array<Section, kComponentKindCount> kSections = {{
     {ComponentKind::rectangle_bar, rectangle_bar_element, false},
 }};
 
-// Labels and rectangle bars never carry events.
-bool kind_has_events(ComponentKind kind) {
-  return kind != ComponentKind::label && kind != ComponentKind::rectangle_bar;
-}
-
 Text attribute_of(const Text& mark_text, const Text& handler) {
   return event_attribute(PageMode::english, mark_text, handler);
 }
@@ -205,7 +201,7 @@ void append_script_skeleton(Text& out, const Text& function_name) {
 // its components (a picked event is the component's name, "_" and the event;
 // a radio button or check box goes by its caption, whatever that begins with).
 bool section_has_events(const ProgramState& state, ComponentKind kind) {
-  if (!kind_has_events(kind)) return false;
+  if (!kind_descriptor(kind).carries_events) return false;
   const Text& picked = state.design.picked_event[kind_index(kind)];
   const int bar = search_text(picked, "_");
   return bar > 0 && static_cast<size_t>(bar) < picked.size();

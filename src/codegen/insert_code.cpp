@@ -8,6 +8,7 @@
 #include "codegen/attribute_text.h"
 #include "codegen/code_records.h"
 #include "codegen/style_block.h"
+#include "model/kind_descriptor.h"
 
 namespace corvane {
 namespace {
@@ -325,7 +326,7 @@ std::vector<size_t> chosen_records(const std::vector<Text>& records, std::string
   std::vector<size_t> chosen;
   for (size_t i = 0; i < records.size(); ++i)
     if (record_named(records[i], name)) chosen.push_back(i);
-  const bool by_caption = kind == ComponentKind::radio_button || kind == ComponentKind::check_box;
+  const bool by_caption = kind_descriptor(kind).named_by_caption;
   if (by_caption && chosen.size() > 1) {
     const auto& components = design.components_of(kind);
     const ComponentRef current = design.current[kind_index(kind)];

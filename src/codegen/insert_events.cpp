@@ -8,6 +8,7 @@
 #include "codegen/event_code.h"
 #include "codegen/insert_code.h"
 #include "codegen/tag_attributes.h"
+#include "model/kind_descriptor.h"
 
 namespace corvane {
 namespace {
@@ -239,9 +240,7 @@ Text element_with_events(const Text& element, const KindShape& shape, const Boun
 
 }  // namespace
 
-bool kind_takes_event_code(ComponentKind kind) {
-  return kind != ComponentKind::label && kind != ComponentKind::rectangle_bar;
-}
+bool kind_takes_event_code(ComponentKind kind) { return kind_descriptor(kind).carries_events; }
 
 Text write_tag_events(std::string_view line, size_t tag_start, const std::vector<Text>& words,
                       std::string_view attributes) {

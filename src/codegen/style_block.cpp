@@ -1,5 +1,7 @@
 #include "codegen/style_block.h"
 
+#include "model/kind_descriptor.h"
+
 namespace corvane {
 
 Text build_style_block(std::string_view left_field, std::string_view top_field,
@@ -39,8 +41,7 @@ Text style_block_for_record(ComponentKind kind, std::string_view record, PageMod
   const RecordFields field(record);
   // Labels and buttons carry their name row in field 3, so their geometry
   // starts at field 4; the other kinds' at field 3.
-  const bool name_row = kind == ComponentKind::label || kind == ComponentKind::button;
-  const int g = name_row ? 4 : 3;
+  const int g = kind_descriptor(kind).record.name_row ? 4 : 3;
   const bool with_size = kind == ComponentKind::label || kind == ComponentKind::radio_button ||
                          kind == ComponentKind::check_box || kind == ComponentKind::text_box ||
                          kind == ComponentKind::rectangle_bar;

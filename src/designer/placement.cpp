@@ -47,9 +47,6 @@ void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
   s.selected_ref = ref;
   s.selected_kind = kind_index(kind);
   s.selected_hwnd = f.hwnd(ref);
-  const Text own_name = component_name(kind, f.get_int(ref, Prop::tag));
-  if (kind == ComponentKind::label) s.selected_label_name = own_name;
-  if (kind == ComponentKind::button) s.selected_button_name = own_name;
   place_handles(f, ref);
   list_component_events(f, kind);
 }

@@ -68,9 +68,6 @@ void grab_component(Forms& f, ComponentKind kind, ComponentRef pressed, int x, i
   // The handles round it, the selection and the name it is known by.
   place_handles(f, pressed);
   set_selection(f, kind, pressed, code_name(f, kind, pressed));
-  const Text own_name = kind_word(kind) + std::to_string(f.get_int(pressed, Prop::tag));
-  if (kind == ComponentKind::label) s.selected_label_name = own_name;
-  if (kind == ComponentKind::button) s.selected_button_name = own_name;
   // An edit box is multi-line while it is worked on.
   if (kind == ComponentKind::edit_box) {
     const Text content = f.get_text(pressed, Prop::caption);

@@ -188,7 +188,14 @@ void pick_colour(Forms& f, const HintEditorControls& c, const PaletteLabels& lab
   f.set_text(labels.combined, Prop::caption, colour_text(rgb));
   EditorHintState& hs = state().hints_of(c.which);
   if (const auto write = pick(hs, hint_record_holds(hs, e->caret(), e->length()))) {
-    if (write->span) e->set_selection(write->span->start, write->span->end);
+    if (write->span) {
+      e->set_selection(write->span->start, write->span->end);
+    } else if (const int caret = e->caret(); e->selection_start() == e->selection_end() && caret > 0 &&
+                                              e->text_range(caret - 1, caret) == "#") {
+      // A "#" typed before the pick is the colour's own: written over, so
+      // it stands once.
+      e->set_selection(caret - 1, caret);
+    }
     e->replace_selection(write->prefix + f.get_text(labels.combined, Prop::caption) + write->suffix);
   }
   ui::set_visible(f, c.palette, false);

@@ -74,13 +74,13 @@ void write_component_event(Forms& f, const designer::Selection& selection) {
 
 }  // namespace
 
-void apply_window_event(Forms& f) {
+void apply_window_event(Forms& f, const Text& picked_item) {
   if (start_page_showing(f)) {
     f.services().message_box(GB("你还没有创建项目，请创建！"), {}, platform::Buttons::ok, platform::Icon::none);
     return;
   }
   ProgramState& s = state();
-  const bool regenerate = designer::page_source_is_empty(f) || holds(s.picked_event_item, GB("项目创建完毕"));
+  const bool regenerate = designer::page_source_is_empty(f) || holds(picked_item, GB("项目创建完毕"));
   // 项目创建完毕 builds the page anew from the design: ask before the
   // editor's text goes.
   if (regenerate && !designer::page_source_is_empty(f) &&
@@ -94,7 +94,7 @@ void apply_window_event(Forms& f) {
   if (regenerate) {
     generate_page(f);
     written = !designer::page_source_is_empty(f);
-  } else if (!holds(s.picked_event_item, GB("√"))) {
+  } else if (!holds(picked_item, GB("√"))) {
     // Any other page event goes into the page as a component's does: the
     // body tag's attributes and a skeleton, the rest of the page as it is.
     const Text title = designer::FormsComponentReader(f).page_title();
@@ -126,7 +126,6 @@ void on_event_combo_item_selected(Forms& f, int index) {
   if (!component && !page) return;  // nothing is selected
 
   // The mark: a bound item shows "√" and gets none.
-  s.picked_event_item = item;
   if (search_text(item, GB("√")) < 1) {
     s.event_marks.push_back(s.selected_name + "|" + std::to_string(index));
     s.event_mark_texts.push_back(GB("√") + item.substr(std::min<size_t>(2, item.size())));
@@ -135,7 +134,7 @@ void on_event_combo_item_selected(Forms& f, int index) {
 
   if (page) {
     s.picked_window_event = picked;
-    apply_window_event(f);
+    apply_window_event(f, item);
     list_window_events(f);
     hide_designer(f);
     return;

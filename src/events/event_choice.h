@@ -3,6 +3,7 @@
 // the page source held by "HTML_代码编辑框".
 #pragma once
 
+#include "common/text.h"
 #include "platform/forms.h"
 
 namespace corvane::events {
@@ -15,13 +16,14 @@ namespace corvane::events {
 // separator line of the list does nothing.
 void on_event_combo_item_selected(platform::Forms& forms, int index);
 
-// A page event: its attribute goes onto the body tag and its skeleton after
-// it, the rest of the page as it was (one undo step); 项目创建完毕, or any
+// The page event picked as the list item `picked_item`: its attribute goes
+// onto the body tag and its skeleton after it, the rest of the page as it
+// was (one undo step); an item already marked "√" writes nothing. 项目创建完毕, or any
 // page event over an empty editor, builds the whole page in the current
 // mode, asking first when the editor holds text (No changes nothing). With
 // the start page showing it says that no project exists. While
 // "动态代码生成_选择框" is checked the live preview follows.
-void apply_window_event(platform::Forms& forms);
+void apply_window_event(platform::Forms& forms, const Text& picked_item);
 
 // The left press empties the list's edit field before it drops down.
 void on_event_combo_pressed(platform::Forms& forms);

@@ -199,17 +199,20 @@ WindowDef build() {
       std::string_view name, caption;
       int left, width;
     };
-    for (const Label& l : {Label{p.last, "上次的值", 1, 51}, Label{p.red, "红", 52, 29},
-                           Label{p.green, "绿", 81, 29}, Label{p.blue, "蓝", 110, 29},
-                           Label{p.combined_label, "合值", 139, 26}}) {
+    // Each label and the colour text's box as wide as their widest text
+    // (two digits of a part, seven characters of a colour); the picker keeps
+    // the rest of the row.
+    for (const Label& l : {Label{p.last, "上次的值", 1, 50}, Label{p.red, "红", 51, 30},
+                           Label{p.green, "绿", 81, 30}, Label{p.blue, "蓝", 111, 30},
+                           Label{p.combined_label, "合值", 141, 26}}) {
       c.push_back({.number = n++, .name = l.name, .kind = K::label, .parent = box,
                    .left = l.left, .top = row + 2, .width = l.width, .height = 16,
                    .caption = l.caption, .border = 0});
     }
     c.push_back({.number = n++, .name = p.combined, .kind = K::edit_box, .parent = box,
-                 .left = 165, .top = row, .width = 50, .height = 18});
+                 .left = 167, .top = row, .width = 67, .height = 18});
     c.push_back({.number = n++, .name = p.picker, .kind = K::colour_picker, .parent = box,
-                 .left = 215, .top = row, .width = 39, .height = 19});
+                 .left = 234, .top = row, .width = 20, .height = 19});
   }
   // The file dialog of the path insertion, shared by the three editors.
   c.push_back({.number = kPaletteControls + 30, .name = main_window::kFilePathDialog,

@@ -11,7 +11,7 @@ const KindDescriptor& kind_descriptor(ComponentKind kind) {
     // The name row and the visibility row apply nothing; the visibility row
     // is 7 below a caption, 6 without one. A player's and a table's warn
     // only at the name.
-    at(ComponentKind::label) = {.captioned = true, .warned_rows = {1, 7}, .link_row = 8,
+    at(ComponentKind::label) = {.captioned = true, .carries_events = false, .warned_rows = {1, 7}, .link_row = 8,
                                 .record = {.name_row = true, .defaults = {"XXX"}}};
     at(ComponentKind::button) = {.captioned = true, .warned_rows = {1, 7},
                                  .record = {.name_row = true, .defaults = {"普通按钮"}}};
@@ -31,7 +31,7 @@ const KindDescriptor& kind_descriptor(ComponentKind kind) {
                    .visible = false,
                    .defaults = {"1", "1", "1", "#000000", "#000000", "#000000", "#FFFFFF"},
                    .pasted_last_default = "#000000"}};
-    at(ComponentKind::rectangle_bar) = {.warned_rows = {1, 6},
+    at(ComponentKind::rectangle_bar) = {.carries_events = false, .warned_rows = {1, 6},
                                         .record = {.defaults = {"#FFFFFF"}, .pasted_last_default = "#000000"}};
     return d;
   }();

@@ -32,6 +32,9 @@ struct KindDescriptor {
   // Goes by its caption in the page source, its event marks and the
   // selection instead of by its name (radio buttons, check boxes).
   bool named_by_caption = false;
+  // Its events reach the page source: event attributes on its element and
+  // their skeletons (every kind but labels and rectangle bars).
+  bool carries_events = true;
   // The grid rows whose value applies nothing, where starting an edit beeps.
   std::vector<int> warned_rows;
   // The grid row of its link, which an empty value turns into "XXX"; -1 for

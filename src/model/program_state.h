@@ -60,7 +60,6 @@ struct ProgramState {
   Text page_background_picture_path;
   Text page_body_text;
   Text picked_window_event;
-  Text picked_event_item;
   std::vector<Text> event_marks;       // "name|index"
   std::vector<Text> event_mark_texts;  // "√" and the event text
 
@@ -70,8 +69,6 @@ struct ProgramState {
   // that operations on the selection dispatch on the kind, not on a caption.
   ComponentRef selected_ref;
   int selected_kind = -1;              // kind_index, or -1 for the page or nothing
-  Text selected_label_name;
-  Text selected_button_name;
   Text copied_name;
   int selected_hwnd = 0;
   GridTarget grid_target;              // set by every fill of the grid
@@ -80,14 +77,11 @@ struct ProgramState {
 
   // Design surface.
   std::array<int, 2> press_position{};  // left and top of a component at its left press
-  Text main_left_text_tail;
-  Text main_top_text_tail;
   int dragging_component = 0;           // 1 while a component drag is active
   int drag_press_x = 0, drag_press_y = 0;
   int drag_offset_x = 0, drag_offset_y = 0;
   int dragging_handle = 0;              // 1 while a resize handle is dragged
   int handle_press_x = 0, handle_press_y = 0;
-  int handle_offset_x = 0, handle_offset_y = 0;
   int anchor_right = 0, anchor_bottom = 0;
   int scroll_x = 0, scroll_y = 0;       // last scroll bar positions
   int place_press_x = 0, place_press_y = 0;
@@ -123,7 +117,6 @@ struct ProgramState {
 
   // Syntax hints. The candidate lists keep the initials of their words.
   CandidateList html_tag_names, css_property_names, js_object_words, js_member_words;
-  Text html_hint_candidate, css_hint_candidate, js_hint_candidate;
   std::array<EditorHintState, kHintEditorCount> hints;
   EditorHintState& hints_of(HintEditor e) { return hints[static_cast<size_t>(e)]; }
 
@@ -151,7 +144,6 @@ struct ProgramState {
     event_mark_texts.clear();
     for (Text& picked : design.picked_event) picked.clear();
     picked_window_event.clear();
-    picked_event_item.clear();
   }
 };
 

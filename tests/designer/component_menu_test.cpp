@@ -143,7 +143,7 @@ TEST_F(ComponentMenu, DeleteFindsItsOwnCodeAndRecord) {
   const ComponentRef label2 = place(K::label, 10, 60);
   driver_->press(label1, 1, 1);
   driver_->release(label1, 1, 1);
-  ASSERT_EQ(state().selected_label_name, gb("标签1"));
+  ASSERT_EQ(state().selected_ref, label1);
   choose(label2, delete_item);
   EXPECT_EQ(page(), with_label1);
   choose(label1, delete_item);

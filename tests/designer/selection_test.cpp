@@ -72,8 +72,6 @@ TEST_F(Selecting, LeftPressSelectsEveryKind) {
     EXPECT_EQ(state().dragging_component, 0);
     forms_->destroy_control(ref);
   }
-  EXPECT_EQ(state().selected_label_name, gb("标签1"));
-  EXPECT_EQ(state().selected_button_name, gb("按钮1"));
 }
 
 TEST_F(Selecting, LeftPressShowsTheRecordOfTheComponentNamedWhole) {
@@ -90,7 +88,8 @@ TEST_F(Selecting, LeftPressShowsTheRecordOfTheComponentNamedWhole) {
   // The caption is the label's own; the link is the record's.
   EXPECT_EQ(cell(6), gb("标签1"));
   EXPECT_EQ(cell(8), gb("链接甲"));
-  EXPECT_EQ(state().selected_label_name, gb("标签1"));
+  EXPECT_EQ(state().selected_name, gb("标签1"));
+  EXPECT_EQ(state().selected_ref, first);
 }
 
 TEST_F(Selecting, TablesTakeTheirRowsFromTheirOwnRecord) {

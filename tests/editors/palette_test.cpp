@@ -1,3 +1,7 @@
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
 #include "common/colour.h"
 #include "editor_fixture.h"
 #include "editors/pictures.h"
@@ -29,14 +33,46 @@ TEST_F(Palette, APressOnTheChartWritesItsColourBehindTheEqualsSign) {
 
 // A "#" typed behind the "=" first: the pick writes the colour once, over it.
 TEST_F(Palette, APickAfterATypedHashWritesTheColourOnce) {
-  const ComponentRef palette = main("配色版_HTML_分组框");
-  set_text("<表格 边框颜色|>");
-  type("=#");
-  ASSERT_TRUE(visible(palette));
-  services_.answer_colour(0x0A0B0C);  // red 0C, green 0B, blue 0A
-  driver_->click(main("HTML_颜色选择器"), 5, 5);
-  EXPECT_EQ(text(), "<表格 边框颜色=#0C0B0A>");
-  EXPECT_FALSE(visible(palette));
+  struct Case {
+    int page;
+    const char* editor;
+    const char* text;  // "|" the caret, where the typing goes
+    const char* typed;
+    const char* palette;
+    const char* chart;
+    const char* picker;
+    const char* written;  // around the colour text
+    const char* after;
+  };
+  const Case cases[] = {
+      {0, "HTML_代码编辑框", "<表格 边框颜色|>", "=#", "配色版_HTML_分组框", "HTML_图片框", "HTML_颜色选择器",
+       "<表格 边框颜色=", ">"},
+      {1, "CSS_代码编辑框", "a{边框颜色|}", ":#", "配色版_CSS_分组框", "CSS_图片框", "CSS_颜色选择器",
+       "a{边框颜色:", ";}"},
+      {2, "JS_代码编辑框", "甲.背景颜色|", ":#", "配色版_JS_分组框", "JS_图片框", "CSS_颜色选择器1",
+       "甲.背景颜色:\"", "\";"},
+  };
+  for (const Case& c : cases) {
+    for (bool chart : {true, false}) {
+      SCOPED_TRACE(std::string(c.editor) + (chart ? " chart" : " picker"));
+      forms_->set_sub_page_hidden(main("项目_高级选择夹"), c.page, 0);
+      driver_->choose_tab(main("项目_高级选择夹"), c.page);
+      ui::set_visible(*forms_, ui::kDesignerWindowRef, false);  // the HTML page shows the designer
+      set_text(c.text, c.editor);
+      type(c.typed, c.editor);
+      ASSERT_TRUE(visible(main(c.palette)));
+      int colour = 0x0A0B0C;  // red 0C, green 0B, blue 0A
+      if (chart) {
+        colour = chart_colour(40, 90);
+        driver_->press(main(c.chart), 40, 90);
+      } else {
+        services_.answer_colour(colour);
+        driver_->click(main(c.picker), 5, 5);
+      }
+      EXPECT_EQ(text(c.editor), c.written + colour_text(colour) + c.after);
+      EXPECT_FALSE(visible(main(c.palette)));
+    }
+  }
 }
 
 // The picker writes the colour chosen in it, not the pixel under the mouse;
@@ -83,6 +119,67 @@ TEST_F(Palette, APickAfterOtherTypingWritesNothing) {
   driver_->click(main("HTML_颜色选择器"), 5, 5);
   EXPECT_EQ(text(), "<表格 背景颜色=1>");
   EXPECT_FALSE(visible(main("配色版_HTML_分组框")));
+}
+
+// The widest of the sixteen hexadecimal digits in a font.
+QChar widest_digit(const QFontMetrics& metrics) {
+  QChar widest = '0';
+  for (QChar d : QString("0123456789ABCDEF"))
+    if (metrics.horizontalAdvance(d) > metrics.horizontalAdvance(widest)) widest = d;
+  return widest;
+}
+
+// The palette's bottom row shows the last value picked whole: "上次的值",
+// each part's label with its two digits, and the colour text in its box.
+TEST_F(Palette, TheRowOfTheLastValueReadsWhole) {
+  struct Row {
+    int page;
+    const char* palette;
+    const char* picker;
+    std::vector<const char*> labels;
+    const char* combined;
+  };
+  const Row rows[] = {
+      {0, "配色版_HTML_分组框", "HTML_颜色选择器", {"标签3", "HTML_标签红", "HTML_标签绿", "HTML_标签蓝", "HTML_标签合值"},
+       "合值_编辑框"},
+      {1, "配色版_CSS_分组框", "CSS_颜色选择器", {"标签2", "CSS_标签红", "CSS_标签绿", "CSS_标签蓝", "CSS_标签合值"},
+       "CSS_合值_编辑框"},
+      {2, "配色版_JS_分组框", "CSS_颜色选择器1", {"标签1", "CSS_标签红1", "CSS_标签绿1", "CSS_标签蓝1", "CSS_标签合值1"},
+       "CSS_合值_编辑框1"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.palette);
+    forms_->set_sub_page_hidden(main("项目_高级选择夹"), r.page, 0);
+    driver_->choose_tab(main("项目_高级选择夹"), r.page);
+    ui::set_visible(*forms_, main(r.palette), true);
+    for (int colour : {0xD0D0D0, 0xFFFFFF, 0x4DB08B}) {
+      ui::set_visible(*forms_, main(r.palette), true);
+      services_.answer_colour(colour);
+      driver_->click(main(r.picker), 5, 5);
+      const QWidget* box = forms_->widget(main(r.palette));
+      // A label wraps what does not fit on its one line, out of sight; the
+      // part labels are checked with the widest two digits there are.
+      for (const char* name : r.labels) {
+        const QWidget* label = forms_->widget(main(name));
+        const QString caption = QString::fromStdString(utf8(forms_->get_text(main(name), Prop::caption)));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(caption), label->width() - 2)
+            << name << " " << caption.toStdString();
+        EXPECT_LE(label->geometry().right(), box->width() - 1) << name;
+        if (caption.size() == 3) {
+          const QString widest = caption.left(1) + QString(2, widest_digit(label->fontMetrics()));
+          EXPECT_LE(label->fontMetrics().horizontalAdvance(widest), label->width() - 2) << name;
+        }
+      }
+      const auto* edit = qobject_cast<const QPlainTextEdit*>(forms_->widget(main(r.combined)));
+      ASSERT_NE(edit, nullptr);
+      const QString shown = edit->toPlainText();
+      EXPECT_EQ(shown.toStdString(), colour_text(colour));
+      const int room = edit->width() - 2 * edit->frameWidth() - 2 * static_cast<int>(edit->document()->documentMargin());
+      EXPECT_LE(edit->fontMetrics().horizontalAdvance(shown), room) << shown.toStdString();
+      EXPECT_LE(edit->fontMetrics().horizontalAdvance("#" + QString(6, widest_digit(edit->fontMetrics()))), room);
+      EXPECT_LE(forms_->widget(main(r.picker))->geometry().right(), box->width() - 1);
+    }
+  }
 }
 
 }  // namespace

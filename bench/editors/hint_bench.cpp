@@ -1,11 +1,14 @@
 // One typed letter in the HTML, CSS and script editors with hints on, in a
-// 10,000-line document: the whole character handler (the caret line read,
+// 10,000-line document (and "LongLine": at the end of a line of 70,000
+// characters against a short one, with the repaint that follows it): the whole character handler (the caret line read,
 // the record check, the initials scan and the list filled and placed; in
 // HTML also the tag's attributes), at the end of the document and in its
 // middle. "Handler" raises the character event alone; "Key" sends the key
 // press, so the editor also inserts the letter (its repaint is not part of
 // either). The CSS and script backspaces list by prefix.
 #include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QWidget>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -129,6 +132,39 @@ void BM_HtmlLetterKeyHintsOff(benchmark::State& bench) {
   state().syntax_hints_enabled = 1;
 }
 BENCHMARK(BM_HtmlLetterKeyHintsOff)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
+
+// A key typed at the end of a line of `range(0)` characters, in the HTML
+// editor with hints on, and the editor painted again, as on the screen.
+void BM_HtmlKeyAtTheEndOfALongLine(benchmark::State& bench) {
+  Program& p = *program;
+  platform::CodeEditor& e = p.editor();
+  const std::string kept = e.utf8_text();
+  // Lines of elements, the last one `range(0)` characters long.
+  std::string line;
+  const std::string element = "<定义元素 身份=标签1 左边=10>文本</定义元素>";
+  size_t characters = 0;  // of `element`
+  for (char c : element) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  while (line.size() / element.size() * characters < static_cast<size_t>(bench.range(0))) line += element;
+  std::string page;
+  for (int i = 0; i < 200; ++i) page += element + "\r\n";
+  e.set_utf8_text(page + line);
+  QWidget* w = e.widget();
+  w->resize(900, 400);
+  w->show();
+  e.set_selection(-1, -1);
+  QCoreApplication::processEvents();
+  const Text letter = "a";
+  for (auto _ : bench) {
+    p.driver->type(p.html, letter);
+    QCoreApplication::processEvents();
+    w->repaint();
+    bench.PauseTiming();
+    state().hints_of(HintEditor::html).typed_initials.clear();
+    bench.ResumeTiming();
+  }
+  e.set_utf8_text(kept);
+}
+BENCHMARK(BM_HtmlKeyAtTheEndOfALongLine)->Arg(40)->Arg(70000)->ArgName("characters")->Unit(benchmark::kMillisecond);
 
 // The caret at the end of line `line` of a CSS or script editor.
 void caret_at_line_end(platform::CodeEditor& e, int line) {

@@ -29,7 +29,7 @@ enum class Source {
   column_count,
 };
 
-enum class Content { none, text, combo_items, table_cells };
+using Content = KindContent;
 
 struct FieldSpec {
   std::string_view chinese_key;  // UTF-8
@@ -39,7 +39,6 @@ struct FieldSpec {
 };
 
 struct KindLayout {
-  Content content = Content::none;
   std::vector<FieldSpec> fields;  // from field 3 on
 };
 
@@ -71,33 +70,25 @@ std::array<KindLayout, kComponentKindCount> kind_layouts() {
 
   std::array<KindLayout, kComponentKindCount> l{};
   auto at = [&l](ComponentKind k) -> KindLayout& { return l[kind_index(k)]; };
-  at(ComponentKind::label) = {Content::none,
-                              {record("名称", "", 3), left, top, width, height, caption, visible,
+  at(ComponentKind::label) = {{record("名称", "", 3), left, top, width, height, caption, visible,
                                record("网页地址", "", 10)}};
-  at(ComponentKind::button) = {Content::none,
-                               {record("名称", "", 3), left, top, width, height, caption, visible,
+  at(ComponentKind::button) = {{record("名称", "", 3), left, top, width, height, caption, visible,
                                 record("按钮类型", "", 10)}};
-  at(ComponentKind::edit_box) = {Content::text,
-                                 {left, top, width, height, visible, record("输入方式", "", 8),
+  at(ComponentKind::edit_box) = {{left, top, width, height, visible, record("输入方式", "", 8),
                                   record("行数", "rows", 9), record("列数", "cols", 10),
                                   FieldSpec{"内容", "", Source::text}}};
-  at(ComponentKind::picture_box) = {Content::none,
-                                    {left, top, width, height, visible, record("说明", "alt", 8),
+  at(ComponentKind::picture_box) = {{left, top, width, height, visible, record("说明", "alt", 8),
                                      record("路径", "src", 9), record("网页地址", "", 10)}};
-  at(ComponentKind::radio_button) = {Content::none, {left, top, width, height, caption, visible}};
+  at(ComponentKind::radio_button) = {{left, top, width, height, caption, visible}};
   at(ComponentKind::check_box) = at(ComponentKind::radio_button);
-  at(ComponentKind::combo_box) = {Content::combo_items,
-                                  {left, top, width, height, visible, record("标题", "value", 8)}};
-  at(ComponentKind::player) = {Content::none,
-                               {left, top, width, height, visible, record("路径", "src", 8),
+  at(ComponentKind::combo_box) = {{left, top, width, height, visible, record("标题", "value", 8)}};
+  at(ComponentKind::player) = {{left, top, width, height, visible, record("路径", "src", 8),
                                 record("开始时间", "starttime", 9), record("音量", "volume", 10),
                                 record("风格", "controls", 11), record("自动播放", "autostart", 12),
                                 record("循环播放", "loop", 13), record("隐藏画面", "hidden", 14)}};
-  at(ComponentKind::text_box) = {Content::text,
-                                 {left, top, width, height, visible, record("颜色", "color", 8),
+  at(ComponentKind::text_box) = {{left, top, width, height, visible, record("颜色", "color", 8),
                                   record("字体", "face", 9), record("大小", "size", 10)}};
-  at(ComponentKind::table) = {Content::table_cells,
-                              {left, top, width, height,
+  at(ComponentKind::table) = {{left, top, width, height,
                                FieldSpec{"行高", "", Source::first_cell_height},
                                FieldSpec{"列宽", "", Source::first_cell_width},
                                FieldSpec{"行数", "", Source::row_count},
@@ -108,8 +99,7 @@ std::array<KindLayout, kComponentKindCount> kind_layouts() {
                                record("左上颜色", "bordercolorlight", 15),
                                record("右下颜色", "bordercolordark", 16),
                                record("背景颜色", "bgcolor", 17)}};
-  at(ComponentKind::rectangle_bar) = {Content::none,
-                                      {left, top, width, height, visible,
+  at(ComponentKind::rectangle_bar) = {{left, top, width, height, visible,
                                        record("背景颜色", "background-color", 8)}};
   return l;
 }
@@ -120,7 +110,7 @@ const CompiledLayout& compiled_layout(ComponentKind kind) {
     const auto layouts = kind_layouts();
     for (int i = 0; i < kComponentKindCount; ++i) {
       c[i].named_by_caption = kind_descriptor(static_cast<ComponentKind>(i)).named_by_caption;
-      c[i].content = layouts[i].content;
+      c[i].content = kind_descriptor(static_cast<ComponentKind>(i)).content;
       for (const FieldSpec& f : layouts[i].fields) {
         const Text cn = " " + gb(f.chinese_key) + "=";
         const Text en = f.english_key.empty() ? cn : " " + Text(f.english_key) + "=";

@@ -59,6 +59,18 @@ bool all_digits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The kinds that keep a content block (edit boxes, combo boxes, text boxes,
+// tables), in kind order.
+const std::vector<ComponentKind>& content_kinds() {
+  static const std::vector<ComponentKind> kinds = [] {
+    std::vector<ComponentKind> k;
+    for (ComponentKind kind : kAllComponentKinds)
+      if (kind_descriptor(kind).content != KindContent::none) k.push_back(kind);
+    return k;
+  }();
+  return kinds;
+}
+
 // Where the content blocks of the interface text start, found in one walk:
 // for each name (kind word and decimal number) the position just after its
 // first start marker anywhere, and just after its first start marker at
@@ -66,8 +78,7 @@ bool all_digits(std::string_view s) {
 class InterfaceIndex {
  public:
   explicit InterfaceIndex(std::string_view text) : text_(text) {
-    static const std::array<ComponentKind, 4> kinds = {ComponentKind::edit_box, ComponentKind::combo_box,
-                                                       ComponentKind::text_box, ComponentKind::table};
+    const std::vector<ComponentKind>& kinds = content_kinds();
     const Text& marker = content_start_marker();
     size_t i = 0;
     while (i < text.size()) {
@@ -126,8 +137,7 @@ class InterfaceIndex {
   // Names the walk indexes: a kind word and decimal digits. Others (a
   // hand-made number) are searched for directly.
   static bool all_digits_name(std::string_view name) {
-    for (ComponentKind k : {ComponentKind::edit_box, ComponentKind::combo_box, ComponentKind::text_box,
-                            ComponentKind::table}) {
+    for (ComponentKind k : content_kinds()) {
       if (starts_with(name, kind_word(k))) return all_digits(name.substr(kind_word(k).size()));
     }
     return false;

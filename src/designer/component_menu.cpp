@@ -16,6 +16,7 @@
 #include "designer/selection.h"
 #include "forms/designer_window.h"
 #include "model/design_records.h"
+#include "model/kind_descriptor.h"
 #include "model/program_state.h"
 #include "platform/services.h"
 #include "ui/controls.h"
@@ -134,7 +135,7 @@ void unlock_component(Forms& f) { set_lock(f, 0); }
 
 void paste_external_text(Forms& f) {
   const std::optional<Selection> sel = selected_component(f);
-  if (!sel || (sel->kind != ComponentKind::text_box && sel->kind != ComponentKind::edit_box)) return;
+  if (!sel || kind_descriptor(sel->kind).content != KindContent::text) return;
   const std::optional<Text> text = f.services().clipboard_text();
   if (!text) {
     show_information(f, GB("剪贴板中的文字有无法以GB2312保存的字符，未粘贴。"));

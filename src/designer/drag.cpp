@@ -37,14 +37,14 @@ void drag_component(Forms& f, ComponentKind kind) {
   const platform::Forms::Point mouse = mouse_on_canvas(f);
   f.set_int(c, Prop::left, mouse.x - s.drag_press_x);
   f.set_int(c, Prop::top, mouse.y - s.drag_press_y);
-  // The handles follow.
-  place_handles(f, c);
-  // A combo box is drawn a second time (its edit line lags behind a move).
-  if (kind == ComponentKind::combo_box) f.paint_pending(c);
-  // The grid shows the new position.
+  // The grid shows the new position, before the handles follow: placing
+  // them paints what changed, the grid's cells with the canvas in one pass.
   const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
   f.set_grid_cell(grid, main_window::kLeftRow, 1, std::to_string(f.get_int(c, Prop::left)));
   f.set_grid_cell(grid, main_window::kTopRow, 1, std::to_string(f.get_int(c, Prop::top)));
+  place_handles(f, c);
+  // A combo box is drawn a second time (its edit line lags behind a move).
+  if (kind == ComponentKind::combo_box) f.paint_pending(c);
 }
 
 namespace {
@@ -63,10 +63,10 @@ void keep_grip_on_canvas(Forms& f, ComponentRef c) {
   if (new_left == left && new_top == top) return;
   f.set_int(c, Prop::left, new_left);
   f.set_int(c, Prop::top, new_top);
-  place_handles(f, c);
   const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
-  f.set_grid_cell(grid, 2, 1, std::to_string(new_left));
-  f.set_grid_cell(grid, 3, 1, std::to_string(new_top));
+  f.set_grid_cell(grid, main_window::kLeftRow, 1, std::to_string(new_left));
+  f.set_grid_cell(grid, main_window::kTopRow, 1, std::to_string(new_top));
+  place_handles(f, c);
 }
 
 }  // namespace

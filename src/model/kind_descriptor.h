@@ -25,6 +25,15 @@ struct RecordLayout {
   std::string_view pasted_last_default{};  // UTF-8
 };
 
+// What a component keeps in a content block of the page source and the
+// design file beside its attributes.
+enum class KindContent {
+  none,
+  text,         // edit boxes, text boxes: the text typed into them
+  combo_items,  // combo boxes: their items
+  table_cells,  // tables: their cells
+};
+
 struct KindDescriptor {
   // Shows a caption, which its record keeps and grid row 6 edits; a new one
   // is captioned with its name (labels, buttons, radio buttons, check boxes).
@@ -35,6 +44,7 @@ struct KindDescriptor {
   // Its events reach the page source: event attributes on its element and
   // their skeletons (every kind but labels and rectangle bars).
   bool carries_events = true;
+  KindContent content = KindContent::none;
   // The grid rows whose value applies nothing, where starting an edit beeps.
   std::vector<int> warned_rows;
   // The grid row of its link, which an empty value turns into "XXX"; -1 for

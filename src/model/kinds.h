@@ -1,4 +1,4 @@
-// The eleven kinds of design component and the reference to one control.
+// The eleven kinds of design component.
 #pragma once
 
 #include <array>
@@ -6,17 +6,10 @@
 #include <optional>
 #include <string_view>
 
+#include "common/component_ref.h"
 #include "common/text.h"
 
 namespace corvane {
-
-// Identifies one control: its window number and control number.
-struct ComponentRef {
-  int32_t window = 0;
-  int32_t control = 0;
-  bool valid() const { return window != 0 || control != 0; }
-  friend bool operator==(const ComponentRef&, const ComponentRef&) = default;
-};
 
 enum class ComponentKind : int {
   label,

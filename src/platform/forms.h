@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/component_ref.h"
 #include "common/text.h"
 #include "forms/form_def.h"
-#include "model/kinds.h"
 
 class QAction;
 class QWidget;

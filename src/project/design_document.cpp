@@ -440,10 +440,13 @@ bool open_design_file_at(Forms& f, const Text& path) {
   designer::clear_design_surface(f);
   apply_loaded_design(f, *design, path);
   mark_html_document_saved(f);
-  // Every toolbar button of a document, and the HTML page in front.
+  // Every toolbar button of a document, the first toolbar's compile button
+  // as a new page has it, and the HTML page in front.
   using B2 = main_window::Toolbar2Button;
   for (int b = static_cast<int>(B2::program); b <= static_cast<int>(B2::help); ++b)
     ui::set_toolbar_button_enabled(f, static_cast<B2>(b), true);
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::blank, true);
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::compile, true);
   f.set_sub_page_hidden(tabs(f), 0, 0);
   f.set_int(tabs(f), Prop::current_item, 0);
   set_visible(f, tabs(f), true);

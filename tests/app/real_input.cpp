@@ -1,6 +1,7 @@
 #include "app/real_input.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@ void motion(void* d, int x, int y);
 void button(void* d, int button, bool down);
 void key(void* d, unsigned long keysym, bool down);
 void sync(void* d);
+void flush(void* d);
 bool pointer_at(void* d, QPoint p);
 }  // namespace x
 
@@ -151,6 +153,26 @@ void RealInput::key(unsigned long keysym, std::initializer_list<unsigned long> h
   flush_and_wait(QEvent::KeyRelease);
 }
 
+void RealInput::send_motion(QPoint screen) {
+  x::motion(display_, screen.x(), screen.y());
+  x::flush(display_);
+}
+
+void RealInput::send_button(int button, bool down) {
+  x::button(display_, button, down);
+  x::flush(display_);
+}
+
+void RealInput::send_key(unsigned long keysym, bool down) {
+  x::key(display_, keysym, down);
+  x::flush(display_);
+}
+
+void RealInput::sync_program_with_server() {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr) x::sync(x11->display());
+}
+
 void RealInput::type(std::string_view text) {
   for (char c : text) {
     const bool upper = c >= 'A' && c <= 'Z';
@@ -195,6 +217,8 @@ void key(void* d, unsigned long keysym, bool down) {
 }
 
 void sync(void* d) { XSync(dpy(d), False); }
+
+void flush(void* d) { XFlush(dpy(d)); }
 
 bool pointer_at(void* d, QPoint p) {
   Window root = 0, child = 0;

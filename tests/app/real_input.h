@@ -53,6 +53,15 @@ class RealInput {
   // Lets the program handle what is pending, for about `ms` milliseconds.
   static void settle(int ms = 50);
 
+  // Sends one event to the X server and returns at once, for timing what the
+  // program does with it.
+  void send_motion(QPoint screen);
+  void send_button(int button, bool down);
+  void send_key(unsigned long keysym, bool down);
+  // Waits until the X server has carried out every request the program sent
+  // it (its drawing included).
+  static void sync_program_with_server();
+
  private:
   explicit RealInput(void* display);
   // Flushes the request and waits until the program received an event of

@@ -1,9 +1,13 @@
 // The main window on a real X server with a window manager, run by
 // on_screen.sh once per screen size: the window fits the screen's available
 // area frame and all, no pane covers another, and the window keeps its one
-// native window when the live preview first shows. Screenshots of the
-// screen go to the folder named by CORVANE_SCREENSHOTS.
+// native window when the live preview first shows, the preview drawing in its
+// place. Screenshots of the screen go to the folder named by
+// CORVANE_SCREENSHOTS.
 #include "app/on_screen_fixture.h"
+
+#include <QWindow>
+
 #include "platform/editor/web_browser.h"
 
 namespace corvane::app::testing {
@@ -47,15 +51,56 @@ TEST_F(OnScreen, TheMainWindowKeepsItsNativeWindowWhenThePreviewFirstShows) {
   start_new_page();
   ASSERT_TRUE(settle([this] { return fitted(); }));
   const WId before = main_window()->winId();
+  platform::WebBrowser* preview = forms_->browser(main("实时运行网页_超文本浏览框"));
+  ASSERT_NE(preview, nullptr);
+  // No web engine until a page is shown; the main window draws its widgets
+  // without the GPU compositing path before and after.
+  EXPECT_FALSE(preview->started_engine());
+  EXPECT_EQ(main_window()->windowHandle()->surfaceType(), QSurface::RasterSurface);
   forms_->set_int(main("动态代码生成_选择框"), Prop::checked, 1);
   place(1, 30, 30);
   ASSERT_EQ(get(main("信息提示高级选择夹"), Prop::current_item), 4);
-  platform::WebBrowser* preview = forms_->browser(main("实时运行网页_超文本浏览框"));
-  ASSERT_NE(preview, nullptr);
   ASSERT_TRUE(preview->wait_until_loaded());
   QTest::qWait(500);
   EXPECT_EQ(main_window()->winId(), before);
+  EXPECT_EQ(main_window()->windowHandle()->surfaceType(), QSurface::RasterSurface);
   EXPECT_TRUE(fitted());
+
+  // The page is drawn exactly where the preview control stands.
+  ASSERT_TRUE(preview->run_script_sync("document.body.style.margin = '0';"
+                                       "document.body.style.background = 'rgb(255, 0, 0)'; 1"));
+  QWidget* area = preview->widget();
+  const QRect rect(area->mapToGlobal(QPoint(0, 0)), area->size());
+  const auto red_at = [](const QImage& shot, QPoint p) {
+    const QRgb c = shot.pixel(p);
+    return qRed(c) > 240 && qGreen(c) < 20 && qBlue(c) < 20;
+  };
+  QImage shot;
+  ASSERT_TRUE(settle([&] {
+    shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    return red_at(shot, rect.center());
+  })) << "the page is not drawn at " << rect_text(rect);
+  for (const QPoint inside : {rect.topLeft() + QPoint(2, 2), rect.bottomRight() - QPoint(2, 2)})
+    EXPECT_TRUE(red_at(shot, inside)) << inside.x() << "," << inside.y();
+  for (const QPoint outside : {rect.topLeft() - QPoint(3, 3), rect.bottomRight() + QPoint(3, 3)}) {
+    if (shot.rect().contains(outside)) {
+      EXPECT_FALSE(red_at(shot, outside)) << outside.x() << "," << outside.y();
+    }
+  }
+  screenshot("preview-in-place");
+
+  // Keys typed after a click on the page go to the page; after a click on
+  // the canvas, no longer.
+  ASSERT_TRUE(preview->run_script_sync(
+      "const i = document.createElement('input'); i.id = 'typed';"
+      "i.style = 'position:absolute; left:10px; top:10px; width:200px; height:24px';"
+      "document.body.appendChild(i); 1"));
+  input_->click(area, QPoint(60, 22));
+  input_->type("ab");
+  EXPECT_EQ(preview->run_script_sync("document.getElementById('typed').value"), "ab");
+  input_->click(widget(designer("窗口画板")), QPoint(400, 300));
+  input_->type("c");
+  EXPECT_EQ(preview->run_script_sync("document.getElementById('typed').value"), "ab");
 }
 
 }  // namespace

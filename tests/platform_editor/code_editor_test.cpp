@@ -655,6 +655,53 @@ TEST_F(CodeEditorTest, MarginWidthMovesTheTextAndShowsLineNumbers) {
   EXPECT_EQ(editor.caret_point().x, at_25);
 }
 
+// The margin widens as the line count gains digits, whatever changed the
+// text, so that no line number is cut ("9970" never reads "970"), and
+// narrows back to the width set when the lines go again.
+TEST_F(CodeEditorTest, MarginWidensWithTheLineCount) {
+  show();
+  auto margin = [&] {
+    QCoreApplication::processEvents();  // the editor's update after the change
+    return static_cast<int>(sci()->SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 0UL));
+  };
+  auto fits = [&](int number) {
+    const std::string text = std::to_string(number);
+    const long width = sci()->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
+                                            static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER),
+                                            text.c_str());
+    return width + 3 <= margin();
+  };
+  auto lines = [](int n) {
+    std::string text;
+    for (int i = 1; i < n; ++i) text += "x\r\n";
+    return text + "x";
+  };
+  for (int count : {1, 999, 1000, 9970, 10000, 123456}) {
+    SCOPED_TRACE(count);
+    editor.set_utf8_text(lines(count));
+    EXPECT_TRUE(fits(count)) << margin();
+    if (count <= 999) {
+      EXPECT_EQ(margin(), 25);
+    }
+  }
+  // Typed line ends widen it too: 999 lines, then an Enter at the end.
+  editor.set_utf8_text(lines(999));
+  EXPECT_EQ(margin(), 25);
+  editor.set_selection(-1, -1);
+  QTest::keyClick(sci(), Qt::Key_Return);
+  EXPECT_EQ(editor.line_count(), 1000);
+  EXPECT_TRUE(fits(1000)) << margin();
+  // Undone, it narrows back; a wider setting stays as set.
+  editor.undo();
+  EXPECT_EQ(margin(), 25);
+  editor.set_margin_width(60);
+  editor.set_utf8_text(lines(10000));
+  EXPECT_EQ(margin(), 60);
+  editor.set_margin_width(0);  // hidden stays hidden
+  EXPECT_EQ(margin(), 0);
+  EXPECT_EQ(editor.margin_width(), 0);
+}
+
 TEST(VirtualKeyCode, QtKeysMapToWindowsCodes) {
   struct Case {
     int qt_key;

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 
 #include <filesystem>
 #include <fstream>
@@ -83,14 +84,47 @@ TEST_F(WebBrowserTest, BadAddressesAreRefusedOrFailToLoad) {
   EXPECT_EQ(browser.run_script_sync("1 + 1"), std::nullopt);
 }
 
+// The parent goes before and after the web view was made (by the first
+// address); either way the browser does nothing more.
 TEST(WebBrowserLifetime, OperationsAfterTheParentDestroyedTheViewDoNothing) {
-  auto* parent = new QWidget;
-  WebBrowser browser(parent);
-  delete parent;
-  EXPECT_EQ(browser.widget(), nullptr);
-  EXPECT_FALSE(browser.set_address("/tmp/x.html"));
-  EXPECT_FALSE(browser.wait_until_loaded(50));
-  EXPECT_EQ(browser.run_script_sync("1", 50), std::nullopt);
+  for (const bool shown_a_page : {false, true}) {
+    SCOPED_TRACE(shown_a_page ? "after a page" : "before any page");
+    auto* parent = new QWidget;
+    WebBrowser browser(parent);
+    if (shown_a_page) {
+      parent->show();
+      ASSERT_TRUE(browser.set_address("/tmp/corvane_no_such_page.html"));
+    }
+    delete parent;
+    EXPECT_EQ(browser.widget(), nullptr);
+    EXPECT_FALSE(browser.set_address("/tmp/x.html"));
+    EXPECT_FALSE(browser.wait_until_loaded(50));
+    EXPECT_EQ(browser.run_script_sync("1", 50), std::nullopt);
+  }
+}
+
+// The web engine starts with the first page, inside the browser's own
+// widget, and the window holding it keeps drawing without the GPU path.
+TEST(WebBrowserLifetime, TheViewIsMadeWithTheFirstPageInsideItsWidget) {
+  QWidget window;
+  window.resize(400, 300);
+  WebBrowser browser(&window);
+  browser.widget()->setGeometry(10, 20, 200, 100);
+  window.show();
+  EXPECT_FALSE(browser.started_engine());
+  EXPECT_FALSE(browser.set_address(""));
+  EXPECT_FALSE(browser.started_engine());
+
+  const WId native = window.winId();
+  ASSERT_TRUE(browser.set_address("/tmp/corvane_no_such_page.html"));
+  EXPECT_TRUE(browser.started_engine());
+  browser.wait_until_loaded(2000);
+  EXPECT_EQ(window.winId(), native);
+  EXPECT_EQ(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
+  const auto inside = browser.widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(inside.size(), 1);
+  EXPECT_EQ(inside.front()->geometry(), browser.widget()->rect());
+  EXPECT_TRUE(inside.front()->isVisible());
 }
 
 }  // namespace

@@ -105,6 +105,19 @@ Snapshot snapshot(platform::Forms& f) {
   return s;
 }
 
+// A page opened as the first document of a run offers every command of the
+// HTML page, the first toolbar's compile button among them, on its own tab.
+TEST_F(DesignDocument, APageOpenedFirstOffersEveryCommandOnItsOwnTab) {
+  start();
+  open(*transcode_bytes(std::string(CORVANE_EXAMPLES_DIR) + "/报名表.QeHTML", "UTF-8", "GB2312"));
+  ASSERT_GT(component_count(), 0);
+  for (int b = 0; b <= 12; ++b) EXPECT_EQ(forms_->toolbar_button_state(main("工具条2"), b), 0) << b;
+  EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 14), 0);
+  const ComponentRef tabs = main("项目_高级选择夹");
+  EXPECT_EQ(utf8(forms_->item_text(tabs, 0)), "报名表.QeHTML");
+  for (int page = 0; page < 6; ++page) EXPECT_EQ(forms_->sub_page_hidden(tabs, page), page != 0) << page;
+}
+
 TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   start_new_page();
   for (ComponentKind k : kAllComponentKinds) place(k, 10 + 5 * kind_index(k), 10 + 30 * kind_index(k));

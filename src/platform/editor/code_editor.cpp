@@ -164,8 +164,39 @@ class ScintillaWidget : public QsciScintilla {
     setMarginWidth(0, 25);
     // The program pops up its own menus on a right press.
     setContextMenuPolicy(Qt::NoContextMenu);
+    // A key on a long line lays that line out again, character by
+    // character. Keeping the layouts of every line on the page lets the
+    // repaint that follows reuse the new layout (with the caret's line only,
+    // painting the lines around it threw it away), and a large cache of
+    // measured pieces lets the new layout measure only the pieces that
+    // changed: a line of 70,000 characters holds about 20,000 of them.
+    SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
+    SendScintilla(SCI_SETPOSITIONCACHE, 65536);
     installEventFilter(this);
     viewport()->installEventFilter(this);
+  }
+
+  // The line-number margin is as wide as the program set it, and wider
+  // when the highest line number would not fit in it. A width of 0 keeps
+  // it hidden.
+  void set_margin_floor(int pixels) {
+    margin_floor_ = pixels;
+    margin_digits_ = 0;
+    fit_margin();
+  }
+  void fit_margin() {
+    int digits = 1;
+    for (long lines = SendScintilla(SCI_GETLINECOUNT); lines >= 10; lines /= 10) ++digits;
+    if (digits == margin_digits_) return;
+    margin_digits_ = digits;
+    long width = margin_floor_;
+    if (width > 0) {
+      const std::string nines(static_cast<size_t>(digits), '9');
+      // The number is drawn right-aligned, 3 pixels from the edge.
+      constexpr long kNumberPadding = 3;
+      width = std::max(width, SendScintilla(SCI_TEXTWIDTH, STYLE_LINENUMBER, nines.c_str()) + kNumberPadding);
+    }
+    SendScintilla(SCI_SETMARGINWIDTHN, 0, width);
   }
 
   CodeEditor::MouseHandler mouse_handler;
@@ -193,6 +224,7 @@ class ScintillaWidget : public QsciScintilla {
         Qt::QueuedConnection);
   }
   void report_update() {
+    if (changed_) fit_margin();
     const long caret = SendScintilla(SCI_GETCURRENTPOS);
     const long anchor = SendScintilla(SCI_GETANCHOR);
     if (!changed_ && caret == reported_caret_ && anchor == reported_anchor_) return;
@@ -328,6 +360,7 @@ class ScintillaWidget : public QsciScintilla {
   }
 
   bool changed_ = false, untyped_change_ = false, typing_ = false, update_queued_ = false;
+  int margin_floor_ = 25, margin_digits_ = 0;
   long reported_caret_ = 0, reported_anchor_ = 0;
 };
 
@@ -694,12 +727,13 @@ std::string CodeEditor::lexer_language() const {
 }
 
 void CodeEditor::set_margin_width(int pixels) {
-  if (pixels < 0) return;
+  if (pixels < 0 || !state_->w) return;
   state_->send(Sci::SCI_SETMARGINTYPEN, 0, Sci::SC_MARGIN_NUMBER);
-  state_->send(Sci::SCI_SETMARGINWIDTHN, 0, pixels);
+  state_->w->set_margin_floor(pixels);
 }
 
 int CodeEditor::margin_width() const {
+  if (state_->w) state_->w->fit_margin();
   return static_cast<int>(state_->send(Sci::SCI_GETMARGINWIDTHN, 0));
 }
 

@@ -201,8 +201,9 @@ class CodeEditor {
   void set_search_anchor(int position);
 
   // --- Margin -------------------------------------------------------------------
-  // Margin 0 becomes a line-number margin `pixels` wide (0 hides it; a
-  // negative width changes nothing). A new editor has 25 pixels.
+  // Margin 0 becomes a line-number margin `pixels` wide, and wider while
+  // the highest line number needs more room (0 hides it; a negative width
+  // changes nothing). A new editor has 25 pixels.
   void set_margin_width(int pixels);
   int margin_width() const;
 

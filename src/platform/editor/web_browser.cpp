@@ -1,5 +1,6 @@
 #include "platform/editor/web_browser.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -11,9 +12,64 @@
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
+#include <QVBoxLayout>
 #include <QWebEngineView>
+#include <QWidget>
+#include <QWindow>
 
 namespace corvane::platform {
+
+// The control's own widget: a plain widget that takes the web view's window
+// when the first page is shown. Deleted with its parent, it deletes the view
+// first, so that the view's window goes with its own widget and not with the
+// container that holds it.
+class BrowserHolder : public QWidget {
+ public:
+  using QWidget::QWidget;
+  ~BrowserHolder() override { delete view.data(); }
+  QPointer<QWebEngineView> view;
+};
+
+// The window system leaves the keyboard with the window that holds the web
+// view's window when the page is clicked. From a press on the page to a
+// press anywhere else, the keys that window receives are handed to the page.
+class PageKeys : public QObject {
+ public:
+  PageKeys(BrowserHolder* holder, QWebEngineView* view) : QObject(holder), holder_(holder), view_(view) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~PageKeys() override {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // Events reach a window before its widgets: only windows are watched.
+    if (!o->isWindowType() || !view_) return false;
+    QWindow* page = view_->windowHandle();
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        has_keys_ = o == page;
+        return false;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::InputMethod:
+        if (!has_keys_ || o == page || !page || !holder_->isVisible() || o != holder_->window()->windowHandle())
+          return false;
+        QCoreApplication::sendEvent(page, e);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  BrowserHolder* holder_;
+  QPointer<QWebEngineView> view_;
+  bool has_keys_ = false;
+};
 
 class WebBrowserState {
  public:
@@ -32,7 +88,18 @@ class WebBrowserState {
   // engine never ends (its renderer gone) holds the next one up only so long.
   bool busy() const { return !finished && since_load.isValid() && since_load.elapsed() < kLoadPatienceMs; }
 
+  // The web view, made when it is first needed: the web engine starts with
+  // the first page, not with the program.
+  //
+  // The view is a window of its own, held in a window container that fills
+  // the holder. Only that window draws through the GPU compositing path: a
+  // window holding a view among its widgets is composed whole through it at
+  // every repaint, and is destroyed and created again when its first view
+  // appears after it was shown.
+  QWebEngineView* ensure_view();
+
   static constexpr int kLoadPatienceMs = 5000;
+  QPointer<BrowserHolder> holder;
   QPointer<QWebEngineView> view;
   Text address;
   QUrl requested;
@@ -43,6 +110,38 @@ class WebBrowserState {
   int loads = 0;
   QElapsedTimer since_load;
 };
+
+QWebEngineView* WebBrowserState::ensure_view() {
+  if (view || !holder) return view.data();
+  auto* v = new QWebEngineView;
+  view = v;
+  holder->view = v;
+  // Pages without a declared character set are the program's GB2312 pages.
+  v->settings()->setDefaultTextEncoding(QStringLiteral("GBK"));
+  WebBrowserState* s = this;
+  QObject::connect(v, &QWebEngineView::loadStarted, v, [s] {
+    s->started = true;
+    s->finished = false;
+  });
+  QObject::connect(v, &QWebEngineView::loadFinished, v, [s](bool ok) {
+    s->finished = true;
+    s->succeeded = ok;
+    if (!s->waiting.isEmpty()) s->load(s->waiting);
+  });
+  // An empty page makes the view build its rendering widget now, so that its
+  // window is created for that kind of drawing; made later, it would replace
+  // the window and leave the container empty.
+  v->load(QUrl(QStringLiteral("about:blank")));
+  v->winId();
+  QWidget* container = QWidget::createWindowContainer(v->windowHandle(), holder);
+  container->setFocusPolicy(Qt::StrongFocus);
+  auto* layout = new QVBoxLayout(holder);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(container);
+  container->show();
+  new PageKeys(holder, v);
+  return v;
+}
 
 namespace {
 
@@ -75,42 +174,22 @@ std::string script_value_text(const QVariant& value) {
 }  // namespace
 
 WebBrowser::WebBrowser(QWidget* parent) : state_(std::make_unique<WebBrowserState>()) {
-  auto* view = new QWebEngineView(parent);
-  state_->view = view;
-  // Pages without a declared character set are the program's GB2312 pages.
-  view->settings()->setDefaultTextEncoding(QStringLiteral("GBK"));
-  WebBrowserState* s = state_.get();
-  QObject::connect(view, &QWebEngineView::loadStarted, view, [s] {
-    s->started = true;
-    s->finished = false;
-  });
-  QObject::connect(view, &QWebEngineView::loadFinished, view, [s](bool ok) {
-    s->finished = true;
-    s->succeeded = ok;
-    if (!s->waiting.isEmpty()) s->load(s->waiting);
-  });
-  // An empty page now makes the view build its rendering widget at once, so
-  // that the window holding it is created for that kind of drawing when it
-  // is first shown. Otherwise the first page shown later makes Qt destroy
-  // and create the whole top-level window again (a window manager sees a
-  // new window: it flickers and may lose its place). One view per window
-  // is enough.
-  QWidget* top = parent ? parent->window() : nullptr;
-  static const char* const kRenderingReady = "corvane_rendering_ready";
-  if (!top || !top->property(kRenderingReady).toBool()) {
-    if (top) top->setProperty(kRenderingReady, true);
-    view->load(QUrl(QStringLiteral("about:blank")));
-  }
+  state_->holder = new BrowserHolder(parent);
 }
 
-WebBrowser::~WebBrowser() { delete state_->view.data(); }
+WebBrowser::~WebBrowser() {
+  delete state_->view.data();
+  delete state_->holder.data();
+}
 
-QWidget* WebBrowser::widget() const { return state_->view.data(); }
+QWidget* WebBrowser::widget() const { return state_->holder.data(); }
+
+bool WebBrowser::started_engine() const { return state_->view != nullptr; }
 
 bool WebBrowser::set_address(std::string_view gb_path) {
-  if (!state_->view || gb_path.empty()) return false;
+  if (!state_->holder || gb_path.empty()) return false;
   const auto utf8 = transcode_bytes(gb_path, "GB2312", "UTF-8");
-  if (!utf8) return false;
+  if (!utf8 || !state_->ensure_view()) return false;
   const QString path = QString::fromUtf8(utf8->data(), static_cast<qsizetype>(utf8->size()));
   state_->address = Text(gb_path);
   const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());

@@ -22,8 +22,11 @@ class WebBrowser {
   WebBrowser(const WebBrowser&) = delete;
   WebBrowser& operator=(const WebBrowser&) = delete;
 
-  // The Qt widget; nullptr once a parent has destroyed it.
+  // The Qt widget; nullptr once a parent has destroyed it. The web view in
+  // it, and with it the web engine, is made when the first address is set.
   QWidget* widget() const;
+  // Whether the web view has been made.
+  bool started_engine() const;
 
   // Navigates to the file at `gb_path` (a GB2312 path), loading it anew even
   // when the address is unchanged. False, and nothing happens, when the path

@@ -56,7 +56,10 @@ void comment_out_in_editor(Forms& f) {
   const CommentMarks marks = comment_marks(dialect->dialect);
   const bool selected = e->selection_start() != e->selection_end();
   const int start = selected ? e->selection_start() : e->caret();
-  const int end = selected ? e->selection_end() : e->length();
+  int end = selected ? e->selection_end() : e->length();
+  // A selection of whole lines keeps its last line break behind the marks.
+  if (selected && e->text_range(end - 1, end) == "\n")
+    end -= end - 2 >= start && e->text_range(end - 2, end) == "\r\n" ? 2 : 1;
   const std::string commented = commented_out(e->text_range(start, end), marks);
   // The lines that hold the range are rewritten as one undo step, and the
   // view stays where it was.

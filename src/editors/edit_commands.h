@@ -26,8 +26,9 @@ void delete_selection_in_editor(platform::Forms& forms);
 void undo_in_editor(platform::Forms& forms);
 void redo_in_editor(platform::Forms& forms);
 // "屏蔽" comments code out with the dialect's marks (comment_out.h): the
-// selection, or without one the text from the caret to the end, with the
-// caret then behind the first mark. One undo takes it back.
+// selection (a line break that ends it stays behind the marks), or without
+// one the text from the caret to the end, with the caret then behind the
+// first mark. One undo takes it back.
 void comment_out_in_editor(platform::Forms& forms);
 // "解除屏蔽" tells how to take the marks out; "到首行" and "到尾行" put the
 // caret on the first or last line.

@@ -491,7 +491,7 @@ bool confirm_clearing_editor(Forms& f, std::string_view verb, platform::Buttons 
   return answer == platform::Answer::yes;
 }
 
-bool confirm_leaving(Forms& f, const Text& question, bool (*save)(Forms&)) {
+bool confirm_leaving(Forms& f, const Text& question, const std::function<bool(Forms&)>& save) {
   switch (f.services().message_box(question, GB("警告"), platform::Buttons::yes_no_cancel,
                                    platform::Icon::warning)) {
     case platform::Answer::yes: return save(f);

@@ -3,6 +3,7 @@
 // design file, and the question asked before unsaved work is left.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -75,7 +76,8 @@ bool confirm_clearing_editor(platform::Forms& forms, std::string_view verb, plat
 // The leave question of a document with unsaved work (`question`, titled
 // "警告", Yes/No/Cancel): Yes saves with `save` and goes on only when that
 // succeeded; No goes on; Cancel stays. True to go on.
-bool confirm_leaving(platform::Forms& forms, const Text& question, bool (*save)(platform::Forms&));
+bool confirm_leaving(platform::Forms& forms, const Text& question,
+                     const std::function<bool(platform::Forms&)>& save);
 
 // Opens the design file at `path` as "打开.QeHTML" does once a file is
 // chosen: the file checked first, unsaved work offered a save, an editor

@@ -117,11 +117,9 @@ bool dialect_document_changed(Forms& f, Dialect d) {
 
 bool confirm_leaving_dialect_document(Forms& f, Dialect d) {
   if (!dialect_document_changed(f, d)) return true;
-  static bool (*const save[5])(Forms&) = {save_css_file, save_js_file, save_asp_file, save_vs_file,
-                                          save_php_file};
   const Text title = f.item_text(tabs(f), dialect_facts(d).page);
   return confirm_leaving(f, GB("当前文档“") + title + GB("”的代码已改动，尚未保存！要先保存吗？"),
-                         save[static_cast<size_t>(d) - 1]);
+                         [d](Forms& forms) { return save_dialect_file(forms, d); });
 }
 
 bool confirm_leaving_all_documents(Forms& f) {
@@ -131,82 +129,112 @@ bool confirm_leaving_all_documents(Forms& f) {
   return true;
 }
 
-void new_dialect_file(Forms& f, Dialect d) {
-  ProgramState& s = state();
-  const int page = dialect_facts(d).page;
-  // (A script document takes its dialect only once it is named.)
-  if (d != Dialect::js) s.current_dialect = dialect_name(d);
-  // The document's name, asked for; a cancel leaves everything as it was.
-  const std::optional<Text> name =
+namespace {
+
+// The new document's name, asked for; nothing when the user cancels.
+std::optional<Text> ask_document_name(Forms& f) {
+  std::optional<Text> name =
       f.services().input_box(GB("请输入你要保存的文件名称"), GB("文件名称"), GB("在这里输入"));
-  if (!name) {
-    inform(f, GB("你已经取消了，项目"));
-    return;
-  }
+  if (!name) inform(f, GB("你已经取消了，项目"));
+  return name;
+}
+
+// The tab named after the document, which has no place yet; the dialect current.
+void name_new_document(Forms& f, Dialect d, const Text& name) {
+  state().current_dialect = dialect_name(d);
+  f.set_sub_page_title(tabs(f), dialect_facts(d).page, name + extension_of(d));
+  dialect_file_path(d).clear();
+}
+
+// A new document starts its own history: undo never brings back (or
+// empties) the text it started with.
+void start_fresh_history(Forms& f, platform::CodeEditor* editor) {
+  if (!editor) return;
+  editor->clear_undo_history();
+  editors::refresh_undo_buttons(f, *editor);
+}
+
+// The dialect's editor in front of the start page and the designer window,
+// set up for its language, as wide as the tabs.
+void bring_editor_forward(Forms& f, Dialect d, platform::CodeEditor* editor) {
+  hide_start_page(f);
+  set_visible(f, kDesignerWindowRef, false);
+  set_visible(f, editor_ref(f, d), true);
+  if (editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
+  f.set_int(editor_ref(f, d), Prop::width, f.get_int(tabs(f), Prop::width));
+}
+
+// The HTML and CSS hints are not offered in a stylesheet.
+void hide_html_and_css_hints(Forms& f) {
+  for (std::string_view hidden :
+       {main_window::kHtmlHintList, main_window::kHtmlPalette, main_window::kCssHintList, main_window::kCssPalette})
+    set_visible(f, main_control(f, hidden), false);
+}
+
+// The component box at the edge of the tab area.
+void place_component_box_at_tab_edge(Forms& f, Dialect d) {
+  const ComponentRef box = main_control(f, main_window::kComponentBox);
+  const int tabs_width = f.get_int(tabs(f), Prop::width);
+  f.set_int(box, Prop::left,
+            d == Dialect::js ? tabs_width : tabs_width - f.get_int(box, Prop::width) + state().tab_width_adjust);
+}
+
+// The words the hints of a stylesheet or a script offer.
+void fill_hint_words(Dialect d) {
+  ProgramState& s = state();
+  if (d == Dialect::css) editors::fill_css_property_names(s.css_property_names);
+  if (d == Dialect::js) editors::fill_script_words(s.js_object_words, s.js_member_words);
+}
+
+}  // namespace
+
+void new_dialect_file(Forms& f, Dialect d) {
+  // (A script document takes its dialect only once it is named.)
+  if (d != Dialect::js) state().current_dialect = dialect_name(d);
+  const std::optional<Text> name = ask_document_name(f);
+  if (!name) return;
   // Unsaved work is offered a save under its own name and place first.
   const bool changed = dialect_document_changed(f, d);
   if (changed && !confirm_leaving_dialect_document(f, d)) return;
-  // The tab named after the document, which has no place yet.
-  s.current_dialect = dialect_name(d);
-  f.set_sub_page_title(tabs(f), page, *name + extension_of(d));
-  dialect_file_path(d).clear();
+  name_new_document(f, d, *name);
   // Left work is cleared; otherwise only Yes clears a text.
   platform::CodeEditor* editor = editor_of(f, d);
   if (holds_text(f, d) && (changed || confirm_clearing_editor(f, "新建", platform::Buttons::yes_no_cancel)))
     editor->clear_all();
-  // Nor does the conversion of the document before reach it.
-  forget_conversion(f, d);
-  // A new document starts its own history: undo never brings back (or
-  // empties) the text it started with.
-  if (editor) {
-    editor->clear_undo_history();
-    editors::refresh_undo_buttons(f, *editor);
-  }
-  // The dialect's editor in front of the start page and the designer window.
-  hide_start_page(f);
-  set_visible(f, kDesignerWindowRef, false);
-  set_visible(f, editor_ref(f, d), true);
-  // The editor set up for its language, as wide as the tabs.
-  if (editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
-  f.set_int(editor_ref(f, d), Prop::width, f.get_int(tabs(f), Prop::width));
-  // The HTML and CSS hints are not offered in a stylesheet.
-  if (d == Dialect::css) {
-    for (std::string_view hidden :
-         {main_window::kHtmlHintList, main_window::kHtmlPalette, main_window::kCssHintList, main_window::kCssPalette})
-      set_visible(f, main_control(f, hidden), false);
-  }
+  forget_conversion(f, d);  // nor does the conversion of the document before reach it
+  start_fresh_history(f, editor);
+  bring_editor_forward(f, d, editor);
+  if (d == Dialect::css) hide_html_and_css_hints(f);
   show_dialect_page(f, d);
-  // The toolbars offer the commands of the page now in front.
-  offer_code_page_commands(f);
-  // The component box at the edge of the tab area.
-  const ComponentRef box = main_control(f, main_window::kComponentBox);
-  const int tabs_width = f.get_int(tabs(f), Prop::width);
-  f.set_int(box, Prop::left,
-            d == Dialect::js ? tabs_width : tabs_width - f.get_int(box, Prop::width) + s.tab_width_adjust);
-  // The words the hints offer.
-  if (d == Dialect::css) editors::fill_css_property_names(s.css_property_names);
-  if (d == Dialect::js) editors::fill_script_words(s.js_object_words, s.js_member_words);
-  // The document's first keys go into its editor.
-  f.set_focus(editor_ref(f, d));
+  offer_code_page_commands(f);  // the toolbars offer the commands of the page now in front
+  place_component_box_at_tab_edge(f, d);
+  fill_hint_words(d);
+  f.set_focus(editor_ref(f, d));  // the document's first keys go into its editor
 }
 
 namespace {
 
+// Before an opened file replaces the editor's text: unsaved work is offered
+// a save; otherwise only Yes clears a text. True to go on.
+bool confirm_replacing_text(Forms& f, Dialect d) {
+  if (dialect_document_changed(f, d)) return confirm_leaving_dialect_document(f, d);
+  return !holds_text(f, d) || confirm_clearing_editor(f, "打开", platform::Buttons::yes_no);
+}
+
+// The opened text in the editor; an opened document starts its own history,
+// so undo never empties it.
+void put_opened_text(platform::CodeEditor* editor, const Text& text) {
+  if (!editor) return;
+  editor->clear_all();
+  editor->set_text(text);  // checked to convert when the file was read
+  editor->clear_undo_history();
+}
+
 // The loader once the file at `path` has given `text` (GB2312, checked).
 bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) {
-  // Unsaved work is offered a save; otherwise only Yes clears a text.
-  if (dialect_document_changed(f, d)) {
-    if (!confirm_leaving_dialect_document(f, d)) return false;
-  } else if (holds_text(f, d) && !confirm_clearing_editor(f, "打开", platform::Buttons::yes_no)) {
-    return false;
-  }
+  if (!confirm_replacing_text(f, d)) return false;
   platform::CodeEditor* editor = editor_of(f, d);
-  if (editor) {
-    editor->clear_all();
-    editor->set_text(text);  // checked to convert when the file was read
-    // An opened document starts its own history: undo never empties it.
-    editor->clear_undo_history();
-  }
+  put_opened_text(editor, text);
   mark_saved(f, d);
   forget_conversion(f, d);
   // The tab named after the file, and the dialect current.
@@ -226,12 +254,6 @@ bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
 }
 
 }  // namespace
-
-bool load_dialect_file(Forms& f, Dialect d, const Text& path) {
-  // The file, checked before anything changes.
-  const std::optional<Text> text = read_dialect_file_at(f, path);
-  return text && load_checked_text(f, d, path, *text);
-}
 
 bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
   // The file, checked before anything changes.

@@ -19,11 +19,6 @@ void new_dialect_file(platform::Forms& forms, Dialect dialect);
 // Opens a file chosen in the dialect's open dialog; it becomes the
 // document's place.
 void open_dialect_file(platform::Forms& forms, Dialect dialect);
-// Loads the dialect source file at `path` into the dialect's editor and
-// shows its page. A file that does not decipher or convert is refused with a
-// message, and nothing changes; so does a declined question. True when
-// loaded. The document's place is the caller's to set.
-bool load_dialect_file(platform::Forms& forms, Dialect dialect, const Text& path);
 // Opens the file at `path` as "打开" does once a file is chosen: the file
 // checked first, the start page left for the dialect's page, and the file
 // made the document's place. True when opened.
@@ -48,28 +43,6 @@ bool confirm_leaving_dialect_document(platform::Forms& forms, Dialect dialect);
 // Before the program ends: the leave question of every document with
 // unsaved work, the HTML page first. True when all may be left.
 bool confirm_leaving_all_documents(platform::Forms& forms);
-
-// The commands by the names of their menu items and pictures.
-inline void new_css_file(platform::Forms& f) { new_dialect_file(f, Dialect::css); }
-inline void new_js_file(platform::Forms& f) { new_dialect_file(f, Dialect::js); }
-inline void new_asp_file(platform::Forms& f) { new_dialect_file(f, Dialect::asp); }
-inline void new_vs_file(platform::Forms& f) { new_dialect_file(f, Dialect::vs); }
-inline void new_php_file(platform::Forms& f) { new_dialect_file(f, Dialect::php); }
-inline void open_css_file(platform::Forms& f) { open_dialect_file(f, Dialect::css); }
-inline void open_js_file(platform::Forms& f) { open_dialect_file(f, Dialect::js); }
-inline void open_asp_file(platform::Forms& f) { open_dialect_file(f, Dialect::asp); }
-inline void open_vs_file(platform::Forms& f) { open_dialect_file(f, Dialect::vs); }
-inline void open_php_file(platform::Forms& f) { open_dialect_file(f, Dialect::php); }
-inline bool save_css_file(platform::Forms& f) { return save_dialect_file(f, Dialect::css); }
-inline bool save_js_file(platform::Forms& f) { return save_dialect_file(f, Dialect::js); }
-inline bool save_asp_file(platform::Forms& f) { return save_dialect_file(f, Dialect::asp); }
-inline bool save_vs_file(platform::Forms& f) { return save_dialect_file(f, Dialect::vs); }
-inline bool save_php_file(platform::Forms& f) { return save_dialect_file(f, Dialect::php); }
-inline bool save_css_file_as(platform::Forms& f) { return save_dialect_file_as(f, Dialect::css); }
-inline bool save_js_file_as(platform::Forms& f) { return save_dialect_file_as(f, Dialect::js); }
-inline bool save_asp_file_as(platform::Forms& f) { return save_dialect_file_as(f, Dialect::asp); }
-inline bool save_vs_file_as(platform::Forms& f) { return save_dialect_file_as(f, Dialect::vs); }
-inline bool save_php_file_as(platform::Forms& f) { return save_dialect_file_as(f, Dialect::php); }
 
 // Binds the start-page pictures 2 to 6 and the dialects' open, save and
 // save-as items.

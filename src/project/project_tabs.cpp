@@ -161,10 +161,14 @@ bool close_conversion_side(Forms& f, Dialect d) {
 
 void forget_conversion(Forms& f, Dialect d) {
   ProgramState& s = state();
+  const auto forget = [](int& shown, Text& saved) {
+    shown = 0;
+    saved.clear();
+  };
   switch (d) {
-    case Dialect::html: s.html_convert_shown = 0, s.html_convert_saved.clear(); break;
-    case Dialect::css: s.css_convert_shown = 0, s.css_convert_saved.clear(); break;
-    case Dialect::js: s.js_convert_shown = 0, s.js_convert_saved.clear(); break;
+    case Dialect::html: forget(s.html_convert_shown, s.html_convert_saved); break;
+    case Dialect::css: forget(s.css_convert_shown, s.css_convert_saved); break;
+    case Dialect::js: forget(s.js_convert_shown, s.js_convert_saved); break;
     default: return;
   }
   if (f.get_bool(main_control(f, side_editor_of(d)), Prop::visible)) close_conversion_side(f, d);

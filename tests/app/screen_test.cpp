@@ -75,18 +75,23 @@ TEST_F(OnScreen, TheMainWindowKeepsItsNativeWindowWhenThePreviewFirstShows) {
     const QRgb c = shot.pixel(p);
     return qRed(c) > 240 && qGreen(c) < 20 && qBlue(c) < 20;
   };
-  QImage shot;
-  ASSERT_TRUE(settle([&] {
-    shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    return red_at(shot, rect.center());
-  })) << "the page is not drawn at " << rect_text(rect);
-  for (const QPoint inside : {rect.topLeft() + QPoint(2, 2), rect.bottomRight() - QPoint(2, 2)})
-    EXPECT_TRUE(red_at(shot, inside)) << inside.x() << "," << inside.y();
-  for (const QPoint outside : {rect.topLeft() - QPoint(3, 3), rect.bottomRight() + QPoint(3, 3)}) {
-    if (shot.rect().contains(outside)) {
-      EXPECT_FALSE(red_at(shot, outside)) << outside.x() << "," << outside.y();
+  // Red within the control's rectangle (its centre and both corners), not
+  // beside it.
+  const auto drawn_in_place = [&](const std::string& when) {
+    SCOPED_TRACE(when);
+    QImage shot;
+    ASSERT_TRUE(settle([&] {
+      shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+      return red_at(shot, rect.center()) && red_at(shot, rect.bottomRight() - QPoint(2, 2));
+    })) << "the page is not drawn over " << rect_text(rect);
+    EXPECT_TRUE(red_at(shot, rect.topLeft() + QPoint(2, 2)));
+    for (const QPoint outside : {rect.topLeft() - QPoint(3, 3), rect.bottomRight() + QPoint(3, 3)}) {
+      if (shot.rect().contains(outside)) {
+        EXPECT_FALSE(red_at(shot, outside)) << outside.x() << "," << outside.y();
+      }
     }
-  }
+  };
+  drawn_in_place("first shown");
   screenshot("preview-in-place");
 
   // Keys typed after a click on the page go to the page; after a click on
@@ -95,12 +100,30 @@ TEST_F(OnScreen, TheMainWindowKeepsItsNativeWindowWhenThePreviewFirstShows) {
       "const i = document.createElement('input'); i.id = 'typed';"
       "i.style = 'position:absolute; left:10px; top:10px; width:200px; height:24px';"
       "document.body.appendChild(i); 1"));
+  // The page takes keys apart from the scripts run in it: its value is
+  // read until it has them.
+  const auto typed = [&] { return preview->run_script_sync("document.getElementById('typed').value"); };
   input_->click(area, QPoint(60, 22));
   input_->type("ab");
-  EXPECT_EQ(preview->run_script_sync("document.getElementById('typed').value"), "ab");
+  EXPECT_TRUE(settle([&] { return typed() == "ab"; })) << typed().value_or("(no answer)");
   input_->click(widget(designer("窗口画板")), QPoint(400, 300));
   input_->type("c");
-  EXPECT_EQ(preview->run_script_sync("document.getElementById('typed').value"), "ab");
+  QTest::qWait(300);
+  EXPECT_EQ(typed(), "ab");
+
+  // Another tab of the pane, then the preview's again: the page fills its
+  // place as before.
+  ASSERT_TRUE(preview->run_script_sync("document.getElementById('typed').remove(); 1"));
+  const ComponentRef pane = main("信息提示高级选择夹");
+  driver_->choose_tab(pane, 0);
+  ASSERT_TRUE(settle([&] { return !area->isVisible(); }));
+  driver_->choose_tab(pane, 4);
+  ASSERT_TRUE(settle([&] { return area->isVisible(); }));
+  drawn_in_place("shown again");
+  ASSERT_TRUE(preview->set_address(preview->address()));
+  ASSERT_TRUE(preview->run_script_sync("document.body.style.margin = '0';"
+                                       "document.body.style.background = 'rgb(255, 0, 0)'; 1"));
+  drawn_in_place("shown again and loaded again");
 }
 
 }  // namespace

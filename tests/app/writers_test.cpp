@@ -60,7 +60,7 @@ class Writers : public ProgramTest {
          [this] {
            state().css_file_path = *transcode_bytes((run_dir_ / "样式").string(), "UTF-8", "GB2312");
            forms_->editor(main("CSS_代码编辑框"))->set_utf8_text("选择器 { 颜色: 红; }");
-           return project::save_css_file(*forms_);
+           return project::save_dialect_file(*forms_, Dialect::css);
          }},
         {"compiled source and output", "app/compile_commands.cpp",
          {run_dir_ / "测试程序" / "页.QeHTML", run_dir_ / "测试程序" / "页.html"},

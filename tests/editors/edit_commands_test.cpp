@@ -72,9 +72,11 @@ TEST_F(EditCommands, CommentOutUsesTheMarksOfEachDialect) {
   const Case cases[] = {
       {"CSS", "a{}\r\n|b{}", "a{}\r\n/*b{}*/", 7, 7},
       {"CSS", "[a{}]\r\nb{}", "/*a{}*/\r\nb{}", 0, 7},
+      {"CSS", "[a{}\r\n]b{}", "/*a{}*/\r\nb{}", 0, 7},
+      {"HTML", "[<p>\r\n<b>\r\n]x", "<!--<p>\r\n<b>-->\r\nx", 0, 15},
       {"HTML", "<p>\r\n[<b>甲</b>]\r\n</p>", "<p>\r\n<!--<b>甲</b>-->\r\n</p>", 5, 22},
       {"HTML", "<p>|甲</p>", "<p><!--甲</p>-->", 7, 7},
-      {"JS", "x;\r\n[y;\r\nz;\r\n]w;", "x;\r\n//y;\r\n//z;\r\nw;", 4, 16},
+      {"JS", "x;\r\n[y;\r\nz;\r\n]w;", "x;\r\n//y;\r\n//z;\r\nw;", 4, 14},
       {"JS", "x;|\r\ny;", "x;//\r\n//y;", 4, 4},
       {"PHP", "[$a;\r\n$b;]", "//$a;\r\n//$b;", 0, 12},
       {"ASP", "[Dim a\r\na = 1]", "'Dim a\r\n'a = 1", 0, 14},

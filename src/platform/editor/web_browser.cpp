@@ -132,6 +132,9 @@ QWebEngineView* WebBrowserState::ensure_view() {
   // window is created for that kind of drawing; made later, it would replace
   // the window and leave the container empty.
   v->load(QUrl(QStringLiteral("about:blank")));
+  // Sized once by hand: a window shown again is otherwise given its own
+  // default size, while the container keeps the window at the holder's.
+  v->resize(holder->size());
   v->winId();
   QWidget* container = QWidget::createWindowContainer(v->windowHandle(), holder);
   container->setFocusPolicy(Qt::StrongFocus);

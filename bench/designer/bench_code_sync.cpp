@@ -43,7 +43,7 @@ struct CodeSyncProgram : BenchProgram {
     label = labels[labels.size() / 2];
     grab_component(*forms, ComponentKind::label, label, 1, 1);
     forms->release_capture();
-    state().dragging_component = 0;
+    state().gesture = corvane::Gesture::none;
   }
 
   platform::CodeEditor& editor() { return *forms->editor(ui::main_control(*forms, "HTML_代码编辑框")); }

@@ -126,7 +126,7 @@ void BM_RubberBandStep(benchmark::State& state) {
   p.driver->press(canvas, 5, 5);
   p.driver->move(canvas, 300, 200);
   p.settle();
-  if (corvane::state().rubber_band_active != 1) state.SkipWithError("no rubber band");
+  if (corvane::state().gesture != corvane::Gesture::placement_pending) state.SkipWithError("no rubber band");
   int dx = 1;
   for (auto _ : state) {
     p.driver->move(canvas, 300 + dx, 200);

@@ -32,9 +32,7 @@ void arm_placement_and_select_page(Forms& f, int x, int y) {
   // The release of this gesture reaches the canvas wherever it happens.
   f.set_capture(canvas);
   // A press on the canvas may start a rubber band and arm a placement; the page is selected.
-  s.dragging_component = 0;
-  s.rubber_band_active = 1;
-  s.placement_pending = 1;
+  s.gesture = Gesture::placement_pending;
   hide_handles(f);
   select_page();
   s.place_press_x = x;
@@ -53,10 +51,7 @@ void arm_placement_and_select_page(Forms& f, int x, int y) {
 
 void draw_placement_rubber_band(Forms& f, int x, int y) {
   ProgramState& s = state();
-  if (s.rubber_band_active != 1) {
-    s.rubber_band_active = 0;
-    return;
-  }
+  if (s.gesture != Gesture::rubber_band && s.gesture != Gesture::placement_pending) return;
   // The band of the move before gives way to the new one; only their
   // outlines are drawn again, not the page under them.
   f.draw_focus_rect(canvas_control(f), s.place_press_x, s.place_press_y, x, y);

@@ -34,8 +34,8 @@ void clear_design_surface(Forms& f) {
   for (ComponentRef& current : s.design.current) current = {};
   forget_selection();
   s.edited_text_boxes.clear();
-  s.dragging_component = 0;
-  s.dragging_handle = 0;
+  // A gesture on a component ends with it; a band on the canvas goes on.
+  if (s.gesture == Gesture::dragging_component || s.gesture == Gesture::dragging_handle) s.gesture = Gesture::none;
   s.handle_press_x = 0;
   s.handle_press_y = 0;
 }

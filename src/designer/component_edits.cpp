@@ -21,9 +21,10 @@ void join_design_edit_box_lines(Forms& f, ComponentRef edit_box, int character) 
 
 void end_rectangle_bar_right_press(Forms& f) {
   ProgramState& s = state();
-  s.dragging_component = 0;
+  // A drag ends; a pending placement is given up, its band drawn on.
+  if (s.gesture == Gesture::dragging_component) s.gesture = Gesture::none;
+  if (s.gesture == Gesture::placement_pending) s.gesture = Gesture::rubber_band;
   f.release_capture();
-  s.placement_pending = 0;
 }
 
 }  // namespace corvane::designer

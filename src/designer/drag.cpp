@@ -32,7 +32,7 @@ void drag_component(Forms& f, ComponentKind kind) {
   s.drag_offset_x = s.drag_press_x - f.get_int(c, Prop::left);
   s.drag_offset_y = s.drag_press_y - f.get_int(c, Prop::top);
   // Only a drag in progress moves it.
-  if (s.dragging_component != 1) return;
+  if (s.gesture != Gesture::dragging_component) return;
   // Left first, then the top: the pressed point under the mouse.
   const platform::Forms::Point mouse = mouse_on_canvas(f);
   f.set_int(c, Prop::left, mouse.x - s.drag_press_x);
@@ -74,8 +74,8 @@ void keep_grip_on_canvas(Forms& f, ComponentRef c) {
 void release_component(Forms& f, ComponentKind kind) {
   ProgramState& s = state();
   f.release_capture();
-  const bool dragged = s.dragging_component == 1;
-  s.dragging_component = 0;
+  const bool dragged = s.gesture == Gesture::dragging_component;
+  if (dragged) s.gesture = Gesture::none;
   const ComponentRef c = s.design.current[kind_index(kind)];
   if (!f.is_live(c)) return;
   if (dragged && f.get_int(c, Prop::mouse_pointer) != kLockedPointer) keep_grip_on_canvas(f, c);

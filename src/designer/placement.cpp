@@ -110,7 +110,7 @@ ComponentRef create_component(Forms& f, ComponentKind kind, const PlacementRect&
   f.set_int(ui::kDesignerWindowRef, Prop::mouse_pointer, 0);
   s.place_press_x = 0;
   s.place_press_y = 0;
-  s.placement_pending = 0;
+  if (s.gesture == Gesture::placement_pending) s.gesture = Gesture::rubber_band;
   // Then the grid, the combo box's items and the design record.
   show_component_properties(f, kind, ref);
   if (kind == ComponentKind::combo_box) s.design.combo_items.push_back(new_combo_items_entry(number));
@@ -150,14 +150,12 @@ void insert_placed_component_code(Forms& f, ComponentKind kind, const Text& name
 
 void place_new_component(Forms& f, int x, int y) {
   ProgramState& s = state();
-  // The rubber band ends; its last rectangle disappears.
-  s.rubber_band_active = 0;
-  s.dragging_component = 0;
+  // The gesture and its band end; the band's last rectangle disappears.
+  const bool placing = s.gesture == Gesture::placement_pending;
+  s.gesture = Gesture::none;
   f.erase_focus_rect(ui::designer_control(f, designer_window::kCanvas));
   // A press that armed a placement places the armed tool's component, selects it and writes its code.
-  if (s.placement_pending != 1) {
-    s.placement_pending = 0;
-  } else if (const std::optional<ComponentKind> kind = armed_tool(f)) {
+  if (const std::optional<ComponentKind> kind = placing ? armed_tool(f) : std::nullopt) {
     const PlacementRect rect = placement_rect(s.place_press_x, s.place_press_y, x, y);
     const ComponentRef ref = create_component(f, *kind, rect);
     if (f.is_live(ref)) {

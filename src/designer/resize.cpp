@@ -51,7 +51,7 @@ void grab_handle(Forms& f, int n, int x, int y) {
   ProgramState& s = state();
   const ComponentRef handle = handle_control(f, n);
   f.set_capture(handle);
-  s.dragging_handle = 1;
+  s.gesture = Gesture::dragging_handle;
   s.handle_press_x = x;
   s.handle_press_y = y;
   if (kHandles[n - 1].takes_anchors) capture_selection_anchor(f);
@@ -73,7 +73,7 @@ void resize_by_handle(Forms& f, int n) {
   // The handle shows its pointer; only a handle being dragged resizes the selection.
   f.set_int(handle, Prop::mouse_pointer, h.pointer);
   ProgramState& s = state();
-  if (s.dragging_handle != 1) return;
+  if (s.gesture != Gesture::dragging_handle) return;
   const std::optional<Selection> sel = selected_component(f);
   if (!sel) return;
   const ComponentRef c = sel->ref;
@@ -116,7 +116,7 @@ void release_handle(Forms& f, int n) {
   ProgramState& s = state();
   const ComponentRef handle = handle_control(f, n);
   f.release_capture();
-  s.dragging_handle = 0;
+  if (s.gesture == Gesture::dragging_handle) s.gesture = Gesture::none;
   f.set_int(handle, Prop::mouse_pointer, kHandles[n - 1].release_pointer);
   s.handle_press_y = 0;
   s.handle_press_x = 0;

@@ -61,7 +61,7 @@ void grab_component(Forms& f, ComponentKind kind, ComponentRef pressed, int x, i
   ProgramState& s = state();
   // The kind's current component, the drag start and the capture.
   s.design.current[kind_index(kind)] = pressed;
-  s.dragging_component = 1;
+  s.gesture = Gesture::dragging_component;
   s.drag_press_x = x;
   s.drag_press_y = y;
   f.set_capture(pressed);
@@ -85,7 +85,7 @@ void open_menu_for_component(Forms& f, ComponentKind kind, ComponentRef pressed)
   if (!f.is_live(pressed)) return;
   ProgramState& s = state();
   f.set_int(ui::kDesignerWindowRef, Prop::mouse_pointer, 0);
-  if (kind == ComponentKind::button) s.dragging_component = 0;
+  if (kind == ComponentKind::button && s.gesture == Gesture::dragging_component) s.gesture = Gesture::none;
   s.design.current[kind_index(kind)] = pressed;
   if (kind != ComponentKind::rectangle_bar) place_handles(f, pressed);
   set_selection(f, kind, pressed, right_press_name(f, kind, pressed));

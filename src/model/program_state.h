@@ -49,6 +49,15 @@ struct GridTarget {
   bool is_page() const { return kind < 0; }
 };
 
+// The mouse gesture in progress on the design surface; one at a time.
+enum class Gesture {
+  none,
+  dragging_component,  // a left-pressed component follows the mouse until its release
+  dragging_handle,     // a pressed resize handle resizes the selection until its release
+  rubber_band,         // a band drawn from a press on the canvas; its release places nothing
+  placement_pending,   // the same band while its release places the armed tool's component
+};
+
 struct ProgramState {
   // Design model.
   DesignModel design;
@@ -77,16 +86,13 @@ struct ProgramState {
 
   // Design surface.
   std::array<int, 2> press_position{};  // left and top of a component at its left press
-  int dragging_component = 0;           // 1 while a component drag is active
+  Gesture gesture = Gesture::none;
   int drag_press_x = 0, drag_press_y = 0;
   int drag_offset_x = 0, drag_offset_y = 0;
-  int dragging_handle = 0;              // 1 while a resize handle is dragged
   int handle_press_x = 0, handle_press_y = 0;
   int anchor_right = 0, anchor_bottom = 0;
   int scroll_x = 0, scroll_y = 0;       // last scroll bar positions
   int place_press_x = 0, place_press_y = 0;
-  int rubber_band_active = 0;
-  int placement_pending = 0;
   std::vector<ComponentRef> edited_text_boxes;  // text boxes changed since their last sync
   int designer_width = 0, designer_height = 0;                  // size at the last resize
   int designer_initial_width = 0, designer_initial_height = 0;  // size when a new page was laid out

@@ -46,9 +46,7 @@ TEST_F(Canvas, ALeftPressSelectsThePageAndArmsAPlacement) {
   EXPECT_EQ(s.selected_kind, -1);
   EXPECT_EQ(s.place_press_x, 300);
   EXPECT_EQ(s.place_press_y, 120);
-  EXPECT_EQ(s.rubber_band_active, 1);
-  EXPECT_EQ(s.placement_pending, 1);
-  EXPECT_EQ(s.dragging_component, 0);
+  EXPECT_EQ(s.gesture, Gesture::placement_pending);
   EXPECT_EQ(forms_->capture(), canvas());
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(designer("画板" + std::to_string(n)))) << n;
   // The page's rows, its colour row from the canvas itself.
@@ -72,8 +70,7 @@ TEST_F(Canvas, ALeftPressSelectsThePageAndArmsAPlacement) {
   // No tool armed: the release places nothing and ends the gesture.
   driver_->move(canvas(), 340, 160);
   driver_->release(canvas(), 360, 170);
-  EXPECT_EQ(s.rubber_band_active, 0);
-  EXPECT_EQ(s.placement_pending, 1);
+  EXPECT_EQ(s.gesture, Gesture::none);
   EXPECT_FALSE(forms_->capture().valid());
   for (ComponentKind k : kAllComponentKinds) {
     EXPECT_EQ(s.design.counter[kind_index(k)], k == ComponentKind::button ? 1 : 0);

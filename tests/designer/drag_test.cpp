@@ -39,7 +39,7 @@ TEST_F(Dragging, NewPlaceFromTheMouseOnTheScreen) {
     ProgramState& s = state();
     s.drag_press_x = 6;
     s.drag_press_y = 6;
-    s.dragging_component = 1;
+    s.gesture = Gesture::dragging_component;
     services_.set_mouse_position(screen.x, screen.y);
     designer::drag_component(*forms_, c.kind);
     EXPECT_EQ(left(ref), c.expected_left);
@@ -73,7 +73,7 @@ TEST_F(Dragging, ComponentFollowsTheMouse) {
     EXPECT_EQ(left(handle(1)), 122);
     EXPECT_EQ(top(handle(5)), 110);
     EXPECT_EQ(state().press_position, (std::array<int, 2>{100, 60}));
-    EXPECT_EQ(state().dragging_component, 0);
+    EXPECT_EQ(state().gesture, Gesture::none);
     EXPECT_FALSE(forms_->capture().valid());
     EXPECT_EQ(left(other), 300);
   }

@@ -234,7 +234,7 @@ class Placement : public ProgramTest {
       ASSERT_EQ(state().design.records_of(c.kind).size(), 1u);
       EXPECT_EQ(state().design.records_of(c.kind).front(), gb(record(c.kind, forms_->hwnd(ref), b)));
       EXPECT_EQ(look(c.tool), 2);
-      EXPECT_EQ(state().placement_pending, 0);
+      EXPECT_EQ(state().gesture, Gesture::none);
 
       // The placed component is the selection, with its handles and rows.
       EXPECT_EQ(state().selected_name, gb(name));
@@ -344,7 +344,7 @@ TEST_F(Placement, OnePressOnAToolPlacesOneComponent) {
   EXPECT_EQ(components(ComponentKind::radio_button).size(), 1u);
   EXPECT_EQ(state().design.counter[kind_index(ComponentKind::radio_button)], 1);
   EXPECT_EQ(page(), after_first);
-  EXPECT_EQ(state().placement_pending, 1);
+  EXPECT_EQ(state().gesture, Gesture::none);
   EXPECT_EQ(state().selected_name, gb("开发窗口"));
   EXPECT_FALSE(forms_->capture().valid());
   // Pressed again, it places number 2.

@@ -53,7 +53,7 @@ TEST_F(Resizing, EachHandleMovesItsOwnEdges) {
     EXPECT_EQ(left(handle(5)), c.left + c.width);
     EXPECT_EQ(top(handle(5)), c.top + c.height);
     // The release ends the drag.
-    EXPECT_EQ(state().dragging_handle, 0);
+    EXPECT_EQ(state().gesture, Gesture::none);
     EXPECT_EQ(state().handle_press_x, 0);
     EXPECT_EQ(get(handle(c.handle), Prop::border_style), 1);
     EXPECT_EQ(get(handle(c.handle), Prop::mouse_pointer), c.release_pointer);
@@ -74,7 +74,7 @@ TEST_F(Resizing, HandlePlaceFromTheMouseOnTheScreen) {
   const ComponentRef canvas = designer("窗口画板");
   const platform::Forms::Point screen = forms_->to_screen(canvas, 144, 0);
   ProgramState& s = state();
-  s.dragging_handle = 1;
+  s.gesture = Gesture::dragging_handle;
   s.handle_press_x = 3;
   services_.set_mouse_position(screen.x, screen.y);
   designer::resize_by_handle(*forms_, 4);
@@ -92,7 +92,7 @@ TEST_F(Resizing, HandlePlaceFromTheMouseOnTheScreen) {
   designer::resize_by_handle(*forms_, 4);
   EXPECT_EQ(left(handle(4)), 161);
   EXPECT_EQ(width(ref), 161 - 149);
-  s.dragging_handle = 0;
+  s.gesture = Gesture::none;
 }
 
 TEST_F(Resizing, HandlesShowTheirArrowsAndOnlyLeftAndTopHandlesTakeAnchors) {
@@ -167,14 +167,14 @@ TEST_F(Resizing, NothingMovesWithoutALiveSelection) {
   select(ref);
   const int handle_left = left(handle(4));
   forms_->destroy_control(ref);
-  state().dragging_handle = 1;
+  state().gesture = Gesture::dragging_handle;
   services_.set_mouse_position(900, 900);
   designer::resize_by_handle(*forms_, 4);
   designer::capture_selection_anchor(*forms_);
   designer::replace_handles_for_selection(*forms_);
   EXPECT_EQ(left(handle(4)), handle_left);
   EXPECT_EQ(get(handle(4), Prop::mouse_pointer), 12);
-  state().dragging_handle = 0;
+  state().gesture = Gesture::none;
 }
 
 }  // namespace

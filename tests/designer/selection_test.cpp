@@ -47,7 +47,7 @@ TEST_F(Selecting, LeftPressSelectsEveryKind) {
     EXPECT_EQ(s.selected_ref, ref);
     EXPECT_EQ(s.selected_kind, kind_index(c.kind));
     EXPECT_EQ(s.selected_hwnd, forms_->hwnd(ref));
-    EXPECT_EQ(s.dragging_component, 1);
+    EXPECT_EQ(s.gesture, Gesture::dragging_component);
     EXPECT_EQ(s.drag_press_x, 5);
     EXPECT_EQ(s.drag_press_y, 6);
     EXPECT_EQ(s.press_position, (std::array<int, 2>{100, 60}));
@@ -69,7 +69,7 @@ TEST_F(Selecting, LeftPressSelectsEveryKind) {
     EXPECT_EQ(events.size(), c.event_count);
     EXPECT_EQ(forms_->get_text(main("事件_组合框"), Prop::caption), gb("  在此选择加入的事件"));
     driver_->release(ref, 5, 6);
-    EXPECT_EQ(state().dragging_component, 0);
+    EXPECT_EQ(state().gesture, Gesture::none);
     forms_->destroy_control(ref);
   }
 }
@@ -250,11 +250,11 @@ TEST_F(Selecting, RightPressShowsTheMenuAndLeavesAnArmedTool) {
   EXPECT_EQ(cell(1), gb("矩形条1"));
   // A right press on a button ends a drag that is still marked; on other
   // kinds it does not.
-  state().dragging_component = 1;
+  state().gesture = Gesture::dragging_component;
   designer::open_menu_for_component(*forms_, ComponentKind::rectangle_bar, bar);
-  EXPECT_EQ(state().dragging_component, 1);
+  EXPECT_EQ(state().gesture, Gesture::dragging_component);
   designer::open_menu_for_component(*forms_, ComponentKind::button, button);
-  EXPECT_EQ(state().dragging_component, 0);
+  EXPECT_EQ(state().gesture, Gesture::none);
 }
 
 TEST_F(Selecting, LockedComponentsAndEditBoxes) {
@@ -264,7 +264,7 @@ TEST_F(Selecting, LockedComponentsAndEditBoxes) {
   forms_->set_int(edit, Prop::multi_line, 0);
   forms_->set_text(edit, Prop::caption, gb("第一行"));
   driver_->press(edit, 1, 1);
-  EXPECT_EQ(state().dragging_component, 1);
+  EXPECT_EQ(state().gesture, Gesture::dragging_component);
   EXPECT_TRUE(visible(handle(1)));
   EXPECT_EQ(cell(1), gb("编辑框1"));
   EXPECT_EQ(get(edit, Prop::multi_line), 1);

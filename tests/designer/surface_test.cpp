@@ -94,13 +94,13 @@ TEST_F(Clearing, DestroysEveryComponentAndForgetsThem) {
   // The grid keeps the last selection's rows until the caller fills it.
   EXPECT_EQ(cell(1), rows_before);
   // Nothing acts on the destroyed components any more.
-  state().dragging_handle = 1;
+  state().gesture = Gesture::dragging_handle;
   designer::resize_by_handle(*forms_, 5);
   designer::nudge_selected_component(*forms_, designer::kArrowLeftId);
   EXPECT_FALSE(visible(handle(1)));
   // An empty surface clears again without a fault.
   designer::clear_design_surface(*forms_);
-  EXPECT_EQ(state().dragging_handle, 0);
+  EXPECT_EQ(state().gesture, Gesture::none);
   // The next label takes the number after the highest one given.
   EXPECT_EQ(put(ComponentKind::label, 1, 1, 5, 5).control != 0, true);
   EXPECT_EQ(state().design.counter[kind_index(ComponentKind::label)], 2);
@@ -180,18 +180,30 @@ TEST_F(ComponentEdits, TextBoxChangesAndRectangleBarRightReleases) {
   EXPECT_EQ(state().edited_text_boxes, std::vector<ComponentRef>{text_box});
   const ComponentRef bar = put(ComponentKind::rectangle_bar, 100, 100, 40, 20);
   ProgramState& s = state();
-  s.dragging_component = 1;
-  s.placement_pending = 1;
-  forms_->set_capture(bar);
-  designer::end_rectangle_bar_right_press(*forms_);
-  EXPECT_EQ(s.dragging_component, 0);
-  EXPECT_EQ(s.placement_pending, 0);
-  EXPECT_FALSE(forms_->capture().valid());
+  // The right press ends a drag and gives up a pending placement (its band
+  // is still drawn, placing nothing); a handle drag goes on.
+  const struct {
+    Gesture before, after;
+  } gestures[] = {
+      {Gesture::none, Gesture::none},
+      {Gesture::dragging_component, Gesture::none},
+      {Gesture::placement_pending, Gesture::rubber_band},
+      {Gesture::rubber_band, Gesture::rubber_band},
+      {Gesture::dragging_handle, Gesture::dragging_handle},
+  };
+  for (const auto& g : gestures) {
+    s.gesture = g.before;
+    forms_->set_capture(bar);
+    designer::end_rectangle_bar_right_press(*forms_);
+    EXPECT_EQ(s.gesture, g.after) << static_cast<int>(g.before);
+    EXPECT_FALSE(forms_->capture().valid());
+  }
+  s.gesture = Gesture::none;
   // Through the mouse: nothing visible changes.
   driver_->right_press(bar, 1, 1);
   driver_->right_release(bar, 1, 1);
   EXPECT_EQ(left(bar), 100);
-  EXPECT_EQ(s.dragging_component, 0);
+  EXPECT_EQ(s.gesture, Gesture::none);
 }
 
 }  // namespace

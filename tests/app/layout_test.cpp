@@ -4,7 +4,7 @@
 // 764.
 #include <QCoreApplication>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 #include <string>
 
@@ -131,7 +131,7 @@ TEST_F(Layout, OnlyTheSplitterPlacesTheGridsEditorsAgain) {
 // cover the cells to there.
 TEST_F(Layout, TheGridsEditorsEndWhereItsValueCellsEnd) {
   start();
-  auto* grid = qobject_cast<QTableWidget*>(forms_->widget(main("高级表格1")));
+  auto* grid = qobject_cast<QTableView*>(forms_->widget(main("高级表格1")));
   ASSERT_NE(grid, nullptr);
   for (int splitter : {600, 300}) {
     SCOPED_TRACE(splitter);

@@ -1,7 +1,9 @@
 // The three translators over Chinese-mode texts of 10 KB, 100 KB and 1 MB,
-// beside glibc iconv converting the same bytes from GB2312 to UTF-8.
+// beside glibc iconv converting the same bytes from GB2312 to UTF-8, apart
+// and in turns.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -120,11 +122,47 @@ void BM_IconvStylesheet(benchmark::State& s) { run(s, stylesheet, iconv_to_utf8)
 void BM_TranslateScript(benchmark::State& s) { run(s, script, corvane::translate_script_block); }
 void BM_IconvScript(benchmark::State& s) { run(s, script, iconv_to_utf8); }
 
+// A translator and iconv over the same bytes in turns, each iteration timing
+// both, so that both see the same load on a shared machine: "x_iconv" is the
+// translator's time over iconv's.
+template <typename F>
+void run_beside_iconv(benchmark::State& state, const Text& (*text)(size_t), F&& f) {
+  using Clock = std::chrono::steady_clock;
+  const Text& input = text(static_cast<size_t>(state.range(0)));
+  Clock::duration translating{}, converting{};
+  bool iconv_first = true;
+  for (auto _ : state) {
+    for (int turn = 0; turn < 2; ++turn) {
+      const auto start = Clock::now();
+      if ((turn == 0) == iconv_first) {
+        benchmark::DoNotOptimize(iconv_to_utf8(input));
+        converting += Clock::now() - start;
+      } else {
+        benchmark::DoNotOptimize(f(input));
+        translating += Clock::now() - start;
+      }
+    }
+    iconv_first = !iconv_first;
+  }
+  state.counters["x_iconv"] = std::chrono::duration<double>(translating) / std::chrono::duration<double>(converting);
+}
+
+void BM_TranslatePageBesideIconv(benchmark::State& s) { run_beside_iconv(s, page, corvane::translate_html_page); }
+void BM_TranslateStylesheetBesideIconv(benchmark::State& s) {
+  run_beside_iconv(s, stylesheet, corvane::translate_css_text);
+}
+void BM_TranslateScriptBesideIconv(benchmark::State& s) {
+  run_beside_iconv(s, script, corvane::translate_script_block);
+}
+
 BENCHMARK(BM_TranslatePage)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IconvPage)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TranslateStylesheet)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IconvStylesheet)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TranslateScript)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IconvScript)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TranslatePageBesideIconv)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TranslateStylesheetBesideIconv)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TranslateScriptBesideIconv)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -184,13 +184,15 @@ std::optional<LineKind> kind_of_line(std::string_view line, const std::vector<st
 }
 
 // The cells of a table's block: rows at CR LF, cells at "-", each restored.
-std::vector<std::vector<Text>> table_cells(std::string_view cells_text, int rows, int columns) {
-  std::vector<std::vector<Text>> cells;
+LoadedCells table_cells(std::string_view cells_text, int rows, int columns) {
+  LoadedCells cells;
   for_each_piece(cells_text, "\r\n", [&](std::string_view row) {
-    if (static_cast<int>(cells.size()) >= rows) return;
-    std::vector<Text>& out = cells.emplace_back();
+    if (static_cast<int>(cells.rows()) >= rows) return;
+    cells.add_row();
+    int in_row = 0;
     for_each_piece(row, "-", [&](std::string_view cell) {
-      if (static_cast<int>(out.size()) < columns) out.push_back(restore_stored_value(cell));
+      if (in_row < columns) cells.add_cell(restore_stored_value(cell));
+      ++in_row;
     });
   });
   return cells;
@@ -298,6 +300,25 @@ LoadedPage load_window_line(const std::vector<std::string_view>& pieces) {
 }
 
 }  // namespace
+
+std::string_view LoadedCells::at(size_t row, size_t column) const {
+  const size_t cell = row_start(row) + column;
+  const size_t begin = cell == 0 ? 0 : cell_ends_[cell - 1];
+  return std::string_view(texts_).substr(begin, cell_ends_[cell] - begin);
+}
+
+void LoadedCells::add_cell(std::string_view text) {
+  texts_ += text;
+  cell_ends_.push_back(static_cast<uint32_t>(texts_.size()));
+  ++row_ends_.back();
+}
+
+std::vector<std::vector<Text>> LoadedCells::as_rows() const {
+  std::vector<std::vector<Text>> out(rows());
+  for (size_t r = 0; r < rows(); ++r)
+    for (size_t c = 0; c < row_size(r); ++c) out[r].emplace_back(at(r, c));
+  return out;
+}
 
 const Text& code_start_marker() { return GB("@#￥代码开始%&*"); }
 

@@ -11,6 +11,7 @@
 // or says why the file was refused, without touching any program state.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,29 @@ inline constexpr int kMaxTableCellSize = 2000;       // row height and column wi
 inline constexpr int kMaxTableCells = 250000;        // rows times columns, all tables together
 inline constexpr int kMaxComponentNumber = 1000000000;
 
+// A loaded table's cells, row by row, kept compactly: their texts one after
+// another and where each ends, a few bytes a cell beyond its text (a table
+// of many cells is not held as many strings). A row may hold fewer cells
+// than the table has columns.
+class LoadedCells {
+ public:
+  size_t rows() const { return row_ends_.size(); }
+  bool empty() const { return row_ends_.empty(); }
+  size_t row_size(size_t row) const { return row_ends_[row] - row_start(row); }
+  std::string_view at(size_t row, size_t column) const;
+  void add_row() { row_ends_.push_back(static_cast<uint32_t>(cell_ends_.size())); }
+  // Adds a cell to the last row.
+  void add_cell(std::string_view text);
+  // The cells as a list of rows of texts.
+  std::vector<std::vector<Text>> as_rows() const;
+
+ private:
+  size_t row_start(size_t row) const { return row == 0 ? 0 : row_ends_[row - 1]; }
+  Text texts_;
+  std::vector<uint32_t> cell_ends_;  // where each cell's text ends in texts_
+  std::vector<uint32_t> row_ends_;   // how many cells the rows up to each hold
+};
+
 // One component line of a design file, ready to be put on the designer.
 struct LoadedComponent {
   ComponentKind kind = ComponentKind::label;
@@ -69,7 +93,7 @@ struct LoadedComponent {
   // Tables: sizes and the cells (row by row; a row may hold fewer cells
   // than the table has columns, never more).
   int row_height = 0, column_width = 0, rows = 0, columns = 0;
-  std::vector<std::vector<Text>> cells;
+  LoadedCells cells;
   int colour = 0;  // rectangle bars
   Text record;     // its DesignRecord
 };

@@ -40,7 +40,17 @@ size_t find_text(std::string_view text, std::string_view pattern, size_t from, s
   if (pattern.empty() || pattern.size() > text.size()) return std::string_view::npos;
   const char* const d = text.data();
   const size_t last = text.size() - pattern.size();  // the last byte a match can begin at
-  size_t known = anchor;                              // a byte known to begin a character
+  if (from > last) return std::string_view::npos;
+  // A short text (a word, an attribute, most lines) is walked character by
+  // character: cheaper than a library search and a walk back at each find.
+  if (text.size() - from <= 48) {
+    const char first = pattern[0];
+    const std::string_view rest = pattern.substr(1);
+    for (size_t i = character_start_from(text, from, anchor); i <= last; i += char_width_at(text, i))
+      if (d[i] == first && text.substr(i + 1, rest.size()) == rest) return i;
+    return std::string_view::npos;
+  }
+  size_t known = anchor;  // a byte known to begin a character
   for (size_t i = from; i <= last;) {
     const void* hit = std::memchr(d + i, pattern[0], last - i + 1);
     if (!hit) break;

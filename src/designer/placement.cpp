@@ -38,6 +38,54 @@ PlacementValues placement_values(Forms& f, ComponentKind kind, ComponentRef ref)
           f.get_text(ui::main_control(f, main_window::kInputModeCombo), Prop::caption)};
 }
 
+// One press on a tool places one component: the tool looks normal again,
+// the pointers are plain, and an armed placement is spent.
+void disarm_tool(Forms& f, ComponentKind kind) {
+  ProgramState& s = state();
+  f.set_int(tool_control(f, kind), Prop::border_style, kToolNormalLook);
+  f.set_int(ui::designer_control(f, designer_window::kCanvas), Prop::mouse_pointer, 0);
+  f.set_int(ui::kDesignerWindowRef, Prop::mouse_pointer, 0);
+  s.place_press_x = 0;
+  s.place_press_y = 0;
+  if (s.gesture == Gesture::placement_pending) s.gesture = Gesture::rubber_band;
+}
+
+// The new component's blocks for the page in the current mode; nothing (and
+// the information pane says why) when the component's own texts could not
+// be read whole, which would put "?" into the page.
+std::optional<InsertResult> code_of_new_component(Forms& f, ComponentKind kind, const Text& name,
+                                                  const PageLines& lines) {
+  const PageMode mode = switch_checked(f, main_window::kChineseModeBox) ? PageMode::chinese : PageMode::english;
+  const FormsComponentReader reader(f);
+  InsertResult result = insert_component_code(state(), reader, kind, mode, name, &lines);
+  if (reader.unreadable() && *reader.unreadable() == state().design.current[kind_index(kind)]) {
+    show_information(f, GB("组件代码未插入：组件的文字中有无法以GB2312保存的字符，代码未改动。"));
+    return std::nullopt;
+  }
+  return result;
+}
+
+// Writes the inserted blocks, or shows why there are none; the preview
+// follows only when its file could be written.
+void write_inserted_code(Forms& f, const PageLines& lines, const InsertResult& result) {
+  if (!result.should_write()) {
+    if (!result.message.empty()) show_information(f, result.message);
+    return;
+  }
+  if (!write_page_patch(f, lines, result.patch)) return;
+  refresh_live_preview(f);
+}
+
+// The gesture and its band end; the band's last rectangle disappears. True
+// when the press had armed a placement.
+bool end_band_gesture(Forms& f) {
+  ProgramState& s = state();
+  const bool placing = s.gesture == Gesture::placement_pending;
+  s.gesture = Gesture::none;
+  f.erase_focus_rect(ui::designer_control(f, designer_window::kCanvas));
+  return placing;
+}
+
 }  // namespace
 
 void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
@@ -103,14 +151,7 @@ ComponentRef create_component(Forms& f, ComponentKind kind, const PlacementRect&
   const ComponentRef ref = create_next_component(f, kind, rect);
   if (!f.is_live(ref)) return {};
   const int number = f.get_int(ref, Prop::tag);
-  const ComponentRef canvas = ui::designer_control(f, designer_window::kCanvas);
-  // One press on a tool places one component.
-  f.set_int(tool_control(f, kind), Prop::border_style, kToolNormalLook);
-  f.set_int(canvas, Prop::mouse_pointer, 0);
-  f.set_int(ui::kDesignerWindowRef, Prop::mouse_pointer, 0);
-  s.place_press_x = 0;
-  s.place_press_y = 0;
-  if (s.gesture == Gesture::placement_pending) s.gesture = Gesture::rubber_band;
+  disarm_tool(f, kind);
   // Then the grid, the combo box's items and the design record.
   show_component_properties(f, kind, ref);
   if (kind == ComponentKind::combo_box) s.design.combo_items.push_back(new_combo_items_entry(number));
@@ -129,31 +170,14 @@ void insert_placed_component_code(Forms& f, ComponentKind kind, const Text& name
   // The inserter of the mode; a page it cannot read or write stays.
   const std::optional<Text> page = read_page_source(f);
   if (!page) return;  // the information pane already names the character
-  const PageMode mode = switch_checked(f, main_window::kChineseModeBox) ? PageMode::chinese : PageMode::english;
-  const FormsComponentReader reader(f);
   const PageLines lines(*page);
-  const InsertResult result = insert_component_code(state(), reader, kind, mode, name, &lines);
-  // Only the new component's own texts reach the inserted blocks; one that
-  // could not be read whole would put "?" into the page.
-  if (reader.unreadable() && *reader.unreadable() == state().design.current[kind_index(kind)]) {
-    show_information(f, GB("组件代码未插入：组件的文字中有无法以GB2312保存的字符，代码未改动。"));
-    return;
-  }
-  if (!result.should_write()) {
-    if (!result.message.empty()) show_information(f, result.message);
-    return;
-  }
-  if (!write_page_patch(f, lines, result.patch)) return;
-  // The preview follows only when its file could be written.
-  refresh_live_preview(f);
+  if (const std::optional<InsertResult> result = code_of_new_component(f, kind, name, lines))
+    write_inserted_code(f, lines, *result);
 }
 
 void place_new_component(Forms& f, int x, int y) {
-  ProgramState& s = state();
-  // The gesture and its band end; the band's last rectangle disappears.
-  const bool placing = s.gesture == Gesture::placement_pending;
-  s.gesture = Gesture::none;
-  f.erase_focus_rect(ui::designer_control(f, designer_window::kCanvas));
+  const ProgramState& s = state();
+  const bool placing = end_band_gesture(f);
   // A press that armed a placement places the armed tool's component, selects it and writes its code.
   if (const std::optional<ComponentKind> kind = placing ? armed_tool(f) : std::nullopt) {
     const PlacementRect rect = placement_rect(s.place_press_x, s.place_press_y, x, y);

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -234,11 +234,12 @@ void TestDriver::click_button(ComponentRef button) {
 }
 
 bool TestDriver::edit_cell(ComponentRef grid, int row, int column, const Text& text, bool commit) {
-  auto* t = qobject_cast<QTableWidget*>(forms_.widget(grid));
-  if (!t || row < 0 || column < 0 || row >= t->rowCount() || column >= t->columnCount()) return false;
+  auto* t = qobject_cast<QTableView*>(forms_.widget(grid));
+  if (!t || row < 0 || column < 0 || row >= t->model()->rowCount() || column >= t->model()->columnCount())
+    return false;
   t->setFocus(Qt::OtherFocusReason);
-  t->setCurrentCell(row, column);
   const QModelIndex index = t->model()->index(row, column);
+  t->setCurrentIndex(index);
   t->edit(index);
   auto* editor = qobject_cast<QLineEdit*>(t->indexWidget(index));
   if (!editor) return false;

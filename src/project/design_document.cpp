@@ -102,10 +102,10 @@ void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {
       f.set_int(ref, Prop::column_count, c.columns);
       f.set_grid_row_height(ref, -1, c.row_height);
       f.set_grid_column_width(ref, -1, c.column_width);
-      for (size_t r = 0; r < c.cells.size(); ++r)
-        for (size_t col = 0; col < c.cells[r].size(); ++col)
-          if (!c.cells[r][col].empty())
-            f.set_grid_cell(ref, static_cast<int>(r), static_cast<int>(col), c.cells[r][col]);
+      for (size_t r = 0; r < c.cells.rows(); ++r)
+        for (size_t col = 0; col < c.cells.row_size(r); ++col)
+          if (const std::string_view cell = c.cells.at(r, col); !cell.empty())
+            f.set_grid_cell(ref, static_cast<int>(r), static_cast<int>(col), Text(cell));
       break;
     case ComponentKind::rectangle_bar: f.set_int(ref, Prop::back_colour, c.colour); break;
     default: break;  // the captioned kinds above; a picture box, combo box or player has no extras
@@ -329,16 +329,17 @@ void replace_design_records(const LoadedDesign& d) {
 }
 
 // Every component line, in order, with its record; nothing else runs meanwhile.
-void create_loaded_components(Forms& f, const LoadedDesign& d) {
+void create_loaded_components(Forms& f, LoadedDesign& d) {
   DesignModel& design = state().design;
   LoadProgress progress(f, d.components.size());
-  for (const LoadedComponent& c : d.components) {
+  for (LoadedComponent& c : d.components) {
     progress.step();
     const ComponentRef ref =
         designer::create_numbered_component(f, c.kind, c.number, {c.left, c.top, c.width, c.height});
     if (!f.is_live(ref)) continue;
     apply_extras(f, ref, c);
-    design.records_of(c.kind).push_back(c.record);
+    c.cells = {};  // in the grid now
+    design.records_of(c.kind).push_back(std::move(c.record));
   }
 }
 
@@ -383,7 +384,7 @@ void follow_editor_history(Forms& f) {
 
 }  // namespace
 
-void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
+void apply_loaded_design(Forms& f, LoadedDesign d, const Text& path) {
   take_document_place(f, path);
   forget_conversion(f, Dialect::html);
   replace_design_records(d);
@@ -400,10 +401,10 @@ void apply_loaded_design(Forms& f, const LoadedDesign& d, const Text& path) {
 }
 
 bool load_design_file(Forms& f, const Text& path) {
-  const std::optional<LoadedDesign> design = read_design_file_at(f, path);
+  std::optional<LoadedDesign> design = read_design_file_at(f, path);
   if (!design) return false;
   designer::clear_design_surface(f);
-  apply_loaded_design(f, *design, path);
+  apply_loaded_design(f, std::move(*design), path);
   mark_html_document_saved(f);
   return true;
 }
@@ -417,7 +418,7 @@ void open_html_file(Forms& f) {
 
 bool open_design_file_at(Forms& f, const Text& path) {
   // The file, checked before anything changes.
-  const std::optional<LoadedDesign> design = read_design_file_at(f, path);
+  std::optional<LoadedDesign> design = read_design_file_at(f, path);
   if (!design) return false;
   // The start page gives way to the design view.
   const ComponentRef start_page = designer_control(f, designer_window::kStartPage);
@@ -438,7 +439,7 @@ bool open_design_file_at(Forms& f, const Text& path) {
   // The design replaces the surface; the document counts as saved.
   state().current_dialect = "HTML";
   designer::clear_design_surface(f);
-  apply_loaded_design(f, *design, path);
+  apply_loaded_design(f, std::move(*design), path);
   mark_html_document_saved(f);
   // Every toolbar button of a document, the first toolbar's compile button
   // as a new page has it, and the HTML page in front.

@@ -43,7 +43,9 @@ std::optional<LoadedDesign> read_design_file_at(platform::Forms& forms, const Te
 // Rebuilds the design from a checked design file on a cleared designer
 // (clear_design_surface first): components, records, combo box items,
 // counters, page, mode, page source, the document's place and its tab.
-void apply_loaded_design(platform::Forms& forms, const LoadedDesign& design, const Text& path);
+// Each table's cells are let go once they are in its grid, so that a large
+// design is never held twice.
+void apply_loaded_design(platform::Forms& forms, LoadedDesign design, const Text& path);
 // Reads, clears the design surface and rebuilds; false (nothing changed)
 // when the file was refused.
 bool load_design_file(platform::Forms& forms, const Text& path);

@@ -11,6 +11,8 @@ namespace {
 using translate_detail::AsciiHeld;
 using translate_detail::begins_with;
 using translate_detail::ends_with;
+using translate_detail::find_char;
+using translate_detail::holds_char;
 using translate_detail::for_each_delimited_piece;
 using translate_detail::for_each_piece;
 
@@ -144,7 +146,7 @@ void append_rule_declarations(Text& out, std::string_view rule_text) {
   out += '{';
   const size_t joined = out.size();
   for_each_delimited_piece(body, ";", [&](std::string_view piece, bool closed, bool) {
-    const size_t colon = find_text(piece, ":");
+    const size_t colon = find_char(piece, ':');
     const std::string_view property = colon == std::string_view::npos ? std::string_view() : before(piece, colon);
     const auto english = property.empty() ? std::nullopt : css_property_name(trim_spaces_view(property));
     if (english) {
@@ -155,12 +157,12 @@ void append_rule_declarations(Text& out, std::string_view rule_text) {
     }
     if (closed) out += ';';
   });
-  if (!holds(std::string_view(out).substr(joined), "}")) out += '}';
+  if (!holds_char(std::string_view(out).substr(joined), '}')) out += '}';
 }
 
 void append_css_declarations(Text& out, std::string_view text, BarePieces bare) {
   for_each_delimited_piece(text, ";", [&](std::string_view piece, bool closed, bool last) {
-    const size_t colon = find_text(piece, ":");
+    const size_t colon = find_char(piece, ':');
     const std::string_view property =
         colon == std::string_view::npos ? std::string_view() : trim_spaces_view(before(piece, colon));
     if (property.empty()) {
@@ -188,7 +190,7 @@ void append_function_line(Text& out, std::string_view line) {
   const size_t start = out.size();
   for_each_piece(line, " ", [&](std::string_view word) {
     if (word.empty()) return;
-    const size_t colon = find_text(word, ":");
+    const size_t colon = find_char(word, ':');
     if (colon != std::string_view::npos) {
       const auto english = css_property_name(trim_spaces_view(before(word, colon)));
       if (english) {
@@ -197,7 +199,7 @@ void append_function_line(Text& out, std::string_view line) {
       } else {
         out += word;
       }
-    } else if (!holds(word, ";")) {
+    } else if (!holds_char(word, ';')) {
       const auto english = css_property_name(word);
       out += english ? *english : word;
     } else {
@@ -261,6 +263,11 @@ Text translate_css_text(std::string_view text) {
   const Text folded = fold_to_half_width(text);
   Text out;
   out.reserve(folded.size() + folded.size() / 4);
+  append_css_text(out, folded);
+  return out;
+}
+
+void append_css_text(Text& out, std::string_view folded) {
   for_each_piece(folded, kLineEnd, [&](std::string_view line) {
     const AsciiHeld held(line);
     const bool colon = held(':'), semicolon = held(';');
@@ -280,7 +287,6 @@ Text translate_css_text(std::string_view text) {
       out += kLineEnd;
     }
   });
-  return out;
 }
 
 Text translate_css_declarations(std::string_view text, BarePieces bare) {

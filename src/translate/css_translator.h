@@ -12,6 +12,10 @@ namespace corvane {
 // A whole CSS text or one line: every output line ends in CR LF.
 Text translate_css_text(std::string_view text);
 
+// The same for a text already folded to half width (as a normalised page
+// line is), appended to `out`.
+void append_css_text(Text& out, std::string_view folded_text);
+
 // A one-line rule holding "{", "}", ":" and ";": selector, rule text, CR LF.
 Text translate_css_rule_line(std::string_view line);
 

@@ -1,5 +1,8 @@
 #include "translate/html_translator.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "translate/css_translator.h"
@@ -11,8 +14,11 @@ namespace corvane {
 namespace {
 
 using translate_detail::AsciiHeld;
+using translate_detail::begins_with;
 using translate_detail::ends_with;
+using translate_detail::find_char;
 using translate_detail::for_each_piece;
+using translate_detail::holds_char;
 
 constexpr std::string_view kLineEnd = "\r\n";
 
@@ -39,7 +45,7 @@ bool is_style_name(std::string_view name) {
 // (an escaped "&gt;" among them) stays whole.
 void append_html_attribute(Text& out, std::string_view word) {
   if (word.empty()) return;
-  const size_t equals = find_text(word, "=");
+  const size_t equals = find_char(word, '=');
   // A bare attribute, or a lone "=value" of «name = value»: kept, the name
   // translated where the table has it.
   if (equals == std::string_view::npos) {
@@ -59,7 +65,7 @@ void append_html_attribute(Text& out, std::string_view word) {
 }
 
 void append_html_tag(Text& out, std::string_view piece) {
-  const size_t close = find_text(piece, ">");
+  const size_t close = find_char(piece, '>');
   if (close == std::string_view::npos) {
     out += piece;
     return;
@@ -84,13 +90,14 @@ void append_attribute_value(Text& out, std::string_view value, ValueKind kind) {
     const int last_quote = search_text_backward(v, "\"");
     inner = last_quote > 1 ? v.substr(1, static_cast<size_t>(last_quote - 2)) : std::string_view();
   }
+  const AsciiHeld held(v);
   std::string_view closing;
-  if (quoted || holds(v, "\"")) {
+  if (quoted || held('"')) {
     const long count = static_cast<long>(v.size()) - static_cast<long>(inner.size()) - 1;
     if (count > 0) closing = v.substr(v.size() - static_cast<size_t>(count));
   }
   // An inline style value.
-  if (kind == ValueKind::any && holds(v, ";") && holds(inner, ":")) {
+  if (kind == ValueKind::any && held(';') && holds_char(inner, ':')) {
     Text css = translate_css_declarations(inner, BarePieces::drop);
     if (ends_with(css, kLineEnd)) css.resize(css.size() - kLineEnd.size());
     out += opening;
@@ -115,22 +122,35 @@ void append_attribute_value(Text& out, std::string_view value, ValueKind kind) {
 // that a quoted value holding ">" stays whole; a piece whose quotes do not
 // close before such a ">" ends at its first ">". Quotes and ">" are never
 // the second byte of a character.
-size_t tag_close(std::string_view piece) {
+// `quotes_closed` tells whether the quotes before that ">" are known to pair.
+size_t tag_close(std::string_view piece, bool& quotes_closed) {
+  // Most tags hold no quote before their ">".
+  const size_t first_close = piece.find('>');
+  if (first_close != std::string_view::npos && piece.substr(0, first_close).find('"') == std::string_view::npos) {
+    quotes_closed = true;
+    return first_close;
+  }
   bool quoted = false;
   for (size_t i = 0; i < piece.size(); ++i) {
-    if (piece[i] == '"') quoted = !quoted;
-    else if (piece[i] == '>' && !quoted) return i;
+    if (piece[i] == '"') {
+      quoted = !quoted;
+    } else if (piece[i] == '>' && !quoted) {
+      quotes_closed = true;
+      return i;
+    }
   }
-  return find_text(piece, ">");
+  quotes_closed = false;
+  return find_char(piece, '>');
 }
 
 // Calls f(word) for the words of a tag part split at blanks outside double
 // quotes (empty words stay); a tag part with an unclosed quote splits at
-// every blank.
+// every blank. `quotes_closed`: the quotes are known to pair.
 template <typename F>
-void for_each_tag_word(std::string_view tag_part, F&& f) {
+void for_each_tag_word(std::string_view tag_part, bool quotes_closed, F&& f) {
   size_t quotes = 0;
-  for (char c : tag_part) quotes += c == '"';
+  if (!quotes_closed)
+    for (char c : tag_part) quotes += c == '"';
   if (quotes % 2 != 0) {
     for_each_piece(tag_part, " ", f);
     return;
@@ -148,11 +168,40 @@ void for_each_tag_word(std::string_view tag_part, F&& f) {
   if (start < tag_part.size()) f(tag_part.substr(start));
 }
 
+// The tag name of an attribute piece: "<" + word + ">" translated as
+// append_html_tag translates the word and a ">", written without its closing
+// ">" (nor the blank that ends a value such as «<OBJECT> »), then a blank.
+void append_tag_name(Text& out, std::string_view word) {
+  Text bracketed;
+  bracketed.reserve(word.size() + 2);
+  bracketed += '<';
+  bracketed += word;
+  bracketed += '>';
+  const std::string_view b = bracketed;
+  const size_t found = find_char(b.substr(1), '>');
+  std::string_view tag_text = b.substr(1);
+  Text joined;
+  if (found != std::string_view::npos) {
+    const std::string_view key = b.substr(0, found + 2);
+    const auto value = find_keyword(KeywordTable::html_tag, key);
+    tag_text = value ? *value : key;
+    const std::string_view after = b.substr(found + 2);
+    if (!after.empty()) {
+      joined = Text(tag_text) + Text(after);
+      tag_text = joined;
+    }
+  }
+  const std::string_view kept = trim_trailing_spaces_view(tag_text);
+  out += ends_with(kept, ">") ? kept.substr(0, kept.size() - 1) : kept;
+  out += ' ';
+}
+
 void append_attribute_piece(Text& out, std::string_view piece, std::string_view lt) {
-  const size_t close = tag_close(piece);
+  bool quotes_closed = false;
+  const size_t close = tag_close(piece, quotes_closed);
   // A tag not closed on the line, or one whose blank and "=" lie only after
   // its ">", is copied as written.
-  if (close == std::string_view::npos || !holds(piece.substr(0, close + 1), " ")) {
+  if (close == std::string_view::npos || !holds_char(piece.substr(0, close + 1), ' ')) {
     out += lt;
     out += piece;
     return;
@@ -165,17 +214,9 @@ void append_attribute_piece(Text& out, std::string_view piece, std::string_view 
   // shows it is not the last.
   std::string_view last;
   size_t count = 0;
-  for_each_tag_word(tag_part, [&](std::string_view word) {
+  for_each_tag_word(tag_part, quotes_closed, [&](std::string_view word) {
     if (count == 0) {
-      // The tag name: its translation without the closing ">" (nor the blank
-      // that ends a value such as «<OBJECT> »), then a blank.
-      Text name(word);
-      name += '>';
-      Text tag;
-      append_html_tag(tag, name);
-      const std::string_view kept = trim_trailing_spaces_view(tag);
-      out += ends_with(kept, ">") ? kept.substr(0, kept.size() - 1) : kept;
-      out += ' ';
+      append_tag_name(out, word);
     } else if (count >= 2) {
       append_html_attribute(out, last);
     }
@@ -185,33 +226,130 @@ void append_attribute_piece(Text& out, std::string_view piece, std::string_view 
 
   // The last word ends in the tag's ">".
   const size_t k_start = out.size();
-  if (holds(last, "=")) {
+  if (holds_char(last, '=')) {
     append_html_attribute(out, last);
   } else {
     const std::string_view name = last.substr(0, last.size() - 1);
     if (!name.empty()) append_bare_attribute(out, name);
   }
-  if (!holds(std::string_view(out).substr(k_start), ">")) out += '>';
+  if (!holds_char(std::string_view(out).substr(k_start), '>')) out += '>';
   out += rest;
 }
 
-void append_tag_line(Text& out, std::string_view line) {
-  bool first = true;
-  for_each_piece(trim_spaces_view(line), "<", [&](std::string_view piece) {
-    const std::string_view lt = first ? "" : "<";
-    first = false;
+// One walk over a line's characters: the characters below 64 that it holds
+// (every one the tag-line test, the script tags and the style test ask
+// about), where its "<" stand (the first kMaxOpens of them), and the
+// characters below 64 (" ", "=", ">" among them) of each stretch between
+// two "<". Over a whole page, the walk ends at the line's CR LF (the first
+// that begins a character, as a split at CR LF finds it).
+class LineWalk {
+ public:
+  static constexpr size_t kMaxOpens = 16;
+
+  explicit LineWalk(std::string_view line) : LineWalk(line, 0, false) {}
+  LineWalk(std::string_view text, size_t from, bool to_line_end) {
+    const auto* const d = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    uint64_t low = 0, stretch = 0;  // kept in registers during the walk
+    size_t i = from;
+    while (i < n) {
+      const unsigned c = d[i];
+      if (c >= 0x80) {
+        i += c > 0x80 && i + 1 < n ? 2 : 1;
+        continue;
+      }
+      if (c < 64) {
+        const uint64_t bit = uint64_t{1} << c;
+        if (c == '<') {
+          if (opens_ < kMaxOpens) {
+            at_[opens_] = i - from;
+            stretch_[opens_] = stretch;
+          }
+          ++opens_;
+          low |= stretch | bit;
+          stretch = 0;
+        } else if (c == '\r' && to_line_end && i + 1 < n && d[i + 1] == '\n') {
+          break;
+        } else {
+          stretch |= bit;
+        }
+      }
+      ++i;
+    }
+    end_ = std::min(i, n);
+    if (opens_ <= kMaxOpens) stretch_[opens_] = stretch;
+    bits_ = low | stretch;
+  }
+  // Where the walk ended: the line's CR LF or the text's end.
+  size_t end() const { return end_; }
+  // Whether the line holds c, a character below 64.
+  bool held(char c) const { return ((bits_ >> static_cast<unsigned char>(c)) & 1) != 0; }
+  // Calls f(at, k) for the byte of each "<" in order, k counting from 0.
+  template <typename F>
+  void each_open(std::string_view line, F&& f) const {
+    size_t at = std::string_view::npos;
+    for (size_t k = 0; k < opens_; ++k) {
+      at = k < kMaxOpens ? at_[k] : find_text(line, "<", at + 1, at + 1);
+      if (!f(at, k)) return;
+    }
+  }
+  // Whether stretch k (before "<" number k; the last after the last "<")
+  // holds the ASCII character c below 64, when the walk kept that stretch.
+  std::optional<bool> stretch_holds(size_t k, char c) const {
+    if (k > opens_ || k > kMaxOpens || (k == kMaxOpens && opens_ != kMaxOpens)) return std::nullopt;
+    return ((stretch_[k] >> static_cast<unsigned char>(c)) & 1) != 0;
+  }
+
+ private:
+  uint64_t bits_ = 0;
+  size_t end_ = 0;
+  size_t opens_ = 0;
+  size_t at_[kMaxOpens];
+  uint64_t stretch_[kMaxOpens + 1];
+};
+
+// A tag line split at its "<" (the line trimmed of blanks first), each piece
+// translated as a tag, a tag with attributes or text.
+void append_tag_line(Text& out, std::string_view line, const LineWalk& walk) {
+  const std::string_view trimmed = trim_spaces_view(line);
+  const size_t begin = static_cast<size_t>(trimmed.data() - line.data());
+  const size_t end = begin + trimmed.size();
+  // Piece k is stretch k of the walk unless blanks were trimmed off it.
+  const auto append_piece = [&](std::string_view piece, std::string_view lt, size_t k, bool whole) {
     if (piece.empty()) return;
-    const AsciiHeld held(piece);
-    if (held(' ') && held('=')) {
+    bool blank, equals, close;
+    if (whole && walk.stretch_holds(k, ' ')) {
+      blank = *walk.stretch_holds(k, ' ');
+      equals = *walk.stretch_holds(k, '=');
+      close = *walk.stretch_holds(k, '>');
+    } else {
+      const AsciiHeld held(piece);
+      blank = held(' ');
+      equals = held('=');
+      close = held('>');
+    }
+    if (blank && equals) {
       append_attribute_piece(out, piece, lt);
-    } else if (held('>')) {
+    } else if (close) {
       append_html_tag(out, piece);
     } else {
       // Text such as «a<b» keeps its "<".
       out += lt;
       out += piece;
     }
+  };
+  // The blanks trimmed hold no "<": every "<" of the line splits the trimmed text.
+  size_t start = begin;
+  std::string_view lt = "";
+  size_t pieces = 0;
+  walk.each_open(line, [&](size_t at, size_t k) {
+    append_piece(line.substr(start, at - start), lt, k, k > 0 || begin == 0);
+    lt = "<";
+    start = at + 1;
+    pieces = k + 1;
+    return true;
   });
+  if (start < end) append_piece(line.substr(start, end - start), lt, pieces, end == line.size());
   out += kLineEnd;
 }
 
@@ -223,47 +361,59 @@ Text normalise_html_text(std::string_view page_text) {
   return fold_to_half_width(replace_all(replace_all(page_text, left_quote, "\""), GB("”"), "\""));
 }
 
-void translate_page_line(Text& out, std::string_view line, bool& script_mode) {
+namespace {
+
+// translate_page_line for a line walked already.
+void translate_walked_line(Text& out, std::string_view line, const LineWalk& walk, bool& script_mode) {
   const Text& script_open = GB("<脚本");
   const Text& script_close = GB("</脚本");
-  bool tag_line = holds(line, "<") && holds(line, ">");
+  const auto held = [&walk](char c) { return walk.held(c); };
+  bool tag_line = held('<') && held('>');
   bool opens = false, closes = false;
   if (tag_line) {
-    opens = holds(line, script_open);
-    closes = holds(line, script_close);
+    // Both tags begin with "<": the line's "<" answer both.
+    const std::string_view open_rest = std::string_view(script_open).substr(1);
+    const std::string_view close_rest = std::string_view(script_close).substr(1);
+    walk.each_open(line, [&](size_t at, size_t) {
+      const std::string_view after = line.substr(at + 1);
+      if (after.empty()) return true;
+      opens = opens || (after[0] == open_rest[0] && begins_with(after, open_rest));
+      closes = closes || (after[0] == '/' && begins_with(after, close_rest));
+      return !(opens && closes);
+    });
   }
   // Inside a script only the script tags themselves are markup; a
   // comparison such as «a < b && c > d» is script.
   if (script_mode && tag_line) tag_line = opens || closes;
+  const size_t start = out.size();
   if (tag_line) {
     if (opens) script_mode = true;
     if (closes) script_mode = false;
-    append_tag_line(out, line);
-  } else if (script_mode) {
+    append_tag_line(out, line, walk);
+    return;
+  }
+  if (script_mode) {
     // The script translator trims a single line whole; the line keeps its
     // indentation here. A blank line, or one of blanks alone, is copied:
     // every line of a script reaches the page, so that a template string
     // keeps its value and the page's line numbers stay those of the source.
-    const Text script = translate_script_block(line);
-    if (script.empty()) {
-      out += line;
-      out += kLineEnd;
-    } else {
-      out += line.substr(0, line.size() - trim_leading_spaces_view(line).size());
-      out += script;
-    }
-  } else if (holds(line, ":") && holds(line, ";")) {
-    const Text css = translate_css_text(line);
-    if (css.empty()) {
-      out += line;
-      out += kLineEnd;
-    } else {
-      out += css;
-    }
-  } else {
+    out += line.substr(0, line.size() - trim_leading_spaces_view(line).size());
+    append_script_block(out, line);
+  } else if (held(':') && held(';')) {
+    // The line is folded already.
+    append_css_text(out, line);
+  }
+  if (out.size() == start || (script_mode && trim_spaces_view(line).empty())) {
+    out.resize(start);
     out += line;
     out += kLineEnd;
   }
+}
+
+}  // namespace
+
+void translate_page_line(Text& out, std::string_view line, bool& script_mode) {
+  translate_walked_line(out, line, LineWalk(line), script_mode);
 }
 
 Text normalise_html_line(std::string_view line, bool page_has_left_quote) {
@@ -276,7 +426,13 @@ Text translate_html_page(std::string_view page_text) {
   Text out;
   out.reserve(text.size() + text.size() / 4);
   bool script_mode = false;
-  for_each_piece(text, kLineEnd, [&](std::string_view line) { translate_page_line(out, line, script_mode); });
+  // Line by line as a split at CR LF gives them (an empty remainder after the
+  // last CR LF is no line), each walked once.
+  for (size_t start = 0; start < text.size();) {
+    const LineWalk walk(text, start, true);
+    translate_walked_line(out, std::string_view(text).substr(start, walk.end() - start), walk, script_mode);
+    start = walk.end() + kLineEnd.size();
+  }
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,11 +37,12 @@ RowCut cut_row(std::string_view row, std::string_view delimiter) {
 }
 
 // A table's rows cut once, with the first row of every key, in an open
-// addressing hash table small enough to stay in the cache. The keys and
-// values are views into the table text, which is constant data.
+// addressing hash table small enough to stay in the cache. Each slot holds
+// its row's key and value as places in the table text (constant data), so a
+// lookup reads one slot and the row itself.
 class TableIndex {
  public:
-  TableIndex(std::string_view text, std::string_view delimiter) {
+  TableIndex(std::string_view text, std::string_view delimiter) : text_(text.data()) {
     std::vector<RowCut> rows;
     for_each_piece(text, k_row_end, [&](std::string_view row) { rows.push_back(cut_row(row, delimiter)); });
     size_t capacity = 16;
@@ -50,19 +52,19 @@ class TableIndex {
     for (const RowCut& cut : rows) {
       const uint32_t h = hash(cut.key);
       size_t i = h & mask_;
-      while (slots_[i].row != 0 && !(slots_[i].hash == h && rows_[slots_[i].row - 1].key == cut.key))
-        i = (i + 1) & mask_;
-      if (slots_[i].row != 0) continue;  // a later equal key never replaces the first
-      rows_.push_back(cut);
-      slots_[i] = Slot{h, static_cast<uint32_t>(rows_.size())};
+      while (slots_[i].used && !(slots_[i].hash == h && key_of(slots_[i]) == cut.key)) i = (i + 1) & mask_;
+      if (slots_[i].used) continue;  // a later equal key never replaces the first
+      slots_[i] = Slot{h, place_of(cut.key), place_of(cut.value), static_cast<uint32_t>(cut.key.size()),
+                       static_cast<uint32_t>(cut.value.size()), true};
     }
   }
 
   std::optional<std::string_view> find(std::string_view word) const {
     const uint32_t h = hash(word);
-    for (size_t i = h & mask_; slots_[i].row != 0; i = (i + 1) & mask_) {
+    for (size_t i = h & mask_; slots_[i].used; i = (i + 1) & mask_) {
       const Slot& slot = slots_[i];
-      if (slot.hash == h && rows_[slot.row - 1].key == word) return rows_[slot.row - 1].value;
+      if (slot.hash == h && slot.key_size == word.size() && same_bytes(text_ + slot.key_at, word))
+        return std::string_view(text_ + slot.value_at, slot.value_size);
     }
     return std::nullopt;
   }
@@ -70,17 +72,52 @@ class TableIndex {
  private:
   struct Slot {
     uint32_t hash = 0;
-    uint32_t row = 0;  // 1-based index into rows_, 0 for a free slot
+    uint32_t key_at = 0;  // byte offsets into the table text
+    uint32_t value_at = 0;
+    uint32_t key_size = 0;
+    uint32_t value_size = 0;
+    bool used = false;
   };
 
-  // FNV-1a: keys are a few bytes long.
-  static uint32_t hash(std::string_view word) {
-    uint32_t h = 2166136261u;
-    for (const char c : word) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h;
+  // Whether the word's bytes stand at `key`: keys are a few bytes long, so
+  // a loop here costs less than a call.
+  static bool same_bytes(const char* key, std::string_view word) {
+    for (size_t i = 0; i < word.size(); ++i)
+      if (key[i] != word[i]) return false;
+    return true;
   }
 
-  std::vector<RowCut> rows_;
+  uint32_t place_of(std::string_view part) const {
+    return part.empty() ? 0 : static_cast<uint32_t>(part.data() - text_);
+  }
+  std::string_view key_of(const Slot& slot) const { return {text_ + slot.key_at, slot.key_size}; }
+
+  // Keys are a few bytes long: their length and their first and last eight
+  // bytes (or four, or the bytes themselves) mixed, with no walk over every
+  // byte. Longer keys that share both ends only cost a longer probe.
+  static uint32_t hash(std::string_view word) {
+    const size_t n = word.size();
+    const char* p = word.data();
+    uint64_t a = 0, b = 0;
+    if (n >= 8) {
+      std::memcpy(&a, p, 8);
+      std::memcpy(&b, p + n - 8, 8);
+    } else if (n >= 4) {
+      uint32_t x = 0, y = 0;
+      std::memcpy(&x, p, 4);
+      std::memcpy(&y, p + n - 4, 4);
+      a = x;
+      b = y;
+    } else if (n > 0) {
+      a = static_cast<unsigned char>(p[0]) | static_cast<uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
+          static_cast<uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16;
+    }
+    uint64_t h = (a ^ (n * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 31) ^ b) * 0x94D049BB133111EBull;
+    return static_cast<uint32_t>(h ^ (h >> 29));
+  }
+
+  const char* text_;
   std::vector<Slot> slots_;
   size_t mask_ = 0;
 };
@@ -91,15 +128,16 @@ constexpr std::array k_all_tables = {
     KeywordTable::selector_tag,
 };
 
+std::vector<TableIndex> build_indexes() {
+  std::vector<TableIndex> built;
+  built.reserve(k_all_tables.size());
+  for (const KeywordTable t : k_all_tables) built.emplace_back(keyword_table_text(t), keyword_table_delimiter(t));
+  return built;
+}
+
 const TableIndex& index_of(KeywordTable table) {
   // Built on first use; the tables never change afterwards.
-  static const std::vector<TableIndex> indexes = [] {
-    std::vector<TableIndex> built;
-    built.reserve(k_all_tables.size());
-    for (const KeywordTable t : k_all_tables)
-      built.emplace_back(keyword_table_text(t), keyword_table_delimiter(t));
-    return built;
-  }();
+  static const std::vector<TableIndex> indexes = build_indexes();
   return indexes[static_cast<size_t>(table)];
 }
 

@@ -173,6 +173,12 @@ Text translate_script_block(std::string_view text) {
   const std::string_view trimmed = trim_spaces_view(text);
   Text out;
   out.reserve(trimmed.size() + trimmed.size() / 4);
+  append_script_block(out, trimmed);
+  return out;
+}
+
+void append_script_block(Text& out, std::string_view text) {
+  const std::string_view trimmed = trim_spaces_view(text);
   for_each_piece(trimmed, kLineEnd, [&](std::string_view line) {
     const AsciiHeld held(line);
     const bool paren_open = held('('), paren_close = held(')');
@@ -192,7 +198,6 @@ Text translate_script_block(std::string_view text) {
     }
     out += kLineEnd;
   });
-  return out;
 }
 
 Text translate_script_expression(std::string_view expression) {

@@ -12,6 +12,9 @@ namespace corvane {
 // A script text of one or more lines: each output line ends in CR LF.
 Text translate_script_block(std::string_view text);
 
+// The same appended to `out`: nothing for a text of blanks alone.
+void append_script_block(Text& out, std::string_view text);
+
 // One line without a call, or a declaration holding "." and ";".
 Text translate_script_expression(std::string_view expression);
 

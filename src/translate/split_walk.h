@@ -13,6 +13,21 @@ namespace corvane::translate_detail {
 // translators use.
 using ::corvane::for_each_piece;
 
+// find_text for one ASCII character, by a walk inline: the translators look
+// for single characters in words and tags a few bytes long, where a call to
+// a library search costs more than the walk.
+inline size_t find_char(std::string_view text, char c) {
+  const size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    if (text[i] == c) return i;
+    i += is_lead_byte(text[i]) && i + 1 < n ? 2 : 1;
+  }
+  return std::string_view::npos;
+}
+
+// holds() for one ASCII character.
+inline bool holds_char(std::string_view text, char c) { return find_char(text, c) != std::string_view::npos; }
+
 // Calls f(piece, closed, last) for each piece that split_at_delimiter gives,
 // as views into the text: `closed` when the delimiter followed the piece in
 // the text, `last` for the final piece (the split drops the empty remainder
@@ -20,6 +35,23 @@ using ::corvane::for_each_piece;
 // delimiter is not empty.
 template <typename F>
 void for_each_delimited_piece(std::string_view text, std::string_view delimiter, F&& f) {
+  if (delimiter.size() == 1 && static_cast<unsigned char>(delimiter[0]) < 0x80) {
+    // One walk over the characters: each find would start where the last
+    // piece ended, at a character.
+    const char d = delimiter[0];
+    const size_t n = text.size();
+    size_t start = 0;
+    for (size_t i = 0; i < n;) {
+      if (text[i] == d) {
+        f(text.substr(start, i - start), true, i + 1 == n);
+        start = ++i;
+      } else {
+        i += is_lead_byte(text[i]) && i + 1 < n ? 2 : 1;
+      }
+    }
+    if (start < n) f(text.substr(start), false, true);
+    return;
+  }
   size_t start = 0;
   for (size_t at; (at = find_text(text, delimiter, start, start)) != std::string_view::npos;) {
     const size_t next = at + delimiter.size();
@@ -48,19 +80,26 @@ void for_each_piece_keeping_remainder(std::string_view text, std::string_view de
 class AsciiHeld {
  public:
   explicit AsciiHeld(std::string_view text) {
-    // A byte of 0x80 or above begins a double-byte character: the walk steps
-    // over its second byte (past the end for a lone lead byte, which ends it).
+    // The walk of char_width_at: a lead byte (0x81 and above) begins a
+    // double-byte character and the walk steps over its second byte (past the
+    // end for a lone lead byte, which ends it); 0x80 stands alone.
+    // The two halves are kept in registers during the walk.
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = p + text.size();
+    uint64_t low = 0, high = 0;
     while (p < end) {
       const unsigned c = *p;
       if (c < 0x80) {
-        bits_[c >> 6] |= uint64_t{1} << (c & 63);
+        const uint64_t bit = uint64_t{1} << (c & 63);
+        if (c < 64) low |= bit;
+        else high |= bit;
         ++p;
       } else {
-        p += end - p > 1 ? 2 : 1;
+        p += c > 0x80 && end - p > 1 ? 2 : 1;
       }
     }
+    bits_[0] = low;
+    bits_[1] = high;
   }
   bool operator()(char c) const {
     const auto u = static_cast<unsigned char>(c);

@@ -2,7 +2,7 @@
 
 #include <QFontMetrics>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWidget>
 #include <string_view>
 
@@ -125,13 +125,12 @@ void check_contained(Forms& f, std::vector<std::string>& faults) {
 void check_grid_texts(Forms& f, std::vector<std::string>& faults) {
   const ComponentRef grid = main_control(f, "高级表格1");
   if (!shown(f, grid)) return;
-  auto* table = qobject_cast<QTableWidget*>(f.widget(grid));
+  auto* table = qobject_cast<QTableView*>(f.widget(grid));
   const QFontMetrics metrics(table->font());
   auto text_width = [&](int row, int column) {
-    const QTableWidgetItem* item = table->item(row, column);
-    return item ? metrics.horizontalAdvance(item->text()) : 0;
+    return metrics.horizontalAdvance(table->model()->index(row, column).data().toString());
   };
-  for (int row = 0; row < table->rowCount(); ++row) {
+  for (int row = 0; row < table->model()->rowCount(); ++row) {
     if (text_width(row, 0) + 2 * kCellTextMargin > table->columnWidth(0))
       faults.push_back("the name in row " + std::to_string(row) + " does not fit its column");
   }

@@ -23,6 +23,7 @@ void key(void* d, unsigned long keysym, bool down);
 void sync(void* d);
 void flush(void* d);
 bool pointer_at(void* d, QPoint p);
+bool shifted(void* d, unsigned long keysym);
 }  // namespace x
 
 // Counts the input events the program receives (on any of its windows).
@@ -177,7 +178,8 @@ void RealInput::type(std::string_view text) {
   for (char c : text) {
     const bool upper = c >= 'A' && c <= 'Z';
     const unsigned long sym = upper ? static_cast<unsigned long>(c - 'A' + 'a') : static_cast<unsigned char>(c);
-    if (upper) key(sym, {kShiftKeysym});
+    // Capitals, and symbols such as ">" that sit on a key's shifted level.
+    if (upper || x::shifted(display_, sym)) key(sym, {kShiftKeysym});
     else key(sym);
   }
 }
@@ -185,6 +187,7 @@ void RealInput::type(std::string_view text) {
 }  // namespace corvane::testing
 
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 
 namespace corvane::testing::x {
@@ -226,6 +229,12 @@ bool pointer_at(void* d, QPoint p) {
   unsigned mask = 0;
   return XQueryPointer(dpy(d), DefaultRootWindow(dpy(d)), &root, &child, &root_x, &root_y, &x, &y, &mask) &&
          root_x == p.x() && root_y == p.y();
+}
+
+bool shifted(void* d, unsigned long keysym) {
+  const KeyCode code = XKeysymToKeycode(dpy(d), keysym);
+  return code != 0 && XkbKeycodeToKeysym(dpy(d), code, 0, 0) != keysym &&
+         XkbKeycodeToKeysym(dpy(d), code, 0, 1) == keysym;
 }
 
 }  // namespace corvane::testing::x

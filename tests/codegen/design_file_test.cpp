@@ -147,7 +147,7 @@ TEST_F(EveryKindDesign, RoundTripGivesTheSameModelHeaderInterfaceAndCode) {
   const LoadedComponent& text_box = d.components[8];
   EXPECT_EQ(utf8(text_box.text), "你好\r\n世界");  // no CR LF added
   const LoadedComponent& table = d.components[9];
-  EXPECT_EQ(table.cells, f.reader.at(f.design.components_of(ComponentKind::table)[0]).cells);
+  EXPECT_EQ(table.cells.as_rows(), f.reader.at(f.design.components_of(ComponentKind::table)[0]).cells);
 
   // Written again from the loaded design: the same bytes.
   std::optional<DesignFixture> rebuilt_design = rebuilt(d, f);
@@ -441,7 +441,7 @@ TEST(DesignFile, ContentsComeFromTheInterfaceText) {
   EXPECT_EQ(utf8(d.components[0].text), "一\r\n二");
   EXPECT_EQ(utf8(d.combo_items[0]), "组合框3|甲|乙|");
   EXPECT_EQ(utf8(d.combo_items[1]), "组合框4|");  // no block
-  EXPECT_EQ(d.components[3].cells, (std::vector<std::vector<Text>>{{"a", "b"}, {"d", ""}}));
+  EXPECT_EQ(d.components[3].cells.as_rows(), (std::vector<std::vector<Text>>{{"a", "b"}, {"d", ""}}));
   EXPECT_EQ(d.components[4].text, "");  // no block
 
   // Without an interface file every content is empty.

@@ -162,7 +162,7 @@ inline std::optional<DesignFixture> rebuilt(const LoadedDesign& d, const DesignF
     fc.text = c.text;
     fc.rows = c.rows;
     fc.columns = c.columns;
-    fc.cells = c.cells;
+    fc.cells = c.cells.as_rows();
     fc.first_cell_height = c.row_height;
     fc.first_cell_width = c.column_width;
     r.design.components[k].push_back(r.reader.add(fc));

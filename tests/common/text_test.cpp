@@ -310,6 +310,13 @@ TEST(TextOperations, AgreeWithACharacterWalkOnEveryShortText) {
       }
       ASSERT_EQ(search_text(t, p), first) << ::testing::PrintToString(p);
       ASSERT_EQ(search_text(t, p, 3), from_third) << ::testing::PrintToString(p);
+      // Short texts are walked, long ones searched: behind a long prefix of
+      // single-byte characters the finds move by the prefix alone.
+      const Text prefix(64, 'b');
+      const auto moved = [&](int at) { return at < 0 ? at : at + static_cast<int>(prefix.size()); };
+      ASSERT_EQ(search_text(prefix + t, p), moved(first)) << ::testing::PrintToString(p);
+      ASSERT_EQ(search_text(prefix + t, p, 3 + static_cast<int>(prefix.size())), moved(from_third))
+          << ::testing::PrintToString(p);
       ASSERT_EQ(search_text_backward(t, p), last) << ::testing::PrintToString(p);
       ASSERT_EQ(split_at_delimiter(t, p), walk::split(t, p)) << ::testing::PrintToString(p);
       ASSERT_EQ(replace_all(t, p, "/"), walk::replace(t, p, "/")) << ::testing::PrintToString(p);

@@ -6,7 +6,8 @@
 #include <QBuffer>
 #include <QScreen>
 #include <QListWidget>
-#include <QTableWidget>
+#include <QBrush>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
@@ -111,8 +112,8 @@ TEST_F(KindsTest, GridCellsSizesAndReset) {
   EXPECT_EQ(forms->grid_cell(g, -1, 0), "");
 
   // The header row takes the header colour.
-  auto* table = qobject_cast<QTableWidget*>(forms->widget(g));
-  EXPECT_EQ(table->item(0, 0)->background().color(), QColor(255, 255, 0));
+  auto* table = qobject_cast<QTableView*>(forms->widget(g));
+  EXPECT_EQ(table->model()->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 0));
 
   forms->set_int(g, Prop::row_count, 30);
   forms->set_grid_row_height(g, 3, 40);
@@ -124,6 +125,39 @@ TEST_F(KindsTest, GridCellsSizesAndReset) {
   EXPECT_EQ(forms->get_int(g, Prop::row_count), 18);
   EXPECT_EQ(forms->grid_row_height(g, 3), 24);
   EXPECT_EQ(forms->grid_cell(g, 5, 1), "");
+}
+
+// Rows and columns that stay keep their cells and sizes through a change of
+// size; a cell written over and over keeps only its last text, and every
+// other cell its own.
+TEST_F(KindsTest, GridCellsSurviveResizesAndRewrites) {
+  const ComponentRef g = ref("高级表格1");
+  forms->set_grid_design(g, {4, 3, 1, 24, 50, -1, -1, -1, {}});
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c) forms->set_grid_cell(g, r, c, std::to_string(r) + "," + std::to_string(c));
+  forms->set_grid_row_height(g, 2, 40);
+  forms->set_grid_column_width(g, 1, 70);
+  struct Step {
+    int rows, columns;
+  };
+  for (const Step step : {Step{6, 3}, Step{6, 5}, Step{3, 5}, Step{3, 2}, Step{8, 4}}) {
+    forms->set_int(g, Prop::row_count, step.rows);
+    forms->set_int(g, Prop::column_count, step.columns);
+    SCOPED_TRACE(std::to_string(step.rows) + "x" + std::to_string(step.columns));
+    EXPECT_EQ(forms->grid_row_height(g, 2), 40);
+    EXPECT_EQ(forms->grid_column_width(g, 1), 70);
+    EXPECT_EQ(forms->grid_row_height(g, step.rows - 1), step.rows > 3 ? 24 : 40);
+    EXPECT_EQ(forms->grid_cell(g, 2, 1), "2,1");
+  }
+  EXPECT_EQ(forms->grid_cell(g, 0, 0), "0,0");
+  EXPECT_EQ(forms->grid_cell(g, 2, 2), "");  // the third column went at 3x2 and came back empty
+  EXPECT_EQ(forms->grid_cell(g, 7, 3), "");
+  for (int i = 0; i < 5000; ++i) forms->set_grid_cell(g, 1, 1, "x" + std::to_string(i));
+  EXPECT_EQ(forms->grid_cell(g, 1, 1), "x4999");
+  EXPECT_EQ(forms->grid_cell(g, 1, 0), "1,0");
+  EXPECT_EQ(forms->grid_cell(g, 2, 1), "2,1");
+  forms->set_grid_cell(g, 1, 1, "");
+  EXPECT_EQ(forms->grid_cell(g, 1, 1), "");
 }
 
 TEST_F(KindsTest, GridEditEvents) {

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QTimer>
 #include <QImage>
+#include <QPixmap>
+#include <QWidget>
 #include <QPlainTextEdit>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 
 #include "app/program_fixture.h"
 #include "codegen/design_file.h"
+#include "codegen/records.h"
 #include "common/cipher.h"
 #include "common/files.h"
 #include "designer/preview_design.h"
@@ -453,6 +456,145 @@ TEST_F(DesignDocument, HandWrittenFileIsHeldToSaneValues) {
     EXPECT_EQ(utf8(forms_->get_text(kDesignerWindowRef, Prop::caption)), "手写");
     EXPECT_EQ(utf8(*editor().text()), "<p>");
   }
+}
+
+// A PNG of width x height one-bit grey pixels, all black: small on disk
+// (stored deflate blocks of its rows), large once decoded.
+std::string large_png(uint32_t width, uint32_t height) {
+  const auto u32 = [](uint32_t v) {
+    std::string b(4, '\0');
+    for (int k = 0; k < 4; ++k) b[static_cast<size_t>(k)] = static_cast<char>(v >> (24 - 8 * k));
+    return b;
+  };
+  const auto crc32 = [](std::string_view bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const char ch : bytes) {
+      crc ^= static_cast<unsigned char>(ch);
+      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+  };
+  const auto chunk = [&](std::string_view type, const std::string& data) {
+    const std::string typed = std::string(type) + data;
+    return u32(static_cast<uint32_t>(data.size())) + typed + u32(crc32(typed));
+  };
+  // Each row: filter byte 0, then width / 8 bytes (rounded up) of zero bits.
+  const size_t row = 1 + (width + 7) / 8;
+  const size_t raw = row * height;
+  std::string deflated = "\x78\x01";
+  for (size_t done = 0; done < raw;) {
+    const size_t n = std::min<size_t>(65535, raw - done);
+    done += n;
+    deflated += static_cast<char>(done == raw ? 1 : 0);
+    deflated += static_cast<char>(n & 0xFF);
+    deflated += static_cast<char>(n >> 8);
+    deflated += static_cast<char>(~n & 0xFF);
+    deflated += static_cast<char>((~n >> 8) & 0xFF);
+    deflated.append(n, '\0');
+  }
+  // Adler-32 of zero bytes: a stays 1, b adds 1 per byte.
+  const uint32_t b = static_cast<uint32_t>(raw % 65521);
+  deflated += u32((b << 16) | 1u);
+  std::string header = u32(width) + u32(height);
+  header += std::string("\x01\x00\x00\x00\x00", 5);  // one bit grey, no interlace
+  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", deflated) +
+         chunk("IEND", "");
+}
+
+// The largest resident size the process reached since the last reset, in KB.
+long peak_rss_kb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+long rss_kb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+// Starts counting the peak afresh from the present size.
+bool reset_peak_rss() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); }
+
+// A design whose background picture is 8000 x 8000 opens: the picture is
+// shown or refused with a word, and the open takes no more memory than a
+// fraction of what the picture would take painted whole.
+TEST_F(DesignDocument, AVeryLargeBackgroundPictureOpensInBoundedMemory) {
+  start();
+  { std::ofstream(native("大图.png"), std::ios::binary) << large_png(8000, 8000); }
+  const Text picture = *transcode_bytes(native("大图.png").string(), "UTF-8", "GB2312");
+  const Text header = gb("表格1|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 左边=5$qovtemr& 上边=6$qovtemr& 宽度=300"
+                         "$qovtemr& 高度=40$qovtemr& 行高=20$qovtemr& 列宽=30$qovtemr& 行数=2$qovtemr& 列数=2"
+                         "$qovtemr& 边框=1$qovtemr& 间距=1$qovtemr& 距离=1$qovtemr& 边框颜色=#0$qovtemr& 左上颜色=#0"
+                         "$qovtemr& 右下颜色=#0$qovtemr& 背景颜色=#0\r\n"
+                         "窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
+                         "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=") +
+                      picture + gb("$qovtemr& 窗口标题=大图\r\nqovtemr|中文模式\r\n");
+  ASSERT_TRUE(write_file_atomic(native("大图.QeHTML"), design_file_bytes(header, gb("<p>"))));
+  ASSERT_TRUE(reset_peak_rss());
+  const long before = rss_kb();
+  open(in_dir("大图.QeHTML"));
+  // Painted as the user sees it.
+  QCoreApplication::processEvents();
+  const QPixmap painted = forms_->widget(designer("窗口画板"))->grab();
+  EXPECT_FALSE(painted.isNull());
+  const long grown_mb = (peak_rss_kb() - before) / 1024;
+  // The design opens; the picture is shown, or the information pane says
+  // the designer cannot show it (the page keeps its path either way).
+  ASSERT_EQ(component_count(), 1);
+  EXPECT_EQ(state().page_background_picture_path, picture);
+  if (!forms_->has_picture(designer("窗口画板"))) {
+    EXPECT_EQ(utf8(forms_->get_text(main("信息_编辑框"), Prop::caption)),
+              "设计窗口无法显示图片文件：" + utf8(picture) + "，网页仍使用这个路径。");
+  }
+  // Decoded, the picture is 8 MB; converted whole for painting, 256 MB.
+  EXPECT_LT(grown_mb, 100) << grown_mb << " MB";
+}
+
+// A design at the cell limit (four tables of 250 x 250 cells, each holding
+// a few characters) opens taking memory of a small multiple of its files'
+// size.
+TEST_F(DesignDocument, ADesignAtTheCellLimitOpensInMemoryOfItsOwnSize) {
+  start();
+  constexpr int kSide = 250;
+  Text header;
+  std::string interface_text;
+  for (int t = 1; t <= 4; ++t) {
+    header += gb("表格") + std::to_string(t) +
+              gb("|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 左边=5$qovtemr& 上边=6$qovtemr& 宽度=300$qovtemr& 高度=40"
+                 "$qovtemr& 行高=20$qovtemr& 列宽=30$qovtemr& 行数=250$qovtemr& 列数=250$qovtemr& 边框=1"
+                 "$qovtemr& 间距=1$qovtemr& 距离=1$qovtemr& 边框颜色=#0$qovtemr& 左上颜色=#0$qovtemr& 右下颜色=#0"
+                 "$qovtemr& 背景颜色=#0\r\n");
+  }
+  header += gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
+               "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=$qovtemr& 窗口标题=满\r\nqovtemr|中文模式\r\n");
+  // The interface file: a block of rows (cells between "-") per table.
+  for (int t = 1; t <= 4; ++t) {
+    const Text name = gb("表格") + std::to_string(t);
+    interface_text += name + content_start_marker();
+    for (int r = 0; r < kSide; ++r) {
+      for (int c = 0; c < kSide; ++c) interface_text += (c ? "-" : "") + gb("格") + std::to_string(r * kSide + c);
+      interface_text += "\r\n";
+    }
+    interface_text += name + content_end_marker() + "\r\n";
+  }
+  ASSERT_TRUE(write_file_atomic(native("满.QeHTML"), design_file_bytes(header, gb("<p>"))));
+  ASSERT_TRUE(write_file_atomic(native("满.JM"), interface_text));
+  const long files_kb = static_cast<long>((fs::file_size(native("满.QeHTML")) + fs::file_size(native("满.JM"))) / 1024);
+
+  ASSERT_TRUE(reset_peak_rss());
+  const long before = rss_kb();
+  open(in_dir("满.QeHTML"));
+  QCoreApplication::processEvents();
+  const long grown_kb = peak_rss_kb() - before;
+  ASSERT_EQ(component_count(), 4);
+  const ComponentRef last = state().design.components_of(ComponentKind::table).back();
+  EXPECT_EQ(utf8(forms_->grid_cell(last, kSide - 1, kSide - 1)), "格" + std::to_string(kSide * kSide - 1));
+  // About 8 times: the files read, the cells parsed, the grids' texts (two
+  // bytes a character) and what the toolkit keeps for four shown tables. A
+  // toolkit item per cell came to over 40 times.
+  EXPECT_LT(grown_kb, 10 * files_kb) << grown_kb << " KB for " << files_kb << " KB of files";
 }
 
 // The question before unsaved work is left, for every way of leaving.

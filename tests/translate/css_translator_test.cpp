@@ -115,6 +115,8 @@ TEST(CssText, SecondBytesAreNoPunctuation) {
       {"亄亇", "亄亇\r\n"},
       {"链接[乕名称乚]{颜色:红色;}", "A[乕名称乚]{color:红色;}\r\n"},
   });
+  // The euro sign 0x80 is a character of one byte: the ";" after it is one.
+  EXPECT_EQ(translate_css_text(gb("宽度:1px") + "\x80;"), "width:1px\x80;\r\n");
 }
 
 TEST(CssRuleDeclarations, TranslatesPropertiesOnly) {

@@ -27,6 +27,26 @@ TEST(HtmlPage, TagLines) {
   });
 }
 
+// A line of many tags, the script tags among them, translates each tag as
+// it does alone, however many there are.
+TEST(HtmlPage, LinesOfManyTags) {
+  const Text tag = gb("<输入域 类型=单选框 检查><段落>");
+  const Text one = translate_html_page(tag);
+  ASSERT_EQ(one, "<INPUT type=Radio checked ><P>\r\n");
+  for (const int count : {1, 7, 8, 9, 20}) {
+    Text line, expected;
+    for (int i = 0; i < count; ++i) {
+      line += tag + " ";
+      expected += one.substr(0, one.size() - 2) + " ";
+    }
+    EXPECT_EQ(translate_html_page(line), expected.substr(0, expected.size() - 1) + "\r\n") << count;
+    // The script tags count wherever they stand on the line.
+    EXPECT_EQ(translate_html_page(line + gb("<脚本>\r\na < b\r\n</脚本>")),
+              expected + "<SCRIPT>\r\na < b\r\n</SCRIPT>\r\n")
+        << count;
+  }
+}
+
 TEST(HtmlPage, AttributePieces) {
   expect_cases(translate_html_page, {
       {"<段落 水平位置=\"左边\">你好<换行>", "<P align=\"left\"> 你好<BR>\r\n"},

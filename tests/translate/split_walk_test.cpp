@@ -58,5 +58,28 @@ TEST(Pieces, KnowsWhetherTheLastPieceWasClosed) {
   EXPECT_EQ(keeping_remainder("", " "), (std::vector<std::string_view>{""}));
 }
 
+// One walk answers for every ASCII character what holds() answers: a second
+// byte is never taken for punctuation, and 0x80 stands alone, so the byte
+// after it is a character of its own.
+TEST(Pieces, AsciiHeldAnswersAsHoldsDoes) {
+  const std::vector<Text> texts = {
+      "",
+      "a;b:c",
+      gb("颜色:亄亇;"),                  // second bytes of "{" and "}"
+      std::string("x\x80;"),            // the euro sign, then a character
+      std::string("\x80\x80:"),
+      std::string("\xB0;"),             // a lead byte takes the ";"
+      std::string("a\xB0"),             // a lone lead byte at the end
+      std::string("\x81\x80;\x80<"),
+  };
+  for (const Text& text : texts) {
+    const translate_detail::AsciiHeld held(text);
+    for (int c = 1; c < 0x80; ++c) {
+      const char ch = static_cast<char>(c);
+      EXPECT_EQ(held(ch), holds(text, std::string_view(&ch, 1))) << utf8(text) << " char " << c;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace corvane

@@ -4,15 +4,64 @@
 // committed or not, raises cell_edit_end.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
-#include <QTableWidget>
+#include <QAbstractTableModel>
+#include <QTableView>
 
 #include "platform/controls/control.h"
 
 namespace corvane::platform {
 
-class GridWidget : public Ctl<QTableWidget> {
+class GridWidget;
+
+// The cells of a grid, kept compactly: every cell's text in one buffer of
+// UTF-16 units, a cell being its place and length there (an empty cell
+// takes no text). A table of many cells costs a few bytes a cell beyond its
+// text, not a toolkit item each. A changed cell's text goes to the end of
+// the buffer; the buffer is packed again once most of it is out of use.
+class GridModel : public QAbstractTableModel {
+ public:
+  explicit GridModel(GridWidget* grid);
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns_; }
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  QString text(int row, int column) const;
+  void set_text(int row, int column, const QString& text);
+  // New rows and columns are empty; cells outside the new size go.
+  void resize(int rows, int columns);
+  // Every cell empty.
+  void clear_texts();
+  // The colours and editability of every cell are to be asked again.
+  void restyled();
+  // The same size and texts as `other`.
+  void copy_texts(const GridModel& other);
+
+ private:
+  struct Cell {
+    uint32_t at = 0;
+    uint32_t size = 0;
+  };
+  Cell& cell(int row, int column) { return cells_[static_cast<size_t>(row) * columns_ + column]; }
+  const Cell& cell(int row, int column) const { return cells_[static_cast<size_t>(row) * columns_ + column]; }
+  void pack();
+  // The cells laid out anew for a size, keeping those that stay.
+  void relayout(int rows, int columns);
+
+  GridWidget* grid_;
+  int rows_ = 0, columns_ = 0;
+  std::vector<Cell> cells_;
+  std::u16string texts_;
+  size_t used_ = 0;  // units of texts_ that some cell still uses
+};
+
+class GridWidget : public Ctl<QTableView> {
  public:
   explicit GridWidget(QWidget* parent);
   GridDesign design;
@@ -22,8 +71,15 @@ class GridWidget : public Ctl<QTableWidget> {
   std::function<bool(int, int)> on_edit_start;  // false refuses the edit
   std::function<void(int, int)> on_edit_end;
 
-  // The cell's item, made on first use; nullptr outside the grid.
-  QTableWidgetItem* cell(int row, int col);
+  GridModel& cells() { return *model_; }
+  const GridModel& cells() const { return *model_; }
+  int row_count() const { return model_->rowCount(); }
+  int column_count() const { return model_->columnCount(); }
+  // Whether (row, col) lies in the grid.
+  bool holds_cell(int row, int col) const {
+    return row >= 0 && col >= 0 && row < row_count() && col < column_count();
+  }
+  void set_current_cell(int row, int col);
   void restyle();
   void set_row_count(int n);
   void set_column_count(int n);
@@ -31,7 +87,7 @@ class GridWidget : public Ctl<QTableWidget> {
   void reset_to_design();
 
  private:
-  void style_cell(int row, QTableWidgetItem* it);
+  GridModel* model_;
 };
 
 class GridControl : public Control {

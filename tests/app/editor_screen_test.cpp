@@ -1,0 +1,262 @@
+// The editors, their hints and the menus on a real X server with a window
+// manager, run by on_screen.sh: real keys and pointer through XTEST, so that
+// the keyboard focus, pop-up menus and their grabs behave as for the user.
+// Menus pop up as the user sees them and are worked by pointer and keys.
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/on_screen_fixture.h"
+#include "platform/editor/code_editor.h"
+
+namespace corvane::app::testing {
+namespace {
+
+using corvane::testing::kDownKeysym;
+using corvane::testing::kEscapeKeysym;
+using corvane::testing::kLeftKeysym;
+using corvane::testing::kReturnKeysym;
+using corvane::testing::kRightKeysym;
+using corvane::testing::RealInput;
+using platform::Prop;
+using Kind = platform::ScriptedServices::RequestKind;
+
+class EditorsOnScreen : public OnScreenTest {
+ protected:
+  void SetUp() override {
+    OnScreenTest::SetUp();
+    services_.show_real_popups(true);
+    // A menu's own event loop runs while it is open: the gestures queued for
+    // it run there, once it shows.
+    services_.on_request = [this](const platform::ScriptedServices::Request& r) {
+      if (r.kind != Kind::popup_menu || menu_steps_.empty()) return;
+      auto steps = menu_steps_.front();
+      menu_steps_.erase(menu_steps_.begin());
+      QTimer::singleShot(0, [this, steps] {
+        QMenu* menu = open_menu(nullptr);
+        if (!menu) {
+          ADD_FAILURE() << "the menu did not show";
+          return;
+        }
+        steps(menu);
+      });
+    };
+  }
+
+  // The pop-up menu showing on top (not `under`), once it shows.
+  QMenu* open_menu(QMenu* under) {
+    QMenu* menu = nullptr;
+    settle([&] {
+      menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      return menu && menu != under && menu->isVisible();
+    });
+    return menu && menu != under ? menu : nullptr;
+  }
+
+  // The next pop-up menu is worked by `steps`.
+  void when_menu_shows(std::function<void(QMenu*)> steps) { menu_steps_.push_back(std::move(steps)); }
+
+  // Points at each caption in turn, the pointer resting on an item that
+  // opens a sub-menu until it opens, and clicks the last one.
+  void choose_by_pointer(QMenu* menu, const std::vector<std::string>& captions) {
+    for (size_t i = 0; i < captions.size(); ++i) {
+      QAction* action = nullptr;
+      for (QAction* a : menu->actions())
+        if (a->text() == QString::fromStdString(captions[i])) action = a;
+      if (!action) {
+        ADD_FAILURE() << "no item " << captions[i];
+        return;
+      }
+      const QPoint at = menu->actionGeometry(action).center();
+      if (i + 1 == captions.size()) {
+        input_->click(menu, at);
+        return;
+      }
+      input_->move_to(menu, at);
+      QMenu* sub = open_menu(menu);
+      if (!sub) {
+        ADD_FAILURE() << captions[i] << " opened no sub-menu";
+        return;
+      }
+      // Across to the sub-menu along its own first row.
+      input_->move_to(sub, sub->actionGeometry(sub->actions().value(0)).center());
+      menu = sub;
+    }
+  }
+
+  QWidget* toolbar_button(std::string_view toolbar, int index) {
+    const auto buttons = widget(main(toolbar))->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    return buttons.value(index);
+  }
+  void click_toolbar(std::string_view toolbar, int index) {
+    QWidget* b = toolbar_button(toolbar, index);
+    ASSERT_NE(b, nullptr);
+    input_->click(b, b->rect().center());
+  }
+
+  platform::CodeEditor& editor(std::string_view name) { return *forms_->editor(main(name)); }
+  // The dialogs asked for since the last look, by their filters.
+  std::vector<std::string> dialog_filters() {
+    std::vector<std::string> out;
+    for (const auto& r : services_.requests())
+      if (r.kind == Kind::open_file || r.kind == Kind::save_file) out.push_back(utf8(r.file.filter));
+    services_.clear_requests();
+    return out;
+  }
+  static bool mentions(const std::vector<std::string>& filters, std::string_view type) {
+    return filters.size() == 1 && filters[0].find(type) != std::string::npos;
+  }
+
+  std::vector<std::function<void(QMenu*)>> menu_steps_;
+};
+
+// "程序" from the upper toolbar opens "打开", "保存" and "另存为" as sub-menus:
+// by resting the pointer on them, by a click on them, and by the arrow keys
+// and Return; the item chosen there runs (its dialog asks for that type).
+TEST_F(EditorsOnScreen, ProgramMenuOpensItsSubMenusByPointerAndKeys) {
+  start_on_screen();
+  // Escape dismisses the menu: nothing is chosen.
+  when_menu_shows([this](QMenu* menu) {
+    EXPECT_EQ(menu->actions().size(), 6);
+    input_->key(kEscapeKeysym);
+  });
+  click_toolbar("工具条2", 0);
+  EXPECT_TRUE(dialog_filters().empty());
+
+  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {"打开", "打开.QeCSS"}); });
+  click_toolbar("工具条2", 0);
+  EXPECT_TRUE(mentions(dialog_filters(), ".QeCSS"));
+
+  // A click on "另存为" opens it too.
+  when_menu_shows([this](QMenu* m) {
+    QAction* save_as = m->actions().value(3);
+    ASSERT_NE(save_as, nullptr);
+    input_->click(m, m->actionGeometry(save_as).center());
+    QMenu* sub = open_menu(m);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->actions().size(), 6);
+    input_->click(sub, sub->actionGeometry(sub->actions().value(5)).center());  // 另存为.QePHP
+  });
+  click_toolbar("工具条2", 0);
+  EXPECT_TRUE(mentions(dialog_filters(), ".QePHP"));
+
+  // Keys: Down to "打开", Right into it, Down to its second item, Return.
+  when_menu_shows([this](QMenu*) {
+    for (unsigned long k : {kDownKeysym, kDownKeysym, kRightKeysym, kDownKeysym, kReturnKeysym}) input_->key(k);
+  });
+  click_toolbar("工具条2", 0);
+  EXPECT_TRUE(mentions(dialog_filters(), ".QeCSS"));
+  // Left leaves a sub-menu, Escape the menu.
+  when_menu_shows([this](QMenu*) {
+    for (unsigned long k : {kDownKeysym, kDownKeysym, kDownKeysym, kRightKeysym, kLeftKeysym, kEscapeKeysym})
+      input_->key(k);
+  });
+  click_toolbar("工具条2", 0);
+  EXPECT_TRUE(dialog_filters().empty());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+  // The first toolbar's "打开" shows that sub-menu alone.
+  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {"打开.QeJavascript"}); });
+  click_toolbar("工具条1", 1);
+  const auto filters = dialog_filters();
+  EXPECT_TRUE(mentions(filters, "*.QeJS")) << ::testing::PrintToString(filters);
+  screenshot("program-menu");
+}
+
+// Keys typed right after each of these reach the editor, with no click
+// into it first: a new dialect document, the first toolbar's "全选", "到尾行"
+// from the upper toolbar's "编辑" menu, and a colour picked on the palette.
+TEST_F(EditorsOnScreen, TypedKeysReachTheEditorAfterEachCommand) {
+  start_on_screen();
+  click_toolbar("工具条1", 0);  // 新建: the start page
+  ASSERT_TRUE(visible(designer("新建窗口_画板")));
+  services_.answer_input(gb("甲"));  // the new document's name
+  QWidget* vs_picture = widget(designer("图片框5"));
+  input_->click(vs_picture, QPoint(20, 20));
+  platform::CodeEditor& vs = editor("VS_代码编辑框");
+  input_->type("Dim a");
+  EXPECT_EQ(vs.utf8_text(), "Dim a");
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);  // no menu opened by the keys
+
+  vs.set_utf8_text("one\r\ntwo\r\nthree");
+  vs.set_selection(0, 0);
+  click_toolbar("工具条1", 4);  // 全选
+  input_->type("x");
+  EXPECT_EQ(vs.utf8_text(), "x");
+
+  vs.set_utf8_text("one\r\ntwo\r\nthree");
+  vs.set_selection(0, 0);
+  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {"到尾行"}); });
+  click_toolbar("工具条2", 1);  // 编辑
+  input_->type("x");
+  EXPECT_EQ(vs.utf8_text(), "one\r\ntwo\r\nxthree");
+  screenshot("keys-after-commands");
+}
+
+TEST_F(EditorsOnScreen, TypedKeysReachTheHtmlEditorAfterAPalettePick) {
+  start_on_screen();
+  click_toolbar("工具条1", 0);
+  input_->click(widget(designer("图片框1")), QPoint(20, 20));  // a new HTML page
+  click_toolbar("工具条2", 7);  // 代码区: the page source
+  platform::CodeEditor& html = editor("HTML_代码编辑框");
+  ASSERT_TRUE(settle([&] { return html.widget()->isVisible(); }));
+  html.set_utf8_text("<表格 背景颜色>");
+  const int before_close = static_cast<int>(std::string("<表格 背景颜色").size());
+  html.set_selection(before_close, before_close);
+  html.widget()->setFocus();
+  input_->type("=");
+  const ComponentRef palette = main("配色版_HTML_分组框");
+  ASSERT_TRUE(settle([&] { return visible(palette); }));
+  input_->click(widget(main("HTML_图片框")), QPoint(20, 20));
+  EXPECT_FALSE(visible(palette));
+  input_->type("x");
+  const std::string text = html.utf8_text();
+  EXPECT_EQ(text.substr(0, text.find('#')), "<表格 背景颜色=") << text;
+  EXPECT_EQ(text.substr(text.size() - 2), "x>") << text;
+}
+
+// The hint list on a real display: Escape hides it; a click in the editor
+// and the caret leaving the line end it, and the next "<>" then "bg" on a
+// new line shows the list again.
+TEST_F(EditorsOnScreen, HintListsEndAndStartAgainWithRealKeysAndClicks) {
+  start_on_screen();
+  click_toolbar("工具条1", 0);
+  input_->click(widget(designer("图片框1")), QPoint(20, 20));
+  click_toolbar("工具条2", 7);  // 代码区
+  platform::CodeEditor& html = editor("HTML_代码编辑框");
+  ASSERT_TRUE(settle([&] { return html.widget()->isVisible(); }));
+  const ComponentRef list = main("HTML_语法提示_超级列表框");
+  html.set_utf8_text("");
+  html.widget()->setFocus();
+  auto hint_on_new_line = [&] {
+    html.set_selection(-1, -1);
+    input_->key(kReturnKeysym);
+    input_->type("<>");
+    input_->key(kLeftKeysym);
+    input_->type("bg");
+    return settle([&] { return visible(list) && get(list, Prop::item_count) > 0; });
+  };
+  const struct Step {
+    const char* how;
+    std::function<void()> dismiss;
+  } steps[] = {
+      {"Escape", [&] { input_->key(kEscapeKeysym); }},
+      {"a click in the editor", [&] { input_->click(html.widget(), QPoint(200, 5)); }},
+      {"the caret leaving the line", [&] { input_->key(corvane::testing::kUpKeysym); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.how);
+    ASSERT_TRUE(hint_on_new_line()) << html.utf8_text();
+    step.dismiss();
+    EXPECT_TRUE(settle([&] { return !visible(list); }));
+  }
+  EXPECT_TRUE(hint_on_new_line()) << html.utf8_text();
+  screenshot("hint-list");
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

@@ -16,6 +16,7 @@
 #include "designer/preview_design.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
+#include "platform/controls/copy_layer.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "project/design_document.h"
@@ -75,6 +76,11 @@ void BM_LoadDesignFile(benchmark::State& state) {
   for (auto _ : state) {
     if (!load_design_file(*p.forms, path)) state.SkipWithError("load failed");
     designer::settle_bench_events(p.services);
+    // The previous design is deleted while the program is idle, after the
+    // load; loads back to back leave it no idle time.
+    state.PauseTiming();
+    platform::delete_retired_widgets();
+    state.ResumeTiming();
   }
   p.components = -1;  // the loaded design is laid out anew
 }

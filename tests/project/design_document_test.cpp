@@ -19,6 +19,7 @@
 #include "common/files.h"
 #include "designer/preview_design.h"
 #include "designer/tools.h"
+#include "platform/controls/copy_layer.h"
 #include "platform/editor/code_editor.h"
 #include "project/design_document.h"
 #include "support/named_cases.h"
@@ -268,6 +269,10 @@ TEST_F(DesignDocument, ReopeningADesignKeepsNothingOfTheOldOne) {
   const auto reopen = [&] {
     services_.answer_message(Answer::yes);  // should the open ask to replace the page
     open(in_dir("无标题.QeHTML"));
+    // The old design is deleted while the program is idle, a part at a time.
+    for (int turn = 0; turn < 1000 && platform::retired_widget_count() > 0; ++turn)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_EQ(platform::retired_widget_count(), 0u);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();

@@ -10,7 +10,7 @@ packages=(
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
-  xvfb openbox xdotool libxtst-dev  # a real X server, window manager and input for the on-screen tests
+  xvfb openbox xdotool libxtst-dev x11-utils  # a real X server, window manager and input for the on-screen tests
 )
 missing=()
 for p in "${packages[@]}"; do

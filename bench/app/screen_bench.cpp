@@ -220,6 +220,13 @@ struct ScreenProgram {
   ScreenProgram(const ScreenProgram&) = delete;
   ScreenProgram& operator=(const ScreenProgram&) = delete;
 
+  // A new HTML page, opened once as the user opens it.
+  void open_page() {
+    if (page_open) return;
+    open_new_html_page(*forms, *driver);
+    page_open = true;
+  }
+
   static void activate(QWidget* w) {
     w->raise();
     w->activateWindow();
@@ -233,6 +240,7 @@ struct ScreenProgram {
   std::unique_ptr<platform::TestDriver> driver;
   QWidget* main_window = nullptr;
   std::pair<double, double> memory_after_start;
+  bool page_open = false;
   std::unique_ptr<RealInput> input = RealInput::open();
   Repaints repaints;
 };
@@ -306,16 +314,16 @@ std::string editor_text() {
 int type_letters(benchmark::State& state, ScreenProgram& p, platform::CodeEditor& editor, QWindow* window,
                  const std::function<void()>& between, const std::function<bool()>& hinted) {
   int hints = 0;
-  const int at = editor.position_from_line(500) + 1;
-  editor.set_selection(at, at);
+  // The editor takes the keyboard as a user gives it: by a click in it.
   QWidget* w = editor.widget();
   run_until(
-      [w] {
-        w->activateWindow();
-        w->setFocus();
+      [&] {
+        p.input->click(w, QPoint(w->width() / 2, 20));
         return w->hasFocus() && w->isActiveWindow();
       },
-      3000);
+      5000);
+  const int at = editor.position_from_line(500) + 1;
+  editor.set_selection(at, at);
   run_until([] { return false; }, 100);
   Steps steps;
   for (auto _ : state) {
@@ -339,6 +347,9 @@ void BM_KeyWithHints(benchmark::State& state) {
   if (skipped(state)) return;
   ScreenProgram& p = program();
   const ComponentRef html = ui::main_control(*p.forms, "HTML_代码编辑框");
+  // The code view of a new page: the editor shown, the canvas out of its way.
+  p.open_page();
+  ui::set_visible(*p.forms, ui::kDesignerWindowRef, false);
   for (const char* name : {"项目_高级选择夹", "HTML_代码编辑框"})
     ui::set_visible(*p.forms, ui::main_control(*p.forms, name), true);
   platform::CodeEditor& editor = *p.forms->editor(html);
@@ -383,11 +394,8 @@ BENCHMARK(BM_KeyBareEditor)->Iterations(60)->UseManualTime()->Unit(benchmark::kM
 // editor and in the live preview.
 struct Canvas {
   Canvas(ScreenProgram& program, int count) : p(program) {
-    if (!page_open) {
-      p.forms->set_int(ui::main_control(*p.forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
-      open_new_html_page(*p.forms, *p.driver);
-      page_open = true;
-    }
+    p.forms->set_int(ui::main_control(*p.forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    p.open_page();
     ui::set_visible(*p.forms, ui::kDesignerWindowRef, true);
     browser = p.forms->browser(ui::main_control(*p.forms, "实时运行网页_超文本浏览框"));
     if (count != components) {
@@ -415,7 +423,6 @@ struct Canvas {
   platform::WebBrowser* browser = nullptr;
   QPoint start;
   static inline int components = -1;
-  static inline bool page_open = false;
 };
 
 // A drag of one pixel on a page of 100 components ended by the release: the

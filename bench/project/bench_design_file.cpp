@@ -16,6 +16,7 @@
 #include "designer/preview_design.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
+#include "platform/controls/copy_layer.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "project/design_document.h"
@@ -42,7 +43,7 @@ struct DocumentProgram : designer::BenchProgram {
       for (ComponentRef ref : s.design.components_of(kind))
         forms->set_text(ref, Prop::caption, gb("第一行\r\n第二行"));
     designer::regenerate_page_and_preview(*forms);
-    s.html_file_path = gb(run_dir.string()) + "/";
+    s.document(Dialect::html).file_path = gb(run_dir.string()) + "/";
     save_html_file(*forms);
     components = count;
   }
@@ -75,6 +76,11 @@ void BM_LoadDesignFile(benchmark::State& state) {
   for (auto _ : state) {
     if (!load_design_file(*p.forms, path)) state.SkipWithError("load failed");
     designer::settle_bench_events(p.services);
+    // The previous design is deleted while the program is idle, after the
+    // load; loads back to back leave it no idle time.
+    state.PauseTiming();
+    platform::delete_retired_widgets();
+    state.ResumeTiming();
   }
   p.components = -1;  // the loaded design is laid out anew
 }

@@ -12,6 +12,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "platform/controls/copy_layer.h"
+
 namespace corvane::platform {
 
 namespace {
@@ -90,6 +92,7 @@ Application::~Application() {
   // Controls released during the last events (editors and browsers are let go
   // through posted events) must go while the application still exists:
   // destroyed inside its teardown, a web view deadlocks.
+  delete_retired_widgets();
   for (int round = 0; round < 4; ++round) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -131,7 +131,7 @@ void new_html_page(Forms& f) {
   }
   start_fresh_history(f);
   forget_conversion(f, Dialect::html);
-  state().html_file_path.clear();  // no place yet: the first save asks for a folder
+  state().document(Dialect::html).file_path.clear();  // no place yet: the first save asks for a folder
   designer::clear_design_surface(f);
   reset_page_background(f);
   forget_old_design();

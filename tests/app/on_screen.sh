@@ -56,14 +56,15 @@ for screen in "${screens[@]}"; do
     wm=$!
     started+=("$wm")
     # The window manager has taken the screen when it names itself on the
-    # root window; windows made before that are not framed.
+    # root window; windows made before that are not framed. A loaded machine
+    # can take several seconds.
     if command -v xprop >/dev/null 2>&1; then
-      for _ in $(seq 100); do
+      for _ in $(seq 600); do
         xprop -display ":$number" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
       done
     else
-      sleep 1
+      sleep 3
     fi
   fi
   echo "--- screen $size, window manager: $wm_name (display :$number)"

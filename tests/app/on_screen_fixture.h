@@ -55,13 +55,13 @@ class OnScreenTest : public ProgramTest {
   }
 
   // Lets the window system and the window manager catch up until `done`
-  // holds; false after 10 seconds.
+  // holds; false after 30 seconds (a loaded machine frames slowly).
   template <typename Done>
   bool settle(Done done) {
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
-      if (timer.elapsed() > 10000) return false;
+      if (timer.elapsed() > 30000) return false;
       QTest::qWait(20);
     }
     return true;

@@ -228,9 +228,11 @@ void forget_pictures_of_removed_controls() {
 
 void Control::release() {
   if (QWidget* w = widget()) {
-    // The control may be handling one of its own events right now.
+    // The control may be handling one of its own events right now: it goes
+    // later. A design component is retired with the others of its layer.
     w->hide();
-    w->deleteLater();
+    if (layer) retire_widget(w);
+    else w->deleteLater();
     forget_pictures_of_removed_controls();
   }
 }

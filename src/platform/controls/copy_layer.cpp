@@ -1,12 +1,16 @@
 #include "platform/controls/copy_layer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -74,7 +78,49 @@ void CopyLayer::took_copy() { ++copies_; }
 void CopyLayer::copy_gone() {
   if (--copies_ > 0) return;
   dying_ = true;
-  deleteLater();
+  hide();  // its copies are hidden already
+  retire_widget(this);
+}
+
+namespace {
+
+std::deque<QPointer<QWidget>>& retired() {
+  static auto* widgets = new std::deque<QPointer<QWidget>>;
+  return *widgets;
+}
+
+// How long one idle turn may spend deleting.
+constexpr std::chrono::milliseconds kDeletingTurn{4};
+
+void delete_some_retired() {
+  const auto start = std::chrono::steady_clock::now();
+  std::deque<QPointer<QWidget>>& widgets = retired();
+  while (!widgets.empty() && std::chrono::steady_clock::now() - start < kDeletingTurn) {
+    QPointer<QWidget> w = widgets.front();
+    widgets.pop_front();
+    delete w.data();  // a widget already gone with its parent is null
+  }
+  if (!widgets.empty()) QTimer::singleShot(0, QCoreApplication::instance(), delete_some_retired);
+}
+
+}  // namespace
+
+void retire_widget(QWidget* w) {
+  std::deque<QPointer<QWidget>>& widgets = retired();
+  if (widgets.empty() && QCoreApplication::instance())
+    QTimer::singleShot(0, QCoreApplication::instance(), delete_some_retired);
+  widgets.emplace_back(w);
+}
+
+size_t retired_widget_count() { return retired().size(); }
+
+void delete_retired_widgets() {
+  std::deque<QPointer<QWidget>>& widgets = retired();
+  while (!widgets.empty()) {
+    QPointer<QWidget> w = widgets.front();
+    widgets.pop_front();
+    delete w.data();
+  }
 }
 
 void CopyLayer::place(QWidget* copy, const QRect& rect) {

@@ -64,6 +64,16 @@ class CopyLayer : public QWidget {
   QPointer<QWidget> pressed_;  // where a press was passed, until the release
 };
 
+// Removed copies and emptied layers stand for nothing any more; they are
+// deleted a few at a time while the message loop is idle, so that clearing
+// a large design keeps nobody waiting (and no deletion request per widget
+// lengthens the queue that every posted event is checked against).
+void retire_widget(QWidget* w);
+// How many retired widgets wait to be deleted.
+size_t retired_widget_count();
+// Deletes every retired widget now (benchmarks between loads, shutdown).
+void delete_retired_widgets();
+
 // Makes the toolkit see `root` and the widgets inside it as not opaque: a
 // background they fill is painted by hand in their paint events. An opaque
 // child makes its container collect the rectangles of all its opaque

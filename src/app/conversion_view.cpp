@@ -25,8 +25,7 @@ namespace {
 struct Conversion {
   const DialectFacts& row;
   std::string_view side;  // the side editor
-  int& shown;             // 1 while the side editor shows the translation
-  Text& saved;            // the editor text when the translation was made
+  DialectDocument& document;  // whether the translation shows, and its source
 };
 
 std::optional<Conversion> conversion_of_current_dialect() {
@@ -34,9 +33,9 @@ std::optional<Conversion> conversion_of_current_dialect() {
   const DialectFacts* row = find_dialect(s.current_dialect);
   if (!row) return std::nullopt;
   switch (row->dialect) {
-    case Dialect::html: return Conversion{*row, main_window::kHtmlSideEditor, s.html_convert_shown, s.html_convert_saved};
-    case Dialect::css: return Conversion{*row, main_window::kCssSideEditor, s.css_convert_shown, s.css_convert_saved};
-    case Dialect::js: return Conversion{*row, main_window::kJsSideEditor, s.js_convert_shown, s.js_convert_saved};
+    case Dialect::html: return Conversion{*row, main_window::kHtmlSideEditor, s.document(row->dialect)};
+    case Dialect::css: return Conversion{*row, main_window::kCssSideEditor, s.document(row->dialect)};
+    case Dialect::js: return Conversion{*row, main_window::kJsSideEditor, s.document(row->dialect)};
     default: return std::nullopt;
   }
 }
@@ -97,21 +96,21 @@ void show_conversion_view(Forms& f) {
   }
   // A view opened afresh always shows the translation of the text on
   // screen; only a press on an open view shows the text it was made from.
-  const bool translate = c->shown == 0 || !f.get_bool(side_ref, Prop::visible);
+  const bool translate = !c->document.convert_shown || !f.get_bool(side_ref, Prop::visible);
   lay_out(f, *c, editor_ref, side_ref);
-  if (!side->set_text(translate ? compile_output_text(c->row, true, *text) : c->saved)) {
+  if (!side->set_text(translate ? compile_output_text(c->row, true, *text) : c->document.convert_saved)) {
     inform(f, GB("转换结果中有无法显示的字符，转换区没有改动。"));
     return;
   }
-  if (translate) c->saved = *text;
-  c->shown = translate ? 1 : 0;
+  if (translate) c->document.convert_saved = *text;
+  c->document.convert_shown = translate;
 }
 
 void close_conversion_view(Forms& f) {
   const std::optional<Conversion> c = conversion_of_current_dialect();
   if (!c) return;
   // The next "转换" translates afresh.
-  c->shown = 0;
+  c->document.convert_shown = false;
   // A press with nothing to close still lays the editor out, and says why
   // nothing else changed.
   if (!project::close_conversion_side(f, c->row.dialect))

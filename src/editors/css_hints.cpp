@@ -18,7 +18,7 @@ void show_property_hints_by_prefix(EditorHintState& s, const HintCharInput& in,
                                      utf8_offset_of_last(in.before_caret_utf8, " "), 0});
   if (holds(prefix, " ")) prefix = trim_spaces(prefix);
   run_prefix_listing(property_names.words(), prefix, view, kHintPicture);
-  s.hint_mode = mode::backspace_attribute();
+  s.hint_mode = HintMode::backspace_attribute;
 }
 
 // After a backspace in a value: the values of the property before the ":"
@@ -40,7 +40,7 @@ void show_value_hints_by_prefix(EditorHintState& s, const HintCharInput& in, Hin
   view.show_palette(prefix.starts_with('#'));
   for (const std::vector<Text>* items : css_value_hint_table().rows(trim_spaces(property)))
     run_prefix_listing(*items, prefix, view, kValuePicture);
-  s.hint_mode = mode::backspace_value();
+  s.hint_mode = HintMode::backspace_value;
 }
 
 HintOutcome backspace(EditorHintState& s, const HintCharInput& in,
@@ -75,7 +75,7 @@ HintOutcome show_values_of_property(EditorHintState& s, const HintCharInput& in,
   }
   s.palette_insert_pos = in.caret;
   view.place_list(0);
-  s.hint_mode = mode::backspace_value();
+  s.hint_mode = HintMode::backspace_value;
   s.anchor.line_start = in.line_start;
   s.anchor.anchor_offset = in.caret - in.line_start + 1;
   s.anchor.caret_pos = in.caret + 1;
@@ -102,16 +102,16 @@ HintOutcome css_editor_char(EditorHintState& s, const HintCharInput& in,
 
 std::optional<EditorSpan> accept_css_hint(EditorHintState& s, bool record_holds) {
   const EditorSpan recorded_range{s.anchor.line_start + s.anchor.anchor_offset, s.anchor.caret_pos};
-  if (s.hint_mode == mode::backspace_value()) return finish_acceptance(s, record_holds, recorded_range);
+  if (s.hint_mode == HintMode::backspace_value) return finish_acceptance(s, record_holds, recorded_range);
   s.anchor.blank_offset = 0;
-  if (s.hint_mode == mode::backspace_attribute())
+  if (s.hint_mode == HintMode::backspace_attribute)
     return finish_acceptance(s, record_holds, recorded_range);
   return finish_acceptance(s, record_holds, typed_letters_span(s));
 }
 
 std::optional<ColourWrite> css_palette_write(EditorHintState& s, bool record_holds) {
   ColourWrite write{std::nullopt, false, ";", {}};
-  if (record_holds && s.hint_mode == mode::backspace_value()) {
+  if (record_holds && s.hint_mode == HintMode::backspace_value) {
     write.span = EditorSpan{s.anchor.line_start + s.anchor.anchor_offset, s.anchor.caret_pos};
     write.focus_editor = true;
   }

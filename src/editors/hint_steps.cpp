@@ -2,16 +2,8 @@
 
 namespace corvane::editors {
 
-namespace mode {
-const Text& backspace_tag() { return GB("退格语法提示标签"); }
-const Text& backspace_attribute() { return GB("退格语法提示属性"); }
-const Text& backspace_value() { return GB("退格语法提示值"); }
-const Text& object_words() { return GB("对象语法提示"); }
-const Text& tag_attributes() { return GB("提示框里面的属性"); }
-}  // namespace mode
-
 void forget_hint_record(EditorHintState& s) {
-  s.hint_mode.clear();
+  s.hint_mode = HintMode::letters;
   s.anchor = HintAnchor{};
   s.typed_count = 0;
   s.palette_insert_pos = 0;
@@ -94,7 +86,7 @@ HintOutcome scan_typed_letter(EditorHintState& s, const HintCharInput& in,
                               const CandidateList& candidates, HintView& view) {
   ++s.typed_count;
   view.clear_list();
-  s.hint_mode.clear();
+  s.hint_mode = HintMode::letters;
   s.anchor.line_start = in.line_start;
   s.anchor.anchor_offset = in.caret;  // where the letter goes
   s.typed_initials.push_back(Text(1, static_cast<char>(in.code)));

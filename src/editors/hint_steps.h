@@ -18,16 +18,6 @@
 
 namespace corvane::editors {
 
-// The markers of the hint mode: what the visible list holds, and so which
-// range an accepted item replaces. The empty text is the letters' mode.
-namespace mode {
-const Text& backspace_tag();        // "退格语法提示标签"
-const Text& backspace_attribute();  // "退格语法提示属性"
-const Text& backspace_value();      // "退格语法提示值"
-const Text& object_words();         // "对象语法提示"
-const Text& tag_attributes();       // "提示框里面的属性"
-}  // namespace mode
-
 // Pictures of the hint lists' items.
 inline constexpr int kPrefixPicture = 0;
 inline constexpr int kHintPicture = 1;

@@ -70,7 +70,7 @@ void show_tag_hints_by_prefix(EditorHintState& s, const HintCharInput& in, std::
   if (u == "<") {
     // Nothing typed after the "<" any more: nothing to offer.
     view.show_list(false);
-    s.hint_mode = mode::backspace_tag();
+    s.hint_mode = HintMode::backspace_tag;
     return;
   }
   // The name starts after the last "<", or after a "/" behind it: a "/"
@@ -80,7 +80,7 @@ void show_tag_hints_by_prefix(EditorHintState& s, const HintCharInput& in, std::
   const char* mark = slash > lt ? "/" : "<";
   s.anchor.anchor_offset = utf8_offset_of_last(in.before_caret_utf8, mark);
   run_prefix_listing(tag_names.words(), text_after_last(u, mark), view, kPrefixPicture);
-  s.hint_mode = mode::backspace_tag();
+  s.hint_mode = HintMode::backspace_tag;
 }
 
 // After a backspace among attributes: the tag's attributes starting with
@@ -93,11 +93,11 @@ void show_attribute_hints_by_prefix(EditorHintState& s, const HintCharInput& in,
     s.anchor.anchor_offset = utf8_offset_of_last(in.before_caret_utf8, "#");
     s.anchor_at_colour = true;
     view.show_palette(true);
-    s.hint_mode = mode::backspace_attribute();
+    s.hint_mode = HintMode::backspace_attribute;
     return;
   }
   s.anchor.anchor_offset = utf8_offset_of_last(in.before_caret_utf8, " ");
-  s.hint_mode = mode::backspace_attribute();
+  s.hint_mode = HintMode::backspace_attribute;
   // Initials still standing narrow the attributes by their initials.
   if (const std::string_view letters = trailing_letters(word); !letters.empty() && letters == word) {
     show_attributes_by_initials(tag_of(t), letters, view);
@@ -111,7 +111,7 @@ void show_attribute_hints_by_prefix(EditorHintState& s, const HintCharInput& in,
     }
     if (view.list_count() == 0) view.show_list(false);
   }
-  s.hint_mode = mode::backspace_attribute();
+  s.hint_mode = HintMode::backspace_attribute;
 }
 
 HintOutcome backspace(EditorHintState& s, const HintCharInput& in, const CandidateList& tag_names,
@@ -147,7 +147,7 @@ HintOutcome html_editor_char(EditorHintState& s, const HintCharInput& in,
     return {};
   if (in.code == ' ') {
     show_attributes_of_tag(in.before_caret, view);
-    s.hint_mode = mode::tag_attributes();
+    s.hint_mode = HintMode::tag_attributes;
     s.anchor.blank_offset = search_text_backward(in.before_caret, " ");
     s.attr_insert_pos = in.caret;
     view.place_list(0);
@@ -158,7 +158,7 @@ HintOutcome html_editor_char(EditorHintState& s, const HintCharInput& in,
   // picked next is written over it, so it stands once.
   if (in.code == '#' && s.recorded && in.caret == s.palette_insert_pos + 1 && !in.before_caret.empty() &&
       in.before_caret.back() == '=' && holds(text_after_last(in.before_caret, " "), GB("颜色"))) {
-    s.hint_mode = mode::backspace_attribute();
+    s.hint_mode = HintMode::backspace_attribute;
     s.anchor.line_start = in.line_start;
     s.anchor.anchor_offset = static_cast<int>(in.before_caret_utf8.size()) + 1;  // the "#", from 1
     s.anchor.caret_pos = in.caret + 1;
@@ -184,7 +184,7 @@ HintOutcome html_editor_char(EditorHintState& s, const HintCharInput& in,
   view.follow_caret_with_palette_top();
   ++s.typed_count;
   view.clear_list();
-  s.hint_mode.clear();
+  s.hint_mode = HintMode::letters;
   show_attributes_of_tag(in.caret_line, view);
   // The letters' range starts after the tag's "<", or among its attributes
   // after the last blank: only the word being typed is replaced.
@@ -207,15 +207,15 @@ std::optional<EditorSpan> accept_html_hint(EditorHintState& s, bool record_holds
   if (s.anchor.anchor_offset == -1) s.anchor.anchor_offset = 0;
   const int from = s.anchor.line_start + s.anchor.anchor_offset;
   std::optional<EditorSpan> span;
-  if (s.hint_mode == mode::backspace_tag()) {
+  if (s.hint_mode == HintMode::backspace_tag) {
     span = EditorSpan{from, s.anchor.caret_pos};
     s.anchor.blank_offset = 0;
     s.typed_count = 0;
-  } else if (s.hint_mode == mode::backspace_attribute()) {
+  } else if (s.hint_mode == HintMode::backspace_attribute) {
     span = EditorSpan{from, s.anchor.caret_pos};
-  } else if (s.hint_mode == mode::tag_attributes()) {
+  } else if (s.hint_mode == HintMode::tag_attributes) {
     span = EditorSpan{s.attr_insert_pos + 1, s.attr_insert_pos + 1};
-    s.hint_mode.clear();
+    s.hint_mode = HintMode::letters;
   } else {
     span = EditorSpan{s.tag_range_start, s.tag_range_end + 1};
     s.typed_count = 0;
@@ -230,7 +230,7 @@ std::optional<ColourWrite> html_palette_write(EditorHintState& s, bool record_ho
   s.typed_count = 0;
   s.recorded = false;
   if (!record_holds) return std::nullopt;
-  if (s.hint_mode == mode::backspace_attribute() && s.anchor_at_colour)
+  if (s.hint_mode == HintMode::backspace_attribute && s.anchor_at_colour)
     return ColourWrite{EditorSpan{s.anchor.line_start + s.anchor.anchor_offset - 1, s.anchor.caret_pos},
                        true, {}, {}};
   return ColourWrite{EditorSpan{s.palette_insert_pos + 1, s.palette_insert_pos + 1}, false, {}, {}};

@@ -25,7 +25,7 @@ void show_word_hints_by_prefix(EditorHintState& s, const HintCharInput& in,
   view.clear_list();
   s.anchor.anchor_offset = leading_blank_bytes(in.before_caret_utf8);
   run_prefix_listing(objects.words(), trim_spaces(in.before_caret), view, kHintPicture);
-  s.hint_mode = mode::object_words();
+  s.hint_mode = HintMode::object_words;
 }
 
 // After a backspace behind a ".": the member words starting with what
@@ -36,7 +36,7 @@ void show_member_hints_by_prefix(EditorHintState& s, const HintCharInput& in,
   const Text prefix = text_after_last(trim_spaces(in.before_caret), ".");
   s.anchor.anchor_offset = utf8_offset_of_last(in.before_caret_utf8, ".");
   run_prefix_listing(members.words(), prefix, view, kHintPicture);
-  s.hint_mode = mode::backspace_attribute();
+  s.hint_mode = HintMode::backspace_attribute;
 }
 
 HintOutcome backspace(EditorHintState& s, const HintCharInput& in, const ScriptWords& words,
@@ -71,9 +71,9 @@ HintOutcome js_editor_char(EditorHintState& s, const HintCharInput& in, const Sc
 
 std::optional<EditorSpan> accept_js_hint(EditorHintState& s, bool record_holds) {
   const EditorSpan recorded_range{s.anchor.line_start + s.anchor.anchor_offset, s.anchor.caret_pos};
-  if (s.hint_mode == mode::backspace_attribute()) return finish_acceptance(s, record_holds, recorded_range);
+  if (s.hint_mode == HintMode::backspace_attribute) return finish_acceptance(s, record_holds, recorded_range);
   s.anchor.blank_offset = 0;
-  if (s.hint_mode == mode::object_words()) return finish_acceptance(s, record_holds, recorded_range);
+  if (s.hint_mode == HintMode::object_words) return finish_acceptance(s, record_holds, recorded_range);
   return finish_acceptance(s, record_holds, typed_letters_span(s));
 }
 

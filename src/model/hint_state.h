@@ -16,6 +16,17 @@ struct HintAnchor {
   int caret_pos = 0;      // the caret when the list was filled
 };
 
+// What the visible hint list holds, and so which range an accepted item
+// replaces.
+enum class HintMode {
+  letters,              // words whose initials match the letters typed
+  backspace_tag,        // tag names listed by the prefix before the caret
+  backspace_attribute,  // attribute or property names (script: members) by prefix
+  backspace_value,      // a CSS property's values
+  object_words,         // script object words by prefix
+  tag_attributes,       // a tag's attributes, listed after its name
+};
+
 // The editors that offer hint lists, each with its own hint state.
 enum class HintEditor : int { html = 0, css = 1, js = 2 };
 inline constexpr int kHintEditorCount = 3;
@@ -34,7 +45,7 @@ struct EditorHintState {
   std::vector<Text> typed_initials;                       // one-letter texts
   int typed_count = 0;
   std::vector<Text> initial_slots = std::vector<Text>(9);
-  Text hint_mode;                                         // what the list holds
+  HintMode hint_mode = HintMode::letters;
   HintAnchor anchor;
   int palette_insert_pos = 0;
   // The HTML editor's own recorded positions, and whether the anchor was

@@ -5,11 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/initials.h"
 #include "common/text.h"
+#include "model/dialect.h"
 #include "model/hint_state.h"
 #include "model/kinds.h"
 
@@ -46,6 +48,22 @@ struct GridTarget {
   int kind = -1;  // kind_index of the component; -1 for the page
   ComponentRef ref;
   bool is_page() const { return kind < 0; }
+};
+
+// One dialect's document as the program keeps it, whichever editor shows it.
+struct DialectDocument {
+  // Where its source file goes: folder and base name, without extension;
+  // empty while it has no place. The HTML page's becomes its folder alone
+  // (ending in "/") once saved, the name coming from its tab.
+  Text file_path;
+  // A hash of the document when it was last saved, opened or left: leaving
+  // unsaved work asks first. The HTML page's covers its design and page
+  // source, the others' their editor's text.
+  uint64_t saved_fingerprint = 0;
+  // The conversion view (HTML, CSS and script): whether the side editor
+  // shows the translation, and the editor's text it was made from.
+  bool convert_shown = false;
+  Text convert_saved;
 };
 
 // The mouse gesture in progress on the design surface; one at a time.
@@ -95,22 +113,21 @@ struct ProgramState {
   std::vector<ComponentRef> edited_text_boxes;  // text boxes changed since their last sync
   int designer_width = 0, designer_height = 0;                  // size at the last resize
   int designer_initial_width = 0, designer_initial_height = 0;  // size when a new page was laid out
+  // The look of the page left behind the start page, which shows a new
+  // page's instead; it comes back when the start page is left.
+  struct PageLook {
+    Text title;
+    int canvas_colour = 0;
+    bool picture = false;
+  };
+  std::optional<PageLook> page_behind_start_page;
 
   // Documents and compile.
   Text current_dialect;
-  Text html_file_path, css_file_path, js_file_path, asp_file_path, vs_file_path, php_file_path;
+  std::array<DialectDocument, kDialectCount> documents;
+  DialectDocument& document(Dialect d) { return documents[dialect_index(d)]; }
   Text last_compiled_source_path;
-  // A hash of the HTML page's design and page source when it was last
-  // saved, opened or left: leaving unsaved work asks first.
-  uint64_t html_saved_fingerprint = 0;
-  // The same for the five dialect documents (CSS, JS, ASP, VS, PHP), a hash
-  // of the editor's text.
-  std::array<uint64_t, 5> dialect_saved_fingerprint{};
   int compile_is_test = 0;
-
-  // Conversion view.
-  Text html_convert_saved, css_convert_saved, js_convert_saved;
-  int html_convert_shown = 0, css_convert_shown = 0, js_convert_shown = 0;
 
   // Syntax hints. The candidate lists keep the initials of their words.
   CandidateList html_tag_names, css_property_names, js_object_words, js_member_words;

@@ -209,23 +209,23 @@ bool write_design_pair(Forms& f, const Text& design_path, const Text& interface_
 bool save_html_file(Forms& f) {
   ProgramState& s = state();
   // The folder of the document's place, and its name from its tab.
-  const bool had_place = !s.html_file_path.empty();
-  if (had_place) s.html_file_path = split_path(s.html_file_path).folder;
+  const bool had_place = !s.document(Dialect::html).file_path.empty();
+  if (had_place) s.document(Dialect::html).file_path = split_path(s.document(Dialect::html).file_path).folder;
   const Text name = document_name_of_title(f.item_text(tabs(f), 0));
   // What is written, checked before anything is asked or written.
   const std::optional<SaveTexts> texts = texts_to_save(f);
   if (!texts) return false;
   // A folder while the document has none.
-  if (s.html_file_path.empty()) {
+  if (s.document(Dialect::html).file_path.empty()) {
     const std::optional<Text> folder = choose_save_folder(f);
     if (!folder) return false;
-    s.html_file_path = *folder;
+    s.document(Dialect::html).file_path = *folder;
   }
   // The two files are written as a pair: both or neither.
-  const bool saved = write_design_pair(f, s.html_file_path + name + ".QeHTML", s.html_file_path + name + ".JM",
+  const bool saved = write_design_pair(f, s.document(Dialect::html).file_path + name + ".QeHTML", s.document(Dialect::html).file_path + name + ".JM",
                                        *texts, had_place ? GB("保存 .Qehtml文件失败！") : GB("保存失败！"),
                                        had_place ? GB("保存 .jm文件失败！") : GB("写出界面失败！"));
-  if (saved) s.html_saved_fingerprint = fingerprint_of(f, texts->header);
+  if (saved) s.document(Dialect::html).saved_fingerprint = fingerprint_of(f, texts->header);
   return saved;
 }
 
@@ -248,9 +248,9 @@ bool save_html_file_as(Forms& f) {
   // The document is that file from now on: its place, its tab's name, and
   // saved as it stands.
   const PathParts parts = split_path(path);
-  state().html_file_path = parts.folder + parts.base_name;
+  state().document(Dialect::html).file_path = parts.folder + parts.base_name;
   f.set_sub_page_title(tabs(f), 0, parts.file_name);
-  state().html_saved_fingerprint = fingerprint_of(f, texts->header);
+  state().document(Dialect::html).saved_fingerprint = fingerprint_of(f, texts->header);
   inform(f, GB("保存成功！"));
   return true;
 }
@@ -313,7 +313,7 @@ class LoadProgress {
 // The document's place and its tab.
 void take_document_place(Forms& f, const Text& path) {
   const PathParts parts = split_path(path);
-  state().html_file_path = parts.folder + parts.base_name;
+  state().document(Dialect::html).file_path = parts.folder + parts.base_name;
   f.set_sub_page_title(tabs(f), 0, parts.file_name);
   f.set_int(tabs(f), Prop::current_item, 0);
 }
@@ -423,7 +423,7 @@ bool open_design_file_at(Forms& f, const Text& path) {
   // The start page gives way to the design view.
   const ComponentRef start_page = designer_control(f, designer_window::kStartPage);
   if (f.get_bool(start_page, Prop::visible)) {
-    set_visible(f, start_page, false);
+    hide_start_page(f);
     set_visible(f, kDesignerWindowRef, true);
   }
   set_visible(f, main_control(f, main_window::kHtmlEditor), true);
@@ -455,10 +455,10 @@ bool open_design_file_at(Forms& f, const Text& path) {
 }
 
 bool html_document_changed(Forms& f) {
-  return !document_is_empty(f) && document_fingerprint(f) != state().html_saved_fingerprint;
+  return !document_is_empty(f) && document_fingerprint(f) != state().document(Dialect::html).saved_fingerprint;
 }
 
-void mark_html_document_saved(Forms& f) { state().html_saved_fingerprint = document_fingerprint(f); }
+void mark_html_document_saved(Forms& f) { state().document(Dialect::html).saved_fingerprint = document_fingerprint(f); }
 
 bool confirm_leaving_html_document(Forms& f) {
   if (!html_document_changed(f)) return true;

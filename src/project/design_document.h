@@ -25,7 +25,7 @@ DesignHeaderText build_design_header_text(platform::Forms& forms,
 Text component_label(platform::Forms& forms, ComponentRef ref);
 
 // "保存.QeHTML": writes the design file and its interface file into the
-// document's folder (html_file_path), asking for a folder while there is
+// document's folder (its file path), asking for a folder while there is
 // none. True when both files were written.
 bool save_html_file(platform::Forms& forms);
 // "另存为.QeHTML": writes the page where the user chooses; that file becomes

@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "project/design_document.h"
 #include "project/project_tabs.h"
+#include "project/start_page.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
@@ -37,16 +38,15 @@ namespace {
 struct DialectDocumentRow {
   Dialect dialect;
   std::string_view type;  // "QeCSS": the menu items' suffix
-  Text ProgramState::*path;
   editors::EditorLanguage language;
   int picture;  // the start-page picture that starts a new document
 };
 constexpr std::array<DialectDocumentRow, 5> kRows = {{
-    {Dialect::css, "QeCSS", &ProgramState::css_file_path, editors::EditorLanguage::css, 2},
-    {Dialect::js, "QeJavascript", &ProgramState::js_file_path, editors::EditorLanguage::javascript, 3},
-    {Dialect::asp, "QeASP", &ProgramState::asp_file_path, editors::EditorLanguage::asp, 4},
-    {Dialect::vs, "QeVBscript", &ProgramState::vs_file_path, editors::EditorLanguage::vbscript, 5},
-    {Dialect::php, "QePHP", &ProgramState::php_file_path, editors::EditorLanguage::php, 6},
+    {Dialect::css, "QeCSS", editors::EditorLanguage::css, 2},
+    {Dialect::js, "QeJavascript", editors::EditorLanguage::javascript, 3},
+    {Dialect::asp, "QeASP", editors::EditorLanguage::asp, 4},
+    {Dialect::vs, "QeVBscript", editors::EditorLanguage::vbscript, 5},
+    {Dialect::php, "QePHP", editors::EditorLanguage::php, 6},
 }};
 
 // The rows of the five, Dialect::css first (Dialect::html comes before it).
@@ -62,12 +62,11 @@ ComponentRef dialog_of(Forms& f, Dialect d, std::string_view use) {
   return main_control(f, std::string(dialect_facts(d).name) + std::string(use));
 }
 
-uint64_t& saved_fingerprint(Dialect d) { return state().dialect_saved_fingerprint[static_cast<size_t>(d) - 1]; }
 uint64_t fingerprint_of(Forms& f, Dialect d) {
   const platform::CodeEditor* editor = editor_of(f, d);
   return std::hash<std::string>()(editor ? editor->utf8_text() : std::string());
 }
-void mark_saved(Forms& f, Dialect d) { saved_fingerprint(d) = fingerprint_of(f, d); }
+void mark_saved(Forms& f, Dialect d) { state().document(d).saved_fingerprint = fingerprint_of(f, d); }
 
 bool holds_text(Forms& f, Dialect d) {
   const platform::CodeEditor* editor = editor_of(f, d);
@@ -108,10 +107,8 @@ void show_dialect_page(Forms& f, Dialect d) {
 
 }  // namespace
 
-Text& dialect_file_path(Dialect d) { return state().*row_of(d).path; }
-
 bool dialect_document_changed(Forms& f, Dialect d) {
-  return holds_text(f, d) && fingerprint_of(f, d) != saved_fingerprint(d);
+  return holds_text(f, d) && fingerprint_of(f, d) != state().document(d).saved_fingerprint;
 }
 
 bool confirm_leaving_dialect_document(Forms& f, Dialect d) {
@@ -142,7 +139,7 @@ std::optional<Text> ask_document_name(Forms& f) {
 void name_new_document(Forms& f, Dialect d, const Text& name) {
   state().current_dialect = dialect_name(d);
   f.set_sub_page_title(tabs(f), dialect_facts(d).page, name + extension_of(d));
-  dialect_file_path(d).clear();
+  state().document(d).file_path.clear();
 }
 
 // A new document starts its own history: undo never brings back (or
@@ -156,7 +153,7 @@ void start_fresh_history(Forms& f, platform::CodeEditor* editor) {
 // The dialect's editor in front of the start page and the designer window,
 // set up for its language, as wide as the tabs.
 void bring_editor_forward(Forms& f, Dialect d, platform::CodeEditor* editor) {
-  set_visible(f, designer_control(f, designer_window::kStartPage), false);
+  hide_start_page(f);
   set_visible(f, kDesignerWindowRef, false);
   set_visible(f, editor_ref(f, d), true);
   if (editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
@@ -261,12 +258,12 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
   // The start page gives way to the editor.
   const ComponentRef start_page = designer_control(f, designer_window::kStartPage);
   if (f.get_bool(start_page, Prop::visible)) {
-    set_visible(f, start_page, false);
+    hide_start_page(f);
     set_visible(f, kDesignerWindowRef, false);
     set_visible(f, editor_ref(f, d), true);
   }
   if (!load_checked_text(f, d, path, *text)) return false;
-  dialect_file_path(d) = without_extension(path, extension_of(d));
+  state().document(d).file_path = without_extension(path, extension_of(d));
   return true;
 }
 
@@ -288,7 +285,7 @@ void open_dialect_file(Forms& f, Dialect d) {
 }
 
 bool save_dialect_file(Forms& f, Dialect d) {
-  Text& place = dialect_file_path(d);
+  Text& place = state().document(d).file_path;
   // What is written, checked before anything is asked or written.
   const std::optional<Text> text = text_to_save(f, d);
   if (!text) return false;
@@ -319,7 +316,7 @@ bool save_dialect_file_as(Forms& f, Dialect d) {
   const std::optional<Text> text = text_to_save(f, d);
   if (!text) return false;
   if (!write_document_file(f, path, dialect_file_bytes(*text), GB("保存失败！"))) return false;
-  dialect_file_path(d) = without_extension(path, extension_of(d));
+  state().document(d).file_path = without_extension(path, extension_of(d));
   f.set_sub_page_title(tabs(f), dialect_facts(d).page, split_path(path).file_name);
   mark_saved(f, d);
   inform(f, GB("保存成功！"));

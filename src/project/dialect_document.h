@@ -30,10 +30,6 @@ bool save_dialect_file(platform::Forms& forms, Dialect dialect);
 // and names its tab, and the document counts as saved. True when written.
 bool save_dialect_file_as(platform::Forms& forms, Dialect dialect);
 
-// The document's place: its file path without the extension ("" while it
-// has none).
-Text& dialect_file_path(Dialect dialect);
-
 // Whether the document holds text that differs from what was last saved or
 // opened.
 bool dialect_document_changed(platform::Forms& forms, Dialect dialect);

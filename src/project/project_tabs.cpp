@@ -160,17 +160,10 @@ bool close_conversion_side(Forms& f, Dialect d) {
 }
 
 void forget_conversion(Forms& f, Dialect d) {
-  ProgramState& s = state();
-  const auto forget = [](int& shown, Text& saved) {
-    shown = 0;
-    saved.clear();
-  };
-  switch (d) {
-    case Dialect::html: forget(s.html_convert_shown, s.html_convert_saved); break;
-    case Dialect::css: forget(s.css_convert_shown, s.css_convert_saved); break;
-    case Dialect::js: forget(s.js_convert_shown, s.js_convert_saved); break;
-    default: return;
-  }
+  if (d != Dialect::html && d != Dialect::css && d != Dialect::js) return;
+  DialectDocument& document = state().document(d);
+  document.convert_shown = false;
+  document.convert_saved.clear();
   if (f.get_bool(main_control(f, side_editor_of(d)), Prop::visible)) close_conversion_side(f, d);
 }
 

@@ -225,13 +225,13 @@ TEST_F(Toolbar2, ConversionViewAlternatesWhileOpenAndTranslatesWhenOpened) {
   EXPECT_EQ(get(html, Prop::width), w / 2 - 10);
   EXPECT_EQ(get(side, Prop::left), get(html, Prop::width));
   EXPECT_EQ(get(side, Prop::top), get(html, Prop::top));
-  EXPECT_EQ(state().html_convert_shown, 1);
+  EXPECT_TRUE(state().document(Dialect::html).convert_shown);
 
   // Edited in between: the second press shows the page as it was.
   set_editor("HTML_代码编辑框", "<内容>\r\n</内容>\r\n");
   press(8);
   EXPECT_EQ(side_text("HTML_转换_代码编辑框"), page);
-  EXPECT_EQ(state().html_convert_shown, 0);
+  EXPECT_FALSE(state().document(Dialect::html).convert_shown);
   EXPECT_EQ(editor("HTML_代码编辑框").utf8_text(), "<内容>\r\n</内容>\r\n");  // never changed
 
   // Closed after the translation (the box is hidden in the code view), the
@@ -244,7 +244,7 @@ TEST_F(Toolbar2, ConversionViewAlternatesWhileOpenAndTranslatesWhenOpened) {
   set_editor("HTML_代码编辑框", page);
   press(8);
   EXPECT_EQ(side_text("HTML_转换_代码编辑框"), utf8(translate_html_page(gb(page))));
-  EXPECT_EQ(state().html_convert_shown, 1);
+  EXPECT_TRUE(state().document(Dialect::html).convert_shown);
   press(8);
   EXPECT_EQ(side_text("HTML_转换_代码编辑框"), page);
   const ComponentRef info = main("信息_编辑框");
@@ -287,11 +287,11 @@ TEST_F(Toolbar2, ConversionViewOfStylesheetsAndScriptsWithTheirLexers) {
     EXPECT_EQ(get(e, Prop::width), w);
   }
   // Each dialect keeps its own text; closed, each translates afresh next time.
-  EXPECT_EQ(state().css_convert_shown, 0);
-  EXPECT_EQ(state().js_convert_shown, 0);
-  EXPECT_EQ(state().css_convert_saved, gb("宽度:100px;边框:实线;"));
-  EXPECT_EQ(state().js_convert_saved, gb("变量 a = 1\r\n"));
-  EXPECT_EQ(state().html_convert_saved, "");
+  EXPECT_FALSE(state().document(Dialect::css).convert_shown);
+  EXPECT_FALSE(state().document(Dialect::js).convert_shown);
+  EXPECT_EQ(state().document(Dialect::css).convert_saved, gb("宽度:100px;边框:实线;"));
+  EXPECT_EQ(state().document(Dialect::js).convert_saved, gb("变量 a = 1\r\n"));
+  EXPECT_EQ(state().document(Dialect::html).convert_saved, "");
 }
 
 // A conversion shows the document on screen: after another document of the
@@ -366,7 +366,7 @@ TEST_F(Toolbar2, ConversionViewRefusals) {
   set_editor("HTML_代码编辑框", "<内容>\r\n😀\r\n");
   press(8);
   EXPECT_TRUE(messages().empty());
-  EXPECT_EQ(state().html_convert_shown, 0);
+  EXPECT_FALSE(state().document(Dialect::html).convert_shown);
   EXPECT_EQ(side_text("HTML_转换_代码编辑框"), "");
   EXPECT_FALSE(visible(main("HTML_转换_代码编辑框")));
   EXPECT_EQ(utf8(driver_->text(main("信息_编辑框"))),

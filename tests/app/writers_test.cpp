@@ -58,7 +58,7 @@ class Writers : public ProgramTest {
          }},
         {"dialect source file", "project/design_document.cpp", {run_dir_ / "样式.QeCSS"},
          [this] {
-           state().css_file_path = *transcode_bytes((run_dir_ / "样式").string(), "UTF-8", "GB2312");
+           state().document(Dialect::css).file_path = *transcode_bytes((run_dir_ / "样式").string(), "UTF-8", "GB2312");
            forms_->editor(main("CSS_代码编辑框"))->set_utf8_text("选择器 { 颜色: 红; }");
            return project::save_dialect_file(*forms_, Dialect::css);
          }},

@@ -77,7 +77,7 @@ TEST_F(CssHints, ABackspaceInANameListsTheNamesStartingWithIt) {
     ed.backspace();
     ASSERT_EQ(ed.view.items.size(), c.count) << c.line;
     EXPECT_EQ(ed.view.shown().front(), c.first) << c.line;
-    EXPECT_EQ(ed.state.hint_mode, mode::backspace_attribute());
+    EXPECT_EQ(ed.state.hint_mode, HintMode::backspace_attribute);
     accept(c.accepted);
     EXPECT_EQ(ed.text(), c.result) << c.line;
   }
@@ -115,7 +115,7 @@ TEST_F(CssHints, ABackspaceInAValueListsThePropertysValues) {
     ed.backspace();
     EXPECT_EQ(ed.view.shown(), c.shown) << c.line;
     EXPECT_EQ(ed.view.pictures.front(), kValuePicture);
-    EXPECT_EQ(ed.state.hint_mode, mode::backspace_value());
+    EXPECT_EQ(ed.state.hint_mode, HintMode::backspace_value);
     accept(c.accepted);
     EXPECT_EQ(ed.text(), c.result) << c.line;
   }

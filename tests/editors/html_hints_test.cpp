@@ -105,10 +105,10 @@ TEST_F(HtmlHints, ABlankInATagListsItsAttributesAndAcceptingInsertsBehindIt) {
   ed.set("<表格|>");
   ed.type(" ");
   EXPECT_EQ(ed.view.shown(), kTableAttributes);
-  EXPECT_EQ(ed.state.hint_mode, mode::tag_attributes());
+  EXPECT_EQ(ed.state.hint_mode, HintMode::tag_attributes);
   accept("宽度");
   EXPECT_EQ(ed.text(), "<表格 宽度>");
-  EXPECT_TRUE(ed.state.hint_mode.empty());
+  EXPECT_EQ(ed.state.hint_mode, HintMode::letters);
 
   ed.set("<表格行|>");
   ed.type(" ");
@@ -160,7 +160,7 @@ TEST_F(HtmlHints, ABackspaceRemovesTheLastLetterAndRefilters) {
   ed.type("wj");
   ed.backspace();
   EXPECT_EQ(ed.state.typed_initials, std::vector<Text>{"w"});
-  EXPECT_EQ(ed.state.hint_mode, mode::backspace_tag());
+  EXPECT_EQ(ed.state.hint_mode, HintMode::backspace_tag);
   // The prefix "w" starts no name; the refilter finds the "w" names.
   EXPECT_EQ(ed.view.shown(), (Items{"文件声明", "无序列表", "外部插件"}));
   // The last letter goes; with nothing typed after the "<" the list goes too.

@@ -55,7 +55,7 @@ TEST_F(JsHints, ABackspaceListsTheWordsStartingWithTheLine) {
   EXPECT_EQ(std::count(listed.begin(), listed.end(), "取对象数据"), 1);
   EXPECT_TRUE(std::all_of(listed.begin(), listed.end(),
                           [](const std::string& w) { return w.starts_with("取对象"); }));
-  EXPECT_EQ(ed.state.hint_mode, mode::object_words());
+  EXPECT_EQ(ed.state.hint_mode, HintMode::object_words);
   EXPECT_EQ(ed.view.palette_places, 1);
   EXPECT_EQ(ed.view.last_extra_x, 0);
   accept("取对象类型");
@@ -73,7 +73,7 @@ TEST_F(JsHints, ABackspaceBehindADotListsMemberWords) {
   ed.set("甲.x|");
   ed.backspace();
   EXPECT_EQ(ed.view.items.size(), script_words().js_member_words.size());  // empty rows too
-  EXPECT_EQ(ed.state.hint_mode, mode::backspace_attribute());
+  EXPECT_EQ(ed.state.hint_mode, HintMode::backspace_attribute);
   accept("取对象数据");
   EXPECT_EQ(ed.text(), "甲.取对象数据");
 
@@ -115,7 +115,7 @@ TEST_F(JsHints, TheColonShowsThePaletteOrThePathAndKeepsTheLetters) {
     EXPECT_EQ(ed.view.shown(), Items{"取对象数据"}) << c.line;
     EXPECT_TRUE(ed.view.list_visible) << c.line;
     EXPECT_EQ(ed.state.typed_initials.size(), 1u) << c.line;
-    EXPECT_TRUE(ed.state.hint_mode.empty()) << c.line;
+    EXPECT_EQ(ed.state.hint_mode, HintMode::letters) << c.line;
     EXPECT_EQ(ed.state.palette_insert_pos, ed.caret() - 1) << c.line;
   }
 }

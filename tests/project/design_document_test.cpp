@@ -148,7 +148,7 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
 
   save_into_run_folder();
   EXPECT_TRUE(messages().empty());
-  EXPECT_EQ(s.html_file_path, dir() + "/");
+  EXPECT_EQ(s.document(Dialect::html).file_path, dir() + "/");
   const std::string plain = deciphered("无标题.QeHTML");
   EXPECT_NE(plain.find("窗口1男|qovtemr名称|"), std::string::npos);
   EXPECT_NE(plain.find("\r\nqovtemr|英文模式\r\n@#￥代码开始%&*\r\n<html>\r\n<body>我的页</body>\r\n</html>"),
@@ -161,7 +161,7 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   driver_->press(designer("图片框1"), 5, 5);
   driver_->release(designer("图片框1"), 5, 5);
   EXPECT_EQ(component_count(), 0);
-  EXPECT_TRUE(s.html_file_path.empty());
+  EXPECT_TRUE(s.document(Dialect::html).file_path.empty());
   forms_->set_int(main("中文模式_选择框"), Prop::checked, 1);
   forms_->set_int(main("英文模式_选择框"), Prop::checked, 0);
   s.event_marks = {gb("按钮1|0")};
@@ -170,7 +170,7 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   open(in_dir("无标题.QeHTML"));
   EXPECT_TRUE(messages().empty());  // an empty page is replaced without asking
   EXPECT_EQ(snapshot(*forms_), before);
-  EXPECT_EQ(s.html_file_path, dir() + "/" + gb("无标题"));
+  EXPECT_EQ(s.document(Dialect::html).file_path, dir() + "/" + gb("无标题"));
   EXPECT_EQ(forms_->item_text(main("项目_高级选择夹"), 0), gb("无标题.QeHTML"));
   EXPECT_EQ(forms_->get_int(main("英文模式_选择框"), Prop::checked), 1);
   EXPECT_TRUE(s.event_marks.empty());
@@ -193,7 +193,7 @@ TEST_F(DesignDocument, SavesGoWhereTheDocumentBelongs) {
   // A cancelled folder choice writes nothing.
   choose("保存.QeHTML");
   EXPECT_EQ(messages(), std::vector<std::string>{"你已经取消了保存文件！"});
-  EXPECT_TRUE(state().html_file_path.empty());
+  EXPECT_TRUE(state().document(Dialect::html).file_path.empty());
   EXPECT_FALSE(fs::exists(native("无标题.QeHTML")));
   // The first save asks for the folder, the next ones do not.
   save_into_run_folder();
@@ -212,7 +212,7 @@ TEST_F(DesignDocument, SavesGoWhereTheDocumentBelongs) {
   EXPECT_EQ(messages(), std::vector<std::string>{"保存成功！"});
   EXPECT_NE(deciphered("副本.QeHTML").find("按钮1|qovtemr名称|"), std::string::npos);
   EXPECT_TRUE(fs::exists(native("副本.JM")));
-  EXPECT_EQ(state().html_file_path, dir() + gb("/副本"));
+  EXPECT_EQ(state().document(Dialect::html).file_path, dir() + gb("/副本"));
   EXPECT_EQ(forms_->item_text(main("项目_高级选择夹"), 0), gb("副本.QeHTML"));
   EXPECT_FALSE(project::html_document_changed(*forms_));
   place(ComponentKind::button, 10, 120);
@@ -298,7 +298,7 @@ TEST_F(DesignDocument, BrokenFilesAreRefusedAndChangeNothing) {
   place(ComponentKind::label, 10, 10);
   editor().set_text(gb("<p>原来的</p>"));
   save_into_run_folder();
-  const Text path = state().html_file_path;
+  const Text path = state().document(Dialect::html).file_path;
   { std::ofstream(native("坏.QeHTML"), std::ios::binary) << "not a design file, only text."; }
   {
     std::ofstream out(native("截断.QeHTML"), std::ios::binary);
@@ -315,7 +315,7 @@ TEST_F(DesignDocument, BrokenFilesAreRefusedAndChangeNothing) {
     EXPECT_NE(shown[0].find("文件未打开"), std::string::npos);
     EXPECT_EQ(component_count(), 1);
     EXPECT_EQ(utf8(*editor().text()), "<p>原来的</p>");
-    EXPECT_EQ(state().html_file_path, path);
+    EXPECT_EQ(state().document(Dialect::html).file_path, path);
   }
 }
 
@@ -643,7 +643,7 @@ TEST_P(DesignDocumentLeaving, UnsavedWorkAsksFirst) {
     case Way::quit:
     case Way::close: went_on = !forms_->window_loaded(kMainWindow); break;
     case Way::new_document: went_on = visible(designer("新建窗口_画板")); break;
-    case Way::open_other: went_on = state().html_file_path == dir() + "/" + gb("其他"); break;
+    case Way::open_other: went_on = state().document(Dialect::html).file_path == dir() + "/" + gb("其他"); break;
   }
   EXPECT_EQ(went_on, c.went_on);
   EXPECT_EQ(deciphered("无标题.QeHTML").find("按钮1|") != std::string::npos, c.saved);

@@ -79,7 +79,7 @@ class DialectDocument : public ProgramTest {
     return out;
   }
   std::string title(const Member& m) { return utf8(forms_->item_text(main("项目_高级选择夹"), m.page)); }
-  Text& place(const Member& m) { return project::dialect_file_path(m.dialect); }
+  Text& place(const Member& m) { return state().document(m.dialect).file_path; }
 };
 
 TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {

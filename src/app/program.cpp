@@ -100,8 +100,10 @@ void load_interface_colours(Forms& f) {
 }
 
 void place_property_editors(Forms& f) {
-  const int grid_height = f.get_int(main_control(f, main_window::kPropertyGrid), Prop::height);
-  for (const EditorPlace& p : property_editor_places(grid_height)) {
+  const ComponentRef grid = main_control(f, main_window::kPropertyGrid);
+  const int cells_right = property_value_cells_right(f.get_int(grid, Prop::left), f.get_int(grid, Prop::width),
+                                                     f.get_int(grid, Prop::client_width));
+  for (const EditorPlace& p : property_editor_places(cells_right)) {
     const ComponentRef ref = main_control(f, p.name);
     f.set_int(ref, Prop::left, p.left);
     if (p.width >= 0) f.set_int(ref, Prop::width, p.width);

@@ -49,23 +49,30 @@ LayoutAdjustments layout_adjustments_for(std::string_view os_version_name) {
 // Where the grid's value cells start on its page: the grid's left, its
 // frame and the name column.
 constexpr int kValueColumnLeft = 2 + 1 + kPropertyNameColumnWidth;
+constexpr int kAddLabelWidth = 30;
+constexpr int kColourPickerWidth = 40;
 
-std::vector<EditorPlace> property_editor_places(int grid_height) {
-  const bool wide = grid_height >= 436;
+int property_value_cells_right(int grid_left, int grid_width, int visible_cells_width) {
+  return grid_left + 1 + std::min(grid_width - 4, visible_cells_width);
+}
+
+std::vector<EditorPlace> property_editor_places(int cells_right) {
+  // One pixel in from the end: the cell's own grid line stays visible.
+  const int end = cells_right - 1;
   std::vector<EditorPlace> places;
   for (std::string_view name :
        {main_window::kComboItemsLabel, main_window::kBackgroundLabel, main_window::kPictureLabel, main_window::kMovieAddressLabel}) {
-    places.push_back({name, wide ? 170 : 156, -1});
+    places.push_back({name, end - kAddLabelWidth, kAddLabelWidth});
   }
   for (std::string_view name : {main_window::kInputModeCombo, main_window::kButtonTypeCombo, main_window::kFontCombo,
                                 main_window::kFontSizeCombo, main_window::kStyleCombo, main_window::kAutoPlayCombo, main_window::kLoopCombo,
                                 main_window::kHiddenCombo}) {
-    places.push_back({name, kValueColumnLeft, (wide ? 203 : 189) - kValueColumnLeft});
+    places.push_back({name, kValueColumnLeft, end - kValueColumnLeft});
   }
   for (std::string_view name : {main_window::kTextColourPicker, main_window::kPageColourPicker, main_window::kBorderColourPicker,
                                 main_window::kTopLeftColourPicker, main_window::kBottomRightColourPicker, main_window::kBackColourPicker,
                                 main_window::kBarColourPicker}) {
-    places.push_back({name, wide ? 163 : 149, 40});
+    places.push_back({name, end - kColourPickerWidth, kColourPickerWidth});
   }
   return places;
 }

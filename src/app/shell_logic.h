@@ -62,10 +62,17 @@ struct EditorPlace {
   int width = -1;
 };
 
-// The places for a grid of the given height: the wide ones at 436 or more,
-// the narrow ones below. Tops never change. The combo boxes cover the value
-// cells from their left edge.
-std::vector<EditorPlace> property_editor_places(int grid_height);
+// The right end of the grid's value cells, in the coordinates of the grid's
+// page: the grid's left and frame, then the two columns (together its width
+// less 4), cut where the cells' visible area ends (a vertical scroll bar
+// takes the rest).
+int property_value_cells_right(int grid_left, int grid_width, int visible_cells_width);
+
+// The places for value cells that end at `cells_right`: the "添加" labels and
+// the colour pickers at the cells' right end, so that a path or a colour
+// text written in the cell stays readable left of them; the combo boxes
+// cover the cells from their left edge to that end. Tops never change.
+std::vector<EditorPlace> property_editor_places(int cells_right);
 
 // --- HTML tag names ----------------------------------------------------------
 

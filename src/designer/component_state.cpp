@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/kind_descriptor.h"
+#include "model/program_state.h"
 #include "ui/controls.h"
 
 namespace corvane::designer {
@@ -72,6 +73,11 @@ int FormsComponentReader::cell_width(ComponentRef c, int, int column) const {
   return forms_.grid_column_width(c, column);
 }
 
-Text FormsComponentReader::page_title() const { return read_text(ui::kDesignerWindowRef); }
+// While the start page shows a new page's title, the page behind it keeps
+// its own.
+Text FormsComponentReader::page_title() const {
+  if (const auto& behind = state().page_behind_start_page) return behind->title;
+  return read_text(ui::kDesignerWindowRef);
+}
 
 }  // namespace corvane::designer

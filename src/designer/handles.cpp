@@ -33,9 +33,11 @@ ComponentRef handle_control(Forms& f, int n) {
 void place_handles(Forms& f, ComponentRef component) {
   if (!f.is_live(component)) return;
   std::array<ComponentRef, 8> handles;
+  // Above every component, the ones placed after the handles were made too.
   for (int n = 1; n <= 8; ++n) {
     handles[n - 1] = handle_control(f, n);
     ui::set_visible(f, handles[n - 1], true);
+    f.bring_to_front(handles[n - 1]);
   }
   const std::array<HandlePlace, 8> places =
       handle_places(f.get_int(component, Prop::left), f.get_int(component, Prop::top),

@@ -22,7 +22,7 @@ std::array<HandlePlace, 8> handle_places(int left, int top, int width, int heigh
 // The handle "画板n", n from 1 to 8.
 ComponentRef handle_control(platform::Forms& forms, int n);
 
-// Shows the eight handles around the component and draws it and them in
+// Shows the eight handles around the component, above every component, and draws it and them in
 // their places at once. Nothing happens when `component` is no longer a
 // live control.
 void place_handles(platform::Forms& forms, ComponentRef component);

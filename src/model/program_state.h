@@ -129,6 +129,14 @@ struct ProgramState {
   int designer_width = 0, designer_height = 0;                  // size at the last resize
   int designer_initial_width = 0, designer_initial_height = 0;  // size when a new page was laid out
   std::vector<PendingDesignerWrite> pending_designer_writes;
+  // The look of the page left behind the start page, which shows a new
+  // page's instead; it comes back when the start page is left.
+  struct PageLook {
+    Text title;
+    int canvas_colour = 0;
+    bool picture = false;
+  };
+  std::optional<PageLook> page_behind_start_page;
 
   // Documents and compile.
   Text current_dialect;

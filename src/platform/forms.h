@@ -62,7 +62,7 @@ enum class Prop : int {
   title,              // file dialog title (text)
   file_name,          // file dialog file name (text)
   filter,             // file dialog filter (text, "desc|*.a|desc|*.b")
-  client_width,       // window: the inner width (read only)
+  client_width,       // window: the inner width; grid: the cells' visible width (read only)
   client_height,
   handle,             // the synthetic window handle (read only)
   row_count,          // grids

@@ -423,7 +423,7 @@ bool open_design_file_at(Forms& f, const Text& path) {
   // The start page gives way to the design view.
   const ComponentRef start_page = designer_control(f, designer_window::kStartPage);
   if (f.get_bool(start_page, Prop::visible)) {
-    set_visible(f, start_page, false);
+    hide_start_page(f);
     set_visible(f, kDesignerWindowRef, true);
   }
   set_visible(f, main_control(f, main_window::kHtmlEditor), true);

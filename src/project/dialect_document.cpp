@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "project/design_document.h"
 #include "project/project_tabs.h"
+#include "project/start_page.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
@@ -152,7 +153,7 @@ void start_fresh_history(Forms& f, platform::CodeEditor* editor) {
 // The dialect's editor in front of the start page and the designer window,
 // set up for its language, as wide as the tabs.
 void bring_editor_forward(Forms& f, Dialect d, platform::CodeEditor* editor) {
-  set_visible(f, designer_control(f, designer_window::kStartPage), false);
+  hide_start_page(f);
   set_visible(f, kDesignerWindowRef, false);
   set_visible(f, editor_ref(f, d), true);
   if (editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
@@ -257,7 +258,7 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
   // The start page gives way to the editor.
   const ComponentRef start_page = designer_control(f, designer_window::kStartPage);
   if (f.get_bool(start_page, Prop::visible)) {
-    set_visible(f, start_page, false);
+    hide_start_page(f);
     set_visible(f, kDesignerWindowRef, false);
     set_visible(f, editor_ref(f, d), true);
   }

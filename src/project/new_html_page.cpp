@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "designer/clear_surface.h"
+#include "designer/page_refresh.h"
 #include "designer/page_source.h"
+#include "designer/page_sync.h"
 #include "designer/selection.h"
 #include "editors/editor_setup.h"
 #include "events/event_lists.h"
@@ -16,6 +18,7 @@
 #include "platform/services.h"
 #include "project/design_document.h"
 #include "project/project_tabs.h"
+#include "project/start_page.h"
 #include "properties/page_properties.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
@@ -41,7 +44,7 @@ void show_html_project(Forms& f) {
   set_visible(f, tabs, true);
   f.set_sub_page_hidden(tabs, 0, 0);
   f.set_sub_page_title(tabs, 0, GB("无标题.QeHTML"));
-  set_visible(f, designer_control(f, designer_window::kStartPage), false);
+  hide_start_page(f);
   set_visible(f, main_control(f, main_window::kHtmlEditor), false);
   ui::place_designer_over_tabs(f, ui::kDesignerTopOffset, ui::kDesignerBoxGap);
   // The designer window and the page's rows.
@@ -56,14 +59,6 @@ void show_html_project(Forms& f) {
   f.set_int(tabs, Prop::current_item, 0);
   f.set_int(box, Prop::left, ui::component_box_left(f));
   events::list_window_events(f);
-}
-
-// The canvas's own colour as the designer window's definition gives it.
-int default_canvas_colour() {
-  if (const forms::WindowDef* def = forms::window_def(kDesignerWindowRef.window))
-    for (const forms::ControlDef& c : def->controls)
-      if (c.name == designer_window::kCanvas) return c.back_colour;
-  return -1;
 }
 
 // A new page starts from the defaults: no background colour or picture of
@@ -82,7 +77,7 @@ void reset_page_background(Forms& f) {
 void show_component_box_for_page(Forms& f) {
   state().current_dialect = "HTML";
   designer::select_page();
-  set_visible(f, designer_control(f, designer_window::kStartPage), false);
+  hide_start_page(f);
   set_visible(f, main_control(f, main_window::kComponentBox), true);
   f.set_int(kDesignerWindowRef, Prop::border_style, 1);
 }
@@ -143,6 +138,8 @@ void new_html_page(Forms& f) {
   designer::select_page();
   show_html_project(f);
   show_scroll_bars_from_start_size(f);
+  // The preview shows the new, empty page, not the old one.
+  if (designer::dynamic_generation_on(f)) designer::refresh_live_preview(f);
 }
 
 }  // namespace corvane::project

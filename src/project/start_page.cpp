@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "common/files.h"
 #include "designer/selection.h"
 #include "editors/hint_tables.h"
 #include "forms/designer_window.h"
+#include "forms/form_def.h"
 #include "forms/main_window.h"
 #include "model/program_files.h"
 #include "model/program_state.h"
@@ -72,7 +74,46 @@ void disable_document_buttons(Forms& f) {
   ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::blank, false);
 }
 
+constexpr std::size_t kMaxPictureBytes = 32u * 1024u * 1024u;
+
+// The start page shows the title and colour of a new page, not those of
+// the page left behind it, which are kept until the start page is left.
+void cover_page_look(Forms& f) {
+  ProgramState& s = state();
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  if (!s.page_behind_start_page)
+    s.page_behind_start_page = ProgramState::PageLook{f.get_text(kDesignerWindowRef, Prop::caption),
+                                                      f.get_int(canvas, Prop::back_colour),
+                                                      f.has_picture(canvas)};
+  f.set_text(kDesignerWindowRef, Prop::caption, GB("无标题"));
+  if (const int colour = default_canvas_colour(); colour >= 0) f.set_int(canvas, Prop::back_colour, colour);
+  f.set_picture(canvas, {});
+}
+
 }  // namespace
+
+int default_canvas_colour() {
+  if (const forms::WindowDef* def = forms::window_def(kDesignerWindowRef.window))
+    for (const forms::ControlDef& c : def->controls)
+      if (c.name == designer_window::kCanvas) return c.back_colour;
+  return -1;
+}
+
+void hide_start_page(Forms& f) {
+  set_visible(f, designer_control(f, designer_window::kStartPage), false);
+  ProgramState& s = state();
+  if (!s.page_behind_start_page) return;
+  const ProgramState::PageLook look = *s.page_behind_start_page;
+  s.page_behind_start_page.reset();
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  f.set_text(kDesignerWindowRef, Prop::caption, look.title);
+  f.set_int(canvas, Prop::back_colour, look.canvas_colour);
+  if (look.picture && !s.page_background_picture_path.empty()) {
+    const std::optional<std::string> bytes =
+        read_file(path_from_text(s.page_background_picture_path), kMaxPictureBytes);
+    if (bytes) f.set_picture(canvas, *bytes);
+  }
+}
 
 void load_start_page_pictures(Forms& f) {
   for (int n = 1; n <= 6; ++n)
@@ -84,6 +125,7 @@ void show_start_page(Forms& f) {
   place_start_page_window(f);
   strip_design_view(f);
   disable_document_buttons(f);
+  cover_page_look(f);
   // The design model is emptied where its components are destroyed (a
   // new page or an open): the design behind the start page keeps its
   // records while the user may still go back to it.
@@ -105,10 +147,9 @@ void open_selected_example(Forms& f) {
   const std::optional<int> type = example_document_type(name);
   if (!type) return;
   const Text path = examples_folder_text(state().run_dir) + name;
-  const ComponentRef panel = designer_control(f, designer_window::kStartPage);
   if (*type == 0) {
     // A design example opens in the design view.
-    set_visible(f, panel, false);
+    hide_start_page(f);
     set_visible(f, kDesignerWindowRef, true);
     set_visible(f, main_control(f, main_window::kProjectTabs), true);
     open_design_file_at(f, path);

@@ -14,6 +14,13 @@ namespace corvane::project {
 // marks, combo box items, the selection).
 void show_start_page(platform::Forms& forms);
 
+// Hides the start page: the title, colour and picture of the page behind
+// it, which it showed as a new page's, come back.
+void hide_start_page(platform::Forms& forms);
+
+// The canvas's own colour as the designer window's definition gives it.
+int default_canvas_colour();
+
 // "新建(&X)" and button 0 of "工具条1": after the question about unsaved
 // work of the HTML page (Cancel stays), shows the start page; what the page
 // holds then counts as left.

@@ -2,6 +2,10 @@
 // program with a screen of 1024 x 768 pixels. The offscreen window system
 // draws a frame 2 pixels wide, so the client area the panes fill is 1020 x
 // 764.
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QTableView>
+#include <algorithm>
 #include <string>
 
 #include "app/pane_check.h"
@@ -104,20 +108,45 @@ TEST_F(Layout, OnlyTheSplitterPlacesTheGridsEditorsAgain) {
       out.push_back(main_get(std::string(p.name).c_str(), Prop::left));
     return out;
   };
-  auto places_for = [](int grid_height) {
+  auto places_for = [](int cells_right) {
     std::vector<int> out;
-    for (const EditorPlace& p : property_editor_places(grid_height)) out.push_back(p.left);
+    for (const EditorPlace& p : property_editor_places(cells_right)) out.push_back(p.left);
     return out;
   };
-  ASSERT_NE(places_for(436), places_for(435));
-  // A splitter at 600: the list 500 high, the grid 477, the wide places.
+  const int grid_width = main_get("高级表格1", Prop::width);
+  // A splitter at 600: the list 500 high, the grid 477, all its rows shown.
   driver_->drag_splitter(main("分隔条1"), 600);
   ASSERT_EQ(main_get("高级表格1", Prop::height), 477);
-  EXPECT_EQ(lefts(), places_for(477));
-  // A resize makes the grid 389 high, but the editors stay where they are.
+  EXPECT_EQ(lefts(), places_for(property_value_cells_right(2, grid_width, grid_width - 2)));
+  // A short grid is placed for its scroll bar; a resize leaves the editors
+  // where they are.
+  driver_->drag_splitter(main("分隔条1"), 300);
+  const std::vector<int> short_places = lefts();
+  EXPECT_NE(short_places, places_for(property_value_cells_right(2, grid_width, grid_width - 2)));
   resize_main_window(1010);
-  ASSERT_EQ(main_get("高级表格1", Prop::height), 389);
-  EXPECT_EQ(lefts(), places_for(477));
+  EXPECT_EQ(lefts(), short_places);
+}
+
+// The "添加" labels and the colour pickers end where the value cells end as
+// the grid shows them, with and without its scroll bar; the combo boxes
+// cover the cells to there.
+TEST_F(Layout, TheGridsEditorsEndWhereItsValueCellsEnd) {
+  start();
+  auto* grid = qobject_cast<QTableView*>(forms_->widget(main("高级表格1")));
+  ASSERT_NE(grid, nullptr);
+  for (int splitter : {600, 300}) {
+    SCOPED_TRACE(splitter);
+    driver_->drag_splitter(main("分隔条1"), splitter);
+    QCoreApplication::processEvents();
+    const int shown_right = std::min(grid->columnViewportPosition(1) + grid->columnWidth(1), grid->viewport()->width());
+    const int cells_right = grid->x() + grid->viewport()->x() + shown_right;
+    EXPECT_EQ(grid->verticalScrollBar()->isVisible(), splitter == 300);
+    for (const char* name : {"添加背景标签", "影片地址标签", "底色颜色选择器", "文本颜色选择器", "边框颜色选择器"}) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(main_get(name, Prop::left) + main_get(name, Prop::width), cells_right - 1);
+    }
+    EXPECT_EQ(main_get("样式组合框", Prop::left) + main_get("样式组合框", Prop::width), cells_right - 1);
+  }
 }
 
 TEST_F(Layout, TheDesignerFollowsTheTabAreaOnlyAtItsNewPageSize) {

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "app/shell_logic.h"
 #include "platform/editor/code_editor.h"
 #include "program_fixture.h"
 
@@ -135,11 +136,13 @@ TEST_F(StartUp, EditorsArePlacedFromTheHtmlEditor) {
     EXPECT_EQ(editor->lexer_language(), "hypertext") << name;
   }
   EXPECT_NE(forms_->editor(main("CSS_代码编辑框"))->lexer_language(), "hypertext");
-  // The grid is lower than 436: the narrow places.
-  ASSERT_LT(get(main("高级表格1"), Prop::height), 436);
-  EXPECT_EQ(get(main("样式组合框"), Prop::width), 102);
-  EXPECT_EQ(get(main("添加背景标签"), Prop::left), 156);
-  EXPECT_EQ(get(main("底色颜色选择器"), Prop::left), 149);
+  // The grid's editors are placed at start: at the value cells' right end.
+  const int cells_right = property_value_cells_right(get(main("高级表格1"), Prop::left),
+                                                     get(main("高级表格1"), Prop::width),
+                                                     get(main("高级表格1"), Prop::client_width));
+  EXPECT_EQ(get(main("样式组合框"), Prop::width), cells_right - 1 - 87);
+  EXPECT_EQ(get(main("添加背景标签"), Prop::left), cells_right - 1 - 30);
+  EXPECT_EQ(get(main("底色颜色选择器"), Prop::left), cells_right - 1 - 40);
 }
 
 TEST_F(StartUp, DesignerIsLoadedHiddenWithThePageRows) {

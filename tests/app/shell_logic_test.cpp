@@ -56,27 +56,34 @@ TEST(OsVersionName, ThisSystemIsNamedFromUname) {
   EXPECT_EQ(layout_adjustments_for(name), (LayoutAdjustments{11, 0, 10, 0}));
 }
 
-TEST(PropertyEditorPlaces, WideFrom436NarrowBelow) {
+TEST(PropertyEditorPlaces, LabelsAndPickersAtTheValueCellsRightEnd) {
   auto find = [](const std::vector<EditorPlace>& places, std::string_view name) {
     for (const EditorPlace& p : places)
       if (p.name == name) return p;
     ADD_FAILURE() << name;
     return EditorPlace{};
   };
-  const auto wide = property_editor_places(436);
-  const auto narrow = property_editor_places(435);
-  EXPECT_EQ(wide.size(), 19u);
-  // The combo boxes from the value cells' left edge to 203, or to 189.
-  EXPECT_EQ(find(wide, "样式组合框").left, 87);
-  EXPECT_EQ(find(wide, "样式组合框").width, 116);
-  EXPECT_EQ(find(narrow, "样式组合框").left, 87);
-  EXPECT_EQ(find(narrow, "样式组合框").width, 102);
-  EXPECT_EQ(find(wide, "添加背景标签").left, 170);
-  EXPECT_EQ(find(narrow, "添加背景标签").left, 156);
-  EXPECT_EQ(find(narrow, "添加背景标签").width, -1);
-  EXPECT_EQ(find(wide, "矩形条_颜色选择器").left, 163);
-  EXPECT_EQ(find(narrow, "文本颜色选择器").left, 149);
-  EXPECT_EQ(find(narrow, "文本颜色选择器").width, 40);
+  // The grid 234 wide at 2: the columns end at 233; a scroll bar of 15 cuts
+  // the cells at 220.
+  EXPECT_EQ(property_value_cells_right(2, 234, 232), 233);
+  EXPECT_EQ(property_value_cells_right(2, 234, 217), 220);
+  EXPECT_EQ(property_value_cells_right(2, 200, 198), 199);
+  struct Case {
+    const char* name;
+    int left, width;
+  };
+  const Case cases[] = {
+      {"添加背景标签", 202, 30},   {"影片地址标签", 202, 30},     {"添加组合框项目标签", 202, 30},
+      {"添加图片标签", 202, 30},     {"底色颜色选择器", 192, 40},  {"文本颜色选择器", 192, 40},
+      {"矩形条_颜色选择器", 192, 40}, {"样式组合框", 87, 145},       {"字体组合框", 87, 145},
+  };
+  const auto places = property_editor_places(233);
+  EXPECT_EQ(places.size(), 19u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(find(places, c.name).left, c.left);
+    EXPECT_EQ(find(places, c.name).width, c.width);
+  }
 }
 
 TEST(HtmlTagNames, NinetyDistinctNamesInOrder) {

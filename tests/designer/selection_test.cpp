@@ -3,6 +3,8 @@
 // design record, and the event list.
 #include "designer/selection.h"
 
+#include <QWidget>
+
 #include "designer/surface_fixture.h"
 #include "designer/tools.h"
 
@@ -71,6 +73,23 @@ TEST_F(Selecting, LeftPressSelectsEveryKind) {
     driver_->release(ref, 5, 6);
     EXPECT_EQ(state().gesture, Gesture::none);
     forms_->destroy_control(ref);
+  }
+}
+
+// The handles stand above every component: a neighbour placed after the
+// selected one, close enough to lie under a handle, does not hide it.
+TEST_F(Selecting, HandlesStandAboveTheComponentsAroundThem) {
+  start_design();
+  const ComponentRef label = put(ComponentKind::label, 100, 60, 80, 30);
+  put(ComponentKind::button, 182, 40, 80, 80);  // over the right handles
+  put(ComponentKind::rectangle_bar, 90, 88, 120, 30);  // over the bottom ones
+  select(label);
+  for (int n = 1; n <= 8; ++n) {
+    SCOPED_TRACE(n);
+    QWidget* h = forms_->widget(handle(n));
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(h->isVisible());
+    EXPECT_EQ(h->parentWidget()->childAt(h->geometry().center()), h);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/program_fixture.h"
+#include "common/files.h"
 #include "events/event_lists.h"
 #include "platform/editor/code_editor.h"
 #include "platform/picture.h"
@@ -349,6 +350,56 @@ TEST_F(StartPage, ANewPageStartsWithoutThePreviousBackground) {
   EXPECT_TRUE(state().page_background_picture_attr.empty());
   EXPECT_TRUE(state().page_background_picture_path.empty());
   EXPECT_EQ(state().page_background_colour, gb("#ECECEC") + std::to_string(default_colour));
+}
+
+// The start page shows a new page's title and colour; the page left
+// behind it gets its own back when the user goes back to it.
+TEST_F(StartPage, ShowsANewPagesTitleAndColourAndGivesTheKeptPageItsOwnBack) {
+  start_new_page();
+  const ComponentRef canvas = designer("窗口画板");
+  const int default_colour = get(canvas, Prop::back_colour);
+  forms_->set_text(kDesignerWindowRef, Prop::caption, gb("我的网页"));
+  forms_->set_int(canvas, Prop::back_colour, 0xFFFF00);
+  editor().set_text(gb("<网页>\r\n"));
+  for (const char* way : {"新建(&X)", "工具条1"}) {
+    SCOPED_TRACE(way);
+    if (way == std::string("工具条1")) {
+      services_.answer_message(Answer::no);
+      driver_->click_toolbar(main("工具条1"), 0);
+    } else {
+      new_document_leaving_unsaved();
+    }
+    ASSERT_TRUE(visible(designer("新建窗口_画板")));
+    EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), gb("无标题"));
+    EXPECT_EQ(get(canvas, Prop::back_colour), default_colour);
+    // No to clearing the editor: the kept page as it was.
+    services_.answer_message(Answer::no);
+    press_html_picture();
+    EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), gb("我的网页"));
+    EXPECT_EQ(get(canvas, Prop::back_colour), 0xFFFF00);
+  }
+  // Left for a stylesheet, the page behind is the same when its tab is chosen.
+  new_document_leaving_unsaved();
+  services_.answer_input(gb("样式"));
+  driver_->press(designer("图片框2"), 5, 5);
+  driver_->release(designer("图片框2"), 5, 5);
+  driver_->choose_tab(main("项目_高级选择夹"), 0);
+  EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), gb("我的网页"));
+  EXPECT_EQ(get(canvas, Prop::back_colour), 0xFFFF00);
+}
+
+// With dynamic generation on, the live preview of a new page no longer
+// shows the old page.
+TEST_F(StartPage, ANewPageEmptiesTheLivePreview) {
+  start_new_page();
+  forms_->set_int(main("动态代码生成_选择框"), Prop::checked, 1);
+  place(1, 10, 10);
+  const std::filesystem::path preview = run_dir_ / "测试程序" / "Corvane动态测试.html";
+  ASSERT_NE(read_file(preview).value_or("").find(gb("标签1")), std::string::npos);
+  new_document_leaving_unsaved();
+  services_.answer_message(Answer::yes);
+  press_html_picture();
+  EXPECT_EQ(read_file(preview).value_or(gb("标签1")).find(gb("标签1")), std::string::npos);
 }
 
 TEST_F(StartPage, AComboBoxOfANewDesignStartsFromTheDefaultItem) {

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include "platform/qt_text.h"
@@ -241,6 +242,17 @@ int GridControl::get_int(Prop p) const {
     case Prop::row_count: return g->row_count();
     case Prop::column_count: return g->column_count();
     case Prop::fixed_rows: return g->fixed_rows;
+    case Prop::client_width: {
+      // The cells' visible width at the grid's present size: the frame off,
+      // and the vertical scroll bar when the rows do not fit. Worked out
+      // rather than read from the viewport, so that it holds before the
+      // grid is shown or laid out again.
+      const int frame = 2 * g->frameWidth();
+      const Qt::ScrollBarPolicy policy = g->verticalScrollBarPolicy();
+      const bool scrolls = policy == Qt::ScrollBarAlwaysOn ||
+                           (policy == Qt::ScrollBarAsNeeded && g->verticalHeader()->length() > g->height() - frame);
+      return g->width() - frame - (scrolls ? g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g) : 0);
+    }
     case Prop::cursor_row: return g->currentIndex().row();
     case Prop::first_selected_row: {
       int first = -1;

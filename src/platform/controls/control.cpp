@@ -1,3 +1,6 @@
+// The toolkit declares the cache's flush of stale names only for its own
+// tests; the function is exported all the same (see release()).
+#define Q_TEST_QPIXMAPCACHE
 #include "platform/controls/control.h"
 
 #include <algorithm>
@@ -213,7 +216,10 @@ namespace {
 // control's palette. A removed control's palette never comes back, so its
 // pictures would only wait there for eviction; every open of a design left
 // them behind by the hundred. One clear after a batch of removals lets them
-// go; the controls still shown draw theirs again on their next paint.
+// go; the controls still shown draw theirs again on their next paint. The
+// clear empties the pictures but not the cache's table of their names, which
+// the cache prunes only on its own timer, so the flush right after it
+// drops those names too.
 void forget_pictures_of_removed_controls() {
   static bool pending = false;
   if (pending || !QCoreApplication::instance()) return;
@@ -221,6 +227,7 @@ void forget_pictures_of_removed_controls() {
   QTimer::singleShot(0, QCoreApplication::instance(), [] {
     pending = false;
     QPixmapCache::clear();
+    QPixmapCache::flushDetachedPixmaps();
   });
 }
 

@@ -260,10 +260,10 @@ class ScintillaWidget : public QsciScintilla {
   // when the lines it restyles while painting reach outside the rectangle
   // it was asked to paint; its lines run to the text area's right edge. A
   // control standing over the right of the editor clips every repaint
-  // short of that edge, so each typed letter would be
-  // painted twice, the second time whole. Where the rest of the rows up to
-  // the edge cannot be seen, Scintilla is handed the rows whole: the
-  // painter stays clipped to what is asked, so nothing hidden is drawn.
+  // short of that edge, so each typed letter would be painted twice, the
+  // second time whole. Where the rest of the rows up to the edge cannot be
+  // seen, Scintilla is handed the rows whole: the painter stays clipped to
+  // what is asked, so nothing hidden is drawn.
   void paintEvent(QPaintEvent* event) override {
     const QRect asked = event->rect();
     const QRect rows(asked.left(), asked.top(), viewport()->width() - asked.left(), asked.height());

@@ -66,6 +66,21 @@ struct DialectDocument {
   Text convert_saved;
 };
 
+// A write to the designer window asked for before the window was loaded;
+// the writes wait, in order, until it loads.
+struct PendingDesignerWrite {
+  std::string control;  // UTF-8 name; "" for the window itself
+  int property = 0;     // the platform's property, by its number
+  int value = 0;
+};
+
+// One opening of the combo box items dialog: the combo box it edits and,
+// once "确定" was pressed, the items it stored.
+struct ComboItemsSession {
+  ComponentRef combo;
+  std::optional<std::vector<Text>> confirmed;
+};
+
 // The mouse gesture in progress on the design surface; one at a time.
 enum class Gesture {
   none,
@@ -113,6 +128,7 @@ struct ProgramState {
   std::vector<ComponentRef> edited_text_boxes;  // text boxes changed since their last sync
   int designer_width = 0, designer_height = 0;                  // size at the last resize
   int designer_initial_width = 0, designer_initial_height = 0;  // size when a new page was laid out
+  std::vector<PendingDesignerWrite> pending_designer_writes;
   // The look of the page left behind the start page, which shows a new
   // page's instead; it comes back when the start page is left.
   struct PageLook {
@@ -146,6 +162,7 @@ struct ProgramState {
   std::vector<Text> example_paths;
   Text combo_dialog_record_name;
   int combo_dialog_item_count = 0;
+  std::optional<ComboItemsSession> combo_dialog_session;  // while the dialog is open
   // The information pane has said that the live preview file could not be
   // written; cleared by the next write that succeeds.
   bool preview_write_failure_said = false;

@@ -21,16 +21,7 @@ using platform::Prop;
 
 namespace {
 
-// One opening of the dialog: the combo box it edits and, once "确定" was
-// pressed, the items it stored.
-struct Session {
-  ComponentRef combo;
-  std::optional<std::vector<Text>> confirmed;
-};
-std::optional<Session>& session() {
-  static std::optional<Session> s;
-  return s;
-}
+std::optional<ComboItemsSession>& session() { return state().combo_dialog_session; }
 
 ComponentRef dialog_control(Forms& f, std::string_view name) {
   return ui::control(f, kComboItemsWindow, name);
@@ -149,9 +140,9 @@ Text combo_title(Forms& f, ComponentRef combo) {
 void open_combo_items_dialog(Forms& f) {
   const std::optional<ShownComponent> shown = shown_component(f);
   if (!shown || shown->kind != ComponentKind::combo_box) return;
-  session() = Session{shown->ref, std::nullopt};
+  session() = ComboItemsSession{shown->ref, std::nullopt};
   f.load_modal_window(kComboItemsWindow, ui::kMainWindow);
-  const Session done = *session();
+  const ComboItemsSession done = *session();
   session().reset();
   if (!done.confirmed || !f.is_live(done.combo)) return;
   const Text name = component_name(ComponentKind::combo_box, f.get_int(done.combo, Prop::tag));

@@ -17,15 +17,7 @@ using platform::Prop;
 namespace {
 
 // Writes to the designer window made before it was loaded, in order.
-struct PendingWrite {
-  std::string control;  // UTF-8 name; "" for the window itself
-  Prop prop;
-  int value;
-};
-std::vector<PendingWrite>& pending_writes() {
-  static std::vector<PendingWrite> writes;
-  return writes;
-}
+std::vector<PendingDesignerWrite>& pending_writes() { return state().pending_designer_writes; }
 
 bool designer_loaded(Forms& f) { return f.window_loaded(kDesignerWindow); }
 
@@ -34,7 +26,7 @@ int form_value(std::string_view control, Prop p) {
   // The latest write that is still waiting wins.
   const auto& writes = pending_writes();
   for (auto it = writes.rbegin(); it != writes.rend(); ++it)
-    if (it->control == control && it->prop == p) return it->value;
+    if (it->control == control && it->property == static_cast<int>(p)) return it->value;
   const forms::WindowDef& def = forms::designer_window_def();
   auto pick = [p](int left, int top, int width, int height, bool visible) {
     switch (p) {
@@ -75,7 +67,7 @@ int designer_get(Forms& f, std::string_view control, Prop p) {
 
 void designer_set(Forms& f, std::string_view control, Prop p, int value) {
   if (!designer_loaded(f)) {
-    pending_writes().push_back({std::string(control), p, value});
+    pending_writes().push_back({std::string(control), static_cast<int>(p), value});
     return;
   }
   const ComponentRef ref = control.empty() ? kDesignerWindowRef : designer_control(f, control);
@@ -83,10 +75,10 @@ void designer_set(Forms& f, std::string_view control, Prop p, int value) {
 }
 
 void apply_pending_designer_writes(Forms& f) {
-  std::vector<PendingWrite> writes;
+  std::vector<PendingDesignerWrite> writes;
   writes.swap(pending_writes());
   if (!designer_loaded(f)) return;
-  for (const PendingWrite& w : writes) designer_set(f, w.control, w.prop, w.value);
+  for (const PendingDesignerWrite& w : writes) designer_set(f, w.control, static_cast<Prop>(w.property), w.value);
 }
 
 void set_designer_screen_left(Forms& f, int screen_left) {

@@ -11,6 +11,7 @@
 #include "app/pane_check.h"
 #include "app/program_fixture.h"
 #include "app/shell_logic.h"
+#include "forms/windows.h"
 #include "ui/layout.h"
 
 namespace corvane::app::testing {
@@ -356,6 +357,19 @@ INSTANTIATE_TEST_SUITE_P(ScreenSizes, PaneLayout,
                          [](const ::testing::TestParamInfo<ScreenSize>& size) {
                            return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
                          });
+
+// Writes to the designer window before it loads wait in the program state:
+// they are read back until then, and a new run starts without them.
+TEST_F(Layout, WritesBeforeTheDesignerLoadsBelongToTheirRun) {
+  const int own_width = forms::designer_window_def().width;
+  allocate_program_globals();
+  ASSERT_FALSE(forms_->window_loaded(kDesignerWindow));
+  ui::designer_set(*forms_, "", Prop::width, own_width + 321);
+  EXPECT_EQ(ui::designer_get(*forms_, "", Prop::width), own_width + 321);
+  allocate_program_globals();
+  EXPECT_EQ(ui::designer_get(*forms_, "", Prop::width), own_width);
+  free_program_globals();
+}
 
 }  // namespace
 }  // namespace corvane::app::testing

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -718,6 +719,51 @@ TEST(VirtualKeyCode, QtKeysMapToWindowsCodes) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(virtual_key_code(c.qt_key, c.keypad), c.code) << c.qt_key << " " << c.keypad;
+}
+
+// A letter typed into an editor whose right part lies under another
+// control (as the component box stands over the HTML editor) repaints its
+// line only: the text is never painted whole again after the line.
+TEST(CodeEditorRepaint, LetterUnderACoveringControlRepaintsOnlyItsLine) {
+  QWidget window;
+  window.resize(600, 300);
+  CodeEditor editor(&window);
+  editor.widget()->setGeometry(0, 0, 600, 300);
+  editor.set_lexer(kLexerHypertext);
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "<b id=n" + std::to_string(i) + ">x</b>\r\n";
+  editor.set_utf8_text(text);
+  QWidget cover(&window);
+  cover.setAutoFillBackground(true);
+  cover.setGeometry(450, 0, 150, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  editor.widget()->setFocus();
+  QTest::qWait(50);
+
+  struct PaintRects : QObject {
+    std::vector<QRect> rects;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) rects.push_back(static_cast<QPaintEvent*>(e)->rect());
+      return false;
+    }
+  } painted;
+  QWidget* viewport = static_cast<QsciScintillaBase*>(editor.widget())->viewport();
+  viewport->installEventFilter(&painted);
+  const int line_height = editor.line_height();
+  // Each a letter typed into a tag name, so that the lexer styles the line
+  // anew while it is painted.
+  for (int line : {3, 8}) {
+    const int at = editor.position_from_line(line) + 1;
+    editor.set_selection(at, at);
+    QTest::qWait(20);
+    painted.rects.clear();
+    QTest::keyClick(editor.widget(), Qt::Key_W);
+    QTest::qWait(100);
+    EXPECT_NE(editor.line_text(line).find("<wb"), std::string::npos) << line;
+    ASSERT_FALSE(painted.rects.empty()) << line;
+    for (const QRect& r : painted.rects) EXPECT_LE(r.height(), 2 * line_height) << line << " " << r.y();
+  }
 }
 
 TEST(CodeEditorLifetime, OperationsAfterTheParentDestroyedTheWidgetDoNothing) {

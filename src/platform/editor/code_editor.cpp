@@ -5,7 +5,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <Qsci/qsciscintilla.h>
 
@@ -252,6 +254,25 @@ class ScintillaWidget : public QsciScintilla {
       report_update();
     }
     return handled;
+  }
+
+  // Scintilla gives up a repaint, and asks for one of the whole text,
+  // when the lines it restyles while painting reach outside the rectangle
+  // it was asked to paint; its lines run to the text area's right edge. A
+  // control standing over the right of the editor clips every repaint
+  // short of that edge, so each typed letter would be painted twice, the
+  // second time whole. Where the rest of the rows up to the edge cannot be
+  // seen, Scintilla is handed the rows whole: the painter stays clipped to
+  // what is asked, so nothing hidden is drawn.
+  void paintEvent(QPaintEvent* event) override {
+    const QRect asked = event->rect();
+    const QRect rows(asked.left(), asked.top(), viewport()->width() - asked.left(), asked.height());
+    if (rows == asked || !(QRegion(rows).intersected(viewport()->visibleRegion()) - event->region()).isEmpty()) {
+      QsciScintilla::paintEvent(event);
+      return;
+    }
+    QPaintEvent whole_rows(rows);
+    QsciScintilla::paintEvent(&whole_rows);
   }
 
   // Likewise after a mouse event or a drop on the text.

@@ -128,9 +128,13 @@ void place_designer_window(Forms& f) {
   designer_set(f, "", Prop::left, f.get_int(tabs, Prop::left) + editor_corner.x - tabs_corner.x);
   designer_set(f, "", Prop::top, f.get_int(tabs, Prop::top) + editor_corner.y - tabs_corner.y);
   // As high as the layout makes the editors; as wide as the page leaves
-  // beside the component box (both on the page, so their lefts compare).
+  // beside the component box (both on the page, so their lefts compare), or
+  // as the editor while the box is hidden.
   designer_set(f, "", Prop::height, f.get_int(tabs, Prop::height) - kEditorHeightInset);
-  designer_set(f, "", Prop::width, component_box_left(f) - f.get_int(editor, Prop::left));
+  const ComponentRef box = main_control(f, main_window::kComponentBox);
+  designer_set(f, "", Prop::width,
+               f.get_bool(box, Prop::visible) ? component_box_left(f) - f.get_int(editor, Prop::left)
+                                              : tab_page_editor_width(f));
   // The size the layout gave it, against which a size given otherwise is
   // told apart: every placement of the layout sets it, so the designer
   // window follows every later move, resize and splitter drag.

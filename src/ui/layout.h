@@ -58,8 +58,9 @@ void lay_out_design_view(platform::Forms& forms);
 // for every placement (a new page, a tab change, a move, a resize, a
 // splitter drag), so that none of them takes the others' for a size the user
 // gave: over the HTML editor on its tab page, from the editor's top left
-// corner down to its bottom and across to the component box, so that no part
-// of the editor shows around it. Remembers the size it gave as the
+// corner down to its bottom and across to the component box (to the editor's
+// right edge while the box is hidden), so that no part of the editor shows
+// around it. Remembers the size it gave as the
 // designer's initial size.
 void place_designer_window(platform::Forms& forms);
 

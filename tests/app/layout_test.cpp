@@ -21,14 +21,18 @@ using platform::Prop;
 
 // The designer window lies over the HTML editor as far as the component box:
 // at the editor's top left corner, as high as the editor, its right edge
-// against the box, so that nothing of the editor shows around it.
+// against the box, or at the editor's while the box is hidden, so that
+// nothing of the editor shows around it.
 void expect_over_html_editor(platform::Forms& f, ComponentRef editor, ComponentRef box) {
   const QRect designer = rect_in_main(f, kDesignerWindowRef);
   const QRect under = rect_in_main(f, editor);
   EXPECT_EQ(designer.left(), under.left());
   EXPECT_EQ(designer.top(), under.top());
   EXPECT_EQ(designer.height(), under.height());
-  EXPECT_EQ(designer.right() + 1, rect_in_main(f, box).left());
+  if (f.widget(box)->isVisible())
+    EXPECT_EQ(designer.right() + 1, rect_in_main(f, box).left());
+  else
+    EXPECT_EQ(designer.right(), under.right());
 }
 
 class Layout : public ProgramTest {
@@ -265,6 +269,7 @@ TEST_F(ProjectTabs, TheHtmlPageLaysOutTheDesignViewAndShowsThePage) {
   EXPECT_EQ(get(tabs, Prop::width), tab_width);
   const ComponentRef editor = main("HTML_代码编辑框");
   const ComponentRef box = main("组件箱_分组框");
+  EXPECT_FALSE(visible(box));
   expect_over_html_editor(*forms_, editor, box);
   const int width = get(kDesignerWindowRef, Prop::width);
   const int height = get(kDesignerWindowRef, Prop::height);
@@ -285,6 +290,12 @@ TEST_F(ProjectTabs, TheHtmlPageLaysOutTheDesignViewAndShowsThePage) {
   forms_->set_int(kMainWindowRef, Prop::height, get(kMainWindowRef, Prop::height) - 40);
   expect_over_html_editor(*forms_, editor, box);
   EXPECT_EQ(get(designer("窗口画板"), Prop::height), get(editor, Prop::height) - 55);
+  // The component box shown again by its button: the designer window makes
+  // room for it, and the page (the canvas) follows.
+  driver_->click_toolbar(main("工具条2"), 5);
+  ASSERT_TRUE(visible(box));
+  expect_over_html_editor(*forms_, editor, box);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::width), get(kDesignerWindowRef, Prop::width) - 33);
 }
 
 TEST_F(ProjectTabs, HintListsAndTheScriptSideEditor) {

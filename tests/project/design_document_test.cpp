@@ -261,7 +261,9 @@ TEST_F(DesignDocument, TextThatGb2312CannotHoldIsNeverSavedEmpty) {
 // pictures the style drew for them) stays behind.
 TEST_F(DesignDocument, ReopeningADesignKeepsNothingOfTheOldOne) {
   start_new_page();
-  for (int round = 0; round < 20; ++round)
+  // Enough components that a few bytes kept for each stand well above what
+  // the web engine and the allocator keep of their own on a loaded machine.
+  for (int round = 0; round < 60; ++round)
     for (ComponentKind k : kAllComponentKinds) place(k, 10 + 5 * kind_index(k) + round, 10 + 30 * kind_index(k));
   const int components = component_count();
   save_into_run_folder();

@@ -194,6 +194,20 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheEditorAfterEachCommand) {
   click_toolbar("工具条2", 1);  // 编辑
   input_->type("x");
   EXPECT_EQ(vs.utf8_text(), "one\r\ntwo\r\nxthree");
+
+  // "保存" from the first toolbar's menu writes the document; the keys typed
+  // next still go into its editor.
+  services_.answer_folder(dir());
+  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {"保存.QeVBscript"}); });
+  click_toolbar("工具条1", 2);
+  EXPECT_TRUE(std::filesystem::exists(native("甲.QeVS")));
+  input_->type("y");
+  EXPECT_EQ(vs.utf8_text(), "one\r\ntwo\r\nxythree");
+  // A menu dismissed without a choice leaves them there too.
+  when_menu_shows([this](QMenu*) { input_->key(kEscapeKeysym); });
+  click_toolbar("工具条1", 3);
+  input_->type("z");
+  EXPECT_EQ(vs.utf8_text(), "one\r\ntwo\r\nxyzthree");
   screenshot("keys-after-commands");
 }
 

@@ -97,7 +97,7 @@ void show_design_view(Forms& f) {
   f.set_int(main_control(f, main_window::kFunctionTabs), Prop::current_item, kPropertiesPage);
 }
 
-// "代码区": the HTML editor uncovered and widened.
+// "代码区": the HTML editor uncovered and widened, with the keyboard focus.
 void show_code_view(Forms& f) {
   state().current_dialect = "HTML";
   const ComponentRef editor = main_control(f, main_window::kHtmlEditor);
@@ -105,6 +105,7 @@ void show_code_view(Forms& f) {
   f.set_int(editor, Prop::width, f.get_int(kMainWindowRef, Prop::width) - get(f, main_window::kPropertyGrid, Prop::width) - 25);
   set_visible(f, main_control(f, main_window::kComponentBox), false);
   set_visible(f, kDesignerWindowRef, false);
+  f.set_focus(editor);  // the keys typed next go into the page source
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(c.rows >= 0 && c.rows <= kMaxTableRows && c.columns >= 0 && c.columns <= kMaxTableColumns);
     FUZZ_CHECK(c.row_height >= 0 && c.row_height <= kMaxTableCellSize);
     FUZZ_CHECK(c.column_width >= 0 && c.column_width <= kMaxTableCellSize);
-    FUZZ_CHECK(c.cells.size() <= static_cast<size_t>(c.rows));
-    for (const auto& row : c.cells) FUZZ_CHECK(row.size() <= static_cast<size_t>(c.columns));
+    FUZZ_CHECK(c.cells.rows() <= static_cast<size_t>(c.rows));
+    for (size_t row = 0; row < c.cells.rows(); ++row)
+      FUZZ_CHECK(c.cells.row_size(row) <= static_cast<size_t>(c.columns));
   }
   for (const int counter : d.counters) FUZZ_CHECK(counter >= 0 && counter <= kMaxComponentNumber);
   FUZZ_CHECK(fuzz::is_gbk(d.code));

@@ -39,6 +39,7 @@
 #include "designer/bench_program.h"
 #include "designer/page_refresh.h"
 #include "editors/editor_setup.h"
+#include "editors/hint_state.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
@@ -359,7 +360,7 @@ void BM_KeyWithHints(benchmark::State& state) {
   const ComponentRef list = ui::main_control(*p.forms, "HTML_语法提示_超级列表框");
   const int hinted = type_letters(
       state, p, editor, p.main_window->windowHandle(),
-      [] { corvane::state().hints_of(HintEditor::html).typed_initials.clear(); },
+      [] { corvane::editors::hint_state().of(corvane::editors::HintEditor::html).typed_initials.clear(); },
       [&] {
         return p.forms->get_int(list, platform::Prop::visible) &&
                p.forms->get_int(list, platform::Prop::item_count) > 0;

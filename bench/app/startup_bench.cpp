@@ -42,7 +42,7 @@ void BM_StartUpToShownMainWindow(benchmark::State& bench) {
     bench.PauseTiming();
     forms->destroy_window(corvane::ui::kMainWindow);
     forms.reset();
-    corvane::free_program_globals();
+    corvane::app::free_run_state();
     // The closed windows are deleted by the event loop; without this they
     // would pile up and every start would pay for the ones before it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

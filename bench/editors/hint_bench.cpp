@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "editors/hint_state.h"
 #include "editors/hint_tables.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
@@ -28,6 +29,7 @@
 namespace {
 
 using namespace corvane;
+using editors::HintEditor;
 using platform::EventArgs;
 using platform::EventKind;
 
@@ -64,15 +66,15 @@ struct Program {
     }
     forms->editor(css)->set_utf8_text(sheet + "    ");
     forms->editor(js)->set_utf8_text(script + "    ");
-    editors::fill_css_property_names(state().css_property_names);
-    editors::fill_script_words(state().js_object_words, state().js_member_words);
+    editors::fill_css_property_names(editors::hint_state().css_property_names);
+    editors::fill_script_words(editors::hint_state().js_object_words, editors::hint_state().js_member_words);
     state().syntax_hints_enabled = 1;
   }
   ~Program() {
     forms->destroy_window(ui::kMainWindow);
     driver.reset();
     forms.reset();
-    free_program_globals();
+    app::free_run_state();
     application.reset();
     std::filesystem::remove_all(dir);
   }
@@ -103,7 +105,7 @@ void BM_HtmlLetterHandler(benchmark::State& bench) {
     a.character = 'w';
     p.forms->raise(p.html, EventKind::character, a);
     bench.PauseTiming();
-    state().hints_of(HintEditor::html).typed_initials.clear();  // always the first letter
+    editors::hint_state().of(HintEditor::html).typed_initials.clear();  // always the first letter
     bench.ResumeTiming();
   }
   bench.counters["items"] = p.forms->get_int(ui::main_control(*p.forms, "HTML_语法提示_超级列表框"),
@@ -120,7 +122,7 @@ void BM_HtmlLetterKey(benchmark::State& bench) {
     bench.PauseTiming();
     p.editor().set_selection(p.editor().caret() - 1, p.editor().caret());
     p.editor().delete_selection();
-    state().hints_of(HintEditor::html).typed_initials.clear();
+    editors::hint_state().of(HintEditor::html).typed_initials.clear();
     bench.ResumeTiming();
   }
 }
@@ -159,7 +161,7 @@ void BM_HtmlKeyAtTheEndOfALongLine(benchmark::State& bench) {
     QCoreApplication::processEvents();
     w->repaint();
     bench.PauseTiming();
-    state().hints_of(HintEditor::html).typed_initials.clear();
+    editors::hint_state().of(HintEditor::html).typed_initials.clear();
     bench.ResumeTiming();
   }
   e.set_utf8_text(kept);
@@ -195,7 +197,7 @@ void letter_handler(benchmark::State& bench, const Dialect& d) {
     a.character = d.letter;
     p.forms->raise(p.*d.editor, EventKind::character, a);
     bench.PauseTiming();
-    state().hints_of(d.which).typed_initials.clear();
+    editors::hint_state().of(d.which).typed_initials.clear();
     bench.ResumeTiming();
   }
   count_items(bench, d);

@@ -18,6 +18,7 @@
 #include "editors/editor_setup.h"
 #include "editors/find_window.h"
 #include "editors/hint_editors.h"
+#include "editors/hint_state.h"
 #include "editors/palettes.h"
 #include "events/event_choice.h"
 #include "events/event_lists.h"
@@ -269,7 +270,8 @@ void on_main_window_created(Forms& f) {
   disable_document_buttons(f);
   load_examples_list(f);
   reset_picker_and_arrow_label(f);
-  s.html_tag_names = split_at_delimiter(html_tag_name_text(), "\r\n");  // the tags the HTML hints offer
+  // The tags the HTML hints offer.
+  editors::hint_state().html_tag_names = split_at_delimiter(html_tag_name_text(), "\r\n");
   disable_undo_redo_compile(f);
   hide_hint_lists_and_palettes(f);
   editors::show_hint_pictures(f);
@@ -310,15 +312,21 @@ void bind_program_handlers(Forms& f) {
   properties::bind_property_grid(f);
 }
 
+void free_run_state() {
+  editors::free_hint_state();
+  free_program_globals();
+}
+
 void start_program(Forms& f, const Text& run_dir) {
   allocate_program_globals();
+  editors::allocate_hint_state();
   {
     // Built once at start and dropped; the reference tree's lookups use the
     // same index, built here.
     std::vector<Text> names, docs;
     reference::build_js_reference_tables(names, docs);
   }
-  platform::set_exit_routine(free_program_globals);
+  platform::set_exit_routine(free_run_state);
   state().run_dir = run_dir;
   bind_program_handlers(f);
   f.load_window(kMainWindow, 0);

@@ -11,10 +11,15 @@ namespace corvane::app {
 int run_program();
 
 // Start-up on given forms, for run_program and for tests that drive the real
-// program: creates the program-wide state (`run_dir` is the program's
-// folder), registers its release as the exit routine, binds every handler
-// and loads the main window, whose created handler runs to its end.
+// program: creates the run's state, the program-wide state (`run_dir` is
+// the program's folder) and the editors' hint state, registers their release
+// as the exit routine, binds every handler and loads the main window, whose
+// created handler runs to its end.
 void start_program(platform::Forms& forms, const Text& run_dir);
+
+// Releases the run's state: the hint state and the program-wide state. The
+// exit routine; safe when nothing is allocated.
+void free_run_state();
 
 // Binds the handlers of the main and designer windows (before they load).
 void bind_program_handlers(platform::Forms& forms);

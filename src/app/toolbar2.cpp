@@ -7,11 +7,13 @@
 #include "app/conversion_view.h"
 #include "app/shell_commands.h"
 #include "app/shell_logic.h"
+#include "forms/designer_window.h"
 #include "forms/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/web_browser.h"
 #include "translate/compile.h"
 #include "ui/controls.h"
+#include "ui/layout.h"
 
 namespace corvane::app {
 
@@ -81,11 +83,11 @@ void show_component_box(Forms& f) {
   const ComponentRef box = main_control(f, main_window::kComponentBox);
   set_visible(f, box, true);
   const int box_width = f.get_int(box, Prop::width);
-  f.set_int(box, Prop::left,
-            f.get_int(kMainWindowRef, Prop::width) - box_width - get(f, main_window::kProjectTabs, Prop::left) - 17 +
-                state().tab_width_adjust);
+  f.set_int(box, Prop::left, component_box_left(f));  // at the client area's right, as the layout puts it
   f.set_int(main_control(f, main_window::kHtmlEditor), Prop::width,
             get(f, main_window::kProjectTabs, Prop::width) - box_width - 16);
+  // The design view makes room for the box again, as the HTML tab lays it out.
+  if (!f.get_bool(designer_control(f, designer_window::kStartPage), Prop::visible)) lay_out_design_view(f);
 }
 
 // "窗口": the designer window over the HTML editor, with the properties.
@@ -95,7 +97,7 @@ void show_design_view(Forms& f) {
   f.set_int(main_control(f, main_window::kFunctionTabs), Prop::current_item, kPropertiesPage);
 }
 
-// "代码区": the HTML editor uncovered and widened.
+// "代码区": the HTML editor uncovered and widened, with the keyboard focus.
 void show_code_view(Forms& f) {
   state().current_dialect = "HTML";
   const ComponentRef editor = main_control(f, main_window::kHtmlEditor);
@@ -103,6 +105,7 @@ void show_code_view(Forms& f) {
   f.set_int(editor, Prop::width, f.get_int(kMainWindowRef, Prop::width) - get(f, main_window::kPropertyGrid, Prop::width) - 25);
   set_visible(f, main_control(f, main_window::kComponentBox), false);
   set_visible(f, kDesignerWindowRef, false);
+  f.set_focus(editor);  // the keys typed next go into the page source
 }
 
 }  // namespace

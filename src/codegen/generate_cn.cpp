@@ -1,6 +1,7 @@
 #include "codegen/generate_cn.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -322,32 +323,56 @@ void write_rectangle_bars(Run& run, const std::vector<Text>& records) {
 
 // ---------------------------------------------------------------------------
 
-// The kind sections, in the order the page lists them.
-constexpr ComponentKind kSectionOrder[] = {
-    ComponentKind::edit_box,    ComponentKind::label,     ComponentKind::button,
-    ComponentKind::radio_button, ComponentKind::check_box, ComponentKind::combo_box,
-    ComponentKind::text_box,    ComponentKind::picture_box, ComponentKind::player,
-    ComponentKind::table,       ComponentKind::rectangle_bar,
+// One kind section: the kind and how its components are written.
+struct SectionWriter {
+  ComponentKind kind;
+  void (*write)(Run& run, ComponentKind kind, const KindCodeRecords& lists, bool events);
 };
 
-void write_section(Run& run, ComponentKind kind) {
+// Indexed by PageSection: the sections in the order the page lists them.
+constexpr std::array<SectionWriter, kPageSectionCount> kSectionWriters = {{
+    {ComponentKind::edit_box,
+     [](Run& run, ComponentKind, const KindCodeRecords& l, bool events) { write_edit_boxes(run, l.records, events); }},
+    {ComponentKind::label, [](Run& run, ComponentKind, const KindCodeRecords& l, bool) { write_labels(run, l.records); }},
+    {ComponentKind::button,
+     [](Run& run, ComponentKind, const KindCodeRecords& l, bool events) { write_buttons(run, l.records, events); }},
+    {ComponentKind::radio_button,
+     [](Run& run, ComponentKind kind, const KindCodeRecords& l, bool events) {
+       write_choice_boxes(run, kind, l.records, events);
+     }},
+    {ComponentKind::check_box,
+     [](Run& run, ComponentKind kind, const KindCodeRecords& l, bool events) {
+       write_choice_boxes(run, kind, l.records, events);
+     }},
+    {ComponentKind::combo_box,
+     [](Run& run, ComponentKind, const KindCodeRecords& l, bool events) {
+       write_combo_boxes(run, l.records, l.content_blocks, events);
+     }},
+    {ComponentKind::text_box,
+     [](Run& run, ComponentKind, const KindCodeRecords& l, bool events) { write_text_boxes(run, l.records, events); }},
+    {ComponentKind::picture_box,
+     [](Run& run, ComponentKind, const KindCodeRecords& l, bool events) { write_picture_boxes(run, l.records, events); }},
+    {ComponentKind::player,
+     [](Run& run, ComponentKind, const KindCodeRecords& l, bool events) { write_players(run, l.records, events); }},
+    {ComponentKind::table,
+     [](Run& run, ComponentKind, const KindCodeRecords& l, bool events) { write_tables(run, l.records, events); }},
+    {ComponentKind::rectangle_bar,
+     [](Run& run, ComponentKind, const KindCodeRecords& l, bool) { write_rectangle_bars(run, l.records); }},
+}};
+
+static_assert([] {
+  for (int i = 0; i < kPageSectionCount; ++i)
+    if (kind_code_rows(kSectionWriters[i].kind).section != static_cast<PageSection>(i)) return false;
+  return true;
+}(), "each kind's section writer stands at the kind's page section");
+
+void write_section(Run& run, const SectionWriter& section) {
+  const ComponentKind kind = section.kind;
   DesignModel& design = run.state.design;
   if (design.components_of(kind).empty()) return;
   const KindCodeRecords lists = write_code_records(kind, design, run.reader, kMode);
   const bool events = takes_event_path(kind, picked_event_without_mark(design.picked_event[kind_index(kind)]));
-  switch (kind) {
-    case ComponentKind::edit_box: write_edit_boxes(run, lists.records, events); break;
-    case ComponentKind::label: write_labels(run, lists.records); break;
-    case ComponentKind::button: write_buttons(run, lists.records, events); break;
-    case ComponentKind::radio_button:
-    case ComponentKind::check_box: write_choice_boxes(run, kind, lists.records, events); break;
-    case ComponentKind::combo_box: write_combo_boxes(run, lists.records, lists.content_blocks, events); break;
-    case ComponentKind::text_box: write_text_boxes(run, lists.records, events); break;
-    case ComponentKind::picture_box: write_picture_boxes(run, lists.records, events); break;
-    case ComponentKind::player: write_players(run, lists.records, events); break;
-    case ComponentKind::table: write_tables(run, lists.records, events); break;
-    case ComponentKind::rectangle_bar: write_rectangle_bars(run, lists.records); break;
-  }
+  section.write(run, kind, lists, events);
   design.code_records_of(kind).clear();
 }
 
@@ -380,7 +405,7 @@ GeneratedPage generate_page_source_cn(ProgramState& state, const ComponentReader
 
   const Text title = reader.page_title();
   const Text page_event_attributes = write_page_events(run, title);
-  for (ComponentKind kind : kSectionOrder) write_section(run, kind);
+  for (const SectionWriter& section : kSectionWriters) write_section(run, section);
 
   GeneratedPage result;
   Text& page = result.page;

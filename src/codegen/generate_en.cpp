@@ -166,7 +166,8 @@ void rectangle_bar_element(const ElementInput&, Text&) {}
 void radio_button_element(const ElementInput& in, Text& out) { checkable_element("Radio", in, out); }
 void check_box_element(const ElementInput& in, Text& out) { checkable_element("Checkbox", in, out); }
 
-// The kind sections in the order the page is written.
+// The kind sections in the order the page is written, indexed by
+// PageSection.
 struct Section {
   ComponentKind kind;
   void (*element)(const ElementInput&, Text&);
@@ -175,7 +176,7 @@ struct Section {
   bool skeletons_after_all_blocks;
 };
 
-constexpr std::array<Section, kComponentKindCount> kSections = {{
+constexpr std::array<Section, kPageSectionCount> kSections = {{
     {ComponentKind::edit_box, edit_box_element, false},
     {ComponentKind::label, label_element, false},
     {ComponentKind::button, button_element, false},
@@ -188,6 +189,12 @@ constexpr std::array<Section, kComponentKindCount> kSections = {{
     {ComponentKind::table, table_element, true},
     {ComponentKind::rectangle_bar, rectangle_bar_element, false},
 }};
+
+static_assert([] {
+  for (int i = 0; i < kPageSectionCount; ++i)
+    if (kind_code_rows(kSections[i].kind).section != static_cast<PageSection>(i)) return false;
+  return true;
+}(), "each kind's section stands at the kind's page section");
 
 Text attribute_of(const Text& mark_text, const Text& handler) {
   return event_attribute(PageMode::english, mark_text, handler);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codegen/tag_attributes.h"
+#include "model/kind_descriptor.h"
 
 namespace corvane {
 namespace {
@@ -105,8 +106,7 @@ const Keys& tag_literals(ComponentKind kind, PageMode mode) {
 // Whether the kind's element size sits in a style attribute (else in width
 // and height attributes).
 bool size_in_style_attribute(ComponentKind kind) {
-  return kind == ComponentKind::button || kind == ComponentKind::edit_box ||
-         kind == ComponentKind::combo_box;
+  return kind_descriptor(kind).code.geometry == GeometryRow::style_attribute;
 }
 
 // Replaces the value of the attribute `key` (at an attribute's place, never
@@ -133,11 +133,7 @@ void replace_attribute_value(Text& line, std::string_view key, std::string_view 
 
 }  // namespace
 
-bool rule_holds_size(ComponentKind kind) {
-  return kind == ComponentKind::label || kind == ComponentKind::radio_button ||
-         kind == ComponentKind::check_box || kind == ComponentKind::text_box ||
-         kind == ComponentKind::rectangle_bar;
-}
+bool rule_holds_size(ComponentKind kind) { return kind_descriptor(kind).code.geometry == GeometryRow::rule; }
 
 std::optional<Text> rewrite_rule_line(std::string_view line, PageMode mode, RuleForm form, const Geometry& g) {
   const bool four = form != RuleForm::two_values;

@@ -8,6 +8,7 @@
 
 #include "codegen/attribute_text.h"
 #include "codegen/tag_attributes.h"
+#include "model/kind_descriptor.h"
 
 namespace corvane {
 namespace {
@@ -279,14 +280,15 @@ const EditBoxMarkers& edit_box_markers() {
   return m;
 }
 
+// Indexed by PropertyRows.
 const KindTable& kind_table(ComponentKind kind) {
-  static const std::array<KindTable, kComponentKindCount> tables = [] {
-    std::array<KindTable, kComponentKindCount> t{};
-    auto at = [&](ComponentKind k) -> KindTable& { return t[static_cast<size_t>(kind_index(k))]; };
+  static const std::array<KindTable, kPropertyRowsCount> tables = [] {
+    std::array<KindTable, kPropertyRowsCount> t{};
+    auto at = [&](PropertyRows r) -> KindTable& { return t[static_cast<size_t>(r)]; };
     const Literal link_marker = lit("<链接 ", "<A ");
     const Literal link_key = lit("超链接=", "href=");
 
-    KindTable& label = at(ComponentKind::label);
+    KindTable& label = at(PropertyRows::label);
     label.has_block = true;
     label.chinese = label.english = {false, true, false};
     label.rows = with(rule_geometry_rows(),
@@ -295,7 +297,7 @@ const KindTable& kind_table(ComponentKind kind) {
                        {PatchProperty::link, "超链接", Edit::label_link, link_marker, link_key, Term::attribute,
                         ValueForm::quoted}});
 
-    KindTable& button = at(ComponentKind::button);
+    KindTable& button = at(PropertyRows::button);
     const Literal input = edit_box_markers().input;
     button.has_block = true;
     button.chinese = button.english = {false, true, false};
@@ -304,7 +306,7 @@ const KindTable& kind_table(ComponentKind kind) {
                         {PatchProperty::button_type, "按钮类型", Edit::button_type, input, {}, Term::attribute,
                          ValueForm::button_type}});
 
-    KindTable& edit_box = at(ComponentKind::edit_box);
+    KindTable& edit_box = at(PropertyRows::edit_box);
     const Literal area_opener = lit("<文字区块 ", "<TEXTAREA ", false);
     edit_box.has_block = true;
     edit_box.chinese = edit_box.english = {false, false, true};
@@ -320,7 +322,7 @@ const KindTable& kind_table(ComponentKind kind) {
                           {PatchProperty::columns, "列数", Edit::area_key, area_opener, lit("列数=", "cols=", false),
                            Term::blank, ValueForm::attribute}});
 
-    KindTable& picture = at(ComponentKind::picture_box);
+    KindTable& picture = at(PropertyRows::picture_box);
     const Literal image = lit("<图片 ", "<IMG ");
     picture.has_block = true;
     picture.chinese = picture.english = {false, false, true};
@@ -331,17 +333,16 @@ const KindTable& kind_table(ComponentKind kind) {
                          {PatchProperty::link, "超链接", Edit::picture_link, link_marker, link_key, Term::attribute,
                           ValueForm::quoted}});
 
-    at(ComponentKind::radio_button).rows = rule_geometry_rows();
-    at(ComponentKind::check_box).rows = rule_geometry_rows();
+    at(PropertyRows::choice_box).rows = rule_geometry_rows();
 
-    KindTable& combo = at(ComponentKind::combo_box);
+    KindTable& combo = at(PropertyRows::combo_box);
     combo.has_block = true;
     combo.chinese = {true, false, true};
     combo.english = {false, true, false};
     combo.rows = with(style_size_rows(lit("<组合框 ", "<SELECT ")),
                       {tag_row(PatchProperty::caption, "标题", lit("<选项 ", "<OPTION "), lit("标题=", "value="))});
 
-    KindTable& player = at(ComponentKind::player);
+    KindTable& player = at(PropertyRows::player);
     const Literal media = lit("<多媒体 ", "<EMBED ");
     player.has_block = true;
     player.chinese = {true, false, true};
@@ -359,7 +360,7 @@ const KindTable& kind_table(ComponentKind kind) {
          {PatchProperty::hidden, "隐藏画面", Edit::flag, media, lit("隐藏画面=", "hidden="), Term::attribute,
           ValueForm::truth}});
 
-    KindTable& text_box = at(ComponentKind::text_box);
+    KindTable& text_box = at(PropertyRows::text_box);
     const Literal font = lit("<设置文字 ", "<FONT ");
     text_box.has_block = true;
     text_box.chinese = {true, false, true};
@@ -368,7 +369,7 @@ const KindTable& kind_table(ComponentKind kind) {
                                                 tag_row(PatchProperty::font_face, "字体", font, lit("字体=", "face=")),
                                                 tag_row(PatchProperty::font_size, "大小", font, lit("大小=", "size="))});
 
-    KindTable& table = at(ComponentKind::table);
+    KindTable& table = at(PropertyRows::table);
     const Literal grid = lit("<表格 ", "<TABLE ");
     table.has_block = true;
     table.chinese = {true, false, true};
@@ -383,12 +384,12 @@ const KindTable& kind_table(ComponentKind kind) {
                        tag_row(PatchProperty::dark_border_colour, "右下颜色", grid, lit("右下颜色=", "bordercolordark=")),
                        tag_row(PatchProperty::background_colour, "背景颜色", grid, lit("背景颜色=", "bgcolor="))});
 
-    at(ComponentKind::rectangle_bar).rows =
+    at(PropertyRows::rectangle_bar).rows =
         with(rule_geometry_rows(), {{PatchProperty::background_colour, "颜色", Edit::key, {},
                                      lit("背景颜色:", "background-color:"), Term::semicolon, ValueForm::plain}});
     return t;
   }();
-  return tables[static_cast<size_t>(kind_index(kind))];
+  return tables[static_cast<size_t>(kind_descriptor(kind).code.properties)];
 }
 
 // --- The edits ---------------------------------------------------------------------

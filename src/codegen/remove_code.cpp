@@ -6,6 +6,7 @@
 #include <array>
 
 #include "codegen/tag_attributes.h"
+#include "model/kind_descriptor.h"
 
 namespace corvane {
 namespace {
@@ -54,27 +55,24 @@ struct KindRow {
   bool first_element_line;  // else the last line opening an element block with the name
 };
 
+// Indexed by RemoverRow.
 const KindRow& kind_row(ComponentKind kind) {
-  static const std::array<KindRow, kComponentKindCount> rows = [] {
-    std::array<KindRow, kComponentKindCount> r{};
-    auto at = [&r](ComponentKind k) -> KindRow& { return r[static_cast<size_t>(kind_index(k))]; };
-    const KindRow input{{gb_tokens({"<输入域 ", "<INPUT"}), {}}, {gb_tokens({"<INPUT "}), {}}, false};
-    at(ComponentKind::label) = {{}, {}, true};
-    at(ComponentKind::button) = input;
-    at(ComponentKind::edit_box) = {{gb_tokens({"<输入域 ", "<INPUT "}), gb_tokens({"<文字区块 ", "<TEXTAREA "})},
+  static const std::array<KindRow, kRemoverRowCount> rows = [] {
+    std::array<KindRow, kRemoverRowCount> r{};
+    auto at = [&r](RemoverRow row) -> KindRow& { return r[static_cast<size_t>(row)]; };
+    at(RemoverRow::block_only) = {{}, {}, true};
+    at(RemoverRow::input) = {{gb_tokens({"<输入域 ", "<INPUT"}), {}}, {gb_tokens({"<INPUT "}), {}}, false};
+    at(RemoverRow::edit_box) = {{gb_tokens({"<输入域 ", "<INPUT "}), gb_tokens({"<文字区块 ", "<TEXTAREA "})},
                                    {gb_tokens({"<INPUT ", "<TEXTAREA "}), {}},
                                    false};
-    at(ComponentKind::picture_box) = {{gb_tokens({"<图片 ", "<IMG "}), {}}, {gb_tokens({"<IMG "}), {}}, false};
-    at(ComponentKind::radio_button) = input;
-    at(ComponentKind::check_box) = input;
-    at(ComponentKind::combo_box) = {{gb_tokens({"<组合框 ", "<SELECT "}), {}}, {gb_tokens({"<SELECT "}), {}}, false};
-    at(ComponentKind::player) = {{gb_tokens({"<多媒体 ", "<EMBED "}), {}}, {gb_tokens({"<EMBED "}), {}}, false};
-    at(ComponentKind::text_box) = {{gb_tokens({"<设置文字 ", "<FONT "}), {}}, {gb_tokens({"<FONT "}), {}}, false};
-    at(ComponentKind::table) = {{gb_tokens({"<表格 ", "<TABLE "}), {}}, {gb_tokens({"<TABLE "}), {}}, false};
-    at(ComponentKind::rectangle_bar) = {{}, {}, true};
+    at(RemoverRow::picture_box) = {{gb_tokens({"<图片 ", "<IMG "}), {}}, {gb_tokens({"<IMG "}), {}}, false};
+    at(RemoverRow::combo_box) = {{gb_tokens({"<组合框 ", "<SELECT "}), {}}, {gb_tokens({"<SELECT "}), {}}, false};
+    at(RemoverRow::player) = {{gb_tokens({"<多媒体 ", "<EMBED "}), {}}, {gb_tokens({"<EMBED "}), {}}, false};
+    at(RemoverRow::text_box) = {{gb_tokens({"<设置文字 ", "<FONT "}), {}}, {gb_tokens({"<FONT "}), {}}, false};
+    at(RemoverRow::table) = {{gb_tokens({"<表格 ", "<TABLE "}), {}}, {gb_tokens({"<TABLE "}), {}}, false};
     return r;
   }();
-  return rows[static_cast<size_t>(kind_index(kind))];
+  return rows[static_cast<size_t>(kind_descriptor(kind).code.remover)];
 }
 
 bool holds_one_of(std::string_view line, const Tokens& tokens) {

@@ -42,9 +42,7 @@ Text style_block_for_record(ComponentKind kind, std::string_view record, PageMod
   // Labels and buttons carry their name row in field 3, so their geometry
   // starts at field 4; the other kinds' at field 3.
   const int g = kind_descriptor(kind).record.name_row ? 4 : 3;
-  const bool with_size = kind == ComponentKind::label || kind == ComponentKind::radio_button ||
-                         kind == ComponentKind::check_box || kind == ComponentKind::text_box ||
-                         kind == ComponentKind::rectangle_bar;
+  const bool with_size = kind_descriptor(kind).code.geometry == GeometryRow::rule;
   std::optional<std::string_view> width, height, colour;
   if (with_size) {
     width = field[g + 2];

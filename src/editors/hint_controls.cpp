@@ -102,7 +102,7 @@ void end_hints(Forms& f, const HintEditorControls& c) {
   ui::set_visible(f, c.list, false);
   f.clear_items(c.list);
   ui::set_visible(f, c.palette, false);
-  state().hints_of(c.which) = EditorHintState{};
+  hint_state().of(c.which) = EditorHintState{};
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ void on_hint_editor_char(Forms& f, const HintEditorControls& c, int code, const 
   in.caret_line = to_gb(e->line_text(line));
   in.before_caret_utf8 = e->text_range(in.line_start, in.caret);
   in.before_caret = to_gb(in.before_caret_utf8);
-  EditorHintState& hs = s.hints_of(c.which);
+  EditorHintState& hs = hint_state().of(c.which);
   check_hint_record(hs, code, in.caret, e->length());
   hs.line = line;
   // A character typed over a selection replaces text no step foresees.
@@ -151,7 +151,7 @@ void on_hint_editor_char(Forms& f, const HintEditorControls& c, int code, const 
 void accept_hint(Forms& f, const HintEditorControls& c, int index, const AcceptStep& accept) {
   CodeEditor* e = f.editor(c.editor);
   if (state().syntax_hints_enabled != 1 || index < 0 || !e) return;
-  EditorHintState& hs = state().hints_of(c.which);
+  EditorHintState& hs = hint_state().of(c.which);
   const Text item = f.item_text(c.list, index);
   const auto span = accept(hs, hint_record_holds(hs, e->caret(), e->length()));
   f.set_focus(c.editor);
@@ -170,7 +170,7 @@ void hide_hints(Forms& f, const HintEditorControls& c) {
 }
 
 void on_hint_editor_updated(Forms& f, const HintEditorControls& c, int update) {
-  const EditorHintState& hs = state().hints_of(c.which);
+  const EditorHintState& hs = hint_state().of(c.which);
   if (hs.line < 0) return;  // nothing begun since the last end
   const bool untyped = (update & platform::kEditorTextChanged) && !(update & platform::kEditorTyped);
   const CodeEditor* e = f.editor(c.editor);
@@ -186,7 +186,7 @@ void pick_colour(Forms& f, const HintEditorControls& c, const PaletteLabels& lab
   f.set_text(labels.green, Prop::caption, GB("绿") + parts[1]);
   f.set_text(labels.blue, Prop::caption, GB("蓝") + parts[2]);
   f.set_text(labels.combined, Prop::caption, colour_text(rgb));
-  EditorHintState& hs = state().hints_of(c.which);
+  EditorHintState& hs = hint_state().of(c.which);
   if (const auto write = pick(hs, hint_record_holds(hs, e->caret(), e->length()))) {
     if (write->span) {
       e->set_selection(write->span->start, write->span->end);

@@ -2,10 +2,10 @@
 
 #include "editors/css_hints.h"
 #include "editors/hint_controls.h"
+#include "editors/hint_state.h"
 #include "editors/html_hints.h"
 #include "editors/js_hints.h"
 #include "forms/main_window.h"
-#include "model/program_state.h"
 #include "ui/controls.h"
 
 namespace corvane::editors {
@@ -37,17 +37,17 @@ void bind_editor(platform::Forms& f, HintEditor which, std::string_view editor, 
 void bind_hint_editors(platform::Forms& f) {
   bind_editor(f, HintEditor::html, main_window::kHtmlEditor, main_window::kHtmlHintList,
               [](EditorHintState& s, const HintCharInput& in, HintView& view) {
-                return html_editor_char(s, in, state().html_tag_names, view);
+                return html_editor_char(s, in, hint_state().html_tag_names, view);
               },
               accept_html_hint);
   bind_editor(f, HintEditor::css, main_window::kCssEditor, main_window::kCssHintList,
               [](EditorHintState& s, const HintCharInput& in, HintView& view) {
-                return css_editor_char(s, in, state().css_property_names, view);
+                return css_editor_char(s, in, hint_state().css_property_names, view);
               },
               accept_css_hint);
   bind_editor(f, HintEditor::js, main_window::kJsEditor, main_window::kJsHintList,
               [](EditorHintState& s, const HintCharInput& in, HintView& view) {
-                const ScriptWords words{state().js_object_words, state().js_member_words};
+                const ScriptWords words{hint_state().js_object_words, hint_state().js_member_words};
                 return js_editor_char(s, in, words, view);
               },
               accept_js_hint);

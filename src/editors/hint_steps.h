@@ -14,7 +14,7 @@
 
 #include "common/initials.h"
 #include "common/text.h"
-#include "model/hint_state.h"
+#include "editors/hint_state.h"
 
 namespace corvane::editors {
 

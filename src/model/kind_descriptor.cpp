@@ -34,6 +34,7 @@ const KindDescriptor& kind_descriptor(ComponentKind kind) {
                    .pasted_last_default = "#000000"}};
     at(ComponentKind::rectangle_bar) = {.carries_events = false, .warned_rows = {1, 6},
                                         .record = {.defaults = {"#FFFFFF"}, .pasted_last_default = "#000000"}};
+    for (ComponentKind k : kAllComponentKinds) at(k).code = kind_code_rows(k);
     return d;
   }();
   return kinds[kind_index(kind)];

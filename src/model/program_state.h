@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/initials.h"
 #include "common/text.h"
 #include "model/dialect.h"
-#include "model/hint_state.h"
 #include "model/kinds.h"
 
 namespace corvane {
@@ -145,11 +143,6 @@ struct ProgramState {
   Text last_compiled_source_path;
   int compile_is_test = 0;
 
-  // Syntax hints. The candidate lists keep the initials of their words.
-  CandidateList html_tag_names, css_property_names, js_object_words, js_member_words;
-  std::array<EditorHintState, kHintEditorCount> hints;
-  EditorHintState& hints_of(HintEditor e) { return hints[static_cast<size_t>(e)]; }
-
   // Shell and settings.
   Text run_dir;                        // the program's folder, without a final "/"
   Text os_version_name;
@@ -188,8 +181,7 @@ ProgramState& state();
 bool state_exists();
 
 // Creates the program-wide state in its starting state: every list empty,
-// every text empty, every integer 0 (the nine-slot lists hold nine empty
-// texts). Called once, first; a second call starts afresh.
+// every text empty, every integer 0. Called once, first; a second call starts afresh.
 void allocate_program_globals();
 
 // Releases the whole program-wide state; the exit routine, run once when the

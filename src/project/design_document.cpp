@@ -89,7 +89,7 @@ bool document_is_empty(Forms& f) {
 }
 
 // The designer window laid over the project tabs, its size left to the tabs.
-void lay_designer_over_tabs(Forms& f) { ui::place_designer_window(f, ui::kDesignerTopOffset, ui::kDesignerBoxGap); }
+void lay_designer_over_tabs(Forms& f) { ui::place_designer_window(f); }
 
 // The component's contents and caption, as its line gave them.
 void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {

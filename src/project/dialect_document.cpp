@@ -9,6 +9,7 @@
 #include "codegen/dialect_file.h"
 #include "common/files.h"
 #include "editors/editor_setup.h"
+#include "editors/hint_state.h"
 #include "editors/hint_tables.h"
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
@@ -177,7 +178,7 @@ void place_component_box_at_tab_edge(Forms& f, Dialect d) {
 
 // The words the hints of a stylesheet or a script offer.
 void fill_hint_words(Dialect d) {
-  ProgramState& s = state();
+  editors::HintState& s = editors::hint_state();
   if (d == Dialect::css) editors::fill_css_property_names(s.css_property_names);
   if (d == Dialect::js) editors::fill_script_words(s.js_object_words, s.js_member_words);
 }
@@ -244,7 +245,7 @@ bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
   if (editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
   if (editor) editors::refresh_undo_buttons(f, *editor);
   // The property names the CSS hints offer.
-  if (d == Dialect::css) editors::fill_css_property_names(state().css_property_names);
+  if (d == Dialect::css) editors::fill_css_property_names(editors::hint_state().css_property_names);
   f.set_focus(editor_ref(f, d));
   return true;
 }

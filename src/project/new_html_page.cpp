@@ -46,7 +46,7 @@ void show_html_project(Forms& f) {
   f.set_sub_page_title(tabs, 0, GB("无标题.QeHTML"));
   hide_start_page(f);
   set_visible(f, main_control(f, main_window::kHtmlEditor), false);
-  ui::place_designer_over_tabs(f, ui::kDesignerTopOffset, ui::kDesignerBoxGap);
+  ui::lay_out_design_view(f);
   // The designer window and the page's rows.
   set_visible(f, kDesignerWindowRef, true);
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);

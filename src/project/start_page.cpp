@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 #include "designer/selection.h"
+#include "editors/hint_state.h"
 #include "editors/hint_tables.h"
 #include "forms/designer_window.h"
 #include "forms/form_def.h"
@@ -159,7 +160,7 @@ void open_selected_example(Forms& f) {
   const auto dialect = static_cast<Dialect>(*type);
   open_dialect_file_at(f, dialect, path);
   // The CSS hints offer their names even when the example was not loaded.
-  if (dialect == Dialect::css) editors::fill_css_property_names(state().css_property_names);
+  if (dialect == Dialect::css) editors::fill_css_property_names(editors::hint_state().css_property_names);
 }
 
 void bind_start_page(Forms& f) {

@@ -55,6 +55,7 @@ int main_get(Forms& f, std::string_view name, Prop p) { return f.get_int(main_co
 constexpr int kTabsRightGap = 6;       // the tab control ends 4 pixels short of the right edge
 constexpr int kEditorWidthInset = 8;   // an editor at left 2 ends 2 pixels short of its page
 constexpr int kStartPageTop = 2;       // the start page at the top of the project tab area
+constexpr int kEditorHeightInset = 34; // the code editors, at top 2 of their page
 
 }  // namespace
 
@@ -114,22 +115,26 @@ void place_designer_over_tabs(Forms& f) {
   ProgramState& s = state();
   if (s.designer_width > s.designer_initial_width || s.designer_height > s.designer_initial_height + 5)
     return;
-  place_designer_window(f, kDesignerTopOffset, kDesignerBoxGap);
+  place_designer_window(f);
 }
 
-void lay_out_design_view(Forms& f) { place_designer_over_tabs(f, kDesignerTopOffset, kDesignerBoxGap); }
-
-void place_designer_window(Forms& f, int top_offset, int box_gap) {
-  // Clear of the bottom of the tab page (below the tabs) and 10 pixels or
-  // more clear of the component box beside it.
-  constexpr int kBelowTabs = 28, kBottomGap = 8, kBoxGap = 12;
+void place_designer_window(Forms& f) {
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
-  set_designer_screen_top(f, f.get_int(tabs, Prop::top) + f.get_int(kMainWindowRef, Prop::top) + top_offset);
-  designer_set(f, "", Prop::height, f.get_int(tabs, Prop::height) - kBelowTabs - kBottomGap);
+  const ComponentRef editor = main_control(f, main_window::kHtmlEditor);
+  // Where the editor's corner lies in the tab control: the page's place
+  // below the tabs is the style's, so it is measured, not assumed.
+  const platform::Forms::Point tabs_corner = f.to_screen(tabs, 0, 0);
+  const platform::Forms::Point editor_corner = f.to_screen(editor, 0, 0);
+  designer_set(f, "", Prop::left, f.get_int(tabs, Prop::left) + editor_corner.x - tabs_corner.x);
+  designer_set(f, "", Prop::top, f.get_int(tabs, Prop::top) + editor_corner.y - tabs_corner.y);
+  // As high as the layout makes the editors; as wide as the page leaves
+  // beside the component box (both on the page, so their lefts compare), or
+  // as the editor while the box is hidden.
+  designer_set(f, "", Prop::height, f.get_int(tabs, Prop::height) - kEditorHeightInset);
+  const ComponentRef box = main_control(f, main_window::kComponentBox);
   designer_set(f, "", Prop::width,
-               f.get_int(tabs, Prop::width) - f.get_int(main_control(f, main_window::kComponentBox), Prop::width) -
-                   box_gap - kBoxGap);
-  set_designer_screen_left(f, f.get_int(tabs, Prop::left) + f.get_int(kMainWindowRef, Prop::left) + 10);
+               f.get_bool(box, Prop::visible) ? component_box_left(f) - f.get_int(editor, Prop::left)
+                                              : tab_page_editor_width(f));
   // The size the layout gave it, against which a size given otherwise is
   // told apart: every placement of the layout sets it, so the designer
   // window follows every later move, resize and splitter drag.
@@ -140,10 +145,10 @@ void place_designer_window(Forms& f, int top_offset, int box_gap) {
   }
 }
 
-void place_designer_over_tabs(Forms& f, int top_offset, int box_gap) {
+void lay_out_design_view(Forms& f) {
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   f.set_int(tabs, Prop::width, project_tabs_width(f, -state().tab_width_adjust));
-  place_designer_window(f, top_offset, box_gap);
+  place_designer_window(f);
   const int designer_width = f.get_int(kDesignerWindowRef, Prop::width);
   const int designer_height = f.get_int(kDesignerWindowRef, Prop::height);
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);

@@ -54,17 +54,14 @@ void place_designer_over_tabs(platform::Forms& forms);
 // designer window over it, the canvas and the scroll bars.
 void lay_out_design_view(platform::Forms& forms);
 
-// The designer window's top below the tab control's top, and the gap it
-// leaves beside the component box: one layout for every placement (a new
-// page, a tab change, a move, a resize, a splitter drag), so that none of
-// them takes the others' placement for a size the user gave.
-constexpr int kDesignerTopOffset = 31, kDesignerBoxGap = 19;
-
-// The design view's layout with its two offsets.
-void place_designer_over_tabs(platform::Forms& forms, int top_offset, int box_gap);
-// Only the designer window's place and size in that layout, over the HTML
-// tab page, clear of its bottom and of the component box; remembers the
-// size it gave as the designer's initial size.
-void place_designer_window(platform::Forms& forms, int top_offset, int box_gap);
+// The designer window's place and size in the design view's layout, one
+// for every placement (a new page, a tab change, a move, a resize, a
+// splitter drag), so that none of them takes the others' for a size the user
+// gave: over the HTML editor on its tab page, from the editor's top left
+// corner down to its bottom and across to the component box (to the editor's
+// right edge while the box is hidden), so that no part of the editor shows
+// around it. Remembers the size it gave as the
+// designer's initial size.
+void place_designer_window(platform::Forms& forms);
 
 }  // namespace corvane::ui

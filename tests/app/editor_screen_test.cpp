@@ -194,16 +194,35 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheEditorAfterEachCommand) {
   click_toolbar("工具条2", 1);  // 编辑
   input_->type("x");
   EXPECT_EQ(vs.utf8_text(), "one\r\ntwo\r\nxthree");
+
+  // "保存" from the first toolbar's menu writes the document; the keys typed
+  // next still go into its editor.
+  services_.answer_folder(dir());
+  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {"保存.QeVBscript"}); });
+  click_toolbar("工具条1", 2);
+  EXPECT_TRUE(std::filesystem::exists(native("甲.QeVS")));
+  input_->type("y");
+  EXPECT_EQ(vs.utf8_text(), "one\r\ntwo\r\nxythree");
+  // A menu dismissed without a choice leaves them there too.
+  when_menu_shows([this](QMenu*) { input_->key(kEscapeKeysym); });
+  click_toolbar("工具条1", 3);
+  input_->type("z");
+  EXPECT_EQ(vs.utf8_text(), "one\r\ntwo\r\nxyzthree");
   screenshot("keys-after-commands");
 }
 
-TEST_F(EditorsOnScreen, TypedKeysReachTheHtmlEditorAfterAPalettePick) {
+// Keys typed right after "代码区" uncovers the page source of a new page, and
+// after a colour is picked on the HTML palette, reach the HTML editor.
+TEST_F(EditorsOnScreen, TypedKeysReachTheHtmlEditorAfterCodeAreaAndAPalettePick) {
   start_on_screen();
   click_toolbar("工具条1", 0);
   input_->click(widget(designer("图片框1")), QPoint(20, 20));  // a new HTML page
   click_toolbar("工具条2", 7);  // 代码区: the page source
   platform::CodeEditor& html = editor("HTML_代码编辑框");
   ASSERT_TRUE(settle([&] { return html.widget()->isVisible(); }));
+  const std::string before = html.utf8_text();
+  input_->type("p");
+  EXPECT_EQ(html.utf8_text().size(), before.size() + 1) << html.utf8_text();
   html.set_utf8_text("<表格 背景颜色>");
   const int before_close = static_cast<int>(std::string("<表格 背景颜色").size());
   html.set_selection(before_close, before_close);

@@ -19,6 +19,22 @@ namespace {
 
 using platform::Prop;
 
+// The designer window lies over the HTML editor as far as the component box:
+// at the editor's top left corner, as high as the editor, its right edge
+// against the box, or at the editor's while the box is hidden, so that
+// nothing of the editor shows around it.
+void expect_over_html_editor(platform::Forms& f, ComponentRef editor, ComponentRef box) {
+  const QRect designer = rect_in_main(f, kDesignerWindowRef);
+  const QRect under = rect_in_main(f, editor);
+  EXPECT_EQ(designer.left(), under.left());
+  EXPECT_EQ(designer.top(), under.top());
+  EXPECT_EQ(designer.height(), under.height());
+  if (f.widget(box)->isVisible())
+    EXPECT_EQ(designer.right() + 1, rect_in_main(f, box).left());
+  else
+    EXPECT_EQ(designer.right(), under.right());
+}
+
 class Layout : public ProgramTest {
  protected:
   void SetUp() override {
@@ -151,15 +167,10 @@ TEST_F(Layout, TheGridsEditorsEndWhereItsValueCellsEnd) {
 
 TEST_F(Layout, TheDesignerFollowsTheTabAreaOnlyAtItsNewPageSize) {
   start_new_page();
-  const ComponentRef tabs = main("项目_高级选择夹");
-  const int box_width = main_get("组件箱_分组框", Prop::width);
   // Moved: placed over the tab area again (in the main window's coordinates).
   forms_->set_int(kDesignerWindowRef, Prop::left, 0);
   move_main_window(2);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::left), get(tabs, Prop::left) + 10);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(tabs, Prop::top) + 31);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::height), get(tabs, Prop::height) - 36);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::width), get(tabs, Prop::width) - box_width - 31);
+  expect_over_html_editor(*forms_, main("HTML_代码编辑框"), main("组件箱_分组框"));
   // Wider than the new page laid it out: left where it is, but the page
   // (the canvas) still follows the designer's size on a resize.
   forms_->set_int(kDesignerWindowRef, Prop::width, state().designer_initial_width + 40);
@@ -176,7 +187,7 @@ TEST_F(Layout, TheDesignerFollowsTheTabAreaOnlyAtItsNewPageSize) {
   forms_->set_int(kDesignerWindowRef, Prop::width, state().designer_initial_width);
   forms_->set_int(kDesignerWindowRef, Prop::height, state().designer_initial_height + 5);
   move_main_window(8);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::left), get(tabs, Prop::left) + 10);
+  expect_over_html_editor(*forms_, main("HTML_代码编辑框"), main("组件箱_分组框"));
 }
 
 TEST_F(Layout, WithTheStartPageTheDesignerKeepsItsSize) {
@@ -256,12 +267,12 @@ TEST_F(ProjectTabs, TheHtmlPageLaysOutTheDesignViewAndShowsThePage) {
   const int tab_width = get(kMainWindowRef, Prop::client_width) - get(main("功能高级选择夹"), Prop::width) -
                         6 - state().tab_width_adjust;
   EXPECT_EQ(get(tabs, Prop::width), tab_width);
-  const int width = tab_width - get(main("组件箱_分组框"), Prop::width) - 31;
-  const int height = get(tabs, Prop::height) - 36;
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(tabs, Prop::top) + 31);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::left), get(tabs, Prop::left) + 10);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::width), width);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::height), height);
+  const ComponentRef editor = main("HTML_代码编辑框");
+  const ComponentRef box = main("组件箱_分组框");
+  EXPECT_FALSE(visible(box));
+  expect_over_html_editor(*forms_, editor, box);
+  const int width = get(kDesignerWindowRef, Prop::width);
+  const int height = get(kDesignerWindowRef, Prop::height);
   EXPECT_EQ(get(designer("窗口画板"), Prop::width), width - 33);
   EXPECT_EQ(get(designer("纵向滚动条1"), Prop::height), height - 52);
   EXPECT_EQ(get(designer("横向滚动条1"), Prop::top), height - 55);
@@ -274,11 +285,17 @@ TEST_F(ProjectTabs, TheHtmlPageLaysOutTheDesignViewAndShowsThePage) {
   // makes: the designer window goes on following them.
   const ComponentRef splitter = main("分隔条1");
   driver_->drag_splitter(splitter, get(splitter, Prop::top) - 60);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::height), get(tabs, Prop::height) - 36);
-  EXPECT_EQ(get(designer("窗口画板"), Prop::height), get(tabs, Prop::height) - 36 - 55);
+  expect_over_html_editor(*forms_, editor, box);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::height), get(editor, Prop::height) - 55);
   forms_->set_int(kMainWindowRef, Prop::height, get(kMainWindowRef, Prop::height) - 40);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::height), get(tabs, Prop::height) - 36);
-  EXPECT_EQ(get(designer("窗口画板"), Prop::height), get(tabs, Prop::height) - 36 - 55);
+  expect_over_html_editor(*forms_, editor, box);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::height), get(editor, Prop::height) - 55);
+  // The component box shown again by its button: the designer window makes
+  // room for it, and the page (the canvas) follows.
+  driver_->click_toolbar(main("工具条2"), 5);
+  ASSERT_TRUE(visible(box));
+  expect_over_html_editor(*forms_, editor, box);
+  EXPECT_EQ(get(designer("窗口画板"), Prop::width), get(kDesignerWindowRef, Prop::width) - 33);
 }
 
 TEST_F(ProjectTabs, HintListsAndTheScriptSideEditor) {
@@ -332,6 +349,12 @@ TEST_P(PaneLayout, NoPaneCoversAnotherAndNothingIsCut) {
   expect_no_faults("rectangle bar selected");
   place(1, 20, 80);  // a label: its colour rows
   expect_no_faults("label selected");
+  // The design view over the HTML editor, by its button and by the tab.
+  driver_->click_toolbar(main("工具条2"), 6);
+  expect_no_faults("design view by its button");
+  driver_->choose_tab(main("项目_高级选择夹"), 1);
+  driver_->choose_tab(main("项目_高级选择夹"), 0);
+  expect_no_faults("design view by the HTML tab");
   driver_->drag_splitter(main("分隔条1"), 400);
   expect_no_faults("splitter dragged");
   forms_->set_int(kMainWindowRef, Prop::left, 1);

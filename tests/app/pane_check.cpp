@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QWidget>
+#include <algorithm>
 #include <string_view>
 
 #include "ui/controls.h"
@@ -93,6 +94,16 @@ void check_main_panes(Forms& f, std::vector<std::string>& faults) {
     const ComponentRef box = main_control(f, "组件箱_分组框");
     if (shown(f, box) && designer.intersects(rect_in_main(f, box)))
       faults.push_back("设计窗口 " + describe(designer) + " covers 组件箱_分组框 " + describe(rect_in_main(f, box)));
+    // The HTML editor under it does not show around it: as far as the
+    // component box, when it shows, what the page shows of the editor lies
+    // under the designer window.
+    const ComponentRef editor = main_control(f, "HTML_代码编辑框");
+    if (tab_widget->currentIndex() == 0 && shown(f, editor)) {
+      QRect under = rect_in_main(f, editor).intersected(page_rect);
+      if (shown(f, box)) under.setRight(std::min(under.right(), rect_in_main(f, box).left() - 1));
+      if (!under.isEmpty() && !designer.contains(under))
+        faults.push_back("HTML_代码编辑框 " + describe(under) + " shows around 设计窗口 " + describe(designer));
+    }
   }
 }
 

@@ -39,7 +39,7 @@ void ProgramTest::TearDown() {
   if (forms_ && forms_->window_loaded(kMainWindow)) forms_->destroy_window(kMainWindow);
   driver_.reset();
   forms_.reset();
-  free_program_globals();
+  free_run_state();
   std::filesystem::remove_all(run_dir_);
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/shell_logic.h"
+#include "editors/hint_state.h"
 #include "platform/editor/code_editor.h"
 #include "program_fixture.h"
 
@@ -35,9 +36,10 @@ TEST_F(StartUp, ProgramStateWhenTheLoopStarts) {
   EXPECT_TRUE(s.selected_name.empty());
   EXPECT_TRUE(s.current_dialect.empty());
   EXPECT_TRUE(s.event_marks.empty());
-  ASSERT_EQ(s.html_tag_names.size(), 90u);
-  EXPECT_EQ(s.html_tag_names.front(), gb("文件声明"));
-  EXPECT_EQ(s.html_tag_names.back(), gb("绘制图像"));
+  const CandidateList& tags = editors::hint_state().html_tag_names;
+  ASSERT_EQ(tags.size(), 90u);
+  EXPECT_EQ(tags.front(), gb("文件声明"));
+  EXPECT_EQ(tags.back(), gb("绘制图像"));
   // Not Windows XP: the adjustments of any other system.
   EXPECT_EQ(s.info_width_adjust, 11);
   EXPECT_EQ(s.tab_width_adjust, 0);

@@ -44,6 +44,9 @@ TEST_F(OnScreen, TheMainWindowFitsTheScreenAndItsPanesKeepApart) {
   place(1, 30, 90);
   place(11, 160, 30);
   expect_no_faults("design view");
+  // The design view by its button, with the HTML editor under it.
+  driver_->click_toolbar(main("工具条2"), 6);
+  expect_no_faults("design view by its button");
   screenshot("main-window");
 }
 

@@ -9,6 +9,7 @@
 #include "forms/form_def.h"
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
+#include "pane_check.h"
 #include "program_fixture.h"
 #include "translate/css_translator.h"
 #include "translate/html_translator.h"
@@ -206,8 +207,12 @@ TEST_F(Toolbar2, CodeDesignAndComponentBoxViews) {
 
   press(5);  // 组件箱
   EXPECT_TRUE(visible(box));
-  EXPECT_EQ(get(box, Prop::left), 1280 - get(box, Prop::width) - get(tabs, Prop::left) - 17);
+  // At the client area's right, as the layout puts it; the designer window
+  // makes room for it.
+  EXPECT_EQ(get(box, Prop::left),
+            get(kMainWindowRef, Prop::client_width) - get(box, Prop::width) - get(tabs, Prop::left) - 17);
   EXPECT_EQ(get(html, Prop::width), get(tabs, Prop::width) - get(box, Prop::width) - 16);
+  EXPECT_FALSE(rect_in_main(*forms_, kDesignerWindowRef).intersects(rect_in_main(*forms_, box)));
 }
 
 TEST_F(Toolbar2, ConversionViewAlternatesWhileOpenAndTranslatesWhenOpened) {

@@ -7,6 +7,7 @@
 #include "codegen/dialect_file.h"
 #include "common/colour.h"
 #include "editor_fixture.h"
+#include "editors/hint_state.h"
 #include "editors/pictures.h"
 
 namespace corvane::editors {
@@ -69,7 +70,7 @@ TEST_F(DialectEditorHints, CssLettersListPropertyNamesOnceADocumentIsStarted) {
   choose(kCssList, "背景颜色");
   EXPECT_EQ(text(kCss), "p {\r\n    背景颜色\r\n}");
   EXPECT_FALSE(visible(list));
-  EXPECT_TRUE(state().hints_of(HintEditor::css).typed_initials.empty());
+  EXPECT_TRUE(hint_state().of(HintEditor::css).typed_initials.empty());
 }
 
 // A backspace in a value lists the property's values; the chosen one
@@ -148,14 +149,14 @@ TEST_F(DialectEditorHints, CssPressHidesTheListAndHintsOffOfferNothing) {
   driver_->click(main(kCss), 5, 5);
   EXPECT_FALSE(visible(main(kCssList)));
   EXPECT_FALSE(visible(main("配色版_CSS_分组框")));
-  EXPECT_TRUE(state().hints_of(HintEditor::css).typed_initials.empty());  // a new sequence next
+  EXPECT_TRUE(hint_state().of(HintEditor::css).typed_initials.empty());  // a new sequence next
 
   state().syntax_hints_enabled = 0;
   set_text("背景颜色|", kCss);
   type("t:", kCss);
   EXPECT_FALSE(visible(main(kCssList)));
   EXPECT_FALSE(visible(main("配色版_CSS_分组框")));
-  EXPECT_TRUE(state().hints_of(HintEditor::css).typed_initials.empty());
+  EXPECT_TRUE(hint_state().of(HintEditor::css).typed_initials.empty());
 }
 
 // Script letters list object words; behind a "." a backspace lists member
@@ -233,14 +234,14 @@ TEST_F(DialectEditorHints, TheWordListsAreFilledWhereDocumentsStart) {
   };
   services_.answer_file(write("样式.QeCSS", "p {}"));
   driver_->choose_menu(main("打开.QeCSS"));
-  EXPECT_EQ(state().css_property_names.size(), 243u);
+  EXPECT_EQ(hint_state().css_property_names.size(), 243u);
 
   services_.answer_file(write("脚本.QeJS", "甲 = 1;"));
   driver_->choose_menu(main("打开.QeJavascript"));
-  EXPECT_TRUE(state().js_object_words.empty());
+  EXPECT_TRUE(hint_state().js_object_words.empty());
   start_script();
-  EXPECT_EQ(state().js_object_words.size(), 694u);
-  EXPECT_EQ(state().js_member_words.size(), 687u);
+  EXPECT_EQ(hint_state().js_object_words.size(), 694u);
+  EXPECT_EQ(hint_state().js_member_words.size(), 687u);
 }
 
 // A CSS example fills the property names even when it is not loaded.
@@ -249,7 +250,7 @@ TEST_F(CssExampleHints, OpeningACssExampleFillsThePropertyNames) {
   add_example("空.QeCSS");  // empty: it does not load
   start();
   driver_->choose_item(main("例程_列表框"), 0);
-  EXPECT_EQ(state().css_property_names.size(), 243u);
+  EXPECT_EQ(hint_state().css_property_names.size(), 243u);
 }
 
 }  // namespace

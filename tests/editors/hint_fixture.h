@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "editors/css_hints.h"
+#include "editors/hint_state.h"
 #include "editors/hint_steps.h"
 #include "editors/hint_tables.h"
 #include "editors/js_hints.h"
-#include "model/program_state.h"
 
 namespace corvane::editors::testing {
 
@@ -137,9 +137,9 @@ inline const CandidateList& css_property_names() {
   return names;
 }
 
-inline const ProgramState& script_words() {
-  static const ProgramState p = [] {
-    ProgramState s;
+inline const HintState& script_words() {
+  static const HintState p = [] {
+    HintState s;
     fill_script_words(s.js_object_words, s.js_member_words);
     return s;
   }();

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "editors/hint_state.h"
 #include "editors/hint_tables.h"
 #include "generated/hint_texts.h"
-#include "model/program_state.h"
 #include "translate/keyword_tables.h"
 
 namespace corvane::editors {
@@ -110,7 +110,7 @@ TEST(HintWords, EachCssValueListHoldsItsPropertysValuesOnce) {
 // every word of the script word table: the object words first, then the
 // rest ("变量").
 TEST(HintWords, EveryScriptWordOfferedTranslates) {
-  ProgramState p;
+  HintState p;
   fill_script_words(p.js_object_words, p.js_member_words);
   EXPECT_EQ(p.js_object_words.size(), 694u);
   EXPECT_EQ(p.js_member_words.size(), 687u);

@@ -22,14 +22,7 @@ TEST(ProgramState, AllocateGivesTheStartingState) {
   EXPECT_TRUE(s.selected_name.empty());
   EXPECT_TRUE(s.current_dialect.empty());
   EXPECT_TRUE(s.event_marks.empty());
-  EXPECT_TRUE(s.html_tag_names.empty());
   EXPECT_TRUE(s.example_paths.empty());
-  for (const EditorHintState& h : s.hints) {
-    EXPECT_EQ(h.initial_slots, std::vector<Text>(9));
-    EXPECT_TRUE(h.typed_initials.empty());
-    EXPECT_EQ(h.anchor.caret_pos, 0);
-    EXPECT_FALSE(h.recorded);
-  }
   EXPECT_EQ(s.press_position[0] + s.press_position[1], 0);
   EXPECT_EQ(s.scroll_x, 0);
   EXPECT_EQ(s.designer_width, 0);
@@ -44,11 +37,9 @@ TEST(ProgramState, ReallocationStartsAfreshAndFreeIsIdempotent) {
   allocate_program_globals();
   state().selected_name = "x";
   state().design.counter[kind_index(ComponentKind::button)] = 3;
-  state().html_tag_names = std::vector<Text>{"a"};
   allocate_program_globals();
   EXPECT_TRUE(state().selected_name.empty());
   EXPECT_EQ(state().design.counter[kind_index(ComponentKind::button)], 0);
-  EXPECT_TRUE(state().html_tag_names.empty());
   free_program_globals();
   free_program_globals();
   EXPECT_FALSE(state_exists());

@@ -177,16 +177,21 @@ TEST_F(StartPage, ANewPageOnAnEmptyEditorAsksNothingAndLaysOutTheDesignView) {
   // The layout, by its formulas, from the main window's client area and the
   // tab control and panels as the main window's layout left them: the tab
   // control to 4 pixels short of the right edge, the designer window over
-  // its page, 10 pixels clear of the component box at the page's right edge.
+  // the HTML editor's place on its page, across to the component box at the
+  // page's right edge.
   const int client_width = get(kMainWindowRef, Prop::client_width);
   const int tab_width = client_width - get(main("功能高级选择夹"), Prop::width) - 6 - s.tab_width_adjust;
   EXPECT_EQ(get(tabs, Prop::width), tab_width);
-  const int top = get(tabs, Prop::top) + 31, height = get(tabs, Prop::height) - 36;
-  const int width = tab_width - get(main("组件箱_分组框"), Prop::width) - 31;
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), top);
+  const ComponentRef editor = main("HTML_代码编辑框");
+  // (The designer window's corner with its frame and caption.)
+  const QPoint corner = forms_->widget(kDesignerWindowRef)->mapToGlobal(QPoint(0, 0));
+  const platform::Forms::Point editor_corner = forms_->to_screen(editor, 0, 0);
+  EXPECT_EQ(corner.x(), editor_corner.x);
+  EXPECT_EQ(corner.y(), editor_corner.y);
+  const int height = get(editor, Prop::height);
+  const int width = get(main("组件箱_分组框"), Prop::left) - get(editor, Prop::left);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::height), height);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::width), width);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::left), get(tabs, Prop::left) + 10);
   const ComponentRef canvas = designer("窗口画板");
   EXPECT_EQ(get(canvas, Prop::width), width - 33);
   EXPECT_EQ(get(canvas, Prop::height), height - 55);

@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QToolButton>
 
 #include "platform/qt_text.h"
 
 namespace corvane::platform {
+
+// A click on a button leaves the keyboard focus where it was, in the editor
+// the user types in: the toolbar takes the click's focus itself, so that it
+// does not pass to the window around it, and hands it straight back.
+ToolbarWidget::ToolbarWidget(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::ClickFocus);
+  QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (now == this && old) old->setFocus(Qt::OtherFocusReason);
+  });
+}
 
 void ToolbarWidget::set_captions(const std::vector<QString>& captions) {
   for (auto* b : buttons) delete b;

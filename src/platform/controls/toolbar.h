@@ -12,7 +12,7 @@ namespace corvane::platform {
 
 class ToolbarWidget : public QWidget {
  public:
-  explicit ToolbarWidget(QWidget* parent) : QWidget(parent) {}
+  explicit ToolbarWidget(QWidget* parent);
   std::vector<QToolButton*> buttons;
   std::vector<int> states;    // 4: disabled
   std::vector<QString> tips;  // tool tip of each button, by index ("" none)

@@ -1,12 +1,16 @@
-// One hinting editor's syntax-hint state: the letters typed, what the list
-// holds, and the positions a hint step recorded in the editor.
+// The syntax hints' state for one run: each hinting editor's letters typed,
+// what its list holds and the positions a hint step recorded in it, and the
+// word lists the hints offer.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
+#include "common/initials.h"
 #include "common/text.h"
 
-namespace corvane {
+namespace corvane::editors {
 
 // Where a hint list was anchored in its editor (editor UTF-8 byte positions).
 struct HintAnchor {
@@ -60,4 +64,25 @@ struct EditorHintState {
   int line = -1;
 };
 
-}  // namespace corvane
+// The hint state of one run: the word lists the hints offer (the candidate
+// lists keep the initials of their words) and one state per hinting editor.
+struct HintState {
+  CandidateList html_tag_names, css_property_names, js_object_words, js_member_words;
+  std::array<EditorHintState, kHintEditorCount> editors;
+  EditorHintState& of(HintEditor e) { return editors[static_cast<size_t>(e)]; }
+};
+
+// The hint state of this run. Exists from allocate_hint_state until
+// free_hint_state, the same time as the program-wide state; hint_state()
+// must not be called outside it.
+HintState& hint_state();
+bool hint_state_exists();
+
+// Creates the hint state in its starting state (every list empty, every
+// editor's state as new); a second call starts afresh.
+void allocate_hint_state();
+
+// Releases the hint state. Safe when nothing is allocated.
+void free_hint_state();
+
+}  // namespace corvane::editors

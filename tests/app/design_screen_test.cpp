@@ -32,7 +32,7 @@ class DesignOnScreen : public OnScreenTest {
  protected:
   // A new HTML page in design view, dynamic generation on, by real clicks.
   void start_page() {
-    start_on_screen();
+    ASSERT_NO_FATAL_FAILURE(start_on_screen());
     input_->click(widget(main("工具条1")), QPoint(12, 12));  // 新建
     ASSERT_TRUE(visible(designer("新建窗口_画板")));
     input_->click(widget(designer("图片框1")), QPoint(20, 20));
@@ -117,7 +117,7 @@ class DesignOnScreen : public OnScreenTest {
 // (+30, +20): each lands exactly on the canvas, in the grid, in the page
 // source and in the preview, in Chinese and in English mode.
 TEST_F(DesignOnScreen, DragsAndHandlesFollowTheRealPointerExactly) {
-  start_page();
+  ASSERT_NO_FATAL_FAILURE(start_page());
   struct Kind {
     ComponentKind kind;
     int tool;
@@ -172,7 +172,7 @@ TEST_F(DesignOnScreen, DragsAndHandlesFollowTheRealPointerExactly) {
 // move every one of them, in the page source too. A double click types
 // into a text box; its arrow keys then move the caret, not the text box.
 TEST_F(DesignOnScreen, APressOnlySelectsAndTheArrowKeysMoveEveryKind) {
-  start_page();
+  ASSERT_NO_FATAL_FAILURE(start_page());
   struct Kind {
     ComponentKind kind;
     int tool;
@@ -213,7 +213,7 @@ TEST_F(DesignOnScreen, APressOnlySelectsAndTheArrowKeysMoveEveryKind) {
 // A component dragged past the canvas's left, top or right edge is dropped
 // with a grip of it still on the canvas, where the pointer takes it again.
 TEST_F(DesignOnScreen, ADropPastTheCanvasEdgeKeepsAGripOnTheCanvas) {
-  start_page();
+  ASSERT_NO_FATAL_FAILURE(start_page());
   const ComponentRef c = place(ComponentKind::label, 1, QRect(40, 40, 90, 30));
   input_->drag(widget(c), QPoint(45, 15), QPoint(-300, -200), 4);
   const Geometry gripped{10 - 90, 10 - 30, 90, 30};
@@ -236,7 +236,7 @@ TEST_F(DesignOnScreen, ADropPastTheCanvasEdgeKeepsAGripOnTheCanvas) {
 // each, no pane covers another and the designer window fills the HTML tab
 // page it lies over.
 TEST_F(DesignOnScreen, PanesKeepApartThroughTabClicksSplitterDragsAndResizes) {
-  start_on_screen();
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
   // An HTML page, with the CSS tab shown beside it to click.
   input_->click(widget(main("工具条1")), QPoint(12, 12));
   input_->click(widget(designer("图片框1")), QPoint(20, 20));

@@ -118,7 +118,7 @@ class EditorsOnScreen : public OnScreenTest {
 // by resting the pointer on them, by a click on them, and by the arrow keys
 // and Return; the item chosen there runs (its dialog asks for that type).
 TEST_F(EditorsOnScreen, ProgramMenuOpensItsSubMenusByPointerAndKeys) {
-  start_on_screen();
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
   // Escape dismisses the menu: nothing is chosen.
   when_menu_shows([this](QMenu* menu) {
     EXPECT_EQ(menu->actions().size(), 6);
@@ -171,7 +171,7 @@ TEST_F(EditorsOnScreen, ProgramMenuOpensItsSubMenusByPointerAndKeys) {
 // into it first: a new dialect document, the first toolbar's "全选", "到尾行"
 // from the upper toolbar's "编辑" menu, and a colour picked on the palette.
 TEST_F(EditorsOnScreen, TypedKeysReachTheEditorAfterEachCommand) {
-  start_on_screen();
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
   click_toolbar("工具条1", 0);  // 新建: the start page
   ASSERT_TRUE(visible(designer("新建窗口_画板")));
   services_.answer_input(gb("甲"));  // the new document's name
@@ -214,7 +214,7 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheEditorAfterEachCommand) {
 // Keys typed right after "代码区" uncovers the page source of a new page, and
 // after a colour is picked on the HTML palette, reach the HTML editor.
 TEST_F(EditorsOnScreen, TypedKeysReachTheHtmlEditorAfterCodeAreaAndAPalettePick) {
-  start_on_screen();
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
   click_toolbar("工具条1", 0);
   input_->click(widget(designer("图片框1")), QPoint(20, 20));  // a new HTML page
   click_toolbar("工具条2", 7);  // 代码区: the page source
@@ -242,7 +242,7 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheHtmlEditorAfterCodeAreaAndAPalettePick)
 // and the caret leaving the line end it, and the next "<>" then "bg" on a
 // new line shows the list again.
 TEST_F(EditorsOnScreen, HintListsEndAndStartAgainWithRealKeysAndClicks) {
-  start_on_screen();
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
   click_toolbar("工具条1", 0);
   input_->click(widget(designer("图片框1")), QPoint(20, 20));
   click_toolbar("工具条2", 7);  // 代码区

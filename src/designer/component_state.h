@@ -22,7 +22,7 @@ ComponentValues read_component_values(const platform::Forms& forms, ComponentKin
 // A caption or text holding a character GB2312 cannot store reads with "?"
 // in its place; the reader remembers the first such control, so that the
 // caller can refuse a page that would not say what the design says.
-class FormsComponentReader final : public ComponentReader {
+class FormsComponentReader : public ComponentReader {
  public:
   explicit FormsComponentReader(const platform::Forms& forms) : forms_(forms) {}
 

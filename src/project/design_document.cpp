@@ -70,8 +70,29 @@ std::optional<SaveTexts> texts_to_save(Forms& f) {
 
 ComponentRef tabs(Forms& f) { return main_control(f, main_window::kProjectTabs); }
 
-// The hash of what the document saves, and of its page source.
-uint64_t fingerprint_of(Forms& f, const DesignHeaderText& h) {
+// Reads the page as the user left it: while the start page covers it, the
+// title is the one kept behind the start page.
+class PageBehindReader : public designer::FormsComponentReader {
+ public:
+  using FormsComponentReader::FormsComponentReader;
+  Text page_title() const override {
+    const auto& behind = state().page_behind_start_page;
+    return behind ? behind->title : FormsComponentReader::page_title();
+  }
+};
+
+// The hash of what the document saves, and of its page source. The canvas's
+// place and size are left out: the layout and the scroll bars move and size
+// the canvas (a window resized, the start page, another tab), which changes
+// nothing the user made.
+uint64_t document_fingerprint(Forms& f) {
+  ProgramState& s = state();
+  DesignPage page;
+  page.background_colour = s.page_background_colour;
+  page.picture_path = s.page_background_picture_path;
+  const PageBehindReader reader(f);
+  const DesignHeaderText h = corvane::build_design_header_text(
+      s.design, reader, page, chinese_mode(f) ? PageMode::chinese : PageMode::english);
   const platform::CodeEditor* editor = html_editor(f);
   const std::hash<std::string_view> hash;
   uint64_t v = hash(h.header);
@@ -79,8 +100,6 @@ uint64_t fingerprint_of(Forms& f, const DesignHeaderText& h) {
   v = v * 1000003u ^ hash(editor ? editor->utf8_text() : std::string());
   return v;
 }
-
-uint64_t document_fingerprint(Forms& f) { return fingerprint_of(f, build_design_header_text(f)); }
 
 bool document_is_empty(Forms& f) {
   for (const auto& list : state().design.components)
@@ -225,7 +244,7 @@ bool save_html_file(Forms& f) {
   const bool saved = write_design_pair(f, s.document(Dialect::html).file_path + name + ".QeHTML", s.document(Dialect::html).file_path + name + ".JM",
                                        *texts, had_place ? GB("保存 .Qehtml文件失败！") : GB("保存失败！"),
                                        had_place ? GB("保存 .jm文件失败！") : GB("写出界面失败！"));
-  if (saved) s.document(Dialect::html).saved_fingerprint = fingerprint_of(f, texts->header);
+  if (saved) s.document(Dialect::html).saved_fingerprint = document_fingerprint(f);
   return saved;
 }
 
@@ -250,7 +269,7 @@ bool save_html_file_as(Forms& f) {
   const PathParts parts = split_path(path);
   state().document(Dialect::html).file_path = parts.folder + parts.base_name;
   f.set_sub_page_title(tabs(f), 0, parts.file_name);
-  state().document(Dialect::html).saved_fingerprint = fingerprint_of(f, texts->header);
+  state().document(Dialect::html).saved_fingerprint = document_fingerprint(f);
   inform(f, GB("保存成功！"));
   return true;
 }

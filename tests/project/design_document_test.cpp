@@ -699,5 +699,39 @@ TEST_F(DesignDocument, ALongLoadShowsHowFarItIs) {
   EXPECT_EQ(utf8(forms_->get_text(pane, Prop::caption)), "之前");
 }
 
+
+// A saved page left as it was asks nothing, whatever the view did meanwhile:
+// the start page covering its title, another document's tab in front, the
+// canvas laid out at another size or scrolled. A real change still asks.
+TEST_F(DesignDocument, AnUnchangedPageNeverAsksAfterOtherTabs) {
+  start_new_page();
+  place(ComponentKind::label, 10, 10);
+  forms_->set_text(kDesignerWindowRef, Prop::caption, gb("报名"));
+  save_into_run_folder();
+  open(in_dir("无标题.QeHTML"));
+  messages();
+  // The start page, then a CSS document worked on in its own tab.
+  choose("新建(&X)");
+  services_.answer_input(gb("样"));
+  const ComponentRef picture = designer("图片框2");
+  driver_->press(picture, 5, 5);
+  driver_->release(picture, 5, 5);
+  forms_->editor(main("CSS_代码编辑框"))->set_utf8_text("b{}");
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  // The design view laid out again and scrolled.
+  const ComponentRef canvas = designer("窗口画板");
+  forms_->set_int(canvas, Prop::width, 1216);
+  forms_->set_int(canvas, Prop::left, -40);
+  EXPECT_FALSE(project::html_document_changed(*forms_));
+  // The title really changed counts; changed back, it does not.
+  forms_->set_text(kDesignerWindowRef, Prop::caption, gb("报名表"));
+  EXPECT_TRUE(project::html_document_changed(*forms_));
+  forms_->set_text(kDesignerWindowRef, Prop::caption, gb("报名"));
+  services_.answer_message(Answer::cancel);
+  choose("新建(&X)");
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  EXPECT_TRUE(visible(designer("新建窗口_画板")));
+}
+
 }  // namespace
 }  // namespace corvane::app::testing

@@ -15,7 +15,13 @@ namespace corvane::platform {
 
 void ComboBoxControl::build(const BuildContext& ctx) {
   auto* cb = new Ctl<QComboBox>(ctx.parent);
-  cb->setEditable(true);
+  // Editable through its own line edit: setEditable(true) would also build
+  // the drop-down list's frame and view, which a design of many combo boxes
+  // pays for at every load although few are ever opened; the combo box
+  // makes them on the first drop-down.
+  auto* line = new QLineEdit(cb);
+  line->setPalette(cb->palette());
+  cb->setLineEdit(line);
   cb->setInsertPolicy(QComboBox::NoInsert);
   for (const auto& it : ctx.items()) cb->addItem(it);
   cb->setCurrentIndex(-1);

@@ -600,25 +600,37 @@ TEST_F(CodeEditorTest, LongLinesAreColouredAsTheLexerAloneColoursThem) {
   }
 }
 
-// The twins look as their base styles: the editor painted with its pieces
-// and painted again with the lexer's own styles gives the same pixels.
-TEST_F(CodeEditorTest, TwinStylesLookAsTheirBase) {
-  editor.set_lexer(kLexerCpp);
-  for (int style = 0; style < 20; ++style) editor.set_style_foreground(style, 0x101010 * (style % 8) + 0x40 * style);
+// The twins look as their base styles: an editor showing its pieces gives
+// the same pixels as an editor without a lexer given the lexer's own styles
+// (the same fonts, so also the same line height).
+TEST(CodeEditorColouring, TwinStylesLookAsTheirBase) {
+  QWidget window;
+  window.resize(800, 120);
+  CodeEditor pieces(&window), plain(&window);
+  pieces.widget()->setGeometry(0, 0, 400, 120);
+  plain.widget()->setGeometry(400, 0, 400, 120);
   const std::string prose = "这是一段很长的说明文字，用来检查颜色。";
-  editor.set_utf8_text("int a; // " + repeated(prose, 4) + "\r\n/* " + repeated("ftxwt中文ftxw说明f，yx", 4) + repeated("comment 中文 text, 说明 ", 4) + "*/\r\nb = \"" +
-                       repeated(prose, 3) + "\";");
-  show();
-  const std::string shown = shown_styles(sci());
+  const std::string text = "int a; // " + repeated(prose, 4) + "\r\n/* " + repeated("ftxwt中文ftxw说明f，yx", 4) +
+                           "*/\r\nb = \"" + repeated(prose, 3) + "\";";
+  pieces.set_lexer(kLexerCpp);
+  for (CodeEditor* e : {&pieces, &plain}) {
+    e->set_utf8_text(text);
+    for (int style = 0; style < 20; ++style) e->set_style_foreground(style, 0x101010 * (style % 8) + 0x40 * style);
+    static_cast<QsciScintillaBase*>(e->widget())->SendScintilla(QsciScintillaBase::SCI_SETCARETWIDTH, 0UL);
+  }
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* pieces_sci = static_cast<QsciScintillaBase*>(pieces.widget());
+  auto* plain_sci = static_cast<QsciScintillaBase*>(plain.widget());
+  const std::string shown = shown_styles(pieces_sci);
   ASSERT_NE(shown.find(static_cast<char>(2 + kTwinStyleOffset)), std::string::npos);
-  const QImage with_twins = editor.widget()->grab().toImage();
   std::string base = shown;
   for (char& s : base) s = static_cast<char>(base_style(static_cast<unsigned char>(s)));
-  sci()->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0xFFL);
-  sci()->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, base.size(), base.data());
-  ASSERT_EQ(ReferenceEditor::styles_of(*sci()), base);
-  const QImage without = editor.widget()->grab().toImage();
-  EXPECT_TRUE(with_twins == without);
+  plain_sci->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0xFFL);
+  plain_sci->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, base.size(), base.data());
+  ASSERT_EQ(ReferenceEditor::styles_of(*plain_sci), base);
+  EXPECT_EQ(pieces.line_height(), plain.line_height());
+  EXPECT_TRUE(pieces.widget()->grab().toImage() == plain.widget()->grab().toImage());
 }
 
 // --- Events -------------------------------------------------------------------------------

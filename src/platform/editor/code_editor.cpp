@@ -480,15 +480,19 @@ class CodeEditorState {
         {Sci::SCI_STYLEGETHOTSPOT, Sci::SCI_STYLESETHOTSPOT},
     };
     for (const auto& [get, set] : kLooks) send(set, twin, send(get, base));
+    // A style without a font name of its own is drawn in the toolkit's
+    // default font; an empty name would ask for another one.
     char font[256] = {};
-    if (send(Sci::SCI_STYLEGETFONT, base) < static_cast<long>(sizeof font)) {
+    const long name_length = send(Sci::SCI_STYLEGETFONT, base);
+    if (name_length > 0 && name_length < static_cast<long>(sizeof font)) {
       w->SendScintilla(Sci::SCI_STYLEGETFONT, base, font);
       w->SendScintilla(Sci::SCI_STYLESETFONT, twin, static_cast<const char*>(font));
     }
   }
 
   // The shown editor needs styles up to `needed`: from the start of the line
-  // where its styles end to the end of the line holding `needed`.
+  // where its styles end to the end of the line holding the byte before
+  // `needed` (a line that starts at `needed` is not asked for).
   void style_to(long needed) {
     if (!lexing || !w) return;
     const long length = send(Sci::SCI_GETLENGTH);
@@ -496,7 +500,8 @@ class CodeEditorState {
     const long start =
         send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(send(Sci::SCI_LINEFROMPOSITION,
                                                                         static_cast<unsigned long>(send(Sci::SCI_GETENDSTYLED)))));
-    const long last_line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(std::clamp(needed, 0L, length)));
+    const long last_line =
+        send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(std::clamp(needed - 1, 0L, length)));
     long end = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(last_line + 1));
     if (end < 0 || end > length) end = length;
     if (start < 0 || end <= start) return;

@@ -1,6 +1,7 @@
 #include "editors/hint_controls.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/colour.h"
 #include "editors/editor_setup.h"
@@ -32,6 +33,10 @@ int utf8_size_of(int code) {
 // The list and the palette beside an editor. A placed control goes just
 // below the caret's line, left-aligned with the caret, and stays inside
 // the editor's area: where there is no room below it goes above the line.
+// A step may hide and show a control several times over; only where it
+// ends up counts, so it is shown or hidden once, by show_as_stepped: a list
+// that stays shown is neither hidden nor shown again (each show has the
+// window system asked where the pointer is and the list's items laid out).
 class ControlsView : public HintView {
  public:
   ControlsView(Forms& f, const HintEditorControls& c, platform::EditorPoint caret, int line_height)
@@ -40,11 +45,18 @@ class ControlsView : public HintView {
   void clear_list() override { f_.clear_items(c_.list); }
   void add_to_list(const Text& item, int picture) override { f_.add_item(c_.list, item, picture); }
   int list_count() const override { return f_.get_int(c_.list, Prop::item_count); }
-  void show_list(bool visible) override { ui::set_visible(f_, c_.list, visible); }
+  void show_list(bool visible) override { list_visible_ = visible; }
   void place_list(int extra_x) override { place(c_.list, extra_x, true); }
-  void show_palette(bool visible) override { ui::set_visible(f_, c_.palette, visible); }
+  void show_palette(bool visible) override { palette_visible_ = visible; }
   void place_palette() override { place(c_.palette, 0, true); }
   void follow_caret_with_palette_top() override { place(c_.palette, 0, false); }
+
+  // Shows or hides the list and the palette as the step left them.
+  void show_as_stepped() {
+    if (list_visible_) ui::set_visible(f_, c_.list, *list_visible_);
+    if (palette_visible_) ui::set_visible(f_, c_.palette, *palette_visible_);
+    list_visible_ = palette_visible_ = std::nullopt;
+  }
 
  private:
   void place(ComponentRef ref, int extra_x, bool move_left) {
@@ -71,6 +83,7 @@ class ControlsView : public HintView {
   const HintEditorControls& c_;
   platform::EditorPoint caret_;
   int line_height_;
+  std::optional<bool> list_visible_, palette_visible_;
 };
 
 // The path insertion: the chosen file's path, in double quotes and followed
@@ -141,6 +154,7 @@ void on_hint_editor_char(Forms& f, const HintEditorControls& c, int code, const 
   if (code != 8 && e->selection_start() != e->selection_end()) return;
   ControlsView view(f, c, caret_point, e->line_height());
   const HintOutcome out = step(hs, in, view);
+  view.show_as_stepped();
   if (out.insert_path) insert_path(f, c, hs, out.path_suffix);
   e = f.editor(c.editor);
   if (!out.recorded || !e) return;

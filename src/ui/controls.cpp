@@ -6,11 +6,22 @@
 namespace corvane::ui {
 
 ComponentRef control(platform::Forms& forms, int window, std::string_view utf8_name) {
-  // Names are converted once; the program asks for the same few often.
-  static std::map<std::string, Text, std::less<>> converted;
-  auto it = converted.find(utf8_name);
-  if (it == converted.end()) it = converted.emplace(std::string(utf8_name), gb(utf8_name)).first;
-  return forms.find(window, it->second);
+  // Names are converted once; the program asks for the same few often, on
+  // every key among them, and a search walks all of a window's controls.
+  // The main window's controls come from its definition and stay, so the
+  // control found there last is taken again while it still bears the name.
+  struct Found {
+    Text name;
+    ComponentRef main_window_control;
+  };
+  static std::map<std::string, Found, std::less<>> known;
+  auto it = known.find(utf8_name);
+  if (it == known.end()) it = known.emplace(std::string(utf8_name), Found{gb(utf8_name), {}}).first;
+  Found& found = it->second;
+  if (window != kMainWindow) return forms.find(window, found.name);
+  if (!found.main_window_control.valid() || forms.name(found.main_window_control) != found.name)
+    found.main_window_control = forms.find(window, found.name);
+  return found.main_window_control;
 }
 
 namespace {

@@ -363,6 +363,44 @@ TEST_F(KindsTest, ListViewItemsShowTheirPictures) {
   for (int i : {1, 2, 3}) EXPECT_TRUE(list->item(i)->icon().isNull()) << i;
 }
 
+// Items stand at the sizes their text, picture and the list's font give
+// them, as in a plain list with the same items, however often the same text
+// comes back: with and without a picture, and after the font grew.
+TEST_F(KindsTest, ListViewItemsTakeTheSizesOfTheirTextPictureAndFont) {
+  const ComponentRef lv = ref("HTML_语法提示_超级列表框");
+  forms->set_item_pictures(lv, {testing::red_dot_png()});
+  auto* list = qobject_cast<QListWidget*>(forms->widget(lv));
+  ASSERT_NE(list, nullptr);
+  QListWidget plain;
+  plain.resize(list->size());
+  plain.show();
+  const struct {
+    const char* text;
+    int picture;
+  } items[] = {{"文件声明", 0}, {"文件声明", -1}, {"超链接", -1}, {"超链接", 0}, {"a", 0}};
+  auto fill_and_compare = [&](const QFont& font) {
+    list->setFont(font);
+    plain.setFont(font);
+    forms->clear_items(lv);
+    plain.clear();
+    for (const auto& item : items) {
+      forms->add_item(lv, gb(item.text), item.picture);
+      auto* copy = new QListWidgetItem(QString::fromUtf8(item.text));
+      if (item.picture >= 0) copy->setIcon(list->item(list->count() - 1)->icon());
+      plain.addItem(copy);
+    }
+    QApplication::processEvents();
+    for (int i = 0; i < plain.count(); ++i)
+      EXPECT_EQ(list->visualItemRect(list->item(i)), plain.visualItemRect(plain.item(i)))
+          << items[i].text << " " << items[i].picture << " at " << font.pointSize() << "pt";
+  };
+  QFont font = list->font();
+  fill_and_compare(font);
+  fill_and_compare(font);
+  font.setPointSize(font.pointSize() * 3);
+  fill_and_compare(font);
+}
+
 TEST_F(KindsTest, EditBoxSingleAndMultiLine) {
   const ComponentRef e = ref("信息_编辑框");
   int changes = 0;

@@ -1,8 +1,10 @@
 #include "platform/controls/lists.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 
 #include "platform/picture.h"
 #include "platform/qt_text.h"
@@ -13,7 +15,13 @@ namespace corvane::platform {
 
 void ComboBoxControl::build(const BuildContext& ctx) {
   auto* cb = new Ctl<QComboBox>(ctx.parent);
-  cb->setEditable(true);
+  // Editable through its own line edit: setEditable(true) would also build
+  // the drop-down list's frame and view, which a design of many combo boxes
+  // pays for at every load although few are ever opened; the combo box
+  // makes them on the first drop-down.
+  auto* line = new QLineEdit(cb);
+  line->setPalette(cb->palette());
+  cb->setLineEdit(line);
   cb->setInsertPolicy(QComboBox::NoInsert);
   for (const auto& it : ctx.items()) cb->addItem(it);
   cb->setCurrentIndex(-1);
@@ -89,8 +97,64 @@ void ComboBoxControl::copy_own(const Control& tmpl) {
 
 // --- list boxes and list views -------------------------------------------------
 
+namespace {
+
+// The item delegate of a list that remembers the size of each item it has
+// measured. A list measures every item to lay them out before it is shown
+// again after new items, and each shown item again to paint it; measuring
+// shapes the item's text, and the hint lists are filled afresh with the
+// same few words at every key.
+class RememberedItemSizes : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    // Items with a size or a font of their own are measured as they are.
+    if (index.data(Qt::SizeHintRole).isValid() || index.data(Qt::FontRole).isValid())
+      return QStyledItemDelegate::sizeHint(option, index);
+    // Sizes hold while the list's font, picture size and side and style
+    // stay; for the same text, picture and parts shown.
+    const QStyle* style = option.widget ? option.widget->style() : nullptr;
+    if (option.font != font_ || option.decorationSize != decoration_size_ ||
+        option.decorationPosition != decoration_position_ || style != style_) {
+      sizes_.clear();
+      font_ = option.font;
+      decoration_size_ = option.decorationSize;
+      decoration_position_ = option.decorationPosition;
+      style_ = style;
+    }
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const qint64 icon = opt.icon.cacheKey();
+    const int features = static_cast<int>(opt.features);
+    if (auto found = sizes_.constFind(opt.text);
+        found != sizes_.constEnd() && found->icon == icon && found->features == features)
+      return found->size;
+    const QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (sizes_.size() >= kMostRemembered) sizes_.clear();
+    sizes_.insert(opt.text, {icon, features, size});
+    return size;
+  }
+
+ private:
+  struct Measured {
+    qint64 icon = 0;
+    int features = 0;
+    QSize size;
+  };
+  static constexpr qsizetype kMostRemembered = 2048;
+  mutable QHash<QString, Measured> sizes_;
+  mutable QFont font_;
+  mutable QSize decoration_size_;
+  mutable QStyleOptionViewItem::Position decoration_position_ = QStyleOptionViewItem::Left;
+  mutable const QStyle* style_ = nullptr;
+};
+
+}  // namespace
+
 void ListControl::build(const BuildContext& ctx) {
   auto* lw = new Ctl<QListWidget>(ctx.parent);
+  lw->setItemDelegate(new RememberedItemSizes(lw));
   for (const auto& it : ctx.items()) lw->addItem(it);
   const Events ev = events();
   if (kind == ControlKind::list_view) {

@@ -600,6 +600,38 @@ TEST_F(CodeEditorTest, LongLinesAreColouredAsTheLexerAloneColoursThem) {
   }
 }
 
+// The lexer's copy of the text follows every edit as it is made: an edit
+// on the last line has the lexer go over that line again, never over the
+// text from its start (a mark left in the copy's first line stays).
+TEST_F(CodeEditorTest, AnEditHasTheLexerGoOverItsLineOnly) {
+  editor.set_lexer(kLexerCpp);
+  editor.set_utf8_text(repeated("int a = 1; // 说明\r\n", 30) + "b = 2;");
+  shown_styles(sci());
+  auto* copy = editor.widget()->findChild<QsciScintillaBase*>();
+  ASSERT_NE(copy, nullptr);
+  const auto length = static_cast<unsigned long>(copy->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+  copy->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0xFFL);
+  copy->SendScintilla(QsciScintillaBase::SCI_SETSTYLING, 3UL, 77L);
+  copy->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, length, 0xFFL);  // styled to the end, as before
+  ReferenceEditor reference(kLexerCpp, {});
+  const int end = editor.length();
+  editor.set_selection(end, end);
+  editor.add_text("x");
+  editor.add_text("字");
+  editor.set_selection(end, end + 1);
+  editor.delete_selection();
+  editor.undo();
+  editor.redo();
+  editor.add_text("y");
+  reference.sci.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, editor.utf8_text().c_str());
+  const std::string shown = shown_styles(sci());
+  const std::string lexed = reference.styles();
+  ASSERT_EQ(shown.size(), lexed.size());
+  for (size_t i = 0; i < shown.size(); ++i)
+    ASSERT_EQ(base_style(static_cast<unsigned char>(shown[i])), static_cast<unsigned char>(lexed[i])) << i;
+  EXPECT_EQ(copy->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 0UL), 77);
+}
+
 // The twins look as their base styles: an editor showing its pieces gives
 // the same pixels as an editor without a lexer given the lexer's own styles
 // (the same fonts, so also the same line height).

@@ -443,6 +443,7 @@ class CodeEditorState {
   }
 
   void copy_text_to_lexing() {
+    insertion_to_copy.reset();
     const long n = send(Sci::SCI_GETLENGTH);
     std::string text(static_cast<size_t>(n) + 1, '\0');
     if (n > 0) w->SendScintilla(Sci::SCI_GETTEXT, static_cast<unsigned long>(n) + 1, text.data());
@@ -450,14 +451,40 @@ class CodeEditorState {
     if (n > 0) lexing->SendScintilla(Sci::SCI_APPENDTEXT, static_cast<unsigned long>(n), text.data());
   }
 
-  // The shown text is about to change: the copy changes alike.
-  void copy_insertion(int position, const char* text, int n) {
-    if (!lexing || n <= 0 || !text) return;
-    send_lexing(Sci::SCI_SETTARGETSTART, static_cast<unsigned long>(position));
-    send_lexing(Sci::SCI_SETTARGETEND, static_cast<unsigned long>(position));
-    lexing->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(n), text);
+  // The shown text is about to change: the copy changes alike. The report
+  // before an insertion does not carry the text, so the copy takes it from
+  // the shown editor once the insertion is done: at the next change, or
+  // when styles are asked for.
+  struct Insertion {
+    long position = 0;
+    long length = 0;
+  };
+  std::optional<Insertion> insertion_to_copy;
+
+  void copy_insertion_done() {
+    if (!insertion_to_copy || !lexing || !w) {
+      insertion_to_copy.reset();
+      return;
+    }
+    const Insertion in = *insertion_to_copy;
+    insertion_to_copy.reset();
+    if (send_lexing(Sci::SCI_GETLENGTH) + in.length != send(Sci::SCI_GETLENGTH)) {
+      copy_text_to_lexing();  // never expected: start over
+      return;
+    }
+    std::string text(static_cast<size_t>(in.length) + 1, '\0');
+    TextRange range{{in.position, in.position + in.length}, text.data()};
+    w->SendScintilla(Sci::SCI_GETTEXTRANGE, 0UL, static_cast<void*>(&range));
+    send_lexing(Sci::SCI_SETTARGETSTART, static_cast<unsigned long>(in.position));
+    send_lexing(Sci::SCI_SETTARGETEND, static_cast<unsigned long>(in.position));
+    lexing->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(in.length), text.data());
+  }
+  void copy_insertion(int position, int n) {
+    copy_insertion_done();
+    if (lexing && n > 0) insertion_to_copy = Insertion{position, n};
   }
   void copy_deletion(int position, int n) {
+    copy_insertion_done();
     if (lexing && n > 0) send_lexing(Sci::SCI_DELETERANGE, static_cast<unsigned long>(position), n);
   }
 
@@ -495,6 +522,7 @@ class CodeEditorState {
   // `needed` (a line that starts at `needed` is not asked for).
   void style_to(long needed) {
     if (!lexing || !w) return;
+    copy_insertion_done();
     const long length = send(Sci::SCI_GETLENGTH);
     if (send_lexing(Sci::SCI_GETLENGTH) != length) copy_text_to_lexing();  // never expected: start over
     const long start =
@@ -528,6 +556,7 @@ class CodeEditorState {
   // The lexer's styles were dropped from `position` on (a changed word
   // list): the shown editor takes them anew from there when it paints.
   void restyle_from_lexing() {
+    copy_insertion_done();
     const long lexed = send_lexing(Sci::SCI_GETENDSTYLED);
     if (lexed < send(Sci::SCI_GETENDSTYLED)) send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(lexed), 0xFF);
     w->viewport()->update();
@@ -541,10 +570,10 @@ CodeEditor::CodeEditor(QWidget* parent) : state_(std::make_unique<CodeEditorStat
   // it are left out), synchronously, undo and redo included.
   CodeEditorState* st = state_.get();
   QObject::connect(state_->w, &QsciScintillaBase::SCN_MODIFIED, state_->w,
-                   [st](int position, int type, const char* text, int length, int, int, int, int, int, int) {
+                   [st](int position, int type, const char*, int length, int, int, int, int, int, int) {
                      constexpr int kTextChanges = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE |
                                                   Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT;
-                     if (type & Sci::SC_MOD_BEFOREINSERT) st->copy_insertion(position, text, length);
+                     if (type & Sci::SC_MOD_BEFOREINSERT) st->copy_insertion(position, length);
                      if (type & Sci::SC_MOD_BEFOREDELETE) st->copy_deletion(position, length);
                      if (type & kTextChanges) {
                        st->gb_text_known = false;
@@ -859,6 +888,7 @@ void CodeEditor::set_search_anchor(int position) {
 void CodeEditor::set_lexer(int lexer_id) {
   CodeEditorState& st = *state_;
   if (!st.w) return;
+  st.copy_insertion_done();
   st.start_lexing();
   st.send_lexing(Sci::SCI_SETLEXER, static_cast<unsigned long>(lexer_id));
   st.send_lexing(Sci::SCI_COLOURISE, 0, -1);

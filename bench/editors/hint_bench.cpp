@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "editors/editor_setup.h"
 #include "editors/hint_state.h"
 #include "editors/hint_tables.h"
 #include "model/program_state.h"
@@ -135,38 +136,67 @@ void BM_HtmlLetterKeyHintsOff(benchmark::State& bench) {
 }
 BENCHMARK(BM_HtmlLetterKeyHintsOff)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
 
-// A key typed at the end of a line of `range(0)` characters, in the HTML
-// editor with hints on, and the editor painted again, as on the screen.
-void BM_HtmlKeyAtTheEndOfALongLine(benchmark::State& bench) {
+// A key typed at the end of a line of `range(0)` characters made of
+// `piece` over and over, after 200 lines of `piece`, with hints on, and the
+// editor painted again, as on the screen.
+void key_at_the_end_of_a_long_line(benchmark::State& bench, ComponentRef Program::*which, HintEditor hints,
+                                   const std::string& piece) {
   Program& p = *program;
-  platform::CodeEditor& e = p.editor();
+  platform::CodeEditor& e = *p.forms->editor(p.*which);
+  // Coloured as a document of its kind colours it.
+  editors::set_up_dialect_editor(e, which == &Program::html ? editors::EditorLanguage::html
+                                                            : editors::EditorLanguage::javascript);
   const std::string kept = e.utf8_text();
-  // Lines of elements, the last one `range(0)` characters long.
+  size_t characters = 0;  // of `piece`
+  for (char c : piece) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
   std::string line;
-  const std::string element = "<定义元素 身份=标签1 左边=10>文本</定义元素>";
-  size_t characters = 0;  // of `element`
-  for (char c : element) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-  while (line.size() / element.size() * characters < static_cast<size_t>(bench.range(0))) line += element;
+  while (line.size() / piece.size() * characters < static_cast<size_t>(bench.range(0))) line += piece;
   std::string page;
-  for (int i = 0; i < 200; ++i) page += element + "\r\n";
+  for (int i = 0; i < 200; ++i) page += piece + "\r\n";
   e.set_utf8_text(page + line);
   QWidget* w = e.widget();
+  w->window()->show();
+  // The editor's page current, as when the user types into it: an editor
+  // on a hidden page is never painted, so its text is never coloured.
+  const ComponentRef tabs = ui::main_control(*p.forms, "项目_高级选择夹");
+  for (int page_number = 0; page_number < 10 && !w->isVisible(); ++page_number)
+    p.forms->set_int(tabs, platform::Prop::current_item, page_number);
   w->resize(900, 400);
   w->show();
   e.set_selection(-1, -1);
   QCoreApplication::processEvents();
   const Text letter = "a";
   for (auto _ : bench) {
-    p.driver->type(p.html, letter);
+    p.driver->type(p.*which, letter);
     QCoreApplication::processEvents();
     w->repaint();
     bench.PauseTiming();
-    editors::hint_state().of(HintEditor::html).typed_initials.clear();
+    editors::hint_state().of(hints).typed_initials.clear();
     bench.ResumeTiming();
   }
+  bench.counters["visible"] = w->isVisible() ? 1 : 0;
   e.set_utf8_text(kept);
 }
+
+// HTML elements: short runs of many styles.
+void BM_HtmlKeyAtTheEndOfALongLine(benchmark::State& bench) {
+  key_at_the_end_of_a_long_line(bench, &Program::html, HintEditor::html,
+                                "<定义元素 身份=标签1 左边=10>文本</定义元素>");
+}
 BENCHMARK(BM_HtmlKeyAtTheEndOfALongLine)->Arg(40)->Arg(70000)->ArgName("characters")->Unit(benchmark::kMillisecond);
+
+// Page text: one run of one style.
+void BM_HtmlKeyAtTheEndOfALongTextLine(benchmark::State& bench) {
+  key_at_the_end_of_a_long_line(bench, &Program::html, HintEditor::html,
+                                "这是一段很长的页面文字，每一行都有许多字。");
+}
+BENCHMARK(BM_HtmlKeyAtTheEndOfALongTextLine)->Arg(40)->Arg(70000)->ArgName("characters")->Unit(benchmark::kMillisecond);
+
+// A script line of statements behind which a long comment runs.
+void BM_ScriptKeyAtTheEndOfALongCommentLine(benchmark::State& bench) {
+  key_at_the_end_of_a_long_line(bench, &Program::js, HintEditor::js, "甲1.取对象数据 = 乙.取文档域名(1); // 说明文字");
+}
+BENCHMARK(BM_ScriptKeyAtTheEndOfALongCommentLine)->Arg(40)->Arg(70000)->ArgName("characters")->Unit(benchmark::kMillisecond);
 
 // The caret at the end of line `line` of a CSS or script editor.
 void caret_at_line_end(platform::CodeEditor& e, int line) {

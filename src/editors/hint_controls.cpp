@@ -17,10 +17,6 @@ using platform::CodeEditor;
 using platform::Forms;
 using platform::Prop;
 
-Text to_gb(std::string_view utf8_text) {
-  return transcode_bytes(utf8_text, "UTF-8", "GB2312").value_or(Text());
-}
-
 // The editor's bytes of the character with this code (8, a backspace, none).
 int utf8_size_of(int code) {
   if (code == 8) return 0;
@@ -144,9 +140,16 @@ void on_hint_editor_char(Forms& f, const HintEditorControls& c, int code, const 
   in.caret = e->caret();
   const int line = e->line_from_position(in.caret);
   in.line_start = e->position_from_line(line);
-  in.caret_line = to_gb(e->line_text(line));
-  in.before_caret_utf8 = e->text_range(in.line_start, in.caret);
-  in.before_caret = to_gb(in.before_caret_utf8);
+  // The line is read once and converted once, in two parts split at the
+  // caret (always a character's start): a key at the end of a long line
+  // costs one pass over it.
+  const std::string line_utf8 = e->line_text(line);
+  const size_t column = std::min(static_cast<size_t>(std::max(in.caret - in.line_start, 0)), line_utf8.size());
+  in.before_caret_utf8 = line_utf8.substr(0, column);
+  const auto before = transcode_bytes(in.before_caret_utf8, "UTF-8", "GB2312");
+  const auto after = transcode_bytes(std::string_view(line_utf8).substr(column), "UTF-8", "GB2312");
+  in.before_caret = before.value_or(Text());
+  in.caret_line = before && after ? *before + *after : Text();
   EditorHintState& hs = hint_state().of(c.which);
   check_hint_record(hs, code, in.caret, e->length());
   hs.line = line;

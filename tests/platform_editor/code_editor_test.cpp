@@ -11,8 +11,11 @@
 #include <QTest>
 #include <QWindow>
 #include <functional>
+#include <QImage>
 #include <string>
 #include <vector>
+
+#include "common/style_pieces.h"
 
 namespace corvane::platform {
 namespace {
@@ -472,6 +475,194 @@ TEST_F(CodeEditorTest, LexerStylesTextAndStyleColoursAreSet) {
   editor.set_style_foreground(1, 0x0000FF);  // red
   EXPECT_EQ(sci()->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, 1UL), 0x0000FF);
   EXPECT_EQ(sci()->SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 0UL), 25);
+}
+
+// Styles as the lexer alone gives them: a plain Scintilla editor with the
+// same lexer and text.
+struct ReferenceEditor {
+  QsciScintillaBase sci;
+  ReferenceEditor(int lexer, const std::vector<std::pair<int, std::string>>& keywords) {
+    sci.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, QsciScintillaBase::SC_CP_UTF8);
+    sci.SendScintilla(QsciScintillaBase::SCI_SETLEXER, static_cast<unsigned long>(lexer));
+    for (const auto& [set, words] : keywords)
+      sci.SendScintilla(QsciScintillaBase::SCI_SETKEYWORDS, static_cast<unsigned long>(set), words.c_str());
+  }
+  std::string text() {
+    const long n = sci.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    std::string out(static_cast<size_t>(n) + 1, '\0');
+    sci.SendScintilla(QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(n) + 1, out.data());
+    out.resize(static_cast<size_t>(n));
+    return out;
+  }
+  std::string styles() {
+    sci.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+    return styles_of(sci);
+  }
+  static std::string styles_of(QsciScintillaBase& e) {
+    const long n = e.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    std::string out;
+    for (long i = 0; i < n; ++i)
+      out += static_cast<char>(e.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(i)));
+    return out;
+  }
+};
+
+// Styles the editor shows, from where its styling stopped to the end, as
+// painting asks for them.
+std::string shown_styles(QsciScintillaBase* sci) {
+  sci->SendScintilla(QsciScintillaBase::SCI_COLOURISE, static_cast<unsigned long>(sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)), -1L);
+  return ReferenceEditor::styles_of(*sci);
+}
+
+std::string repeated(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+// Long runs of one style are shown in short pieces of twin styles, which
+// read back as the lexer's own: through typing, edits anywhere, undo and
+// redo, every byte reads as the lexer alone styles it.
+TEST_F(CodeEditorTest, LongLinesAreColouredAsTheLexerAloneColoursThem) {
+  const std::string prose = "这是一段很长的说明文字，用来检查颜色。";
+  struct Case {
+    int lexer;
+    std::vector<std::pair<int, std::string>> keywords;
+    std::string text;
+  };
+  const Case cases[] = {
+      {kLexerHypertext, {{1, "var if"}},
+       "<p class=\"a\">" + repeated(prose, 30) + "</p><!-- " + repeated(prose, 5) + " -->\r\n<script>var s = \"" +
+           repeated(prose, 8) + "\"; // " + repeated(prose, 6) + "\r\n</script>\r\n" +
+           repeated("<b id=x1>" + prose + "</b>", 20)},
+      {kLexerCpp, {{0, "var if return"}},
+       "var s = \"" + repeated(prose, 10) + "\";\r\n/* " + repeated(prose, 10) + "\r\n" + repeated(prose, 3) +
+           " */ if (a) return b; // " + repeated(prose, 12) + "\r\n" + repeated("x = y + 1; ", 40)},
+      {kLexerCss, {}, "p { color: red; } /* " + repeated(prose, 12) + " */\r\n" + repeated("b{margin:1px}", 30)},
+      {kLexerVbScript, {{0, "dim if then"}}, "dim a ' " + repeated(prose, 12) + "\r\na = \"" + repeated(prose, 9) + "\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lexer);
+    editor.set_utf8_text("");
+    editor.set_lexer(c.lexer);
+    for (const auto& [set, words] : c.keywords) editor.set_keywords(set, words);
+    ReferenceEditor reference(c.lexer, c.keywords);
+    auto same_as_the_lexer = [&](const char* after) {
+      SCOPED_TRACE(after);
+      ASSERT_EQ(editor.utf8_text(), reference.text());
+      const std::string shown = shown_styles(sci());
+      const std::string lexed = reference.styles();
+      ASSERT_EQ(shown.size(), lexed.size());
+      size_t twins = 0;
+      for (size_t i = 0; i < shown.size(); ++i) {
+        const int style = static_cast<unsigned char>(shown[i]);
+        twins += style >= kTwinStyleOffset ? 1 : 0;
+        ASSERT_EQ(base_style(style), static_cast<unsigned char>(lexed[i])) << "at byte " << i;
+      }
+      EXPECT_GT(twins, 0u);
+    };
+    auto both = [&](const std::function<void()>& edit, const std::function<void(QsciScintillaBase&)>& same) {
+      edit();
+      same(reference.sci);
+    };
+    both([&] { editor.set_utf8_text(c.text); },
+         [&](QsciScintillaBase& r) { r.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, c.text.c_str()); });
+    same_as_the_lexer("the text set");
+    // Typed at the end of the first line, then in the middle of the text.
+    const int end_of_first = editor.line_end_position(0);
+    editor.set_selection(end_of_first, end_of_first);
+    for (const char* letter : {"x", "字", "\"", "y"}) {
+      both([&] { editor.add_text(letter); },
+           [&](QsciScintillaBase& r) { r.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(editor.caret() - std::string(letter).size()), letter); });
+    }
+    same_as_the_lexer("typing at the end of a line");
+    int middle = editor.position_from_line(editor.line_count() / 2) + 9;
+    while ((static_cast<unsigned char>(editor.text_range(middle, middle + 1)[0]) & 0xC0) == 0x80) --middle;
+    both([&] { editor.insert_text(middle, "/* "); },
+         [&](QsciScintillaBase& r) { r.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(middle), "/* "); });
+    same_as_the_lexer("an insertion that opens a comment");
+    both([&] { editor.undo(); },
+         [&](QsciScintillaBase& r) { r.SendScintilla(QsciScintillaBase::SCI_DELETERANGE, static_cast<unsigned long>(middle), 3L); });
+    same_as_the_lexer("undo");
+    both([&] { editor.redo(); },
+         [&](QsciScintillaBase& r) { r.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(middle), "/* "); });
+    same_as_the_lexer("redo");
+    both([&] { editor.replace_lines({{1, 1, "\"" + prose + "\r\n"}}); },
+         [&](QsciScintillaBase& r) {
+           const long from = r.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 1UL);
+           const long to = r.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 2UL);
+           const std::string line = "\"" + prose + "\r\n";
+           r.SendScintilla(QsciScintillaBase::SCI_SETTARGETSTART, static_cast<unsigned long>(from));
+           r.SendScintilla(QsciScintillaBase::SCI_SETTARGETEND, static_cast<unsigned long>(to));
+           r.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, line.size(), line.c_str());
+         });
+    same_as_the_lexer("a replaced line");
+  }
+}
+
+// The lexer's copy of the text follows every edit as it is made: an edit
+// on the last line has the lexer go over that line again, never over the
+// text from its start (a mark left in the copy's first line stays).
+TEST_F(CodeEditorTest, AnEditHasTheLexerGoOverItsLineOnly) {
+  editor.set_lexer(kLexerCpp);
+  editor.set_utf8_text(repeated("int a = 1; // 说明\r\n", 30) + "b = 2;");
+  shown_styles(sci());
+  auto* copy = editor.widget()->findChild<QsciScintillaBase*>();
+  ASSERT_NE(copy, nullptr);
+  const auto length = static_cast<unsigned long>(copy->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+  copy->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0xFFL);
+  copy->SendScintilla(QsciScintillaBase::SCI_SETSTYLING, 3UL, 77L);
+  copy->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, length, 0xFFL);  // styled to the end, as before
+  ReferenceEditor reference(kLexerCpp, {});
+  const int end = editor.length();
+  editor.set_selection(end, end);
+  editor.add_text("x");
+  editor.add_text("字");
+  editor.set_selection(end, end + 1);
+  editor.delete_selection();
+  editor.undo();
+  editor.redo();
+  editor.add_text("y");
+  reference.sci.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, editor.utf8_text().c_str());
+  const std::string shown = shown_styles(sci());
+  const std::string lexed = reference.styles();
+  ASSERT_EQ(shown.size(), lexed.size());
+  for (size_t i = 0; i < shown.size(); ++i)
+    ASSERT_EQ(base_style(static_cast<unsigned char>(shown[i])), static_cast<unsigned char>(lexed[i])) << i;
+  EXPECT_EQ(copy->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 0UL), 77);
+}
+
+// The twins look as their base styles: an editor showing its pieces gives
+// the same pixels as an editor without a lexer given the lexer's own styles
+// (the same fonts, so also the same line height).
+TEST(CodeEditorColouring, TwinStylesLookAsTheirBase) {
+  QWidget window;
+  window.resize(800, 120);
+  CodeEditor pieces(&window), plain(&window);
+  pieces.widget()->setGeometry(0, 0, 400, 120);
+  plain.widget()->setGeometry(400, 0, 400, 120);
+  const std::string prose = "这是一段很长的说明文字，用来检查颜色。";
+  const std::string text = "int a; // " + repeated(prose, 4) + "\r\n/* " + repeated("ftxwt中文ftxw说明f，yx", 4) +
+                           "*/\r\nb = \"" + repeated(prose, 3) + "\";";
+  pieces.set_lexer(kLexerCpp);
+  for (CodeEditor* e : {&pieces, &plain}) {
+    e->set_utf8_text(text);
+    for (int style = 0; style < 20; ++style) e->set_style_foreground(style, 0x101010 * (style % 8) + 0x40 * style);
+    static_cast<QsciScintillaBase*>(e->widget())->SendScintilla(QsciScintillaBase::SCI_SETCARETWIDTH, 0UL);
+  }
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* pieces_sci = static_cast<QsciScintillaBase*>(pieces.widget());
+  auto* plain_sci = static_cast<QsciScintillaBase*>(plain.widget());
+  const std::string shown = shown_styles(pieces_sci);
+  ASSERT_NE(shown.find(static_cast<char>(2 + kTwinStyleOffset)), std::string::npos);
+  std::string base = shown;
+  for (char& s : base) s = static_cast<char>(base_style(static_cast<unsigned char>(s)));
+  plain_sci->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0xFFL);
+  plain_sci->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, base.size(), base.data());
+  ASSERT_EQ(ReferenceEditor::styles_of(*plain_sci), base);
+  EXPECT_EQ(pieces.line_height(), plain.line_height());
+  EXPECT_TRUE(pieces.widget()->grab().toImage() == plain.widget()->grab().toImage());
 }
 
 // --- Events -------------------------------------------------------------------------------

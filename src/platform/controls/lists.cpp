@@ -152,9 +152,34 @@ class RememberedItemSizes : public QStyledItemDelegate {
 
 }  // namespace
 
+// Lays a shown list's changed items out before its window next paints. The
+// view's own layout waits for a timer that runs after the window's pending
+// repaint, so the window would paint twice: first with the items not yet in
+// place, then again.
+class ListLayoutBeforePaint : public QObject {
+ public:
+  explicit ListLayoutBeforePaint(QListWidget* list) : QObject(list), list_(list) {}
+  void post() {
+    if (posted_ || !list_->isVisible()) return;
+    posted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          posted_ = false;
+          list_->doItemsLayout();
+        },
+        Qt::QueuedConnection);
+  }
+
+ private:
+  QListWidget* list_;
+  bool posted_ = false;
+};
+
 void ListControl::build(const BuildContext& ctx) {
   auto* lw = new Ctl<QListWidget>(ctx.parent);
   lw->setItemDelegate(new RememberedItemSizes(lw));
+  layout_ = new ListLayoutBeforePaint(lw);
   for (const auto& it : ctx.items()) lw->addItem(it);
   const Events ev = events();
   if (kind == ControlKind::list_view) {
@@ -205,10 +230,14 @@ int ListControl::add_item(const Text& text, int picture) {
   if (text_back_ >= 0) item->setBackground(colour_of(text_back_));
   if (fore >= 0) item->setForeground(colour_of(fore));
   list()->addItem(item);
+  layout_->post();
   return list()->count() - 1;
 }
 
-void ListControl::clear_items() { list()->clear(); }
+void ListControl::clear_items() {
+  list()->clear();
+  layout_->post();
+}
 
 void ListControl::apply_colours() {
   Control::apply_colours();

@@ -11,6 +11,8 @@ class QListWidget;
 
 namespace corvane::platform {
 
+class ListLayoutBeforePaint;
+
 // An editable combo box: choosing an item raises item_selected, typing
 // raises text_changed.
 class ComboBoxControl : public Control {
@@ -53,6 +55,7 @@ class ListControl : public Control {
 
  private:
   QListWidget* list() const;
+  ListLayoutBeforePaint* layout_ = nullptr;  // owned by the list widget
   int text_back_ = -1;
   std::vector<QIcon> pictures_;
 };

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/style_pieces.h"
+
 namespace corvane::platform {
 namespace {
 
@@ -28,6 +30,10 @@ struct TextToFind {
   CharacterRange chrg;
   const char* lpstrText;
   CharacterRange chrgText;
+};
+struct TextRange {
+  CharacterRange chrg;
+  char* lpstrText;
 };
 
 int modifier_keys(Qt::KeyboardModifiers m) {
@@ -413,6 +419,148 @@ class CodeEditorState {
       --position;
     return position;
   }
+
+  // --- Colouring in short pieces ----------------------------------------------
+  // Once a lexer is chosen it runs in a hidden editor holding a copy of the
+  // text, and the shown editor takes its styles from there with long runs
+  // cut into short pieces by twin styles (common/style_pieces.h), so that a
+  // change of a long line measures only the pieces near it. The lexer reads
+  // back only its own styles, never a twin.
+  QPointer<QsciScintillaBase> lexing;
+
+  long send_lexing(unsigned int msg, unsigned long wparam = 0, long lparam = 0) const {
+    return lexing ? lexing->SendScintilla(msg, wparam, lparam) : 0;
+  }
+
+  void start_lexing() {
+    if (lexing || !w) return;
+    lexing = new QsciScintillaBase(w);
+    lexing->hide();
+    send_lexing(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+    send_lexing(Sci::SCI_SETUNDOCOLLECTION, 0);
+    send_lexing(Sci::SCI_SETMODEVENTMASK, 0);
+    copy_text_to_lexing();
+  }
+
+  void copy_text_to_lexing() {
+    insertion_to_copy.reset();
+    const long n = send(Sci::SCI_GETLENGTH);
+    std::string text(static_cast<size_t>(n) + 1, '\0');
+    if (n > 0) w->SendScintilla(Sci::SCI_GETTEXT, static_cast<unsigned long>(n) + 1, text.data());
+    send_lexing(Sci::SCI_CLEARALL);
+    if (n > 0) lexing->SendScintilla(Sci::SCI_APPENDTEXT, static_cast<unsigned long>(n), text.data());
+  }
+
+  // The shown text is about to change: the copy changes alike. The report
+  // before an insertion does not carry the text, so the copy takes it from
+  // the shown editor once the insertion is done: at the next change, or
+  // when styles are asked for.
+  struct Insertion {
+    long position = 0;
+    long length = 0;
+  };
+  std::optional<Insertion> insertion_to_copy;
+
+  void copy_insertion_done() {
+    if (!insertion_to_copy || !lexing || !w) {
+      insertion_to_copy.reset();
+      return;
+    }
+    const Insertion in = *insertion_to_copy;
+    insertion_to_copy.reset();
+    if (send_lexing(Sci::SCI_GETLENGTH) + in.length != send(Sci::SCI_GETLENGTH)) {
+      copy_text_to_lexing();  // never expected: start over
+      return;
+    }
+    std::string text(static_cast<size_t>(in.length) + 1, '\0');
+    TextRange range{{in.position, in.position + in.length}, text.data()};
+    w->SendScintilla(Sci::SCI_GETTEXTRANGE, 0UL, static_cast<void*>(&range));
+    send_lexing(Sci::SCI_SETTARGETSTART, static_cast<unsigned long>(in.position));
+    send_lexing(Sci::SCI_SETTARGETEND, static_cast<unsigned long>(in.position));
+    lexing->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(in.length), text.data());
+  }
+  void copy_insertion(int position, int n) {
+    copy_insertion_done();
+    if (lexing && n > 0) insertion_to_copy = Insertion{position, n};
+  }
+  void copy_deletion(int position, int n) {
+    copy_insertion_done();
+    if (lexing && n > 0) send_lexing(Sci::SCI_DELETERANGE, static_cast<unsigned long>(position), n);
+  }
+
+  // The twin of `style` looks as the style does.
+  void copy_look_to_twin(int style) const {
+    const auto base = static_cast<unsigned long>(style);
+    const auto twin = static_cast<unsigned long>(style + kTwinStyleOffset);
+    constexpr std::pair<unsigned int, unsigned int> kLooks[] = {
+        {Sci::SCI_STYLEGETFORE, Sci::SCI_STYLESETFORE},
+        {Sci::SCI_STYLEGETBACK, Sci::SCI_STYLESETBACK},
+        {Sci::SCI_STYLEGETWEIGHT, Sci::SCI_STYLESETWEIGHT},
+        {Sci::SCI_STYLEGETITALIC, Sci::SCI_STYLESETITALIC},
+        {Sci::SCI_STYLEGETSIZEFRACTIONAL, Sci::SCI_STYLESETSIZEFRACTIONAL},
+        {Sci::SCI_STYLEGETEOLFILLED, Sci::SCI_STYLESETEOLFILLED},
+        {Sci::SCI_STYLEGETUNDERLINE, Sci::SCI_STYLESETUNDERLINE},
+        {Sci::SCI_STYLEGETCASE, Sci::SCI_STYLESETCASE},
+        {Sci::SCI_STYLEGETCHARACTERSET, Sci::SCI_STYLESETCHARACTERSET},
+        {Sci::SCI_STYLEGETVISIBLE, Sci::SCI_STYLESETVISIBLE},
+        {Sci::SCI_STYLEGETCHANGEABLE, Sci::SCI_STYLESETCHANGEABLE},
+        {Sci::SCI_STYLEGETHOTSPOT, Sci::SCI_STYLESETHOTSPOT},
+    };
+    for (const auto& [get, set] : kLooks) send(set, twin, send(get, base));
+    // A style without a font name of its own is drawn in the toolkit's
+    // default font; an empty name would ask for another one.
+    char font[256] = {};
+    const long name_length = send(Sci::SCI_STYLEGETFONT, base);
+    if (name_length > 0 && name_length < static_cast<long>(sizeof font)) {
+      w->SendScintilla(Sci::SCI_STYLEGETFONT, base, font);
+      w->SendScintilla(Sci::SCI_STYLESETFONT, twin, static_cast<const char*>(font));
+    }
+  }
+
+  // The shown editor needs styles up to `needed`: from the start of the line
+  // where its styles end to the end of the line holding the byte before
+  // `needed` (a line that starts at `needed` is not asked for).
+  void style_to(long needed) {
+    if (!lexing || !w) return;
+    copy_insertion_done();
+    const long length = send(Sci::SCI_GETLENGTH);
+    if (send_lexing(Sci::SCI_GETLENGTH) != length) copy_text_to_lexing();  // never expected: start over
+    const long start =
+        send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(send(Sci::SCI_LINEFROMPOSITION,
+                                                                        static_cast<unsigned long>(send(Sci::SCI_GETENDSTYLED)))));
+    const long last_line =
+        send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(std::clamp(needed - 1, 0L, length)));
+    long end = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(last_line + 1));
+    if (end < 0 || end > length) end = length;
+    if (start < 0 || end <= start) return;
+    const long lexed = send_lexing(Sci::SCI_GETENDSTYLED);
+    if (lexed < end) {
+      const long from = send_lexing(Sci::SCI_POSITIONFROMLINE,
+                                    static_cast<unsigned long>(send_lexing(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(lexed))));
+      send_lexing(Sci::SCI_COLOURISE, static_cast<unsigned long>(from), end);
+    }
+    const auto n = static_cast<size_t>(end - start);
+    std::string cells(2 * n + 2, '\0');
+    TextRange range{{start, end}, cells.data()};
+    lexing->SendScintilla(Sci::SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+    std::string utf8(n, '\0'), styles(n, '\0');
+    for (size_t i = 0; i < n; ++i) {
+      utf8[i] = cells[2 * i];
+      styles[i] = cells[2 * i + 1];
+    }
+    cut_long_style_runs(utf8, styles);
+    send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(start), 0xFF);
+    w->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<unsigned long>(n), styles.data());
+  }
+
+  // The lexer's styles were dropped from `position` on (a changed word
+  // list): the shown editor takes them anew from there when it paints.
+  void restyle_from_lexing() {
+    copy_insertion_done();
+    const long lexed = send_lexing(Sci::SCI_GETENDSTYLED);
+    if (lexed < send(Sci::SCI_GETENDSTYLED)) send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(lexed), 0xFF);
+    w->viewport()->update();
+  }
 };
 
 CodeEditor::CodeEditor(QWidget* parent) : state_(std::make_unique<CodeEditorState>()) {
@@ -422,9 +570,11 @@ CodeEditor::CodeEditor(QWidget* parent) : state_(std::make_unique<CodeEditorStat
   // it are left out), synchronously, undo and redo included.
   CodeEditorState* st = state_.get();
   QObject::connect(state_->w, &QsciScintillaBase::SCN_MODIFIED, state_->w,
-                   [st](int, int type, const char*, int, int, int, int, int, int, int) {
+                   [st](int position, int type, const char*, int length, int, int, int, int, int, int) {
                      constexpr int kTextChanges = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE |
                                                   Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT;
+                     if (type & Sci::SC_MOD_BEFOREINSERT) st->copy_insertion(position, length);
+                     if (type & Sci::SC_MOD_BEFOREDELETE) st->copy_deletion(position, length);
                      if (type & kTextChanges) {
                        st->gb_text_known = false;
                        st->gb_text.reset();
@@ -432,6 +582,8 @@ CodeEditor::CodeEditor(QWidget* parent) : state_(std::make_unique<CodeEditorStat
                        if (st->w) st->w->note_change();
                      }
                    });
+  QObject::connect(state_->w, &QsciScintillaBase::SCN_STYLENEEDED, state_->w,
+                   [st](int position) { st->style_to(position); });
 }
 
 CodeEditor::~CodeEditor() { delete state_->w.data(); }
@@ -734,15 +886,26 @@ void CodeEditor::set_search_anchor(int position) {
 }
 
 void CodeEditor::set_lexer(int lexer_id) {
-  state_->send(Sci::SCI_SETLEXER, static_cast<unsigned long>(lexer_id));
-  state_->send(Sci::SCI_COLOURISE, 0, -1);
+  CodeEditorState& st = *state_;
+  if (!st.w) return;
+  st.copy_insertion_done();
+  st.start_lexing();
+  st.send_lexing(Sci::SCI_SETLEXER, static_cast<unsigned long>(lexer_id));
+  st.send_lexing(Sci::SCI_COLOURISE, 0, -1);
+  // The shown editor is styled from the copy, on its asking.
+  st.send(Sci::SCI_SETLEXER, Sci::SCLEX_CONTAINER);
+  for (int style = 0; style < kTwinStyleOffset; ++style) st.copy_look_to_twin(style);
+  st.send(Sci::SCI_COLOURISE, 0, -1);
 }
 
 std::string CodeEditor::lexer_language() const {
-  const long n = state_->send(Sci::SCI_GETLEXERLANGUAGE);
+  const CodeEditorState& st = *state_;
+  QsciScintillaBase* lexer_editor = st.lexing ? st.lexing.data() : st.w.data();
+  if (!lexer_editor) return {};
+  const long n = lexer_editor->SendScintilla(Sci::SCI_GETLEXERLANGUAGE);
   if (n <= 0) return {};
   std::string buffer(static_cast<size_t>(n) + 1, '\0');
-  state_->send_text(Sci::SCI_GETLEXERLANGUAGE, 0, buffer.data());
+  lexer_editor->SendScintilla(Sci::SCI_GETLEXERLANGUAGE, 0UL, buffer.data());
   buffer.resize(static_cast<size_t>(n));
   return buffer;
 }
@@ -760,11 +923,19 @@ int CodeEditor::margin_width() const {
 
 void CodeEditor::set_style_foreground(int style, int rgb) {
   state_->send(Sci::SCI_STYLESETFORE, static_cast<unsigned long>(style), rgb);
+  if (style >= 0 && style < kTwinStyleOffset)
+    state_->send(Sci::SCI_STYLESETFORE, static_cast<unsigned long>(style + kTwinStyleOffset), rgb);
 }
 
 void CodeEditor::set_keywords(int set, std::string_view words) {
+  CodeEditorState& st = *state_;
   const std::string copy(words);
-  state_->send_text(Sci::SCI_SETKEYWORDS, static_cast<unsigned long>(set), copy.c_str());
+  if (!st.lexing) {
+    st.send_text(Sci::SCI_SETKEYWORDS, static_cast<unsigned long>(set), copy.c_str());
+    return;
+  }
+  st.lexing->SendScintilla(Sci::SCI_SETKEYWORDS, static_cast<unsigned long>(set), copy.c_str());
+  st.restyle_from_lexing();
 }
 
 int CodeEditor::line_height() const {

@@ -96,6 +96,11 @@ void Forms::Impl::build_control(Window& w, Control& c, const forms::ControlDef* 
   c.apply_colours();
 }
 
+void Forms::Impl::adopt(Control& c) {
+  for (QObject* o : c.event_objects())
+    if (!refs.count(o)) register_object(o, c.ref);
+}
+
 void Forms::Impl::register_object(QObject* o, ComponentRef r) {
   refs[o] = r;
   o->installEventFilter(this);
@@ -371,6 +376,11 @@ void Forms::set_focus(ComponentRef r) {
   QWidget* target = c ? c->focus_widget() : wd;
   target->setFocus(Qt::OtherFocusReason);
   d_->note_activity(wd);
+}
+
+QWidget* Forms::focus_widget(ComponentRef r) const {
+  const Control* c = d_->control(r);
+  return c ? c->focus_widget() : nullptr;
 }
 
 bool Forms::has_focus(ComponentRef r) const {

@@ -333,6 +333,9 @@ class Forms {
   QWidget* widget(ComponentRef ref) const;
   // The action of a menu item; nullptr for anything else.
   QAction* menu_action(ComponentRef ref) const;
+  // The widget that takes the control's focus and typing; a stand-in builds
+  // its real widget for it.
+  QWidget* focus_widget(ComponentRef ref) const;
 
   struct Impl;
 

@@ -206,9 +206,10 @@ bool Forms::Impl::control_filter(QObject* obj, ComponentRef r, QEvent* e) {
       // Being typed into: the mouse is the text's.
       if (c && c->selects_only) return false;
     }
-    if (selects_only && t == QEvent::MouseButtonDblClick && me->button() == Qt::LeftButton &&
-        start_typing_into(r, obj, me))
-      return false;
+    if (selects_only && t == QEvent::MouseButtonDblClick && me->button() == Qt::LeftButton) {
+      bool passed = false;
+      if (start_typing_into(r, obj, me, passed)) return passed;
+    }
     QPointer<QObject> alive(obj);
     mouse_event(r, me, pos);
     if (!alive) return true;  // the handler removed the control: nothing more to deliver
@@ -344,11 +345,13 @@ void Forms::Impl::focus_window_of(ComponentRef r) {
   if (w && w->frame && w->frame->client) w->frame->client->setFocus(Qt::MouseFocusReason);
 }
 
-bool Forms::Impl::start_typing_into(ComponentRef r, QObject* obj, QMouseEvent* e) {
-  const Control* c = control(r);
+bool Forms::Impl::start_typing_into(ComponentRef r, QObject* obj, QMouseEvent* e, bool& passed) {
+  Control* c = control(r);
   QWidget* focus = c ? c->focus_widget() : nullptr;
   if (!takes_typing(focus)) return false;
   focus->setFocus(Qt::MouseFocusReason);
+  passed = c->pass_double_click(obj, e);
+  if (passed) return true;
   // The press the double click follows, which the control did not get.
   QMouseEvent press(QEvent::MouseButtonPress, e->position(), e->scenePosition(), e->globalPosition(), e->button(),
                     e->buttons(), e->modifiers(), e->pointingDevice());

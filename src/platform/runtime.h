@@ -133,6 +133,7 @@ struct Forms::Impl : public ControlHost {
   Control* control(ComponentRef r) const override;
   std::vector<Control*> children(ComponentRef container) const override;
   Forms& forms() override { return owner; }
+  void adopt(Control& c) override;
 
   Window* window(int n);
   const Window* window(int n) const;
@@ -165,8 +166,9 @@ struct Forms::Impl : public ControlHost {
   // goes to its window's own area.
   void focus_window_of(ComponentRef r);
   // A double click on such a control that takes text: it gets the focus
-  // and the press the double click follows. True when it took it.
-  bool start_typing_into(ComponentRef r, QObject* obj, QMouseEvent* e);
+  // and the press the double click follows. True when it took it; `passed`
+  // when the control delivered both to another part of itself.
+  bool start_typing_into(ComponentRef r, QObject* obj, QMouseEvent* e, bool& passed);
 
   // --- windows (windows.cpp) ------------------------------------------------
   QRect window_geometry(const Window& w) const;

@@ -234,7 +234,9 @@ void TestDriver::click_button(ComponentRef button) {
 }
 
 bool TestDriver::edit_cell(ComponentRef grid, int row, int column, const Text& text, bool commit) {
-  auto* t = qobject_cast<QTableView*>(forms_.widget(grid));
+  // A grid still standing in for its view hands over to it, as a double
+  // click into it would.
+  auto* t = qobject_cast<QTableView*>(forms_.focus_widget(grid));
   if (!t || row < 0 || column < 0 || row >= t->model()->rowCount() || column >= t->model()->columnCount())
     return false;
   t->setFocus(Qt::OtherFocusReason);

@@ -681,9 +681,12 @@ TEST_F(DesignDocument, AFailedSaveOnLeavingStays) {
 // runs in the middle of it); the pane gets back its text at the end.
 TEST_F(DesignDocument, ALongLoadShowsHowFarItIs) {
   start_new_page();
-  for (int i = 0; i < 3000; ++i) designer::testing::place_mixed_component(*forms_, i);
+  // Enough components that the load takes well over the first part of a
+  // second on a fast machine.
+  constexpr int kComponents = 10000;
+  for (int i = 0; i < kComponents; ++i) designer::testing::place_mixed_component(*forms_, i);
   save_into_run_folder();
-  ASSERT_EQ(component_count(), 3000);
+  ASSERT_EQ(component_count(), kComponents);
   const ComponentRef pane = main("信息_编辑框");
   forms_->set_text(pane, Prop::caption, gb("之前"));
   std::vector<std::string> seen;
@@ -692,10 +695,10 @@ TEST_F(DesignDocument, ALongLoadShowsHowFarItIs) {
   watch.start(0);
   ASSERT_TRUE(project::load_design_file(*forms_, in_dir("无标题.QeHTML")));
   watch.stop();
-  EXPECT_EQ(component_count(), 3000);
+  EXPECT_EQ(component_count(), kComponents);
   ASSERT_FALSE(seen.empty());
   EXPECT_TRUE(seen.front().starts_with("正在打开设计：已载入")) << seen.front();
-  EXPECT_TRUE(seen.front().ends_with(" / 3000个组件……")) << seen.front();
+  EXPECT_TRUE(seen.front().ends_with(" / 10000个组件……")) << seen.front();
   EXPECT_EQ(utf8(forms_->get_text(pane, Prop::caption)), "之前");
 }
 

@@ -55,6 +55,9 @@ class ControlHost : public QObject {
   // The controls placed in `container`, by number.
   virtual std::vector<Control*> children(ComponentRef container) const = 0;
   virtual Forms& forms() = 0;
+  // The control's event objects that are not routed yet (parts built after
+  // the control) are routed from now on.
+  virtual void adopt(Control& c) = 0;
 };
 
 // A program write: no user events until it ends.
@@ -145,6 +148,11 @@ class Control {
   virtual QMenu* submenu(WindowFrame* frame) { return nullptr; }
   // True when the kind reports its own mouse, key and character events.
   virtual bool reports_own_input() const { return false; }
+  // A double click that starts typing into the control reached `obj`, a
+  // part the control no longer types through (a stand-in that built its
+  // real widget for it): delivers the press it follows and the double click
+  // to the part now under the mouse. False when `obj` takes them itself.
+  virtual bool pass_double_click(QObject* obj, QMouseEvent* e) { return false; }
 
   // Integer properties: the common ones here; kinds add theirs and pass the
   // rest on. Unknown properties read 0 and ignore writes.

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include "platform/qt_text.h"
 
@@ -20,10 +25,11 @@ class GridDelegate : public QStyledItemDelegate {
   explicit GridDelegate(GridWidget* grid) : QStyledItemDelegate(grid), grid_(grid) {}
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
-    if (index.row() < grid_->fixed_rows) return nullptr;
-    if (grid_->on_edit_start && !grid_->on_edit_start(index.row(), index.column())) return nullptr;
-    grid_->edit_row = index.row();
-    grid_->edit_col = index.column();
+    GridState& st = grid_->state();
+    if (index.row() < st.fixed_rows) return nullptr;
+    if (st.on_edit_start && !st.on_edit_start(index.row(), index.column())) return nullptr;
+    st.edit_row = index.row();
+    st.edit_col = index.column();
     return QStyledItemDelegate::createEditor(parent, option, index);
   }
 
@@ -31,9 +37,15 @@ class GridDelegate : public QStyledItemDelegate {
   GridWidget* grid_;
 };
 
+// The width a new column takes from the design.
+int design_width(const GridDesign& d, int column) {
+  const bool own = column < static_cast<int>(d.column_widths.size());
+  return own ? std::max(1, d.column_widths[static_cast<size_t>(column)]) : d.column_width;
+}
+
 }  // namespace
 
-GridModel::GridModel(GridWidget* grid) : QAbstractTableModel(grid), grid_(grid) {}
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 QString GridModel::text(int row, int column) const {
   if (row < 0 || column < 0 || row >= rows_ || column >= columns_) return {};
@@ -47,7 +59,7 @@ void GridModel::set_text(int row, int column, const QString& text) {
   // The same text again changes nothing shown: no repaint of the cell (a
   // drag writes both place cells on every mouse move). A cell being edited
   // still hears it, so that its editor takes the text back.
-  const bool editing = grid_ && grid_->edit_row == row && grid_->edit_col == column;
+  const bool editing = state.edit_row == row && state.edit_col == column;
   if (!editing && std::u16string_view(texts_.data() + c.at, c.size) ==
                       std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                           static_cast<size_t>(text.size())))
@@ -146,8 +158,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole: return text(index.row(), index.column());
     case Qt::BackgroundRole:
       // The header rows take the header colour, or the button colour.
-      if (index.row() >= grid_->fixed_rows) return {};
-      return grid_->header_colour >= 0 ? QBrush(colour_of(grid_->header_colour)) : grid_->palette().button();
+      if (index.row() >= state.fixed_rows) return {};
+      if (state.header_colour >= 0) return QBrush(colour_of(state.header_colour));
+      return state.shown_on ? state.shown_on->palette().button() : QBrush();
     default: return {};
   }
 }
@@ -161,10 +174,12 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   const Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-  return index.row() < grid_->fixed_rows ? f : f | Qt::ItemIsEditable;
+  return index.row() < state.fixed_rows ? f : f | Qt::ItemIsEditable;
 }
 
-GridWidget::GridWidget(QWidget* parent) : Ctl<QTableView>(parent), model_(new GridModel(this)) {
+GridWidget::GridWidget(QWidget* parent, GridModel* model)
+    : Ctl<QTableView>(parent), model_(model ? model : new GridModel(this)) {
+  if (!model) model_->state.shown_on = this;
   setModel(model_);
   horizontalHeader()->hide();
   verticalHeader()->hide();
@@ -176,10 +191,16 @@ GridWidget::GridWidget(QWidget* parent) : Ctl<QTableView>(parent), model_(new Gr
                   QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   setItemDelegate(new GridDelegate(this));
   connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
-    const int row = edit_row, col = edit_col;
-    edit_row = edit_col = -1;
-    if (row >= 0 && on_edit_end) on_edit_end(row, col);
+    GridState& st = state();
+    const int row = st.edit_row, col = st.edit_col;
+    st.edit_row = st.edit_col = -1;
+    if (row >= 0 && st.on_edit_end) st.on_edit_end(row, col);
   });
+}
+
+void GridWidget::lay_out_now() {
+  executeDelayedItemsLayout();
+  updateGeometries();
 }
 
 void GridWidget::set_current_cell(int row, int col) { setCurrentIndex(model_->index(row, col)); }
@@ -191,67 +212,272 @@ void GridWidget::set_row_count(int n) {
   model_->resize(n, column_count());
   // A reset of the model forgets no section size the header keeps; new
   // rows take the design's height.
-  for (int r = old; r < row_count(); ++r) setRowHeight(r, design.row_height);
+  for (int r = old; r < row_count(); ++r) setRowHeight(r, state().design.row_height);
 }
 
 void GridWidget::set_column_count(int n) {
   const int old = column_count();
   model_->resize(row_count(), n);
-  for (int c = old; c < column_count(); ++c) {
-    const bool own = c < static_cast<int>(design.column_widths.size());
-    setColumnWidth(c, own ? std::max(1, design.column_widths[c]) : design.column_width);
-  }
+  for (int c = old; c < column_count(); ++c) setColumnWidth(c, design_width(state().design, c));
 }
 
 void GridWidget::reset_to_design() {
+  GridState& st = state();
   model_->resize(0, 0);
-  fixed_rows = design.fixed_rows;
-  header_colour = design.header_colour;
-  set_row_count(design.rows);
-  set_column_count(design.columns);
+  st.fixed_rows = st.design.fixed_rows;
+  st.header_colour = st.design.header_colour;
+  set_row_count(st.design.rows);
+  set_column_count(st.design.columns);
   set_current_cell(-1, -1);
 }
 
-void GridControl::build(const BuildContext& ctx) {
-  auto* g = new GridWidget(ctx.parent);
-  if (ctx.def) {
-    g->design.columns = std::max<int>(1, static_cast<int>(ctx.def->items.size()));
-    g->design.rows = 1;
-    g->design.fixed_rows = ctx.def->items.empty() ? 0 : 1;
+// --- the stand-in ----------------------------------------------------------------
+
+namespace {
+
+// The hidden table view that paints every stand-in, set up like the one it
+// paints at the time.
+GridWidget& painter_view() {
+  static QPointer<GridWidget> view;
+  if (!view) view = new GridWidget(nullptr);
+  return *view;
+}
+
+}  // namespace
+
+GridFace::GridFace(QWidget* parent, GridModel* m) : Ctl<QWidget>(parent), model(m) {
+  model->state.shown_on = this;
+  connect(model, &QAbstractItemModel::dataChanged, this, [this] {
+    if (!real) update();
+  });
+}
+
+bool GridFace::fits() const {
+  const int frame = 2 * painter_view().frameWidth();
+  int rows = 0, columns = 0;
+  for (int h : row_heights) rows += h;
+  for (int w : column_widths) columns += w;
+  return rows <= height() - frame && columns <= width() - frame;
+}
+
+void GridFace::paintEvent(QPaintEvent* e) {
+  if (real) return;
+  GridWidget& v = painter_view();
+  GridModel& m = v.cells();
+  m.state.fixed_rows = model->state.fixed_rows;
+  m.state.header_colour = model->state.header_colour;
+  m.state.shown_on = &v;
+  m.copy_texts(*model);
+  // Every colour and font attribute as this widget resolves them, not only
+  // those set on it: the view has no parent to inherit the rest from.
+  QPalette pal = palette();
+  pal.setResolveMask(~QPalette::ResolveMask(0));
+  v.setPalette(pal);
+  QFont f = font();
+  f.setResolveMask(QFont::AllPropertiesResolved);
+  v.setFont(f);
+  v.setEnabled(isEnabled());
+  if (v.size() != size()) {
+    const QSize old = v.size();
+    v.resize(size());
+    // A hidden widget hears of its new size only when shown; the scroll
+    // area lays out its viewport from it.
+    v.setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent resized(size(), old);
+    QCoreApplication::sendEvent(&v, &resized);
   }
-  g->reset_to_design();
+  for (int r = 0; r < static_cast<int>(row_heights.size()); ++r) v.setRowHeight(r, row_heights[r]);
+  for (int c = 0; c < static_cast<int>(column_widths.size()); ++c) v.setColumnWidth(c, column_widths[c]);
+  v.lay_out_now();
+  {
+    QPainter p(this);
+    v.render(&p, QPoint(), QRegion(e->rect()), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  }
+  // Rows or columns that overflow show scroll bars, which take the mouse
+  // and the wheel: the real view takes over before the user can reach them.
+  if (on_overflow && !fits())
+    QTimer::singleShot(0, this, [this] {
+      if (!real && on_overflow && !fits()) on_overflow();
+    });
+}
+
+void GridFace::resizeEvent(QResizeEvent* e) {
+  Ctl<QWidget>::resizeEvent(e);
+  if (real) real->setGeometry(rect());
+}
+
+void GridFace::mouseReleaseEvent(QMouseEvent* e) {
+  if (QWidget* part = pressed_part) {
+    pressed_part = nullptr;
+    const QPointF at = part->mapFrom(this, e->position());
+    QMouseEvent release(QEvent::MouseButtonRelease, at, e->scenePosition(), e->globalPosition(), e->button(),
+                        e->buttons(), e->modifiers(), e->pointingDevice());
+    QCoreApplication::sendEvent(part, &release);
+    e->accept();
+    return;
+  }
+  Ctl<QWidget>::mouseReleaseEvent(e);
+}
+
+void GridControl::build(const BuildContext& ctx) {
+  // A copy starts as a stand-in; a grid of the program's own windows is a
+  // view from the start.
+  QWidget* w = nullptr;
+  if (ctx.def) {
+    auto* g = new GridWidget(ctx.parent);
+    model_ = &g->cells();
+    GridDesign& d = g->state().design;
+    d.columns = std::max<int>(1, static_cast<int>(ctx.def->items.size()));
+    d.rows = 1;
+    d.fixed_rows = ctx.def->items.empty() ? 0 : 1;
+    w = g;
+  } else {
+    auto* model = new GridModel(nullptr);
+    face_ = new GridFace(ctx.parent, model);
+    model->setParent(face_);
+    model_ = model;
+    face_->on_overflow = [this] { grid(); };
+    w = face_;
+  }
+  set_widget(w);
+  reset_to_design();
   const std::vector<QString> header = ctx.items();
-  for (size_t i = 0; i < header.size(); ++i) g->cells().set_text(0, static_cast<int>(i), header[i]);
+  for (size_t i = 0; i < header.size(); ++i) model_->set_text(0, static_cast<int>(i), header[i]);
   const Events ev = events();
-  g->on_edit_start = [ev](int row, int col) {
+  GridState& st = state();
+  st.on_edit_start = [ev](int row, int col) {
     EventArgs a;
     a.row = row;
     a.column = col;
     ev.raise(EventKind::cell_edit_start, a);
     return !a.refuse;
   };
-  g->on_edit_end = [ev](int row, int col) {
+  st.on_edit_end = [ev](int row, int col) {
     EventArgs a;
     a.row = row;
     a.column = col;
     ev.raise(EventKind::cell_edit_end, a);
   };
-  set_widget(g);
+}
+
+GridWidget* GridControl::grid() const {
+  if (GridWidget* v = built_view()) return v;
+  // The stand-in hands over to a real view in its place, with its cells,
+  // sizes, colours, font, pointer and focus policy.
+  GridFace* f = face_;
+  auto* v = new GridWidget(f, model_);
+  v->setGeometry(f->rect());
+  for (int r = 0; r < static_cast<int>(f->row_heights.size()); ++r) v->setRowHeight(r, f->row_heights[r]);
+  for (int c = 0; c < static_cast<int>(f->column_widths.size()); ++c) v->setColumnWidth(c, f->column_widths[c]);
+  f->row_heights.clear();
+  f->column_widths.clear();
+  f->real = v;
+  v->setMouseTracking(true);
+  v->viewport()->setMouseTracking(true);
+  auto* self = const_cast<GridControl*>(this);
+  if (selects_only) self->set_selects_only(true);
+  fill_background_by_hand(v);
+  v->show();
+  host().adopt(*self);
+  return v;
+}
+
+std::vector<QObject*> GridControl::event_objects() const {
+  std::vector<QObject*> out = Control::event_objects();
+  if (face_ && face_->real) {
+    out.push_back(face_->real);
+    out.push_back(face_->real->viewport());
+  }
+  return out;
+}
+
+bool GridControl::pass_double_click(QObject* obj, QMouseEvent* e) {
+  if (!face_ || obj != face_ || !face_->real) return false;
+  const QPoint pos = e->position().toPoint();
+  QWidget* part = face_->childAt(pos);
+  if (!part) part = face_->real;
+  const QPointF at = part->mapFrom(face_, e->position());
+  QPointer<QWidget> alive(part);
+  QMouseEvent press(QEvent::MouseButtonPress, at, e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
+                    e->modifiers(), e->pointingDevice());
+  QCoreApplication::sendEvent(part, &press);
+  if (!alive) return true;
+  QMouseEvent twice(QEvent::MouseButtonDblClick, at, e->scenePosition(), e->globalPosition(), e->button(),
+                    e->buttons(), e->modifiers(), e->pointingDevice());
+  QCoreApplication::sendEvent(part, &twice);
+  if (alive && face_) face_->pressed_part = part;
+  return true;
+}
+
+void GridControl::release() {
+  if (face_) face_->on_overflow = nullptr;
+  Control::release();
 }
 
 void GridControl::release_with_window() {
-  grid()->on_edit_start = nullptr;
-  grid()->on_edit_end = nullptr;
+  if (face_) face_->on_overflow = nullptr;
+  state().on_edit_start = nullptr;
+  state().on_edit_end = nullptr;
+}
+
+int GridControl::row_height(int row) const {
+  if (const GridWidget* v = built_view()) return v->rowHeight(row);
+  return face_->row_heights[static_cast<size_t>(row)];
+}
+
+int GridControl::column_width(int column) const {
+  if (const GridWidget* v = built_view()) return v->columnWidth(column);
+  return face_->column_widths[static_cast<size_t>(column)];
+}
+
+void GridControl::set_row_height(int row, int height) {
+  if (GridWidget* v = built_view()) return v->setRowHeight(row, height);
+  face_->row_heights[static_cast<size_t>(row)] = height;
+  face_->update();
+}
+
+void GridControl::set_column_width(int column, int width) {
+  if (GridWidget* v = built_view()) return v->setColumnWidth(column, width);
+  face_->column_widths[static_cast<size_t>(column)] = width;
+  face_->update();
+}
+
+void GridControl::set_row_count(int n) {
+  if (GridWidget* v = built_view()) return v->set_row_count(n);
+  model_->resize(n, column_count());
+  face_->row_heights.resize(static_cast<size_t>(row_count()), state().design.row_height);
+  face_->update();
+}
+
+void GridControl::set_column_count(int n) {
+  if (GridWidget* v = built_view()) return v->set_column_count(n);
+  const int old = column_count();
+  model_->resize(row_count(), n);
+  face_->column_widths.resize(static_cast<size_t>(column_count()));
+  for (int c = old; c < column_count(); ++c) face_->column_widths[static_cast<size_t>(c)] = design_width(state().design, c);
+  face_->update();
+}
+
+void GridControl::reset_to_design() {
+  if (GridWidget* v = built_view()) return v->reset_to_design();
+  GridState& st = state();
+  model_->resize(0, 0);
+  face_->row_heights.clear();
+  face_->column_widths.clear();
+  st.fixed_rows = st.design.fixed_rows;
+  st.header_colour = st.design.header_colour;
+  set_row_count(st.design.rows);
+  set_column_count(st.design.columns);
 }
 
 int GridControl::get_int(Prop p) const {
-  GridWidget* g = grid();
   switch (p) {
     case Prop::header_colour: return header_ >= 0 ? header_ : 0;
-    case Prop::row_count: return g->row_count();
-    case Prop::column_count: return g->column_count();
-    case Prop::fixed_rows: return g->fixed_rows;
+    case Prop::row_count: return row_count();
+    case Prop::column_count: return column_count();
+    case Prop::fixed_rows: return state().fixed_rows;
     case Prop::client_width: {
+      GridWidget* g = grid();
       // The cells' visible width at the grid's present size: the frame off,
       // and the vertical scroll bar when the rows do not fit. Worked out
       // rather than read from the viewport, so that it holds before the
@@ -262,8 +488,12 @@ int GridControl::get_int(Prop p) const {
                            (policy == Qt::ScrollBarAsNeeded && g->verticalHeader()->length() > g->height() - frame);
       return g->width() - frame - (scrolls ? g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g) : 0);
     }
-    case Prop::cursor_row: return g->currentIndex().row();
+    // A stand-in has no current cell and nothing selected: setting either
+    // builds the real view.
+    case Prop::cursor_row: return built_view() ? built_view()->currentIndex().row() : -1;
     case Prop::first_selected_row: {
+      const GridWidget* g = built_view();
+      if (!g) return -1;
       int first = -1;
       for (const QItemSelectionRange& range : g->selectionModel()->selection())
         if (first < 0 || range.top() < first) first = range.top();
@@ -274,20 +504,22 @@ int GridControl::get_int(Prop p) const {
 }
 
 void GridControl::set_int(Prop p, int v) {
-  GridWidget* g = grid();
   switch (p) {
     case Prop::header_colour:
       header_ = v;
       apply_colours();
       return;
-    case Prop::row_count: g->set_row_count(v); return;
-    case Prop::column_count: g->set_column_count(v); return;
+    case Prop::row_count: set_row_count(v); return;
+    case Prop::column_count: set_column_count(v); return;
     case Prop::fixed_rows:
-      g->fixed_rows = std::max(0, v);
-      g->restyle();
+      state().fixed_rows = std::max(0, v);
+      model_->restyled();
       return;
     case Prop::cursor_row:
-      if (v >= -1 && v < g->row_count()) g->set_current_cell(v, v < 0 ? -1 : std::max(0, g->currentIndex().column()));
+      if (v >= -1 && v < row_count()) {
+        GridWidget* g = grid();
+        g->set_current_cell(v, v < 0 ? -1 : std::max(0, g->currentIndex().column()));
+      }
       return;
     default: Control::set_int(p, v);
   }
@@ -295,43 +527,47 @@ void GridControl::set_int(Prop p, int v) {
 
 void GridControl::apply_colours() {
   Control::apply_colours();
-  grid()->header_colour = header_;
-  grid()->restyle();
+  state().header_colour = header_;
+  model_->restyled();
 }
 
 void GridControl::reset() {
-  GridWidget* g = grid();
-  g->reset_to_design();
-  if (g->design.back_colour >= 0) back = g->design.back_colour;
-  if (g->design.text_colour >= 0) fore = g->design.text_colour;
-  header_ = g->design.header_colour;
+  reset_to_design();
+  const GridDesign& d = state().design;
+  if (d.back_colour >= 0) back = d.back_colour;
+  if (d.text_colour >= 0) fore = d.text_colour;
+  header_ = d.header_colour;
   apply_colours();
 }
 
 void GridControl::keep_colours() {
-  GridDesign& d = grid()->design;
+  GridDesign& d = state().design;
   d.back_colour = back;
   d.text_colour = fore;
   d.header_colour = header_;
 }
 
 std::optional<Text> GridControl::caption(bool strict) const {
-  const QModelIndex current = grid()->currentIndex();
-  return current.isValid() ? text_out(grid()->cells().text(current.row(), current.column()), strict) : Text();
+  const GridWidget* g = built_view();
+  const QModelIndex current = g ? g->currentIndex() : QModelIndex();
+  return current.isValid() ? text_out(cells().text(current.row(), current.column()), strict) : Text();
 }
 
 void GridControl::copy_own(const Control& tmpl) {
   const auto& t = static_cast<const GridControl&>(tmpl);
-  const GridWidget* src = t.grid();
-  GridWidget* dst = grid();
   header_ = t.header_;
-  dst->design = src->design;
-  dst->fixed_rows = src->fixed_rows;
-  dst->header_colour = src->header_colour;
-  dst->cells().copy_texts(src->cells());
-  for (int row = 0; row < src->row_count(); ++row) dst->setRowHeight(row, src->rowHeight(row));
-  for (int col = 0; col < src->column_count(); ++col) dst->setColumnWidth(col, src->columnWidth(col));
-  dst->restyle();
+  GridState& st = state();
+  st.design = t.state().design;
+  st.fixed_rows = t.state().fixed_rows;
+  st.header_colour = t.state().header_colour;
+  model_->copy_texts(t.cells());
+  if (!built_view()) {
+    face_->row_heights.resize(static_cast<size_t>(row_count()));
+    face_->column_widths.resize(static_cast<size_t>(column_count()));
+  }
+  for (int row = 0; row < t.row_count(); ++row) set_row_height(row, t.row_height(row));
+  for (int col = 0; col < t.column_count(); ++col) set_column_width(col, t.column_width(col));
+  model_->restyled();
 }
 
 // --- the Forms calls of grids ------------------------------------------------------
@@ -339,9 +575,8 @@ void GridControl::copy_own(const Control& tmpl) {
 Text Forms::grid_cell(ComponentRef r, int row, int column) const {
   const auto* c = control_as<GridControl>(r);
   if (!c) return {};
-  const GridWidget* g = c->grid();
-  if (!g->holds_cell(row, column)) return {};
-  return from_qstring(g->cells().text(row, column));
+  if (!c->holds_cell(row, column)) return {};
+  return from_qstring(c->cells().text(row, column));
 }
 
 bool Forms::set_grid_cell(ComponentRef r, int row, int column, const Text& text) {
@@ -349,58 +584,56 @@ bool Forms::set_grid_cell(ComponentRef r, int row, int column, const Text& text)
   if (!c) return false;
   const auto q = try_to_qstring(text);
   if (!q) return false;
-  GridWidget* g = c->grid();
-  if (!g->holds_cell(row, column)) return false;
+  if (!c->holds_cell(row, column)) return false;
   WriteGuard guard(host());
-  g->cells().set_text(row, column, *q);
+  c->cells().set_text(row, column, *q);
   return true;
 }
 
 int Forms::grid_row_height(ComponentRef r, int row) const {
   const auto* c = control_as<GridControl>(r);
-  if (!c || row < 0 || row >= c->grid()->row_count()) return 0;
-  return c->grid()->rowHeight(row);
+  if (!c || row < 0 || row >= c->row_count()) return 0;
+  return c->row_height(row);
 }
 
 int Forms::grid_column_width(ComponentRef r, int column) const {
   const auto* c = control_as<GridControl>(r);
-  if (!c || column < 0 || column >= c->grid()->column_count()) return 0;
-  return c->grid()->columnWidth(column);
+  if (!c || column < 0 || column >= c->column_count()) return 0;
+  return c->column_width(column);
 }
 
 void Forms::set_grid_row_height(ComponentRef r, int row, int height) {
   auto* c = control_as<GridControl>(r);
   if (!c) return;
-  GridWidget* g = c->grid();
-  if (row < -1 || row >= g->row_count()) return;
+  if (row < -1 || row >= c->row_count()) return;
   height = std::max(1, height);
   if (row < 0) {
-    g->design.row_height = height;
-    for (int i = 0; i < g->row_count(); ++i) g->setRowHeight(i, height);
+    c->state().design.row_height = height;
+    for (int i = 0; i < c->row_count(); ++i) c->set_row_height(i, height);
   } else {
-    g->setRowHeight(row, height);
+    c->set_row_height(row, height);
   }
 }
 
 void Forms::set_grid_column_width(ComponentRef r, int column, int width) {
   auto* c = control_as<GridControl>(r);
   if (!c) return;
-  GridWidget* g = c->grid();
-  if (column < -1 || column >= g->column_count()) return;
+  if (column < -1 || column >= c->column_count()) return;
   width = std::max(1, width);
   if (column < 0) {
-    g->design.column_width = width;
-    g->design.column_widths.clear();
-    for (int i = 0; i < g->column_count(); ++i) g->setColumnWidth(i, width);
+    GridDesign& d = c->state().design;
+    d.column_width = width;
+    d.column_widths.clear();
+    for (int i = 0; i < c->column_count(); ++i) c->set_column_width(i, width);
   } else {
-    g->setColumnWidth(column, width);
+    c->set_column_width(column, width);
   }
 }
 
 void Forms::set_grid_design(ComponentRef r, const GridDesign& design) {
   auto* c = control_as<GridControl>(r);
   if (!c) return;
-  GridDesign& d = c->grid()->design;
+  GridDesign& d = c->state().design;
   d = design;
   d.rows = std::max(0, design.rows);
   d.columns = std::max(0, design.columns);

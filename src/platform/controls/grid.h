@@ -2,6 +2,15 @@
 // `fixed_rows` rows are the header, not editable. A cell about to be edited
 // raises cell_edit_start (the handler may refuse); the end of its editing,
 // committed or not, raises cell_edit_end.
+//
+// A copy of a grid (a table on the design canvas) starts as a stand-in: a
+// plain widget that keeps the cells, row heights and column widths and is
+// painted by one shared, hidden table view set up like it, so that a page
+// of many tables builds no table view, headers and scroll bars for each.
+// The real table view is built inside the stand-in when it is really
+// needed: the grid is to take the focus or typing (a double click), its
+// rows or columns no longer fit (scroll bars), or the program asks what
+// only a view knows (the current cell, the selection).
 #pragma once
 
 #include <cstdint>
@@ -17,6 +26,18 @@ namespace corvane::platform {
 
 class GridWidget;
 
+// What a grid is besides its cells; kept with the cells so that the view
+// and its stand-in share it.
+struct GridState {
+  GridDesign design;
+  int fixed_rows = 1;
+  int header_colour = -1;
+  int edit_row = -1, edit_col = -1;
+  std::function<bool(int, int)> on_edit_start;  // false refuses the edit
+  std::function<void(int, int)> on_edit_end;
+  QPointer<QWidget> shown_on;  // whose palette gives the header rows' button colour
+};
+
 // The cells of a grid, kept compactly: every cell's text in one buffer of
 // UTF-16 units, a cell being its place and length there (an empty cell
 // takes no text). A table of many cells costs a few bytes a cell beyond its
@@ -24,7 +45,8 @@ class GridWidget;
 // the buffer; the buffer is packed again once most of it is out of use.
 class GridModel : public QAbstractTableModel {
  public:
-  explicit GridModel(GridWidget* grid);
+  explicit GridModel(QObject* parent);
+  GridState state;
 
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
   int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns_; }
@@ -54,7 +76,6 @@ class GridModel : public QAbstractTableModel {
   // The cells laid out anew for a size, keeping those that stay.
   void relayout(int rows, int columns);
 
-  GridWidget* grid_;
   int rows_ = 0, columns_ = 0;
   std::vector<Cell> cells_;
   std::u16string texts_;
@@ -63,13 +84,9 @@ class GridModel : public QAbstractTableModel {
 
 class GridWidget : public Ctl<QTableView> {
  public:
-  explicit GridWidget(QWidget* parent);
-  GridDesign design;
-  int fixed_rows = 1;
-  int header_colour = -1;
-  int edit_row = -1, edit_col = -1;
-  std::function<bool(int, int)> on_edit_start;  // false refuses the edit
-  std::function<void(int, int)> on_edit_end;
+  // Shows `model`, which outlives the view; a new model when none.
+  GridWidget(QWidget* parent, GridModel* model = nullptr);
+  GridState& state() { return model_->state; }
 
   GridModel& cells() { return *model_; }
   const GridModel& cells() const { return *model_; }
@@ -85,9 +102,34 @@ class GridWidget : public Ctl<QTableView> {
   void set_column_count(int n);
   // Back to the design: rows, columns, sizes and colours; every cell empty.
   void reset_to_design();
+  // Lays out the rows, columns and scroll bars now, not on the next turn.
+  void lay_out_now();
 
  private:
   GridModel* model_;
+};
+
+// A grid's stand-in: the cells' model, the row heights and column widths,
+// and the real view once it is built (which then fills it).
+class GridFace : public Ctl<QWidget> {
+ public:
+  GridFace(QWidget* parent, GridModel* model);
+  GridModel* model;
+  std::vector<int> row_heights, column_widths;  // until the real view exists
+  QPointer<GridWidget> real;
+  // Called when the rows or columns no longer fit (the real view shows
+  // scroll bars); cleared when the control goes.
+  std::function<void()> on_overflow;
+  // The part of the real view a handed-over double click pressed, which
+  // the release goes to as well.
+  QPointer<QWidget> pressed_part;
+  // True when every row and column fits inside the frame.
+  bool fits() const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
 class GridControl : public Control {
@@ -96,7 +138,27 @@ class GridControl : public Control {
   int get_int(Prop p) const override;
   void set_int(Prop p, int value) override;
   void apply_colours() override;
-  GridWidget* grid() const { return static_cast<GridWidget*>(widget()); }
+  // The real view, built now if the grid is still a stand-in.
+  GridWidget* grid() const;
+  // The real view, or nullptr while the grid is a stand-in.
+  GridWidget* built_view() const { return face_ ? face_->real.data() : static_cast<GridWidget*>(widget()); }
+  GridModel& cells() const { return *model_; }
+  GridState& state() const { return model_->state; }
+  int row_count() const { return model_->rowCount(); }
+  int column_count() const { return model_->columnCount(); }
+  bool holds_cell(int row, int col) const {
+    return row >= 0 && col >= 0 && row < row_count() && col < column_count();
+  }
+  int row_height(int row) const;
+  int column_width(int column) const;
+  void set_row_height(int row, int height);
+  void set_column_width(int column, int width);
+  void set_row_count(int n);
+  void set_column_count(int n);
+  void reset_to_design();
+  std::vector<QObject*> event_objects() const override;
+  QWidget* focus_widget() const override { return grid(); }
+  void release() override;
   // Back to the design, colours included.
   void reset();
   // The widget outlives its window for a while (a pending edit may still
@@ -104,13 +166,20 @@ class GridControl : public Control {
   void release_with_window() override;
   // The present colours become the design's.
   void keep_colours();
+  // A double click that hands the grid over to its real view goes on to
+  // the part of the view under it. True when it was delivered.
+  bool pass_double_click(QObject* obj, QMouseEvent* e) override;
 
  protected:
   std::optional<Text> caption(bool strict) const override;
   void copy_own(const Control& tmpl) override;
 
  private:
+  // The stand-in needs its real view when its rows or columns overflow.
+  void check_fit();
   int header_ = -1;
+  GridModel* model_ = nullptr;
+  GridFace* face_ = nullptr;  // nullptr: the widget is the real view
 };
 
 }  // namespace corvane::platform

@@ -24,7 +24,8 @@ constexpr int base_style(int style) {
   return style >= kTwinStyleOffset && style < 2 * kTwinStyleOffset ? style - kTwinStyleOffset : style;
 }
 
-// `styles` holds one style per byte of `utf8`, which starts at a line start.
+// `styles` holds one style per byte of `utf8`, which starts where a run
+// starts (a line start or a change of style).
 // In every run of one style of 30 bytes or more within a line, characters
 // of more than one byte (Chinese ones, say) become twins, one after every
 // 8 to 24 bytes, so that a run of Chinese text is cut into pieces under 30

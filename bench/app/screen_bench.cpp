@@ -6,7 +6,8 @@
 // caused (the painting, the flush and the X server's copy), beside its floor:
 // - the letter: the same letter in a bare editor window of the same size,
 //   text, colouring and change reports, without the program;
-// - the drag step: the widget painting of the same step (counter paint_ms);
+// - the drag step: the widget painting of the same step (counter paint_ms),
+//   and the same move of a plain widget in a plain window;
 // - the preview refresh: the same page loaded into a bare web view window of
 //   the same size.
 // The first benchmark reports the memory of the process tree after start.
@@ -20,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPalette>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -510,6 +513,66 @@ void BM_DragStep(benchmark::State& state) {
 }
 BENCHMARK(BM_DragStep)
     ->Apply(bench::component_counts)
+    ->Iterations(60)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A plain widget that follows the pressed pointer as a dragged component
+// does, left to the toolkit's own repaint.
+class PlainDragged : public QWidget {
+ public:
+  explicit PlainDragged(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::darkCyan);
+    setPalette(colours);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { grip_ = e->position().toPoint(); }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (e->buttons() & Qt::LeftButton) move(mapToParent(e->position().toPoint()) - grip_);
+  }
+
+ private:
+  QPoint grip_;
+};
+
+// The floor of a drag step: the same mouse move dragging a plain widget of
+// the label's size in a plain window standing where the main window stands,
+// the widget where the label stands; timed as the drag step is, from the
+// input to the end of the window's repaint. The page open on the canvas
+// does not matter to it.
+void BM_DragStepBare(benchmark::State& state) {
+  if (skipped(state)) return;
+  ScreenProgram& p = program();
+  Canvas canvas(p, Canvas::components > 0 ? Canvas::components : 100);
+  QWidget window;
+  window.setGeometry(p.main_window->geometry());
+  auto* dragged = new PlainDragged(&window);
+  dragged->setGeometry(QRect(canvas.label->mapTo(p.main_window, QPoint(0, 0)), canvas.label->size()));
+  window.show();
+  ScreenProgram::activate(&window);
+  const QPoint start = dragged->mapToGlobal(QPoint(5, 5));
+  p.input->move_to(start);
+  p.input->press();
+  run_until([] { return false; }, 60);
+  int dx = 1;
+  Steps steps;
+  for (auto _ : state) {
+    const double ms = timed_step(
+        p.repaints, window.windowHandle(), [&] { p.input->send_motion(start + QPoint(dx, 0)); },
+        [&] { return p.repaints.inputs > 0; });
+    if (!steps.add(state, p.repaints, ms, "the plain drag step was not repainted")) break;
+    dx = dx == 1 ? 2 : 1;
+  }
+  steps.report(state);
+  p.input->release();
+  run_until([] { return false; }, 300);
+  window.hide();
+  ScreenProgram::activate(p.main_window);
+}
+BENCHMARK(BM_DragStepBare)
     ->Iterations(60)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

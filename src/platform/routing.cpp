@@ -13,6 +13,7 @@
 
 #include "platform/qt_text.h"
 #include "platform/runtime.h"
+#include "platform/services.h"
 
 namespace corvane::platform {
 
@@ -133,6 +134,8 @@ bool Forms::Impl::mouse_event(ComponentRef r, QMouseEvent* e, QPoint pos) {
     case QEvent::MouseMove: kind = EventKind::mouse_move; break;
     default: return false;
   }
+  const QPoint global = e->globalPosition().toPoint();
+  const MouseEventScope scope({global.x(), global.y()});
   return dispatch(r, kind, a);
 }
 

@@ -287,10 +287,30 @@ ScreenArea QtServices::available_area() {
   return {a.x(), a.y(), a.width(), a.height()};
 }
 
-ScreenPoint QtServices::mouse_position() {
+namespace {
+
+// The mouse events being handled, and where the latest of them put the
+// pointer.
+int mouse_events_handled = 0;
+ScreenPoint pointer_at_event;
+
+ScreenPoint pointer_position() {
+  if (mouse_events_handled > 0) return pointer_at_event;
   const QPoint p = QCursor::pos();
   return {p.x(), p.y()};
 }
+
+}  // namespace
+
+MouseEventScope::MouseEventScope(ScreenPoint at) {
+  ++mouse_events_handled;
+  pointer_at_event = at;
+}
+
+// The outer event keeps the place of an inner one: the pointer is there now.
+MouseEventScope::~MouseEventScope() { --mouse_events_handled; }
+
+ScreenPoint QtServices::mouse_position() { return pointer_position(); }
 
 int QtServices::screen_pixel(int x, int y) {
   QScreen* s = QGuiApplication::screenAt(QPoint(x, y));
@@ -414,11 +434,7 @@ bool ScriptedServices::shell_open(const Text& target) {
 
 void ScriptedServices::beep() { record({RequestKind::beep, {}, {}, Buttons::ok, Icon::none, {}, {}}); }
 
-ScreenPoint ScriptedServices::mouse_position() {
-  if (!real_mouse_) return mouse_;
-  const QPoint p = QCursor::pos();
-  return {p.x(), p.y()};
-}
+ScreenPoint ScriptedServices::mouse_position() { return real_mouse_ ? pointer_position() : mouse_; }
 
 void ScriptedServices::pump_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 

@@ -36,6 +36,18 @@ struct ScreenArea {
   int left = 0, top = 0, width = 0, height = 0;
 };
 
+// Held while a mouse event of a control is handled: the pointer stands where
+// that event, or a later one handled meanwhile, put it, so that reading the
+// mouse position there does not ask the X server again (a round trip on
+// every mouse move of a drag). Outside mouse events the server is asked.
+class MouseEventScope {
+ public:
+  explicit MouseEventScope(ScreenPoint at);
+  ~MouseEventScope();
+  MouseEventScope(const MouseEventScope&) = delete;
+  MouseEventScope& operator=(const MouseEventScope&) = delete;
+};
+
 // An item of a pop-up menu: the caption "-" makes a separator; an item with
 // items of its own opens them as a sub-menu and is not chosen itself.
 struct MenuItem {

@@ -459,6 +459,32 @@ TEST_F(FormsTest, MouseEventsCarryPositionAndKeyState) {
                                            "up 1,2 0", "dbl 1,2 1", "up 1,2 0", "window 600,400 1"}));
 }
 
+// Following the real mouse, a handler of a mouse event reads the pointer
+// where its event put it, without asking the display; one that lets a later
+// mouse event be handled meanwhile reads where that one put it.
+TEST_F(FormsTest, MouseHandlersReadThePointerWhereTheirEventPutIt) {
+  load_main();
+  services.follow_real_mouse(true);
+  const ComponentRef panel = ref("窗口画板");
+  std::vector<std::string> log;
+  auto where = [&] {
+    const ScreenPoint m = services.mouse_position();
+    const Forms::Point p = forms->from_screen(panel, m.x, m.y);
+    return std::to_string(p.x) + "," + std::to_string(p.y);
+  };
+  forms->bind(panel, EventKind::left_down, [&](EventArgs&) {
+    log.push_back("down " + where());
+    driver->move(panel, 30, 40);
+    log.push_back("after " + where());
+  });
+  forms->bind(panel, EventKind::mouse_move, [&](EventArgs&) { log.push_back("move " + where()); });
+  driver->move(panel, 7, 9);
+  driver->press(panel, 11, 13);
+  driver->release(panel, 11, 13);
+  EXPECT_EQ(log, (std::vector<std::string>{"move 7,9", "move 11,13", "down 11,13", "move 30,40", "after 30,40",
+                                           "move 11,13"}));
+}
+
 TEST_F(FormsTest, CaptureKeepsTheDragOnTheCapturingControl) {
   load_main();
   const ComponentRef panel = ref("窗口画板");  // at 220,40 in the window

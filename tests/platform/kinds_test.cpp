@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QScreen>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QBrush>
 #include <QTableView>
@@ -195,6 +196,35 @@ TEST_F(KindsTest, GridEditEvents) {
   forms->reset_grid(copy);
   EXPECT_EQ(forms->get_int(copy, Prop::row_count), 6);
   EXPECT_EQ(forms->grid_cell(copy, 2, 1), "");
+}
+
+// A cell written with the text it holds is not drawn again (a drag writes
+// the place cells on every mouse move), unless it is being edited: then its
+// editor takes the text back, dropping what was typed into it.
+TEST_F(KindsTest, GridCellRewrittenWithItsOwnTextRepaintsOnlyWhenEdited) {
+  const ComponentRef g = ref("高级表格1");
+  forms->set_grid_design(g, {6, 2, 1, 24, 99, -1, -1, -1, {}});
+  auto* view = qobject_cast<QTableView*>(forms->widget(g));
+  ASSERT_NE(view, nullptr);
+  int changes = 0;
+  const QMetaObject::Connection counting =
+      QObject::connect(view->model(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+  forms->set_grid_cell(g, 2, 1, "140");
+  forms->set_grid_cell(g, 2, 1, "140");
+  forms->set_grid_cell(g, 3, 1, "");  // empty, as it was
+  EXPECT_EQ(changes, 1);
+  forms->set_grid_cell(g, 2, 1, "141");
+  EXPECT_EQ(changes, 2);
+
+  view->edit(view->model()->index(2, 1));
+  auto* editor = view->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setText("typed");
+  forms->set_grid_cell(g, 2, 1, "141");
+  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(editor->text(), "141");
+  QObject::disconnect(counting);
+  QTest::keyClick(editor, Qt::Key_Escape);
 }
 
 TEST_F(KindsTest, TreeItemsByLevel) {

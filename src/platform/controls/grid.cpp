@@ -1,6 +1,7 @@
 #include "platform/controls/grid.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -43,6 +44,14 @@ QString GridModel::text(int row, int column) const {
 void GridModel::set_text(int row, int column, const QString& text) {
   if (row < 0 || column < 0 || row >= rows_ || column >= columns_) return;
   Cell& c = cell(row, column);
+  // The same text again changes nothing shown: no repaint of the cell (a
+  // drag writes both place cells on every mouse move). A cell being edited
+  // still hears it, so that its editor takes the text back.
+  const bool editing = grid_ && grid_->edit_row == row && grid_->edit_col == column;
+  if (!editing && std::u16string_view(texts_.data() + c.at, c.size) ==
+                      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                          static_cast<size_t>(text.size())))
+    return;
   used_ -= c.size;
   c = Cell{};
   if (!text.isEmpty()) {

@@ -572,6 +572,15 @@ TEST_F(CodeEditorTest, LongLinesAreColouredAsTheLexerAloneColoursThem) {
     both([&] { editor.set_utf8_text(c.text); },
          [&](QsciScintillaBase& r) { r.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, c.text.c_str()); });
     same_as_the_lexer("the text set");
+    // Chinese typed at the end of the first line, a character at a time:
+    // the pieces at the end of a long run grow and are cut anew.
+    const int end_of_line = editor.line_end_position(0);
+    editor.set_selection(end_of_line, end_of_line);
+    for (const char* letter : {"这", "是", "一", "段", "很", "长", "的", "说", "明", "文", "字", "，", "用", "来"}) {
+      both([&] { editor.add_text(letter); },
+           [&](QsciScintillaBase& r) { r.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(editor.caret() - std::string(letter).size()), letter); });
+      same_as_the_lexer(letter);
+    }
     // Typed at the end of the first line, then in the middle of the text.
     const int end_of_first = editor.line_end_position(0);
     editor.set_selection(end_of_first, end_of_first);

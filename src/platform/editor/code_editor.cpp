@@ -552,12 +552,12 @@ class CodeEditorState {
   Span changed, edited;
   long shown_to = 0;
 
-  // The copy's bytes and styles from `from` to `to`.
-  void read_lexed(long from, long to, std::string& utf8, std::string& styles) const {
+  // The copy's (or the shown editor's) bytes and styles from `from` to `to`.
+  void read_lexed(long from, long to, std::string& utf8, std::string& styles, bool shown = false) const {
     const auto n = static_cast<size_t>(std::max(to - from, 0L));
     std::string cells(2 * n + 2, '\0');
     TextRange range{{from, to}, cells.data()};
-    lexing->SendScintilla(Sci::SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+    (shown ? w.data() : lexing.data())->SendScintilla(Sci::SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
     utf8.assign(n, '\0');
     styles.assign(n, '\0');
     for (size_t i = 0; i < n; ++i) {
@@ -567,24 +567,46 @@ class CodeEditorState {
   }
   static bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 
-  // Where the run of one style (within its line) holding byte `at` of the
-  // copy starts, and where it ends.
-  long run_start(long at) const {
-    const long line_start =
-        send_lexing(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(send_lexing(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(at))));
+  // Where taking styles anew for a change at `from` starts: at the start of
+  // the run of one style holding the byte before it, or, when at least 30
+  // bytes of that run lie before `from` and it is cut into pieces, just
+  // after the last twin the shown editor has before `from`
+  // (`continues_long_run`): the pieces before it stay as they are.
+  long restart_before(long from, bool& continues_long_run) const {
+    continues_long_run = false;
+    if (from <= 0) return 0;
+    const long line_start = send(Sci::SCI_POSITIONFROMLINE,
+                                 static_cast<unsigned long>(send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(from - 1))));
     std::string utf8, styles;
-    read_lexed(at, at + 1, utf8, styles);
-    if (utf8.empty() || is_line_end(utf8[0])) return at;
-    const char style = styles[0];
-    for (long to = at; to > line_start;) {
-      const long from = std::max(line_start, to - 4096);
-      read_lexed(from, to, utf8, styles);
-      for (long i = to - from; i-- > 0;)
-        if (styles[static_cast<size_t>(i)] != style || is_line_end(utf8[static_cast<size_t>(i)])) return from + i + 1;
-      to = from;
+    read_lexed(from - 1, from, utf8, styles, true);
+    if (utf8.empty() || is_line_end(utf8[0])) return from - 1;
+    const int base = base_style(static_cast<unsigned char>(styles[0]));
+    // Just after the last twin character that ends before `from - 1`, so
+    // that the run goes on from there.
+    long after_twin = -1;
+    int next_style = -1;  // of the byte after `at`
+    for (long to = from; to > line_start;) {
+      const long chunk = std::max(line_start, to - 4096);
+      read_lexed(chunk, to, utf8, styles, true);
+      for (long i = to - chunk; i-- > 0;) {
+        const long at = chunk + i;
+        const int style = static_cast<unsigned char>(styles[static_cast<size_t>(i)]);
+        if (base_style(style) != base || is_line_end(utf8[static_cast<size_t>(i)])) return at + 1;
+        if (after_twin < 0 && style >= kTwinStyleOffset && next_style >= 0 && next_style < kTwinStyleOffset)
+          after_twin = at + 1;
+        next_style = style;
+        if (after_twin >= 0 && from - at >= 30) {
+          continues_long_run = true;
+          return after_twin;
+        }
+      }
+      to = chunk;
     }
     return line_start;
   }
+
+  // Where the run of one style (within its line) holding byte `at` of the
+  // copy ends.
   long run_end(long at, long limit) const {
     std::string utf8, styles;
     read_lexed(at, std::min(at + 1, limit), utf8, styles);
@@ -635,11 +657,12 @@ class CodeEditorState {
     from = std::max(from, 0L);
     to = std::min(to, end);
     if (from <= to) {
-      if (from > 0) from = run_start(from - 1);
+      bool continues_long_run = false;
+      from = restart_before(from, continues_long_run);
       to = run_end(to, end);
       std::string utf8, styles;
       read_lexed(from, to, utf8, styles);
-      cut_long_style_runs(utf8, styles);
+      cut_long_style_runs(utf8, styles, continues_long_run);
       send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(from), 0xFF);
       w->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles.size()), styles.data());
     }

@@ -77,9 +77,8 @@ void BM_DragStep(benchmark::State& state) {
 BENCHMARK(BM_DragStep)->Apply(bench::component_counts)->Unit(benchmark::kMicrosecond);
 
 // One mouse move of a resize with the right-middle handle: the label one
-// pixel wider, then back. A handle lands 2 pixels left of where the mouse
-// holds it (the handle's own offsets), so the mouse stands 2 pixels further
-// right in it than at the press.
+// pixel wider, then back. The handle follows the mouse, so the mouse stands
+// where it was pressed in the handle, one pixel right or left of it.
 void BM_ResizeStep(benchmark::State& state) {
   SurfaceProgram& p = program();
   p.prepare(count_of(state));
@@ -91,7 +90,7 @@ void BM_ResizeStep(benchmark::State& state) {
   const int width = p.forms->get_int(label, platform::Prop::width);
   int dx = 1;
   for (auto _ : state) {
-    p.driver->move(handle, 5 + dx, 3);
+    p.driver->move(handle, 3 + dx, 3);
     p.settle();
     dx = -dx;
   }

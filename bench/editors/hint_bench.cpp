@@ -1,7 +1,10 @@
 // One typed letter in the HTML, CSS and script editors with hints on, in a
-// 10,000-line document (and "LongLine": at the end of a line of 70,000
-// characters against a short one, with the repaint that follows it): the whole character handler (the caret line read,
-// the record check, the initials scan and the list filled and placed; in
+// 10,000-line document (and "...LongLine", "...LongTextLine" and
+// "...LongCommentLine": at the end of a line of 70,000 characters of
+// elements, of page text and of a script comment, against a short one, in a
+// coloured editor painted again after the key): the whole character handler
+// (the caret line read, the record check, the initials scan and the list
+// filled and placed; in
 // HTML also the tag's attributes), at the end of the document and in its
 // middle. "Handler" raises the character event alone; "Key" sends the key
 // press, so the editor also inserts the letter (its repaint is not part of

@@ -47,7 +47,7 @@ void cut_run(std::string_view utf8, std::string& styles, size_t begin, size_t en
 
 }  // namespace
 
-void cut_long_style_runs(std::string_view utf8, std::string& styles) {
+void cut_long_style_runs(std::string_view utf8, std::string& styles, bool continues_long_run) {
   const size_t n = std::min(utf8.size(), styles.size());
   for (size_t at = 0; at < n;) {
     if (is_line_end(utf8[at])) {
@@ -57,7 +57,8 @@ void cut_long_style_runs(std::string_view utf8, std::string& styles) {
     const char style = styles[at];
     size_t end = at + 1;
     while (end < n && styles[end] == style && !is_line_end(utf8[end])) ++end;
-    if (end - at >= kLongRun && static_cast<unsigned char>(style) < kTwinStyleOffset) cut_run(utf8, styles, at, end);
+    const bool long_run = end - at >= kLongRun || (at == 0 && continues_long_run);
+    if (long_run && static_cast<unsigned char>(style) < kTwinStyleOffset) cut_run(utf8, styles, at, end);
     at = end;
   }
 }

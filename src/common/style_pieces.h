@@ -24,7 +24,11 @@ constexpr int base_style(int style) {
   return style >= kTwinStyleOffset && style < 2 * kTwinStyleOffset ? style - kTwinStyleOffset : style;
 }
 
-// `styles` holds one style per byte of `utf8`, which starts at a line start.
+// `styles` holds one style per byte of `utf8`, which starts where a run
+// starts (a line start or a change of style), or, with
+// `continues_long_run`, just after a twin character inside a run of 30
+// bytes or more, whose pieces from there on come out as cutting the whole
+// run gives them.
 // In every run of one style of 30 bytes or more within a line, characters
 // of more than one byte (Chinese ones, say) become twins, one after every
 // 8 to 24 bytes, so that a run of Chinese text is cut into pieces under 30
@@ -32,6 +36,6 @@ constexpr int base_style(int style) {
 // piece of its own can be drawn a shade apart from the same letter inside
 // its run), so a long run of ASCII alone stays whole. Line ends and shorter
 // runs stay as they are.
-void cut_long_style_runs(std::string_view utf8, std::string& styles);
+void cut_long_style_runs(std::string_view utf8, std::string& styles, bool continues_long_run = false);
 
 }  // namespace corvane

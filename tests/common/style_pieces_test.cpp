@@ -129,6 +129,16 @@ TEST(StylePieces, AnEditChangesOnlyThePiecesNearIt) {
       if (after[i] != before[i - 3]) differ_last = i;
     EXPECT_LT(differ_last, at + 3 * 24) << "the pieces far behind the edit changed";
   }
+  // Cut again from just after any twin, as the rest of a long run, the
+  // pieces come out as cutting the whole run gives them.
+  for (size_t after = 1; after < before.size(); ++after) {
+    if (static_cast<unsigned char>(before[after - 1]) < kTwinStyleOffset ||
+        static_cast<unsigned char>(before[after]) >= kTwinStyleOffset)
+      continue;
+    std::string rest = line.styles.substr(after);
+    cut_long_style_runs(std::string_view(line.utf8).substr(after), rest, true);
+    ASSERT_EQ(rest, before.substr(after)) << after;
+  }
   // A line's pieces do not depend on the lines before it.
   {
     Styled two = styled({{repeat("前一行", 20), 0}, {"\r\n", 0}});

@@ -553,11 +553,15 @@ TEST_F(CodeEditorTest, LongLinesAreColouredAsTheLexerAloneColoursThem) {
       const std::string shown = shown_styles(sci());
       const std::string lexed = reference.styles();
       ASSERT_EQ(shown.size(), lexed.size());
+      // The pieces as cutting the whole text afresh gives them.
+      std::string pieces = lexed;
+      cut_long_style_runs(reference.text(), pieces);
       size_t twins = 0;
       for (size_t i = 0; i < shown.size(); ++i) {
         const int style = static_cast<unsigned char>(shown[i]);
         twins += style >= kTwinStyleOffset ? 1 : 0;
         ASSERT_EQ(base_style(style), static_cast<unsigned char>(lexed[i])) << "at byte " << i;
+        ASSERT_EQ(shown[i], pieces[i]) << "a twin out of place at byte " << i;
       }
       EXPECT_GT(twins, 0u);
     };
@@ -568,6 +572,15 @@ TEST_F(CodeEditorTest, LongLinesAreColouredAsTheLexerAloneColoursThem) {
     both([&] { editor.set_utf8_text(c.text); },
          [&](QsciScintillaBase& r) { r.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, c.text.c_str()); });
     same_as_the_lexer("the text set");
+    // Chinese typed at the end of the first line, a character at a time:
+    // the pieces at the end of a long run grow and are cut anew.
+    const int end_of_line = editor.line_end_position(0);
+    editor.set_selection(end_of_line, end_of_line);
+    for (const char* letter : {"这", "是", "一", "段", "很", "长", "的", "说", "明", "文", "字", "，", "用", "来"}) {
+      both([&] { editor.add_text(letter); },
+           [&](QsciScintillaBase& r) { r.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(editor.caret() - std::string(letter).size()), letter); });
+      same_as_the_lexer(letter);
+    }
     // Typed at the end of the first line, then in the middle of the text.
     const int end_of_first = editor.line_end_position(0);
     editor.set_selection(end_of_first, end_of_first);
@@ -597,6 +610,21 @@ TEST_F(CodeEditorTest, LongLinesAreColouredAsTheLexerAloneColoursThem) {
            r.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, line.size(), line.c_str());
          });
     same_as_the_lexer("a replaced line");
+    // Deleted as the editor selects (whole characters), in both.
+    auto delete_in_both = [&](int from, int to) {
+      editor.set_selection(from, to);
+      const int start = editor.selection_start();
+      const int n = editor.selection_end() - start;
+      editor.delete_selection();
+      reference.sci.SendScintilla(QsciScintillaBase::SCI_DELETERANGE, static_cast<unsigned long>(start),
+                                  static_cast<long>(n));
+    };
+    // Most of the first line's long run deleted: what is left is short.
+    delete_in_both(editor.position_from_line(0) + 40, editor.line_end_position(0) - 9);
+    same_as_the_lexer("most of a long run deleted");
+    // The last character of the text deleted.
+    delete_in_both(editor.length() - 1, editor.length());
+    same_as_the_lexer("the last character deleted");
   }
 }
 
@@ -609,10 +637,14 @@ TEST_F(CodeEditorTest, AnEditHasTheLexerGoOverItsLineOnly) {
   shown_styles(sci());
   auto* copy = editor.widget()->findChild<QsciScintillaBase*>();
   ASSERT_NE(copy, nullptr);
+  // The mark is made unseen: the copy does not report it as a change.
   const auto length = static_cast<unsigned long>(copy->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+  const long reports = copy->SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK);
+  copy->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
   copy->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0xFFL);
   copy->SendScintilla(QsciScintillaBase::SCI_SETSTYLING, 3UL, 77L);
   copy->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, length, 0xFFL);  // styled to the end, as before
+  copy->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, static_cast<unsigned long>(reports));
   ReferenceEditor reference(kLexerCpp, {});
   const int end = editor.length();
   editor.set_selection(end, end);

@@ -12,6 +12,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "common/style_pieces.h"
@@ -438,12 +439,21 @@ class CodeEditorState {
     lexing->hide();
     send_lexing(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
     send_lexing(Sci::SCI_SETUNDOCOLLECTION, 0);
-    send_lexing(Sci::SCI_SETMODEVENTMASK, 0);
+    // Only its style changes are reported: they tell which styles the
+    // shown editor must take anew.
+    send_lexing(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_CHANGESTYLE);
+    QObject::connect(lexing, &QsciScintillaBase::SCN_MODIFIED, lexing,
+                     [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                       if (!(type & Sci::SC_MOD_CHANGESTYLE)) return;
+                       changed.from = std::min<long>(changed.from, position);
+                       changed.to = std::max<long>(changed.to, position + length);
+                     });
     copy_text_to_lexing();
   }
 
   void copy_text_to_lexing() {
     insertion_to_copy.reset();
+    shown_to = 0;  // every style is taken anew
     const long n = send(Sci::SCI_GETLENGTH);
     std::string text(static_cast<size_t>(n) + 1, '\0');
     if (n > 0) w->SendScintilla(Sci::SCI_GETTEXT, static_cast<unsigned long>(n) + 1, text.data());
@@ -481,11 +491,25 @@ class CodeEditorState {
   }
   void copy_insertion(int position, int n) {
     copy_insertion_done();
-    if (lexing && n > 0) insertion_to_copy = Insertion{position, n};
+    if (!lexing || n <= 0) return;
+    insertion_to_copy = Insertion{position, n};
+    follow_edit([&](long x) { return x > position ? x + n : x; }, position, position + n);
   }
   void copy_deletion(int position, int n) {
     copy_insertion_done();
-    if (lexing && n > 0) send_lexing(Sci::SCI_DELETERANGE, static_cast<unsigned long>(position), n);
+    if (!lexing || n <= 0) return;
+    send_lexing(Sci::SCI_DELETERANGE, static_cast<unsigned long>(position), n);
+    follow_edit([&](long x) { return x <= position ? x : (x >= position + n ? x - n : position); }, position,
+                position);
+  }
+  // Positions kept move with an edit (`moved`), and the edited text from
+  // `from` to `to` is to be taken anew.
+  template <typename Move>
+  void follow_edit(const Move& moved, long from, long to) {
+    shown_to = moved(shown_to);
+    for (Span* span : {&changed, &edited})
+      if (span->from <= span->to) *span = Span{moved(span->from), moved(span->to)};
+    edited = Span{std::min(edited.from, from), std::max(edited.to, to)};
   }
 
   // The twin of `style` looks as the style does.
@@ -517,9 +541,93 @@ class CodeEditorState {
     }
   }
 
+  // A range of positions; empty while from > to.
+  struct Span {
+    long from = LONG_MAX;
+    long to = -1;
+  };
+  // Styles of the copy that the lexer changed, and text edited, since the
+  // shown editor last took its styles; the shown editor's styles before
+  // shown_to were taken from the copy (but for the edited text).
+  Span changed, edited;
+  long shown_to = 0;
+
+  // The copy's (or the shown editor's) bytes and styles from `from` to `to`.
+  void read_lexed(long from, long to, std::string& utf8, std::string& styles, bool shown = false) const {
+    const auto n = static_cast<size_t>(std::max(to - from, 0L));
+    std::string cells(2 * n + 2, '\0');
+    TextRange range{{from, to}, cells.data()};
+    (shown ? w.data() : lexing.data())->SendScintilla(Sci::SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+    utf8.assign(n, '\0');
+    styles.assign(n, '\0');
+    for (size_t i = 0; i < n; ++i) {
+      utf8[i] = cells[2 * i];
+      styles[i] = cells[2 * i + 1];
+    }
+  }
+  static bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+
+  // Where taking styles anew for a change at `from` starts: at the start of
+  // the run of one style holding the byte before it, or, when at least 30
+  // bytes of that run lie before `from` and it is cut into pieces, just
+  // after the last twin the shown editor has before `from`
+  // (`continues_long_run`): the pieces before it stay as they are.
+  long restart_before(long from, bool& continues_long_run) const {
+    continues_long_run = false;
+    if (from <= 0) return 0;
+    const long line_start = send(Sci::SCI_POSITIONFROMLINE,
+                                 static_cast<unsigned long>(send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(from - 1))));
+    std::string utf8, styles;
+    read_lexed(from - 1, from, utf8, styles, true);
+    if (utf8.empty() || is_line_end(utf8[0])) return from - 1;
+    const int base = base_style(static_cast<unsigned char>(styles[0]));
+    // Just after the last twin character that ends before `from - 1`, so
+    // that the run goes on from there.
+    long after_twin = -1;
+    int next_style = -1;  // of the byte after `at`
+    for (long to = from; to > line_start;) {
+      const long chunk = std::max(line_start, to - 4096);
+      read_lexed(chunk, to, utf8, styles, true);
+      for (long i = to - chunk; i-- > 0;) {
+        const long at = chunk + i;
+        const int style = static_cast<unsigned char>(styles[static_cast<size_t>(i)]);
+        if (base_style(style) != base || is_line_end(utf8[static_cast<size_t>(i)])) return at + 1;
+        if (after_twin < 0 && style >= kTwinStyleOffset && next_style >= 0 && next_style < kTwinStyleOffset)
+          after_twin = at + 1;
+        next_style = style;
+        if (after_twin >= 0 && from - at >= 30) {
+          continues_long_run = true;
+          return after_twin;
+        }
+      }
+      to = chunk;
+    }
+    return line_start;
+  }
+
+  // Where the run of one style (within its line) holding byte `at` of the
+  // copy ends.
+  long run_end(long at, long limit) const {
+    std::string utf8, styles;
+    read_lexed(at, std::min(at + 1, limit), utf8, styles);
+    if (utf8.empty() || is_line_end(utf8[0])) return at;
+    const char style = styles[0];
+    for (long from = at + 1; from < limit;) {
+      const long to = std::min(limit, from + 4096);
+      read_lexed(from, to, utf8, styles);
+      for (size_t i = 0; i < utf8.size(); ++i)
+        if (styles[i] != style || is_line_end(utf8[i])) return from + static_cast<long>(i);
+      from = to;
+    }
+    return limit;
+  }
+
   // The shown editor needs styles up to `needed`: from the start of the line
   // where its styles end to the end of the line holding the byte before
-  // `needed` (a line that starts at `needed` is not asked for).
+  // `needed` (a line that starts at `needed` is not asked for). The lexer
+  // goes over that much of the copy, and the shown editor takes the styles
+  // that changed, and those of edited text, with the runs of one style
+  // they fall in: the runs are cut into pieces as wholes.
   void style_to(long needed) {
     if (!lexing || !w) return;
     copy_insertion_done();
@@ -539,18 +647,30 @@ class CodeEditorState {
                                     static_cast<unsigned long>(send_lexing(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(lexed))));
       send_lexing(Sci::SCI_COLOURISE, static_cast<unsigned long>(from), end);
     }
-    const auto n = static_cast<size_t>(end - start);
-    std::string cells(2 * n + 2, '\0');
-    TextRange range{{start, end}, cells.data()};
-    lexing->SendScintilla(Sci::SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
-    std::string utf8(n, '\0'), styles(n, '\0');
-    for (size_t i = 0; i < n; ++i) {
-      utf8[i] = cells[2 * i];
-      styles[i] = cells[2 * i + 1];
+    // What to take: the changes, the edits, and what was never taken.
+    long from = std::min(changed.from, edited.from);
+    long to = std::max(changed.to, edited.to);
+    if (shown_to < end) {
+      from = std::min(from, shown_to);
+      to = std::max(to, end);
     }
-    cut_long_style_runs(utf8, styles);
-    send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(start), 0xFF);
-    w->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<unsigned long>(n), styles.data());
+    from = std::max(from, 0L);
+    to = std::min(to, end);
+    if (from <= to) {
+      bool continues_long_run = false;
+      from = restart_before(from, continues_long_run);
+      to = run_end(to, end);
+      std::string utf8, styles;
+      read_lexed(from, to, utf8, styles);
+      cut_long_style_runs(utf8, styles, continues_long_run);
+      send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(from), 0xFF);
+      w->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles.size()), styles.data());
+    }
+    // Styles from the line start on are the copy's now.
+    send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(end), 0xFF);
+    shown_to = std::max(shown_to, end);
+    if (changed.to <= end) changed = Span{};
+    if (edited.to <= end) edited = Span{};
   }
 
   // The lexer's styles were dropped from `position` on (a changed word

@@ -6,6 +6,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <functional>
 #include <regex>
 
@@ -208,6 +209,48 @@ TEST_F(DesignOnScreen, APressOnlySelectsAndTheArrowKeysMoveEveryKind) {
     }
   }
   screenshot("pressed-and-nudged");
+}
+
+// A table on the canvas paints on the screen exactly as its real table view
+// does, before anything needs that view; a double click by the real pointer
+// hands it over to the view and types into the cell under the mouse.
+TEST_F(DesignOnScreen, ATablePaintsAsItsViewAndADoubleClickTypesIntoACell) {
+  ASSERT_NO_FATAL_FAILURE(start_page());
+  const ComponentRef t = place(ComponentKind::table, 5, QRect(40, 30, 200, 90));
+  forms_->set_int(t, Prop::row_count, 3);
+  forms_->set_int(t, Prop::column_count, 2);
+  forms_->set_grid_row_height(t, -1, 22);
+  forms_->set_grid_column_width(t, -1, 60);
+  forms_->set_grid_cell(t, 0, 0, gb("姓名"));
+  forms_->set_grid_cell(t, 1, 1, gb("甲乙丙"));
+  QWidget* w = widget(t);
+  const QRect on_screen(w->mapToGlobal(QPoint(0, 0)), w->size());
+  const auto shot = [&] {
+    QApplication::processEvents();
+    RealInput::settle(200);
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(on_screen);
+  };
+  const QImage stand_in = shot();
+  ASSERT_EQ(w->findChild<QTableView*>(), nullptr);
+  ASSERT_NE(forms_->focus_widget(t), nullptr);
+  const QImage real = shot();
+  EXPECT_EQ(stand_in, real);
+  screenshot("table");
+
+  const ComponentRef u = place(ComponentKind::table, 5, QRect(40, 150, 200, 90));
+  forms_->set_int(u, Prop::row_count, 3);
+  forms_->set_int(u, Prop::column_count, 2);
+  forms_->set_grid_row_height(u, -1, 22);
+  forms_->set_grid_column_width(u, -1, 60);
+  RealInput::settle(100);
+  // Row 1 starts at 1 + 22 inside the frame, column 1 at 1 + 60.
+  input_->double_click(widget(u), QPoint(1 + 60 + 10, 1 + 22 + 8));
+  input_->type("xy");
+  input_->key(corvane::testing::kReturnKeysym);
+  RealInput::settle(100);
+  EXPECT_EQ(forms_->grid_cell(u, 1, 1), "xy");
+  EXPECT_EQ(on_canvas(u), (Geometry{40, 150, 200, 90}));
+  screenshot("table-typed");
 }
 
 // A component dragged past the canvas's left, top or right edge is dropped

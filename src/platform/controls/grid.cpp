@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QPaintEvent>
@@ -290,8 +291,15 @@ void GridFace::paintEvent(QPaintEvent* e) {
   for (int c = 0; c < static_cast<int>(column_widths.size()); ++c) v.setColumnWidth(c, column_widths[c]);
   v.lay_out_now();
   {
+    // Rendered into a picture first: a painter already open on this widget
+    // is not one another widget can render into.
+    const qreal ratio = devicePixelRatioF();
+    QImage picture(e->rect().size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    v.render(&picture, QPoint(), QRegion(e->rect()), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     QPainter p(this);
-    v.render(&p, QPoint(), QRegion(e->rect()), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    p.drawImage(e->rect().topLeft(), picture);
   }
   // Rows or columns that overflow show scroll bars, which take the mouse
   // and the wheel: the real view takes over before the user can reach them.

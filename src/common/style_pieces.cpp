@@ -15,11 +15,16 @@ constexpr size_t kMostPiece = 24;
 
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 
-size_t character_length(unsigned char lead) {
-  if (lead < 0xC0) return 1;  // ASCII, or a stray continuation byte
-  if (lead < 0xE0) return 2;
-  if (lead < 0xF0) return 3;
-  return 4;
+// The length of the character at `at`, before `end`: what its lead byte
+// says, cut short where a continuation byte is missing, so that a broken
+// sequence never takes an ASCII byte into a twin.
+size_t character_length(std::string_view utf8, size_t at, size_t end) {
+  const auto lead = static_cast<unsigned char>(utf8[at]);
+  const size_t said = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;  // below 0xC0: ASCII or stray
+  size_t length = 1;
+  while (length < said && at + length < end && (static_cast<unsigned char>(utf8[at + length]) & 0xC0) == 0x80)
+    ++length;
+  return length;
 }
 
 // A character that ends a piece before it is the most: about one in four,
@@ -30,7 +35,7 @@ void cut_run(std::string_view utf8, std::string& styles, size_t begin, size_t en
   const char twin = static_cast<char>(static_cast<unsigned char>(styles[begin]) + kTwinStyleOffset);
   size_t piece = 0;
   for (size_t at = begin; at < end;) {
-    const size_t length = std::min(character_length(static_cast<unsigned char>(utf8[at])), end - at);
+    const size_t length = character_length(utf8, at, end);
     // Only characters of several bytes become twins (see the header).
     const bool cut = piece >= kLeastPiece && length > 1 &&
                      (piece + length > kMostPiece || is_natural_cut(static_cast<unsigned char>(utf8[at + length - 1])));

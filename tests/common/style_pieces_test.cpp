@@ -90,12 +90,16 @@ TEST(StylePieces, ShortRunsLineEndsAndAsciiStayAsTheyAre) {
 }
 
 TEST(StylePieces, TwinsAreNeverAscii) {
-  const Styled s = styled({{repeat("ftxw中文f，yx ", 60), 2}});
-  const std::string out = cut(s);
-  ASSERT_NE(out, s.styles);
-  for (size_t i = 0; i < out.size(); ++i) {
-    if (static_cast<unsigned char>(s.utf8[i]) < 0x80) {
-      EXPECT_EQ(out[i], s.styles[i]) << i;
+  // The second text has lead bytes whose continuation bytes are missing:
+  // the ASCII after them stays out of the twin.
+  const std::string broken = "\xE6" "ab" "\xE4\xB8" "c" "\xF0\x9F" "d";
+  for (const Styled& s : {styled({{repeat("ftxw中文f，yx ", 60), 2}}), styled({{repeat("中文" + broken, 60), 2}})}) {
+    const std::string out = cut(s);
+    ASSERT_NE(out, s.styles);
+    for (size_t i = 0; i < out.size(); ++i) {
+      if (static_cast<unsigned char>(s.utf8[i]) < 0x80) {
+        EXPECT_EQ(out[i], s.styles[i]) << i;
+      }
     }
   }
 }

@@ -244,6 +244,47 @@ void Control::release() {
   }
 }
 
+bool StandIn::pass_double_click(QObject* obj, QMouseEvent* e) {
+  if (obj != this || !real) return false;
+  QWidget* part = childAt(e->position().toPoint());
+  if (!part) part = real;
+  const QPointF at = part->mapFrom(this, e->position());
+  QPointer<QWidget> alive(part);
+  QMouseEvent press(QEvent::MouseButtonPress, at, e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
+                    e->modifiers(), e->pointingDevice());
+  QCoreApplication::sendEvent(part, &press);
+  if (!alive) return true;
+  QMouseEvent twice(QEvent::MouseButtonDblClick, at, e->scenePosition(), e->globalPosition(), e->button(),
+                    e->buttons(), e->modifiers(), e->pointingDevice());
+  QCoreApplication::sendEvent(part, &twice);
+  pressed_part_ = alive;
+  return true;
+}
+
+void StandIn::resizeEvent(QResizeEvent* e) {
+  Ctl<QWidget>::resizeEvent(e);
+  if (real) real->setGeometry(rect());
+}
+
+void StandIn::mouseReleaseEvent(QMouseEvent* e) {
+  if (QWidget* part = pressed_part_) {
+    pressed_part_ = nullptr;
+    QMouseEvent release(QEvent::MouseButtonRelease, part->mapFrom(this, e->position()), e->scenePosition(),
+                        e->globalPosition(), e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
+    QCoreApplication::sendEvent(part, &release);
+    e->accept();
+    return;
+  }
+  Ctl<QWidget>::mouseReleaseEvent(e);
+}
+
+void StandIn::hand_over_later(std::function<bool()> overflows) {
+  if (!on_overflow || !overflows()) return;
+  QTimer::singleShot(0, this, [this, overflows] {
+    if (!real && on_overflow && overflows()) on_overflow();
+  });
+}
+
 void set_palette_colour(QWidget* w, bool back, int rgb) {
   QPalette pal = w->palette();
   const bool by_hand = fills_background_by_hand(w);

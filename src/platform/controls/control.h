@@ -16,6 +16,7 @@
 // The build takes every .cpp file in controls/ by itself.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -268,6 +269,33 @@ class Ctl : public W {
     W::wheelEvent(e);
     e->accept();
   }
+};
+
+// A plain widget standing in for a control's costly real widget on the
+// design canvas until the user really needs that (see grid.h): the real
+// widget is then built inside it and fills it.
+class StandIn : public Ctl<QWidget> {
+ public:
+  using Ctl<QWidget>::Ctl;
+  QPointer<QWidget> real;
+  // Called when the real widget would scroll (its content overflows), so
+  // that it takes over; cleared when the control goes.
+  std::function<void()> on_overflow;
+  // Hands the rest of a double click that reached the stand-in, after the
+  // real widget was built for it, to the part of the real widget under the
+  // mouse: the press it follows and the double click, and later the
+  // release. False when `obj` is not the stand-in.
+  bool pass_double_click(QObject* obj, QMouseEvent* e);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  // Asks for the hand-over on the next turn when the real widget would
+  // scroll (painting is no time to build widgets).
+  void hand_over_later(std::function<bool()> overflows);
+
+ private:
+  QPointer<QWidget> pressed_part_;
 };
 
 }  // namespace corvane::platform

@@ -246,7 +246,7 @@ GridWidget& painter_view() {
 
 }  // namespace
 
-GridFace::GridFace(QWidget* parent, GridModel* m) : Ctl<QWidget>(parent), model(m) {
+GridFace::GridFace(QWidget* parent, GridModel* m) : StandIn(parent), model(m) {
   model->state.shown_on = this;
   connect(model, &QAbstractItemModel::dataChanged, this, [this] {
     if (!real) update();
@@ -278,11 +278,12 @@ void GridFace::paintEvent(QPaintEvent* e) {
   f.setResolveMask(QFont::AllPropertiesResolved);
   v.setFont(f);
   v.setEnabled(isEnabled());
-  if (v.size() != size()) {
+  {
     const QSize old = v.size();
     v.resize(size());
     // A hidden widget hears of its new size only when shown; the scroll
-    // area lays out its viewport from it.
+    // area lays out its viewport and scroll bars from it, also at the same
+    // size after the last stand-in painted set them otherwise.
     v.setAttribute(Qt::WA_PendingResizeEvent, false);
     QResizeEvent resized(size(), old);
     QCoreApplication::sendEvent(&v, &resized);
@@ -303,29 +304,9 @@ void GridFace::paintEvent(QPaintEvent* e) {
   }
   // Rows or columns that overflow show scroll bars, which take the mouse
   // and the wheel: the real view takes over before the user can reach them.
-  if (on_overflow && !fits())
-    QTimer::singleShot(0, this, [this] {
-      if (!real && on_overflow && !fits()) on_overflow();
-    });
+  hand_over_later([this] { return !fits(); });
 }
 
-void GridFace::resizeEvent(QResizeEvent* e) {
-  Ctl<QWidget>::resizeEvent(e);
-  if (real) real->setGeometry(rect());
-}
-
-void GridFace::mouseReleaseEvent(QMouseEvent* e) {
-  if (QWidget* part = pressed_part) {
-    pressed_part = nullptr;
-    const QPointF at = part->mapFrom(this, e->position());
-    QMouseEvent release(QEvent::MouseButtonRelease, at, e->scenePosition(), e->globalPosition(), e->button(),
-                        e->buttons(), e->modifiers(), e->pointingDevice());
-    QCoreApplication::sendEvent(part, &release);
-    e->accept();
-    return;
-  }
-  Ctl<QWidget>::mouseReleaseEvent(e);
-}
 
 void GridControl::build(const BuildContext& ctx) {
   // A copy starts as a stand-in; a grid of the program's own windows is a
@@ -394,27 +375,9 @@ std::vector<QObject*> GridControl::event_objects() const {
   std::vector<QObject*> out = Control::event_objects();
   if (face_ && face_->real) {
     out.push_back(face_->real);
-    out.push_back(face_->real->viewport());
+    out.push_back(built_view()->viewport());
   }
   return out;
-}
-
-bool GridControl::pass_double_click(QObject* obj, QMouseEvent* e) {
-  if (!face_ || obj != face_ || !face_->real) return false;
-  const QPoint pos = e->position().toPoint();
-  QWidget* part = face_->childAt(pos);
-  if (!part) part = face_->real;
-  const QPointF at = part->mapFrom(face_, e->position());
-  QPointer<QWidget> alive(part);
-  QMouseEvent press(QEvent::MouseButtonPress, at, e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
-                    e->modifiers(), e->pointingDevice());
-  QCoreApplication::sendEvent(part, &press);
-  if (!alive) return true;
-  QMouseEvent twice(QEvent::MouseButtonDblClick, at, e->scenePosition(), e->globalPosition(), e->button(),
-                    e->buttons(), e->modifiers(), e->pointingDevice());
-  QCoreApplication::sendEvent(part, &twice);
-  if (alive && face_) face_->pressed_part = part;
-  return true;
 }
 
 void GridControl::release() {

@@ -1,12 +1,13 @@
-// Tables on the canvas start as stand-ins that keep the table's state and
-// paint as the table view would; the real view takes over when the user
-// types into the table or its rows or columns no longer fit, keeping every
-// cell, size, colour and font.
+// Tables, edit boxes and text boxes on the canvas start as stand-ins that
+// keep the control's state and paint as the real widget would; the real
+// widget takes over when the user types into it or its content no longer
+// fits, keeping every cell, size, text, colour and font.
 #include <array>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
@@ -18,7 +19,7 @@ namespace {
 
 using platform::Prop;
 
-class CanvasTables : public SurfaceTest {
+class CanvasStandIns : public SurfaceTest {
  protected:
   // A table of `rows` x `columns` with a header row and a few cell texts,
   // as a load makes it.
@@ -33,6 +34,7 @@ class CanvasTables : public SurfaceTest {
     return t;
   }
   QAbstractItemView* view_in(ComponentRef t) { return forms_->widget(t)->findChild<QAbstractItemView*>(); }
+  QPlainTextEdit* edit_in(ComponentRef t) { return forms_->widget(t)->findChild<QPlainTextEdit*>(); }
   QImage look(ComponentRef t) {
     QApplication::processEvents();
     return forms_->widget(t)->grab().toImage();
@@ -43,7 +45,7 @@ class CanvasTables : public SurfaceTest {
 // pixel for pixel as its real view does afterwards, whatever its colours,
 // header colour, font or enabled state; one whose rows overflow gets its
 // real view (with scroll bars) once painted.
-TEST_F(CanvasTables, AStandInPaintsAsItsViewAndOverflowingRowsBuildTheView) {
+TEST_F(CanvasStandIns, AStandInPaintsAsItsViewAndOverflowingRowsBuildTheView) {
   start_design();
   struct Case {
     const char* name;
@@ -88,7 +90,7 @@ TEST_F(CanvasTables, AStandInPaintsAsItsViewAndOverflowingRowsBuildTheView) {
 // double click hands it over to the real view in the middle of the gesture
 // and edits the cell under the mouse: the typed text lands in the cell, and
 // the rows, columns, sizes and place stay as they were.
-TEST_F(CanvasTables, ADoubleClickTypesIntoTheCellUnderTheMouse) {
+TEST_F(CanvasStandIns, ADoubleClickTypesIntoTheCellUnderTheMouse) {
   start_design();
   const ComponentRef t = table(40, 30, 140, 90, 4, 3);
   forms_->set_grid_row_height(t, 2, 25);
@@ -122,6 +124,74 @@ TEST_F(CanvasTables, ADoubleClickTypesIntoTheCellUnderTheMouse) {
   EXPECT_EQ((std::array{get(t, Prop::left), get(t, Prop::top), get(t, Prop::width), get(t, Prop::height)}),
             (std::array{40, 30, 140, 90}));
   EXPECT_EQ(view->geometry(), forms_->widget(t)->rect());
+}
+
+// Edit boxes and text boxes paint as their real widgets do, whatever their
+// text, colours or switches; one whose text overflows gets its real widget
+// once painted, with the text kept.
+TEST_F(CanvasStandIns, AnEditBoxStandInPaintsAsItsWidget) {
+  start_design();
+  struct Case {
+    const char* name;
+    ComponentKind kind;
+    const char* text;
+    int back, fore;
+    bool disabled, read_only;
+  };
+  const Case cases[] = {
+      {"edit box", ComponentKind::edit_box, "文字abc", -1, -1, false, false},
+      {"text box", ComponentKind::text_box, "第一行\r\n第二行", -1, -1, false, false},
+      {"coloured", ComponentKind::text_box, "彩色", 0xC0FFEE, 0x0000FF, false, false},
+      {"disabled read-only", ComponentKind::edit_box, "灰", 0xFFFFFF, 0x102030, true, true},
+  };
+  int top = 10;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const ComponentRef e = put(k.kind, 20, top, 160, 60);
+    top += 70;
+    forms_->set_text(e, Prop::caption, gb(k.text));
+    if (k.back >= 0) forms_->set_int(e, Prop::back_colour, k.back);
+    if (k.fore >= 0) forms_->set_int(e, Prop::text_colour, k.fore);
+    if (k.disabled) forms_->set_int(e, Prop::disabled, 1);
+    if (k.read_only) forms_->set_int(e, Prop::read_only, 1);
+    const QImage before = look(e);
+    EXPECT_EQ(edit_in(e), nullptr);
+    ASSERT_NE(forms_->focus_widget(e), nullptr);
+    ASSERT_NE(edit_in(e), nullptr);
+    EXPECT_EQ(look(e), before);
+    EXPECT_EQ(forms_->get_text(e, Prop::caption), gb(k.text));
+    EXPECT_EQ(get(e, Prop::read_only), k.read_only ? 1 : 0);
+  }
+  const ComponentRef tall = put(ComponentKind::text_box, 300, 10, 120, 60);
+  Text lines;
+  for (int i = 0; i < 12; ++i) lines += gb("行") + std::to_string(i) + "\r\n";
+  forms_->set_text(tall, Prop::caption, lines);
+  look(tall);
+  QApplication::processEvents();
+  ASSERT_NE(edit_in(tall), nullptr);
+  EXPECT_TRUE(edit_in(tall)->verticalScrollBar()->isVisible());
+  EXPECT_EQ(forms_->get_text(tall, Prop::caption), lines);
+}
+
+// A double click types into an edit box's stand-in at the mouse: the typed
+// text joins the text there, and the box stays where it was.
+TEST_F(CanvasStandIns, ADoubleClickTypesIntoAnEditBox) {
+  start_design();
+  const ComponentRef e = put(ComponentKind::edit_box, 40, 30, 160, 30);
+  forms_->set_text(e, Prop::caption, "xyz");
+  look(e);
+  driver_->press(e, 3, 5);
+  driver_->release(e, 3, 5);
+  EXPECT_EQ(state().selected_ref, e);
+  ASSERT_EQ(edit_in(e), nullptr);
+  driver_->double_click(e, 150, 15);
+  ASSERT_NE(edit_in(e), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), edit_in(e));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+  QTest::keyClicks(QApplication::focusWidget(), "ab");
+  EXPECT_EQ(forms_->get_text(e, Prop::caption), "xyzab");
+  EXPECT_EQ((std::array{get(e, Prop::left), get(e, Prop::top), get(e, Prop::width), get(e, Prop::height)}),
+            (std::array{40, 30, 160, 30}));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmapCache>
 #include <QTimer>
@@ -261,8 +263,44 @@ bool StandIn::pass_double_click(QObject* obj, QMouseEvent* e) {
   return true;
 }
 
+void StandIn::forget_picture() {
+  picture_ = QImage();
+  update();
+}
+
+QImage StandIn::empty_picture() const {
+  const qreal ratio = devicePixelRatioF();
+  QImage picture(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  return picture;
+}
+
+void StandIn::paintEvent(QPaintEvent* e) {
+  if (real || size().isEmpty()) return;
+  if (picture_.isNull()) picture_ = draw_picture();
+  QPainter p(this);
+  const qreal ratio = picture_.devicePixelRatio();
+  const QRect r = e->rect();
+  p.drawImage(QRectF(r), picture_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+}
+
+void StandIn::changeEvent(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::EnabledChange:
+    case QEvent::StyleChange:
+    case QEvent::ActivationChange:
+    case QEvent::LayoutDirectionChange: picture_ = QImage(); break;
+    default: break;
+  }
+  Ctl<QWidget>::changeEvent(e);
+}
+
 void StandIn::resizeEvent(QResizeEvent* e) {
   Ctl<QWidget>::resizeEvent(e);
+  picture_ = QImage();
   if (real) real->setGeometry(rect());
 }
 

@@ -24,6 +24,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QImage>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
@@ -286,16 +287,28 @@ class StandIn : public Ctl<QWidget> {
   // mouse: the press it follows and the double click, and later the
   // release. False when `obj` is not the stand-in.
   bool pass_double_click(QObject* obj, QMouseEvent* e);
+  // The state shown changed: the picture is drawn again on the next paint.
+  void forget_picture();
 
  protected:
+  // The stand-in's whole picture as the real widget would paint it (the
+  // shared widget set up and rendered); it is kept until the state, size,
+  // colours, font or enabled state change, so that repainting a part of it
+  // (a rubber band drawn across it) costs no more than copying that part.
+  virtual QImage draw_picture() = 0;
+  void paintEvent(QPaintEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   // Asks for the hand-over on the next turn when the real widget would
   // scroll (painting is no time to build widgets).
   void hand_over_later(std::function<bool()> overflows);
+  // A picture of the stand-in's size, transparent, for draw_picture.
+  QImage empty_picture() const;
 
  private:
   QPointer<QWidget> pressed_part_;
+  QImage picture_;
 };
 
 }  // namespace corvane::platform

@@ -58,8 +58,7 @@ void EditBoxWidget::keyPressEvent(QKeyEvent* e) {
   QPlainTextEdit::keyPressEvent(e);
 }
 
-void EditFace::paintEvent(QPaintEvent* e) {
-  if (real) return;
+QImage EditFace::draw_picture() {
   EditBoxWidget& v = painter_edit(multi);
   v.setReadOnly(read_only);
   if (v.document()->toPlainText() != text) v.document()->setPlainText(text);
@@ -82,21 +81,15 @@ void EditFace::paintEvent(QPaintEvent* e) {
     QResizeEvent resized(size(), old);
     QCoreApplication::sendEvent(&v, &resized);
   }
-  {
-    // Rendered into a picture first: a painter already open on this widget
-    // is not one another widget can render into.
-    const qreal ratio = devicePixelRatioF();
-    QImage picture(e->rect().size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    v.render(&picture, QPoint(), QRegion(e->rect()), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    QPainter p(this);
-    p.drawImage(e->rect().topLeft(), picture);
-  }
+  // Rendered into a picture: a painter already open on this widget is not
+  // one another widget can render into.
+  QImage picture = empty_picture();
+  v.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
   // Text that overflows scrolls under the wheel (a multi-line box shows a
   // scroll bar): the real widget takes over before the user can reach it.
   const bool overflows = v.verticalScrollBar()->maximum() > 0 || v.horizontalScrollBar()->maximum() > 0;
   hand_over_later([overflows] { return overflows; });
+  return picture;
 }
 
 void EditBoxControl::build(const BuildContext& ctx) {
@@ -179,11 +172,11 @@ void EditBoxControl::set_int(Prop p, int v) {
   switch (p) {
     case Prop::multi_line:
       if (e) e->set_multi_line(v != 0);
-      else face_->multi = v != 0, face_->update();
+      else face_->multi = v != 0, face_->forget_picture();
       return;
     case Prop::read_only:
       if (e) e->setReadOnly(v != 0);
-      else face_->read_only = v != 0, face_->update();
+      else face_->read_only = v != 0, face_->forget_picture();
       return;
     case Prop::mouse_pointer:
       // A stand-in shows the text's I-beam, as the real widget's text area
@@ -208,7 +201,7 @@ bool EditBoxControl::set_caption(const Text&, const QString& q) {
     return true;
   }
   face_->text = from_crlf(q);
-  face_->update();
+  face_->forget_picture();
   return true;
 }
 
@@ -225,7 +218,7 @@ void EditBoxControl::copy_own(const Control& tmpl) {
   face_->multi = multi;
   face_->read_only = read_only;
   face_->text = text;
-  face_->update();
+  face_->forget_picture();
 }
 
 }  // namespace corvane::platform

@@ -39,7 +39,7 @@ class EditFace : public StandIn {
   bool multi = false, read_only = false;
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
+  QImage draw_picture() override;
 };
 
 class EditBoxControl : public Control {

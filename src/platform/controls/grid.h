@@ -120,7 +120,7 @@ class GridFace : public StandIn {
   bool fits() const;
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
+  QImage draw_picture() override;
 };
 
 class GridControl : public Control {

@@ -664,6 +664,37 @@ TEST_F(CodeEditorTest, AnEditHasTheLexerGoOverItsLineOnly) {
   EXPECT_EQ(copy->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 0UL), 77);
 }
 
+// A key on a short line takes from the lexer's copy the styles of its line
+// only, also while the text set whole is painted in part and an edit below
+// the painted lines waits: a mark left in the shown editor's first line
+// stays. What waits is taken when the rest is painted.
+TEST_F(CodeEditorTest, AKeyTakesTheStylesOfItsLineOnly) {
+  editor.set_lexer(kLexerHypertext);
+  editor.set_utf8_text(repeated("<b id=n1>x</b>\r\n", 300));
+  show();
+  QTest::qWait(50);
+  ASSERT_LT(sci()->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED), editor.position_from_line(100));
+  // A comment opened far below the painted lines.
+  editor.insert_text(editor.position_from_line(250), "<!-- ");
+  const long styled = sci()->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+  sci()->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0xFFL);
+  sci()->SendScintilla(QsciScintillaBase::SCI_SETSTYLING, 3UL, 77L);
+  sci()->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(styled), 0xFFL);
+  const int at = editor.position_from_line(10) + 1;
+  editor.set_selection(at, at);
+  QTest::keyClick(editor.widget(), Qt::Key_W);
+  QTest::qWait(50);
+  ASSERT_NE(editor.line_text(10).find("<wb"), std::string::npos);
+  for (unsigned long i = 0; i < 3; ++i) EXPECT_EQ(sci()->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, i), 77) << i;
+  ReferenceEditor reference(kLexerHypertext, {});
+  reference.sci.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, editor.utf8_text().c_str());
+  const std::string shown = shown_styles(sci());
+  const std::string lexed = reference.styles();
+  ASSERT_EQ(shown.size(), lexed.size());
+  for (size_t i = 3; i < shown.size(); ++i)
+    ASSERT_EQ(base_style(static_cast<unsigned char>(shown[i])), static_cast<unsigned char>(lexed[i])) << i;
+}
+
 // The twins look as their base styles: an editor showing its pieces gives
 // the same pixels as an editor without a lexer given the lexer's own styles
 // (the same fonts, so also the same line height).

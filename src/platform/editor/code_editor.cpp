@@ -669,8 +669,16 @@ class CodeEditorState {
     // Styles from the line start on are the copy's now.
     send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(end), 0xFF);
     shown_to = std::max(shown_to, end);
-    if (changed.to <= end) changed = Span{};
-    if (edited.to <= end) edited = Span{};
+    // Every change and edit before `end` is taken; what lies after it is
+    // left for the painting that asks for it. (Kept whole, an edit beyond
+    // the painted lines, as a whole text set, would have every key take
+    // the styles from its start again.)
+    for (Span* span : {&changed, &edited}) {
+      if (span->to <= end)
+        *span = Span{};
+      else
+        span->from = std::max(span->from, end);
+    }
   }
 
   // The lexer's styles were dropped from `position` on (a changed word

@@ -194,5 +194,31 @@ TEST_F(CanvasStandIns, ADoubleClickTypesIntoAnEditBox) {
             (std::array{40, 30, 160, 30}));
 }
 
+// A copy made of a stand-in (a pasted component) takes its cells, sizes
+// and text and is a stand-in that looks the same.
+TEST_F(CanvasStandIns, ACopyOfAStandInKeepsItsState) {
+  start_design();
+  const ComponentRef t = table(20, 10, 200, 90, 3, 3);
+  forms_->set_grid_row_height(t, 1, 30);
+  const ComponentRef e = put(ComponentKind::text_box, 20, 120, 160, 60);
+  forms_->set_text(e, Prop::caption, gb("第一行\r\n第二行"));
+  for (const ComponentRef from : {t, e}) {
+    const QImage original = look(from);
+    const ComponentRef copy = forms_->clone_control(from);
+    ASSERT_TRUE(forms_->is_live(copy));
+    EXPECT_EQ(view_in(copy), nullptr);
+    EXPECT_EQ(edit_in(copy), nullptr);
+    EXPECT_EQ(look(copy), original);
+    EXPECT_EQ(forms_->get_text(copy, Prop::caption), forms_->get_text(from, Prop::caption));
+  }
+  const ComponentRef copy = forms_->clone_control(t);
+  EXPECT_EQ(get(copy, Prop::row_count), 3);
+  EXPECT_EQ(forms_->grid_row_height(copy, 1), 30);
+  EXPECT_EQ(forms_->grid_row_height(copy, 2), 18);
+  EXPECT_EQ(forms_->grid_column_width(copy, 2), 40);
+  EXPECT_EQ(forms_->grid_cell(copy, 1, 1), gb("甲乙丙丁戊己庚"));
+  EXPECT_EQ(forms_->grid_cell(copy, 0, 2), gb("列2"));
+}
+
 }  // namespace
 }  // namespace corvane::app::testing

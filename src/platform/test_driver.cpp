@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include "platform/controls/control.h"
 #include "platform/controls/tree.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -44,6 +45,14 @@ QWidget* target_widget(Forms& forms, ComponentRef ref) {
     for (QObject* o : w->children())
       if (auto* c = qobject_cast<QWidget*>(o); c && c->focusPolicy() == Qt::ClickFocus && !c->isWindow()) return c;
   }
+  return w;
+}
+
+// Where keys go when the control's window does not have the focus: the
+// control's widget, or the real widget a stand-in built for typing.
+QWidget* typing_target(Forms& forms, ComponentRef ref) {
+  QWidget* w = forms.widget(ref);
+  if (dynamic_cast<StandIn*>(w)) return forms.focus_widget(ref);
   return w;
 }
 
@@ -148,7 +157,7 @@ void TestDriver::type(ComponentRef ref, const Text& text) {
   if (!w) return;
   forms_.set_focus(ref);
   QWidget* recv = QApplication::focusWidget();
-  if (!recv || (recv != w && !w->isAncestorOf(recv))) recv = w;
+  if (!recv || (recv != w && !w->isAncestorOf(recv))) recv = typing_target(forms_, ref);
   const QString q = to_qstring(text);
   for (QChar ch : q) {
     const QString one(ch);
@@ -172,7 +181,7 @@ void TestDriver::key(ComponentRef ref, int vk, int ks) {
   if (!w) return;
   forms_.set_focus(ref);
   QWidget* recv = QApplication::focusWidget();
-  if (!recv || (recv != w && !w->isAncestorOf(recv))) recv = w;
+  if (!recv || (recv != w && !w->isAncestorOf(recv))) recv = typing_target(forms_, ref);
   QTest::keyClick(recv, static_cast<Qt::Key>(qt_key_of(vk)), mods_of(ks));
 }
 

@@ -258,7 +258,7 @@ TEST_F(Compile, AComponentTextThatCannotBeStoredKeepsOnlyTheSourceFileBack) {
   const ComponentRef edit = state().design.components_of(ComponentKind::edit_box).back();
   open_document(*find_dialect("HTML"), "无标题.QeHTML", "<内容>\r\n</内容>\r\n");
   // Typed into the edit box on the page; GB2312 cannot hold it.
-  auto* box = qobject_cast<QPlainTextEdit*>(forms_->widget(edit));
+  auto* box = qobject_cast<QPlainTextEdit*>(forms_->focus_widget(edit));
   ASSERT_NE(box, nullptr);
   box->setPlainText(QString::fromUtf8("\xF0\x9F\x98\x80"));
   test_compile();

@@ -6,6 +6,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <functional>
 #include <regex>
@@ -211,10 +212,10 @@ TEST_F(DesignOnScreen, APressOnlySelectsAndTheArrowKeysMoveEveryKind) {
   screenshot("pressed-and-nudged");
 }
 
-// A table on the canvas paints on the screen exactly as its real table view
-// does, before anything needs that view; a double click by the real pointer
+// A table or text box on the canvas paints on the screen exactly as its real
+// widget does, before anything needs that widget; a double click by the real pointer
 // hands it over to the view and types into the cell under the mouse.
-TEST_F(DesignOnScreen, ATablePaintsAsItsViewAndADoubleClickTypesIntoACell) {
+TEST_F(DesignOnScreen, StandInsPaintAsTheirWidgetsAndADoubleClickTypesIntoACell) {
   ASSERT_NO_FATAL_FAILURE(start_page());
   const ComponentRef t = place(ComponentKind::table, 5, QRect(40, 30, 200, 90));
   forms_->set_int(t, Prop::row_count, 3);
@@ -236,6 +237,20 @@ TEST_F(DesignOnScreen, ATablePaintsAsItsViewAndADoubleClickTypesIntoACell) {
   const QImage real = shot();
   EXPECT_EQ(stand_in, real);
   screenshot("table");
+  // A text box likewise.
+  const ComponentRef box = place(ComponentKind::text_box, 10, QRect(260, 30, 120, 60));
+  forms_->set_text(box, Prop::caption, gb("第一行\r\n第二行"));
+  QWidget* b = widget(box);
+  const QRect box_on_screen(b->mapToGlobal(QPoint(0, 0)), b->size());
+  const auto box_shot = [&] {
+    QApplication::processEvents();
+    RealInput::settle(200);
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(box_on_screen);
+  };
+  const QImage box_stand_in = box_shot();
+  ASSERT_EQ(b->findChild<QPlainTextEdit*>(), nullptr);
+  ASSERT_NE(forms_->focus_widget(box), nullptr);
+  EXPECT_EQ(box_stand_in, box_shot());
 
   const ComponentRef u = place(ComponentKind::table, 5, QRect(40, 150, 200, 90));
   forms_->set_int(u, Prop::row_count, 3);

@@ -274,7 +274,7 @@ TEST_F(PreviewTest, PageThatCannotBeShownLeavesEditorAndPreviewAlone) {
 TEST_F(PreviewTest, ComponentTextThatCannotBeStoredLeavesEditorAndPreviewAlone) {
   place_component(*forms_, ComponentKind::label, 10, 10, 80, 20);
   const ComponentRef text_box = place_component(*forms_, ComponentKind::text_box, 10, 40, 80, 40);
-  auto* widget = qobject_cast<QPlainTextEdit*>(forms_->widget(text_box));
+  auto* widget = qobject_cast<QPlainTextEdit*>(forms_->focus_widget(text_box));
   ASSERT_NE(widget, nullptr);
   widget->setPlainText(QString::fromUtf8("泰文à¸"));  // the user typed a Thai letter
   set_modes(true, false);

@@ -392,7 +392,7 @@ TEST_F(Placement, AnotherComponentsUnstorableTextDoesNotStopTheInsertion) {
   drag(10, 10, 110, 40);
   // The user types into the first edit box a character GB2312 cannot hold;
   // the second edit box's code holds nothing of it.
-  auto* box = qobject_cast<QPlainTextEdit*>(forms_->widget(components(ComponentKind::edit_box)[0]));
+  auto* box = qobject_cast<QPlainTextEdit*>(forms_->focus_widget(components(ComponentKind::edit_box)[0]));
   ASSERT_NE(box, nullptr);
   box->setPlainText(QString::fromUtf8("a\xF0\x9F\x98\x80"));
   editor().set_text(gb(kPageEn));

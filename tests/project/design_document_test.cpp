@@ -248,7 +248,7 @@ TEST_F(DesignDocument, TextThatGb2312CannotHoldIsNeverSavedEmpty) {
 
   // The same character typed into an edit box on the page.
   editor().set_text(gb("<p>"));
-  auto* box = qobject_cast<QPlainTextEdit*>(forms_->widget(edit));
+  auto* box = qobject_cast<QPlainTextEdit*>(forms_->focus_widget(edit));
   ASSERT_NE(box, nullptr);
   box->setPlainText(QString::fromUtf8("\xF0\x9F\x98\x80"));
   choose("保存.QeHTML");

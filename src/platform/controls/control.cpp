@@ -7,6 +7,8 @@
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmapCache>
 #include <QTimer>
@@ -242,6 +244,83 @@ void Control::release() {
     else w->deleteLater();
     forget_pictures_of_removed_controls();
   }
+}
+
+bool StandIn::pass_double_click(QObject* obj, QMouseEvent* e) {
+  if (obj != this || !real) return false;
+  QWidget* part = childAt(e->position().toPoint());
+  if (!part) part = real;
+  const QPointF at = part->mapFrom(this, e->position());
+  QPointer<QWidget> alive(part);
+  QMouseEvent press(QEvent::MouseButtonPress, at, e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
+                    e->modifiers(), e->pointingDevice());
+  QCoreApplication::sendEvent(part, &press);
+  if (!alive) return true;
+  QMouseEvent twice(QEvent::MouseButtonDblClick, at, e->scenePosition(), e->globalPosition(), e->button(),
+                    e->buttons(), e->modifiers(), e->pointingDevice());
+  QCoreApplication::sendEvent(part, &twice);
+  pressed_part_ = alive;
+  return true;
+}
+
+void StandIn::forget_picture() {
+  picture_ = QImage();
+  update();
+}
+
+QImage StandIn::empty_picture() const {
+  const qreal ratio = devicePixelRatioF();
+  QImage picture(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  return picture;
+}
+
+void StandIn::paintEvent(QPaintEvent* e) {
+  if (real || size().isEmpty()) return;
+  if (picture_.isNull()) picture_ = draw_picture();
+  QPainter p(this);
+  const qreal ratio = picture_.devicePixelRatio();
+  const QRect r = e->rect();
+  p.drawImage(QRectF(r), picture_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+}
+
+void StandIn::changeEvent(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::EnabledChange:
+    case QEvent::StyleChange:
+    case QEvent::ActivationChange:
+    case QEvent::LayoutDirectionChange: picture_ = QImage(); break;
+    default: break;
+  }
+  Ctl<QWidget>::changeEvent(e);
+}
+
+void StandIn::resizeEvent(QResizeEvent* e) {
+  Ctl<QWidget>::resizeEvent(e);
+  picture_ = QImage();
+  if (real) real->setGeometry(rect());
+}
+
+void StandIn::mouseReleaseEvent(QMouseEvent* e) {
+  if (QWidget* part = pressed_part_) {
+    pressed_part_ = nullptr;
+    QMouseEvent release(QEvent::MouseButtonRelease, part->mapFrom(this, e->position()), e->scenePosition(),
+                        e->globalPosition(), e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
+    QCoreApplication::sendEvent(part, &release);
+    e->accept();
+    return;
+  }
+  Ctl<QWidget>::mouseReleaseEvent(e);
+}
+
+void StandIn::hand_over_later(std::function<bool()> overflows) {
+  if (!on_overflow || !overflows()) return;
+  QTimer::singleShot(0, this, [this, overflows] {
+    if (!real && on_overflow && overflows()) on_overflow();
+  });
 }
 
 void set_palette_colour(QWidget* w, bool back, int rgb) {

@@ -16,6 +16,7 @@
 // The build takes every .cpp file in controls/ by itself.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QImage>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
@@ -268,6 +270,45 @@ class Ctl : public W {
     W::wheelEvent(e);
     e->accept();
   }
+};
+
+// A plain widget standing in for a control's costly real widget on the
+// design canvas until the user really needs that (see grid.h): the real
+// widget is then built inside it and fills it.
+class StandIn : public Ctl<QWidget> {
+ public:
+  using Ctl<QWidget>::Ctl;
+  QPointer<QWidget> real;
+  // Called when the real widget would scroll (its content overflows), so
+  // that it takes over; cleared when the control goes.
+  std::function<void()> on_overflow;
+  // Hands the rest of a double click that reached the stand-in, after the
+  // real widget was built for it, to the part of the real widget under the
+  // mouse: the press it follows and the double click, and later the
+  // release. False when `obj` is not the stand-in.
+  bool pass_double_click(QObject* obj, QMouseEvent* e);
+  // The state shown changed: the picture is drawn again on the next paint.
+  void forget_picture();
+
+ protected:
+  // The stand-in's whole picture as the real widget would paint it (the
+  // shared widget set up and rendered); it is kept until the state, size,
+  // colours, font or enabled state change, so that repainting a part of it
+  // (a rubber band drawn across it) costs no more than copying that part.
+  virtual QImage draw_picture() = 0;
+  void paintEvent(QPaintEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  // Asks for the hand-over on the next turn when the real widget would
+  // scroll (painting is no time to build widgets).
+  void hand_over_later(std::function<bool()> overflows);
+  // A picture of the stand-in's size, transparent, for draw_picture.
+  QImage empty_picture() const;
+
+ private:
+  QPointer<QWidget> pressed_part_;
+  QImage picture_;
 };
 
 }  // namespace corvane::platform

@@ -1,6 +1,12 @@
 #include "platform/controls/edit_box.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
 
 namespace corvane::platform {
 
@@ -15,6 +21,22 @@ QString to_crlf(QString s) {
   s.replace("\r\n", "\n");
   s.replace("\n", "\r\n");
   return s;
+}
+
+// The hidden edit widgets that paint every stand-in, one single-line and
+// one multi-line, set up like the one they paint at the time.
+EditBoxWidget& painter_edit(bool multi) {
+  static QPointer<EditBoxWidget> edits[2];
+  QPointer<EditBoxWidget>& edit = edits[multi ? 1 : 0];
+  if (!edit) {
+    edit = new EditBoxWidget(nullptr);
+    edit->set_multi_line(multi);
+    // Shown, though never on the screen: a hidden edit widget works out its
+    // scroll range as if no line fitted.
+    edit->setAttribute(Qt::WA_DontShowOnScreen);
+    edit->show();
+  }
+  return *edit;
 }
 
 }  // namespace
@@ -36,10 +58,54 @@ void EditBoxWidget::keyPressEvent(QKeyEvent* e) {
   QPlainTextEdit::keyPressEvent(e);
 }
 
+QImage EditFace::draw_picture() {
+  EditBoxWidget& v = painter_edit(multi);
+  v.setReadOnly(read_only);
+  if (v.document()->toPlainText() != text) v.document()->setPlainText(text);
+  // Every colour and font attribute as this widget resolves them, not only
+  // those set on it: the widget has no parent to inherit the rest from.
+  QPalette pal = palette();
+  pal.setResolveMask(~QPalette::ResolveMask(0));
+  v.setPalette(pal);
+  QFont f = font();
+  f.setResolveMask(QFont::AllPropertiesResolved);
+  v.setFont(f);
+  v.setEnabled(isEnabled());
+  {
+    const QSize old = v.size();
+    v.resize(size());
+    // A hidden widget hears of its new size only when shown; the scroll
+    // area lays out its viewport and scroll bars from it, also at the same
+    // size after the last stand-in painted set them otherwise.
+    v.setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent resized(size(), old);
+    QCoreApplication::sendEvent(&v, &resized);
+  }
+  // Rendered into a picture: a painter already open on this widget is not
+  // one another widget can render into.
+  QImage picture = empty_picture();
+  v.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  // Text that overflows scrolls under the wheel (a multi-line box shows a
+  // scroll bar): the real widget takes over before the user can reach it.
+  const bool overflows = v.verticalScrollBar()->maximum() > 0 || v.horizontalScrollBar()->maximum() > 0;
+  hand_over_later([overflows] { return overflows; });
+  return picture;
+}
+
 void EditBoxControl::build(const BuildContext& ctx) {
+  // A copy starts as a stand-in; an edit box of the program's own windows
+  // is a real one from the start.
+  if (!ctx.def) {
+    face_ = new EditFace(ctx.parent);
+    face_->setCursor(Qt::IBeamCursor);
+    face_->multi = kind == ControlKind::rich_edit;
+    face_->on_overflow = [this] { edit(); };
+    set_widget(face_);
+    return;
+  }
   auto* e = new EditBoxWidget(ctx.parent);
-  if (kind == ControlKind::rich_edit || (ctx.def && ctx.def->multi_line)) e->set_multi_line(true);
-  if (ctx.def && ctx.def->read_only) e->setReadOnly(true);
+  if (kind == ControlKind::rich_edit || ctx.def->multi_line) e->set_multi_line(true);
+  if (ctx.def->read_only) e->setReadOnly(true);
   e->setPlainText(ctx.caption());
   QObject::connect(e, &QPlainTextEdit::textChanged, &host(), [ev = events()] {
     if (ev.user()) ev.raise(EventKind::text_changed);
@@ -47,38 +113,112 @@ void EditBoxControl::build(const BuildContext& ctx) {
   set_widget(e);
 }
 
+EditBoxWidget* EditBoxControl::edit() const {
+  if (EditBoxWidget* e = built()) return e;
+  // The stand-in hands over to a real widget in its place, with its text,
+  // switches, colours, font and focus policy.
+  EditFace* f = face_;
+  auto* e = new EditBoxWidget(f);
+  e->set_multi_line(f->multi);
+  e->setReadOnly(f->read_only);
+  e->document()->setPlainText(f->text);
+  f->text.clear();
+  e->setGeometry(f->rect());
+  f->real = e;
+  f->unsetCursor();
+  QObject::connect(e, &QPlainTextEdit::textChanged, &host(), [ev = events()] {
+    if (ev.user()) ev.raise(EventKind::text_changed);
+  });
+  e->setMouseTracking(true);
+  e->viewport()->setMouseTracking(true);
+  auto* self = const_cast<EditBoxControl*>(this);
+  if (pointer != 0) e->setCursor(cursor_shape(pointer));
+  if (selects_only) self->set_selects_only(true);
+  fill_background_by_hand(e);
+  e->show();
+  host().adopt(*self);
+  return e;
+}
+
+std::vector<QObject*> EditBoxControl::event_objects() const {
+  std::vector<QObject*> out = Control::event_objects();
+  if (EditBoxWidget* e = face_ ? built() : nullptr) {
+    out.push_back(e);
+    out.push_back(e->viewport());
+  }
+  return out;
+}
+
+void EditBoxControl::release() {
+  if (face_) face_->on_overflow = nullptr;
+  Control::release();
+}
+
+void EditBoxControl::release_with_window() {
+  if (face_) face_->on_overflow = nullptr;
+}
+
 int EditBoxControl::get_int(Prop p) const {
+  const EditBoxWidget* e = built();
   switch (p) {
-    case Prop::multi_line: return edit()->multi_line() ? 1 : 0;
-    case Prop::read_only: return edit()->isReadOnly() ? 1 : 0;
+    case Prop::multi_line: return (e ? e->multi_line() : face_->multi) ? 1 : 0;
+    case Prop::read_only: return (e ? e->isReadOnly() : face_->read_only) ? 1 : 0;
     default: return Control::get_int(p);
   }
 }
 
 void EditBoxControl::set_int(Prop p, int v) {
+  EditBoxWidget* e = built();
   switch (p) {
-    case Prop::multi_line: edit()->set_multi_line(v != 0); return;
-    case Prop::read_only: edit()->setReadOnly(v != 0); return;
+    case Prop::multi_line:
+      if (e) e->set_multi_line(v != 0);
+      else face_->multi = v != 0, face_->forget_picture();
+      return;
+    case Prop::read_only:
+      if (e) e->setReadOnly(v != 0);
+      else face_->read_only = v != 0, face_->forget_picture();
+      return;
+    case Prop::mouse_pointer:
+      // A stand-in shows the text's I-beam, as the real widget's text area
+      // does whatever pointer the box has.
+      Control::set_int(p, v);
+      if (face_ && !e) face_->setCursor(Qt::IBeamCursor);
+      return;
     default: Control::set_int(p, v);
   }
 }
 
 std::optional<Text> EditBoxControl::caption(bool strict) const {
-  return text_out(to_crlf(edit()->toPlainText()), strict);
+  if (const EditBoxWidget* e = built()) return text_out(to_crlf(e->toPlainText()), strict);
+  return text_out(to_crlf(face_->text), strict);
 }
 
 bool EditBoxControl::set_caption(const Text&, const QString& q) {
-  // Through the document: the widget's own setPlainText formats every line
-  // once more, which a page-long text (the compile monitor) feels.
-  edit()->document()->setPlainText(from_crlf(q));
+  if (EditBoxWidget* e = built()) {
+    // Through the document: the widget's own setPlainText formats every
+    // line once more, which a page-long text (the compile monitor) feels.
+    e->document()->setPlainText(from_crlf(q));
+    return true;
+  }
+  face_->text = from_crlf(q);
+  face_->forget_picture();
   return true;
 }
 
 void EditBoxControl::copy_own(const Control& tmpl) {
-  const EditBoxWidget* src = static_cast<const EditBoxControl&>(tmpl).edit();
-  edit()->set_multi_line(src->multi_line());
-  edit()->setReadOnly(src->isReadOnly());
-  edit()->setPlainText(src->toPlainText());
+  const auto& t = static_cast<const EditBoxControl&>(tmpl);
+  const bool multi = t.get_int(Prop::multi_line) != 0, read_only = t.get_int(Prop::read_only) != 0;
+  const QString text = t.built() ? t.built()->toPlainText() : t.face_->text;
+  if (EditBoxWidget* e = built()) {
+    e->set_multi_line(multi);
+    e->setReadOnly(read_only);
+    e->setPlainText(text);
+    return;
+  }
+  face_->multi = multi;
+  face_->read_only = read_only;
+  face_->text = text;
+  face_->forget_picture();
 }
 
 }  // namespace corvane::platform

@@ -1,8 +1,17 @@
 // Edit boxes and rich edit boxes: one widget for single-line and multi-line
 // text, switchable.
+//
+// A copy of an edit box (an edit box or text box on the design canvas)
+// starts as a stand-in, like a grid's: a plain widget that keeps the text
+// and is painted by one shared, hidden edit widget set up like it. The real
+// edit widget is built inside it when the box takes the focus or typing (a
+// double click), or when its text overflows (it scrolls).
 #pragma once
 
+#include <functional>
+
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include "platform/controls/control.h"
 
@@ -21,11 +30,28 @@ class EditBoxWidget : public Ctl<QPlainTextEdit> {
   bool multi_ = false;
 };
 
+// An edit box's stand-in: its text and switches, and the real widget once
+// it is built (which then fills it).
+class EditFace : public StandIn {
+ public:
+  using StandIn::StandIn;
+  QString text;  // with "\n" line ends
+  bool multi = false, read_only = false;
+
+ protected:
+  QImage draw_picture() override;
+};
+
 class EditBoxControl : public Control {
  public:
   void build(const BuildContext& ctx) override;
   int get_int(Prop p) const override;
   void set_int(Prop p, int value) override;
+  std::vector<QObject*> event_objects() const override;
+  QWidget* focus_widget() const override { return edit(); }
+  bool pass_double_click(QObject* obj, QMouseEvent* e) override { return face_ && face_->pass_double_click(obj, e); }
+  void release() override;
+  void release_with_window() override;
 
  protected:
   std::optional<Text> caption(bool strict) const override;
@@ -33,7 +59,11 @@ class EditBoxControl : public Control {
   void copy_own(const Control& tmpl) override;
 
  private:
-  EditBoxWidget* edit() const { return static_cast<EditBoxWidget*>(widget()); }
+  // The real widget, built now if the box is still a stand-in.
+  EditBoxWidget* edit() const;
+  // The real widget, or nullptr while the box is a stand-in.
+  EditBoxWidget* built() const { return static_cast<EditBoxWidget*>(face_ ? face_->real.data() : widget()); }
+  EditFace* face_ = nullptr;  // nullptr: the widget is the real one
 };
 
 }  // namespace corvane::platform

@@ -246,10 +246,10 @@ GridWidget& painter_view() {
 
 }  // namespace
 
-GridFace::GridFace(QWidget* parent, GridModel* m) : Ctl<QWidget>(parent), model(m) {
+GridFace::GridFace(QWidget* parent, GridModel* m) : StandIn(parent), model(m) {
   model->state.shown_on = this;
   connect(model, &QAbstractItemModel::dataChanged, this, [this] {
-    if (!real) update();
+    if (!real) forget_picture();
   });
 }
 
@@ -261,8 +261,7 @@ bool GridFace::fits() const {
   return rows <= height() - frame && columns <= width() - frame;
 }
 
-void GridFace::paintEvent(QPaintEvent* e) {
-  if (real) return;
+QImage GridFace::draw_picture() {
   GridWidget& v = painter_view();
   GridModel& m = v.cells();
   m.state.fixed_rows = model->state.fixed_rows;
@@ -278,11 +277,12 @@ void GridFace::paintEvent(QPaintEvent* e) {
   f.setResolveMask(QFont::AllPropertiesResolved);
   v.setFont(f);
   v.setEnabled(isEnabled());
-  if (v.size() != size()) {
+  {
     const QSize old = v.size();
     v.resize(size());
     // A hidden widget hears of its new size only when shown; the scroll
-    // area lays out its viewport from it.
+    // area lays out its viewport and scroll bars from it, also at the same
+    // size after the last stand-in painted set them otherwise.
     v.setAttribute(Qt::WA_PendingResizeEvent, false);
     QResizeEvent resized(size(), old);
     QCoreApplication::sendEvent(&v, &resized);
@@ -290,42 +290,16 @@ void GridFace::paintEvent(QPaintEvent* e) {
   for (int r = 0; r < static_cast<int>(row_heights.size()); ++r) v.setRowHeight(r, row_heights[r]);
   for (int c = 0; c < static_cast<int>(column_widths.size()); ++c) v.setColumnWidth(c, column_widths[c]);
   v.lay_out_now();
-  {
-    // Rendered into a picture first: a painter already open on this widget
-    // is not one another widget can render into.
-    const qreal ratio = devicePixelRatioF();
-    QImage picture(e->rect().size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    v.render(&picture, QPoint(), QRegion(e->rect()), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    QPainter p(this);
-    p.drawImage(e->rect().topLeft(), picture);
-  }
+  // Rendered into a picture: a painter already open on this widget is not
+  // one another widget can render into.
+  QImage picture = empty_picture();
+  v.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
   // Rows or columns that overflow show scroll bars, which take the mouse
   // and the wheel: the real view takes over before the user can reach them.
-  if (on_overflow && !fits())
-    QTimer::singleShot(0, this, [this] {
-      if (!real && on_overflow && !fits()) on_overflow();
-    });
+  hand_over_later([this] { return !fits(); });
+  return picture;
 }
 
-void GridFace::resizeEvent(QResizeEvent* e) {
-  Ctl<QWidget>::resizeEvent(e);
-  if (real) real->setGeometry(rect());
-}
-
-void GridFace::mouseReleaseEvent(QMouseEvent* e) {
-  if (QWidget* part = pressed_part) {
-    pressed_part = nullptr;
-    const QPointF at = part->mapFrom(this, e->position());
-    QMouseEvent release(QEvent::MouseButtonRelease, at, e->scenePosition(), e->globalPosition(), e->button(),
-                        e->buttons(), e->modifiers(), e->pointingDevice());
-    QCoreApplication::sendEvent(part, &release);
-    e->accept();
-    return;
-  }
-  Ctl<QWidget>::mouseReleaseEvent(e);
-}
 
 void GridControl::build(const BuildContext& ctx) {
   // A copy starts as a stand-in; a grid of the program's own windows is a
@@ -394,27 +368,9 @@ std::vector<QObject*> GridControl::event_objects() const {
   std::vector<QObject*> out = Control::event_objects();
   if (face_ && face_->real) {
     out.push_back(face_->real);
-    out.push_back(face_->real->viewport());
+    out.push_back(built_view()->viewport());
   }
   return out;
-}
-
-bool GridControl::pass_double_click(QObject* obj, QMouseEvent* e) {
-  if (!face_ || obj != face_ || !face_->real) return false;
-  const QPoint pos = e->position().toPoint();
-  QWidget* part = face_->childAt(pos);
-  if (!part) part = face_->real;
-  const QPointF at = part->mapFrom(face_, e->position());
-  QPointer<QWidget> alive(part);
-  QMouseEvent press(QEvent::MouseButtonPress, at, e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
-                    e->modifiers(), e->pointingDevice());
-  QCoreApplication::sendEvent(part, &press);
-  if (!alive) return true;
-  QMouseEvent twice(QEvent::MouseButtonDblClick, at, e->scenePosition(), e->globalPosition(), e->button(),
-                    e->buttons(), e->modifiers(), e->pointingDevice());
-  QCoreApplication::sendEvent(part, &twice);
-  if (alive && face_) face_->pressed_part = part;
-  return true;
 }
 
 void GridControl::release() {
@@ -441,20 +397,20 @@ int GridControl::column_width(int column) const {
 void GridControl::set_row_height(int row, int height) {
   if (GridWidget* v = built_view()) return v->setRowHeight(row, height);
   face_->row_heights[static_cast<size_t>(row)] = height;
-  face_->update();
+  face_->forget_picture();
 }
 
 void GridControl::set_column_width(int column, int width) {
   if (GridWidget* v = built_view()) return v->setColumnWidth(column, width);
   face_->column_widths[static_cast<size_t>(column)] = width;
-  face_->update();
+  face_->forget_picture();
 }
 
 void GridControl::set_row_count(int n) {
   if (GridWidget* v = built_view()) return v->set_row_count(n);
   model_->resize(n, column_count());
   face_->row_heights.resize(static_cast<size_t>(row_count()), state().design.row_height);
-  face_->update();
+  face_->forget_picture();
 }
 
 void GridControl::set_column_count(int n) {
@@ -463,7 +419,7 @@ void GridControl::set_column_count(int n) {
   model_->resize(row_count(), n);
   face_->column_widths.resize(static_cast<size_t>(column_count()));
   for (int c = old; c < column_count(); ++c) face_->column_widths[static_cast<size_t>(c)] = design_width(state().design, c);
-  face_->update();
+  face_->forget_picture();
 }
 
 void GridControl::reset_to_design() {

@@ -111,25 +111,16 @@ class GridWidget : public Ctl<QTableView> {
 
 // A grid's stand-in: the cells' model, the row heights and column widths,
 // and the real view once it is built (which then fills it).
-class GridFace : public Ctl<QWidget> {
+class GridFace : public StandIn {
  public:
   GridFace(QWidget* parent, GridModel* model);
   GridModel* model;
   std::vector<int> row_heights, column_widths;  // until the real view exists
-  QPointer<GridWidget> real;
-  // Called when the rows or columns no longer fit (the real view shows
-  // scroll bars); cleared when the control goes.
-  std::function<void()> on_overflow;
-  // The part of the real view a handed-over double click pressed, which
-  // the release goes to as well.
-  QPointer<QWidget> pressed_part;
   // True when every row and column fits inside the frame.
   bool fits() const;
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
+  QImage draw_picture() override;
 };
 
 class GridControl : public Control {
@@ -141,7 +132,9 @@ class GridControl : public Control {
   // The real view, built now if the grid is still a stand-in.
   GridWidget* grid() const;
   // The real view, or nullptr while the grid is a stand-in.
-  GridWidget* built_view() const { return face_ ? face_->real.data() : static_cast<GridWidget*>(widget()); }
+  GridWidget* built_view() const {
+    return static_cast<GridWidget*>(face_ ? face_->real.data() : widget());
+  }
   GridModel& cells() const { return *model_; }
   GridState& state() const { return model_->state; }
   int row_count() const { return model_->rowCount(); }
@@ -166,9 +159,7 @@ class GridControl : public Control {
   void release_with_window() override;
   // The present colours become the design's.
   void keep_colours();
-  // A double click that hands the grid over to its real view goes on to
-  // the part of the view under it. True when it was delivered.
-  bool pass_double_click(QObject* obj, QMouseEvent* e) override;
+  bool pass_double_click(QObject* obj, QMouseEvent* e) override { return face_ && face_->pass_double_click(obj, e); }
 
  protected:
   std::optional<Text> caption(bool strict) const override;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmapCache>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include "platform/qt_text.h"
@@ -274,6 +275,27 @@ QImage StandIn::empty_picture() const {
   picture.setDevicePixelRatio(ratio);
   picture.fill(Qt::transparent);
   return picture;
+}
+
+void StandIn::dress_painter(QWidget& v) const {
+  // Every colour and font attribute as this widget resolves them, not only
+  // those set on it: the shared widget has no parent to inherit the rest
+  // from.
+  QPalette pal = palette();
+  pal.setResolveMask(~QPalette::ResolveMask(0));
+  v.setPalette(pal);
+  QFont f = font();
+  f.setResolveMask(QFont::AllPropertiesResolved);
+  v.setFont(f);
+  v.setEnabled(isEnabled());
+  const QSize old = v.size();
+  v.resize(size());
+  // A hidden widget hears of its new size only when shown; the scroll area
+  // lays out its viewport and scroll bars from it, also at the same size
+  // after the last stand-in painted set them otherwise.
+  v.setAttribute(Qt::WA_PendingResizeEvent, false);
+  QResizeEvent resized(size(), old);
+  QCoreApplication::sendEvent(&v, &resized);
 }
 
 void StandIn::paintEvent(QPaintEvent* e) {

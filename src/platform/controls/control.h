@@ -305,6 +305,9 @@ class StandIn : public Ctl<QWidget> {
   void hand_over_later(std::function<bool()> overflows);
   // A picture of the stand-in's size, transparent, for draw_picture.
   QImage empty_picture() const;
+  // Gives the shared widget `v` this stand-in's colours, font, enabled state
+  // and size, as its scroll area lays them out.
+  void dress_painter(QWidget& v) const;
 
  private:
   QPointer<QWidget> pressed_part_;

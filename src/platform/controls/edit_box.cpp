@@ -1,11 +1,9 @@
 #include "platform/controls/edit_box.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QScrollBar>
 
 namespace corvane::platform {
@@ -62,25 +60,7 @@ QImage EditFace::draw_picture() {
   EditBoxWidget& v = painter_edit(multi);
   v.setReadOnly(read_only);
   if (v.document()->toPlainText() != text) v.document()->setPlainText(text);
-  // Every colour and font attribute as this widget resolves them, not only
-  // those set on it: the widget has no parent to inherit the rest from.
-  QPalette pal = palette();
-  pal.setResolveMask(~QPalette::ResolveMask(0));
-  v.setPalette(pal);
-  QFont f = font();
-  f.setResolveMask(QFont::AllPropertiesResolved);
-  v.setFont(f);
-  v.setEnabled(isEnabled());
-  {
-    const QSize old = v.size();
-    v.resize(size());
-    // A hidden widget hears of its new size only when shown; the scroll
-    // area lays out its viewport and scroll bars from it, also at the same
-    // size after the last stand-in painted set them otherwise.
-    v.setAttribute(Qt::WA_PendingResizeEvent, false);
-    QResizeEvent resized(size(), old);
-    QCoreApplication::sendEvent(&v, &resized);
-  }
+  dress_painter(v);
   // Rendered into a picture: a painter already open on this widget is not
   // one another widget can render into.
   QImage picture = empty_picture();

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QPaintEvent>
-#include <QResizeEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -268,25 +266,7 @@ QImage GridFace::draw_picture() {
   m.state.header_colour = model->state.header_colour;
   m.state.shown_on = &v;
   m.copy_texts(*model);
-  // Every colour and font attribute as this widget resolves them, not only
-  // those set on it: the view has no parent to inherit the rest from.
-  QPalette pal = palette();
-  pal.setResolveMask(~QPalette::ResolveMask(0));
-  v.setPalette(pal);
-  QFont f = font();
-  f.setResolveMask(QFont::AllPropertiesResolved);
-  v.setFont(f);
-  v.setEnabled(isEnabled());
-  {
-    const QSize old = v.size();
-    v.resize(size());
-    // A hidden widget hears of its new size only when shown; the scroll
-    // area lays out its viewport and scroll bars from it, also at the same
-    // size after the last stand-in painted set them otherwise.
-    v.setAttribute(Qt::WA_PendingResizeEvent, false);
-    QResizeEvent resized(size(), old);
-    QCoreApplication::sendEvent(&v, &resized);
-  }
+  dress_painter(v);
   for (int r = 0; r < static_cast<int>(row_heights.size()); ++r) v.setRowHeight(r, row_heights[r]);
   for (int c = 0; c < static_cast<int>(column_widths.size()); ++c) v.setColumnWidth(c, column_widths[c]);
   v.lay_out_now();

@@ -140,22 +140,22 @@ void BM_HtmlLetterKeyHintsOff(benchmark::State& bench) {
 BENCHMARK(BM_HtmlLetterKeyHintsOff)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
 
 // A key typed at the end of a line of `range(0)` characters made of
-// `piece` over and over, after 200 lines of `piece`, with hints on, and the
+// `segment` over and over, after 200 lines of `segment`, with hints on, and the
 // editor painted again, as on the screen.
 void key_at_the_end_of_a_long_line(benchmark::State& bench, ComponentRef Program::*which, HintEditor hints,
-                                   const std::string& piece) {
+                                   const std::string& segment) {
   Program& p = *program;
   platform::CodeEditor& e = *p.forms->editor(p.*which);
   // Coloured as a document of its kind colours it.
   editors::set_up_dialect_editor(e, which == &Program::html ? editors::EditorLanguage::html
                                                             : editors::EditorLanguage::javascript);
   const std::string kept = e.utf8_text();
-  size_t characters = 0;  // of `piece`
-  for (char c : piece) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  size_t characters = 0;  // of `segment`
+  for (char c : segment) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
   std::string line;
-  while (line.size() / piece.size() * characters < static_cast<size_t>(bench.range(0))) line += piece;
+  while (line.size() / segment.size() * characters < static_cast<size_t>(bench.range(0))) line += segment;
   std::string page;
-  for (int i = 0; i < 200; ++i) page += piece + "\r\n";
+  for (int i = 0; i < 200; ++i) page += segment + "\r\n";
   e.set_utf8_text(page + line);
   QWidget* w = e.widget();
   w->window()->show();

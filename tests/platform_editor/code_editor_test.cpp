@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "common/style_pieces.h"
+#include "common/style_runs.h"
 
 namespace corvane::platform {
 namespace {
@@ -514,13 +514,13 @@ std::string shown_styles(QsciScintillaBase* sci) {
   return ReferenceEditor::styles_of(*sci);
 }
 
-std::string repeated(const std::string& piece, int times) {
+std::string repeated(const std::string& segment, int times) {
   std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
+  for (int i = 0; i < times; ++i) out += segment;
   return out;
 }
 
-// Long runs of one style are shown in short pieces of twin styles, which
+// Long runs of one style are shown in short segments of twin styles, which
 // read back as the lexer's own: through typing, edits anywhere, undo and
 // redo, every byte reads as the lexer alone styles it.
 TEST_F(CodeEditorTest, LongLinesAreColouredAsTheLexerAloneColoursThem) {
@@ -553,15 +553,15 @@ TEST_F(CodeEditorTest, LongLinesAreColouredAsTheLexerAloneColoursThem) {
       const std::string shown = shown_styles(sci());
       const std::string lexed = reference.styles();
       ASSERT_EQ(shown.size(), lexed.size());
-      // The pieces as cutting the whole text afresh gives them.
-      std::string pieces = lexed;
-      cut_long_style_runs(reference.text(), pieces);
+      // The segments as cutting the whole text afresh gives them.
+      std::string segments = lexed;
+      cut_long_style_runs(reference.text(), segments);
       size_t twins = 0;
       for (size_t i = 0; i < shown.size(); ++i) {
         const int style = static_cast<unsigned char>(shown[i]);
         twins += style >= kTwinStyleOffset ? 1 : 0;
         ASSERT_EQ(base_style(style), static_cast<unsigned char>(lexed[i])) << "at byte " << i;
-        ASSERT_EQ(shown[i], pieces[i]) << "a twin out of place at byte " << i;
+        ASSERT_EQ(shown[i], segments[i]) << "a twin out of place at byte " << i;
       }
       EXPECT_GT(twins, 0u);
     };
@@ -573,7 +573,7 @@ TEST_F(CodeEditorTest, LongLinesAreColouredAsTheLexerAloneColoursThem) {
          [&](QsciScintillaBase& r) { r.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, c.text.c_str()); });
     same_as_the_lexer("the text set");
     // Chinese typed at the end of the first line, a character at a time:
-    // the pieces at the end of a long run grow and are cut anew.
+    // the segments at the end of a long run grow and are cut anew.
     const int end_of_line = editor.line_end_position(0);
     editor.set_selection(end_of_line, end_of_line);
     for (const char* letter : {"这", "是", "一", "段", "很", "长", "的", "说", "明", "文", "字", "，", "用", "来"}) {
@@ -695,37 +695,37 @@ TEST_F(CodeEditorTest, AKeyTakesTheStylesOfItsLineOnly) {
     ASSERT_EQ(base_style(static_cast<unsigned char>(shown[i])), static_cast<unsigned char>(lexed[i])) << i;
 }
 
-// The twins look as their base styles: an editor showing its pieces gives
+// The twins look as their base styles: an editor showing its segments gives
 // the same pixels as an editor without a lexer given the lexer's own styles
 // (the same fonts, so also the same line height).
 TEST(CodeEditorColouring, TwinStylesLookAsTheirBase) {
   QWidget window;
   window.resize(800, 120);
-  CodeEditor pieces(&window), plain(&window);
-  pieces.widget()->setGeometry(0, 0, 400, 120);
+  CodeEditor segments(&window), plain(&window);
+  segments.widget()->setGeometry(0, 0, 400, 120);
   plain.widget()->setGeometry(400, 0, 400, 120);
   const std::string prose = "这是一段很长的说明文字，用来检查颜色。";
   const std::string text = "int a; // " + repeated(prose, 4) + "\r\n/* " + repeated("ftxwt中文ftxw说明f，yx", 4) +
                            "*/\r\nb = \"" + repeated(prose, 3) + "\";";
-  pieces.set_lexer(kLexerCpp);
-  for (CodeEditor* e : {&pieces, &plain}) {
+  segments.set_lexer(kLexerCpp);
+  for (CodeEditor* e : {&segments, &plain}) {
     e->set_utf8_text(text);
     for (int style = 0; style < 20; ++style) e->set_style_foreground(style, 0x101010 * (style % 8) + 0x40 * style);
     static_cast<QsciScintillaBase*>(e->widget())->SendScintilla(QsciScintillaBase::SCI_SETCARETWIDTH, 0UL);
   }
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  auto* pieces_sci = static_cast<QsciScintillaBase*>(pieces.widget());
+  auto* segments_sci = static_cast<QsciScintillaBase*>(segments.widget());
   auto* plain_sci = static_cast<QsciScintillaBase*>(plain.widget());
-  const std::string shown = shown_styles(pieces_sci);
+  const std::string shown = shown_styles(segments_sci);
   ASSERT_NE(shown.find(static_cast<char>(2 + kTwinStyleOffset)), std::string::npos);
   std::string base = shown;
   for (char& s : base) s = static_cast<char>(base_style(static_cast<unsigned char>(s)));
   plain_sci->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0xFFL);
   plain_sci->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, base.size(), base.data());
   ASSERT_EQ(ReferenceEditor::styles_of(*plain_sci), base);
-  EXPECT_EQ(pieces.line_height(), plain.line_height());
-  EXPECT_TRUE(pieces.widget()->grab().toImage() == plain.widget()->grab().toImage());
+  EXPECT_EQ(segments.line_height(), plain.line_height());
+  EXPECT_TRUE(segments.widget()->grab().toImage() == plain.widget()->grab().toImage());
 }
 
 // --- Events -------------------------------------------------------------------------------

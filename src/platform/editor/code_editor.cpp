@@ -15,7 +15,7 @@
 #include <climits>
 #include <vector>
 
-#include "common/style_pieces.h"
+#include "common/style_runs.h"
 
 namespace corvane::platform {
 namespace {
@@ -177,7 +177,7 @@ class ScintillaWidget : public QsciScintilla {
     // character. Keeping the layouts of every line on the page lets the
     // repaint that follows reuse the new layout (with the caret's line only,
     // painting the lines around it threw it away), and a large cache of
-    // measured pieces lets the new layout measure only the pieces that
+    // measured segments lets the new layout measure only the segments that
     // changed: a line of 70,000 characters holds about 20,000 of them.
     SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
     SendScintilla(SCI_SETPOSITIONCACHE, 65536);
@@ -421,11 +421,11 @@ class CodeEditorState {
     return position;
   }
 
-  // --- Colouring in short pieces ----------------------------------------------
+  // --- Colouring in short segments ----------------------------------------------
   // Once a lexer is chosen it runs in a hidden editor holding a copy of the
   // text, and the shown editor takes its styles from there with long runs
-  // cut into short pieces by twin styles (common/style_pieces.h), so that a
-  // change of a long line measures only the pieces near it. The lexer reads
+  // cut into short segments by twin styles (common/style_runs.h), so that a
+  // change of a long line measures only the segments near it. The lexer reads
   // back only its own styles, never a twin.
   QPointer<QsciScintillaBase> lexing;
 
@@ -569,9 +569,9 @@ class CodeEditorState {
 
   // Where taking styles anew for a change at `from` starts: at the start of
   // the run of one style holding the byte before it, or, when at least 30
-  // bytes of that run lie before `from` and it is cut into pieces, just
+  // bytes of that run lie before `from` and it is cut into segments, just
   // after the last twin the shown editor has before `from`
-  // (`continues_long_run`): the pieces before it stay as they are.
+  // (`continues_long_run`): the segments before it stay as they are.
   long restart_before(long from, bool& continues_long_run) const {
     continues_long_run = false;
     if (from <= 0) return 0;
@@ -627,7 +627,7 @@ class CodeEditorState {
   // `needed` (a line that starts at `needed` is not asked for). The lexer
   // goes over that much of the copy, and the shown editor takes the styles
   // that changed, and those of edited text, with the runs of one style
-  // they fall in: the runs are cut into pieces as wholes.
+  // they fall in: the runs are cut into segments as wholes.
   void style_to(long needed) {
     if (!lexing || !w) return;
     copy_insertion_done();

@@ -1,7 +1,7 @@
-// Long runs of one style cut into short pieces by twin characters: what the
+// Long runs of one style cut into short segments by twin characters: what the
 // editor measures must stay short, the look must stay the base style, and
-// an edit must leave the pieces away from it as they were.
-#include "common/style_pieces.h"
+// an edit must leave the segments away from it as they were.
+#include "common/style_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,9 @@ Styled styled(const std::vector<Part>& parts) {
   }
   return s;
 }
-std::string repeat(const std::string& piece, int times) {
+std::string repeat(const std::string& segment, int times) {
   std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
+  for (int i = 0; i < times; ++i) out += segment;
   return out;
 }
 std::string cut(const Styled& s) {
@@ -40,7 +40,7 @@ std::string cut(const Styled& s) {
 }
 bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-TEST(StylePieces, EveryRunIsShortReadsAsItsBaseAndNoCharacterIsSplit) {
+TEST(StyleRuns, EveryRunIsShortReadsAsItsBaseAndNoCharacterIsSplit) {
   const std::string prose = "这是一段很长的说明文字，用来看每一块是否都短。";
   const struct Case {
     const char* what;
@@ -76,7 +76,7 @@ TEST(StylePieces, EveryRunIsShortReadsAsItsBaseAndNoCharacterIsSplit) {
   }
 }
 
-TEST(StylePieces, ShortRunsLineEndsAndAsciiStayAsTheyAre) {
+TEST(StyleRuns, ShortRunsLineEndsAndAsciiStayAsTheyAre) {
   const struct Case {
     const char* what;
     Styled text;
@@ -89,7 +89,7 @@ TEST(StylePieces, ShortRunsLineEndsAndAsciiStayAsTheyAre) {
   for (const Case& c : cases) EXPECT_EQ(cut(c.text), c.text.styles) << c.what;
 }
 
-TEST(StylePieces, TwinsAreNeverAscii) {
+TEST(StyleRuns, TwinsAreNeverAscii) {
   // The second text has lead bytes whose continuation bytes are missing:
   // the ASCII after them stays out of the twin.
   const std::string broken = "\xE6" "ab" "\xE4\xB8" "c" "\xF0\x9F" "d";
@@ -104,11 +104,11 @@ TEST(StylePieces, TwinsAreNeverAscii) {
   }
 }
 
-TEST(StylePieces, AnEditChangesOnlyThePiecesNearIt) {
+TEST(StyleRuns, AnEditChangesOnlyTheSegmentsNearIt) {
   const std::string prose = "每一块的宽度都被记下，改动只动它附近的几块，其余照旧。";
   const Styled line = styled({{"<p>", 1}, {repeat(prose, 60), 0}});
   const std::string before = cut(line);
-  // Typed at the end of the line: every piece before the last one stays.
+  // Typed at the end of the line: every segment before the last one stays.
   {
     Styled typed = line;
     typed.utf8 += "字";
@@ -118,8 +118,8 @@ TEST(StylePieces, AnEditChangesOnlyThePiecesNearIt) {
     while (same < before.size() && before[same] == after[same]) ++same;
     EXPECT_GE(same + 24, before.size());
   }
-  // Typed in the middle: the pieces from the edit on come back within a
-  // few pieces, then match the old ones shifted by the insertion.
+  // Typed in the middle: the segments from the edit on come back within a
+  // few segments, then match the old ones shifted by the insertion.
   {
     const size_t at = line.utf8.size() / 2 - line.utf8.size() / 2 % 3 + 3;  // a character start in the text
     ASSERT_FALSE(continuation(line.utf8[at]));
@@ -131,10 +131,10 @@ TEST(StylePieces, AnEditChangesOnlyThePiecesNearIt) {
     size_t differ_last = 0;
     for (size_t i = at + 3; i < after.size(); ++i)
       if (after[i] != before[i - 3]) differ_last = i;
-    EXPECT_LT(differ_last, at + 3 * 24) << "the pieces far behind the edit changed";
+    EXPECT_LT(differ_last, at + 3 * 24) << "the segments far behind the edit changed";
   }
   // Cut again from just after any twin, as the rest of a long run, the
-  // pieces come out as cutting the whole run gives them.
+  // segments come out as cutting the whole run gives them.
   for (size_t after = 1; after < before.size(); ++after) {
     if (static_cast<unsigned char>(before[after - 1]) < kTwinStyleOffset ||
         static_cast<unsigned char>(before[after]) >= kTwinStyleOffset)
@@ -143,7 +143,7 @@ TEST(StylePieces, AnEditChangesOnlyThePiecesNearIt) {
     cut_long_style_runs(std::string_view(line.utf8).substr(after), rest, true);
     ASSERT_EQ(rest, before.substr(after)) << after;
   }
-  // A line's pieces do not depend on the lines before it.
+  // A line's segments do not depend on the lines before it.
   {
     Styled two = styled({{repeat("前一行", 20), 0}, {"\r\n", 0}});
     const size_t second = two.utf8.size();

@@ -1,4 +1,4 @@
-#include "common/style_pieces.h"
+#include "common/style_runs.h"
 
 #include <algorithm>
 
@@ -7,11 +7,11 @@ namespace {
 
 // The editor keeps the widths of runs shorter than this.
 constexpr size_t kLongRun = 30;
-// A piece between twin characters: at least this long before a character
+// A segment between twin characters: at least this long before a character
 // may become a twin, and ended by the first one that would make it longer
 // than the most.
-constexpr size_t kLeastPiece = 8;
-constexpr size_t kMostPiece = 24;
+constexpr size_t kLeastSegment = 8;
+constexpr size_t kMostSegment = 24;
 
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 
@@ -27,24 +27,24 @@ size_t character_length(std::string_view utf8, size_t at, size_t end) {
   return length;
 }
 
-// A character that ends a piece before it is the most: about one in four,
+// A character that ends a segment before it is the most: about one in four,
 // chosen by its last byte, so that the choice moves with the text.
 bool is_natural_cut(unsigned char last_byte) { return (last_byte & 3) == 0; }
 
 void cut_run(std::string_view utf8, std::string& styles, size_t begin, size_t end) {
   const char twin = static_cast<char>(static_cast<unsigned char>(styles[begin]) + kTwinStyleOffset);
-  size_t piece = 0;
+  size_t segment = 0;
   for (size_t at = begin; at < end;) {
     const size_t length = character_length(utf8, at, end);
     // Only characters of several bytes become twins (see the header).
-    const bool cut = piece >= kLeastPiece && length > 1 &&
-                     (piece + length > kMostPiece || is_natural_cut(static_cast<unsigned char>(utf8[at + length - 1])));
+    const bool cut = segment >= kLeastSegment && length > 1 &&
+                     (segment + length > kMostSegment || is_natural_cut(static_cast<unsigned char>(utf8[at + length - 1])));
     if (cut) {
       std::fill(styles.begin() + static_cast<std::ptrdiff_t>(at),
                 styles.begin() + static_cast<std::ptrdiff_t>(at + length), twin);
-      piece = 0;
+      segment = 0;
     } else {
-      piece += length;
+      segment += length;
     }
     at += length;
   }

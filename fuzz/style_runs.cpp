@@ -1,14 +1,14 @@
 // The editor's style cutter on any text and styles: every byte keeps its
 // base style, only whole characters of several bytes become twins, cutting
 // again changes nothing, and cutting from just after any twin gives the
-// pieces that cutting the whole text gave.
+// segments that cutting the whole text gave.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "common/style_pieces.h"
+#include "common/style_runs.h"
 #include "fuzz_support.h"
 
 using namespace corvane;

@@ -113,6 +113,34 @@ TEST_F(CodeEditorTest, TheTextReadAfterAnyChangeIsTheNewText) {
   EXPECT_EQ(editor.text(), gb("甲\r\n乙"));
 }
 
+// While no assistive technology listens, an editor's accessible interface
+// is a plain one that follows neither text nor caret (the editor's own
+// counts the characters up to the caret after every key); once one listens,
+// the editor's own serves, with the caret counted in characters.
+TEST_F(CodeEditorTest, AssistiveTechnologyGetsTheEditorsOwnInterfaceOnlyWhileItListens) {
+  editor.set_utf8_text("甲乙丙");
+  show();
+  struct Step {
+    bool assistive;
+    bool follows_the_caret;
+  };
+  for (const Step step : {Step{false, false}, Step{true, true}, Step{false, false}}) {
+    QAccessible::setActive(step.assistive);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(editor.widget());
+    ASSERT_NE(iface, nullptr);
+    editor.set_selection(0, 0);
+    QApplication::processEvents();
+    editor.set_selection(6, 6);
+    QApplication::processEvents();
+    QAccessibleTextInterface* text = iface->textInterface();
+    EXPECT_EQ(text != nullptr, step.follows_the_caret) << "assistive " << step.assistive;
+    if (text) {
+      EXPECT_EQ(text->cursorPosition(), 2);
+    }
+  }
+  QAccessible::setActive(false);
+}
+
 TEST_F(CodeEditorTest, CharacterOutsideGbkFailsTheReadAndKeepsTheText) {
   const std::string with_emoji = "标签\xF0\x9F\x98\x80x\r\n";
   editor.set_utf8_text(with_emoji);

@@ -1,6 +1,7 @@
 #include "platform/editor/code_editor.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -127,6 +128,13 @@ int virtual_key_code(int qt_key, bool keypad) {
 // those reports out (so QsciScintilla's textChanged stays silent; nothing
 // here listens to it); the reports before a change still come, and the text
 // cache goes by them.
+//
+// Likewise, once anything has asked for an editor's accessible interface (a
+// focus change does, listener or not), the widget counts the characters up
+// to the caret after every key and repaint. While no assistive technology is
+// active, editors get a plain widget interface instead, which counts
+// nothing; when one becomes active, the plain ones are dropped and the
+// widget's own are made again as they are asked for.
 class ChangeReports : public QAccessible::ActivationObserver {
  public:
   static ChangeReports& instance() {
@@ -140,12 +148,29 @@ class ChangeReports : public QAccessible::ActivationObserver {
     apply(w, QAccessible::isActive());
   }
   void accessibilityActiveChanged(bool active) override {
-    for (const QPointer<QsciScintilla>& w : widgets_)
-      if (w) apply(w, active);
+    listening_ = active;
+    for (const QPointer<QsciScintilla>& w : widgets_) {
+      if (!w) continue;
+      apply(w, active);
+      // The interface made before the change is of the other kind.
+      if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(w))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
   }
 
  private:
-  ChangeReports() { QAccessible::installActivationObserver(this); }
+  // Installed after the widget's own factory (the first editor is made by
+  // then), so asked before it.
+  ChangeReports() {
+    listening_ = QAccessible::isActive();
+    QAccessible::installActivationObserver(this);
+    QAccessible::installFactory(&plain_editor_interface);
+  }
+  static QAccessibleInterface* plain_editor_interface(const QString&, QObject* object) {
+    if (listening_ || !object || !object->isWidgetType() || !qobject_cast<QsciScintillaBase*>(object))
+      return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::EditableText);
+  }
   static void apply(QsciScintilla* w, bool active) {
     // A report passes when it has any bit of the mask, also one that says
     // only who made the change (user, undo, redo) or how: those bits stay
@@ -159,6 +184,7 @@ class ChangeReports : public QAccessible::ActivationObserver {
     w->SendScintilla(Sci::SCI_SETMODEVENTMASK, active ? all : kinds_but_after_change);
   }
   std::vector<QPointer<QsciScintilla>> widgets_;
+  static inline bool listening_ = false;
 };
 
 // The Scintilla widget. It watches itself (keys) and its viewport (mouse)
@@ -181,6 +207,10 @@ class ScintillaWidget : public QsciScintilla {
     // changed: a line of 70,000 characters holds about 20,000 of them.
     SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
     SendScintilla(SCI_SETPOSITIONCACHE, 65536);
+    // QsciScintilla reports the caret's line and column after every key and
+    // repaint, counting the column character by character from the line's
+    // start, and matches braces when asked to; the program uses neither.
+    QObject::disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
     installEventFilter(this);
     viewport()->installEventFilter(this);
   }

@@ -692,6 +692,43 @@ TEST_F(CodeEditorTest, AnEditHasTheLexerGoOverItsLineOnly) {
   EXPECT_EQ(copy->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 0UL), 77);
 }
 
+// Deep inside a long line the lexer starts shortly before a key, where it
+// rests between tokens, and goes over the whole line once typing pauses:
+// what the short pass got otherwise is set right then.
+TEST_F(CodeEditorTest, ALongLineIsLexedWholeOnceTypingPauses) {
+  editor.set_lexer(kLexerCpp);
+  // The only blanks come before a "#", which opens a directive only at the
+  // start of a line; a pass that starts after such a blank has seen nothing
+  // of the line before it and opens one.
+  const std::string line = repeated("a=1;b= #c;", 800);
+  editor.set_utf8_text(repeated("x = 1;\r\n", 20) + line + "\r\nw = 2;");
+  show();
+  shown_styles(sci());
+  const int end = editor.line_end_position(20);
+  editor.set_selection(end, end);
+  QTest::keyClicks(editor.widget(), "q");
+  ReferenceEditor reference(kLexerCpp, {});
+  reference.sci.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, editor.utf8_text().c_str());
+  const std::string lexed = reference.styles();
+  auto shown_bases = [&] {
+    std::string shown = shown_styles(sci());
+    for (char& style : shown) style = static_cast<char>(base_style(static_cast<unsigned char>(style)));
+    return shown;
+  };
+  auto mismatches = [&] {
+    const std::string shown = shown_bases();
+    size_t n = shown.size() == lexed.size() ? 0 : 1;
+    for (size_t i = 0; i < std::min(shown.size(), lexed.size()); ++i) n += shown[i] != lexed[i] ? 1 : 0;
+    return n;
+  };
+  ASSERT_GT(mismatches(), 0u) << "the key had the lexer go over the whole line";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return mismatches() == 0; }, 3000));
+  // With the twins where cutting the whole text afresh puts them.
+  std::string segments = lexed;
+  cut_long_style_runs(reference.text(), segments);
+  EXPECT_EQ(shown_styles(sci()), segments);
+}
+
 // A key on a short line takes from the lexer's copy the styles of its line
 // only, also while the text set whole is painted in part and an edit below
 // the painted lines waits: a mark left in the shown editor's first line

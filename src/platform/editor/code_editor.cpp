@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QString>
+#include <QTimer>
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
@@ -478,11 +479,16 @@ class CodeEditorState {
                        changed.from = std::min<long>(changed.from, position);
                        changed.to = std::max<long>(changed.to, position + length);
                      });
+    settle = new QTimer(lexing);
+    settle->setSingleShot(true);
+    settle->setInterval(kSettleMs);
+    QObject::connect(settle, &QTimer::timeout, lexing, [this] { lex_unsettled_line(); });
     copy_text_to_lexing();
   }
 
   void copy_text_to_lexing() {
     insertion_to_copy.reset();
+    unsettled = -1;  // the copy is lexed afresh from its start
     shown_to = 0;  // every style is taken anew
     const long n = send(Sci::SCI_GETLENGTH);
     std::string text(static_cast<size_t>(n) + 1, '\0');
@@ -537,6 +543,7 @@ class CodeEditorState {
   template <typename Move>
   void follow_edit(const Move& moved, long from, long to) {
     shown_to = moved(shown_to);
+    if (unsettled >= 0) unsettled = moved(unsettled);
     for (Span* span : {&changed, &edited})
       if (span->from <= span->to) *span = Span{moved(span->from), moved(span->to)};
     edited = Span{std::min(edited.from, from), std::max(edited.to, to)};
@@ -673,8 +680,9 @@ class CodeEditorState {
     if (start < 0 || end <= start) return;
     const long lexed = send_lexing(Sci::SCI_GETENDSTYLED);
     if (lexed < end) {
-      const long from = send_lexing(Sci::SCI_POSITIONFROMLINE,
-                                    static_cast<unsigned long>(send_lexing(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(lexed))));
+      long from = send_lexing(Sci::SCI_POSITIONFROMLINE,
+                              static_cast<unsigned long>(send_lexing(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(lexed))));
+      if (lexed - from >= kLongLineBytes) from = lex_start_in_long_line(from, lexed);
       send_lexing(Sci::SCI_COLOURISE, static_cast<unsigned long>(from), end);
     }
     // What to take: the changes, the edits, and what was never taken.
@@ -709,6 +717,62 @@ class CodeEditorState {
       else
         span->from = std::max(span->from, end);
     }
+  }
+
+  // --- Long lines -------------------------------------------------------------------
+  // A lexer starts again only at a line's start, so a change deep inside a
+  // long line (typing at its end, say) would have it go over the whole line
+  // at every key. There it starts shortly before the change instead, where
+  // its styles show it resting between tokens, and once typing has paused
+  // for kSettleMs the whole line is lexed again from its start: a style the
+  // short pass got otherwise (it sees nothing of the line before its start)
+  // is set right then. Lines shorter than kLongLineBytes are always lexed
+  // from their start.
+  static constexpr long kLongLineBytes = 4096;
+  static constexpr long kLexBackBytes = 1024;
+  static constexpr int kSettleMs = 300;
+  QTimer* settle = nullptr;
+  // A position in the line (the first, when several) still to be lexed
+  // from its start; -1 when none.
+  long unsettled = -1;
+
+  // Where the lexer starts for a change at `lexed`, at least 2 *
+  // kLexBackBytes into the line starting at `line_start`: after the last
+  // blank or text character of the resting style 0 within kLexBackBytes
+  // before `lexed - kLexBackBytes`, or at the character there.
+  long lex_start_in_long_line(long line_start, long lexed) {
+    const long near = lexed - kLexBackBytes;
+    std::string utf8, styles;
+    read_lexed(near - kLexBackBytes, near, utf8, styles);
+    long start = -1;
+    for (size_t i = utf8.size(); i-- > 0 && start < 0;) {
+      const auto byte = static_cast<unsigned char>(utf8[i]);
+      if (styles[i] != 0 || !(byte == ' ' || byte == '\t' || byte >= 0x80)) continue;
+      const long after = near - kLexBackBytes + static_cast<long>(i) + 1;
+      if (character_start(after) == after) start = after;
+    }
+    if (start < 0) start = character_start(near);  // the texts are alike
+    unsettled = unsettled < 0 ? line_start : std::min(unsettled, line_start);
+    settle->start();
+    return std::max(start, line_start);
+  }
+
+  // Typing has paused: the line left unsettled is lexed from its start up to
+  // where the copy is lexed, and what comes out otherwise is taken when the
+  // shown editor next paints.
+  void lex_unsettled_line() {
+    if (unsettled < 0 || !lexing || !w) return;
+    copy_insertion_done();
+    const long at = std::min(unsettled, send_lexing(Sci::SCI_GETLENGTH));
+    unsettled = -1;
+    const long line_start = send_lexing(Sci::SCI_POSITIONFROMLINE,
+                                        static_cast<unsigned long>(send_lexing(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(at))));
+    const long lexed = send_lexing(Sci::SCI_GETENDSTYLED);
+    if (lexed <= line_start) return;
+    send_lexing(Sci::SCI_COLOURISE, static_cast<unsigned long>(line_start), lexed);
+    if (changed.from > changed.to) return;
+    if (changed.from < send(Sci::SCI_GETENDSTYLED)) send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(changed.from), 0xFF);
+    w->viewport()->update();
   }
 
   // The lexer's styles were dropped from `position` on (a changed word

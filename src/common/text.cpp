@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace corvane {
@@ -125,9 +126,17 @@ int search_text_backward(std::string_view text, std::string_view pattern) {
   if (static_cast<unsigned char>(pattern[0]) < 0x80) {
     // A first byte below 0x80 ends every walk back over double-byte
     // characters, so the finds from the end cost no more than the text.
-    for (size_t at = text.rfind(pattern); at != std::string_view::npos;
-         at = at ? text.rfind(pattern, at - 1) : std::string_view::npos)
-      if (at_character_start(text, at)) return static_cast<int>(at + 1);
+    // Each find looks for the pattern's first byte (memrchr), then the rest.
+    if (pattern.size() > text.size()) return -1;
+    const char* const d = text.data();
+    for (size_t limit = text.size() - pattern.size() + 1; limit > 0;) {
+      const void* hit = memrchr(d, pattern[0], limit);
+      if (!hit) break;
+      const auto at = static_cast<size_t>(static_cast<const char*>(hit) - d);
+      if (text.compare(at, pattern.size(), pattern) == 0 && at_character_start(text, at))
+        return static_cast<int>(at + 1);
+      limit = at;
+    }
     return -1;
   }
   int last = -1;
@@ -313,10 +322,115 @@ Text replace_all(std::string_view text, std::string_view from, std::string_view 
   return out;
 }
 
+namespace {
+
+// UTF-8 to GBK by a table of the characters of two bytes or more. The table
+// is read off iconv once: each GBK character that iconv reads back as one
+// character of the basic plane, and that iconv writes back as the same
+// bytes, goes in. A text converts by the table to the bytes iconv gives it;
+// a text with anything the table lacks (a stray or cut byte, a character
+// GBK does not hold) is left to iconv, which says why it fails.
+class GbkTable {
+ public:
+  static const GbkTable& instance() {
+    static const GbkTable table;
+    return table;
+  }
+
+  std::optional<std::string> convert(std::string_view u) const {
+    // GBK never takes more bytes than UTF-8 for a character of the basic
+    // plane, and the table holds no other.
+    std::string out(u.size(), '\0');
+    size_t o = 0;
+    const auto* d = reinterpret_cast<const unsigned char*>(u.data());
+    const size_t n = u.size();
+    for (size_t i = 0; i < n;) {
+      const unsigned char c = d[i];
+      if (c < 0x80) {
+        out[o++] = static_cast<char>(c);
+        ++i;
+        continue;
+      }
+      char32_t cp;
+      // Only the shortest forms of characters of the basic plane, never a
+      // surrogate: the only forms iconv reads as those characters.
+      if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (d[i + 1] & 0xC0) == 0x80) {
+        cp = static_cast<char32_t>((c & 0x1F) << 6 | (d[i + 1] & 0x3F));
+        i += 2;
+      } else if (c >= 0xE0 && c <= 0xEF && i + 2 < n && (d[i + 1] & 0xC0) == 0x80 && (d[i + 2] & 0xC0) == 0x80 &&
+                 !(c == 0xE0 && d[i + 1] < 0xA0) && !(c == 0xED && d[i + 1] >= 0xA0)) {
+        cp = static_cast<char32_t>((c & 0x0F) << 12 | (d[i + 1] & 0x3F) << 6 | (d[i + 2] & 0x3F));
+        i += 3;
+      } else {
+        return std::nullopt;
+      }
+      const std::uint16_t code = codes_[cp];
+      if (code == 0) return std::nullopt;
+      if (code > 0xFF) out[o++] = static_cast<char>(code >> 8);
+      out[o++] = static_cast<char>(code & 0xFF);
+    }
+    out.resize(o);
+    return out;
+  }
+
+ private:
+  GbkTable() : codes_(0x10000, 0) {
+    iconv_t to_utf8 = iconv_open("UTF-8", "GBK");
+    iconv_t to_gbk = iconv_open("GBK", "UTF-8");
+    if (to_utf8 != reinterpret_cast<iconv_t>(-1) && to_gbk != reinterpret_cast<iconv_t>(-1)) {
+      for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
+        learn(to_utf8, to_gbk, {static_cast<char>(lead)});
+        for (unsigned trail = 0x40; trail <= 0xFF; ++trail)
+          learn(to_utf8, to_gbk, {static_cast<char>(lead), static_cast<char>(trail)});
+      }
+    }
+    if (to_utf8 != reinterpret_cast<iconv_t>(-1)) iconv_close(to_utf8);
+    if (to_gbk != reinterpret_cast<iconv_t>(-1)) iconv_close(to_gbk);
+  }
+
+  // Converts `in` whole with `cd`; false when iconv refuses any of it.
+  static bool whole(iconv_t cd, const std::string& in, std::string& out) {
+    char buffer[16];
+    char* in_ptr = const_cast<char*>(in.data());
+    size_t in_left = in.size();
+    char* out_ptr = buffer;
+    size_t out_left = sizeof buffer;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<size_t>(-1) || in_left != 0) return false;
+    out.assign(buffer, sizeof buffer - out_left);
+    return true;
+  }
+
+  void learn(iconv_t to_utf8, iconv_t to_gbk, const std::string& gbk) {
+    std::string u, back;
+    if (!whole(to_utf8, gbk, u) || u.size() < 2 || u.size() > 3) return;
+    const auto* d = reinterpret_cast<const unsigned char*>(u.data());
+    // One character, not one and an ASCII byte.
+    const bool one = u.size() == 2 ? (d[0] & 0xE0) == 0xC0 && (d[1] & 0xC0) == 0x80
+                                   : (d[0] & 0xF0) == 0xE0 && (d[1] & 0xC0) == 0x80 && (d[2] & 0xC0) == 0x80;
+    if (!one) return;
+    const char32_t cp = u.size() == 2 ? static_cast<char32_t>((d[0] & 0x1F) << 6 | (d[1] & 0x3F))
+                                      : static_cast<char32_t>((d[0] & 0x0F) << 12 | (d[1] & 0x3F) << 6 | (d[2] & 0x3F));
+    if (cp < 0x80 || !whole(to_gbk, u, back) || back != gbk) return;
+    codes_[cp] = static_cast<std::uint16_t>(gbk.size() == 1 ? static_cast<unsigned char>(gbk[0])
+                                                            : static_cast<unsigned char>(gbk[0]) << 8 |
+                                                                  static_cast<unsigned char>(gbk[1]));
+  }
+
+  std::vector<std::uint16_t> codes_;
+};
+
+}  // namespace
+
 std::optional<std::string> transcode_bytes(std::string_view bytes, std::string_view from,
                                            std::string_view to) {
   if (bytes.empty()) return std::string();
   const std::string f = charset_name(from), t = charset_name(to);
+  // A long text goes by the table, which costs a fraction of iconv's walk.
+  constexpr size_t kByTableFrom = 256;
+  if (bytes.size() >= kByTableFrom && f == "UTF-8" && t == "GBK") {
+    if (auto by_table = GbkTable::instance().convert(bytes)) return by_table;
+  }
   iconv_t cd = iconv_open(t.c_str(), f.c_str());
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   std::string out;

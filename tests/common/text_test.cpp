@@ -168,6 +168,36 @@ TEST(ParseNumber, TakesTheLeadingDecimalNumber) {
   EXPECT_EQ(parse_int("99999999999"), INT32_MAX);
 }
 
+// A long text goes by a table read off the converter: it gives what the
+// character-by-character conversion gives, for every GBK character, and
+// fails wherever that fails.
+TEST(Transcode, ALongTextConvertsAsItsCharactersConvertOneByOne) {
+  std::string all_utf8, all_gbk;
+  for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
+    for (unsigned trail = 0x3F; trail <= 0xFF; ++trail) {
+      std::string gbk(1, static_cast<char>(lead));
+      if (trail >= 0x40) gbk += static_cast<char>(trail);
+      const auto u = transcode_bytes(gbk, "GB2312", "UTF-8");
+      if (!u) continue;
+      const auto back = transcode_bytes(*u, "UTF-8", "GB2312");  // short: one by one
+      ASSERT_TRUE(back.has_value()) << *u;
+      all_utf8 += *u + "a";
+      all_gbk += *back + "a";
+    }
+  }
+  ASSERT_GT(all_utf8.size(), 60000u);
+  EXPECT_EQ(transcode_bytes(all_utf8, "UTF-8", "GB2312"), std::optional<std::string>(all_gbk));
+  // Bad anywhere in a long text: stray, cut, overlong and surrogate forms,
+  // and characters GBK does not hold.
+  const std::string pad(300, 'x');
+  for (const std::string bad : {"\x80", "\xE4\xB8", "\xC0\x80", "\xE0\x80\xAD", "\xED\xA0\x80", "😀", "\xF0\x9F",
+                                "\xE2\x80\xA8", "\xFF"}) {
+    EXPECT_FALSE(transcode_bytes(bad, "UTF-8", "GB2312").has_value()) << ::testing::PrintToString(bad);
+    for (const std::string& text : {pad + bad, bad + pad, pad + bad + pad})
+      EXPECT_FALSE(transcode_bytes(text, "UTF-8", "GB2312").has_value()) << ::testing::PrintToString(bad);
+  }
+}
+
 TEST(Transcode, ConvertsGbkAndReportsFailureApartFromEmptyInput) {
   EXPECT_EQ(transcode_bytes("", "UTF-8", "GB2312"), std::optional<std::string>(""));
   EXPECT_EQ(transcode_bytes("中文", "UTF-8", "GB2312"), std::optional<std::string>("\xD6\xD0\xCE\xC4"));

@@ -194,6 +194,14 @@ class ScintillaWidget : public QsciScintilla {
  public:
   explicit ScintillaWidget(QWidget* parent) : QsciScintilla(parent) {
     setUtf8(true);
+    // Text reaches the editor only as valid UTF-8 (converted from GB2312,
+    // typed or pasted), so the marks Scintilla keeps for stray bytes never
+    // show. Kept, they would have it look every character of two or more
+    // bytes up in its table of marks each time it lays a line out.
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+      const char stray[2] = {static_cast<char>(byte), '\0'};
+      SendScintilla(SCI_CLEARREPRESENTATION, reinterpret_cast<uintptr_t>(stray), 0L);
+    }
     setEolMode(QsciScintilla::EolWindows);
     setMarginType(0, QsciScintilla::NumberMargin);
     setMarginLineNumbers(0, true);

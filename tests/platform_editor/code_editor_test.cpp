@@ -729,6 +729,53 @@ TEST_F(CodeEditorTest, ALongLineIsLexedWholeOnceTypingPauses) {
   EXPECT_EQ(shown_styles(sci()), segments);
 }
 
+// A character typed into a long line goes in as on any other line: at the
+// caret as one undo step with the characters typed before it, over a
+// selection, and in overtype. On the long line the caret is brought into
+// view with the line coloured already, before anything is painted.
+TEST_F(CodeEditorTest, TypingIntoALongLineIsTypingAsIntoAnyLine) {
+  editor.set_lexer(kLexerCpp);
+  show();
+  for (const int length : {40, 6000}) {
+    SCOPED_TRACE(length);
+    const std::string line = "x = 1; // " + std::string(static_cast<size_t>(length), 'c');
+    editor.set_utf8_text("a = 1;\r\n" + line + "\r\nb = 2;");
+    editor.clear_undo_history();
+    QApplication::processEvents();
+    const int end = editor.line_end_position(1);
+    editor.set_selection(end, end);
+    for (const QString& typed : {QString("a"), QString("b"), QString("字")}) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+      QApplication::sendEvent(editor.widget(), &press);
+    }
+    EXPECT_EQ(editor.line_text(1), line + "ab字\r\n");
+    EXPECT_EQ(editor.caret(), end + 5);
+    if (length > 4096) {
+      constexpr int kCommentLine = 2;
+      for (int at = end; at < end + 5; ++at)
+        EXPECT_EQ(base_style(static_cast<unsigned char>(
+                      sci()->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(at)))),
+                  kCommentLine)
+            << at;
+    }
+    const EditorPoint caret = editor.caret_point();
+    EXPECT_GE(caret.x, 0);
+    EXPECT_LT(caret.x, editor.widget()->width());
+    editor.set_selection(end, end + 2);
+    QTest::keyClicks(editor.widget(), "Z");
+    EXPECT_EQ(editor.line_text(1), line + "Z字\r\n");
+    sci()->SendScintilla(QsciScintillaBase::SCI_SETOVERTYPE, 1UL);
+    editor.set_selection(end + 1, end + 1);
+    QTest::keyClicks(editor.widget(), "Y");
+    sci()->SendScintilla(QsciScintillaBase::SCI_SETOVERTYPE, 0UL);
+    EXPECT_EQ(editor.line_text(1), line + "ZY\r\n");
+    for (const std::string& before : {line + "Z字", line + "ab字", line}) {
+      editor.undo();
+      EXPECT_EQ(editor.line_text(1), before + "\r\n");
+    }
+  }
+}
+
 // A key on a short line takes from the lexer's copy the styles of its line
 // only, also while the text set whole is painted in part and an edit below
 // the painted lines waits: a mark left in the shown editor's first line

@@ -248,6 +248,8 @@ class ScintillaWidget : public QsciScintilla {
   }
 
   CodeEditor::MouseHandler mouse_handler;
+  // Types a character, returning false when it leaves it to Scintilla.
+  std::function<bool(const QString& text, Qt::KeyboardModifiers modifiers)> type_character;
   CodeEditor::KeyHandler key_handler;
   CodeEditor::CharHandler char_handler;
   CodeEditor::UpdateHandler update_handler;
@@ -368,7 +370,16 @@ class ScintillaWidget : public QsciScintilla {
         if (!report_chars(text, false)) return true;
         bool has_control = false;
         for (char32_t cp : text.toUcs4()) has_control = has_control || is_control_character(cp);
-        if (!has_control) return false;
+        if (!has_control) {
+          if (!type_character) return false;
+          QPointer<ScintillaWidget> alive(this);
+          if (!type_character(text, ke->modifiers())) return false;
+          if (alive) {
+            typing_ = false;
+            report_update();
+          }
+          return true;
+        }
         // Let the editor carry out the key now, then announce the character.
         QPointer<ScintillaWidget> alive(this);
         QsciScintilla::keyPressEvent(ke);
@@ -783,6 +794,37 @@ class CodeEditorState {
     w->viewport()->update();
   }
 
+  // A character typed into a long line. Scintilla lays the caret's line out
+  // to keep the caret in view as soon as the character is in, while the
+  // character still has no style, and again when it paints with the styles
+  // taken: on a long line that is the most of a key's cost. Here the
+  // character goes in as Scintilla types one (one undo step with the
+  // characters typed before it), its line takes its styles, and only then is
+  // the caret brought into view, so the layout made then serves the
+  // painting. Anything but one printable character typed at a single caret,
+  // outside overtype, read-only and virtual space, on a line of
+  // kLongLineBytes or more, is left to Scintilla.
+  bool type_into_long_line(const QString& text, Qt::KeyboardModifiers modifiers) {
+    if (!lexing || !w || (modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier))) return false;
+    const QList<uint> characters = text.toUcs4();
+    if (characters.size() != 1 || characters[0] < 0x20 || characters[0] == 0x7F) return false;
+    if (send(Sci::SCI_GETSELECTIONS) != 1 || !send(Sci::SCI_GETSELECTIONEMPTY) || send(Sci::SCI_GETOVERTYPE) ||
+        send(Sci::SCI_GETREADONLY) || send(Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0UL) != 0)
+      return false;
+    const long caret = send(Sci::SCI_GETCURRENTPOS);
+    const auto line = static_cast<unsigned long>(send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret)));
+    if (send(Sci::SCI_LINELENGTH, line) < kLongLineBytes) return false;
+    const QByteArray utf8 = text.toUtf8();
+    w->SendScintilla(Sci::SCI_ADDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    style_to(send(Sci::SCI_GETCURRENTPOS));
+    send(Sci::SCI_SCROLLCARET);
+    // As after a typed character: the caret shows at once, and keys up and
+    // down keep to the column it is at now.
+    if (w->hasFocus()) send(Sci::SCI_SETFOCUS, 1UL);
+    send(Sci::SCI_CHOOSECARETX);
+    return true;
+  }
+
   // The lexer's styles were dropped from `position` on (a changed word
   // list): the shown editor takes them anew from there when it paints.
   void restyle_from_lexing() {
@@ -814,6 +856,9 @@ CodeEditor::CodeEditor(QWidget* parent) : state_(std::make_unique<CodeEditorStat
                    });
   QObject::connect(state_->w, &QsciScintillaBase::SCN_STYLENEEDED, state_->w,
                    [st](int position) { st->style_to(position); });
+  state_->w->type_character = [st](const QString& text, Qt::KeyboardModifiers modifiers) {
+    return st->type_into_long_line(text, modifiers);
+  };
 }
 
 CodeEditor::~CodeEditor() { delete state_->w.data(); }

@@ -1,7 +1,7 @@
 // The editor's style cutter on any text and styles: every byte keeps its
-// base style, only whole characters of several bytes become twins, cutting
-// again changes nothing, and cutting from just after any twin gives the
-// segments that cutting the whole text gave.
+// base style, only whole characters of several bytes and blanks become
+// twins, cutting again changes nothing, and cutting from just after any twin
+// gives the segments that cutting the whole text gave.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -40,8 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto now = static_cast<unsigned char>(cut[i]);
     FUZZ_CHECK(base_style(now) == was);
     if (now == was) continue;
-    // A twin: never an ASCII byte, and its character is a twin whole.
-    FUZZ_CHECK(static_cast<unsigned char>(utf8[i]) >= 0x80);
+    // A twin: never an ASCII byte but a blank, and its character is a twin
+    // whole.
+    FUZZ_CHECK(static_cast<unsigned char>(utf8[i]) >= 0x80 || utf8[i] == ' ');
     if (i > 0 && is_continuation(utf8[i])) FUZZ_CHECK(cut[i - 1] == cut[i]);
   }
 

@@ -1,7 +1,8 @@
 // One typed letter in the HTML, CSS and script editors with hints on, in a
-// 10,000-line document (and "...LongLine", "...LongTextLine" and
-// "...LongCommentLine": at the end of a line of 70,000 characters of
-// elements, of page text and of a script comment, against a short one, in a
+// 10,000-line document (and "...LongLine", "...LongTextLine",
+// "...LongCommentLine" and "...LongWordsCommentLine": at the end of a line of
+// 70,000 characters of elements, of page text and of a script comment in
+// Chinese or in English words, against a short one, in a
 // coloured editor painted again after the key): the whole character handler
 // (the caret line read, the record check, the initials scan and the list
 // filled and placed; in
@@ -200,6 +201,12 @@ void BM_ScriptKeyAtTheEndOfALongCommentLine(benchmark::State& bench) {
   key_at_the_end_of_a_long_line(bench, &Program::js, HintEditor::js, "甲1.取对象数据 = 乙.取文档域名(1); // 说明文字");
 }
 BENCHMARK(BM_ScriptKeyAtTheEndOfALongCommentLine)->Arg(40)->Arg(70000)->ArgName("characters")->Unit(benchmark::kMillisecond);
+
+// A script line behind which a long comment of English words runs.
+void BM_ScriptKeyAtTheEndOfALongWordsCommentLine(benchmark::State& bench) {
+  key_at_the_end_of_a_long_line(bench, &Program::js, HintEditor::js, "a = b + 1; // plain words of a comment ");
+}
+BENCHMARK(BM_ScriptKeyAtTheEndOfALongWordsCommentLine)->Arg(40)->Arg(70000)->ArgName("characters")->Unit(benchmark::kMillisecond);
 
 // The caret at the end of line `line` of a CSS or script editor.
 void caret_at_line_end(platform::CodeEditor& e, int line) {

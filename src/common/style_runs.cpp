@@ -27,8 +27,9 @@ size_t character_length(std::string_view utf8, size_t at, size_t end) {
   return length;
 }
 
-// A character that ends a segment before it is the most: about one in four,
-// chosen by its last byte, so that the choice moves with the text.
+// A character that ends a segment before it is the most: about one in four
+// characters of several bytes, chosen by their last byte, so that the
+// choice moves with the text; every blank.
 bool is_natural_cut(unsigned char last_byte) { return (last_byte & 3) == 0; }
 
 void cut_run(std::string_view utf8, std::string& styles, size_t begin, size_t end) {
@@ -36,8 +37,9 @@ void cut_run(std::string_view utf8, std::string& styles, size_t begin, size_t en
   size_t segment = 0;
   for (size_t at = begin; at < end;) {
     const size_t length = character_length(utf8, at, end);
-    // Only characters of several bytes become twins (see the header).
-    const bool cut = segment >= kLeastSegment && length > 1 &&
+    // Only characters of several bytes and blanks become twins (see the
+    // header).
+    const bool cut = segment >= kLeastSegment && (length > 1 || utf8[at] == ' ') &&
                      (segment + length > kMostSegment || is_natural_cut(static_cast<unsigned char>(utf8[at + length - 1])));
     if (cut) {
       std::fill(styles.begin() + static_cast<std::ptrdiff_t>(at),

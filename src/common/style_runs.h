@@ -30,12 +30,13 @@ constexpr int base_style(int style) {
 // bytes or more, whose segments from there on come out as cutting the whole
 // run gives them.
 // In every run of one style of 30 bytes or more within a line, characters
-// of more than one byte (Chinese ones, say) become twins, one after every
-// eight to twenty-four bytes, so that a run of Chinese text is cut into
-// segments under 30 bytes. ASCII characters never become twins (a Latin
-// letter drawn as a segment of its own can be drawn a shade apart from the
-// same letter inside its run), so a long run of ASCII alone stays whole.
-// Line ends and shorter runs stay as they are.
+// of more than one byte (Chinese ones, say) and blanks become twins, one
+// after every eight to twenty-four bytes where the text has them, so that a
+// run of Chinese text or of words is cut into segments under 30 bytes. No
+// other ASCII character becomes a twin (a Latin letter drawn as a segment
+// of its own can be drawn a shade apart from the same letter inside its
+// run; a blank draws nothing), so a long run of ASCII without blanks stays
+// whole. Line ends and shorter runs stay as they are.
 void cut_long_style_runs(std::string_view utf8, std::string& styles, bool continues_long_run = false);
 
 }  // namespace corvane

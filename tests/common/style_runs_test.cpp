@@ -49,6 +49,7 @@ TEST(StyleRuns, EveryRunIsShortReadsAsItsBaseAndNoCharacterIsSplit) {
       {"Chinese text", styled({{repeat(prose, 40), 0}})},
       {"Chinese between ASCII", styled({{repeat("ab中文c，", 100), 1}})},
       {"four-byte characters", styled({{repeat("\xF0\x9F\x98\x80", 200), 2}})},
+      {"words", styled({{repeat("var item = list[3]; ", 60), 11}})},
       {"runs of several styles on several lines",
        styled({{"<b>", 1}, {repeat(prose, 5), 0}, {"</b>", 1}, {"\r\n", 0}, {"x+y", 10},
                {"\r\n", 10}, {"// " + repeat(prose, 3), 1}})},
@@ -76,7 +77,7 @@ TEST(StyleRuns, EveryRunIsShortReadsAsItsBaseAndNoCharacterIsSplit) {
   }
 }
 
-TEST(StyleRuns, ShortRunsLineEndsAndAsciiStayAsTheyAre) {
+TEST(StyleRuns, ShortRunsLineEndsAndAsciiWithoutBlanksStayAsTheyAre) {
   const struct Case {
     const char* what;
     Styled text;
@@ -84,12 +85,12 @@ TEST(StyleRuns, ShortRunsLineEndsAndAsciiStayAsTheyAre) {
       // 29 bytes of one style, then line ends, then 30 bytes split by a line end.
       {"short runs", styled({{"中文中文中文中文中" + std::string("ab"), 3}, {"\r\n", 3}, {repeat("字", 5), 4},
                              {"\r\n", 4}, {repeat("字", 5), 4}})},
-      {"ASCII alone", styled({{repeat("a", 500), 1}, {repeat("var item = list[3]; ", 60), 11}})},
+      {"ASCII without blanks", styled({{repeat("a", 500), 1}, {repeat("var(item)=list[3];", 60), 11}})},
   };
   for (const Case& c : cases) EXPECT_EQ(cut(c.text), c.text.styles) << c.what;
 }
 
-TEST(StyleRuns, TwinsAreNeverAscii) {
+TEST(StyleRuns, TwinsAreNeverAsciiButBlanks) {
   // The second text has lead bytes whose continuation bytes are missing:
   // the ASCII after them stays out of the twin.
   const std::string broken = "\xE6" "ab" "\xE4\xB8" "c" "\xF0\x9F" "d";
@@ -97,7 +98,7 @@ TEST(StyleRuns, TwinsAreNeverAscii) {
     const std::string out = cut(s);
     ASSERT_NE(out, s.styles);
     for (size_t i = 0; i < out.size(); ++i) {
-      if (static_cast<unsigned char>(s.utf8[i]) < 0x80) {
+      if (static_cast<unsigned char>(s.utf8[i]) < 0x80 && s.utf8[i] != ' ') {
         EXPECT_EQ(out[i], s.styles[i]) << i;
       }
     }

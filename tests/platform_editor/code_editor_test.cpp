@@ -818,7 +818,8 @@ TEST(CodeEditorColouring, TwinStylesLookAsTheirBase) {
   plain.widget()->setGeometry(400, 0, 400, 120);
   const std::string prose = "这是一段很长的说明文字，用来检查颜色。";
   const std::string text = "int a; // " + repeated(prose, 4) + "\r\n/* " + repeated("ftxwt中文ftxw说明f，yx", 4) +
-                           "*/\r\nb = \"" + repeated(prose, 3) + "\";";
+                           "*/\r\nb = \"" + repeated(prose, 3) + "\"; // " +
+                           repeated("Long words, WAVE away: fit AV To Ty kerning. ", 20);
   segments.set_lexer(kLexerCpp);
   for (CodeEditor* e : {&segments, &plain}) {
     e->set_utf8_text(text);
@@ -831,13 +832,23 @@ TEST(CodeEditorColouring, TwinStylesLookAsTheirBase) {
   auto* plain_sci = static_cast<QsciScintillaBase*>(plain.widget());
   const std::string shown = shown_styles(segments_sci);
   ASSERT_NE(shown.find(static_cast<char>(2 + kTwinStyleOffset)), std::string::npos);
+  // Blanks in the comment of words are twins too.
+  const size_t words = text.rfind("// ");
+  size_t twin_blanks = 0;
+  for (size_t i = words; i < text.size(); ++i)
+    twin_blanks += text[i] == ' ' && static_cast<unsigned char>(shown[i]) >= kTwinStyleOffset ? 1 : 0;
+  ASSERT_GT(twin_blanks, 50u);
   std::string base = shown;
   for (char& s : base) s = static_cast<char>(base_style(static_cast<unsigned char>(s)));
   plain_sci->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0xFFL);
   plain_sci->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, base.size(), base.data());
   ASSERT_EQ(ReferenceEditor::styles_of(*plain_sci), base);
   EXPECT_EQ(segments.line_height(), plain.line_height());
-  EXPECT_TRUE(segments.widget()->grab().toImage() == plain.widget()->grab().toImage());
+  // Also far into the lines, where the widths of the segments add up.
+  for (const unsigned long x_offset : {0UL, 900UL, 2600UL, 5200UL}) {
+    for (QsciScintillaBase* e : {segments_sci, plain_sci}) e->SendScintilla(QsciScintillaBase::SCI_SETXOFFSET, x_offset);
+    EXPECT_TRUE(segments.widget()->grab().toImage() == plain.widget()->grab().toImage()) << x_offset;
+  }
 }
 
 // --- Events -------------------------------------------------------------------------------

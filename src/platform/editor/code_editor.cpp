@@ -482,6 +482,22 @@ class CodeEditorState {
   long send_lexing(unsigned int msg, unsigned long wparam = 0, long lparam = 0) const {
     return lexing ? lexing->SendScintilla(msg, wparam, lparam) : 0;
   }
+  // The start of the line holding `position`, in the shown editor or the
+  // copy.
+  long shown_line_start(long position) const {
+    return send(Sci::SCI_POSITIONFROMLINE,
+                static_cast<unsigned long>(send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position))));
+  }
+  long lexing_line_start(long position) const {
+    return send_lexing(Sci::SCI_POSITIONFROMLINE,
+                       static_cast<unsigned long>(send_lexing(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position))));
+  }
+  // The shown editor takes its styles anew from `position` on when it next
+  // paints.
+  void take_styles_again_from(long position) {
+    if (position < send(Sci::SCI_GETENDSTYLED)) send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(position), 0xFF);
+    w->viewport()->update();
+  }
 
   void start_lexing() {
     if (lexing || !w) return;
@@ -631,8 +647,7 @@ class CodeEditorState {
   long restart_before(long from, bool& continues_long_run) const {
     continues_long_run = false;
     if (from <= 0) return 0;
-    const long line_start = send(Sci::SCI_POSITIONFROMLINE,
-                                 static_cast<unsigned long>(send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(from - 1))));
+    const long line_start = shown_line_start(from - 1);
     std::string utf8, styles;
     read_lexed(from - 1, from, utf8, styles, true);
     if (utf8.empty() || is_line_end(utf8[0])) return from - 1;
@@ -689,9 +704,7 @@ class CodeEditorState {
     copy_insertion_done();
     const long length = send(Sci::SCI_GETLENGTH);
     if (send_lexing(Sci::SCI_GETLENGTH) != length) copy_text_to_lexing();  // never expected: start over
-    const long start =
-        send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(send(Sci::SCI_LINEFROMPOSITION,
-                                                                        static_cast<unsigned long>(send(Sci::SCI_GETENDSTYLED)))));
+    const long start = shown_line_start(send(Sci::SCI_GETENDSTYLED));
     const long last_line =
         send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(std::clamp(needed - 1, 0L, length)));
     long end = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(last_line + 1));
@@ -699,8 +712,7 @@ class CodeEditorState {
     if (start < 0 || end <= start) return;
     const long lexed = send_lexing(Sci::SCI_GETENDSTYLED);
     if (lexed < end) {
-      long from = send_lexing(Sci::SCI_POSITIONFROMLINE,
-                              static_cast<unsigned long>(send_lexing(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(lexed))));
+      long from = lexing_line_start(lexed);
       if (lexed - from >= kLongLineBytes) from = lex_start_in_long_line(from, lexed);
       send_lexing(Sci::SCI_COLOURISE, static_cast<unsigned long>(from), end);
     }
@@ -784,14 +796,11 @@ class CodeEditorState {
     copy_insertion_done();
     const long at = std::min(unsettled, send_lexing(Sci::SCI_GETLENGTH));
     unsettled = -1;
-    const long line_start = send_lexing(Sci::SCI_POSITIONFROMLINE,
-                                        static_cast<unsigned long>(send_lexing(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(at))));
+    const long line_start = lexing_line_start(at);
     const long lexed = send_lexing(Sci::SCI_GETENDSTYLED);
     if (lexed <= line_start) return;
     send_lexing(Sci::SCI_COLOURISE, static_cast<unsigned long>(line_start), lexed);
-    if (changed.from > changed.to) return;
-    if (changed.from < send(Sci::SCI_GETENDSTYLED)) send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(changed.from), 0xFF);
-    w->viewport()->update();
+    if (changed.from <= changed.to) take_styles_again_from(changed.from);
   }
 
   // A character typed into a long line. Scintilla lays the caret's line out
@@ -829,9 +838,7 @@ class CodeEditorState {
   // list): the shown editor takes them anew from there when it paints.
   void restyle_from_lexing() {
     copy_insertion_done();
-    const long lexed = send_lexing(Sci::SCI_GETENDSTYLED);
-    if (lexed < send(Sci::SCI_GETENDSTYLED)) send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(lexed), 0xFF);
-    w->viewport()->update();
+    take_styles_again_from(send_lexing(Sci::SCI_GETENDSTYLED));
   }
 };
 

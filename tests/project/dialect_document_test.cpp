@@ -372,7 +372,7 @@ TEST_F(DialectDocument, TheOpenQuestionNamesTheDocumentItReplaces) {
   fs::copy_file(fs::path(CORVANE_EXAMPLES_DIR) / "报名表.JM", native("其他.JM"));
   start_new_page();
   forms_->editor(main("HTML_代码编辑框"))->set_utf8_text("<p>页</p>");
-  services_.answer_folder(dir());
+  services_.answer_file(in_dir("页.QeHTML"));
   driver_->choose_menu(main("保存.QeHTML"));
   for (const Member& m : kMembers) {
     start_new(m, std::string("文档") + m.name);
@@ -401,7 +401,7 @@ TEST_F(DialectDocument, TheOpenQuestionNamesTheDocumentItReplaces) {
   services_.answer_file(in_dir("其他.QeHTML"));
   driver_->choose_menu(main("打开.QeHTML"));
   EXPECT_EQ(messages(),
-            std::vector<std::string>{"当前文档“无标题.QeHTML”已有内容！打开“其他.QeHTML”后会将其清除！  你要执行吗？"});
+            std::vector<std::string>{"当前文档“页.QeHTML”已有内容！打开“其他.QeHTML”后会将其清除！  你要执行吗？"});
   EXPECT_EQ(forms_->editor(main("HTML_代码编辑框"))->utf8_text(), "<p>页</p>");
   EXPECT_EQ(get(tabs, Prop::current_item), 1);
 }

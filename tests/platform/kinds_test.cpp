@@ -13,10 +13,8 @@
 #include <QTreeWidget>
 #include <QWindow>
 
-#ifdef CORVANE_HAVE_PLATFORM_EDITOR
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
-#endif
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -562,7 +560,6 @@ TEST_F(KindsTest, CopiesOfEveryTemplateKind) {
   EXPECT_EQ(forms->get_text(forms->clone_control({6, 9}), Prop::caption), gb("第一行\r\n第二行"));
 }
 
-#ifdef CORVANE_HAVE_PLATFORM_EDITOR
 TEST_F(KindsTest, HostedCodeEditorAndBrowser) {
   const ComponentRef ed = ref("HTML_代码编辑框");
   ASSERT_NE(forms->editor(ed), nullptr);
@@ -619,7 +616,6 @@ TEST_F(KindsTest, HostedCodeEditorAndBrowser) {
   ASSERT_TRUE(text.has_value());
   EXPECT_EQ(*text, "你好");
 }
-#endif
 
 }  // namespace
 }  // namespace corvane::platform

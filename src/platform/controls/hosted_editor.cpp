@@ -2,11 +2,8 @@
 
 #include <QApplication>
 
-#ifdef CORVANE_HAVE_PLATFORM_EDITOR
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
-#endif
-#include "platform/controls/painted.h"
 #include "platform/qt_text.h"
 
 namespace corvane::platform {
@@ -21,12 +18,6 @@ void release_later(std::shared_ptr<T>& held) {
   QMetaObject::invokeMethod(qApp, [gone = std::move(held)] {}, Qt::QueuedConnection);
 }
 
-#ifndef CORVANE_HAVE_PLATFORM_EDITOR
-// Without the editor widgets in the build, an empty panel holds the place.
-QWidget* placeholder(const BuildContext& ctx) {
-  return new PaintedWidget(PaintedWidget::Role::panel, ctx.parent);
-}
-#else
 void wire_editor(CodeEditor& editor, const Events& ev) {
   auto mods = [](int keys) { return ((keys & 1) ? kShiftKey : 0) | ((keys & 2) ? kControlKey : 0); };
   editor.set_mouse_handler([ev, mods](const EditorMouseEvent& m) {
@@ -73,7 +64,6 @@ void wire_editor(CodeEditor& editor, const Events& ev) {
     ev.raise(EventKind::editor_updated, a);
   });
 }
-#endif
 
 }  // namespace
 
@@ -82,29 +72,21 @@ void wire_editor(CodeEditor& editor, const Events& ev) {
 CodeEditorControl::~CodeEditorControl() = default;
 
 void CodeEditorControl::build(const BuildContext& ctx) {
-#ifdef CORVANE_HAVE_PLATFORM_EDITOR
   editor_ = std::make_shared<CodeEditor>(ctx.parent);
   wire_editor(*editor_, events());
   set_widget(editor_->widget());
-#else
-  set_widget(placeholder(ctx));
-#endif
 }
 
 std::optional<Text> CodeEditorControl::caption(bool strict) const {
-#ifdef CORVANE_HAVE_PLATFORM_EDITOR
   if (editor_) {
     if (strict) return editor_->text();
     return from_qstring(QString::fromStdString(editor_->utf8_text()));
   }
-#endif
   return Text();
 }
 
 bool CodeEditorControl::set_caption(const Text& bytes, const QString&) {
-#ifdef CORVANE_HAVE_PLATFORM_EDITOR
   if (editor_) return editor_->set_text(bytes);
-#endif
   return false;
 }
 
@@ -116,11 +98,9 @@ void CodeEditorControl::release() {
 void CodeEditorControl::release_with_window() { silence_and_release(); }
 
 void CodeEditorControl::silence_and_release() {
-#ifdef CORVANE_HAVE_PLATFORM_EDITOR
   // An update still waiting in the event loop reaches no handler of a
   // control that is gone.
   if (editor_) editor_->set_update_handler({});
-#endif
   release_later(editor_);
 }
 
@@ -129,27 +109,19 @@ void CodeEditorControl::silence_and_release() {
 WebBrowserControl::~WebBrowserControl() = default;
 
 void WebBrowserControl::build(const BuildContext& ctx) {
-#ifdef CORVANE_HAVE_PLATFORM_EDITOR
   browser_ = std::make_shared<WebBrowser>(ctx.parent);
   set_widget(browser_->widget());
-#else
-  set_widget(placeholder(ctx));
-#endif
 }
 
 std::optional<Text> WebBrowserControl::text(Prop p, bool strict) const {
   if (p != Prop::address) return Control::text(p, strict);
-#ifdef CORVANE_HAVE_PLATFORM_EDITOR
   if (browser_) return browser_->address();
-#endif
   return address_;
 }
 
 bool WebBrowserControl::set_text(Prop p, const Text& bytes, const QString& q) {
   if (p != Prop::address) return Control::set_text(p, bytes, q);
-#ifdef CORVANE_HAVE_PLATFORM_EDITOR
   if (browser_) return browser_->set_address(bytes);
-#endif
   address_ = bytes;
   return true;
 }

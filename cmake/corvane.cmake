@@ -1,0 +1,57 @@
+# The build names every source and header it uses, folder by folder. A .cpp
+# or .h in the tree that no CMakeLists.txt names fails the configure step, so
+# a file added on one branch is never left out of the build without a word.
+
+# corvane_listed(<file>...): marks files as named by the build. Relative
+# paths are taken from the current folder.
+function(corvane_listed)
+  foreach(file ${ARGN})
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE OUTPUT_VARIABLE path)
+    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${path} in_tree)
+    if(in_tree AND NOT EXISTS ${path})
+      message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE} names ${file}, which does not exist")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY corvane_listed_files ${path})
+  endforeach()
+endfunction()
+
+# corvane_library(<name> SOURCES ... [HEADERS ...] [LINKS ...]): a static
+# library of the listed files, linking LINKS.
+function(corvane_library name)
+  cmake_parse_arguments(L "" "" "SOURCES;HEADERS;LINKS" ${ARGN})
+  add_library(${name} STATIC ${L_SOURCES} ${L_HEADERS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${L_LINKS})
+  corvane_listed(${L_SOURCES} ${L_HEADERS})
+endfunction()
+
+# corvane_executable(<name> SOURCES ... [LINKS ...]): a program of the
+# listed files (a build tool or the program itself).
+function(corvane_executable name)
+  cmake_parse_arguments(E "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${E_SOURCES})
+  target_link_libraries(${name} PRIVATE ${E_LINKS})
+  corvane_listed(${E_SOURCES})
+endfunction()
+
+# corvane_check_listed(<folder>...): fails when a .cpp or .h under one of the
+# folders (relative to the source tree) is named by no CMakeLists.txt. The
+# search is redone before each build, so a file added later is caught too.
+function(corvane_check_listed)
+  get_property(listed GLOBAL PROPERTY corvane_listed_files)
+  set(unlisted)
+  foreach(folder ${ARGN})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+    foreach(file ${found})
+      if(NOT file IN_LIST listed)
+        cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        list(APPEND unlisted ${file})
+      endif()
+    endforeach()
+  endforeach()
+  if(unlisted)
+    list(JOIN unlisted "\n  " lines)
+    message(FATAL_ERROR "These files are named in no CMakeLists.txt; add each to the list of its folder:\n  ${lines}")
+  endif()
+endfunction()

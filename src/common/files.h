@@ -16,6 +16,10 @@ namespace corvane {
 // Largest file the program reads whole (design files, examples, pictures).
 inline constexpr std::size_t kMaxReadBytes = 64u * 1024u * 1024u;
 
+// Largest picture file the program reads (a page's background, a picture
+// box's picture).
+inline constexpr std::size_t kMaxPictureFileBytes = 32u * 1024u * 1024u;
+
 // The bytes of a regular file no larger than `max_bytes`, or nullopt when it
 // is missing, not a regular file, too large or unreadable.
 std::optional<std::string> read_file(const std::filesystem::path& path,

@@ -15,6 +15,9 @@ namespace corvane {
 
 using Text = std::string;
 
+// The line end of every program text, page source and file the program writes.
+inline constexpr std::string_view kCrLf = "\r\n";
+
 // True for a byte that starts a double-byte character (0x81 and above).
 inline bool is_lead_byte(char c) { return static_cast<unsigned char>(c) >= 0x81; }
 

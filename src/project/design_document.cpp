@@ -38,9 +38,6 @@ using platform::Prop;
 
 namespace {
 
-// A background picture named by a design file is read only up to this size.
-constexpr std::size_t kMaxPictureBytes = 32u * 1024u * 1024u;
-
 platform::CodeEditor* html_editor(Forms& f) { return f.editor(main_control(f, main_window::kHtmlEditor)); }
 
 bool chinese_mode(Forms& f) { return f.get_int(main_control(f, main_window::kChineseModeBox), Prop::checked) == 1; }
@@ -156,7 +153,7 @@ void apply_page(Forms& f, const LoadedPage& page) {
   // as the grid's picture row does (the page keeps the path).
   f.set_picture(canvas, {});
   if (!page.picture_path.empty()) {
-    const std::optional<std::string> bytes = read_file(path_from_text(page.picture_path), kMaxPictureBytes);
+    const std::optional<std::string> bytes = read_file(path_from_text(page.picture_path), kMaxPictureFileBytes);
     if (!bytes || !f.set_picture(canvas, *bytes)) {
       f.set_picture(canvas, {});
       designer::show_information(f, GB("设计窗口无法显示图片文件：") + page.picture_path + GB("，网页仍使用这个路径。"));

@@ -102,8 +102,6 @@ void disable_document_buttons(Forms& f) {
   ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::blank, false);
 }
 
-constexpr std::size_t kMaxPictureBytes = 32u * 1024u * 1024u;
-
 // The start page shows the title and colour of a new page, not those of
 // the page left behind it, which are kept until the start page is left.
 void cover_page_look(Forms& f) {
@@ -152,7 +150,7 @@ void hide_start_page(Forms& f) {
   f.set_int(canvas, Prop::back_colour, look.canvas_colour);
   if (look.picture && !s.page_background_picture_path.empty()) {
     const std::optional<std::string> bytes =
-        read_file(path_from_text(s.page_background_picture_path), kMaxPictureBytes);
+        read_file(path_from_text(s.page_background_picture_path), kMaxPictureFileBytes);
     if (bytes) f.set_picture(canvas, *bytes);
   }
 }

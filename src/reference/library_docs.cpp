@@ -6,7 +6,6 @@ namespace corvane::reference {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
 const std::string_view kJavascript = "Javascript";
 
 // Names the dispatch compares, converted once.
@@ -50,7 +49,7 @@ std::optional<std::string_view> find(const DocTable& table, std::string_view key
 std::string_view doc_line_for_node(std::string_view doc, std::string_view sel) {
   std::string_view found;
   bool done = false;
-  for_each_piece(doc, kLineEnd, [&](std::string_view line) {
+  for_each_piece(doc, kCrLf, [&](std::string_view line) {
     if (!done && line.substr(0, sel.size()) == sel) {
       found = line;
       done = true;

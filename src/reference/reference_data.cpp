@@ -7,7 +7,6 @@ namespace corvane::reference {
 namespace {
 
 constexpr std::string_view kHeader = "@@ ";
-constexpr std::string_view kLineEnd = "\r\n";
 
 // Offset of a piece (a view into `whole`) within `whole`.
 size_t offset_in(std::string_view whole, std::string_view piece) {
@@ -34,7 +33,7 @@ std::vector<DocSection> parse_doc_sections(std::string_view data, std::vector<st
       note(problems, "section without text: " + utf8(sections.back().keys.front()));
     }
   };
-  for_each_piece(data, kLineEnd, [&](std::string_view line) {
+  for_each_piece(data, kCrLf, [&](std::string_view line) {
     if (line.substr(0, kHeader.size()) == kHeader) {
       const std::string_view key = line.substr(kHeader.size());
       if (key.empty()) {
@@ -67,7 +66,7 @@ std::vector<DocSection> parse_doc_sections(std::string_view data, std::vector<st
 
 std::vector<TreeNode> parse_tree(std::string_view data, std::vector<std::string>* problems) {
   std::vector<TreeNode> nodes;
-  for_each_piece(data, kLineEnd, [&](std::string_view line) {
+  for_each_piece(data, kCrLf, [&](std::string_view line) {
     // "L P F text": level digit, picture number, flags, the node's text.
     TreeNode node;
     size_t i = 0;
@@ -145,7 +144,7 @@ ReferenceIndex build_index() {
 
   index.tree = parse_tree(file("tree"), &problems);
   std::vector<std::string_view> frame;
-  for_each_piece(file("frame"), kLineEnd, [&](std::string_view line) { frame.push_back(line); });
+  for_each_piece(file("frame"), kCrLf, [&](std::string_view line) { frame.push_back(line); });
   if (frame.size() != 2) problems.push_back("frame.txt must hold two lines");
   if (frame.size() > 0) index.heading_title = frame[0];
   if (frame.size() > 1) index.credit = frame[1];
@@ -174,7 +173,7 @@ ReferenceIndex build_index() {
     index.files.emplace_back(f.name, std::move(sections));
   }
 
-  for_each_piece(file("javascript_names"), kLineEnd, [&](std::string_view name) {
+  for_each_piece(file("javascript_names"), kCrLf, [&](std::string_view name) {
     const size_t i = index.js_names.size();
     index.js_names.push_back(name);
     std::string_view doc;

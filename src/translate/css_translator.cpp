@@ -16,8 +16,6 @@ using translate_detail::holds_char;
 using translate_detail::for_each_delimited_piece;
 using translate_detail::for_each_piece;
 
-constexpr std::string_view kLineEnd = "\r\n";
-
 // A few rows of the property table hold their delimiter twice; the English
 // name is then the text after the last delimiter of the row.
 std::string_view after_last_delimiter(KeywordTable table, std::string_view value) {
@@ -170,18 +168,18 @@ void append_css_declarations(Text& out, std::string_view text, BarePieces bare) 
       if (bare == BarePieces::drop) return;
       out += piece;
       if (closed) out += ';';
-      if (last) out += kLineEnd;
+      if (last) out += kCrLf;
       return;
     }
     if (const auto english = css_property_name(property)) {
       out += *english;
       append_css_value(out, from(piece, colon));
       out += ';';
-      if (last) out += kLineEnd;
+      if (last) out += kCrLf;
     } else {
       out += piece;
       out += ';';
-      out += kLineEnd;
+      out += kCrLf;
     }
   });
 }
@@ -219,7 +217,7 @@ void append_function_line(Text& out, std::string_view line) {
   out.erase(start + kept_from + kept_size);
   out.erase(start, kept_from);
   if (!semicolon) out += ';';
-  out += kLineEnd;
+  out += kCrLf;
 }
 
 void append_selector_line(Text& out, std::string_view line) {
@@ -229,25 +227,25 @@ void append_selector_line(Text& out, std::string_view line) {
     if (const auto english = selector_tag(trim_spaces_view(before(line, at)))) {
       out += *english;
       out += from(line, at);
-      out += kLineEnd;
+      out += kCrLf;
       return;
     }
   }
   out += line;
-  out += kLineEnd;
+  out += kCrLf;
 }
 
 void append_rule_line(Text& out, std::string_view line) {
   const int open = search_text_backward(line, "{");
   if (open < 0) {
     out += line;
-    out += kLineEnd;
+    out += kCrLf;
     return;
   }
   const auto at = static_cast<size_t>(open - 1);
   append_rule_selector(out, before(line, at));
   append_rule_declarations(out, from(line, at));
-  out += kLineEnd;
+  out += kCrLf;
 }
 
 template <typename F>
@@ -268,7 +266,7 @@ Text translate_css_text(std::string_view text) {
 }
 
 void append_css_text(Text& out, std::string_view folded) {
-  for_each_piece(folded, kLineEnd, [&](std::string_view line) {
+  for_each_piece(folded, kCrLf, [&](std::string_view line) {
     const AsciiHeld held(line);
     const bool colon = held(':'), semicolon = held(';');
     const bool open = held('{'), close = held('}');
@@ -284,7 +282,7 @@ void append_css_text(Text& out, std::string_view folded) {
       append_selector_line(out, line);
     } else {
       out += line;
-      out += kLineEnd;
+      out += kCrLf;
     }
   });
 }

@@ -20,8 +20,6 @@ using translate_detail::find_char;
 using translate_detail::for_each_piece;
 using translate_detail::holds_char;
 
-constexpr std::string_view kLineEnd = "\r\n";
-
 // A bare attribute name: its row's value, or the word as written.
 void append_bare_attribute(Text& out, std::string_view word) {
   const auto value = find_keyword(KeywordTable::html_attribute, word);
@@ -109,7 +107,7 @@ void append_attribute_value(Text& out, std::string_view value, ValueKind kind) {
   // An inline style value.
   if (kind == ValueKind::any && held(';') && holds_char(inner, ':')) {
     Text css = translate_css_declarations(inner, BarePieces::drop);
-    if (ends_with(css, kLineEnd)) css.resize(css.size() - kLineEnd.size());
+    if (ends_with(css, kCrLf)) css.resize(css.size() - kCrLf.size());
     out += opening;
     out += css;
     out += closing;
@@ -365,7 +363,7 @@ void append_tag_line(Text& out, std::string_view line, const LineWalk& walk) {
     return true;
   });
   if (start < end) append_piece(line.substr(start, end - start), lt, pieces, end == line.size());
-  out += kLineEnd;
+  out += kCrLf;
 }
 
 }  // namespace
@@ -421,7 +419,7 @@ void translate_walked_line(Text& out, std::string_view line, const LineWalk& wal
   if (out.size() == start || (script_mode && trim_spaces_view(line).empty())) {
     out.resize(start);
     out += line;
-    out += kLineEnd;
+    out += kCrLf;
   }
 }
 
@@ -446,7 +444,7 @@ Text translate_html_page(std::string_view page_text) {
   for (size_t start = 0; start < text.size();) {
     const LineWalk walk(text, start, true);
     translate_walked_line(out, std::string_view(text).substr(start, walk.end() - start), walk, script_mode);
-    start = walk.end() + kLineEnd.size();
+    start = walk.end() + kCrLf.size();
   }
   return out;
 }

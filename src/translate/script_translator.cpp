@@ -13,8 +13,6 @@ using translate_detail::for_each_delimited_piece;
 using translate_detail::for_each_piece;
 using translate_detail::for_each_piece_keeping_remainder;
 
-constexpr std::string_view kLineEnd = "\r\n";
-
 // The declaration keyword with the blank that ends it.
 const Text& declaration_keyword() { return GB("变量 "); }
 
@@ -179,7 +177,7 @@ Text translate_script_block(std::string_view text) {
 
 void append_script_block(Text& out, std::string_view text) {
   const std::string_view trimmed = trim_spaces_view(text);
-  for_each_piece(trimmed, kLineEnd, [&](std::string_view line) {
+  for_each_piece(trimmed, kCrLf, [&](std::string_view line) {
     const AsciiHeld held(line);
     const bool paren_open = held('('), paren_close = held(')');
     const bool declaration = is_declaration(line);
@@ -196,7 +194,7 @@ void append_script_block(Text& out, std::string_view text) {
     } else {
       out += line;  // a declaration with one kind of parenthesis only
     }
-    out += kLineEnd;
+    out += kCrLf;
   });
 }
 

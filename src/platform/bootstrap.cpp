@@ -1,5 +1,6 @@
 #include "platform/bootstrap.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -31,6 +32,13 @@ bool& exit_routine_ran() {
 }  // namespace
 
 void prepare_process() {
+  // A page's texts at 10,000 components (the page, its translation, the
+  // design file, a box's text) are megabytes each. Taken from fresh
+  // mappings, every 4 KiB of them costs a page fault on first touch, step
+  // after step: a third of a test compile or a save. From the heap, freed
+  // pages are kept for the next step, up to the trim threshold.
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
   if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
   // The web engine guesses the character set of a page that declares none
   // and takes the default encoding only as a hint: a page with little

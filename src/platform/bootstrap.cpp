@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
 #include <QEvent>
@@ -45,11 +47,25 @@ void prepare_process() {
   // Chinese text reads as Western. A Chinese language makes its guess the
   // GB2312 family the program's pages are written in.
   std::string flags;
-  if (const char* given = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS")) flags = std::string(given) + " ";
-  if (flags.find("--lang=") == std::string::npos) {
-    flags += "--lang=zh-CN";
-    ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.c_str(), 1);
-  }
+  if (const char* given = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS")) flags = given;
+  const auto add_flag = [&flags](std::string_view flag, std::string_view unless) {
+    if (flags.find(unless) != std::string::npos) return;
+    if (!flags.empty()) flags += ' ';
+    flags += flag;
+  };
+  add_flag("--lang=zh-CN", "--lang=");
+  // With the sandbox off (as root, or as the user chose) the zygote
+  // processes guard nothing: the engine then starts a page's process itself
+  // and keeps no two template processes of 50 MiB each.
+  const char* no_sandbox = std::getenv("QTWEBENGINE_DISABLE_SANDBOX");
+  if ((no_sandbox && std::string_view(no_sandbox) == "1") || flags.find("--no-sandbox") != std::string::npos)
+    add_flag("--no-zygote", "zygote");
+  ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.c_str(), 1);
+  // Without a graphics device, OpenGL is a software rasterizer that brings a
+  // code generator of 60 MiB into memory to draw the web views, which Qt
+  // Quick's own software renderer draws as well.
+  std::error_code no_device;
+  if (!std::filesystem::exists("/dev/dri", no_device)) ::setenv("QT_QUICK_BACKEND", "software", 0);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   // A control that moves is drawn anew where it lands, not copied there:
   // before copying, the toolkit looks for an overlapping sibling among all

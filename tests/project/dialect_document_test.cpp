@@ -258,6 +258,55 @@ TEST_F(DialectDocument, AFailedWriteSaysWhyAndKeepsTheFile) {
   EXPECT_TRUE(project::dialect_document_changed(*forms_, Dialect::css));
 }
 
+// Every dialect's save and save as keep what the file is: a 0600 file stays
+// 0600, a link is written through to the file it names and stays a link,
+// and a read-only file is refused with a message that says the file is as
+// it was; the document stays unsaved.
+TEST_F(DialectDocument, SavesKeepTheFilesPermissionsAndLinksAndRefuseReadOnlyFiles) {
+  start();
+  fs::create_directory(native("实"));
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.name);
+    const std::string name = std::string("文档") + m.extension;
+    start_new(m, "文档");
+    editor(m).set_utf8_text("旧");
+    services_.answer_folder(dir());
+    choose(m, "保存");
+    ASSERT_EQ(::chmod(native(name).c_str(), 0600), 0);
+    editor(m).set_utf8_text("新");
+    choose(m, "保存");
+    EXPECT_EQ(deciphered(name), "新");
+    EXPECT_EQ(fs::status(native(name)).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    const std::string link = std::string("链") + m.extension;
+    const std::string linked = std::string("实/文件") + m.extension;
+    write_dialect_file(linked, "旧");
+    fs::create_symlink(native(linked), native(link));
+    services_.answer_file(in_dir(link));
+    choose(m, "另存为");
+    EXPECT_TRUE(fs::is_symlink(native(link)));
+    EXPECT_EQ(deciphered(linked), "新");
+    editor(m).set_utf8_text("再新");
+    choose(m, "保存");
+    EXPECT_TRUE(fs::is_symlink(native(link)));
+    EXPECT_EQ(deciphered(linked), "再新");
+    messages();
+
+    fs::permissions(native(linked), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    editor(m).set_utf8_text("不能写");
+    choose(m, "保存");
+    services_.answer_file(in_dir(name));
+    fs::permissions(native(name), fs::perms::owner_read);
+    choose(m, "另存为");
+    EXPECT_EQ(messages(), (std::vector<std::string>{"保存失败！（" + utf8(in_dir(link)) + "：文件是只读的，文件保持原样）",
+                                                    "保存失败！（" + utf8(in_dir(name)) + "：文件是只读的，文件保持原样）"}));
+    EXPECT_EQ(deciphered(linked), "再新");
+    EXPECT_EQ(deciphered(name), "新");
+    EXPECT_TRUE(project::dialect_document_changed(*forms_, m.dialect));
+    editor(m).clear_all();  // nothing left to ask about
+  }
+}
+
 TEST_F(DialectDocument, ReplacingATextAsksFirst) {
   start();
   write_dialect_file("甲.QeCSS", "甲的样式");

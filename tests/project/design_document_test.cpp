@@ -612,6 +612,60 @@ TEST_F(DesignDocument, TheInformationOfADesignGoesWithIt) {
   EXPECT_EQ(utf8(forms_->get_text(pane, Prop::caption)), answer);
 }
 
+// The processor time this thread has taken, in seconds: a busy machine
+// slows the clock on the wall, not this.
+double thread_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// A design whose edit box and text box each hold one long line (a run of
+// letters with no place to break it, words before such a run) opens, is
+// painted and gets the boxes' real widgets in time of the text's length:
+// well under a second for 256 KB a box. The boxes keep their whole text.
+TEST_F(DesignDocument, ALongLineInABoxOpensInTimeOfItsLength) {
+  start_new_page();
+  place(ComponentKind::edit_box, 10, 10);
+  place(ComponentKind::text_box, 10, 60);
+  // A kind's box in the design open now.
+  const auto box = [](ComponentKind kind) { return state().design.components_of(kind).front(); };
+  const ComponentKind kinds[] = {ComponentKind::edit_box, ComponentKind::text_box};
+  for (const size_t kb : {64, 256}) {
+    SCOPED_TRACE(kb);
+    // Letters alone; words, then letters.
+    Text letters, words;
+    while (letters.size() < kb * 1024) letters += "a";
+    while (words.size() < kb * 512) words += gb("ab 中文 ");
+    words += letters.substr(0, kb * 512);
+    forms_->set_text(box(ComponentKind::edit_box), Prop::caption, letters);
+    forms_->set_text(box(ComponentKind::text_box), Prop::caption, words);
+    save_into_run_folder();
+    ASSERT_TRUE(messages().empty());
+    const ComponentRef before = box(ComponentKind::edit_box);
+    services_.answer_message(Answer::yes);  // the page source is replaced
+    const double start = thread_seconds();
+    open(in_dir("无标题.QeHTML"));
+    ASSERT_NE(box(ComponentKind::edit_box), before);
+    // Painted as the user sees them; the real widgets take over after, and
+    // are painted in turn.
+    for (const ComponentKind k : kinds) {
+      ASSERT_TRUE(forms_->widget(box(k))->isVisible());
+      forms_->widget(box(k))->grab();
+    }
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    for (const ComponentKind k : kinds) {
+      ASSERT_NE(forms_->widget(box(k))->findChild<QPlainTextEdit*>(), nullptr);
+      forms_->widget(box(k))->grab();
+    }
+    const double seconds = thread_seconds() - start;
+    // Laid out word by word, 64 KB took 5 seconds, 256 KB minutes.
+    ASSERT_LT(seconds, kb == 64 ? 0.5 : 1.0);
+    EXPECT_EQ(forms_->get_text(box(ComponentKind::edit_box), Prop::caption), letters);
+    EXPECT_EQ(forms_->get_text(box(ComponentKind::text_box), Prop::caption), words);
+  }
+}
+
 // A PNG of width x height one-bit grey pixels, all black: small on disk
 // (stored deflate blocks of its rows), large once decoded.
 std::string large_png(uint32_t width, uint32_t height) {

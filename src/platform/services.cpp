@@ -220,8 +220,11 @@ std::optional<Text> QtServices::open_file_dialog(const FileDialogRequest& reques
 }
 
 std::optional<Text> QtServices::save_file_dialog(const FileDialogRequest& request) {
+  const QFileDialog::Options options =
+      request.asks_before_replacing ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
   return path_text(QFileDialog::getSaveFileName(QApplication::activeWindow(), to_qstring(request.title),
-                                                start_path(request), qt_filter(request.filter)));
+                                                start_path(request), qt_filter(request.filter), nullptr,
+                                                options));
 }
 
 Text QtServices::folder_dialog(const Text& title) {

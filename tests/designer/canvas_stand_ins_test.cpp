@@ -213,8 +213,8 @@ TEST_F(CanvasStandIns, ALongTextPaintsFromWhatItsBoxShows) {
     const QImage real = look(e);
     const int scroll_bar = edit_in(e)->verticalScrollBar()->isVisible() ? edit_in(e)->verticalScrollBar()->width() : 0;
     const QRect text_area(0, 0, real.width() - scroll_bar, real.height());
-    EXPECT_EQ(stand_in.copy(text_area), real.copy(text_area));
-    EXPECT_EQ(forms_->get_text(e, Prop::caption), c.text);
+    EXPECT_TRUE(stand_in.copy(text_area) == real.copy(text_area));
+    EXPECT_TRUE(forms_->get_text(e, Prop::caption) == c.text);
   }
 }
 

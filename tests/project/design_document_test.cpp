@@ -702,7 +702,11 @@ TEST_F(DesignDocument, ALongLineInABoxOpensInTimeOfItsLength) {
     words += letters.substr(0, kb * 512);
     forms_->set_text(box(ComponentKind::edit_box), Prop::caption, letters);
     forms_->set_text(box(ComponentKind::text_box), Prop::caption, words);
-    save_into_run_folder();
+    if (kb == 64) {
+      save_into_run_folder();
+    } else {
+      choose("保存.QeHTML");
+    }
     ASSERT_TRUE(messages().empty());
     const ComponentRef before = box(ComponentKind::edit_box);
     services_.answer_message(Answer::yes);  // the page source is replaced
@@ -723,8 +727,8 @@ TEST_F(DesignDocument, ALongLineInABoxOpensInTimeOfItsLength) {
     const double seconds = thread_seconds() - start;
     // Laid out word by word, 64 KB took 5 seconds, 256 KB minutes.
     ASSERT_LT(seconds, kb == 64 ? 0.5 : 1.0);
-    EXPECT_EQ(forms_->get_text(box(ComponentKind::edit_box), Prop::caption), letters);
-    EXPECT_EQ(forms_->get_text(box(ComponentKind::text_box), Prop::caption), words);
+    EXPECT_TRUE(forms_->get_text(box(ComponentKind::edit_box), Prop::caption) == letters);
+    EXPECT_TRUE(forms_->get_text(box(ComponentKind::text_box), Prop::caption) == words);
   }
 }
 

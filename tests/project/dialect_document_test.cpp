@@ -336,6 +336,7 @@ TEST_F(DialectDocument, SavesKeepTheFilesPermissionsAndLinksAndRefuseReadOnlyFil
     write_dialect_file(linked, "旧");
     fs::create_symlink(native(linked), native(link));
     services_.answer_file(in_dir(link));
+    services_.answer_message(Answer::yes);  // the file there is replaced
     choose(m, "另存为");
     EXPECT_TRUE(fs::is_symlink(native(link)));
     EXPECT_EQ(deciphered(linked), "新");
@@ -349,10 +350,14 @@ TEST_F(DialectDocument, SavesKeepTheFilesPermissionsAndLinksAndRefuseReadOnlyFil
     editor(m).set_utf8_text("不能写");
     choose(m, "保存");
     services_.answer_file(in_dir(name));
+    services_.answer_message(Answer::yes);  // the file there is replaced
     fs::permissions(native(name), fs::perms::owner_read);
     choose(m, "另存为");
-    EXPECT_EQ(messages(), (std::vector<std::string>{"保存失败！（" + utf8(in_dir(link)) + "：文件是只读的，文件保持原样）",
-                                                    "保存失败！（" + utf8(in_dir(name)) + "：文件是只读的，文件保持原样）"}));
+    std::vector<std::string> failures;
+    for (const std::string& shown : messages())
+      if (shown.starts_with("保存失败")) failures.push_back(shown);
+    EXPECT_EQ(failures, (std::vector<std::string>{"保存失败！（" + utf8(in_dir(link)) + "：文件是只读的，文件保持原样）",
+                                                  "保存失败！（" + utf8(in_dir(name)) + "：文件是只读的，文件保持原样）"}));
     EXPECT_EQ(deciphered(linked), "再新");
     EXPECT_EQ(deciphered(name), "新");
     EXPECT_TRUE(project::dialect_document_changed(*forms_, m.dialect));

@@ -112,12 +112,12 @@ void EditBoxWidget::keyPressEvent(QKeyEvent* e) {
 QImage EditFace::draw_picture() {
   EditBoxWidget& v = painter_edit(multi);
   v.setReadOnly(read_only);
-  // Sized and dressed before the text comes, which is laid out once: only
-  // what the box shows of it, broken into lines as the whole text is.
-  dress_painter(v);
+  // Only what the box shows of the text, broken into lines as the whole
+  // text is; dressed after it, so that its scroll bars follow the text.
   bool cut = false;
   const QString shown = shown_part(text, size(), fontMetrics(), multi, cut);
   v.set_text(shown, long_unbreakable_run(text));
+  dress_painter(v);
   // Rendered into a picture: a painter already open on this widget is not
   // one another widget can render into.
   QImage picture = empty_picture();

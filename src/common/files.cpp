@@ -138,11 +138,12 @@ std::optional<WriteTarget> write_target(const std::filesystem::path& path, std::
   }
 }
 
-// A temporary file beside `target` holding `bytes`, flushed and closed,
-// with the target's permissions (a new file gets the usual ones); its name,
-// or nullopt with `error` set and nothing left behind.
+// A temporary file beside `target` holding `bytes`, flushed (unless a
+// scratch file) and closed, with the target's permissions (a new file gets
+// the usual ones); its name, or nullopt with `error` set and nothing left
+// behind.
 std::optional<std::string> write_temporary(const WriteTarget& target, std::string_view bytes,
-                                           std::error_code& error) {
+                                           std::error_code& error, Flush flush = Flush::to_disk) {
   error.clear();
   const std::filesystem::path& path = target.path;
   const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -163,7 +164,7 @@ std::optional<std::string> write_temporary(const WriteTarget& target, std::strin
     return std::nullopt;
   }
   bool ok = write_all(fd, bytes) || failed();
-  if (ok && (injected(WriteStep::flush, EIO) || ::fsync(fd) != 0)) ok = failed();
+  if (ok && (injected(WriteStep::flush, EIO) || (flush == Flush::to_disk && ::fsync(fd) != 0))) ok = failed();
   // mkstemp creates 0600.
   if (ok && ::fchmod(fd, target.mode.value_or(0644)) != 0) ok = failed();
   const bool closed = ::close(fd) == 0 && !injected(WriteStep::close, EIO);
@@ -223,9 +224,14 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
 
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
                        std::error_code& error) {
+  return write_file_atomic(path, bytes, error, Flush::to_disk);
+}
+
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error,
+                       Flush flush) {
   const std::optional<WriteTarget> target = write_target(path, error);
   if (!target) return false;
-  const std::optional<std::string> temporary = write_temporary(*target, bytes, error);
+  const std::optional<std::string> temporary = write_temporary(*target, bytes, error, flush);
   if (!temporary) return false;
   if (put_in_place(*temporary, target->path, error)) return true;
   ::unlink(temporary->c_str());

@@ -485,8 +485,10 @@ bool open_design_file_at(Forms& f, const Text& path) {
   set_visible(f, tabs(f), true);
   f.set_sub_page_hidden(tabs(f), 0, 0);
   f.set_int(tabs(f), Prop::current_item, 0);
-  set_visible(f, kDesignerWindowRef, true);
-  set_visible(f, main_control(f, main_window::kHtmlEditor), true);
+  // The design view laid out as it will show, beside the component box,
+  // before the page takes its size: a later change of the view's size
+  // would size the page with it.
+  show_design_view(f);
   f.set_int(kDesignerWindowRef, Prop::border_style, 1);
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);
   // The design replaces the surface; the document counts as saved.

@@ -54,6 +54,10 @@ struct DialectDocument {
   // empty while it has no place. The HTML page's becomes its folder alone
   // (ending in "/") once saved, the name coming from its tab.
   Text file_path;
+  // The file the document was opened from or last written to in this run
+  // (the whole path, with its extension); empty while it has none. A save
+  // replaces no other file without asking.
+  Text own_file;
   // A hash of the document when it was last saved, opened or left: leaving
   // unsaved work asks first. The HTML page's covers its design and page
   // source, the others' their editor's text.

@@ -257,8 +257,10 @@ class Forms {
   // menu-item event.
   void popup_menu(ComponentRef menu);
   // Runs the file dialog control (open or save) and stores the chosen file
-  // name in its file_name property; false when cancelled.
-  bool run_file_dialog(ComponentRef dialog, bool save);
+  // name in its file_name property; false when cancelled. A save dialog
+  // asks before a chosen file is replaced unless the caller asks itself.
+  enum class ReplaceQuestion { dialog, caller };
+  bool run_file_dialog(ComponentRef dialog, bool save, ReplaceQuestion replace = ReplaceQuestion::dialog);
   // Opens a hyperlink box's address with the desktop's handler.
   bool open_hyperlink(ComponentRef link);
 

@@ -264,6 +264,7 @@ std::optional<Text> run_file_dialog(const FileDialogRequest& request, QFileDialo
                      qt_filter(request.filter));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.asks_before_replacing);
   return run_file_dialog(dialog);
 }
 

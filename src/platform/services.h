@@ -26,6 +26,9 @@ struct FileDialogRequest {
   Text filter;     // "description|*.ext|description|*.a;*.b"
   Text file_name;  // initial file name or path
   Text folder;     // initial folder
+  // Whether a save dialog asks before a chosen file that exists is
+  // replaced; off where the program asks itself, after adding the extension.
+  bool asks_before_replacing = true;
 };
 
 // An opener that started on `target` and gave up: its exit code (-1 when

@@ -1,6 +1,7 @@
 #include "project/design_document.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -225,34 +226,48 @@ bool write_design_pair(Forms& f, const Text& design_path, const Text& interface_
 
 }  // namespace
 
+namespace {
+
+// Save as: the file chosen in the save dialog; "保存成功！" follows a
+// successful write when `say_saved`.
+bool save_html_file_where_chosen(Forms& f, bool say_saved);
+
+}  // namespace
+
 bool save_html_file(Forms& f) {
-  ProgramState& s = state();
+  DialectDocument& document = state().document(Dialect::html);
+  // A page never saved under a name of its own is given one first.
+  if (document.own_file.empty()) return save_html_file_where_chosen(f, false);
   // The folder of the document's place, and its name from its tab.
-  const bool had_place = !s.document(Dialect::html).file_path.empty();
-  if (had_place) s.document(Dialect::html).file_path = split_path(s.document(Dialect::html).file_path).folder;
+  document.file_path = split_path(document.file_path).folder;
   const Text name = document_name_of_title(f.item_text(tabs(f), 0));
   // What is written, checked before anything is asked or written.
   const std::optional<SaveTexts> texts = texts_to_save(f);
   if (!texts) return false;
-  // A folder while the document has none.
-  if (s.document(Dialect::html).file_path.empty()) {
-    const std::optional<Text> folder = choose_save_folder(f);
-    if (!folder) return false;
-    s.document(Dialect::html).file_path = *folder;
-  }
+  const Text design_path = document.file_path + name + ".QeHTML";
+  const Text interface_path = document.file_path + name + ".JM";
+  if (!may_write_document_files(f, document.own_file, {design_path, interface_path})) return false;
   // The two files are written as a pair: both or neither.
-  const bool saved = write_design_pair(f, s.document(Dialect::html).file_path + name + ".QeHTML", s.document(Dialect::html).file_path + name + ".JM",
-                                       *texts, had_place ? GB("保存 .Qehtml文件失败！") : GB("保存失败！"),
-                                       had_place ? GB("保存 .jm文件失败！") : GB("写出界面失败！"));
-  if (saved) s.document(Dialect::html).saved_fingerprint = document_fingerprint(f);
-  return saved;
+  const bool saved = write_design_pair(f, design_path, interface_path, *texts, GB("保存 .Qehtml文件失败！"),
+                                       GB("保存 .jm文件失败！"));
+  if (!saved) return false;
+  document.own_file = design_path;
+  document.saved_fingerprint = document_fingerprint(f);
+  return true;
 }
 
-bool save_html_file_as(Forms& f) {
+bool save_html_file_as(Forms& f) { return save_html_file_where_chosen(f, true); }
+
+namespace {
+
+bool save_html_file_where_chosen(Forms& f, bool say_saved) {
+  DialectDocument& document = state().document(Dialect::html);
   const ComponentRef dialog = main_control(f, main_window::kSaveAsDialog);
   f.set_text(dialog, Prop::filter, Text("Corvane(*.QeHTML)|*.QeHTML"));
+  // A page without a file of its own is offered its tab's name.
+  if (document.own_file.empty()) f.set_text(dialog, Prop::file_name, f.item_text(tabs(f), 0));
   // A cancelled dialog saves nothing.
-  if (!f.run_file_dialog(dialog, true)) {
+  if (!f.run_file_dialog(dialog, true, Forms::ReplaceQuestion::caller)) {
     inform(f, GB("你已经取消了保存文件！"));
     return false;
   }
@@ -261,18 +276,22 @@ bool save_html_file_as(Forms& f) {
   // What is written, checked before anything is written; the two files as a pair.
   const std::optional<SaveTexts> texts = texts_to_save(f);
   if (!texts) return false;
+  if (!may_write_document_files(f, document.own_file, {path, interface_file_path(path)})) return false;
   const bool saved =
       write_design_pair(f, path, interface_file_path(path), *texts, GB("保存失败！"), GB("写出界面失败！"));
   if (!saved) return false;
   // The document is that file from now on: its place, its tab's name, and
   // saved as it stands.
   const PathParts parts = split_path(path);
-  state().document(Dialect::html).file_path = parts.folder + parts.base_name;
+  document.file_path = parts.folder + parts.base_name;
+  document.own_file = path;
   f.set_sub_page_title(tabs(f), 0, parts.file_name);
-  state().document(Dialect::html).saved_fingerprint = document_fingerprint(f);
-  inform(f, GB("保存成功！"));
+  document.saved_fingerprint = document_fingerprint(f);
+  if (say_saved) inform(f, GB("保存成功！"));
   return true;
 }
+
+}  // namespace
 
 std::optional<LoadedDesign> read_design_file_at(Forms& f, const Text& path) {
   const std::optional<std::string> bytes = read_file(path_from_text(path));
@@ -333,6 +352,7 @@ class LoadProgress {
 void take_document_place(Forms& f, const Text& path) {
   const PathParts parts = split_path(path);
   state().document(Dialect::html).file_path = parts.folder + parts.base_name;
+  state().document(Dialect::html).own_file = path;
   f.set_sub_page_title(tabs(f), 0, parts.file_name);
   f.set_int(tabs(f), Prop::current_item, 0);
 }
@@ -502,6 +522,36 @@ bool write_document_file(Forms& f, const Text& path, std::string_view bytes, con
   if (write_file_atomic(path_from_text(path), bytes, error)) return true;
   inform(f, failure + GB("（") + write_error_text(error) + GB("）"));
   return false;
+}
+
+namespace {
+
+// Whether two program paths name one file: the same file on disk when both
+// exist, otherwise the same path once "." and ".." are resolved.
+bool same_file(const Text& a, const Text& b) {
+  const std::filesystem::path pa = path_from_text(a), pb = path_from_text(b);
+  std::error_code error;
+  if (std::filesystem::exists(pa, error) && std::filesystem::exists(pb, error))
+    return std::filesystem::equivalent(pa, pb, error);
+  return pa.lexically_normal() == pb.lexically_normal();
+}
+
+}  // namespace
+
+bool may_write_document_files(Forms& f, const Text& own_file, const std::vector<Text>& paths) {
+  if (paths.empty() || (!own_file.empty() && same_file(paths.front(), own_file))) return true;
+  Text existing;
+  for (const Text& path : paths) {
+    std::error_code error;
+    if (!std::filesystem::exists(path_from_text(path), error)) continue;
+    existing += GB("“") + path + GB("”\r\n");
+  }
+  if (existing.empty()) return true;
+  const platform::Answer answer = f.services().message_box(
+      GB("下列文件已经存在，它们不是当前文档打开或保存过的文件：\r\n") + existing +
+          GB("要用当前文档替换它们吗？选“否”则什么也不保存。"),
+      GB("警告"), platform::Buttons::yes_no, platform::Icon::warning);
+  return answer == platform::Answer::yes;
 }
 
 bool confirm_clearing_editor(Forms& f, std::string_view verb, platform::Buttons buttons) {

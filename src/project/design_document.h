@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "codegen/design_file.h"
 #include "platform/forms.h"
@@ -25,12 +26,15 @@ DesignHeaderText build_design_header_text(platform::Forms& forms,
 Text component_label(platform::Forms& forms, ComponentRef ref);
 
 // "保存.QeHTML": writes the design file and its interface file into the
-// document's folder (its file path), asking for a folder while there is
-// none. True when both files were written.
+// document's folder (its file path) under its tab's name. A page that has
+// no file of its own yet (a new page) is saved as "另存为" saves it, which
+// asks for its name (without "保存成功！"). Another file of that name is replaced only when the
+// user agrees. True when both files were written.
 bool save_html_file(platform::Forms& forms);
-// "另存为.QeHTML": writes the page where the user chooses; that file becomes
-// its place and names its tab, and the page counts as saved. True when both
-// files were written.
+// "另存为.QeHTML": writes the page where the user chooses (an existing file
+// other than the page's own replaced only when the user agrees); that file
+// becomes its place and names its tab, and the page counts as saved. True
+// when both files were written.
 bool save_html_file_as(platform::Forms& forms);
 // "打开.QeHTML": reads the chosen design file and, when it is one, replaces
 // the design, the page source and the document's place with it.
@@ -72,6 +76,12 @@ std::optional<Text> choose_save_folder(platform::Forms& forms);
 // by why the file could not be written.
 bool write_document_file(platform::Forms& forms, const Text& path, std::string_view bytes,
                          const Text& failure);
+// Before a save writes `paths` (a document's file first, then any file
+// written with it): true when the first is the document's `own_file` (the
+// file it was opened from or last written to in this run), when none of
+// them exists, or when the user agrees to replace those that do (the
+// question names each; Yes/No, titled "警告").
+bool may_write_document_files(platform::Forms& forms, const Text& own_file, const std::vector<Text>& paths);
 // The question before an editor that holds text is emptied: "当前编辑区
 // ：已有内容！" with `verb` ("新建" or "打开"), titled "警告". True on Yes.
 bool confirm_clearing_editor(platform::Forms& forms, std::string_view verb, platform::Buttons buttons);

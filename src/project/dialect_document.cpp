@@ -141,6 +141,7 @@ void name_new_document(Forms& f, Dialect d, const Text& name) {
   state().current_dialect = dialect_name(d);
   f.set_sub_page_title(tabs(f), dialect_facts(d).page, name + extension_of(d));
   state().document(d).file_path.clear();
+  state().document(d).own_file.clear();
 }
 
 // A new document starts its own history: undo never brings back (or
@@ -265,6 +266,7 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
   }
   if (!load_checked_text(f, d, path, *text)) return false;
   state().document(d).file_path = without_extension(path, extension_of(d));
+  state().document(d).own_file = path;
   return true;
 }
 
@@ -286,18 +288,23 @@ void open_dialect_file(Forms& f, Dialect d) {
 }
 
 bool save_dialect_file(Forms& f, Dialect d) {
-  Text& place = state().document(d).file_path;
+  DialectDocument& document = state().document(d);
   // What is written, checked before anything is asked or written.
   const std::optional<Text> text = text_to_save(f, d);
   if (!text) return false;
   // A document without a place asks for a folder and takes its name from its tab.
+  Text place = document.file_path;
   if (place.empty()) {
     const std::optional<Text> folder = choose_save_folder(f);
     if (!folder) return false;
     place = *folder + document_name_of_title(f.item_text(tabs(f), dialect_facts(d).page));
   }
-  if (!write_document_file(f, place + extension_of(d), dialect_file_bytes(*text), GB("保存失败！")))
-    return false;
+  // Another file of that name is replaced only when the user agrees.
+  const Text path = place + extension_of(d);
+  if (!may_write_document_files(f, document.own_file, {path})) return false;
+  if (!write_document_file(f, path, dialect_file_bytes(*text), GB("保存失败！"))) return false;
+  document.file_path = place;
+  document.own_file = path;
   mark_saved(f, d);
   return true;
 }
@@ -306,18 +313,20 @@ bool save_dialect_file_as(Forms& f, Dialect d) {
   // A cancelled dialog saves nothing.
   const ComponentRef dialog = dialog_of(f, d, "保存_通用对话框");
   f.set_text(dialog, Prop::filter, filter_of(d));
-  if (!f.run_file_dialog(dialog, true)) {
+  if (!f.run_file_dialog(dialog, true, Forms::ReplaceQuestion::caller)) {
     inform(f, GB("你已经取消了保存文件！"));
     return false;
   }
   f.set_text(dialog, Prop::title, GB("请选择要保存的路劲"));
   const Text path = with_extension(f.get_text(dialog, Prop::file_name), extension_of(d));
   // The document is that file from now on: its place, its tab's name,
-  // and saved as it stands.
+  // and saved as it stands. Another file is replaced only when the user agrees.
   const std::optional<Text> text = text_to_save(f, d);
   if (!text) return false;
+  if (!may_write_document_files(f, state().document(d).own_file, {path})) return false;
   if (!write_document_file(f, path, dialect_file_bytes(*text), GB("保存失败！"))) return false;
   state().document(d).file_path = without_extension(path, extension_of(d));
+  state().document(d).own_file = path;
   f.set_sub_page_title(tabs(f), dialect_facts(d).page, split_path(path).file_name);
   mark_saved(f, d);
   inform(f, GB("保存成功！"));

@@ -24,10 +24,13 @@ void open_dialect_file(platform::Forms& forms, Dialect dialect);
 // made the document's place. True when opened.
 bool open_dialect_file_at(platform::Forms& forms, Dialect dialect, const Text& path);
 // Writes the editor's text to the document's place, asking for a folder
-// while it has none. True when written.
+// while it has none (the name from its tab); the place is kept once the
+// file is written. A file other than the document's own is replaced only
+// when the user agrees. True when written.
 bool save_dialect_file(platform::Forms& forms, Dialect dialect);
-// Writes the document where the user chooses; that file becomes its place
-// and names its tab, and the document counts as saved. True when written.
+// Writes the document where the user chooses (a file other than its own
+// replaced only when the user agrees); that file becomes its place and
+// names its tab, and the document counts as saved. True when written.
 bool save_dialect_file_as(platform::Forms& forms, Dialect dialect);
 
 // Whether the document holds text that differs from what was last saved or

@@ -131,7 +131,9 @@ void new_html_page(Forms& f) {
   }
   start_fresh_history(f);
   forget_conversion(f, Dialect::html);
-  state().document(Dialect::html).file_path.clear();  // no place yet: the first save asks for a folder
+  // No place and no file of its own yet: the first save asks for a name.
+  state().document(Dialect::html).file_path.clear();
+  state().document(Dialect::html).own_file.clear();
   designer::clear_design_surface(f);
   reset_page_background(f);
   forget_old_design();

@@ -14,6 +14,7 @@
 #include "project/design_document.h"
 #include "project/dialect_document.h"
 #include "project/new_html_page.h"
+#include "properties/page_properties.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
 
@@ -91,6 +92,14 @@ void cover_page_look(Forms& f) {
   f.set_picture(canvas, {});
 }
 
+// The grid shows the rows of the page the start page begins: the title and
+// colour of a new page and no picture, not those of the page behind it.
+void show_new_page_rows(Forms& f) {
+  properties::PageView page = properties::canvas_page_view(f);
+  page.picture_path.clear();
+  properties::show_page_rows(f, page);
+}
+
 }  // namespace
 
 int default_canvas_colour() {
@@ -127,6 +136,7 @@ void show_start_page(Forms& f) {
   strip_design_view(f);
   disable_document_buttons(f);
   cover_page_look(f);
+  show_new_page_rows(f);
   // The design model is emptied where its components are destroyed (a
   // new page or an open): the design behind the start page keeps its
   // records while the user may still go back to it.

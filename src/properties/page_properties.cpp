@@ -40,16 +40,22 @@ void hide_property_editors(Forms& f) {
   }
 }
 
-void show_page_properties(Forms& f) {
-  // The canvas's own colour, not whatever the screen shows under the mouse
-  // (another window, a component or the background picture).
+void show_page_rows(Forms& f, const PageView& page) {
   const ComponentRef grid = main_control(f, main_window::kPropertyGrid);
-  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
-  const int canvas_colour = f.get_int(canvas, Prop::back_colour);
-  const Text colour = colour_text(canvas_colour);
   f.reset_grid(grid);
   state().grid_target = {};
-  state().page_background_colour = colour + std::to_string(canvas_colour);
+  const std::vector<GridRow> rows = page_property_rows(page);
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    f.set_grid_cell(grid, row, 0, rows[row].caption);
+    f.set_grid_cell(grid, row, 1, rows[row].value);
+  }
+  hide_property_editors(f);
+}
+
+PageView canvas_page_view(Forms& f) {
+  // The canvas's own colour, not whatever the screen shows under the mouse
+  // (another window, a component or the background picture).
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   PageView page;
   page.left = f.get_int(canvas, Prop::left);
   page.top = f.get_int(canvas, Prop::top);
@@ -57,14 +63,16 @@ void show_page_properties(Forms& f) {
   page.height = f.get_int(canvas, Prop::height);
   page.title = f.get_text(kDesignerWindowRef, Prop::caption);
   page.visible = f.get_bool(canvas, Prop::visible);
-  page.colour_text = colour;
+  page.colour_text = colour_text(f.get_int(canvas, Prop::back_colour));
   page.picture_path = state().page_background_picture_path;
-  const std::vector<GridRow> rows = page_property_rows(page);
-  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-    f.set_grid_cell(grid, row, 0, rows[row].caption);
-    f.set_grid_cell(grid, row, 1, rows[row].value);
-  }
-  hide_property_editors(f);
+  return page;
+}
+
+void show_page_properties(Forms& f) {
+  const PageView page = canvas_page_view(f);
+  state().page_background_colour =
+      page.colour_text + std::to_string(f.get_int(designer_control(f, designer_window::kCanvas), Prop::back_colour));
+  show_page_rows(f, page);
   for (int i = 1; i <= 8; ++i) {
     set_visible(f, designer_control(f, "画板" + std::to_string(i)), false);
   }

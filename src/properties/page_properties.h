@@ -29,6 +29,15 @@ struct PageView {
 // 名称, 左边, 上边, 宽度, 高度, 标题, 可视, 背景颜色, 背景图片, 窗口类名.
 std::vector<GridRow> page_property_rows(const PageView& page);
 
+// The page as the canvas and the designer window show it, with the
+// background picture path the page carries.
+PageView canvas_page_view(platform::Forms& forms);
+
+// Resets the grid to its design-time state, writes the rows of `page` and
+// hides every per-kind editor control; the grid has no target. Changes no
+// program state beyond that: the start page shows a new page's rows so.
+void show_page_rows(platform::Forms& forms, const PageView& page);
+
 // Resets the grid to its design-time state and writes the page's rows; the
 // colour text is that of the canvas's own background colour, and it,
 // followed by that colour in decimal, becomes page_background_colour. Hides

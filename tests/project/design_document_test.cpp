@@ -42,8 +42,11 @@ class DesignDocument : public ProgramTest {
     return state().design.components_of(kind).back();
   }
   void choose(std::string_view item) { driver_->choose_menu(main(item)); }
+  // The first save of a page with no file of its own: it asks for the
+  // name, answered with 无标题.QeHTML in the run folder.
   void save_into_run_folder() {
-    services_.answer_folder(dir());
+    ASSERT_TRUE(state().document(Dialect::html).own_file.empty());
+    services_.answer_file(in_dir("无标题.QeHTML"));
     choose("保存.QeHTML");
   }
   void open(const Text& path) {
@@ -148,7 +151,7 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
 
   save_into_run_folder();
   EXPECT_TRUE(messages().empty());
-  EXPECT_EQ(s.document(Dialect::html).file_path, dir() + "/");
+  EXPECT_EQ(s.document(Dialect::html).file_path, dir() + "/" + gb("无标题"));
   const std::string plain = deciphered("无标题.QeHTML");
   EXPECT_NE(plain.find("窗口1男|qovtemr名称|"), std::string::npos);
   EXPECT_NE(plain.find("\r\nqovtemr|英文模式\r\n@#￥代码开始%&*\r\n<html>\r\n<body>我的页</body>\r\n</html>"),
@@ -190,18 +193,21 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
 TEST_F(DesignDocument, SavesGoWhereTheDocumentBelongs) {
   start_new_page();
   place(ComponentKind::label, 10, 10);
-  // A cancelled folder choice writes nothing.
+  // A cancelled name choice writes nothing.
   choose("保存.QeHTML");
   EXPECT_EQ(messages(), std::vector<std::string>{"你已经取消了保存文件！"});
   EXPECT_TRUE(state().document(Dialect::html).file_path.empty());
   EXPECT_FALSE(fs::exists(native("无标题.QeHTML")));
-  // The first save asks for the folder, the next ones do not.
+  // The first save asks for the name, offering the tab's; the next ones do not.
   save_into_run_folder();
-  EXPECT_EQ(services_.requests_of(ScriptedServices::RequestKind::folder).size(), 1u);
+  const auto name_questions = [this] { return services_.requests_of(ScriptedServices::RequestKind::save_file); };
+  ASSERT_EQ(name_questions().size(), 1u);
+  EXPECT_EQ(utf8(name_questions()[0].file.file_name), "无标题.QeHTML");
+  EXPECT_TRUE(services_.requests_of(ScriptedServices::RequestKind::folder).empty());
   EXPECT_EQ(file("无标题.JM"), "");  // no component with contents
   place(ComponentKind::button, 10, 60);
   choose("保存.QeHTML");
-  EXPECT_EQ(services_.requests_of(ScriptedServices::RequestKind::folder).size(), 1u);
+  EXPECT_EQ(name_questions().size(), 1u);
   EXPECT_NE(deciphered("无标题.QeHTML").find("按钮1|qovtemr名称|"), std::string::npos);
   messages();
 
@@ -231,6 +237,62 @@ TEST_F(DesignDocument, SavesGoWhereTheDocumentBelongs) {
   choose("保存.QeHTML");
   EXPECT_TRUE(fs::exists(native("我的页.QeHTML")));
   EXPECT_TRUE(fs::exists(native("我的页.JM")));
+}
+
+// Files the page did not come from and was not saved to are replaced only
+// when the user says so: a second new page saved under the first one's
+// name, a save as onto another page. The page's own file is saved to
+// without a question.
+TEST_F(DesignDocument, ASecondNewPageNeverReplacesTheFirstWithoutAsking) {
+  start_new_page();
+  place(ComponentKind::label, 10, 10);
+  save_into_run_folder();
+  const std::string first = file("无标题.QeHTML"), first_interface = file("无标题.JM");
+  ASSERT_NE(deciphered("无标题.QeHTML").find("标签1|"), std::string::npos);
+  // A second new page.
+  driver_->choose_menu(main("新建(&X)"));
+  driver_->press(designer("图片框1"), 5, 5);
+  driver_->release(designer("图片框1"), 5, 5);
+  place(ComponentKind::button, 10, 10);
+  EXPECT_TRUE(messages().empty());
+  const auto question = [this](std::string_view utf8_name) {
+    const std::string folder = utf8(dir()) + "/";
+    return "下列文件已经存在，它们不是当前文档打开或保存过的文件：\r\n“" + folder + std::string(utf8_name) +
+           ".QeHTML”\r\n“" + folder + std::string(utf8_name) + ".JM”\r\n要用当前文档替换它们吗？选“否”则什么也不保存。";
+  };
+  // Its first save asks for a name; the first page's name is refused on No.
+  services_.answer_file(in_dir("无标题.QeHTML"));
+  services_.answer_message(Answer::no);
+  choose("保存.QeHTML");
+  EXPECT_EQ(messages(), std::vector<std::string>{question("无标题")});
+  EXPECT_EQ(file("无标题.QeHTML"), first);
+  EXPECT_EQ(file("无标题.JM"), first_interface);
+  EXPECT_TRUE(state().document(Dialect::html).own_file.empty());
+  EXPECT_TRUE(project::html_document_changed(*forms_));
+  // Saved under a name of its own, it saves there from then on, asking nothing.
+  services_.answer_file(in_dir("第二页"));
+  choose("保存.QeHTML");
+  EXPECT_TRUE(messages().empty());
+  EXPECT_NE(deciphered("第二页.QeHTML").find("按钮1|"), std::string::npos);
+  place(ComponentKind::button, 10, 60);
+  choose("保存.QeHTML");
+  EXPECT_TRUE(messages().empty());
+  EXPECT_NE(deciphered("第二页.QeHTML").find("按钮2|"), std::string::npos);
+  EXPECT_EQ(file("无标题.QeHTML"), first);
+  // Save as onto the first page asks too; Yes replaces it.
+  services_.answer_file(in_dir("无标题"));
+  services_.answer_message(Answer::yes);
+  choose("另存为.QeHTML");
+  EXPECT_EQ(messages(), (std::vector<std::string>{question("无标题"), "保存成功！"}));
+  EXPECT_NE(deciphered("无标题.QeHTML").find("按钮2|"), std::string::npos);
+  // An opened page saves into its file, also after a save as of its own name.
+  open(in_dir("第二页.QeHTML"));
+  place(ComponentKind::label, 200, 10);
+  choose("保存.QeHTML");
+  services_.answer_file(in_dir("第二页.QeHTML"));
+  choose("另存为.QeHTML");
+  EXPECT_EQ(messages(), std::vector<std::string>{"保存成功！"});
+  EXPECT_NE(deciphered("第二页.QeHTML").find("标签1|"), std::string::npos);
 }
 
 TEST_F(DesignDocument, TextThatGb2312CannotHoldIsNeverSavedEmpty) {
@@ -669,7 +731,7 @@ INSTANTIATE_TEST_SUITE_P(, DesignDocumentLeaving, ::testing::ValuesIn(kLeavingCa
 TEST_F(DesignDocument, AFailedSaveOnLeavingStays) {
   start_new_page();
   place(ComponentKind::label, 10, 10);
-  services_.answer_message(Answer::yes);  // save first; the folder choice is cancelled
+  services_.answer_message(Answer::yes);  // save first; the name choice is cancelled
   choose("退出");
   EXPECT_EQ(messages(), (std::vector<std::string>{"当前网页的设计或代码已改动，尚未保存！要先保存吗？",
                                                   "你已经取消了保存文件！"}));

@@ -144,6 +144,59 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
   }
 }
 
+// A second new document of one name saved into the same folder, or a save
+// as onto another file, replaces that file only when the user says so; the
+// document's own file is saved to without a question.
+TEST_F(DialectDocument, AnotherFileIsReplacedOnlyWhenTheUserSaysSo) {
+  start();
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.name);
+    const std::string name = std::string("文档") + m.extension;
+    const auto question = [&](std::string_view utf8_name) {
+      return "下列文件已经存在，它们不是当前文档打开或保存过的文件：\r\n“" + utf8(dir()) + "/" +
+             std::string(utf8_name) + "”\r\n要用当前文档替换它们吗？选“否”则什么也不保存。";
+    };
+    start_new(m, "文档");
+    editor(m).set_utf8_text("一");
+    services_.answer_folder(dir());
+    choose(m, "保存");
+    // The same name again: No writes nothing and leaves the document without a place.
+    services_.answer_message(Answer::yes);  // the new document's question
+    start_new(m, "文档");
+    editor(m).set_utf8_text("二");
+    messages();
+    services_.answer_folder(dir());
+    services_.answer_message(Answer::no);
+    choose(m, "保存");
+    EXPECT_EQ(messages(), std::vector<std::string>{question(name)});
+    EXPECT_EQ(deciphered(name), "一");
+    EXPECT_TRUE(place(m).empty());
+    EXPECT_TRUE(project::dialect_document_changed(*forms_, m.dialect));
+    // Yes replaces it, and the file is the document's own from then on.
+    services_.answer_folder(dir());
+    services_.answer_message(Answer::yes);
+    choose(m, "保存");
+    EXPECT_EQ(messages(), std::vector<std::string>{question(name)});
+    EXPECT_EQ(deciphered(name), "二");
+    editor(m).set_utf8_text("三");
+    choose(m, "保存");
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(deciphered(name), "三");
+    // Save as onto another file asks; its own file does not.
+    const std::string other = std::string("别的") + m.extension;
+    write_dialect_file(other, "旧");
+    services_.answer_file(in_dir("别的"));
+    services_.answer_message(Answer::no);
+    choose(m, "另存为");
+    EXPECT_EQ(messages(), std::vector<std::string>{question(other)});
+    EXPECT_EQ(deciphered(other), "旧");
+    EXPECT_EQ(place(m), in_dir("文档"));
+    services_.answer_file(in_dir(name));
+    choose(m, "另存为");
+    EXPECT_EQ(messages(), std::vector<std::string>{"保存成功！"});
+  }
+}
+
 // A file opened before any new document of its dialect shows in the colours
 // of its own language.
 TEST_F(DialectDocument, AFileOpenedFirstGetsTheLexerOfItsLanguage) {

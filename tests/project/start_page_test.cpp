@@ -393,6 +393,28 @@ TEST_F(StartPage, ShowsANewPagesTitleAndColourAndGivesTheKeptPageItsOwnBack) {
   EXPECT_EQ(get(canvas, Prop::back_colour), 0xFFFF00);
 }
 
+// The property grid beside the start page shows the page it starts: the
+// title and colour typed into the grid for the page before are gone from it.
+TEST_F(StartPage, TheGridShowsTheNewPagesTitleAndColour) {
+  start_new_page();
+  const ComponentRef grid = main("高级表格1");
+  const Text default_colour = forms_->grid_cell(grid, 8, 1);
+  driver_->choose_tab(main("功能高级选择夹"), 2);
+  ASSERT_TRUE(driver_->edit_cell(grid, 6, 1, gb("My Page")));
+  ASSERT_TRUE(driver_->edit_cell(grid, 8, 1, gb("#00FFFF")));
+  ASSERT_EQ(forms_->grid_cell(grid, 6, 1), gb("My Page"));
+  new_document_leaving_unsaved();
+  ASSERT_TRUE(visible(designer("新建窗口_画板")));
+  EXPECT_EQ(utf8(forms_->grid_cell(grid, 6, 1)), "无标题");
+  EXPECT_EQ(forms_->grid_cell(grid, 8, 1), default_colour);
+  EXPECT_EQ(forms_->grid_cell(grid, 9, 1), Text());
+  // The page it starts has those values.
+  services_.answer_message(Answer::yes);
+  press_html_picture();
+  EXPECT_EQ(utf8(forms_->grid_cell(grid, 6, 1)), "无标题");
+  EXPECT_EQ(forms_->grid_cell(grid, 8, 1), default_colour);
+}
+
 // With dynamic generation on, the live preview of a new page no longer
 // shows the old page.
 TEST_F(StartPage, ANewPageEmptiesTheLivePreview) {

@@ -34,10 +34,10 @@ void FileDialogControl::copy_own(const Control& tmpl) {
   filter = t.filter;
 }
 
-bool Forms::run_file_dialog(ComponentRef r, bool save) {
+bool Forms::run_file_dialog(ComponentRef r, bool save, ReplaceQuestion replace) {
   const auto* c = control_as<FileDialogControl>(r);
   if (!c) return false;
-  FileDialogRequest request{c->title, c->filter, c->file_name, {}};
+  FileDialogRequest request{c->title, c->filter, c->file_name, {}, replace == ReplaceQuestion::dialog};
   auto chosen = save ? services_.save_file_dialog(request) : services_.open_file_dialog(request);
   auto* now = control_as<FileDialogControl>(r);  // the dialog may have closed its window
   if (!chosen || !now) return false;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QListWidget>
+
 #include "app/program_fixture.h"
 #include "codegen/dialect_file.h"
 #include "common/cipher.h"
@@ -591,6 +593,39 @@ TEST_F(DialectDocument, AnExampleOpensExactlyTheChosenFileAndBecomesItsPlace) {
   EXPECT_EQ(state().current_dialect, "JS");
   EXPECT_EQ(title(kMembers[1]), "长.QeJS.bak");
   EXPECT_TRUE(messages().empty());
+}
+
+// A click on the example already chosen opens it again, as a click on any
+// other does; a double click opens its example once.
+TEST_F(DialectDocument, AClickOnTheChosenExampleOpensItAgain) {
+  const fs::path examples = run_dir_ / "例程";
+  for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{{"a.QeCSS", "a 的样式"},
+                                                                                   {"b.QeCSS", "b 的样式"}})
+    std::ofstream(examples / name, std::ios::binary) << dialect_file_bytes(gb(text));
+  start();
+  const ComponentRef list = main("例程_列表框");
+  ASSERT_EQ(get(list, Prop::item_count), 2);
+  driver_->choose_item(list, 0);
+  ASSERT_EQ(editor(css()).utf8_text(), "a 的样式");
+  messages();
+  // The example is still the chosen item: the click asks about the changed
+  // text, and opens the example again.
+  editor(css()).set_utf8_text("a 改");
+  services_.answer_message(Answer::no);
+  driver_->choose_item(list, 0);
+  EXPECT_EQ(messages(), std::vector<std::string>{"当前文档“a.QeCSS”的代码已改动，尚未保存！要先保存吗？"});
+  EXPECT_EQ(editor(css()).utf8_text(), "a 的样式");
+  // Both clicks of a double click land on the other example: one opening.
+  driver_->choose_tab(main("功能高级选择夹"), 1);
+  auto* widget = qobject_cast<QListWidget*>(forms_->widget(list));
+  ASSERT_NE(widget, nullptr);
+  const QPoint at = widget->viewport()->mapTo(widget, widget->visualItemRect(widget->item(1)).center());
+  services_.answer_message(Answer::yes);
+  services_.answer_message(Answer::yes);
+  driver_->double_click(list, at.x(), at.y());
+  EXPECT_EQ(editor(css()).utf8_text(), "b 的样式");
+  EXPECT_EQ(title(css()), "b.QeCSS");
+  EXPECT_EQ(messages(), std::vector<std::string>{"当前文档“a.QeCSS”已有内容！打开“b.QeCSS”后会将其清除！  你要执行吗？"});
 }
 
 // Every example shipped beside the program opens without a message; a

@@ -81,7 +81,7 @@ bool long_unbreakable_run(const QString& text) {
 
 EditBoxWidget::EditBoxWidget(QWidget* parent) : Ctl<QPlainTextEdit>(parent) { set_multi_line(false); }
 
-void EditBoxWidget::set_text(const QString& text, bool long_run) {
+void EditBoxWidget::lay_in(const QString& text, bool long_run) {
   const QTextOption::WrapMode mode = long_run ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
   if (wordWrapMode() != mode) {
     // The old text goes first, so that it is not laid out again in the new mode.
@@ -93,7 +93,10 @@ void EditBoxWidget::set_text(const QString& text, bool long_run) {
   document()->setPlainText(text);
 }
 
-void EditBoxWidget::set_text(const QString& text) { set_text(text, long_unbreakable_run(text)); }
+void EditBoxWidget::set_text(const QString& text, bool long_run) {
+  pending_.reset();
+  lay_in(text, long_run);
+}
 
 void EditBoxWidget::set_multi_line(bool on) {
   multi_ = on;
@@ -118,9 +121,7 @@ void EditBoxWidget::set_text(const QString& text) {
     return;
   }
   pending_.reset();
-  // Through the document: the widget's own setPlainText formats every line
-  // once more.
-  document()->setPlainText(text);
+  lay_in(text, long_unbreakable_run(text));
 }
 
 void EditBoxWidget::settle() {
@@ -129,7 +130,7 @@ void EditBoxWidget::settle() {
   pending_.reset();
   // The program wrote this text, earlier: no user's change to report.
   const QSignalBlocker quiet(this);
-  document()->setPlainText(text);
+  lay_in(text, long_unbreakable_run(text));
 }
 
 void EditBoxWidget::showEvent(QShowEvent* e) {

@@ -27,7 +27,6 @@ class EditBoxWidget : public Ctl<QPlainTextEdit> {
   // too long to break at words (`long_run`, as long_unbreakable_run says
   // of it or of the text it was cut from) breaks its lines anywhere.
   void set_text(const QString& text, bool long_run);
-  void set_text(const QString& text);
 
   // The text, with "\n" line ends. A long text given while the box is hidden
   // is laid into the document when the box shows: a hidden box is read by
@@ -43,6 +42,8 @@ class EditBoxWidget : public Ctl<QPlainTextEdit> {
   void showEvent(QShowEvent* e) override;
 
  private:
+  void lay_in(const QString& text, bool long_run);
+
   bool multi_ = false;
   std::optional<QString> pending_;
 };

@@ -24,6 +24,9 @@ namespace corvane {
 // "中文模式_选择框" is checked, English otherwise.
 enum class PageMode { chinese, english };
 
+// The line end of page source, records and the design file.
+inline constexpr std::string_view kCrLf = "\r\n";
+
 inline constexpr std::string_view kFieldOpener = "$qovtemr&";
 // "|qovtemr名称|", which ends a record's name.
 const Text& name_marker();

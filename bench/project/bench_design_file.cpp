@@ -43,8 +43,7 @@ struct DocumentProgram : designer::BenchProgram {
       for (ComponentRef ref : s.design.components_of(kind))
         forms->set_text(ref, Prop::caption, gb("第一行\r\n第二行"));
     designer::regenerate_page_and_preview(*forms);
-    // Saved before under this name, so that a save writes the files
-    // instead of asking where.
+    // Saved under its own name: a save without one asks where.
     s.document(Dialect::html).file_path = gb(run_dir.string()) + "/";
     s.document(Dialect::html).own_file = design_path();
     save_html_file(*forms);

@@ -2,6 +2,7 @@
 // handlers move and size the panes to the screen.
 #include "forms/main_window.h"
 #include "forms/windows.h"
+#include "model/properties.h"
 
 namespace corvane::forms {
 
@@ -14,8 +15,7 @@ constexpr int kPageTop = 2;
 // Property grid rows are 20 pixels high below the grid's top; an editor
 // control of the grid sits on the row of the property it edits.
 constexpr int kGridTop = kPageTop;
-constexpr int kGridRow = 20;
-constexpr int row_top(int row) { return kGridTop + kGridRow * row + 1; }
+constexpr int row_top(int row) { return kGridTop + kPropertyGridRowHeight * row + 1; }
 
 // Numbers of the containers, used as parents below.
 enum : int {

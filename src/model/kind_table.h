@@ -190,12 +190,12 @@ constexpr int design_record_field_count(ComponentKind kind) {
 
 // The kind and property an editor control serves (no kind: the page), and
 // the grid row it lies over.
-struct EditorPlace {
+struct EditorTarget {
   std::optional<ComponentKind> kind;
   Property property = Property::name;
   int row = -1;
 };
-constexpr EditorPlace editor_place(GridEditor e) {
+constexpr EditorTarget editor_target(GridEditor e) {
   for (size_t i = 0; i < kPageProperties.size(); ++i)
     if (kPageProperties[i].editor == e) return {std::nullopt, kPageProperties[i].property, static_cast<int>(i) + 1};
   for (ComponentKind k : kAllComponentKinds) {

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace corvane::platform {
 
@@ -56,6 +57,33 @@ void EditBoxWidget::keyPressEvent(QKeyEvent* e) {
   QPlainTextEdit::keyPressEvent(e);
 }
 
+void EditBoxWidget::set_text(const QString& text) {
+  // A short text costs nothing to lay in; it goes in at once.
+  constexpr qsizetype kLongText = 64 * 1024;
+  if (text.size() >= kLongText && !isVisible()) {
+    pending_ = text;
+    return;
+  }
+  pending_.reset();
+  // Through the document: the widget's own setPlainText formats every line
+  // once more.
+  document()->setPlainText(text);
+}
+
+void EditBoxWidget::settle() {
+  if (!pending_) return;
+  const QString text = std::move(*pending_);
+  pending_.reset();
+  // The program wrote this text, earlier: no user's change to report.
+  const QSignalBlocker quiet(this);
+  document()->setPlainText(text);
+}
+
+void EditBoxWidget::showEvent(QShowEvent* e) {
+  settle();
+  QPlainTextEdit::showEvent(e);
+}
+
 QImage EditFace::draw_picture() {
   EditBoxWidget& v = painter_edit(multi);
   v.setReadOnly(read_only);
@@ -91,6 +119,13 @@ void EditBoxControl::build(const BuildContext& ctx) {
     if (ev.user()) ev.raise(EventKind::text_changed);
   });
   set_widget(e);
+}
+
+QWidget* EditBoxControl::focus_widget() const {
+  // Whoever takes the widget sees its whole text.
+  EditBoxWidget* e = edit();
+  e->settle();
+  return e;
 }
 
 EditBoxWidget* EditBoxControl::edit() const {
@@ -169,15 +204,13 @@ void EditBoxControl::set_int(Prop p, int v) {
 }
 
 std::optional<Text> EditBoxControl::caption(bool strict) const {
-  if (const EditBoxWidget* e = built()) return text_out(to_crlf(e->toPlainText()), strict);
+  if (const EditBoxWidget* e = built()) return text_out(to_crlf(e->text()), strict);
   return text_out(to_crlf(face_->text), strict);
 }
 
 bool EditBoxControl::set_caption(const Text&, const QString& q) {
   if (EditBoxWidget* e = built()) {
-    // Through the document: the widget's own setPlainText formats every
-    // line once more, which a page-long text (the compile monitor) feels.
-    e->document()->setPlainText(from_crlf(q));
+    e->set_text(from_crlf(q));
     return true;
   }
   face_->text = from_crlf(q);
@@ -188,11 +221,11 @@ bool EditBoxControl::set_caption(const Text&, const QString& q) {
 void EditBoxControl::copy_own(const Control& tmpl) {
   const auto& t = static_cast<const EditBoxControl&>(tmpl);
   const bool multi = t.get_int(Prop::multi_line) != 0, read_only = t.get_int(Prop::read_only) != 0;
-  const QString text = t.built() ? t.built()->toPlainText() : t.face_->text;
+  const QString text = t.built() ? t.built()->text() : t.face_->text;
   if (EditBoxWidget* e = built()) {
     e->set_multi_line(multi);
     e->setReadOnly(read_only);
-    e->setPlainText(text);
+    e->set_text(text);
     return;
   }
   face_->multi = multi;

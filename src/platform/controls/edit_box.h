@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -23,11 +24,22 @@ class EditBoxWidget : public Ctl<QPlainTextEdit> {
   void set_multi_line(bool on);
   bool multi_line() const { return multi_; }
 
+  // The text, with "\n" line ends. A long text given while the box is hidden
+  // is laid into the document when the box shows: a hidden box is read by
+  // nobody, and laying a page-long text out (the compile monitor's) costs
+  // the step that wrote it more than the rest of that step.
+  void set_text(const QString& text);
+  QString text() const { return pending_ ? *pending_ : toPlainText(); }
+  // Lays a waiting text into the document now.
+  void settle();
+
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   bool multi_ = false;
+  std::optional<QString> pending_;
 };
 
 // An edit box's stand-in: its text and switches, and the real widget once
@@ -48,7 +60,7 @@ class EditBoxControl : public Control {
   int get_int(Prop p) const override;
   void set_int(Prop p, int value) override;
   std::vector<QObject*> event_objects() const override;
-  QWidget* focus_widget() const override { return edit(); }
+  QWidget* focus_widget() const override;
   bool pass_double_click(QObject* obj, QMouseEvent* e) override { return face_ && face_->pass_double_click(obj, e); }
   void release() override;
   void release_with_window() override;

@@ -23,6 +23,10 @@ class EditBoxWidget : public Ctl<QPlainTextEdit> {
   explicit EditBoxWidget(QWidget* parent);
   void set_multi_line(bool on);
   bool multi_line() const { return multi_; }
+  // Sets the whole text ("\n" line ends), laid out once. A text with a run
+  // too long to break at words (`long_run`, as long_unbreakable_run says
+  // of it or of the text it was cut from) breaks its lines anywhere.
+  void set_text(const QString& text, bool long_run);
 
   // The text, with "\n" line ends. A long text given while the box is hidden
   // is laid into the document when the box shows: a hidden box is read by
@@ -38,12 +42,21 @@ class EditBoxWidget : public Ctl<QPlainTextEdit> {
   void showEvent(QShowEvent* e) override;
 
  private:
+  void lay_in(const QString& text, bool long_run);
+
   bool multi_ = false;
   std::optional<QString> pending_;
 };
 
+// Whether `text` holds a run of characters so long, with no place in it
+// where a line may break, that laying it out at word breaks would cost many
+// times its length: the toolkit looks for the run's end again for every
+// line it makes of it.
+bool long_unbreakable_run(const QString& text);
+
 // An edit box's stand-in: its text and switches, and the real widget once
-// it is built (which then fills it).
+// it is built (which then fills it). Only what the box can show of a long
+// text is laid out to paint it.
 class EditFace : public StandIn {
  public:
   using StandIn::StandIn;

@@ -42,14 +42,14 @@ Text style_block_for_record(ComponentKind kind, std::string_view record, PageMod
   const RecordFields field(record);
   // Labels and buttons keep their name row in field 3, so their geometry
   // starts at field 4; the other kinds' at field 3.
-  const int g = record_field(kind, Property::left);
+  const int g = geometry_field(kind);
   const bool with_size = kind_descriptor(kind).code.geometry == GeometryRow::rule;
   std::optional<std::string_view> width, height, colour;
   if (with_size) {
     width = field[g + 2];
     height = field[g + 3];
   }
-  if (kind == ComponentKind::rectangle_bar) colour = field[8];
+  if (kind == ComponentKind::rectangle_bar) colour = field[kRecordField<ComponentKind::rectangle_bar, Property::background_colour>];
   return build_style_block(field[g], field[g + 1], width, height, field[1], colour, mode);
 }
 

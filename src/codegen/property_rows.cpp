@@ -21,10 +21,12 @@ Row tag_row(PatchProperty p, const Literal& marker, Literal key, Term term = Ter
 // languages: the page attribute of the same name.
 template <ComponentKind K, Property P>
 Literal code_key() {
-  constexpr const PropertyDescription* d = find_property(K, P);
-  static_assert(d != nullptr && !d->code.chinese.empty() && !d->code.english.empty(),
+  constexpr int row = grid_row(K, P);
+  static_assert(row > 0, "an attribute row of a property the kind lacks");
+  constexpr CodeKey key = kind_properties_of(K)[row - 1].code;
+  static_assert(!key.chinese.empty() && !key.english.empty(),
                 "an attribute row takes the key of a property with both key forms");
-  return {gb(d->code.chinese) + "=", Text(d->code.english) + "=", true};
+  return {gb(key.chinese) + "=", Text(key.english) + "=", true};
 }
 
 // Property P as an attribute of the tag lines holding `marker`.

@@ -425,6 +425,7 @@ void follow_editor_history(Forms& f) {
 
 void apply_loaded_design(Forms& f, LoadedDesign d, const Text& path) {
   take_document_place(f, path);
+  state().page_before_english.clear();
   forget_conversion(f, Dialect::html);
   replace_design_records(d);
   create_loaded_components(f, d);

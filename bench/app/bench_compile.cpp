@@ -1,7 +1,8 @@
-// A test compile of a Chinese-mode page of 100, 1,000 and 5,000 components
+// A test compile of a Chinese-mode page of 100, 1,000 and 10,000 components
 // of mixed kinds through the running program: the page read from the editor
 // and translated, the design header, the enciphering, the two atomic writes,
-// the report and the monitor box. A test compile shows no dialog.
+// the report and the monitor box, and what the message loop does after it
+// (the boxes' layout and paint). A test compile shows no dialog.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,10 +10,9 @@
 
 #include "app/compile_commands.h"
 #include "app/program.h"
+#include "bench_sizes.h"
 #include "designer/bench_program.h"
-#include "designer/clear_surface.h"
 #include "designer/page_refresh.h"
-#include "designer/preview_design.h"
 #include "model/program_state.h"
 #include "platform/services.h"
 #include "ui/controls.h"
@@ -33,12 +33,7 @@ struct CompileProgram : designer::BenchProgram {
   // editor.
   void prepare(int count) {
     if (count == components) return;
-    designer::clear_design_surface(*forms);
-    ProgramState& s = state();
-    for (auto& records : s.design.records) records.clear();
-    for (int& counter : s.design.counter) counter = 0;
-    s.design.combo_items.clear();
-    designer::testing::place_mixed_components(*forms, count);
+    designer::lay_out_bench_page(*forms, count);
     designer::regenerate_page_and_preview(*forms);
     components = count;
   }
@@ -49,16 +44,16 @@ struct CompileProgram : designer::BenchProgram {
 void BM_TestCompileChinesePage(benchmark::State& bench) {
   CompileProgram& p = designer::bench_program<CompileProgram>();
   p.prepare(static_cast<int>(bench.range(0)));
-  p.services.pump_events();
+  designer::settle_bench_events(p.services);
   for (auto _ : bench) {
     on_test_compile(*p.forms);
-    p.services.pump_events();  // the report and monitor boxes' layout and paint
+    designer::settle_bench_events(p.services);
   }
   const auto output = p.run_dir / "测试程序" / "无标题.html";
   if (!std::filesystem::exists(output)) bench.SkipWithError("nothing compiled");
   else bench.counters["bytes"] = static_cast<double>(std::filesystem::file_size(output));
 }
-BENCHMARK(BM_TestCompileChinesePage)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestCompileChinesePage)->Apply(bench::component_counts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvane::app

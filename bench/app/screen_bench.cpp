@@ -4,15 +4,17 @@
 // design canvas, and a refresh of the live preview after a drag. Each is
 // timed from the moment the input is sent to the end of the last repaint it
 // caused (the painting, the flush and the X server's copy), beside its floor:
-// - the letter: the same letter in a bare editor window of the same size,
-//   text, colouring and change reports, without the program;
+// - the letter: the same letter in a plain QScintilla editor window of the
+//   same size with the same HTML lexer, text and font, without the program;
 // - the drag step: the widget painting of the same step (counter paint_ms),
 //   and the same move of a plain widget in a plain window;
 // - the preview refresh: the same page loaded into a bare web view window of
 //   the same size.
-// The first benchmark reports the memory of the process tree after start.
-// screen_bench.sh runs this under Xvfb with openbox; without an X server
-// with XTEST every benchmark is skipped.
+// Each reports the median and the 90th percentile of its steps (median_ms,
+// p90_ms). The program's start is timed in a fresh process from its exec to
+// its window mapped on the screen. The first benchmark reports the memory of
+// the process tree after start. screen_bench.sh runs this under Xvfb with
+// openbox; without an X server with XTEST every benchmark is skipped.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -23,6 +25,8 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPalette>
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -37,11 +41,11 @@
 #include <vector>
 
 #include "app/program.h"
+#include "mapped_window.h"
 #include "app/real_input.h"
 #include "bench_sizes.h"
 #include "designer/bench_program.h"
 #include "designer/page_refresh.h"
-#include "editors/editor_setup.h"
 #include "editors/hint_state.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
@@ -266,8 +270,17 @@ void BM_TreeMemoryAfterStart(benchmark::State& state) {
 }
 BENCHMARK(BM_TreeMemoryAfterStart)->Iterations(1);
 
+// The median and the 90th percentile of a benchmark's step times in
+// milliseconds, as counters.
+void report_times(benchmark::State& state, std::vector<double> times) {
+  if (times.empty()) return;
+  std::sort(times.begin(), times.end());
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["p90_ms"] = bench::percentile_90(times);
+}
+
 // The steps of one benchmark: each step's time, and as counters their
-// median, how long the X server took to bring the input to the program
+// median and 90th percentile, how long the X server took to bring the input to the program
 // (input_ms), the passes that painted (passes; of the main window where one
 // is counted), their time whole (pass_ms) and the widgets' painting in them
 // (paint_ms), each per step.
@@ -291,8 +304,7 @@ class Steps {
   void report(benchmark::State& state) {
     if (times_.empty()) return;
     const auto n = static_cast<double>(times_.size());
-    std::sort(times_.begin(), times_.end());
-    state.counters["median_ms"] = times_[times_.size() / 2];
+    report_times(state, times_);
     state.counters["input_ms"] = input_ / n;
     state.counters["pass_ms"] = pass_ / n;
     state.counters["paint_ms"] = paint_ / n;
@@ -312,22 +324,21 @@ std::string editor_text() {
   return page;
 }
 
-// Types "w" after the "<" of a line in the middle of `editor`, then takes it
-// back with a backspace; each letter is timed to the end of its repaints.
-// Returns how many of the letters showed hints (by `hinted`).
-int type_letters(benchmark::State& state, ScreenProgram& p, platform::CodeEditor& editor, QWindow* window,
-                 const std::function<void()>& between, const std::function<bool()>& hinted) {
+// Types "w" after the "<" of a line in the middle of the editor `w`, then
+// takes it back with a backspace; each letter is timed to the end of its
+// repaints. `to_line_500` puts the caret after the "<" of line 500. Returns
+// how many of the letters showed hints (by `hinted`).
+int type_letters(benchmark::State& state, ScreenProgram& p, QWidget* w, const std::function<void()>& to_line_500,
+                 QWindow* window, const std::function<void()>& between, const std::function<bool()>& hinted) {
   int hints = 0;
   // The editor takes the keyboard as a user gives it: by a click in it.
-  QWidget* w = editor.widget();
   run_until(
       [&] {
         p.input->click(w, QPoint(w->width() / 2, 20));
         return w->hasFocus() && w->isActiveWindow();
       },
       5000);
-  const int at = editor.position_from_line(500) + 1;
-  editor.set_selection(at, at);
+  to_line_500();
   run_until([] { return false; }, 100);
   Steps steps;
   for (auto _ : state) {
@@ -342,8 +353,8 @@ int type_letters(benchmark::State& state, ScreenProgram& p, platform::CodeEditor
     between();
   }
   steps.report(state);
-  state.counters["editor_width"] = editor.widget()->width();
-  state.counters["editor_height"] = editor.widget()->height();
+  state.counters["editor_width"] = w->width();
+  state.counters["editor_height"] = w->height();
   return hints;
 }
 
@@ -362,7 +373,12 @@ void BM_KeyWithHints(benchmark::State& state) {
   ScreenProgram::activate(p.main_window);
   const ComponentRef list = ui::main_control(*p.forms, "HTML_语法提示_超级列表框");
   const int hinted = type_letters(
-      state, p, editor, p.main_window->windowHandle(),
+      state, p, editor.widget(),
+      [&] {
+        const int at = editor.position_from_line(500) + 1;
+        editor.set_selection(at, at);
+      },
+      p.main_window->windowHandle(),
       [] { corvane::editors::hint_state().of(corvane::editors::HintEditor::html).typed_initials.clear(); },
       [&] {
         return p.forms->get_int(list, platform::Prop::visible) &&
@@ -374,25 +390,57 @@ void BM_KeyWithHints(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyWithHints)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The floor: the same letter in a bare editor window as large as the
-// program's editor and standing where it stands, with the same text,
-// colouring and change reports.
+// The floor: the same letter in a plain QScintilla editor window of its own,
+// as large as the program's editor and standing where it stands, with
+// QScintilla's own HTML lexer (the lexer the program's editor runs), the
+// same text and the font of the program's editor; nothing of the program
+// takes part.
 void BM_KeyBareEditor(benchmark::State& state) {
   if (skipped(state)) return;
   ScreenProgram& p = program();
-  QWidget* program_editor = p.forms->editor(ui::main_control(*p.forms, "HTML_代码编辑框"))->widget();
-  platform::CodeEditor editor;
-  editors::set_up_dialect_editor(editor, editors::EditorLanguage::html);
-  editor.set_utf8_text(editor_text());
-  QWidget* w = editor.widget();
-  w->setGeometry(QRect(program_editor->mapToGlobal(QPoint(0, 0)), program_editor->size()));
-  w->show();
-  ScreenProgram::activate(w);
-  type_letters(state, p, editor, w->windowHandle(), [] {}, [] { return false; });
-  w->hide();
+  auto* program_editor = qobject_cast<QsciScintillaBase*>(
+      p.forms->editor(ui::main_control(*p.forms, "HTML_代码编辑框"))->widget());
+  if (!program_editor) {
+    state.SkipWithError("the program's editor is not a Scintilla editor");
+    return;
+  }
+  char family[256] = {};
+  program_editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, QsciScintillaBase::STYLE_DEFAULT, family);
+  const auto points = program_editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE,
+                                                    QsciScintillaBase::STYLE_DEFAULT);
+  QsciScintilla bare;
+  bare.setUtf8(true);
+  QsciLexerHTML lexer;
+  lexer.setFont(QFont(QString::fromUtf8(family), static_cast<int>(points)));
+  bare.setLexer(&lexer);
+  bare.setText(QString::fromStdString(editor_text()));
+  bare.setGeometry(QRect(program_editor->mapToGlobal(QPoint(0, 0)), program_editor->size()));
+  bare.show();
+  ScreenProgram::activate(&bare);
+  type_letters(
+      state, p, &bare, [&] { bare.setCursorPosition(500, 1); }, bare.windowHandle(), [] {}, [] { return false; });
+  bare.hide();
   ScreenProgram::activate(p.main_window);
 }
 BENCHMARK(BM_KeyBareEditor)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The program started as a user starts it, in a fresh process: from its
+// exec until its main window is mapped on the screen, each start a step.
+void BM_StartUpToMappedWindow(benchmark::State& state) {
+  if (skipped(state)) return;
+  std::vector<double> times;
+  for (auto _ : state) {
+    const double ms = bench::start_until_window_mapped(CORVANE_PROGRAM, {"QT_QPA_PLATFORM=xcb"}, 30000);
+    if (ms < 0) {
+      state.SkipWithError("the program showed no window");
+      break;
+    }
+    state.SetIterationTime(ms / 1000.0);
+    times.push_back(ms);
+  }
+  report_times(state, times);
+}
+BENCHMARK(BM_StartUpToMappedWindow)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The design canvas holding `count` components, with their page in the
 // editor and in the live preview.

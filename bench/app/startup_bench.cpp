@@ -1,6 +1,9 @@
-// Start-up to the first shown main window: the program-wide state, the main
-// window with its set-up and the designer window loaded hidden. One start
-// at a time: what a start leaves is cleared away before the next.
+// The program's own share of a start, warm inside one process: the
+// program-wide state, the main window with its set-up and the designer
+// window loaded hidden. One start at a time: what a start leaves is cleared
+// away before the next. What the user waits for, from the exec of a fresh
+// process to its window on the screen, is BM_StartUpToMappedWindow of
+// screen_bench.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "../bench_sizes.h"
 #include "bench_program.h"
 #include "codegen/geometry_patch.h"
 #include "designer/code_sync.h"
@@ -128,19 +129,23 @@ void BM_ReplaceLineAt(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceLineAt)->ArgName("percent")->Arg(1)->Arg(50)->Arg(95)->Unit(benchmark::kMicrosecond);
 
-// A nudge by the arrow keys, the preview refresh included.
+// A nudge by the arrow keys, the preview refresh and what the message loop
+// does after it included.
 void BM_Nudge(benchmark::State& state) {
   CodeSyncProgram& p = program();
   p.prepare(chinese(state));
+  settle_bench_events(p.services);
   int id = kArrowRightId;
   for (auto _ : state) {
     nudge_selected_component(*p.forms, id);
+    settle_bench_events(p.services);
     id = id == kArrowRightId ? kArrowLeftId : kArrowRightId;
   }
 }
 BENCHMARK(BM_Nudge)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// The drop of a dragged label, the preview refresh included.
+// The drop of a dragged label, the preview refresh and what the message
+// loop does after it included.
 void BM_Drop(benchmark::State& state) {
   CodeSyncProgram& p = program();
   p.prepare(chinese(state));
@@ -149,9 +154,11 @@ void BM_Drop(benchmark::State& state) {
     state.PauseTiming();
     corvane::state().press_position = {p.left(), p.forms->get_int(p.label, platform::Prop::top)};
     p.step(dx);
+    settle_bench_events(p.services);
     dx = -dx;
     state.ResumeTiming();
     release_component(*p.forms, ComponentKind::label);
+    settle_bench_events(p.services);
   }
 }
 BENCHMARK(BM_Drop)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

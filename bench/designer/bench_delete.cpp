@@ -4,12 +4,15 @@
 // in place, and the live preview refresh. With the test folder missing the
 // preview file is not written (the page is still read, and in Chinese mode
 // translated, for it); BM_PreviewRefreshWithoutFolder measures that share.
+// The delete is timed with what the message loop does after it, before the
+// next user action.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 
 #include "app/program.h"
+#include "../bench_sizes.h"
 #include "bench_program.h"
 #include "designer/code_sync.h"
 #include "designer/component_menu.h"
@@ -62,8 +65,10 @@ void BM_DeleteComponent(benchmark::State& state) {
     p.place_button();
     const size_t before = p.editor().utf8_text().size();
     page_bytes = before;
+    settle_bench_events(p.services);
     state.ResumeTiming();
     delete_component(*p.forms);
+    settle_bench_events(p.services);
     state.PauseTiming();
     if (p.editor().utf8_text().size() >= before) state.SkipWithError("no code was removed");
     state.ResumeTiming();
@@ -73,6 +78,7 @@ void BM_DeleteComponent(benchmark::State& state) {
 BENCHMARK(BM_DeleteComponent)
     ->ArgNames({"components", "chinese", "preview"})
     ->ArgsProduct({{100, 1000, 10000}, {1, 0}, {1, 0}})
+    ->Apply(bench::with_p90)
     ->Unit(benchmark::kMillisecond);
 
 // The preview's share of a delete while the test folder is missing: the

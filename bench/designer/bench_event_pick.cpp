@@ -1,9 +1,11 @@
 // Picking an event for a button on a page of 100, 1,000 and 10,000
 // components through the running program, in both modes: the list's item-selected handler reads the
 // page, writes the event's lines into the HTML editor, refills the list and
-// hides the designer window. With dynamic generation off the live preview is
-// not written; with it on the preview refresh is part of the step. The code
-// step alone is measured apart.
+// hides the designer window; then the message loop runs what the pick left
+// it (the editor's change report, layout, paint, deferred deletions), all on
+// the clock, as the user waits for it. With dynamic generation off the live
+// preview is not written; with it on the preview refresh is part of the
+// step. The code step alone is measured apart.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -76,6 +78,7 @@ void BM_PickComponentEvent(benchmark::State& state) {
   p.prepare(static_cast<int>(state.range(0)), state.range(1) == 1, state.range(2) == 1);
   for (auto _ : state) {
     events::on_event_combo_item_selected(*p.forms, 4);
+    settle_bench_events(p.services);
     state.PauseTiming();
     if (state.iterations() == 0 && p.editor().utf8_text().size() <= p.page.size())
       state.SkipWithError("no event code was written");
@@ -87,6 +90,7 @@ void BM_PickComponentEvent(benchmark::State& state) {
 BENCHMARK(BM_PickComponentEvent)
     ->ArgNames({"components", "chinese", "dynamic"})
     ->ArgsProduct({{100, 1000, 10000}, {1, 0}, {0, 1}})
+    ->Apply(bench::with_p90)
     ->Unit(benchmark::kMillisecond);
 
 // The same pick right after the page was typed into: the pick converts the
@@ -98,6 +102,7 @@ void BM_PickComponentEventAfterTyping(benchmark::State& state) {
   p.reset();
   for (auto _ : state) {
     events::on_event_combo_item_selected(*p.forms, 4);
+    settle_bench_events(p.services);
     state.PauseTiming();
     p.reset();
     state.ResumeTiming();

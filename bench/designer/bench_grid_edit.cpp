@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "../bench_sizes.h"
 #include "bench_program.h"
 #include "codegen/property_patch.h"
 #include "designer/code_sync.h"
@@ -62,13 +63,16 @@ GridEditProgram& program() { return bench_program<GridEditProgram>(); }
 
 bool chinese(const benchmark::State& state) { return state.range(0) == 1; }
 
-// The whole edit: component, record, patch and live preview.
+// The whole edit: component, record, patch and live preview, and what the
+// message loop does after it.
 void BM_GridWidthEdit(benchmark::State& state) {
   GridEditProgram& p = program();
   p.prepare(chinese(state));
+  settle_bench_events(p.services);
   for (auto _ : state) {
     p.type_width();
     properties::apply_property_grid_edit(*p.forms, kWidthRow, 1);
+    settle_bench_events(p.services);
   }
 }
 BENCHMARK(BM_GridWidthEdit)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

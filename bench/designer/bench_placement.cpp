@@ -2,6 +2,8 @@
 // the running program, in both modes with dynamic generation on: the canvas
 // press, the release that creates, records and selects the component, the
 // insertion of its code into the page source and the live preview refresh.
+// Pasting a copied component ("粘贴组件") does the same for a new component
+// of the copied kind.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,8 +11,10 @@
 #include <memory>
 
 #include "app/program.h"
+#include "../bench_sizes.h"
 #include "bench_program.h"
 #include "designer/canvas.h"
+#include "designer/component_menu.h"
 #include "designer/page_refresh.h"
 #include "designer/placement.h"
 #include "designer/preview_design.h"
@@ -96,6 +100,37 @@ void BM_PlaceWithCodeInsertion(benchmark::State& state) {
 BENCHMARK(BM_PlaceWithCodeInsertion)
     ->ArgNames({"components", "chinese", "kind"})
     ->ArgsProduct({{100, 1000, 10000}, {1, 0}, {0, 4, 9}})
+    ->Apply(bench::with_p90)
+    ->Unit(benchmark::kMillisecond);
+
+// "粘贴组件" of a copied button, from the menu item to the refreshed preview,
+// with what the message loop does before the next user action.
+void BM_PasteComponent(benchmark::State& state) {
+  PlacementProgram& p = program();
+  p.prepare(count_of(state), chinese(state));
+  ProgramState& s = corvane::state();
+  const auto& buttons = s.design.components_of(ComponentKind::button);
+  s.selected_ref = buttons[buttons.size() / 2];
+  s.selected_kind = kind_index(ComponentKind::button);
+  copy_component(*p.forms);
+  const size_t before = p.page.size();
+  for (auto _ : state) {
+    paste_component(*p.forms);
+    settle_bench_events(p.services);
+    state.PauseTiming();
+    if (state.iterations() == 0 &&
+        p.forms->editor(ui::main_control(*p.forms, "HTML_代码编辑框"))->utf8_text().size() <= before)
+      state.SkipWithError("no code was inserted");
+    p.undo_placement(ComponentKind::button);
+    settle_bench_events(p.services);
+    state.ResumeTiming();
+  }
+  state.counters["page_bytes"] = static_cast<double>(before);
+}
+BENCHMARK(BM_PasteComponent)
+    ->ArgNames({"components", "chinese"})
+    ->ArgsProduct({{100, 1000, 10000}, {1, 0}})
+    ->Apply(bench::with_p90)
     ->Unit(benchmark::kMillisecond);
 
 // The code step alone: read the page, insert the new label's blocks, set the

@@ -1,5 +1,6 @@
 // Whole-page regeneration and the live preview on the real program, headless,
-// for a page of 1,000 components of every kind in turn, in both modes.
+// for a page of 1,000 components of every kind in turn, in both modes, and
+// the preview of pages of 100, 1,000 and 10,000 components until it shows.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "../bench_sizes.h"
 #include "bench_program.h"
 #include "designer/page_refresh.h"
 #include "designer/preview_design.h"
@@ -83,17 +85,44 @@ void BM_RegeneratePageAndPreview(benchmark::State& state) {
 }
 BENCHMARK(BM_RegeneratePageAndPreview)->Apply(name_mode)->Unit(benchmark::kMillisecond);
 
-// From the refresh until the web engine has loaded the page.
+// A page of 100, 1,000 and 10,000 components in the live preview: from the
+// refresh until the web engine has loaded the page, as the user waits to see
+// it.
+struct ShownProgram : BenchProgram {
+  ShownProgram() : BenchProgram("preview_shown") {
+    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+  }
+  void prepare(int count, bool chinese) {
+    if (count != components) {
+      lay_out_bench_page(*forms, count);
+      components = count;
+    }
+    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    forms->editor(ui::main_control(*forms, "HTML_代码编辑框"))->clear_all();
+    regenerate_page_and_preview(*forms);
+    browser().wait_until_loaded(kPatienceMs);
+  }
+  platform::WebBrowser& browser() {
+    return *forms->browser(ui::main_control(*forms, "实时运行网页_超文本浏览框"));
+  }
+
+  static constexpr int kPatienceMs = 600000;
+  int components = -1;
+};
+
 void BM_RefreshUntilShown(benchmark::State& state) {
-  Program& p = program();
-  p.set_chinese(chinese(state));
-  regenerate_page_and_preview(*p.forms);
+  ShownProgram& p = bench_program<ShownProgram>();
+  p.prepare(static_cast<int>(state.range(0)), state.range(1) == 1);
   for (auto _ : state) {
     refresh_live_preview(*p.forms);
-    if (!p.browser().wait_until_loaded(20000)) state.SkipWithError("the page did not load");
+    if (!p.browser().wait_until_loaded(ShownProgram::kPatienceMs)) state.SkipWithError("the page did not load");
   }
 }
-BENCHMARK(BM_RefreshUntilShown)->Apply(name_mode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshUntilShown)
+    ->ArgNames({"components", "chinese"})
+    ->ArgsProduct({{100, 1000, 10000}, {1, 0}})
+    ->Apply(bench::with_p90)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvane::designer

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "../bench_sizes.h"
 #include "bench_program.h"
 #include "codegen/property_patch.h"
 #include "designer/code_sync.h"
@@ -56,6 +57,7 @@ bool chinese(const benchmark::State& state) { return state.range(1) == 1; }
 
 void components_and_mode(benchmark::internal::Benchmark* b) {
   b->ArgNames({"components", "chinese"})->ArgsProduct({{100, 1000, 10000}, {1, 0}});
+  bench::with_p90(b);
 }
 void mode_at_1000(benchmark::internal::Benchmark* b) {
   b->ArgNames({"components", "chinese"})->ArgsProduct({{1000}, {1, 0}});
@@ -91,14 +93,19 @@ BENCHMARK(BM_LabelCaptionInEditor)->Apply(components_and_mode)->Unit(benchmark::
 BENCHMARK(BM_TableColourInEditor)->Apply(mode_at_1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayerPathInEditor)->Apply(mode_at_1000)->Unit(benchmark::kMicrosecond);
 
-// The caption through the grid's entry, the live preview refresh included.
+// The caption through the grid's entry, the live preview refresh and what
+// the message loop does after it included.
 void BM_LabelCaptionWithPreview(benchmark::State& state) {
   PropertyPatchProgram& p = program();
   p.prepare(count_of(state), chinese(state));
   const ComponentRef label = p.middle(ComponentKind::label);
   const PatchRequest requests[] = {{PatchProperty::caption, gb("欢迎光临")}, {PatchProperty::caption, gb("再见")}};
   size_t i = 0;
-  for (auto _ : state) properties::patch_component_source(*p.forms, ComponentKind::label, label, requests[i++ % 2]);
+  settle_bench_events(p.services);
+  for (auto _ : state) {
+    properties::patch_component_source(*p.forms, ComponentKind::label, label, requests[i++ % 2]);
+    settle_bench_events(p.services);
+  }
 }
 BENCHMARK(BM_LabelCaptionWithPreview)->Apply(components_and_mode)->Unit(benchmark::kMillisecond);
 

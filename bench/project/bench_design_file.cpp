@@ -61,6 +61,7 @@ void BM_SaveHtmlFile(benchmark::State& state) {
   designer::settle_bench_events(p.services);
   for (auto _ : state) {
     if (!save_html_file(*p.forms)) state.SkipWithError("save failed");
+    designer::settle_bench_events(p.services);
   }
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(p.run_dir / "无标题.QeHTML"));
 }
@@ -71,16 +72,14 @@ void BM_LoadDesignFile(benchmark::State& state) {
   p.prepare(static_cast<int>(state.range(0)));
   const Text path = p.design_path();
   designer::settle_bench_events(p.services);
-  // The load and the events it leaves to the message loop (layout, paint),
-  // which run before the user sees the page.
+  // The load, the events it leaves to the message loop (layout, paint),
+  // which run before the user sees the page, and the deletion of the design
+  // it replaced, which the program does while idle right after: a load costs
+  // the user all three.
   for (auto _ : state) {
     if (!load_design_file(*p.forms, path)) state.SkipWithError("load failed");
     designer::settle_bench_events(p.services);
-    // The previous design is deleted while the program is idle, after the
-    // load; loads back to back leave it no idle time.
-    state.PauseTiming();
     platform::delete_retired_widgets();
-    state.ResumeTiming();
   }
   p.components = -1;  // the loaded design is laid out anew
 }

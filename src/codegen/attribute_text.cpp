@@ -33,9 +33,10 @@ unsigned folding_code_point(unsigned char lead, unsigned char trail) {
   return 0;
 }
 
-}  // namespace
+// The text escaped; CR and LF dropped, or written as &#13; and &#10;.
+enum class LineBreaks { dropped, encoded };
 
-Text html_text(std::string_view text) {
+Text escaped(std::string_view text, LineBreaks breaks) {
   Text out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
@@ -53,7 +54,11 @@ Text html_text(std::string_view text) {
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
         case '\r':
-        case '\n': break;
+          if (breaks == LineBreaks::encoded) out += "&#13;";
+          break;
+        case '\n':
+          if (breaks == LineBreaks::encoded) out += "&#10;";
+          break;
         default: out.append(text.substr(i, width));
       }
     }
@@ -62,30 +67,63 @@ Text html_text(std::string_view text) {
   return out;
 }
 
-namespace {
-
 // An escaped value, quoted where it must be.
 Text quoted_where_needed(Text v, bool always) {
-  // The bytes looked for are all below 0x40: never the second byte of a
-  // double-byte character.
-  bool quote = always || (!v.empty() && v.front() == '\'');
+  // The bytes looked for are ASCII: a double-byte character whose second
+  // byte is one of them is quoted too, which reads the same.
+  bool quote = always || v.empty() || v.front() == '\'';
   for (char c : v)
-    if (c == ' ' || c == '\t' || c == '"' || c == '=' || c == '`') quote = true;
+    if (c == ' ' || c == '\t' || c == '\f' || c == '"' || c == '=' || c == '`') quote = true;
   if (!quote) return v;
   return "\"" + replace_all(v, "\"", "&quot;") + "\"";
 }
 
 }  // namespace
 
-Text attribute_text(std::string_view value, bool always) { return quoted_where_needed(html_text(value), always); }
+Text html_text(std::string_view text) { return escaped(text, LineBreaks::dropped); }
+
+Text line_without_declaration_look(std::string_view line) {
+  // The page translator folds the full-width forms and reads a line that
+  // holds both a colon and a semicolon as style declarations.
+  const Text &wide_colon = GB("："), &wide_semicolon = GB("；");
+  const bool colon = line.find(':') != std::string_view::npos || holds(line, wide_colon);
+  const bool semicolon = line.find(';') != std::string_view::npos || holds(line, wide_semicolon);
+  if (!colon || !semicolon) return Text(line);
+  return replace_all(replace_all(line, ":", "&#58;"), wide_colon, "&#65306;");
+}
+
+Text html_line_text(std::string_view text) { return line_without_declaration_look(html_text(text)); }
+
+Text text_area_lines(std::string_view text) {
+  Text out;
+  for_each_piece(text, "\r\n", [&](std::string_view line) {
+    out += html_line_text(line);
+    out += "\r\n";
+  });
+  return out;
+}
+
+Text text_box_lines(std::string_view text, std::string_view line_break) {
+  Text out;
+  for_each_piece(text, "\r\n", [&](std::string_view line) {
+    out += html_text(line);
+    out += line_break;
+  });
+  return out;
+}
+
+Text attribute_text(std::string_view value, bool always) {
+  return quoted_where_needed(escaped(value, LineBreaks::encoded), always);
+}
 
 Text attribute_text_of_lines(const std::vector<Text>& lines) {
   Text v;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i) v += kEncodedLineBreak;
-    // Page text keeps its character references; a "<" or ">" written as it
-    // is would end the tag.
-    v += replace_all(replace_all(lines[i], "<", "&lt;"), ">", "&gt;");
+    // Page text keeps its character references, but for the colon a line
+    // of text writes as &#58; (line_without_declaration_look), which a value
+    // needs not; a "<" or ">" written as it is would end the tag.
+    v += replace_all(replace_all(replace_all(lines[i], "&#58;", ":"), "<", "&lt;"), ">", "&gt;");
   }
   return quoted_where_needed(std::move(v), false);
 }

@@ -14,13 +14,13 @@ PagePatch patch_combo_options(const PageLines& lines, PageMode mode, std::string
   static const Text chinese_list = gb("<组合框 "), chinese_list_end = gb("</组合框>");
   const BlockTags list_tags = chinese ? BlockTags{{chinese_list, "<SELECT "}, {chinese_list_end, "</SELECT>"}}
                                       : BlockTags{{"<SELECT "}, {"</SELECT>"}};
-  const LineSpan list = find_block_within(lines, block, list_tags);
+  const LineSpan list = find_whole_block_within(lines, block, list_tags);
   if (!list.closed() || list.last == list.first) return patch;
   const Text option = (chinese ? GB("<选项  标题=") : Text("<OPTION value=")) + attribute_text(title) + " >\r\n";
   Text options;
   for (const Text& item : items) {
     options += option;
-    options += without_line_breaks(item);
+    options += html_line_text(item);
     options += "\r\n";
   }
   patch.set_lines(lines, list.first + 1, list.last - list.first - 1, std::move(options));

@@ -15,7 +15,7 @@ namespace corvane {
 // the English tags only) inside the element block of combo box `name` give
 // way to two lines per item: the option line, carrying the combo box's
 // title ("<选项  标题=TITLE >", English "<OPTION value=TITLE >"), then the
-// item's text. Nothing changes without the combo box's style rule, a closed
+// item's text, escaped (html_line_text). Nothing changes without the combo box's style rule, a closed
 // element block or a closed list part that opens and closes on lines of
 // its own.
 PagePatch patch_combo_options(const PageLines& lines, PageMode mode, std::string_view name,

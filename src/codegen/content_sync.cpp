@@ -2,16 +2,19 @@
 
 #include <utility>
 
+#include "codegen/attribute_text.h"
+
 namespace corvane {
 namespace {
 
-// The closed block of `tags` inside the element block of `name`, when the
-// page holds the component's style rule (closed or not).
+// The closed block of `tags` inside the element block of `name`, to the
+// element's last closer of `tags`, when the page holds the component's
+// style rule (closed or not).
 LineSpan inner_block(const PageLines& lines, std::string_view name, const BlockTags& element,
                      const BlockTags& inner) {
   if (!find_style_rule(lines, name).opened()) return {};
   const LineSpan block = find_element_block(lines, name, element);
-  const LineSpan part = find_block_within(lines, block, inner);
+  const LineSpan part = find_whole_block_within(lines, block, inner);
   return part.closed() ? part : LineSpan{};
 }
 
@@ -29,7 +32,7 @@ Text table_rows_text(const ComponentReader& reader, ComponentRef table, PageMode
   for (int r = 0; r < rows && columns > 0; ++r) {
     for (int c = 0; c < columns; ++c) {
       out += c == 0 ? row_open : cell_open;
-      out += reader.cell_text(table, r, c);
+      out += html_text(reader.cell_text(table, r, c));
       out += c == columns - 1 ? row_close : cell_close;
     }
   }
@@ -64,11 +67,7 @@ PagePatch patch_text_box_content(const PageLines& lines, PageMode mode, std::str
     return patch;
   }
   const Text& line_break = cn ? GB("<换行>\r\n") : Text("<BR>\r\n");
-  Text content;
-  for_each_piece(text, "\r\n", [&](std::string_view line) {
-    content += line;
-    content += line_break;
-  });
+  const Text content = text_box_lines(text, line_break);
   const Text& closer = cn ? GB("</设置文字>") : Text("</FONT>");
 
   // Where the old closer stands on its line, and what follows it.

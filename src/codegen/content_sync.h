@@ -1,6 +1,6 @@
 // What a user types into a design table's cells or a design text box,
-// carried into the component's element block in place. Texts go in as they
-// are, without escaping, as the whole-page generators write them.
+// carried into the component's element block in place. Texts go in escaped
+// (html_text), as the whole-page generators write them.
 #pragma once
 
 #include <string_view>

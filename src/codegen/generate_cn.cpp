@@ -8,6 +8,7 @@
 
 #include "codegen/attribute_text.h"
 #include "codegen/code_records.h"
+#include "codegen/content_sync.h"
 #include "codegen/event_code.h"
 #include "codegen/records.h"
 #include "codegen/style_block.h"
@@ -116,10 +117,7 @@ void write_edit_boxes(Run& run, const std::vector<Text>& records, bool events) {
     const Text content = field_less(f[11], 6);
     if (mode == GB("单行输入")) {
       run.body += GB("<输入域 类型=") + mode;
-      if (!content.empty() && content != kCrLf) {
-        const std::vector<Text> lines = split_at_delimiter(f[11], kCrLf);
-        run.body += GB(" 标题=") + attribute_text(lines.empty() ? Text() : field_less(lines[0], 6));
-      }
+      if (!content.empty() && content != kCrLf) run.body += GB(" 标题=") + attribute_text(content);
       run.body += GB(" 样式=") + style_value + attributes + " >\r\n";
     } else if (mode == GB("密码方式")) {
       run.body += GB("<输入域 类型=") + mode + GB(" 样式=") + style_value + attributes + " >\r\n";
@@ -127,7 +125,7 @@ void write_edit_boxes(Run& run, const std::vector<Text>& records, bool events) {
       run.body += GB("<文字区块  行数=") + attribute_text(field_less(f[9], 6)) + GB(" 列数=") +
                   attribute_text(field_less(f[10], 6)) +
                   GB(" 样式=") + style_value + attributes + " >\r\n";
-      if (!content.empty()) run.body += join_lines(split_at_delimiter(content, kCrLf));
+      run.body += text_area_lines(content);
       run.body += GB("</文字区块>");
       run.body += kCrLf;
     }
@@ -140,7 +138,7 @@ void write_edit_boxes(Run& run, const std::vector<Text>& records, bool events) {
 void write_labels(Run& run, const std::vector<Text>& records) {
   write_each_record(run, ComponentKind::label, records, false,
                     [&run](const RecordFields& f, size_t, const Text&) {
-    const Text caption = html_text(field_less(f[8], 6));
+    const Text caption = html_line_text(field_less(f[8], 6));
     const Text link(field_value(f[10]));
     if (link != "XXX") {
       run.body += GB("<链接 超链接=") + attribute_text(link, true) + ">\r\n" + caption + "\r\n" + GB("</链接>") + "\r\n";
@@ -167,7 +165,7 @@ void write_buttons(Run& run, const std::vector<Text>& records, bool events) {
 
 void write_choice_boxes(Run& run, ComponentKind kind, const std::vector<Text>& records, bool events) {
   const std::vector<ComponentRef>& components = run.state.design.components_of(kind);
-  const Text opener = GB("<输入域 类型=") + kind_word(kind);
+  const Text opener = choice_box_opener(kind == ComponentKind::radio_button, kMode);
   write_each_record(run, kind, records, events,
                     [&](const RecordFields& f, size_t i, const Text& attributes) {
     // The n-th record describes the n-th component of the kind. The box,
@@ -194,7 +192,7 @@ void write_combo_boxes(Run& run, const std::vector<Text>& records, const std::ve
                 size_declaration(f[6]) + attributes + " >\r\n";
     const Text option = GB("<选项 ") + attribute_field_text(f[8]) + " >\r\n";
     if (i < blocks.size())
-      for (const Text& item : combo_items_of_block(blocks[i])) run.body += option + item + "\r\n";
+      for (const Text& item : combo_items_of_block(blocks[i])) run.body += option + html_line_text(item) + "\r\n";
     run.body += GB("</组合框>");
     run.body += kCrLf;
   });
@@ -245,7 +243,7 @@ void write_text_boxes(Run& run, const std::vector<Text>& records, bool events) {
                attribute_field_text(f[10]);
       },
       [&run](ComponentRef ref) {
-        return join_lines(split_at_delimiter(run.reader.text(ref), kCrLf), GB("<换行> ") + "\r\n");
+        return text_box_lines(run.reader.text(ref), GB("<换行> ") + "\r\n");
       },
       GB("</设置文字>"));
 }
@@ -289,8 +287,6 @@ void write_players(Run& run, const std::vector<Text>& records, bool events) {
 void write_tables(Run& run, const std::vector<Text>& records, bool events) {
   // A colour field cut to its blank, key, "=", "#" and six hexadecimal digits.
   auto colour = [](const Text& field) { return Text(leading_whole_characters(field, 17)); };
-  const Text &row_open = GB("<表格行>"), &row_close = GB("</表格行>");
-  const Text &cell_open = GB("<表格列>"), &cell_close = GB("</表格列>");
   write_openers_then_contents(
       run, ComponentKind::table, records, events,
       [&colour](const RecordFields& f) {
@@ -298,18 +294,7 @@ void write_tables(Run& run, const std::vector<Text>& records, bool events) {
                attribute_field_text(f[12]) + " " + attribute_field_text(f[13]) + " " +
                colour(f[14]) + " " + colour(f[15]) + " " + colour(f[16]) + " " + colour(f[17]);
       },
-      [&](ComponentRef ref) {
-        const int rows = run.reader.row_count(ref);
-        const int columns = run.reader.column_count(ref);
-        Text text;
-        for (int r = 0; r < rows; ++r) {
-          text += row_open;
-          for (int c = 0; c < columns; ++c) text += cell_open + run.reader.cell_text(ref, r, c) + cell_close;
-          text += row_close;
-          text += kCrLf;
-        }
-        return text;
-      },
+      [&run](ComponentRef ref) { return table_rows_text(run.reader, ref, kMode); },
       GB("</表格>"));
 }
 
@@ -410,7 +395,7 @@ GeneratedPage generate_page_source_cn(ProgramState& state, const ComponentReader
   GeneratedPage result;
   Text& page = result.page;
   page.reserve(run.head.size() + run.body.size() + 256);
-  page += GB("<文件声明>") + "\r\n" + GB("<开头>") + "\r\n" + GB("<标题>") + title + GB("</标题>") + "\r\n";
+  page += GB("<文件声明>") + "\r\n" + GB("<开头>") + "\r\n" + GB("<标题>") + html_text(title) + GB("</标题>") + "\r\n";
   page += run.head;
   page += GB("</开头>") + "\r\n" + GB("<内容");
   page += state.page_background_colour_attr;

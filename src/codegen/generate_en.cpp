@@ -7,6 +7,7 @@
 
 #include "codegen/attribute_text.h"
 #include "codegen/code_records.h"
+#include "codegen/content_sync.h"
 #include "codegen/event_code.h"
 #include "codegen/records.h"
 #include "codegen/style_block.h"
@@ -37,26 +38,21 @@ void edit_box_element(const ElementInput& in, Text& out) {
     if (text.empty() || text == kCrLf) {
       out += "<INPUT type=Text style=" + sizes + in.attributes + " >\r\n";
     } else {
-      const std::vector<Text> lines = split_at_delimiter(p[11], kCrLf);
-      const Text value = attribute_text(lines.empty() ? Text() : field_less(lines.front(), 6));
-      out += "<INPUT type=Text value=" + value + " style=" + sizes + in.attributes + " >\r\n";
+      out += "<INPUT type=Text value=" + attribute_text(text) + " style=" + sizes + in.attributes + " >\r\n";
     }
   } else if (mode == GB("密码方式")) {
     out += "<INPUT type=Password style=" + sizes + in.attributes + " >\r\n";
   } else {
     out += "<TEXTAREA  rows=" + attribute_text(field_less(p[9], 6)) + " cols=" + attribute_text(field_less(p[10], 6)) +
            " style=" + sizes + in.attributes + " >\r\n";
-    for (const Text& line : split_at_delimiter(text, kCrLf)) {
-      out += line;
-      out += kCrLf;
-    }
+    out += text_area_lines(text);
     out += "</TEXTAREA>\r\n";
   }
 }
 
 void label_element(const ElementInput& in, Text& out) {
   const Text link = value_after_equals(in.fields[10]);
-  const Text caption = html_text(field_less(in.fields[8], 6));
+  const Text caption = html_line_text(field_less(in.fields[8], 6));
   if (link == "XXX") {
     out += caption + "\r\n";
   } else {
@@ -74,10 +70,9 @@ void button_element(const ElementInput& in, Text& out) {
 }
 
 // The box, then its caption beside it, as the canvas shows it.
-void checkable_element(std::string_view type, const ElementInput& in, Text& out) {
+void checkable_element(bool radio, const ElementInput& in, Text& out) {
   const bool checked = in.component && in.reader.checked(*in.component);
-  out += "<INPUT type=";
-  out += type;
+  out += choice_box_opener(radio, PageMode::english);
   if (checked) out += " checked";
   out += in.attributes + " >" + html_text(value_after_equals(in.fields[7])) + "\r\n";
 }
@@ -95,7 +90,7 @@ void combo_box_element(const ElementInput& in, Text& out) {
          in.attributes + " >\r\n";
   for (const Text& item : combo_items_of(in.content_block)) {
     out += "<OPTION " + attribute_field_text(p[8]) + " >\r\n";
-    out += item;
+    out += html_line_text(item);
     out += kCrLf;
   }
   out += "</SELECT>\r\n";
@@ -107,11 +102,7 @@ void text_box_element(const ElementInput& in, Text& out) {
   out += "<FONT " + Text(leading_whole_characters(p[8], 14)) + " " + attribute_field_text(p[9]) +
          attribute_field_text(p[10]) + in.attributes +
          " >\r\n";
-  const Text text = in.component ? in.reader.text(*in.component) : Text();
-  for (const Text& line : split_at_delimiter(text, kCrLf)) {
-    out += line;
-    out += "<BR>\r\n";
-  }
+  if (in.component) out += text_box_lines(in.reader.text(*in.component), "<BR>\r\n");
   out += "</FONT>\r\n";
 }
 
@@ -144,27 +135,14 @@ void table_element(const ElementInput& in, Text& out) {
   out += "<TABLE " + p[5] + " " + p[6] + " " + attribute_field_text(p[11]) + "  " + attribute_field_text(p[12]) +
          " " + attribute_field_text(p[13]) + " " + colour(p[14]) +
          " " + colour(p[15]) + " " + colour(p[16]) + " " + colour(p[17]) + in.attributes + " >\r\n";
-  if (in.component) {
-    const ComponentRef table = *in.component;
-    const int rows = in.reader.row_count(table);
-    const int columns = in.reader.column_count(table);
-    for (int r = 0; r < rows; ++r) {
-      for (int c = 0; c < columns; ++c) {
-        const bool first = c == 0;
-        const bool last = c == columns - 1;
-        out += first ? "<TR><TD>" : "<TD>";
-        out += in.reader.cell_text(table, r, c);
-        out += last ? "</TD></TR>\r\n" : "</TD>";
-      }
-    }
-  }
+  if (in.component) out += table_rows_text(in.reader, *in.component, PageMode::english);
   out += "</TABLE>\r\n";
 }
 
 void rectangle_bar_element(const ElementInput&, Text&) {}
 
-void radio_button_element(const ElementInput& in, Text& out) { checkable_element("Radio", in, out); }
-void check_box_element(const ElementInput& in, Text& out) { checkable_element("Checkbox", in, out); }
+void radio_button_element(const ElementInput& in, Text& out) { checkable_element(true, in, out); }
+void check_box_element(const ElementInput& in, Text& out) { checkable_element(false, in, out); }
 
 // The kind sections in the order the page is written, indexed by
 // PageSection.
@@ -288,7 +266,7 @@ GeneratedPage generate_page_source_en(ProgramState& state, const ComponentReader
   Text page;
   page.reserve(head.size() + body.size() + title.size() + page_attributes.size() + 256);
   page += "<HTML>\r\n<HEAD>\r\n<TITLE>";
-  page += title;
+  page += html_text(title);
   page += "</TITLE>\r\n";
   page += head;
   page += "</HEAD>\r\n<BODY";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codegen/attribute_text.h"
+#include "codegen/content_sync.h"
 #include "codegen/code_records.h"
 #include "codegen/style_block.h"
 #include "model/kind_descriptor.h"
@@ -53,7 +54,7 @@ Text size_declarations(std::string_view width_field, std::string_view height_fie
 // --- Element bodies, one per kind -------------------------------------------
 
 Text label_body(const BodySource& s) {
-  Text body(html_text(s.field_less(8, 6)));  // the caption
+  Text body(html_line_text(s.field_less(8, 6)));  // the caption
   body += "\r\n";
   return body;
 }
@@ -91,12 +92,9 @@ Text edit_box_body(const BodySource& s) {
   Text body;
   const bool single_line = mode == GB("单行输入");
   if (single_line || mode == GB("密码方式")) {
-    // A single-line box shows the first line of its text, if it has one.
+    // A single-line box holds its whole text, its lines in one value.
     std::optional<Text> value;
-    if (single_line && !content.empty() && content != "\r\n") {
-      const std::vector<Text> lines = split_at_delimiter(s.field(11), "\r\n");
-      value = attribute_text(lines.empty() ? Text() : field_less(lines[0], 6));
-    }
+    if (single_line && !content.empty() && content != "\r\n") value = attribute_text(content);
     if (cn) {
       body += GB("<输入域 类型=");
       body += mode;
@@ -120,7 +118,7 @@ Text edit_box_body(const BodySource& s) {
     body += cn ? GB(" 样式=") : Text(" style=");
     body += size;
     body += " >\r\n";
-    body += join_lines(split_at_delimiter(content, "\r\n"));
+    body += text_area_lines(content);
     body += cn ? GB("</文字区块>\r\n") : Text("</TEXTAREA>\r\n");
   }
   return body;
@@ -143,17 +141,16 @@ Text picture_box_body(const BodySource& s) {
 
 // Radio buttons and check boxes: an input element that shows the
 // component's own checked state, its caption beside it.
-Text choice_body(const BodySource& s, std::string_view chinese_type, std::string_view english_type) {
-  Text body = s.chinese() ? GB("<输入域 类型=") : Text("<INPUT type=");
-  body += s.chinese() ? chinese_type : english_type;
+Text choice_body(const BodySource& s, bool radio) {
+  Text body = choice_box_opener(radio, s.mode);
   body += s.reader.checked(s.component) ? " checked >" : " >";
   body += html_text(value_after_equals(s.field(7)));
   body += "\r\n";
   return body;
 }
 
-Text radio_button_body(const BodySource& s) { return choice_body(s, GB("单选框"), "Radio"); }
-Text check_box_body(const BodySource& s) { return choice_body(s, GB("选择框"), "Checkbox"); }
+Text radio_button_body(const BodySource& s) { return choice_body(s, true); }
+Text check_box_body(const BodySource& s) { return choice_body(s, false); }
 
 Text combo_box_body(const BodySource& s) {
   const bool cn = s.chinese();
@@ -169,7 +166,7 @@ Text combo_box_body(const BodySource& s) {
     body += cn ? GB("<选项 ") : Text("<OPTION ");
     body += attribute_field_text(title_field);
     body += " >\r\n";
-    body += item;
+    body += html_line_text(item);
     body += "\r\n";
   }
   body += cn ? GB("</组合框>\r\n") : Text("</SELECT>\r\n");
@@ -232,8 +229,7 @@ Text text_box_body(const BodySource& s) {
   body += attribute_field_text(s.field(9));
   body += attribute_field_text(s.field(10));
   body += " >\r\n";
-  body += join_lines(split_at_delimiter(s.reader.text(s.component), "\r\n"),
-                     cn ? GB("<换行> \r\n") : Text("<BR> \r\n"));
+  body += text_box_lines(s.reader.text(s.component), cn ? GB("<换行> \r\n") : Text("<BR> \r\n"));
   body += cn ? GB("</设置文字>\r\n") : Text("</FONT>\r\n");
   return body;
 }
@@ -264,21 +260,7 @@ Text table_body(const BodySource& s) {
   body += " >\r\n";
 
   // The cells come from the live table, one line per row.
-  const Text& row_open = cn ? GB("<表格行>") : Text("<TR>");
-  const Text& cell_open = cn ? GB("<表格列>") : Text("<TD>");
-  const Text& cell_close = cn ? GB("</表格列>") : Text("</TD>");
-  const Text& row_close = cn ? GB("</表格行>\r\n") : Text("</TR>\r\n");
-  const int rows = s.reader.row_count(s.component);
-  const int columns = s.reader.column_count(s.component);
-  for (int r = 0; r < rows && columns > 0; ++r) {
-    body += row_open;
-    for (int c = 0; c < columns; ++c) {
-      body += cell_open;
-      body += s.reader.cell_text(s.component, r, c);
-      body += cell_close;
-    }
-    body += row_close;
-  }
+  body += table_rows_text(s.reader, s.component, s.mode);
   body += cn ? GB("</表格>\r\n") : Text("</TABLE>\r\n");
   return body;
 }

@@ -133,7 +133,7 @@ Text attribute_value(std::string_view line, const Views& keys) {
 // How a request's value is written.
 enum class ValueForm {
   plain,          // a style value: line breaks dropped
-  text,           // a label's caption line: escaped as text between tags
+  text,           // a label's caption line: escaped as a line of text
   attribute,      // bare unless it must be quoted
   quoted,         // a path or address: always in quotes
   truth,          // "真" / "假"; English "true" / "false"
@@ -161,7 +161,7 @@ std::optional<Text> written_value(ValueForm form, std::string_view value, PageMo
   const bool english = mode == PageMode::english;
   switch (form) {
     case ValueForm::plain: return without_line_breaks(value);
-    case ValueForm::text: return html_text(value);
+    case ValueForm::text: return html_line_text(value);
     case ValueForm::attribute: return attribute_text(value, false);
     case ValueForm::quoted: return attribute_text(value, true);
     case ValueForm::truth:
@@ -621,7 +621,9 @@ bool edit_input_mode(const Call& c) {
       // A value of several lines (an encoded line break between them) gives
       // the text area back its lines.
       if (!text.empty())
-        for_each_piece(text, kEncodedLineBreak, [&](std::string_view piece) { lines += Text(piece) + "\r\n"; });
+        for_each_piece(text, kEncodedLineBreak, [&](std::string_view piece) {
+          lines += line_without_declaration_look(piece) + "\r\n";
+        });
       lines += m.area_closer.written(c.mode) + "\r\n";
       c.patch.replace(i, 1, std::move(lines));
     });

@@ -86,6 +86,11 @@ std::string_view english_button_opener(std::string_view type_field) {
   return "<INPUT type=Button  value=";
 }
 
+Text choice_box_opener(bool radio, PageMode mode) {
+  if (mode == PageMode::english) return radio ? GB("<INPUT type=Radio name=单选组") : Text("<INPUT type=Checkbox");
+  return radio ? GB("<输入域 类型=单选框 名称=单选组") : GB("<输入域 类型=选择框");
+}
+
 Text RecordFields::handler_name() const {
   const Text& first = (*this)[1];
   const int at = search_text(first, "|");

@@ -84,6 +84,12 @@ bool writes_player_hidden(std::string_view hidden_field);
 // the caption: "提交按钮" gives Submit, "撤销按钮" Reset, any other Button.
 std::string_view english_button_opener(std::string_view type_field);
 
+// A radio button's or check box's input tag up to its checked mark:
+// "<输入域 类型=单选框 名称=单选组" (English "<INPUT type=Radio name=单选组"),
+// "<输入域 类型=选择框" ("<INPUT type=Checkbox"). The radio buttons of a page
+// share one name and so make one group, as they do on the canvas.
+Text choice_box_opener(bool radio, PageMode mode);
+
 // The fields of one code record, numbered from 1 as above; a field the
 // record lacks reads empty.
 class RecordFields {

@@ -137,6 +137,18 @@ LineSpan find_block_within(const PageLines& lines, LineSpan within, const BlockT
       [&](std::string_view line) { return holds_any(line, tags.openers); }, never_stops);
 }
 
+LineSpan find_whole_block_within(const PageLines& lines, LineSpan within, const BlockTags& tags) {
+  LineSpan block = find_block_within(lines, within, tags);
+  if (!block.closed()) return block;
+  for (int i = std::min(within.last, lines.size() - 1); i > block.last; --i) {
+    if (holds_any(lines[i], tags.closers)) {
+      block.last = i;
+      break;
+    }
+  }
+  return block;
+}
+
 bool holds_any(std::string_view line, const std::vector<std::string_view>& texts) {
   for (std::string_view t : texts)
     if (holds_whole(line, t)) return true;

@@ -106,6 +106,11 @@ LineSpan find_element_block(const PageLines& lines, std::string_view name, const
 // the font block of a text box.
 LineSpan find_block_within(const PageLines& lines, LineSpan within, const BlockTags& tags);
 
+// The same, the block ending at the last closer in `within` (at or after
+// the first): a text that an older page wrote unescaped into the block (a
+// table's cell, a text box's line, a combo box's item) may hold the closer.
+LineSpan find_whole_block_within(const PageLines& lines, LineSpan within, const BlockTags& tags);
+
 // Whether the line holds any of the texts, each found whole (search_whole).
 bool holds_any(std::string_view line, const std::vector<std::string_view>& texts);
 

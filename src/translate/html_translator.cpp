@@ -28,16 +28,27 @@ void append_bare_attribute(Text& out, std::string_view word) {
   out += value ? *value : word;
 }
 
-// Whether a value may be an inline style: only a style attribute's is.
-enum class ValueKind { any, not_style };
+// What a value may be read as: an inline style (a style attribute's only),
+// a keyword of the value table, or neither (the texts and names the page
+// writers write: a caption or text, a description, a name, an id, an
+// address).
+enum class ValueKind { any, not_style, text };
 
 void append_attribute_value(Text& out, std::string_view value, ValueKind kind = ValueKind::any);
 
-bool is_style_name(std::string_view name) {
-  if (name.size() != 5) return false;
-  for (size_t i = 0; i < 5; ++i)
-    if ((name[i] | 0x20) != "style"[i]) return false;
+// Whether `name` is `lower` (ASCII lower case) in any case.
+bool is_name(std::string_view name, std::string_view lower) {
+  if (name.size() != lower.size()) return false;
+  for (size_t i = 0; i < lower.size(); ++i)
+    if ((name[i] | 0x20) != lower[i]) return false;
   return true;
+}
+
+ValueKind value_kind(std::string_view name) {
+  if (is_name(name, "style")) return ValueKind::any;
+  for (std::string_view text : {"value", "alt", "name", "id", "href", "src", "title"})
+    if (is_name(name, text)) return ValueKind::text;
+  return ValueKind::not_style;
 }
 
 // One attribute word translated, then one blank. Only a style attribute's
@@ -58,8 +69,7 @@ void append_html_attribute(Text& out, std::string_view word) {
     const std::string_view written = english ? std::string_view(*english) : name;
     out += written;
     out += '=';
-    append_attribute_value(out, word.substr(equals + 1),
-                           is_style_name(trim_spaces_view(written)) ? ValueKind::any : ValueKind::not_style);
+    append_attribute_value(out, word.substr(equals + 1), value_kind(trim_spaces_view(written)));
   }
   out += ' ';
 }
@@ -105,7 +115,7 @@ void append_attribute_value(Text& out, std::string_view value, ValueKind kind) {
     out += closing;
     return;
   }
-  const auto english = find_keyword(KeywordTable::attribute_value, inner);
+  const auto english = kind == ValueKind::text ? std::nullopt : find_keyword(KeywordTable::attribute_value, inner);
   if (!english) {
     out += v;
     return;
@@ -199,14 +209,19 @@ void append_tag_name(Text& out, std::string_view word) {
 void append_attribute_piece(Text& out, std::string_view piece, std::string_view lt) {
   bool quotes_closed = false;
   const size_t close = tag_close(piece, quotes_closed);
-  // A tag not closed on the line, or one whose blank and "=" lie only after
-  // its ">", is copied as written.
-  if (close == std::string_view::npos || !holds_char(piece.substr(0, close + 1), ' ')) {
+  // A tag not closed on the line is copied as written.
+  if (close == std::string_view::npos) {
     out += lt;
     out += piece;
     return;
   }
+  // Attributes are read inside the tag only: a tag whose blank or "=" lie
+  // only in the text after its ">" is a plain tag, that text is text.
   const std::string_view tag_part = piece.substr(0, close + 1);
+  if (!holds_char(tag_part, ' ') || !holds_char(tag_part, '=')) {
+    append_html_tag(out, piece);
+    return;
+  }
   const std::string_view rest = piece.substr(close + 1);
 
   // The words of the tag part: the tag name, the attributes, and a last word

@@ -5,8 +5,10 @@
 namespace corvane {
 namespace {
 
-// No value can end its tag or its attribute early: "&", "<" and ">" are
-// escaped, a value that would break a bare value is quoted.
+// No value can end its tag or its attribute early, nor swallow the next
+// one: "&", "<" and ">" are escaped, a value that would break a bare value
+// (an empty one among them) is quoted, and line breaks are written as
+// references, so that the value reads back as itself.
 TEST(AttributeText, EscapedAndQuotedOnlyWhenTheValueWouldBreakTheTag) {
   const struct {
     const char* value;
@@ -14,7 +16,9 @@ TEST(AttributeText, EscapedAndQuotedOnlyWhenTheValueWouldBreakTheTag) {
     const char* written;
   } cases[] = {
       {"按钮1", false, "按钮1"},
-      {"", false, ""},
+      {"", false, "\"\""},
+      {"a\fb", false, "\"a\fb\""},
+      {"\f", false, "\"\f\""},
       {"#FF0000", false, "#FF0000"},
       {"OK Go", false, "\"OK Go\""},
       {"a\tb", false, "\"a\tb\""},
@@ -28,7 +32,8 @@ TEST(AttributeText, EscapedAndQuotedOnlyWhenTheValueWouldBreakTheTag) {
       {"a=b", false, "\"a=b\""},
       {"say \"hi\"", false, "\"say &quot;hi&quot;\""},
       {"'x'", false, "\"'x'\""},
-      {"一\r\n二", false, "一二"},
+      {"一\r\n二", false, "一&#13;&#10;二"},
+      {"a\nb\r", false, "a&#10;b&#13;"},
       {"图片/a.jpg", true, "\"图片/a.jpg\""},
       {"", true, "\"\""},
       {"a.html?x=1&y=2", true, "\"a.html?x=1&amp;y=2\""},
@@ -45,6 +50,28 @@ TEST(AttributeText, TextBetweenTagsIsEscaped) {
   EXPECT_EQ(utf8(html_text(gb("男"))), "男");
   EXPECT_EQ(utf8(html_text(gb("<我同意> & \"条款\" 'x'"))), "&lt;我同意&gt; &amp; \"条款\" 'x'");
   EXPECT_EQ(utf8(html_text(gb("一\r\n二"))), "一二");
+}
+
+// A text on a line of its own never reads as style declarations to the page
+// translator, which takes a line holding ":" and ";" (full width or half)
+// for them; other lines stay as html_text writes them.
+TEST(AttributeText, ALineOfTextNeverLooksLikeDeclarations) {
+  const struct {
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {"注意: a<b", "注意&#58; a&lt;b"},
+      {"颜色:红色;", "颜色&#58;红色;"},
+      {"价格：10元；", "价格&#65306;10元；"},
+      {"a;b", "a;b"},
+      {"a:b", "a:b"},
+      {"比例 3:4", "比例 3:4"},
+      {"R&D: x", "R&amp;D&#58; x"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8(html_line_text(gb(c.text))), c.line) << c.text;
+  EXPECT_EQ(utf8(text_area_lines(gb("a<b\r\n\r\nx: &"))), "a&lt;b\r\n\r\nx&#58; &amp;\r\n");
+  EXPECT_EQ(utf8(text_box_lines(gb("a<b\r\nx: &"), "<BR>\r\n")), "a&lt;b<BR>\r\nx: &amp;<BR>\r\n");
+  EXPECT_EQ(text_area_lines(""), "");
 }
 
 TEST(AttributeText, AFieldKeepsItsKeyAndQuotesItsValue) {

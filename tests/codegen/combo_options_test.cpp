@@ -33,6 +33,10 @@ TEST(ComboOptions, TheItemsReplaceTheOptionsOfTheNamedComboBoxOnly) {
       {PageMode::english, "城市", {"北京"}, "<OPTION value=城市 >\r\n北京\r\n"},
       {PageMode::chinese, "我的 城市", {"北京"}, "<选项  标题=\"我的 城市\" >\r\n北京\r\n"},
       {PageMode::english, "城市", {}, ""},
+      // Items are written escaped: they show as typed.
+      {PageMode::english, "城市", {"a<b>", "</SELECT>&", "注意: x;"},
+       "<OPTION value=城市 >\r\na&lt;b&gt;\r\n<OPTION value=城市 >\r\n&lt;/SELECT&gt;&amp;\r\n"
+       "<OPTION value=城市 >\r\n注意&#58; x;\r\n"},
   };
   for (const auto& c : cases) {
     const Text page = combo_page(c.mode);
@@ -46,6 +50,18 @@ TEST(ComboOptions, TheItemsReplaceTheOptionsOfTheNamedComboBoxOnly) {
     const Text new_options = gb(c.options) + gb(cn ? "</组合框>\r\n</定义元素>\r\n" : "</SELECT>\r\n</DIV>\r\n");
     EXPECT_EQ(utf8(after), utf8(replace_all(page, old_options, new_options))) << c.title;
   }
+}
+
+// An item that an older page wrote unescaped may hold the list's closer:
+// the options give way whole all the same.
+TEST(ComboOptions, AnOlderItemHoldingTheClosingTagGoesWhole) {
+  const Text page = gb("#组合框1 {\r\n }\r\n<DIV id=组合框1>\r\n<SELECT name=城市 >\r\n<OPTION value=城市 >\r\n"
+                       "a</SELECT>b\r\n</SELECT>\r\n</DIV>\r\n");
+  const PageLines lines(page);
+  EXPECT_EQ(utf8(apply_patch(lines, patch_combo_options(lines, PageMode::english, gb("组合框1"), {gb("x")},
+                                                        gb("城市")))),
+            "#组合框1 {\r\n }\r\n<DIV id=组合框1>\r\n<SELECT name=城市 >\r\n<OPTION value=城市 >\r\nx\r\n"
+            "</SELECT>\r\n</DIV>\r\n");
 }
 
 TEST(ComboOptions, NothingChangesWithoutTheComboBoxsCode) {

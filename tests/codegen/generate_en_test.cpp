@@ -132,7 +132,7 @@ TEST(GeneratePageSourceEn, MarksMatchWholeNames) {
             "<DIV id=编辑框12>\r\n"
             "<INPUT type=Text style=width:50px;height:20px; onclick=\"编辑框12();\" >\r\n</DIV>\r\n" +
                 skeleton("编辑框12") +
-                "<DIV id=开发窗口1>\r\n<INPUT type=Radio onclick=\"开发窗口1();\" >开发窗口1\r\n</DIV>\r\n" +
+                "<DIV id=开发窗口1>\r\n<INPUT type=Radio name=单选组 onclick=\"开发窗口1();\" >开发窗口1\r\n</DIV>\r\n" +
                 skeleton("开发窗口1"));
 }
 
@@ -179,11 +179,16 @@ TEST(GeneratePageSourceEn, EditBoxElementFollowsItsModeAndText) {
   } cases[] = {
       {"单行输入", "", "<INPUT type=Text style=width:90px;height:20px; >\r\n"},
       {"单行输入", "\r\n", "<INPUT type=Text style=width:90px;height:20px; >\r\n"},
-      {"单行输入", "一 二\r\n三", "<INPUT type=Text value=\"一 二\" style=width:90px;height:20px; >\r\n"},
-      {"单行输入", "\r\n后", "<INPUT type=Text value= style=width:90px;height:20px; >\r\n"},
+      // Every line of the text, in one value.
+      {"单行输入", "一 二\r\n三", "<INPUT type=Text value=\"一 二&#13;&#10;三\" style=width:90px;height:20px; >\r\n"},
+      {"单行输入", "\r\n后", "<INPUT type=Text value=&#13;&#10;后 style=width:90px;height:20px; >\r\n"},
+      {"单行输入", "a<b & c", "<INPUT type=Text value=\"a&lt;b &amp; c\" style=width:90px;height:20px; >\r\n"},
       {"密码方式", "秘密", "<INPUT type=Password style=width:90px;height:20px; >\r\n"},
       {"多行输入", "", "<TEXTAREA  rows=4 cols=30 style=width:90px;height:20px; >\r\n</TEXTAREA>\r\n"},
       {"", "甲\r\n\r\n乙", "<TEXTAREA  rows=4 cols=30 style=width:90px;height:20px; >\r\n甲\r\n\r\n乙\r\n</TEXTAREA>\r\n"},
+      // The lines of a text area are escaped, "</TEXTAREA>" among them.
+      {"多行输入", "a<b\r\n</TEXTAREA>&",
+       "<TEXTAREA  rows=4 cols=30 style=width:90px;height:20px; >\r\na&lt;b\r\n&lt;/TEXTAREA&gt;&amp;\r\n</TEXTAREA>\r\n"},
   };
   for (const auto& c : cases) {
     FixtureDesign d;

@@ -133,11 +133,11 @@ const KindCase kKindCases[] = {
     {ComponentKind::radio_button, EN, "单选框1",
      "<STYLE>\r\n#单选框1 {\r\nposition:absolute;\r\nleft:14px; top:24px; width:70px; height:20px;\r\n"
      " }\r\n</STYLE>\r\n",
-     "<DIV id=单选框1>\r\n<INPUT type=Radio >单选框1\r\n</DIV>\r\n"},
+     "<DIV id=单选框1>\r\n<INPUT type=Radio name=单选组 >单选框1\r\n</DIV>\r\n"},
     {ComponentKind::radio_button, CN, "单选框1",
      "<样式表>\r\n#单选框1 {\r\n定位:绝对定位;\r\n左边:14px; 上边:24px; 宽度:70px; 高度:20px;\r\n"
      " }\r\n</样式表>\r\n",
-     "<定义元素 身份=单选框1>\r\n<输入域 类型=单选框 >单选框1\r\n</定义元素>\r\n"},
+     "<定义元素 身份=单选框1>\r\n<输入域 类型=单选框 名称=单选组 >单选框1\r\n</定义元素>\r\n"},
     // The example check box is checked.
     {ComponentKind::check_box, EN, "选择框1",
      "<STYLE>\r\n#选择框1 {\r\nposition:absolute;\r\nleft:15px; top:25px; width:71px; height:21px;\r\n"
@@ -419,15 +419,16 @@ TEST_F(Insertion, EditBoxModesAndTexts) {
     PageMode mode;
     const char* element;
   } cases[] = {
+      // Every line of the text, in one value.
       {"单行输入", "ab\r\ncd", EN,
-       "<DIV id=编辑框1>\r\n<INPUT type=Text value=ab style=width:100px;height:20px; >\r\n</DIV>\r\n"},
+       "<DIV id=编辑框1>\r\n<INPUT type=Text value=ab&#13;&#10;cd style=width:100px;height:20px; >\r\n</DIV>\r\n"},
       {"单行输入", "ab\r\ncd", CN,
-       "<定义元素 身份=编辑框1>\r\n<输入域 类型=单行输入 标题=ab 样式=宽度:100px;高度:20px; >\r\n"
+       "<定义元素 身份=编辑框1>\r\n<输入域 类型=单行输入 标题=ab&#13;&#10;cd 样式=宽度:100px;高度:20px; >\r\n"
        "</定义元素>\r\n"},
       {"单行输入", "\r\n", EN,
        "<DIV id=编辑框1>\r\n<INPUT type=Text style=width:100px;height:20px; >\r\n</DIV>\r\n"},
       {"单行输入", "\r\nx", EN,
-       "<DIV id=编辑框1>\r\n<INPUT type=Text value= style=width:100px;height:20px; >\r\n</DIV>\r\n"},
+       "<DIV id=编辑框1>\r\n<INPUT type=Text value=&#13;&#10;x style=width:100px;height:20px; >\r\n</DIV>\r\n"},
       {"密码方式", "secret", EN,
        "<DIV id=编辑框1>\r\n<INPUT type=Password style=width:100px;height:20px; >\r\n</DIV>\r\n"},
       {"密码方式", "secret", CN,
@@ -435,6 +436,9 @@ TEST_F(Insertion, EditBoxModesAndTexts) {
       {"多行输入", "x\r\ny", EN,
        "<DIV id=编辑框1>\r\n<TEXTAREA  rows=1 cols=10 style=width:100px;height:20px; >\r\nx\r\ny\r\n"
        "</TEXTAREA>\r\n</DIV>\r\n"},
+      {"多行输入", "a<b\r\n</文字区块>", CN,
+       "<定义元素 身份=编辑框1>\r\n<文字区块  行数=1 列数=10 样式=宽度:100px;高度:20px; >\r\na&lt;b\r\n"
+       "&lt;/文字区块&gt;\r\n</文字区块>\r\n</定义元素>\r\n"},
       {"多行输入", "x\r\n\r\n", CN,
        "<定义元素 身份=编辑框1>\r\n<文字区块  行数=1 列数=10 样式=宽度:100px;高度:20px; >\r\nx\r\n\r\n"
        "</文字区块>\r\n</定义元素>\r\n"},
@@ -589,7 +593,7 @@ TEST_F(Insertion, SharedCaptionGivesTheNewComponentsBlocks) {
             std::string(p.head) +
                 "<STYLE>\r\n#单选框2 {\r\nposition:absolute;\r\nleft:40px; top:50px; width:60px;"
                 " height:20px;\r\n }\r\n</STYLE>\r\n" +
-                p.middle + "<DIV id=单选框2>\r\n<INPUT type=Radio checked >单选框2\r\n</DIV>\r\n" + p.tail);
+                p.middle + "<DIV id=单选框2>\r\n<INPUT type=Radio name=单选组 checked >单选框2\r\n</DIV>\r\n" + p.tail);
 }
 
 }  // namespace

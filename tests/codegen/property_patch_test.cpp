@@ -94,7 +94,7 @@ TEST(PropertyPatch, EveryPropertyOfEveryKindIsEditedInPlaceInAChinesePage) {
           {K::button, "按钮2", P::caption, "好的", "<输入域 类型=普通按钮 标题=确定 样式=宽度:80px;高度:30px; >",
            "标题=确定", "标题=好的"},
           {K::edit_box, "编辑框1", P::height, "22",
-           "<输入域 类型=单行输入 标题=你好 样式=宽度:120px;高度:20px; 单击鼠标=\"编辑框1();\" >", "高度:20",
+           "<输入域 类型=单行输入 标题=你好&#13;&#10;第二行 样式=宽度:120px;高度:20px; 单击鼠标=\"编辑框1();\" >", "高度:20",
            "高度:22"},
           {K::edit_box, "编辑框3", P::width, "210", kCnArea, "宽度:200", "宽度:210"},
           {K::edit_box, "编辑框3", P::height, "61", kCnArea, "高度:60", "高度:61"},
@@ -173,7 +173,7 @@ TEST(PropertyPatch, EveryPropertyOfEveryKindIsEditedInPlaceInAnEnglishPage) {
            "<INPUT type=Submit value=提交 style=width:80px;height:30px; onmouseover=\"按钮2();\" >", "height:30",
            "height:33"},
           {K::edit_box, "编辑框1", P::width, "130",
-           "<INPUT type=Text value=你好 style=width:120px;height:24px; onclick=\"编辑框1();\" >", "width:120",
+           "<INPUT type=Text value=你好&#13;&#10;第二行 style=width:120px;height:24px; onclick=\"编辑框1();\" >", "width:120",
            "width:130"},
           {K::edit_box, "编辑框3", P::height, "70", kEnArea, "height:60", "height:70"},
           {K::edit_box, "编辑框3", P::rows, "4", kEnArea, "rows=3", "rows=4"},
@@ -382,7 +382,8 @@ TEST(PropertyPatch, ValuesAreWrittenSafelyAndOldQuotedValuesAreReplacedWhole) {
   } cases[] = {
       {"OK Go", "\"OK Go\""},         {"a>b", "a&gt;b"},           {"say \"hi\"", "\"say &quot;hi&quot;\""},
       {"<go>", "&lt;go&gt;"},         {"a & b", "\"a &amp; b\""},
-      {"a=b", "\"a=b\""},             {"两\r\n行", "两行"},        {"", ""},
+      {"a=b", "\"a=b\""},             {"两\r\n行", "两&#13;&#10;行"}, {"", "\"\""},
+      {"a\fb", "\"a\fb\""},
       {"'x'", "\"'x'\""},             {"简单", "简单"},
   };
   for (const auto& c : cases) {
@@ -617,10 +618,11 @@ TEST(PropertyPatch, AnEditBoxKeepsItsTextAcrossModeSwitches) {
        P::input_mode, "单行输入",
        "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<TEXTAREA rows=1 style=width:1px; >¶\na<b> &amp;¶\n</TEXTAREA>¶\n</DIV>¶\n",
        "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text value=\"a&lt;b&gt; &amp;\" style=width:1px; >¶\n</DIV>¶\n"},
-      {"... and back", kCn, K::edit_box, "编辑框1", P::input_mode, "多行输入",
+      {"... and back, a line that holds a style's words never taken for them", kCn, K::edit_box, "编辑框1",
+       P::input_mode, "多行输入",
        "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=单行输入 标题=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\" 样式=宽度:1px; >¶\n"
        "</定义元素>¶\n",
-       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<文字区块 行数=2 列数=10 样式=宽度:1px; >¶\n甲 &lt;b&gt;¶\n乙 宽度:5px;¶\n"
+       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<文字区块 行数=2 列数=10 样式=宽度:1px; >¶\n甲 &lt;b&gt;¶\n乙 宽度&#58;5px;¶\n"
        "</文字区块>¶\n</定义元素>¶\n",
        {{}, "2", "10"}},
       {"English to a text area", kEn, K::edit_box, "编辑框1", P::input_mode, "多行输入",

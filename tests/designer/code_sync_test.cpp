@@ -231,7 +231,8 @@ TEST_P(CodeSyncInEachMode, AnEditedTableCellRewritesTheTablesRows) {
   const int rows = get(table, Prop::row_count), columns = get(table, Prop::column_count);
   ASSERT_GT(rows, 0);
   ASSERT_GT(columns, 1);
-  Text first_row = chinese ? gb("<表格行><表格列>甲<b></表格列>") : gb("<TR><TD>甲<b></TD>");
+  // The cell is written escaped: it shows as typed.
+  Text first_row = chinese ? gb("<表格行><表格列>甲&lt;b&gt;</表格列>") : gb("<TR><TD>甲&lt;b&gt;</TD>");
   for (int c = 1; c < columns; ++c) {
     first_row += chinese ? gb("<表格列>") : "<TD>";
     first_row += forms_->grid_cell(table, 0, c);
@@ -252,8 +253,15 @@ TEST_F(CodeSync, ATextBoxIsWrittenByItsOwnNameWhenItLosesTheFocus) {
   driver_->type(second, "");  // the focus moves: the first box is written
   const int at = search_text(page(), gb("<DIV id=文本框1>"));
   ASSERT_GT(at, 0);
-  EXPECT_NE(search_text(page(), "a<&<BR>\r\n</FONT>", at), -1) << utf8(page());
+  // Escaped, so that it shows as typed.
+  EXPECT_NE(search_text(page(), "a&lt;&amp;<BR>\r\n</FONT>", at), -1) << utf8(page());
   EXPECT_EQ(state().edited_text_boxes.size(), 0u);
+  // A text holding the block's closer leaves the next syncs their block.
+  for (const char* more : {"</FONT>b", "c"}) {
+    driver_->type(first, more);
+    driver_->type(second, "");
+  }
+  EXPECT_NE(search_text(page(), "a&lt;&amp;&lt;/FONT&gt;bc<BR>\r\n</FONT>", at), -1) << utf8(page());
   // The second box was not edited: its focus leaving writes nothing.
   const Text written = page();
   driver_->type(first, "");

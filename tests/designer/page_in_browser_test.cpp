@@ -37,6 +37,22 @@ class PageInBrowser : public app::testing::ProgramTest, public ::testing::WithPa
   platform::WebBrowser& browser() { return *forms_->browser(main("实时运行网页_超文本浏览框")); }
   std::string in_page(const std::string& script) { return browser().run_script_sync(script).value_or("(no answer)"); }
 
+  // Generates the page in the mode, compiles it as compile writes the page
+  // file (the user's handlers each noting their call) and loads it.
+  void show_compiled_page(bool chinese) {
+    forms_->set_int(main("中文模式_选择框"), Prop::checked, chinese);
+    ASSERT_TRUE(chinese ? generate_page_source_cn(*forms_) : generate_page_source_en(*forms_));
+    const std::optional<Text> source = forms_->editor(main("HTML_代码编辑框"))->text();
+    ASSERT_TRUE(source.has_value());
+    const Text body = replace_all(*source, gb(" //在这里写你的调用内容，列如： alert(\"要提示的文本\")"),
+                                  gb(" (window.calls = window.calls || []).push(arguments.callee.name);"));
+    const Text page = declare_page_charset(compile_output_text(*find_dialect("HTML"), chinese, body));
+    const fs::path file = run_dir_ / "测试程序" / "compiled.html";
+    ASSERT_TRUE(write_file_atomic(file, page));
+    ASSERT_TRUE(browser().set_address(gb(file.string())));
+    ASSERT_TRUE(browser().wait_until_loaded());
+  }
+
   // Binds the click (index 4 of the components' list) to component `name`.
   void bind_click(ComponentKind kind, const Text& name) {
     ProgramState& s = state();
@@ -85,19 +101,7 @@ TEST_P(PageInBrowser, EveryKindWorksWhereItWasDrawn) {
   s.event_mark_texts.push_back(gb("√ 单击鼠标"));
   s.picked_window_event = gb("开发窗口_窗口创建完毕");
 
-  forms_->set_int(main("中文模式_选择框"), Prop::checked, chinese);
-  ASSERT_TRUE(chinese ? generate_page_source_cn(*forms_) : generate_page_source_en(*forms_));
-  const std::optional<Text> source = forms_->editor(main("HTML_代码编辑框"))->text();
-  ASSERT_TRUE(source.has_value());
-  // The user's handlers each note their call.
-  const Text body = replace_all(*source, gb(" //在这里写你的调用内容，列如： alert(\"要提示的文本\")"),
-                                gb(" (window.calls = window.calls || []).push(arguments.callee.name);"));
-  // What compile writes.
-  const Text page = declare_page_charset(compile_output_text(*find_dialect("HTML"), chinese, body));
-  const fs::path file = run_dir_ / "测试程序" / "compiled.html";
-  ASSERT_TRUE(write_file_atomic(file, page));
-  ASSERT_TRUE(browser().set_address(gb(file.string())));
-  ASSERT_TRUE(browser().wait_until_loaded());
+  ASSERT_NO_FATAL_FAILURE(show_compiled_page(chinese));
 
   // The page event fired, and the body carries it.
   EXPECT_EQ(in_page("typeof My_Page + ' ' + typeof document.body.onload + ' ' + typeof document.body.onclick"),
@@ -140,6 +144,67 @@ TEST_P(PageInBrowser, EveryKindWorksWhereItWasDrawn) {
                     " for (const e of document.querySelectorAll('*')) for (const a of e.attributes)"
                     " if (!ok.has(a.name)) bad.push(e.tagName + ':' + a.name); return bad.join(','); })()"),
             "");
+}
+
+// What the user typed into a component's text shows in the page as typed,
+// whatever it holds ("<", "&", a block's closer, a style's words, several
+// lines); an emptied caption takes nothing from the attribute after it; and
+// the radio buttons of the page make one group, as on the canvas.
+TEST_P(PageInBrowser, TextsShowAsTypedAndRadioButtonsMakeOneGroup) {
+  const bool chinese = GetParam().chinese;
+  ProgramState& s = state();
+  const ComponentRef text_box = place_component(*forms_, ComponentKind::text_box, 20, 20, 200, 60);
+  forms_->set_text(text_box, Prop::caption, gb("if a<b and c>d\r\nx</设置文字></FONT>y"));
+  const ComponentRef table = place_component(*forms_, ComponentKind::table, 250, 20, 200, 60);
+  forms_->set_grid_cell(table, 0, 0, gb("201X<y>"));
+  forms_->set_grid_cell(table, 0, 1, gb("价格 = 10元"));
+  const ComponentRef label = place_component(*forms_, ComponentKind::label, 20, 100, 200, 20);
+  forms_->set_text(label, Prop::caption, gb("注意: a<b & 颜色:红色;"));
+  const ComponentRef caption_less = place_component(*forms_, ComponentKind::button, 20, 130, 90, 30);
+  forms_->set_text(caption_less, Prop::caption, Text());
+  const ComponentRef amp = place_component(*forms_, ComponentKind::button, 120, 130, 90, 30);
+  forms_->set_text(amp, Prop::caption, gb("&amp;"));
+  // One edit box of several lines, one of them a single-line box holding them.
+  const ComponentRef area = place_component(*forms_, ComponentKind::edit_box, 20, 170, 150, 60);
+  const ComponentRef single = place_component(*forms_, ComponentKind::edit_box, 200, 170, 150, 24);
+  for (ComponentRef e : {area, single}) forms_->set_text(e, Prop::caption, gb("甲 <b>\r\n乙 宽度:5px;"));
+  std::vector<Text>& edit_records = s.design.records_of(ComponentKind::edit_box);
+  edit_records[0] = replace_all(edit_records[0], gb("单行输入"), gb("多行输入"));
+  place_component(*forms_, ComponentKind::combo_box, 20, 250, 150, 24);
+  s.design.combo_items.back() = gb("组合框1|a<b>|注意: x;|");
+  const ComponentRef first = place_component(*forms_, ComponentKind::radio_button, 20, 290, 90, 24);
+  const ComponentRef second = place_component(*forms_, ComponentKind::radio_button, 120, 290, 90, 24);
+  forms_->set_int(first, Prop::checked, 1);
+
+  ASSERT_NO_FATAL_FAILURE(show_compiled_page(chinese));
+  const auto inner_text = [&](const char* id) {
+    return in_page(std::string("document.getElementById('") + id + "').innerText.trim()");
+  };
+  EXPECT_EQ(inner_text("文本框1"), "if a<b and c>d\nx</设置文字></FONT>y");
+  EXPECT_EQ(in_page("document.querySelectorAll('b, font b').length"), "0");
+  EXPECT_EQ(in_page("Array.from(document.querySelectorAll('#表格1 td')).slice(0, 2).map(c => c.textContent).join('|')"),
+            "201X<y>|价格 = 10元");
+  EXPECT_EQ(inner_text("标签1"), "注意: a<b & 颜色:红色;");
+  // The emptied caption is empty, and its button keeps its style.
+  EXPECT_EQ(in_page("(() => { const b = document.querySelector('#按钮1 input');"
+                    " return JSON.stringify(b.value) + ' ' + b.style.width; })()"),
+            "\"\" 90px");
+  EXPECT_EQ(in_page("document.querySelector('#按钮2 input').value"), "&amp;");
+  // The text area shows the lines; the single-line box has them all, the
+  // line break dropped as a browser drops it from a single-line value.
+  EXPECT_EQ(in_page("JSON.stringify(document.querySelector('#编辑框1 textarea').value.trim())"),
+            "\"甲 <b>\\n乙 宽度:5px;\"");
+  EXPECT_EQ(in_page("document.querySelector('#编辑框2 input').getAttribute('value')"), "甲 <b>\r\n乙 宽度:5px;");
+  EXPECT_EQ(in_page("Array.from(document.querySelectorAll('#组合框1 option')).map(o => o.text.trim()).join('|')"),
+            "a<b>|注意: x;");
+
+  // The radio buttons exclude each other, as on the canvas.
+  const std::string checked_states =
+      "Array.from(document.querySelectorAll('input[type=radio]')).map(r => r.checked).join(' ')";
+  EXPECT_EQ(in_page(checked_states), "true false");
+  EXPECT_EQ(in_page("document.querySelector('#单选框2 input').click(); " + checked_states), "false true");
+  EXPECT_EQ(in_page("document.querySelector('#单选框1 input').click(); " + checked_states), "true false");
+  EXPECT_EQ(get(second, Prop::checked), 0);
 }
 
 const ModeCase kModes[] = {{"Chinese", true}, {"English", false}};

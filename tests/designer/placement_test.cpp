@@ -137,7 +137,7 @@ class Placement : public ProgramTest {
                         table_rows(false) + "</TABLE>\r\n";
         break;
       case ComponentKind::radio_button:
-        body = (cn ? "<输入域 类型=单选框 >" : "<INPUT type=Radio >") + name + "\r\n";
+        body = (cn ? "<输入域 类型=单选框 名称=单选组 >" : "<INPUT type=Radio name=单选组 >") + name + "\r\n";
         break;
       case ComponentKind::check_box:
         body = (cn ? "<输入域 类型=选择框 >" : "<INPUT type=Checkbox >") + name + "\r\n";
@@ -368,7 +368,7 @@ TEST_F(Placement, ARadioButtonsCaptionStartingWithTheNewNameIsNotItsCode) {
   drag(10, 100, 90, 130);
   EXPECT_EQ(page(), gb("<HTML>\r\n<TITLE>test</TITLE>\r\n<STYLE>\r\n#单选框2 {\r\nposition:absolute;\r\n"
                        "left:10px; top:100px; width:80px; height:30px;\r\n }\r\n</STYLE>\r\n<BODY>\r\n"
-                       "<DIV id=单选框2>\r\n<INPUT type=Radio >单选框2\r\n</DIV>\r\n</BODY>\r\n</HTML>\r\n"));
+                       "<DIV id=单选框2>\r\n<INPUT type=Radio name=单选组 >单选框2\r\n</DIV>\r\n</BODY>\r\n</HTML>\r\n"));
 }
 
 TEST_F(Placement, APageThatCannotBeStoredIsNeverEmptied) {

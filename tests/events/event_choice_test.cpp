@@ -335,7 +335,7 @@ TEST_F(EventChoice, KindsThatAreMarkedOnlyAndCaptions) {
 
   select(radio);
   driver_->choose_item(list(), 4);
-  EXPECT_GT(search_text(page(), gb("<输入域 类型=单选框 单击鼠标=\"男();\" >男\r\n</定义元素>\r\n<脚本")), 0)
+  EXPECT_GT(search_text(page(), gb("<输入域 类型=单选框 名称=单选组 单击鼠标=\"男();\" >男\r\n</定义元素>\r\n<脚本")), 0)
       << utf8(page());
   EXPECT_EQ(state().design.picked_event[kind_index(ComponentKind::radio_button)], gb("男_单击鼠标"));
   EXPECT_EQ(items()[4], gb("√ 单击鼠标"));

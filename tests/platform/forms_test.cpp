@@ -58,6 +58,7 @@ WindowDef main_def() {
   add(17, "例程_列表框", ControlKind::list_box, 330, 250, 120, 100).items = {"甲", "乙"};
   add(18, "横向滚动条1", ControlKind::hscroll, 330, 360, 120, 16);
   add(19, "字体组合框", ControlKind::combo_box, 460, 250, 100, 24).items = {"宋体", "黑体"};
+  add(20, "是_单选框", ControlKind::radio_button, 120, 170, 80, 20, "是");
   return w;
 }
 
@@ -184,6 +185,19 @@ TEST_F(FormsTest, TextsCrossAsGb2312) {
   }
   ASSERT_TRUE(forms->set_text({1, 0}, Prop::caption, gb("新标题")));
   EXPECT_EQ(forms->get_text({1, 0}, Prop::caption), gb("新标题"));
+
+  // A caption shows as written: an "&" is no shortcut mark.
+  for (const char* control : {"确定_按钮", "中文模式_选择框", "是_单选框"}) {
+    SCOPED_TRACE(control);
+    for (const char* caption : {"&amp;", "R&D && &", "a&"}) {
+      ASSERT_TRUE(forms->set_text(ref(control), Prop::caption, caption));
+      EXPECT_EQ(forms->get_text(ref(control), Prop::caption), caption);
+      const auto* button = qobject_cast<QAbstractButton*>(forms->widget(ref(control)));
+      ASSERT_NE(button, nullptr);
+      EXPECT_TRUE(button->shortcut().isEmpty()) << caption;
+      EXPECT_TRUE(QKeySequence::mnemonic(button->text()).isEmpty()) << caption;
+    }
+  }
 
   // Multi-line texts: the program writes and reads CR LF.
   const ComponentRef edit = ref("信息_编辑框");

@@ -692,6 +692,30 @@ TEST_F(CodeEditorTest, AnEditHasTheLexerGoOverItsLineOnly) {
   EXPECT_EQ(copy->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 0UL), 77);
 }
 
+// A page set whole leaves room for the edits that follow: an edit of a few
+// lines moves those lines, and neither the editor nor the lexer's copy of
+// the text copies the whole text into a larger buffer (each text buffer
+// stays where it is).
+TEST_F(CodeEditorTest, AnEditAfterAWholeTextWriteKeepsTheTextBuffers) {
+  editor.set_lexer(kLexerHypertext);
+  auto* copy = editor.widget()->findChild<QsciScintillaBase*>();
+  ASSERT_NE(copy, nullptr);
+  const auto buffer = [](QsciScintillaBase* s) { return s->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER); };
+  const std::string line = "<p class=\"a\">段落</p>\r\n";
+  for (const int lines : {2000, 20000}) {
+    editor.set_utf8_text(repeated(line, lines));
+    shown_styles(sci());
+    const long shown_before = buffer(sci()), copy_before = buffer(copy);
+    const std::string inserted = "<div>新的一行</div>\r\n<div>" + std::string(200, 'x') + "</div>\r\n";
+    editor.replace_lines({{lines / 2, 1, inserted}});
+    shown_styles(sci());
+    EXPECT_EQ(buffer(sci()), shown_before) << lines;
+    EXPECT_EQ(buffer(copy), copy_before) << lines;
+    EXPECT_EQ(editor.utf8_text(), repeated(line, lines / 2) + inserted + repeated(line, lines / 2 - 1)) << lines;
+    EXPECT_EQ(copy->SendScintilla(QsciScintillaBase::SCI_GETLENGTH), editor.length()) << lines;
+  }
+}
+
 // Deep inside a long line the lexer starts shortly before a key, where it
 // rests between tokens, and goes over the whole line once typing pauses:
 // what the short pass got otherwise is set right then.

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "project/design_document.h"
 #include "properties/combo_items_dialog.h"
 #include "properties/grid_fixture.h"
 
@@ -101,6 +102,35 @@ TEST_F(PropertyEditors, AChoiceReachesTheRecordAndThePageSourceInEachMode) {
   choose("输入方式组合框", "密码方式");
   EXPECT_EQ(record(K::edit_box, 1), "编辑框1|" + hwnd(edit_box) + "|10|200|100|20|真|密码方式|1|10");
   EXPECT_EQ(page(), before);
+}
+
+// An edit box's text of several lines survives a switch to a single line
+// and back, and every rebuild of the page between them: on the canvas, in
+// the design and in the page, in each mode.
+TEST_F(PropertyEditors, AnEditBoxKeepsItsLinesThroughInputModesAndRebuilds) {
+  const ComponentRef edit_box = put(K::edit_box, 10, 200, 100, 40);
+  const Text lines = gb("甲 <b>\r\n乙 宽度:5px;");
+  for (const bool chinese : {true, false}) {
+    SCOPED_TRACE(chinese ? "Chinese" : "English");
+    set_modes(true, chinese);
+    select(edit_box);
+    choose("输入方式组合框", "多行输入");
+    forms_->set_text(edit_box, Prop::caption, lines);
+    regenerate();
+    const char* value = chinese ? "标题=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\"" : "value=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\"";
+    const char* area_lines = "\r\n甲 &lt;b&gt;\r\n乙 宽度&#58;5px;\r\n";
+    choose("输入方式组合框", "单行输入");
+    EXPECT_TRUE(holds_text(page(), value)) << utf8(page());
+    // A rebuild writes the whole text too.
+    EXPECT_TRUE(holds_text(regenerate(), value)) << utf8(page());
+    EXPECT_EQ(forms_->get_text(edit_box, Prop::caption), lines);
+    choose("输入方式组合框", "多行输入");
+    EXPECT_TRUE(holds_text(page(), area_lines)) << utf8(page());
+    EXPECT_TRUE(holds_text(regenerate(), area_lines)) << utf8(page());
+    EXPECT_EQ(forms_->get_text(edit_box, Prop::caption), lines);
+    EXPECT_TRUE(holds_text(project::build_design_header_text(*forms_).interface_text, "乙 宽度:5px;"))
+        << utf8(project::build_design_header_text(*forms_).interface_text);
+  }
 }
 
 // The colour chosen in a picker is that picker's colour, whatever pixel

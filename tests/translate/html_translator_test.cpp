@@ -69,11 +69,46 @@ TEST(HtmlPage, AttributePieces) {
       {"<图片 路径 = \"a.jpg\">", "<IMG src = \"a.jpg\">\r\n"},
       // A tag value ending in a blank keeps its attributes inside the tag.
       {"<嵌入对象 类型=x>", "<OBJECT type=x> \r\n"},
-      // A tag not closed on the line, or whose blank and "=" lie only after
-      // its ">", is copied.
+      // A tag not closed on the line is copied.
       {"<段落>x <图片 路径=a", "<P>x <图片 路径=a\r\n"},
       {"a = b <段落>", "a = b <P>\r\n"},
-      {"<段落>a = b</段落>", "<段落>a = b</P>\r\n"},
+  });
+}
+
+// Attributes are read inside the tag only: the text after a tag is text,
+// whatever blanks and "=" it holds, and the tag is translated as it is
+// without that text.
+TEST(HtmlPage, TextAfterATagIsText) {
+  expect_cases(translate_html_page, {
+      {"<段落>价格 = 10元</段落>", "<P>价格 = 10元</P>\r\n"},
+      {"<1号>a = b</1号>", "<H1>a = b</H1>\r\n"},
+      {"<标题>My = Page</标题>", "<TITLE>My = Page</TITLE>\r\n"},
+      {"<表格行><表格列>价格 = 10元</表格列><表格列>x=1 y</表格列></表格行>",
+       "<TR><TD>价格 = 10元</TD><TD>x=1 y</TD></TR>\r\n"},
+      {"<段落>a = b \"c\" d</段落>", "<P>a = b \"c\" d</P>\r\n"},
+      // A tag with attributes keeps them, the text after it as it was.
+      {"<段落 水平位置=左边 >a = b</段落>", "<P align=left >a = b</P>\r\n"},
+      {"<输入域 类型=单选框 >是 = 否", "<INPUT type=Radio >是 = 否\r\n"},
+      // A blank without "=" in the tag: the tag as a whole, as without the text.
+      {"<换行 >a = b", "<换行 >a = b\r\n"},
+  });
+}
+
+// The values the page writers write for texts and names (a caption, a
+// description, a name, an id, an address) are never read as keywords: a
+// button captioned 是 keeps its caption. Other attributes' keywords are
+// translated as before.
+TEST(HtmlPage, TextValuesAreNotKeywords) {
+  expect_cases(translate_html_page, {
+      {"<输入域 类型=普通按钮 标题=是 样式=宽度:1px; >", "<INPUT type=Button value=是 style=width:1px; >\r\n"},
+      {"<输入域 类型=普通按钮 标题=\"单选框\" 样式=宽度:1px; >",
+       "<INPUT type=Button value=\"单选框\" style=width:1px; >\r\n"},
+      {"<图片 说明=真 路径=\"否\" >", "<IMG alt=真 src=\"否\" >\r\n"},
+      {"<组合框 名称=左边 >", "<SELECT name=左边 >\r\n"},
+      {"<定义元素 身份=是 >", "<DIV id=是 >\r\n"},
+      {"<链接 超链接=\"高度\" >", "<A href=\"高度\" >\r\n"},
+      {"<多媒体 循环播放=真 自动播放=假 >", "<EMBED loop=true autostart=false >\r\n"},
+      {"<输入域 类型=单选框 名称=单选组 >", "<INPUT type=Radio name=单选组 >\r\n"},
   });
 }
 

@@ -7,14 +7,24 @@
 
 namespace corvane::platform {
 
+namespace {
+
+// Qt reads "&" in a button's text as a shortcut mark; a caption shows as
+// written, so its "&" goes to the widget doubled and comes back single.
+QString shown_as_written(QString caption) { return caption.replace('&', QStringLiteral("&&")); }
+QString as_written(QString shown) { return shown.replace(QStringLiteral("&&"), QStringLiteral("&")); }
+
+}  // namespace
+
 void ButtonControl::build(const BuildContext& ctx) {
   QAbstractButton* b = nullptr;
+  const QString caption = shown_as_written(ctx.caption());
   if (kind == ControlKind::check_box) {
-    b = new Ctl<QCheckBox>(ctx.caption(), ctx.parent);
+    b = new Ctl<QCheckBox>(caption, ctx.parent);
   } else if (kind == ControlKind::radio_button) {
-    b = new Ctl<QRadioButton>(ctx.caption(), ctx.parent);
+    b = new Ctl<QRadioButton>(caption, ctx.parent);
   } else {
-    auto* push = new Ctl<QPushButton>(ctx.caption(), ctx.parent);
+    auto* push = new Ctl<QPushButton>(caption, ctx.parent);
     push->setAutoDefault(false);
     b = push;
   }
@@ -34,10 +44,12 @@ void ButtonControl::set_int(Prop p, int v) {
   else Control::set_int(p, v);
 }
 
-std::optional<Text> ButtonControl::caption(bool strict) const { return text_out(button()->text(), strict); }
+std::optional<Text> ButtonControl::caption(bool strict) const {
+  return text_out(as_written(button()->text()), strict);
+}
 
 bool ButtonControl::set_caption(const Text&, const QString& q) {
-  button()->setText(q);
+  button()->setText(shown_as_written(q));
   return true;
 }
 

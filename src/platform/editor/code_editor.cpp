@@ -461,6 +461,12 @@ class CodeEditorState {
   }
   int length() const { return static_cast<int>(send(Sci::SCI_GETLENGTH)); }
 
+  // Text set whole fills Scintilla's text and style buffers exactly, and the
+  // first insertion after it would copy the whole text into larger ones.
+  // Room for later edits is made before the text goes in, in the editor and
+  // in the lexer's copy, so that an edit of a few lines moves those lines.
+  static unsigned long buffer_with_room(size_t bytes) { return static_cast<unsigned long>(bytes + bytes / 6 + 4096); }
+
   // A position inside a multi-byte character moves back to that character's
   // start, so that no write ever splits a character.
   int character_start(int position) const {
@@ -529,7 +535,22 @@ class CodeEditorState {
     std::string text(static_cast<size_t>(n) + 1, '\0');
     if (n > 0) w->SendScintilla(Sci::SCI_GETTEXT, static_cast<unsigned long>(n) + 1, text.data());
     send_lexing(Sci::SCI_CLEARALL);
-    if (n > 0) lexing->SendScintilla(Sci::SCI_APPENDTEXT, static_cast<unsigned long>(n), text.data());
+    if (n <= 0) return;
+    send_lexing(Sci::SCI_ALLOCATE, buffer_with_room(static_cast<size_t>(n)));
+    lexing->SendScintilla(Sci::SCI_APPENDTEXT, static_cast<unsigned long>(n), text.data());
+  }
+
+  // The whole text `utf8` has just gone into the emptied editor: the copy,
+  // emptied alike, takes it from the caller's bytes, not read back.
+  void copy_whole_text(std::string_view utf8) {
+    if (!lexing || !w || !insertion_to_copy || insertion_to_copy->position != 0 ||
+        insertion_to_copy->length != static_cast<long>(utf8.size()) || send_lexing(Sci::SCI_GETLENGTH) != 0) {
+      copy_insertion_done();
+      return;
+    }
+    insertion_to_copy.reset();
+    send_lexing(Sci::SCI_ALLOCATE, buffer_with_room(utf8.size()));
+    lexing->SendScintilla(Sci::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
   }
 
   // The shown text is about to change: the copy changes alike. The report
@@ -949,13 +970,15 @@ void CodeEditor::set_utf8_text(std::string_view utf8) {
   // Like Scintilla's set-text (one undo step, caret at 0) but byte-exact:
   // the text is added by length, so nothing stops at a NUL byte.
   if (!state_->w) return;
-  state_->send(Sci::SCI_BEGINUNDOACTION);
-  state_->send(Sci::SCI_CLEARALL);
+  CodeEditorState& st = *state_;
+  st.send(Sci::SCI_BEGINUNDOACTION);
+  st.send(Sci::SCI_CLEARALL);
   if (!utf8.empty()) {
-    const std::string copy(utf8);
-    state_->send_text(Sci::SCI_APPENDTEXT, copy.size(), copy.c_str());
+    st.send(Sci::SCI_ALLOCATE, CodeEditorState::buffer_with_room(utf8.size()));
+    st.send_text(Sci::SCI_APPENDTEXT, utf8.size(), utf8.data());
+    st.copy_whole_text(utf8);
   }
-  state_->send(Sci::SCI_ENDUNDOACTION);
+  st.send(Sci::SCI_ENDUNDOACTION);
 }
 
 void CodeEditor::clear_all() { state_->send(Sci::SCI_CLEARALL); }

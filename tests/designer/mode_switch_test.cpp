@@ -133,7 +133,7 @@ TEST_F(ModeSwitch, EveryKindDrawnInChineseModeFollowsItsNudgesInEnglishMode) {
 TEST_F(ModeSwitch, CancelKeepsTheEnglishPageAndATickedBoxChangesNothing) {
   draw(1, 10, 10);
   click_mode(false);
-  const Text typed = page() + gb("<INPUT type=Text value=真 >\r\n");
+  const Text typed = page() + gb("<IMG src=\"a.png\" 说明=风景 >\r\n");
   editor().set_text(typed);
   click_mode(false);
   EXPECT_TRUE(english_ticked());
@@ -144,7 +144,7 @@ TEST_F(ModeSwitch, CancelKeepsTheEnglishPageAndATickedBoxChangesNothing) {
   ASSERT_EQ(questions(), 1u);
   const auto question = services_.requests_of(ScriptedServices::RequestKind::message_box).back();
   const int line = static_cast<int>(LineIndex(typed).size());
-  EXPECT_NE(utf8(question.text).find("第" + std::to_string(line) + "行：<INPUT type=Text value=真 >\r\n"),
+  EXPECT_NE(utf8(question.text).find("第" + std::to_string(line) + "行：<IMG src=\"a.png\" 说明=风景 >\r\n"),
             std::string::npos)
       << utf8(question.text);
   EXPECT_EQ(question.buttons, platform::Buttons::ok_cancel);
@@ -156,7 +156,7 @@ TEST_F(ModeSwitch, CancelKeepsTheEnglishPageAndATickedBoxChangesNothing) {
   click_mode(true);
   ASSERT_TRUE(chinese_ticked());
   EXPECT_TRUE(has(page(), "<定义元素 身份=标签1>"));
-  EXPECT_TRUE(has(page(), "\r\n<INPUT type=Text value=真 >\r\n"));
+  EXPECT_TRUE(has(page(), "\r\n<IMG src=\"a.png\" 说明=风景 >\r\n"));
   // A Chinese page stays as it is when Chinese mode is clicked again.
   const Text chinese = page();
   click_mode(true);

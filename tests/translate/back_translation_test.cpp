@@ -56,8 +56,10 @@ TEST(BackTranslation, WordsComeBackAsThePageWriterWritesThem) {
       {"position:absolute;", "定位:绝对定位;"},
       {"left:11px; top:10px; width:80px; height:30px; background-color:#00FF00;",
        "左边:11px; 上边:10px; 宽度:80px; 高度:30px; 背景颜色:#00FF00;"},
-      // A value the dialect would translate cannot come back: as written.
-      {"<INPUT type=Text value=真 >", "<INPUT type=Text value=真 >"},
+      // A caption that is a keyword stays the caption.
+      {"<INPUT type=Text value=真 >", "<输入域 类型=单行输入 标题=真 >"},
+      // A word the dialect would translate cannot come back: as written.
+      {"<IMG src=\"a.png\" 说明=风景 >", "<IMG src=\"a.png\" 说明=风景 >"},
   };
   testing::expect_cases([](std::string_view line) { return translate_line_back(line, false); }, tags);
   const std::vector<testing::Case> script = {
@@ -193,7 +195,7 @@ TEST(BackTranslation, APageWithoutItsChineseOriginIsTranslatedBackLineByLine) {
       " }",
       "</SCRIPT>",
       "<DIV id=标签1>",
-      "<INPUT type=Text value=真 >",
+      "<IMG src=\"a.png\" 说明=风景 >",
       "</DIV>",
       "</BODY>",
       "</HTML>",
@@ -218,7 +220,7 @@ TEST(BackTranslation, APageWithoutItsChineseOriginIsTranslatedBackLineByLine) {
                                  " }",
                                  "</脚本>",
                                  "<定义元素 身份=标签1>",
-                                 "<INPUT type=Text value=真 >",
+                                 "<IMG src=\"a.png\" 说明=风景 >",
                                  "</定义元素>",
                                  "</内容>",
                                  "</文件声明>",

@@ -2,12 +2,16 @@
 // out, so no double-byte character is ever cut in two, and no line of the
 // page is lost (blank lines of a script included). The preview's kept
 // translation, made from the translation of one part of the input, gives
-// for the whole input byte for byte the whole page's translation.
+// for the whole input byte for byte the whole page's translation. The page
+// the preview writes keeps every line and well-formed GBK, and a page with
+// neither style blocks nor embeds is written as the compile writes it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "codegen/attribute_text.h"
 #include "fuzz_support.h"
+#include "translate/compile.h"
 #include "translate/html_translator.h"
 #include "translate/kept_translation.h"
 
@@ -35,6 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (char c : translated) opens += c == '<';
     FUZZ_CHECK(opens == 1);
   }
+  const Text preview = preview_page_text(text, [](std::string_view src) { return src.size() % 2 == 0; });
+  FUZZ_CHECK(std::count(preview.begin(), preview.end(), '\n') == std::count(text.begin(), text.end(), '\n'));
+  if (whole) FUZZ_CHECK(fuzz::is_gbk(preview));
+  Text lower(text);
+  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  if (!holds(lower, "<style") && !holds(lower, "<embed")) FUZZ_CHECK(preview == declare_page_charset(text));
   // The first byte says where the page before the change ends; the change
   // is what follows, ahead of the page's last part.
   if (size > 1) {

@@ -1,6 +1,7 @@
 // The three translators over Chinese-mode texts of 10 KB, 100 KB and 1 MB,
 // beside glibc iconv converting the same bytes from GB2312 to UTF-8, apart
-// and in turns.
+// and in turns; and the translated page written out for the compile and for
+// the live preview.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 
 #include "../bench_sizes.h"
 #include "common/text.h"
+#include "translate/compile.h"
 #include "translate/css_translator.h"
 #include "translate/html_translator.h"
 #include "translate/script_translator.h"
@@ -154,6 +156,21 @@ void BM_TranslateStylesheetBesideIconv(benchmark::State& s) {
 void BM_TranslateScriptBesideIconv(benchmark::State& s) {
   run_beside_iconv(s, script, corvane::translate_script_block);
 }
+
+// The translated page as the compile writes it and as the live preview
+// writes it (its style blocks joined, its missing players' media emptied).
+const Text& translated_page(size_t size) {
+  static std::map<size_t, Text> made;
+  return text_of_size(made, size, [](size_t min_size) { return corvane::translate_html_page(page(min_size)); });
+}
+void BM_DeclarePageCharset(benchmark::State& s) { run(s, translated_page, corvane::declare_page_charset); }
+void BM_PreviewPageText(benchmark::State& s) {
+  run(s, translated_page, [](const Text& t) {
+    return corvane::preview_page_text(t, [](std::string_view) { return false; });
+  });
+}
+BENCHMARK(BM_DeclarePageCharset)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreviewPageText)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_TranslatePage)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IconvPage)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);

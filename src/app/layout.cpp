@@ -242,6 +242,8 @@ void on_main_window_resized(Forms& f) {
     place_designer_over_tabs(f);
     fit_canvas_in_scroll_bars(f);
   }
+  // The grid's editors end where its value cells end, its scroll bar shown or not.
+  place_property_editors(f);
 }
 
 void on_main_splitter_moved(Forms& f, int p) {

@@ -35,11 +35,17 @@ using B1 = main_window::Toolbar1Button;
 
 // The buttons from "全选" to "重复" act on the current dialect's editor.
 void edit_step(Forms& f, B1 button) {
+  // Undo and redo act only on the editor the user sees.
+  if (button == B1::undo || button == B1::redo) {
+    button == B1::undo ? editors::undo_in_editor(f) : editors::redo_in_editor(f);
+    if (editors::shown_dialect_editor(f)) editors::focus_current_dialect_editor(f);
+    return;
+  }
   CodeEditor* e = editors::current_dialect_editor(f);
   if (!e) {
     // Before any document there is nothing to act on; say so rather than
     // leave the press without a trace.
-    show_in_info_pane(f, GB("没有可编辑的代码：请先新建或打开一个文档（“新建”、“打开”或开始页上的图标）。\r\n"));
+    editors::tell_nothing_to_edit(f);
     return;
   }
   switch (button) {
@@ -47,12 +53,10 @@ void edit_step(Forms& f, B1 button) {
     case B1::cut: e->cut(); break;
     case B1::copy: e->copy(); break;
     case B1::paste: e->paste(); break;
-    case B1::undo: e->undo(); break;
-    case B1::redo: e->redo(); break;
     default: break;
   }
   // The undo and redo buttons show the editor's history as the step left it.
-  editors::refresh_undo_buttons(f, *e);
+  editors::refresh_undo_buttons(f);
   // The keys typed next go on into the editor.
   editors::focus_current_dialect_editor(f);
 }

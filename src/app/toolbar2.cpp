@@ -7,13 +7,12 @@
 #include "app/conversion_view.h"
 #include "app/shell_commands.h"
 #include "app/shell_logic.h"
-#include "forms/designer_window.h"
 #include "forms/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/web_browser.h"
+#include "project/project_tabs.h"
 #include "translate/compile.h"
 #include "ui/controls.h"
-#include "ui/layout.h"
 
 namespace corvane::app {
 
@@ -35,8 +34,6 @@ constexpr int kSettingsWindow = 8;
 constexpr int kPropertiesPage = 2;
 
 void pop_up(Forms& f, std::string_view menu) { f.popup_menu(main_control(f, menu)); }
-
-int get(Forms& f, std::string_view name, Prop p) { return f.get_int(main_control(f, name), p); }
 
 // The page of the last HTML compile when it is there to be shown;
 // otherwise the information pane says why there is none.
@@ -78,36 +75,6 @@ void preview_last_compiled_page(Forms& f) {
   f.set_int(main_control(f, main_window::kInformationTabs), Prop::current_item, 1);
 }
 
-// "组件箱": the component box at the right of the HTML editor.
-void show_component_box(Forms& f) {
-  const ComponentRef box = main_control(f, main_window::kComponentBox);
-  set_visible(f, box, true);
-  const int box_width = f.get_int(box, Prop::width);
-  f.set_int(box, Prop::left, component_box_left(f));  // at the client area's right, as the layout puts it
-  f.set_int(main_control(f, main_window::kHtmlEditor), Prop::width,
-            get(f, main_window::kProjectTabs, Prop::width) - box_width - 16);
-  // The design view makes room for the box again, as the HTML tab lays it out.
-  if (!f.get_bool(designer_control(f, designer_window::kStartPage), Prop::visible)) lay_out_design_view(f);
-}
-
-// "窗口": the designer window over the HTML editor, with the properties.
-void show_design_view(Forms& f) {
-  set_visible(f, main_control(f, main_window::kHtmlEditor), true);
-  set_visible(f, kDesignerWindowRef, true);
-  f.set_int(main_control(f, main_window::kFunctionTabs), Prop::current_item, kPropertiesPage);
-}
-
-// "代码区": the HTML editor uncovered and widened, with the keyboard focus.
-void show_code_view(Forms& f) {
-  state().current_dialect = "HTML";
-  const ComponentRef editor = main_control(f, main_window::kHtmlEditor);
-  set_visible(f, editor, true);
-  f.set_int(editor, Prop::width, f.get_int(kMainWindowRef, Prop::width) - get(f, main_window::kPropertyGrid, Prop::width) - 25);
-  set_visible(f, main_control(f, main_window::kComponentBox), false);
-  set_visible(f, kDesignerWindowRef, false);
-  f.set_focus(editor);  // the keys typed next go into the page source
-}
-
 }  // namespace
 
 void on_toolbar2_button(Forms& f, int index) {
@@ -117,9 +84,12 @@ void on_toolbar2_button(Forms& f, int index) {
     case 2: pop_up(f, main_window::kViewMenu); break;
     case 3: run_last_compiled_page(f); break;
     case 4: pop_up(f, main_window::kCompileMenu); break;
-    case 5: show_component_box(f); break;
-    case 6: show_design_view(f); break;
-    case 7: show_code_view(f); break;
+    case 5: project::show_component_box(f); break;
+    case 6:  // the design view with the properties
+      project::show_design_view(f);
+      f.set_int(main_control(f, main_window::kFunctionTabs), Prop::current_item, kPropertiesPage);
+      break;
+    case 7: project::show_code_view(f); break;
     case 8: show_conversion_view(f); break;
     case 9: close_conversion_view(f); break;
     case 10: preview_last_compiled_page(f); break;

@@ -51,10 +51,11 @@ void passed(bool rename) {
   if (rename == (*injected_fault == WriteStep::rename)) --injected_spared;
 }
 
-// A temporary file beside `path` holding `bytes`, flushed and closed; its
-// name, or nullopt with `error` set and nothing left behind.
+// A temporary file beside `path` holding `bytes`, flushed (unless a scratch
+// file) and closed; its name, or nullopt with `error` set and nothing left
+// behind.
 std::optional<std::string> write_temporary(const std::filesystem::path& path, std::string_view bytes,
-                                           std::error_code& error);
+                                           std::error_code& error, Flush flush = Flush::to_disk);
 
 // The failure of the system call just made.
 std::error_code last_error() { return std::error_code(errno != 0 ? errno : EIO, std::generic_category()); }
@@ -90,7 +91,7 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
 namespace {
 
 std::optional<std::string> write_temporary(const std::filesystem::path& path, std::string_view bytes,
-                                           std::error_code& error) {
+                                           std::error_code& error, Flush flush) {
   error.clear();
   const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::error_code ec;
@@ -110,7 +111,7 @@ std::optional<std::string> write_temporary(const std::filesystem::path& path, st
     return std::nullopt;
   }
   bool ok = write_all(fd, bytes) || failed();
-  if (ok && (injected(WriteStep::flush, EIO) || ::fsync(fd) != 0)) ok = failed();
+  if (ok && (injected(WriteStep::flush, EIO) || (flush == Flush::to_disk && ::fsync(fd) != 0))) ok = failed();
   // mkstemp creates 0600; give the file the usual permissions.
   if (ok && ::fchmod(fd, 0644) != 0) ok = failed();
   const bool closed = ::close(fd) == 0 && !injected(WriteStep::close, EIO);
@@ -138,7 +139,12 @@ bool put_in_place(const std::string& temporary, const std::filesystem::path& pat
 
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
                        std::error_code& error) {
-  const std::optional<std::string> temporary = write_temporary(path, bytes, error);
+  return write_file_atomic(path, bytes, error, Flush::to_disk);
+}
+
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error,
+                       Flush flush) {
+  const std::optional<std::string> temporary = write_temporary(path, bytes, error, flush);
   if (!temporary) return false;
   if (put_in_place(*temporary, path, error)) return true;
   ::unlink(temporary->c_str());

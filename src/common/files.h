@@ -31,6 +31,14 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
                        std::error_code& error);
 
+// A scratch file that the program writes anew at every step and that no one
+// reads back but a viewer (the live preview) is still replaced atomically,
+// but not flushed to the disk first: a crash can lose only what the next
+// step writes again, and the user does not wait for the disk at every step.
+enum class Flush { to_disk, not_for_scratch };
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error,
+                       Flush flush);
+
 // Why a write failed, in Chinese words for the user (GB2312) whatever the
 // process locale: no permission, a read-only or full disk, a folder in the
 // file's place, a missing folder and the other common reasons; "系统错误"

@@ -1,5 +1,7 @@
 #include "designer/page_refresh.h"
 
+#include <filesystem>
+
 #include "codegen/generate_cn.h"
 #include "codegen/generate_en.h"
 #include "common/files.h"
@@ -77,6 +79,17 @@ KeptPageTranslation& kept_translation() {
   return translation;
 }
 
+// Whether a player's media file named by an <EMBED>'s src is there, as the
+// web engine finds it from the preview page's folder. A file that cannot be
+// looked at counts as there: its player keeps its src.
+bool media_present(const Text& preview_path, std::string_view src) {
+  const std::filesystem::path named = path_from_text(src);
+  const std::filesystem::path file = named.is_absolute() ? named : path_from_text(preview_path).parent_path() / named;
+  std::error_code error;
+  const bool there = std::filesystem::exists(file, error);
+  return there || error;
+}
+
 }  // namespace
 
 Text live_preview_path() { return state().run_dir + GB("/测试程序/Corvane动态测试.html"); }
@@ -89,8 +102,9 @@ bool refresh_live_preview(platform::Forms& forms) {
   const std::string_view content =
       switch_checked(forms, main_window::kChineseModeBox) ? kept_translation().update(page->page(), page->index()) : page->page();
   const Text path = live_preview_path();
+  const Text preview = preview_page_text(content, [&path](std::string_view src) { return media_present(path, src); });
   std::error_code error;
-  if (!write_file_atomic(path_from_text(path), declare_page_charset(content), error)) {
+  if (!write_file_atomic(path_from_text(path), preview, error, Flush::not_for_scratch)) {
     say_preview_not_written(forms, path, error);
     return false;
   }

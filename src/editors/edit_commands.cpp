@@ -5,6 +5,7 @@
 #include "editors/comment_out.h"
 #include "editors/editor_setup.h"
 #include "editors/hint_controls.h"
+#include "forms/designer_window.h"
 #include "forms/main_window.h"
 #include "model/program_state.h"
 #include "platform/services.h"
@@ -18,6 +19,7 @@ using platform::CodeEditor;
 using platform::EventArgs;
 using platform::EventKind;
 using platform::Forms;
+using platform::Prop;
 
 namespace {
 
@@ -36,6 +38,25 @@ CodeEditor* current_dialect_editor(Forms& f) {
   return name.empty() ? nullptr : f.editor(ui::main_control(f, name));
 }
 
+CodeEditor* shown_dialect_editor(Forms& f) {
+  const std::string_view name = ui::dialect_editor_name(state().current_dialect);
+  if (name.empty()) return nullptr;
+  const ComponentRef editor = ui::main_control(f, name);
+  if (!f.get_bool(ui::main_control(f, main_window::kProjectTabs), Prop::visible) || !f.get_bool(editor, Prop::visible))
+    return nullptr;
+  // The designer window over the tab area: the start page covers every
+  // page, the design view the HTML page's editor.
+  if (f.get_bool(ui::kDesignerWindowRef, Prop::visible) &&
+      (name == main_window::kHtmlEditor ||
+       f.get_bool(ui::designer_control(f, designer_window::kStartPage), Prop::visible)))
+    return nullptr;
+  return f.editor(editor);
+}
+
+void tell_nothing_to_edit(Forms& f) {
+  ui::show_in_info_pane(f, GB("没有可编辑的代码：请先新建或打开一个文档（“新建”、“打开”或开始页上的图标）。\r\n"));
+}
+
 void focus_current_dialect_editor(Forms& f) {
   const std::string_view name = ui::dialect_editor_name(state().current_dialect);
   if (!name.empty()) f.set_focus(ui::main_control(f, name));
@@ -46,8 +67,28 @@ void paste_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::paste); }
 void select_all_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::select_all); }
 void cut_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::cut); }
 void delete_selection_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::delete_selection); }
-void undo_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::undo); }
-void redo_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::redo); }
+namespace {
+
+// Undo and redo step through the history of the editor the user sees only,
+// never of one the start page or the design view hides; the buttons then
+// show what is left to step through.
+void step_history(Forms& f, void (CodeEditor::*step)(), std::string_view command) {
+  CodeEditor* e = shown_dialect_editor(f);
+  if (!e) {
+    if (!current_dialect_editor(f)) return tell_nothing_to_edit(f);
+    ui::show_in_info_pane(f, gb(command) + GB("：代码编辑区没有显示出来，看不见的代码不会改动。") +
+                                 GB("请先用文档的标签页或“代码区”显示它。\r\n"));
+    refresh_undo_buttons(f);
+    return;
+  }
+  (e->*step)();
+  refresh_undo_buttons(f);
+}
+
+}  // namespace
+
+void undo_in_editor(Forms& f) { step_history(f, &CodeEditor::undo, "撤销"); }
+void redo_in_editor(Forms& f) { step_history(f, &CodeEditor::redo, "重复"); }
 
 void comment_out_in_editor(Forms& f) {
   CodeEditor* e = current_dialect_editor(f);
@@ -161,7 +202,7 @@ void bind_edit_commands(Forms& f) {
        {main_window::kHtmlEditor, main_window::kCssEditor, main_window::kJsEditor, main_window::kAspEditor, main_window::kVsEditor, main_window::kPhpEditor}) {
     f.bind(ui::kMainWindow, gb(editor), EventKind::editor_updated, [&f, editor](EventArgs& a) {
       const CodeEditor* e = f.editor(ui::main_control(f, editor));
-      if (e && e == current_dialect_editor(f)) refresh_undo_buttons(f, *e);
+      if (e && e == shown_dialect_editor(f)) refresh_undo_buttons(f);
       if (const auto which = hint_editor_named(editor))
         on_hint_editor_updated(f, hint_controls_of(f, *which), a.update);
     });

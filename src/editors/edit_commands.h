@@ -14,6 +14,12 @@ namespace corvane::editors {
 platform::CodeEditor* current_dialect_editor(platform::Forms& forms);
 // Gives that editor the keyboard focus (none for another dialect).
 void focus_current_dialect_editor(platform::Forms& forms);
+// That editor while the user sees it: the project tabs and the editor show,
+// and the designer window lies over neither (the start page covers every
+// page, the design view the HTML editor). nullptr otherwise.
+platform::CodeEditor* shown_dialect_editor(platform::Forms& forms);
+// The information pane says there is no code to edit before any document.
+void tell_nothing_to_edit(platform::Forms& forms);
 
 // The items of "功能": each applies its editor operation to the editor of the
 // current dialect (the editor of the tab in front) and does nothing before
@@ -23,6 +29,9 @@ void paste_in_editor(platform::Forms& forms);
 void select_all_in_editor(platform::Forms& forms);
 void cut_in_editor(platform::Forms& forms);
 void delete_selection_in_editor(platform::Forms& forms);
+// "撤销" and "重复" (these items and the buttons of "工具条1") act on the
+// shown editor only; without one nothing changes and the information pane
+// says why.
 void undo_in_editor(platform::Forms& forms);
 void redo_in_editor(platform::Forms& forms);
 // "屏蔽" comments code out with the dialect's marks (comment_out.h): the

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "editors/edit_commands.h"
 #include "forms/main_window.h"
 #include "translate/keyword_tables.h"
 #include "ui/controls.h"
@@ -164,9 +165,10 @@ void set_up_dialect_editor(CodeEditor& e, EditorLanguage language) {
   colour_editor(e, language);
 }
 
-void refresh_undo_buttons(platform::Forms& f, const CodeEditor& editor) {
-  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::undo, editor.can_undo());
-  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::redo, editor.can_redo());
+void refresh_undo_buttons(platform::Forms& f) {
+  const CodeEditor* editor = shown_dialect_editor(f);
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::undo, editor && editor->can_undo());
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::redo, editor && editor->can_redo());
 }
 
 }  // namespace corvane::editors

@@ -26,8 +26,9 @@ void colour_editor(platform::CodeEditor& editor, EditorLanguage language);
 // line-number margin of 25 pixels and the colouring of its language.
 void set_up_dialect_editor(platform::CodeEditor& editor, EditorLanguage language);
 
-// Buttons 8 (undo) and 9 (redo) of "工具条1" follow the editor's undo and
-// redo history.
-void refresh_undo_buttons(platform::Forms& f, const platform::CodeEditor& editor);
+// Buttons 8 (undo) and 9 (redo) of "工具条1" follow the undo and redo
+// history of the editor the user sees (shown_dialect_editor), both greyed
+// while none shows. Every change of what the tab area shows calls it.
+void refresh_undo_buttons(platform::Forms& f);
 
 }  // namespace corvane::editors

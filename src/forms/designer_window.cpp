@@ -41,6 +41,9 @@ WindowDef build() {
   c.push_back({.number = 6, .name = "标签5", .kind = K::label, .parent = kStartPage,
                .left = 202, .top = 30, .width = 144, .height = 43, .caption = "Corvane",
                .border = 0});
+  // Shown while documents lie behind the start page: back to them as they were.
+  c.push_back({.number = 60, .name = designer_window::kStartPageBack, .kind = K::button, .parent = kStartPage,
+               .left = 440, .top = 40, .width = 100, .height = 28, .caption = "返回文档", .visible = false});
   c.push_back({.number = kStartGroup, .name = "分组框1", .kind = K::group_box,
                .parent = kStartPage, .left = 6, .top = 77, .width = 533, .height = 304,
                .caption = "开发从这里开始"});

@@ -11,6 +11,7 @@ inline constexpr std::string_view kCanvas = "窗口画板";  // the canvas the p
 inline constexpr std::string_view kHorizontalScrollBar = "横向滚动条1";
 inline constexpr std::string_view kVerticalScrollBar = "纵向滚动条1";
 inline constexpr std::string_view kStartPage = "新建窗口_画板";  // the start page, over the canvas until a document is started
+inline constexpr std::string_view kStartPageBack = "返回文档_按钮";  // leaves the start page back to the documents it covers
 inline constexpr std::string_view kComponentMenu = "组件操作";  // the components' right-press menu
 
 }  // namespace corvane::designer_window

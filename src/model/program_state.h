@@ -143,6 +143,19 @@ struct ProgramState {
     bool picture = false;
   };
   std::optional<PageLook> page_behind_start_page;
+  // The documents the start page covers, as they were shown: the tab page in
+  // front, whether the HTML page showed its design view, the page's place
+  // and size on the canvas, whether the grid took input, and the HTML
+  // document's saved mark. Leaving the start page without starting or
+  // opening a document shows them again so. Empty while no tab showed.
+  struct TabsLook {
+    int page = 0;
+    bool design_view = false;
+    int canvas_left = 0, canvas_top = 0, canvas_width = 0, canvas_height = 0;
+    bool grid_enabled = false;
+    uint64_t html_saved_fingerprint = 0;
+  };
+  std::optional<TabsLook> tabs_behind_start_page;
 
   // Documents and compile.
   Text current_dialect;

@@ -11,6 +11,7 @@
 #include "designer/page_source.h"
 #include "designer/placement.h"
 #include "designer/selection.h"
+#include "editors/editor_setup.h"
 #include "events/event_lists.h"
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
@@ -413,14 +414,6 @@ void show_page_code(Forms& f, const Text& code) {
   }
 }
 
-// Undo and redo follow the HTML editor.
-void follow_editor_history(Forms& f) {
-  const platform::CodeEditor* editor = html_editor(f);
-  const bool can_undo = editor && editor->can_undo();
-  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::undo, can_undo);
-  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::redo, can_undo);
-}
-
 }  // namespace
 
 void apply_loaded_design(Forms& f, LoadedDesign d, const Text& path) {
@@ -437,7 +430,7 @@ void apply_loaded_design(Forms& f, LoadedDesign d, const Text& path) {
   // The page selected, its rows and its events shown.
   properties::show_page_properties(f);
   events::list_window_events(f);
-  follow_editor_history(f);
+  editors::refresh_undo_buttons(f);
 }
 
 bool load_design_file(Forms& f, const Text& path) {
@@ -460,22 +453,26 @@ bool open_design_file_at(Forms& f, const Text& path) {
   // The file, checked before anything changes.
   std::optional<LoadedDesign> design = read_design_file_at(f, path);
   if (!design) return false;
-  // The start page gives way to the design view.
-  const ComponentRef start_page = designer_control(f, designer_window::kStartPage);
-  if (f.get_bool(start_page, Prop::visible)) {
-    hide_start_page(f);
-    set_visible(f, kDesignerWindowRef, true);
+  // Unsaved work is offered a save; otherwise a page that holds text is
+  // cleared only on Yes, both questions naming the page replaced. An answer
+  // that opens nothing leaves the start page for the documents it covers.
+  const bool go_on = html_document_changed(f) ? confirm_leaving_html_document(f)
+                     : designer::page_source_is_empty(f)
+                         ? true
+                         : confirm_replacing_document(f, f.item_text(tabs(f), 0), split_path(path).file_name);
+  if (!go_on) {
+    leave_start_page(f);
+    return false;
   }
+  // The start page gives way to the design view, on the HTML page's tab.
+  hide_start_page(f);
+  set_visible(f, tabs(f), true);
+  f.set_sub_page_hidden(tabs(f), 0, 0);
+  f.set_int(tabs(f), Prop::current_item, 0);
+  set_visible(f, kDesignerWindowRef, true);
   set_visible(f, main_control(f, main_window::kHtmlEditor), true);
   f.set_int(kDesignerWindowRef, Prop::border_style, 1);
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);
-  // Unsaved work is offered a save; otherwise a page that holds text is
-  // cleared only on Yes.
-  if (html_document_changed(f)) {
-    if (!confirm_leaving_html_document(f)) return false;
-  } else if (!designer::page_source_is_empty(f)) {
-    if (!confirm_clearing_editor(f, "打开", platform::Buttons::yes_no)) return false;
-  }
   // The design replaces the surface; the document counts as saved.
   state().current_dialect = "HTML";
   designer::clear_design_surface(f);
@@ -488,9 +485,9 @@ bool open_design_file_at(Forms& f, const Text& path) {
     ui::set_toolbar_button_enabled(f, static_cast<B2>(b), true);
   ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::blank, true);
   ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::compile, true);
-  f.set_sub_page_hidden(tabs(f), 0, 0);
-  f.set_int(tabs(f), Prop::current_item, 0);
-  set_visible(f, tabs(f), true);
+  // The design view as "窗口" shows it: the component box beside the
+  // designer window, which covers the whole HTML editor.
+  show_design_view(f);
   return true;
 }
 
@@ -502,7 +499,8 @@ void mark_html_document_saved(Forms& f) { state().document(Dialect::html).saved_
 
 bool confirm_leaving_html_document(Forms& f) {
   if (!html_document_changed(f)) return true;
-  return confirm_leaving(f, GB("当前网页的设计或代码已改动，尚未保存！要先保存吗？"), save_html_file);
+  return confirm_leaving(f, GB("当前网页“") + f.item_text(tabs(f), 0) + GB("”的设计或代码已改动，尚未保存！要先保存吗？"),
+                         save_html_file);
 }
 
 void inform(Forms& f, const Text& text) {
@@ -559,6 +557,13 @@ bool confirm_clearing_editor(Forms& f, std::string_view verb, platform::Buttons 
   const platform::Answer answer =
       f.services().message_box(GB("当前编辑区 ：已有内容！") + gb(verb) + GB(" 后会将其清除！  你要执行吗？"),
                                GB("警告"), buttons, platform::Icon::warning);
+  return answer == platform::Answer::yes;
+}
+
+bool confirm_replacing_document(Forms& f, const Text& replaced_title, const Text& opened_name) {
+  const platform::Answer answer = f.services().message_box(
+      GB("当前文档“") + replaced_title + GB("”已有内容！打开“") + opened_name + GB("”后会将其清除！  你要执行吗？"),
+      GB("警告"), platform::Buttons::yes_no, platform::Icon::warning);
   return answer == platform::Answer::yes;
 }
 

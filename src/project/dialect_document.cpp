@@ -25,7 +25,6 @@
 
 namespace corvane::project {
 
-using ui::designer_control;
 using ui::kDesignerWindowRef;
 using ui::main_control;
 using ui::set_visible;
@@ -146,20 +145,18 @@ void name_new_document(Forms& f, Dialect d, const Text& name) {
 
 // A new document starts its own history: undo never brings back (or
 // empties) the text it started with.
-void start_fresh_history(Forms& f, platform::CodeEditor* editor) {
-  if (!editor) return;
-  editor->clear_undo_history();
-  editors::refresh_undo_buttons(f, *editor);
+void start_fresh_history(platform::CodeEditor* editor) {
+  if (editor) editor->clear_undo_history();
 }
 
 // The dialect's editor in front of the start page and the designer window,
-// set up for its language, as wide as the tabs.
+// set up for its language, as wide as its tab page leaves room for.
 void bring_editor_forward(Forms& f, Dialect d, platform::CodeEditor* editor) {
   hide_start_page(f);
   set_visible(f, kDesignerWindowRef, false);
   set_visible(f, editor_ref(f, d), true);
   if (editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
-  f.set_int(editor_ref(f, d), Prop::width, f.get_int(tabs(f), Prop::width));
+  f.set_int(editor_ref(f, d), Prop::width, ui::tab_page_editor_width(f));
 }
 
 // The HTML and CSS hints are not offered in a stylesheet.
@@ -191,32 +188,39 @@ void new_dialect_file(Forms& f, Dialect d) {
   if (d != Dialect::js) state().current_dialect = dialect_name(d);
   const std::optional<Text> name = ask_document_name(f);
   if (!name) return;
-  // Unsaved work is offered a save under its own name and place first.
+  // Unsaved work is offered a save under its own name and place first;
+  // Cancel goes back to the documents as they were.
   const bool changed = dialect_document_changed(f, d);
-  if (changed && !confirm_leaving_dialect_document(f, d)) return;
+  if (changed && !confirm_leaving_dialect_document(f, d)) {
+    leave_start_page(f);
+    return;
+  }
   name_new_document(f, d, *name);
   // Left work is cleared; otherwise only Yes clears a text.
   platform::CodeEditor* editor = editor_of(f, d);
   if (holds_text(f, d) && (changed || confirm_clearing_editor(f, "新建", platform::Buttons::yes_no_cancel)))
     editor->clear_all();
   forget_conversion(f, d);  // nor does the conversion of the document before reach it
-  start_fresh_history(f, editor);
+  start_fresh_history(editor);
   bring_editor_forward(f, d, editor);
   if (d == Dialect::css) hide_html_and_css_hints(f);
   show_dialect_page(f, d);
   offer_code_page_commands(f);  // the toolbars offer the commands of the page now in front
   place_component_box_at_tab_edge(f, d);
   fill_hint_words(d);
+  editors::refresh_undo_buttons(f);
   f.set_focus(editor_ref(f, d));  // the document's first keys go into its editor
 }
 
 namespace {
 
-// Before an opened file replaces the editor's text: unsaved work is offered
-// a save; otherwise only Yes clears a text. True to go on.
-bool confirm_replacing_text(Forms& f, Dialect d) {
+// Before the file at `path` replaces the editor's text: unsaved work is
+// offered a save; otherwise only Yes clears a text. Both questions name the
+// document replaced, which need not be the one in front. True to go on.
+bool confirm_replacing_text(Forms& f, Dialect d, const Text& path) {
   if (dialect_document_changed(f, d)) return confirm_leaving_dialect_document(f, d);
-  return !holds_text(f, d) || confirm_clearing_editor(f, "打开", platform::Buttons::yes_no);
+  return !holds_text(f, d) ||
+         confirm_replacing_document(f, f.item_text(tabs(f), dialect_facts(d).page), split_path(path).file_name);
 }
 
 // The opened text in the editor; an opened document starts its own history,
@@ -228,9 +232,9 @@ void put_opened_text(platform::CodeEditor* editor, const Text& text) {
   editor->clear_undo_history();
 }
 
-// The loader once the file at `path` has given `text` (GB2312, checked).
-bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) {
-  if (!confirm_replacing_text(f, d)) return false;
+// The loader once the file at `path` has given `text` (GB2312, checked)
+// and the text it replaces may go.
+void load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) {
   platform::CodeEditor* editor = editor_of(f, d);
   put_opened_text(editor, text);
   mark_saved(f, d);
@@ -244,27 +248,31 @@ bool load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
   show_dialect_page(f, d);
   on_project_tab_changed(f);
   if (editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
-  if (editor) editors::refresh_undo_buttons(f, *editor);
+  editors::refresh_undo_buttons(f);
   // The property names the CSS hints offer.
   if (d == Dialect::css) editors::fill_css_property_names(editors::hint_state().css_property_names);
   f.set_focus(editor_ref(f, d));
-  return true;
 }
 
 }  // namespace
 
 bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
-  // The file, checked before anything changes.
+  // The file, checked, and the text it replaces let go, before anything
+  // changes; a question answered so that nothing opens leaves the start
+  // page for the documents it covers.
   const std::optional<Text> text = read_dialect_file_at(f, path);
   if (!text) return false;
+  if (!confirm_replacing_text(f, d, path)) {
+    leave_start_page(f);
+    return false;
+  }
   // The start page gives way to the editor.
-  const ComponentRef start_page = designer_control(f, designer_window::kStartPage);
-  if (f.get_bool(start_page, Prop::visible)) {
+  if (f.get_bool(ui::designer_control(f, designer_window::kStartPage), Prop::visible)) {
     hide_start_page(f);
     set_visible(f, kDesignerWindowRef, false);
     set_visible(f, editor_ref(f, d), true);
   }
-  if (!load_checked_text(f, d, path, *text)) return false;
+  load_checked_text(f, d, path, *text);
   state().document(d).file_path = without_extension(path, extension_of(d));
   state().document(d).own_file = path;
   return true;
@@ -280,11 +288,10 @@ void open_dialect_file(Forms& f, Dialect d) {
     f.set_text(dialog, Prop::title, GB("请选择您要打开的文件！"));
     open_dialect_file_at(f, d, f.get_text(dialog, Prop::file_name));
   }
-  // Whether or not a file was opened, the undo buttons follow a stylesheet's editor and the tabs show.
-  if (d == Dialect::css) {
-    if (const platform::CodeEditor* editor = editor_of(f, d)) editors::refresh_undo_buttons(f, *editor);
-  }
-  set_visible(f, tabs(f), true);
+  // Whether or not a file was opened, the tabs show, unless the start page
+  // still stands over them; the undo buttons follow the editor then shown.
+  if (!start_page_showing(f)) set_visible(f, tabs(f), true);
+  editors::refresh_undo_buttons(f);
 }
 
 bool save_dialect_file(Forms& f, Dialect d) {

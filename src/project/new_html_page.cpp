@@ -92,10 +92,9 @@ bool confirm_clearing_page(Forms& f) {
 
 // A new page starts its own history: undo never brings back the old one.
 void start_fresh_history(Forms& f) {
-  if (platform::CodeEditor* editor = f.editor(main_control(f, main_window::kHtmlEditor))) {
+  if (platform::CodeEditor* editor = f.editor(main_control(f, main_window::kHtmlEditor)))
     editor->clear_undo_history();
-    editors::refresh_undo_buttons(f, *editor);
-  }
+  editors::refresh_undo_buttons(f);
 }
 
 // The design model goes with the components, so that its records always
@@ -122,13 +121,17 @@ void show_scroll_bars_from_start_size(Forms& f) {
 }  // namespace
 
 void new_html_page(Forms& f) {
-  show_component_box_for_page(f);
   if (!confirm_clearing_page(f)) {
-    // The design and the page source stay; the editor is shown.
+    // The design and the page source stay: the documents the start page
+    // covers come back as they were, or else the page shows with its editor.
+    if (leave_start_page(f)) return;
+    show_component_box_for_page(f);
     show_html_project(f);
     set_visible(f, main_control(f, main_window::kHtmlEditor), true);
+    editors::refresh_undo_buttons(f);
     return;
   }
+  show_component_box_for_page(f);
   start_fresh_history(f);
   forget_conversion(f, Dialect::html);
   // No place and no file of its own yet: the first save asks for a name.

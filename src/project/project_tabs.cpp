@@ -127,8 +127,49 @@ void on_project_tab_changed(Forms& f) {
     return;
   }
   // The undo and redo buttons show the history of the editor now in front.
-  if (const platform::CodeEditor* e = f.editor(main_control(f, dialect_editor_name(kPageDialects[static_cast<size_t>(page)]))))
-    editors::refresh_undo_buttons(f, *e);
+  editors::refresh_undo_buttons(f);
+}
+
+namespace {
+
+// The component box at the client area's right, as the layout puts it, and
+// the HTML editor beside it.
+void place_component_box(Forms& f) {
+  const ComponentRef box = main_control(f, main_window::kComponentBox);
+  set_visible(f, box, true);
+  f.set_int(box, Prop::left, component_box_left(f));
+  f.set_int(main_control(f, main_window::kHtmlEditor), Prop::width,
+            f.get_int(main_control(f, main_window::kProjectTabs), Prop::width) - f.get_int(box, Prop::width) - 16);
+}
+
+}  // namespace
+
+void show_component_box(Forms& f) {
+  place_component_box(f);
+  // The design view makes room for the box again, as the HTML tab lays it out.
+  if (!f.get_bool(designer_control(f, designer_window::kStartPage), Prop::visible)) lay_out_design_view(f);
+}
+
+void show_design_view(Forms& f) {
+  set_visible(f, main_control(f, main_window::kHtmlEditor), true);
+  place_component_box(f);
+  // Over the whole editor up to the box; the page keeps its size.
+  place_designer_window(f);
+  place_designer_scroll_bars(f);
+  set_visible(f, kDesignerWindowRef, true);
+  editors::refresh_undo_buttons(f);
+}
+
+void show_code_view(Forms& f) {
+  state().current_dialect = "HTML";
+  const ComponentRef editor = main_control(f, main_window::kHtmlEditor);
+  set_visible(f, editor, true);
+  f.set_int(editor, Prop::width,
+            f.get_int(kMainWindowRef, Prop::width) - f.get_int(main_control(f, main_window::kPropertyGrid), Prop::width) - 25);
+  set_visible(f, main_control(f, main_window::kComponentBox), false);
+  set_visible(f, kDesignerWindowRef, false);
+  editors::refresh_undo_buttons(f);
+  f.set_focus(editor);  // the keys typed next go into the page source
 }
 
 namespace {

@@ -13,6 +13,17 @@ namespace corvane::project {
 // 5 does nothing.
 void on_project_tab_changed(platform::Forms& forms);
 
+// "组件箱": the component box at the right of the HTML page, the HTML
+// editor and the design view making room for it.
+void show_component_box(platform::Forms& forms);
+// The HTML page's design view ("窗口", and an opened design), laid out as
+// the HTML page lays it out: the designer window over the whole HTML
+// editor, the component box beside it.
+void show_design_view(platform::Forms& forms);
+// "代码区": the HTML editor uncovered and widened, with the keyboard focus;
+// the component box and the designer window hidden.
+void show_code_view(platform::Forms& forms);
+
 // The toolbar buttons of a CSS, script, ASP, VBScript or PHP page: its edit,
 // view, compile and conversion commands offered, the run and design-view
 // buttons greyed.

@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 #include "designer/selection.h"
+#include "editors/editor_setup.h"
 #include "editors/hint_state.h"
 #include "editors/hint_tables.h"
 #include "forms/designer_window.h"
@@ -14,6 +15,7 @@
 #include "project/design_document.h"
 #include "project/dialect_document.h"
 #include "project/new_html_page.h"
+#include "project/project_tabs.h"
 #include "properties/page_properties.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
@@ -33,6 +35,30 @@ using platform::Prop;
 namespace {
 
 constexpr int kStartWidth = 552, kStartHeight = 415;
+
+// What the start page is about to cover, to show it again when the start
+// page is left without a new document; shown again over itself, the start
+// page keeps what it covered.
+void remember_tabs(Forms& f) {
+  ProgramState& s = state();
+  if (start_page_showing(f)) return;
+  const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
+  if (!f.get_bool(tabs, Prop::visible)) {
+    s.tabs_behind_start_page.reset();
+    return;
+  }
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  s.tabs_behind_start_page = ProgramState::TabsLook{
+      .page = f.get_int(tabs, Prop::current_item),
+      .design_view = f.get_bool(kDesignerWindowRef, Prop::visible),
+      .canvas_left = f.get_int(canvas, Prop::left),
+      .canvas_top = f.get_int(canvas, Prop::top),
+      .canvas_width = f.get_int(canvas, Prop::width),
+      .canvas_height = f.get_int(canvas, Prop::height),
+      .grid_enabled = !f.get_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled),
+      .html_saved_fingerprint = s.document(Dialect::html).saved_fingerprint,
+  };
+}
 
 // The start page panel in front in place of the project tabs; the property
 // grid waits for a page.
@@ -109,9 +135,15 @@ int default_canvas_colour() {
   return -1;
 }
 
+bool start_page_showing(Forms& f) {
+  return f.get_bool(kDesignerWindowRef, Prop::visible) &&
+         f.get_bool(designer_control(f, designer_window::kStartPage), Prop::visible);
+}
+
 void hide_start_page(Forms& f) {
   set_visible(f, designer_control(f, designer_window::kStartPage), false);
   ProgramState& s = state();
+  s.tabs_behind_start_page.reset();
   if (!s.page_behind_start_page) return;
   const ProgramState::PageLook look = *s.page_behind_start_page;
   s.page_behind_start_page.reset();
@@ -131,6 +163,7 @@ void load_start_page_pictures(Forms& f) {
 }
 
 void show_start_page(Forms& f) {
+  remember_tabs(f);
   bring_start_page_forward(f);
   place_start_page_window(f);
   strip_design_view(f);
@@ -141,6 +174,34 @@ void show_start_page(Forms& f) {
   // new page or an open): the design behind the start page keeps its
   // records while the user may still go back to it.
   designer::select_page();
+  set_visible(f, designer_control(f, designer_window::kStartPageBack), state().tabs_behind_start_page.has_value());
+  editors::refresh_undo_buttons(f);  // no editor shows
+}
+
+bool leave_start_page(Forms& f) {
+  ProgramState& s = state();
+  if (!start_page_showing(f) || !s.tabs_behind_start_page) return false;
+  const ProgramState::TabsLook behind = *s.tabs_behind_start_page;
+  hide_start_page(f);
+  // The page in front as choosing its tab shows it, and the HTML page in
+  // the view it had.
+  const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
+  set_visible(f, tabs, true);
+  f.set_int(tabs, Prop::current_item, behind.page);
+  on_project_tab_changed(f);
+  if (behind.page == 0 && !behind.design_view) show_code_view(f);
+  f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, !behind.grid_enabled);
+  // The page keeps its place and size on the canvas, and the HTML document
+  // counts as changed or saved as it did.
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  f.set_int(canvas, Prop::left, behind.canvas_left);
+  f.set_int(canvas, Prop::top, behind.canvas_top);
+  f.set_int(canvas, Prop::width, behind.canvas_width);
+  f.set_int(canvas, Prop::height, behind.canvas_height);
+  s.document(Dialect::html).saved_fingerprint = behind.html_saved_fingerprint;
+  // The grid shows the rows of the page behind again, not a new page's.
+  properties::show_page_properties(f);
+  return true;
 }
 
 void new_document(Forms& f) {
@@ -159,11 +220,7 @@ void open_selected_example(Forms& f) {
   if (!type) return;
   const Text path = examples_folder_text(state().run_dir) + name;
   if (*type == 0) {
-    // A design example opens in the design view.
-    hide_start_page(f);
-    set_visible(f, kDesignerWindowRef, true);
-    set_visible(f, main_control(f, main_window::kProjectTabs), true);
-    open_design_file_at(f, path);
+    open_design_file_at(f, path);  // in the design view
     return;
   }
   // The example is the document's place from now on: a save writes it.
@@ -175,6 +232,8 @@ void open_selected_example(Forms& f) {
 
 void bind_start_page(Forms& f) {
   f.bind(ui::kMainWindow, gb("新建(&X)"), EventKind::menu_item, [&f](EventArgs&) { new_document(f); });
+  f.bind(ui::kDesignerWindow, gb(designer_window::kStartPageBack), EventKind::clicked,
+         [&f](EventArgs&) { leave_start_page(f); });
   f.bind(ui::kDesignerWindow, gb("图片框1"), EventKind::left_down,
          [&f](EventArgs&) { new_html_page(f); });
   f.bind(ui::kMainWindow, gb(main_window::kExamplesList), EventKind::item_selected,

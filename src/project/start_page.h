@@ -10,13 +10,24 @@ namespace corvane::project {
 
 // "新建(&X)" and button 0 of "工具条1": shows the start page on the designer
 // window, placed at a fixed spot of the main window, hides the project tabs
-// and resets the design model for a new design (counters, records, event
-// marks, combo box items, the selection).
+// (remembering how they were shown) and selects the page; "返回文档" shows
+// while documents lie behind it, and undo and redo are greyed.
 void show_start_page(platform::Forms& forms);
 
 // Hides the start page: the title, colour and picture of the page behind
 // it, which it showed as a new page's, come back.
 void hide_start_page(platform::Forms& forms);
+
+// Whether the start page is on the screen.
+bool start_page_showing(platform::Forms& forms);
+
+// "返回文档" on the start page, and a question about a new or opened
+// document answered so that nothing starts: the start page gives way to the
+// documents it covers, shown as they were (the page in front, the HTML
+// page's view, the canvas, the grid, the HTML document changed or saved).
+// False, and nothing changes, while the start page is not showing or no
+// documents lie behind it.
+bool leave_start_page(platform::Forms& forms);
 
 // The canvas's own colour as the designer window's definition gives it.
 int default_canvas_colour();

@@ -3,6 +3,7 @@
 // the information pane.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,27 @@ Text compile_output_text(const DialectFacts& row, bool chinese_mode, std::string
 // very start), on the same line, so that no line of the page moves. An empty
 // page stays empty.
 Text declare_page_charset(std::string_view page);
+
+// Whether the file a player's <EMBED> names in its src (GB2312, as written
+// in the page) is there.
+using MediaPresent = std::function<bool(std::string_view src)>;
+
+// The page as the live preview writes it for the web engine: its character
+// set declared as declare_page_charset declares it, and two things left out
+// that only cost the engine time, every component and every line staying:
+// - A "</STYLE>" followed by nothing but blanks and line ends and a plain
+//   "<STYLE>" goes, with that "<STYLE>", so that style blocks in a row make
+//   one style sheet: the engine matches every element against every sheet,
+//   and a page with a block per component cost it the square of the
+//   components. A block joins the one before only when that one is whole
+//   (its comments, strings and brackets closed, its last rule ended) and it
+//   holds no at-rule ("@"), which may have to begin a sheet.
+// - An <EMBED> whose src names a file here (no scheme, no query) that
+//   `present` does not find gets an empty src: the engine would load a
+//   frame of its own for each such player to show nothing in it, and with
+//   an empty src it keeps the player's box and loads nothing.
+// The compiled page keeps everything; see declare_page_charset.
+Text preview_page_text(std::string_view page, const MediaPresent& present);
 
 // The lines of a Chinese page (GB2312) where a tag or attribute name is
 // left in Chinese by the page translator (an unknown tag, a tag not closed

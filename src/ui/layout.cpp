@@ -145,21 +145,25 @@ void place_designer_window(Forms& f) {
   }
 }
 
+void place_designer_scroll_bars(Forms& f) {
+  const int designer_width = f.get_int(kDesignerWindowRef, Prop::width);
+  const int designer_height = f.get_int(kDesignerWindowRef, Prop::height);
+  const ComponentRef vbar = designer_control(f, designer_window::kVerticalScrollBar);
+  f.set_int(vbar, Prop::height, designer_height - 52);
+  f.set_int(vbar, Prop::left, designer_width - 33);
+  const ComponentRef hbar = designer_control(f, designer_window::kHorizontalScrollBar);
+  f.set_int(hbar, Prop::width, designer_width - 33);
+  f.set_int(hbar, Prop::top, designer_height - 55);
+}
+
 void lay_out_design_view(Forms& f) {
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   f.set_int(tabs, Prop::width, project_tabs_width(f, -state().tab_width_adjust));
   place_designer_window(f);
-  const int designer_width = f.get_int(kDesignerWindowRef, Prop::width);
-  const int designer_height = f.get_int(kDesignerWindowRef, Prop::height);
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
-  f.set_int(canvas, Prop::width, designer_width - 33);
-  f.set_int(canvas, Prop::height, designer_height - 55);
-  const ComponentRef vbar = designer_control(f, designer_window::kVerticalScrollBar);
-  f.set_int(vbar, Prop::height, designer_height - 52);
-  f.set_int(vbar, Prop::left, f.get_int(canvas, Prop::width));
-  const ComponentRef hbar = designer_control(f, designer_window::kHorizontalScrollBar);
-  f.set_int(hbar, Prop::width, f.get_int(canvas, Prop::width));
-  f.set_int(hbar, Prop::top, f.get_int(canvas, Prop::height));
+  f.set_int(canvas, Prop::width, f.get_int(kDesignerWindowRef, Prop::width) - 33);
+  f.set_int(canvas, Prop::height, f.get_int(kDesignerWindowRef, Prop::height) - 55);
+  place_designer_scroll_bars(f);
 }
 
 }  // namespace corvane::ui

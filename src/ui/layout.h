@@ -54,6 +54,10 @@ void place_designer_over_tabs(platform::Forms& forms);
 // designer window over it, the canvas and the scroll bars.
 void lay_out_design_view(platform::Forms& forms);
 
+// The designer window's scroll bars along its right and bottom edges, where
+// the layout puts them beside a canvas that fills the window.
+void place_designer_scroll_bars(platform::Forms& forms);
+
 // The designer window's place and size in the design view's layout, one
 // for every placement (a new page, a tab change, a move, a resize, a
 // splitter drag), so that none of them takes the others' for a size the user

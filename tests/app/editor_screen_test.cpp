@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTimer>
-#include <QToolButton>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,16 +85,6 @@ class EditorsOnScreen : public OnScreenTest {
       input_->move_to(sub, sub->actionGeometry(sub->actions().value(0)).center());
       menu = sub;
     }
-  }
-
-  QWidget* toolbar_button(std::string_view toolbar, int index) {
-    const auto buttons = widget(main(toolbar))->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
-    return buttons.value(index);
-  }
-  void click_toolbar(std::string_view toolbar, int index) {
-    QWidget* b = toolbar_button(toolbar, index);
-    ASSERT_NE(b, nullptr);
-    input_->click(b, b->rect().center());
   }
 
   platform::CodeEditor& editor(std::string_view name) { return *forms_->editor(main(name)); }

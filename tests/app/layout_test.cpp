@@ -116,7 +116,9 @@ TEST_F(Layout, DraggingTheSplitterLastsUntilTheNextMove) {
   EXPECT_EQ(main_get("分隔条1", Prop::top), 509);
 }
 
-TEST_F(Layout, OnlyTheSplitterPlacesTheGridsEditorsAgain) {
+// The splitter and a resize both place the grid's editors for the grid as
+// it then is, so that none of them covers its scroll bar.
+TEST_F(Layout, TheSplitterAndAResizePlaceTheGridsEditorsAgain) {
   start();
   auto lefts = [this] {
     std::vector<int> out;
@@ -134,13 +136,14 @@ TEST_F(Layout, OnlyTheSplitterPlacesTheGridsEditorsAgain) {
   driver_->drag_splitter(main("分隔条1"), 600);
   ASSERT_EQ(main_get("高级表格1", Prop::height), 477);
   EXPECT_EQ(lefts(), places_for(property_value_cells_right(2, grid_width, grid_width - 2)));
-  // A short grid is placed for its scroll bar; a resize leaves the editors
-  // where they are.
+  // A short grid is placed for its scroll bar; a resize that puts the
+  // splitter back home shows all the rows again, and the editors follow.
   driver_->drag_splitter(main("分隔条1"), 300);
   const std::vector<int> short_places = lefts();
   EXPECT_NE(short_places, places_for(property_value_cells_right(2, grid_width, grid_width - 2)));
   resize_main_window(1010);
-  EXPECT_EQ(lefts(), short_places);
+  ASSERT_EQ(main_get("高级表格1", Prop::height), 389);
+  EXPECT_EQ(lefts(), places_for(property_value_cells_right(2, grid_width, grid_width - 2)));
 }
 
 // The "添加" labels and the colour pickers end where the value cells end as

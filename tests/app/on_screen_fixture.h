@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
@@ -47,6 +48,17 @@ class OnScreenTest : public ProgramTest {
 
   QWidget* main_window() { return forms_->widget(kMainWindowRef); }
   QWidget* widget(ComponentRef ref) { return forms_->widget(ref); }
+
+  // A button of a toolbar, and a click on it by the real pointer.
+  QWidget* toolbar_button(std::string_view toolbar, int index) {
+    const auto buttons = widget(main(toolbar))->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    return buttons.value(index);
+  }
+  void click_toolbar(std::string_view toolbar, int index) {
+    QWidget* b = toolbar_button(toolbar, index);
+    ASSERT_NE(b, nullptr);
+    input_->click(b, b->rect().center());
+  }
 
   // Whether a window manager frames the windows (on_screen.sh says).
   static bool managed() {

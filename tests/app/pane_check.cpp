@@ -1,12 +1,14 @@
 #include "app/pane_check.h"
 
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QWidget>
 #include <algorithm>
 #include <string_view>
 
+#include "app/shell_logic.h"
 #include "ui/controls.h"
 
 namespace corvane::app::testing {
@@ -146,6 +148,16 @@ void check_grid_texts(Forms& f, std::vector<std::string>& faults) {
       faults.push_back("the name in row " + std::to_string(row) + " does not fit its column");
   }
   QWidget* page = table->parentWidget();
+  // No editor laid over a row covers the grid's scroll bar.
+  if (const QScrollBar* bar = table->verticalScrollBar(); bar->isVisible()) {
+    const QRect bar_rect(bar->mapTo(page, QPoint(0, 0)), bar->size());
+    for (const EditorPlace& p : property_editor_places(0)) {
+      const ComponentRef ref = main_control(f, p.name);
+      if (shown(f, ref) && f.widget(ref)->geometry().intersects(bar_rect))
+        faults.push_back(std::string(p.name) + " " + describe(f.widget(ref)->geometry()) +
+                         " covers the grid's scroll bar " + describe(bar_rect));
+    }
+  }
   for (std::string_view name : kColourPickers) {
     const ComponentRef ref = main_control(f, name);
     if (!shown(f, ref)) continue;

@@ -14,7 +14,18 @@
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "platform/test_driver.h"
+#include "translate/compile.h"
 #include "ui/controls.h"
+
+namespace corvane {
+
+// The live preview of `page` as the program writes it while no player's
+// media file is in the test folder.
+inline Text preview_without_media(std::string_view page) {
+  return preview_page_text(page, [](std::string_view) { return false; });
+}
+
+}  // namespace corvane
 
 namespace corvane::app::testing {
 

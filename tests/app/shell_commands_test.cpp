@@ -75,6 +75,55 @@ TEST_F(ShellCommands, EditButtonsWaitForADocument) {
   EXPECT_EQ(button(9), kDisabled);
 }
 
+// Undo and redo are greyed whenever the editor of the current dialect is
+// hidden (under the design view, behind the start page) and, pressed or
+// chosen from "功能" then, change nothing and say why; they follow the
+// editor's history again once it shows.
+TEST_F(ShellCommands, UndoAndRedoActOnlyOnAShownEditor) {
+  start_new_page();
+  platform::CodeEditor& e = editor();
+  e.set_utf8_text("<p>");
+  e.add_text("甲");
+  const ComponentRef info = main("信息_编辑框");
+  struct View {
+    const char* what;
+    std::function<void()> show;
+    bool shown;
+  };
+  const View views[] = {
+      {"design view of a new page", [] {}, false},
+      {"代码区", [&] { driver_->click_toolbar(main("工具条2"), 7); }, true},
+      {"窗口", [&] { driver_->click_toolbar(main("工具条2"), 6); }, false},
+      {"代码区 again", [&] { driver_->click_toolbar(main("工具条2"), 7); }, true},
+      {"start page",
+       [&] {
+         services_.answer_message(platform::Answer::no);  // the page is left unsaved
+         click(0);
+       },
+       false},
+  };
+  for (const View& v : views) {
+    SCOPED_TRACE(v.what);
+    v.show();
+    EXPECT_EQ(button(8), v.shown ? 0 : kDisabled);
+    EXPECT_EQ(button(9), kDisabled);
+    const std::string before = e.utf8_text();
+    // The button (greyed, it takes no press), then the menu item, which says why.
+    for (const bool by_menu : {false, true}) {
+      forms_->set_text(info, Prop::caption, Text());
+      by_menu ? driver_->choose_menu(main("撤销")) : click(8);
+      if (v.shown) {
+        EXPECT_NE(e.utf8_text(), before);
+        e.redo();
+      } else {
+        EXPECT_EQ(e.utf8_text(), before);
+        EXPECT_EQ(utf8(forms_->get_text(info, Prop::caption)).find("代码编辑区没有显示出来") != std::string::npos,
+                  by_menu);
+      }
+    }
+  }
+}
+
 // Select all, cut, copy and paste on whichever editor the dialect names;
 // "复制" copies and "粘贴" pastes, as their hints say.
 TEST_F(ShellCommands, EditButtonsActOnTheCurrentDialectsEditor) {
@@ -110,9 +159,10 @@ TEST_F(ShellCommands, EditButtonsActOnTheCurrentDialectsEditor) {
 }
 
 // After each press the two buttons show what the editor can still undo and
-// redo.
+// redo (the page source shown by "代码区").
 TEST_F(ShellCommands, UndoAndRedoButtonsFollowTheirSteps) {
   start_new_page();
+  driver_->click_toolbar(main("工具条2"), 7);
   platform::CodeEditor& e = editor();
   e.add_text("ab");
   e.set_selection(0, 0);

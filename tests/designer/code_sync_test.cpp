@@ -118,7 +118,7 @@ TEST_F(CodeSync, ADropPatchesThePositionAndThePreviewShowsIt) {
   const Text expected = with_line(with_line(before, rule_line(false, 100, 60, 80, 30), rule_line(false, 130, 80, 80, 30)),
                                   position_line(false, 300, 200), position_line(false, 300, 240));
   EXPECT_EQ(page(), expected);
-  EXPECT_EQ(preview(), declare_page_charset(expected));
+  EXPECT_EQ(preview(), preview_without_media(expected));
   // The engine lays the button out where it was dropped.
   platform::WebBrowser& browser = *forms_->browser(main("实时运行网页_超文本浏览框"));
   ASSERT_TRUE(browser.wait_until_loaded());

@@ -115,7 +115,7 @@ TEST_F(ComponentMenu, DeleteTakesEachKindAndExactlyItsCode) {
       EXPECT_EQ(records(kind).size(), 1u);
       EXPECT_EQ(state().design.counter[kind_index(kind)], counter);
       EXPECT_EQ(page(), with_first);
-      EXPECT_EQ(preview_bytes(), declare_page_charset(chinese ? translate_html_page(with_first) : with_first));
+      EXPECT_EQ(preview_bytes(), preview_without_media(chinese ? translate_html_page(with_first) : with_first));
       EXPECT_FALSE(visible(designer("画板1")));
       EXPECT_EQ(state().grid_target.ref, ComponentRef{});
 

@@ -122,7 +122,7 @@ TEST_F(PreviewTest, ChineseFixtureDesignGivesTheExpectedPage) {
   for (ComponentKind k : kAllComponentKinds) EXPECT_TRUE(state().design.code_records_of(k).empty());
   EXPECT_TRUE(state().page_body_text.empty());
   // The preview holds the page's translation and shows it.
-  EXPECT_EQ(preview_bytes(), declare_page_charset(translate_html_page(expected)));
+  EXPECT_EQ(preview_bytes(), preview_without_media(translate_html_page(expected)));
   EXPECT_EQ(in_preview("document.title + ' ' + document.getElementById('東沖').tagName"), "示例页 DIV");
 }
 
@@ -138,7 +138,7 @@ TEST_F(PreviewTest, EnglishFixturePageStandsInTheEngineWhereTheDesignSays) {
   const Text expected = corvane::testing::load_expected_en_page("page_with_events.txt");
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(utf8(editor_text()), utf8(expected));
-  EXPECT_EQ(preview_bytes(), declare_page_charset(expected));
+  EXPECT_EQ(preview_bytes(), preview_without_media(expected));
   EXPECT_EQ(info_page(), kLivePreviewPage);
   ASSERT_TRUE(browser().wait_until_loaded());
   EXPECT_EQ(in_preview("document.title"), "测试页面");
@@ -189,6 +189,39 @@ TEST_F(PreviewTest, EnglishFixturePageStandsInTheEngineWhereTheDesignSays) {
     }
   }
   EXPECT_EQ(checked, 23);
+}
+
+// The preview is written for the engine to show at once: the components'
+// style blocks make one style sheet that places every component, a player
+// whose media file is not there gets an empty src (its box stays, and no
+// frame loads for it) while one whose media is there keeps its src, and a
+// frame that fails shows nothing rather than the engine's own error page.
+TEST_F(PreviewTest, StyleBlocksMakeOneSheetAndMissingMediaLoadNoFrame) {
+  set_modes(true, false);
+  fs::create_directories(test_folder() / "影片");
+  ASSERT_TRUE(write_file_atomic(test_folder() / "影片" / "在.html", "<p>media</p>"));
+  std::string page = "<HTML>\r\n<HEAD>\r\n";
+  for (int i = 1; i <= 3; ++i)
+    page += "<STYLE>\r\n#标签" + std::to_string(i) + " {\r\nposition:absolute;\r\nleft:" + std::to_string(i * 100) +
+            "px; top:10px;\r\n }\r\n</STYLE>\r\n";
+  page += "</HEAD>\r\n<BODY>\r\n";
+  for (int i = 1; i <= 3; ++i) page += "<DIV id=标签" + std::to_string(i) + ">标签</DIV>\r\n";
+  page += "<EMBED id=缺 width=200 height=60 src=\"媒体地址\" >\r\n</EMBED>\r\n"
+          "<EMBED id=在 width=200 height=60 src=\"影片/在.html\" >\r\n</EMBED>\r\n"
+          "<IFRAME id=框 src=\"没有.html\"></IFRAME>\r\n</BODY>\r\n</HTML>\r\n";
+  set_editor(page);
+  ASSERT_TRUE(refresh_live_preview(*forms_));
+  ASSERT_TRUE(browser().wait_until_loaded());
+  EXPECT_EQ(in_preview("document.styleSheets.length + ' ' + [1, 2, 3].map(i => "
+                       "document.getElementById('标签' + i).getBoundingClientRect().left).join(' ')"),
+            "1 100 200 300");
+  EXPECT_EQ(in_preview("['缺', '在'].map(id => { const e = document.getElementById(id);"
+                       " const r = e.getBoundingClientRect(); return e.getAttribute('src') + ' ' + r.width + 'x' + r.height; })"
+                       ".join(' | ') + ' | frames ' + window.frames.length"),
+            " 200x60 | 影片/在.html 200x60 | frames 2");
+  EXPECT_EQ(in_preview("(() => { const d = document.getElementById('框').contentDocument;"
+                       " return d ? d.body.innerText.length : 'an error page'; })()"),
+            "0");
 }
 
 TEST_F(PreviewTest, MissingTestFolderStillRegeneratesButLeavesThePreview) {

@@ -254,7 +254,7 @@ class Placement : public ProgramTest {
       EXPECT_EQ(page(), gb(expected));
 
       // The preview: the page (translated in Chinese mode), and the browser on it.
-      EXPECT_EQ(preview_bytes(), declare_page_charset(chinese ? translate_html_page(gb(expected)) : gb(expected)));
+      EXPECT_EQ(preview_bytes(), preview_without_media(chinese ? translate_html_page(gb(expected)) : gb(expected)));
       EXPECT_EQ(forms_->get_text(main("实时运行网页_超文本浏览框"), Prop::address),
                 state().run_dir + gb("/测试程序/Corvane动态测试.html"));
     }
@@ -285,7 +285,7 @@ TEST_F(Placement, EmptyEditorGetsTheWholePage) {
                                              " 样式=宽度:80px;高度:30px; >\r\n</定义元素>\r\n"
                                        : "<DIV id=按钮" + n + ">\r\n")));
     EXPECT_TRUE(visible(main("HTML_代码编辑框")));
-    EXPECT_EQ(preview_bytes(), declare_page_charset(chinese ? translate_html_page(text) : text));
+    EXPECT_EQ(preview_bytes(), preview_without_media(chinese ? translate_html_page(text) : text));
   }
 }
 

@@ -19,6 +19,13 @@ constexpr int kDisabled = 4;
 
 class EditCommands : public EditorTest {
  protected:
+  // Every dialect's editor shown on the tabs, as its page shows it: undo and
+  // redo act only on an editor the user sees.
+  void SetUp() override {
+    EditorTest::SetUp();
+    for (const char* dialect : {"JS", "ASP", "VS", "PHP"})
+      ui::set_visible(*forms_, main(std::string(dialect) + "_代码编辑框"), true);
+  }
   void choose(std::string_view item) { driver_->choose_menu(main(item)); }
   int button(int index) { return forms_->toolbar_button_state(main("工具条1"), index); }
   std::vector<std::string> messages() {

@@ -700,7 +700,7 @@ TEST_P(DesignDocumentLeaving, UnsavedWorkAsksFirst) {
   const std::vector<std::string> shown = messages();
   ASSERT_EQ(shown.size(), c.answer ? 1u : 0u);
   if (c.answer) {
-    EXPECT_EQ(shown[0], "当前网页的设计或代码已改动，尚未保存！要先保存吗？");
+    EXPECT_EQ(shown[0], "当前网页“无标题.QeHTML”的设计或代码已改动，尚未保存！要先保存吗？");
   }
   bool went_on = false;
   switch (c.way) {
@@ -733,7 +733,7 @@ TEST_F(DesignDocument, AFailedSaveOnLeavingStays) {
   place(ComponentKind::label, 10, 10);
   services_.answer_message(Answer::yes);  // save first; the name choice is cancelled
   choose("退出");
-  EXPECT_EQ(messages(), (std::vector<std::string>{"当前网页的设计或代码已改动，尚未保存！要先保存吗？",
+  EXPECT_EQ(messages(), (std::vector<std::string>{"当前网页“无标题.QeHTML”的设计或代码已改动，尚未保存！要先保存吗？",
                                                   "你已经取消了保存文件！"}));
   EXPECT_TRUE(forms_->window_loaded(kMainWindow));
 }

@@ -320,10 +320,11 @@ TEST_F(DialectDocument, ReplacingATextAsksFirst) {
   choose(css(), "保存");
   messages();
 
-  // Saved work: the editor's question; No changes nothing.
+  // Saved work: the question names the document replaced and the file
+  // opened; No changes nothing.
   open(css(), in_dir("甲.QeCSS"));
   EXPECT_EQ(messages(),
-            std::vector<std::string>{"当前编辑区 ：已有内容！打开 后会将其清除！  你要执行吗？"});
+            std::vector<std::string>{"当前文档“样式.QeCSS”已有内容！打开“甲.QeCSS”后会将其清除！  你要执行吗？"});
   EXPECT_EQ(editor(css()).utf8_text(), "已存");
   EXPECT_EQ(title(css()), "样式.QeCSS");
   EXPECT_EQ(place(css()), in_dir("样式"));
@@ -361,6 +362,48 @@ TEST_F(DialectDocument, ReplacingATextAsksFirst) {
   EXPECT_EQ(editor(css()).utf8_text(), "丙");
   EXPECT_EQ(title(css()), "丁.QeCSS");
   EXPECT_TRUE(place(css()).empty());
+}
+
+// Opening a file of a dialect whose document holds saved text asks first,
+// naming that document and the file, whichever tab is in front; No leaves
+// the text and the tab in front as they were. So for the HTML page too.
+TEST_F(DialectDocument, TheOpenQuestionNamesTheDocumentItReplaces) {
+  fs::copy_file(fs::path(CORVANE_EXAMPLES_DIR) / "报名表.QeHTML", native("其他.QeHTML"));
+  fs::copy_file(fs::path(CORVANE_EXAMPLES_DIR) / "报名表.JM", native("其他.JM"));
+  start_new_page();
+  forms_->editor(main("HTML_代码编辑框"))->set_utf8_text("<p>页</p>");
+  services_.answer_file(in_dir("页.QeHTML"));
+  driver_->choose_menu(main("保存.QeHTML"));
+  for (const Member& m : kMembers) {
+    start_new(m, std::string("文档") + m.name);
+    editor(m).set_utf8_text("已存");
+    services_.answer_folder(dir());
+    choose(m, "保存");
+    write_dialect_file(std::string("其他") + m.extension, "其他的");
+  }
+  messages();
+  const ComponentRef tabs = main("项目_高级选择夹");
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.name);
+    // Another dialect's page in front.
+    const int front = m.page == 1 ? 2 : 1;
+    driver_->choose_tab(tabs, front);
+    services_.answer_message(Answer::no);
+    open(m, in_dir(std::string("其他") + m.extension));
+    EXPECT_EQ(messages(), std::vector<std::string>{"当前文档“文档" + std::string(m.name) + m.extension +
+                                                   "”已有内容！打开“其他" + m.extension +
+                                                   "”后会将其清除！  你要执行吗？"});
+    EXPECT_EQ(editor(m).utf8_text(), "已存");
+    EXPECT_EQ(get(tabs, Prop::current_item), front);
+  }
+  driver_->choose_tab(tabs, 1);
+  services_.answer_message(Answer::no);
+  services_.answer_file(in_dir("其他.QeHTML"));
+  driver_->choose_menu(main("打开.QeHTML"));
+  EXPECT_EQ(messages(),
+            std::vector<std::string>{"当前文档“页.QeHTML”已有内容！打开“其他.QeHTML”后会将其清除！  你要执行吗？"});
+  EXPECT_EQ(forms_->editor(main("HTML_代码编辑框"))->utf8_text(), "<p>页</p>");
+  EXPECT_EQ(get(tabs, Prop::current_item), 1);
 }
 
 // An opened or new document starts with an empty undo history: toolbar 1's
@@ -471,7 +514,7 @@ TEST_F(DialectDocument, AnExampleOpensExactlyTheChosenFileAndBecomesItsPlace) {
   services_.answer_message(Answer::yes);  // the editor holds saved text
   driver_->choose_item(list, 0);
   EXPECT_EQ(messages(),
-            std::vector<std::string>{"当前编辑区 ：已有内容！打开 后会将其清除！  你要执行吗？"});
+            std::vector<std::string>{"当前文档“早.QeCSS”已有内容！打开“a.QeCSS”后会将其清除！  你要执行吗？"});
   EXPECT_EQ(editor(css()).utf8_text(), "a 的样式");
   EXPECT_EQ(title(css()), "a.QeCSS");
   EXPECT_EQ(state().current_dialect, "CSS");
@@ -521,7 +564,7 @@ TEST_F(DialectDocument, EveryShippedExampleOpens) {
     driver_->choose_menu(main("新建(&X)"));
     driver_->choose_item(list, i);
     std::vector<std::string> shown = messages();
-    if (!shown.empty() && shown[0].rfind("当前编辑区", 0) == 0) shown.erase(shown.begin());
+    if (!shown.empty() && shown[0].rfind("当前文档", 0) == 0) shown.erase(shown.begin());
     EXPECT_TRUE(shown.empty()) << shown.front();
     if (*type == 0) {
       int components = 0;

@@ -99,7 +99,7 @@ TEST_F(StartPage, ShowsThePanelOverTheDesign) {
 // The start page hides the components of the design behind it completely:
 // the designer window looks the same as over a design without components.
 TEST_F(StartPage, CoversTheComponentsOfTheDesign) {
-  start();
+  start_new_page();
   driver_->choose_menu(main("新建(&X)"));
   QWidget* window = forms_->widget(kDesignerWindowRef);
   ASSERT_NE(window, nullptr);
@@ -269,16 +269,16 @@ TEST_P(StartPageAnswered, NoOrCancelKeepsThePageAndTheDesign) {
   EXPECT_TRUE(visible(main("HTML_代码编辑框")));
   EXPECT_TRUE(forms_->is_live(label));
   EXPECT_EQ(state().design.components_of(ComponentKind::label).size(), 1u);
-  // The HTML project is shown all the same, with the page's rows.
+  // The HTML project is shown again as it was, with the page's rows.
   EXPECT_FALSE(visible(designer("新建窗口_画板")));
   EXPECT_TRUE(visible(main("项目_高级选择夹")));
   EXPECT_TRUE(visible(kDesignerWindowRef));
   EXPECT_EQ(forms_->grid_cell(main("高级表格1"), 1, 1), gb("窗口"));
   EXPECT_EQ(forms_->items(main("事件_组合框")), events::window_event_items());
-  // The scroll bars are left as they were; the stored size is the one the
-  // layout gave the designer window when it showed the project again, so
-  // later moves and resizes keep placing it.
-  EXPECT_FALSE(visible(designer("横向滚动条1")));
+  // The design view scrolls as the HTML page shows it; the stored size is
+  // the one the layout gave the designer window when it showed the project
+  // again, so later moves and resizes keep placing it.
+  EXPECT_TRUE(visible(designer("横向滚动条1")));
   EXPECT_EQ(state().designer_initial_width, get(kDesignerWindowRef, Prop::width));
   EXPECT_EQ(state().designer_initial_height, get(kDesignerWindowRef, Prop::height));
 }

@@ -48,6 +48,9 @@ TEST_F(PropertyPatchProgram, ACaptionAColourAndAPathReachThePageSourceAndThePrev
   const ComponentRef label = put(K::label, 10, 10, 80, 20);
   const ComponentRef table = put(K::table, 10, 60, 200, 80);
   const ComponentRef player = put(K::player, 10, 160, 200, 60);
+  // The player's media is there, beside the preview.
+  std::filesystem::create_directories(run_dir_ / "测试程序" / "影片");
+  ASSERT_TRUE(write_file_atomic(run_dir_ / "测试程序" / "影片" / "第 一.avi", "RIFF"));
   for (const bool chinese : {true, false}) {
     set_modes(true, chinese);
     const Text before = regenerate();
@@ -64,7 +67,7 @@ TEST_F(PropertyPatchProgram, ACaptionAColourAndAPathReachThePageSourceAndThePrev
     EXPECT_EQ(utf8(after), utf8(expected)) << chinese;
     // The preview is the page, translated in Chinese mode.
     const Text shown = preview();
-    EXPECT_EQ(chinese, shown != declare_page_charset(after));
+    EXPECT_EQ(chinese, shown != preview_page_text(after, [](std::string_view) { return true; }));
     for (const char* text : {"\r\n欢迎 光临\r\n", "bgcolor=#123456", "src=\"影片/第 一.avi\""})
       EXPECT_GT(search_text(shown, gb(text)), 0) << text << " " << chinese;
   }

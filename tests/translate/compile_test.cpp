@@ -113,6 +113,62 @@ TEST(PageCharset, DeclaredOnceWithoutMovingALine) {
   for (const auto& c : cases) EXPECT_EQ(utf8(declare_page_charset(gb(c.page))), c.declared) << c.page;
 }
 
+// The live preview's page: style blocks in a row become one style sheet
+// when the one before is whole, an EMBED whose media file is missing gets
+// an empty src, and nothing else changes: no line moves and every tag of a
+// component stays.
+TEST(PreviewPage, StyleBlocksInARowJoinAndMissingMediaLeaveTheirEmbeds) {
+  const std::string head = "<HEAD><META charset=gb2312>\r\n";
+  const MediaPresent present = [](std::string_view src) { return src == gb("影片/在.avi"); };
+  const struct {
+    const char* what;
+    std::string page, preview;
+  } cases[] = {
+      {"two blocks", "<STYLE>\r\n#a {left:1px;}\r\n</STYLE>\r\n<STYLE>\r\n#b {top:2px;}\r\n</STYLE>\r\n<P>",
+       "<STYLE>\r\n#a {left:1px;}\r\n\r\n\r\n#b {top:2px;}\r\n</STYLE>\r\n<P>"},
+      {"three, any letter case, blanks between", "<style>a{}</style> \t\r\n<STYLE>b{x:1;}</Style>\r\n<Style>c{}</STYLE>",
+       "<style>a{} \t\r\nb{x:1;}\r\nc{}</STYLE>"},
+      {"a block ended by a declaration", "<STYLE>a{};</STYLE><STYLE>b{}</STYLE>", "<STYLE>a{};b{}</STYLE>"},
+      {"a brace in a string or a comment", "<STYLE>a{content:\"}\"}/* { */</STYLE><STYLE>b{}</STYLE>",
+       "<STYLE>a{content:\"}\"}/* { */b{}</STYLE>"},
+      {"a brace left open", "<STYLE>a{left:1px;</STYLE><STYLE>b{}</STYLE>", ""},
+      {"a comment left open", "<STYLE>a{}/* x</STYLE><STYLE>b{}</STYLE>", ""},
+      {"a string left open", "<STYLE>a{content:\"x}</STYLE><STYLE>b{}</STYLE>", ""},
+      {"a selector without its rule", "<STYLE>a{} #b</STYLE><STYLE>{}</STYLE>", ""},
+      {"an at-rule after", "<STYLE>a{}</STYLE><STYLE>@import url(x.css);</STYLE>", ""},
+      {"a block with attributes", "<STYLE>a{}</STYLE><STYLE media=print>b{}</STYLE><STYLE>c{}</STYLE>", ""},
+      {"a closer with blanks", "<STYLE>a{}</STYLE ><STYLE>b{}</STYLE>", ""},
+      {"a tag between", "<STYLE>a{}</STYLE><P></P><STYLE>b{}</STYLE>", ""},
+      {"blocks inside a script and a comment",
+       "<SCRIPT>s='<STYLE>a{}</STYLE><STYLE>b{}</STYLE>';</SCRIPT><!--<STYLE>a{}</STYLE><STYLE>b{}</STYLE>-->", ""},
+      {"missing media", "<EMBED  width=80  src=\"媒体地址\"  loop=false >\r\n</EMBED>",
+       "<EMBED  width=80  src=\"\"  loop=false >\r\n</EMBED>"},
+      {"missing media, unquoted, last", "<embed SRC=媒体地址>", "<embed SRC=\"\">"},
+      {"missing media in single quotes", "<EMBED src = '片.avi' />", "<EMBED src = '' />"},
+      {"media that is there", "<EMBED src=\"影片/在.avi\">", ""},
+      {"media by a scheme, query or escape",
+       "<EMBED src=\"http://x/a.avi\"><EMBED src=\"file:///a.avi\"><EMBED src=\"a.avi?x=1\"><EMBED src=\"%41.avi\">", ""},
+      {"two srcs", "<EMBED src=\"a.avi\" src=\"b.avi\">", ""},
+      {"a src on a line of its own", "<EMBED\r\nsrc=\"a.avi\"\r\n>", "<EMBED\r\nsrc=\"\"\r\n>"},
+      {"an empty src", "<EMBED src=\"\">", ""},
+      {"not an embed", "<EMBEDDED src=\"a.avi\"><IMG src=\"a.gif\"><!-- <EMBED src=\"a.avi\"> -->", ""},
+      {"an embed left open", "<EMBED src=\"a.avi\"", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string preview = c.preview.empty() ? c.page : c.preview;
+    EXPECT_EQ(utf8(preview_page_text(gb(head + c.page), present)), head + preview) << c.what;
+  }
+  // The second byte of a double-byte character is no bracket.
+  EXPECT_EQ(preview_page_text(head + "<STYLE>#\x81\x7B{}</STYLE><STYLE>b{}</STYLE>", present),
+            head + "<STYLE>#\x81\x7B{}b{}</STYLE>");
+  // The character set is declared as for the compiled page, before the
+  // joined blocks.
+  const std::string page = "<HTML>\r\n<HEAD><STYLE>a{}</STYLE>\r\n<STYLE>b{}</STYLE></HEAD>";
+  EXPECT_EQ(utf8(preview_page_text(gb(page), present)),
+            utf8(declare_page_charset(gb("<HTML>\r\n<HEAD><STYLE>a{}\r\nb{}</STYLE></HEAD>"))));
+  EXPECT_EQ(preview_page_text("", present), "");
+}
+
 // The lines where a Chinese tag or attribute name passes untranslated, as
 // the page translator classes them; script lines are never looked at.
 TEST(UntranslatedNames, EachLineWithTheNamesLeft) {

@@ -118,6 +118,10 @@ QWebEngineView* WebBrowserState::ensure_view() {
   holder->view = v;
   // Pages without a declared character set are the program's GB2312 pages.
   v->settings()->setDefaultTextEncoding(QStringLiteral("GBK"));
+  // A frame that fails to load stays empty: the engine's own error page is
+  // a page of its own to build for each, and a page of players whose media
+  // are not there (a Windows path, a server out of reach) has hundreds.
+  v->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
   WebBrowserState* s = this;
   QObject::connect(v, &QWebEngineView::loadStarted, v, [s] {
     s->started = true;

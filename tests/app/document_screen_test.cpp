@@ -1,0 +1,276 @@
+// Documents on a real X server with a window manager, run by on_screen.sh:
+// new documents, examples and the start page worked by the real pointer and
+// keys, read back from the screen's pixels. A question that is cancelled, and
+// the start page's way back, leave the tabs as they were; undo never acts on
+// an editor that is not shown; no pane shows through another after an example
+// opens, after the design view comes back and after a resize.
+#include <QApplication>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/on_screen_fixture.h"
+#include "platform/editor/code_editor.h"
+
+namespace corvane::app::testing {
+namespace {
+
+using corvane::testing::RealInput;
+using platform::Answer;
+using platform::Prop;
+
+constexpr int kDisabled = 4;  // a toolbar button's state while it is greyed
+constexpr int kFunctionExamplesPage = 1;
+
+class DocumentsOnScreen : public OnScreenTest {
+ protected:
+  void SetUp() override {
+    OnScreenTest::SetUp();
+    std::filesystem::copy(CORVANE_EXAMPLES_DIR, run_dir_ / "例程", std::filesystem::copy_options::recursive);
+  }
+
+  platform::CodeEditor& editor(std::string_view name) { return *forms_->editor(main(name)); }
+  QTabWidget* project_tabs() { return qobject_cast<QTabWidget*>(widget(main("项目_高级选择夹"))); }
+
+  // The examples list in front, and a real click (or double click) on one of them.
+  void click_example(std::string_view utf8_name, bool twice = false) {
+    auto* function_tabs = qobject_cast<QTabWidget*>(widget(main("功能高级选择夹")));
+    QTabBar* bar = function_tabs->tabBar();
+    if (function_tabs->currentIndex() != kFunctionExamplesPage)
+      input_->click(bar, bar->tabRect(kFunctionExamplesPage).center());
+    auto* list = qobject_cast<QListWidget*>(widget(main("例程_列表框")));
+    ASSERT_NE(list, nullptr);
+    const auto found = list->findItems(QString::fromUtf8(utf8_name.data(), static_cast<int>(utf8_name.size())),
+                                       Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << utf8_name;
+    const QPoint at = list->visualItemRect(found[0]).center();
+    if (twice)
+      input_->double_click(list->viewport(), at);
+    else
+      input_->click(list->viewport(), at);
+  }
+
+  // "新建" on the upper toolbar, then a picture of the start page (1 HTML … 6 PHP).
+  void press_new() { click_toolbar("工具条1", 0); }
+  void press_picture(int n) { input_->click(widget(designer("图片框" + std::to_string(n))), QPoint(30, 30)); }
+
+  // The screen as the program has drawn it by now.
+  QImage screen_image() {
+    QApplication::processEvents();
+    RealInput::sync_program_with_server();
+    RealInput::settle(200);
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  static QRect on_screen(QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
+
+  // How many pixels of `part` of `w` (the whole of it by default) on the
+  // screen differ from what `w` draws there itself: 0 when nothing lies over it.
+  static int covered_pixels(const QImage& shot, QWidget* w, QRect part = {}) {
+    if (part.isNull()) part = w->rect();
+    const QImage own = w->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage seen = shot.copy(QRect(w->mapToGlobal(part.topLeft()), part.size()));
+    return differing_pixels(own, seen);
+  }
+
+  static int differing_pixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+    return differing;
+  }
+};
+
+// The tabs as the user sees them: which pages, their titles, the page in
+// front, the editors and windows shown over them.
+struct TabsView {
+  std::vector<std::string> titles;
+  int current = -1;
+  bool tabs_shown = false, designer_shown = false, start_page_shown = false, css_editor_shown = false;
+  std::string css_text;
+  bool operator==(const TabsView&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const TabsView& v) {
+  os << "[";
+  for (const std::string& t : v.titles) os << t << " ";
+  return os << "] current " << v.current << ", tabs " << v.tabs_shown << ", designer " << v.designer_shown
+            << ", start page " << v.start_page_shown << ", CSS editor " << v.css_editor_shown << ", CSS text \""
+            << v.css_text << "\"";
+}
+
+// With an HTML example and a changed CSS document open, each way of going
+// to the start page and cancelling there (or leaving it by its way back)
+// returns to the tabs exactly as they were, pixel for pixel; undo is greyed
+// while the start page covers the editor and a press on it changes nothing.
+TEST_F(DocumentsOnScreen, CancelAndTheStartPagesWayBackReturnToTheTabsAsTheyWere) {
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
+  ASSERT_NO_FATAL_FAILURE(click_example("报名表.QeHTML"));
+  ASSERT_EQ(forms_->item_text(main("项目_高级选择夹"), 0), gb("报名表.QeHTML"));
+  services_.answer_input(gb("样式一"));
+  press_new();
+  press_picture(2);
+  ASSERT_TRUE(visible(main("CSS_代码编辑框")));
+  input_->type("a{}");
+  ASSERT_EQ(editor("CSS_代码编辑框").utf8_text(), "a{}");
+  ASSERT_EQ(forms_->toolbar_button_state(main("工具条1"), 8), 0);
+
+  const auto view = [&] {
+    TabsView v;
+    for (const Text& t : forms_->items(main("项目_高级选择夹"))) v.titles.push_back(utf8(t));
+    v.current = project_tabs()->currentIndex();
+    v.tabs_shown = project_tabs()->isVisible();
+    v.designer_shown = widget(kDesignerWindowRef)->isVisible();
+    v.start_page_shown = widget(designer("新建窗口_画板"))->isVisible();
+    v.css_editor_shown = widget(main("CSS_代码编辑框"))->isVisible();
+    v.css_text = editor("CSS_代码编辑框").utf8_text();
+    return v;
+  };
+  const TabsView before = view();
+  ASSERT_TRUE(before.tabs_shown && before.css_editor_shown && !before.designer_shown) << before;
+  expect_no_faults("a CSS document in front");
+  const QRect tab_area = on_screen(project_tabs());
+  const QImage before_shot = screen_image().copy(tab_area);
+
+  struct Route {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Route routes[] = {
+      {"the start page's way back", [&] { input_->click(widget(designer("返回文档_按钮")), QPoint(10, 10)); }},
+      {"cancel at the save question of a new CSS document",
+       [&] {
+         services_.answer_input(gb("样式二"));
+         services_.answer_message(Answer::cancel);
+         press_picture(2);
+       }},
+      {"cancel at the save question of a CSS example",
+       [&] {
+         services_.answer_message(Answer::cancel);
+         click_example("网站样式.QeCSS");
+       }},
+      {"cancel at the clearing question of a new HTML page",
+       [&] {
+         services_.answer_message(Answer::cancel);
+         press_picture(1);
+       }},
+      {"no at the replacing question of an HTML example",
+       [&] {
+         services_.answer_message(Answer::no);
+         click_example("点击计数.QeHTML");
+         // The page behind the start page is as saved: it is not asked to be saved.
+         const auto asked = services_.requests_of(platform::ScriptedServices::RequestKind::message_box);
+         ASSERT_EQ(asked.size(), 1u);
+         EXPECT_EQ(utf8(asked[0].text), "当前文档“报名表.QeHTML”已有内容！打开“点击计数.QeHTML”后会将其清除！  你要执行吗？");
+       }},
+  };
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.what);
+    press_new();
+    ASSERT_TRUE(visible(designer("新建窗口_画板")));
+    services_.clear_requests();
+    // The start page covers the editor: undo is greyed and does nothing.
+    EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 8), kDisabled);
+    EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 9), kDisabled);
+    click_toolbar("工具条1", 8);
+    EXPECT_EQ(editor("CSS_代码编辑框").utf8_text(), "a{}");
+    route.act();
+    EXPECT_EQ(view(), before);
+    // Pixel for pixel, but for the caret's blink in the editor.
+    EXPECT_LT(differing_pixels(screen_image().copy(tab_area), before_shot), 80);
+    EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 8), 0);
+    expect_no_faults(route.what);
+    screenshot(std::string("back-to-the-tabs-") + std::to_string(&route - routes));
+  }
+  // The CSS editor is in front: undo acts on it.
+  click_toolbar("工具条1", 8);
+  EXPECT_EQ(editor("CSS_代码编辑框").utf8_text(), "");
+}
+
+// The HTML editor's text drawn in a colour nothing else on the screen has,
+// so that the screen shows wherever the editor shows.
+void mark_editor(platform::CodeEditor& e) {
+  std::string row;
+  for (int i = 0; i < 60; ++i) row += "■";
+  std::string text;
+  for (int line = 0; line < 120; ++line) text += row + "\r\n";
+  e.set_utf8_text(text);
+  for (int style = 0; style < 128; ++style) e.set_style_foreground(style, 0xFF00FF);
+}
+
+int marked_pixels(const QImage& shot, const QRect& area) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb c = shot.pixel(x, y);
+      if (qRed(c) > 230 && qGreen(c) < 40 && qBlue(c) > 230) ++n;
+    }
+  return n;
+}
+
+// An example opened by a double click, the code view and back to the design
+// view by "窗口", and the window resized smaller and larger: after each step
+// the designer window covers the whole HTML editor and leaves the tab titles
+// showing, the component box shows beside it in the design view, and the
+// grid's scroll bar is not covered by its editors.
+TEST_F(DocumentsOnScreen, NoPaneShowsThroughAnotherInTheDesignView) {
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
+  QWidget* grid_bar = qobject_cast<QTableView*>(widget(main("高级表格1")))->verticalScrollBar();
+  const QRect client(main_window()->mapToGlobal(QPoint(0, 0)), main_window()->size());
+  const auto resize_window = [&](int dw, int dh) {
+    const QSize target = main_window()->size() + QSize(dw, dh);
+    forms_->set_int(kMainWindowRef, Prop::width, get(kMainWindowRef, Prop::width) + dw);
+    forms_->set_int(kMainWindowRef, Prop::height, get(kMainWindowRef, Prop::height) + dh);
+    settle([&] { return main_window()->size() == target; });
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool design_view;
+    bool grid_scrolls = false;
+  };
+  const Step steps[] = {
+      {"an example opened by a double click",
+       [&] {
+         click_example("报名表.QeHTML", true);
+         mark_editor(editor("HTML_代码编辑框"));
+       },
+       true},
+      {"the code view", [&] { click_toolbar("工具条2", 7); }, false},
+      {"the design view by 窗口", [&] { click_toolbar("工具条2", 6); }, true},
+      {"a smaller window", [&] { resize_window(-160, -220); }, true, true},
+      {"a larger window", [&] { resize_window(160, 220); }, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    const QImage shot = screen_image();
+    const int marked = marked_pixels(shot, client);
+    if (step.design_view) {
+      EXPECT_EQ(marked, 0) << "the HTML editor shows beside the designer window";
+      // (The tab's bottom row joins the page's frame below it.)
+      const QRect title = project_tabs()->tabBar()->tabRect(0).adjusted(0, 0, 0, -1);
+      EXPECT_EQ(covered_pixels(shot, project_tabs()->tabBar(), title), 0) << "the tab title is covered";
+      EXPECT_TRUE(visible(main("组件箱_分组框")));
+      EXPECT_EQ(covered_pixels(shot, widget(main("组件箱_分组框"))), 0) << "the component box is covered";
+    } else {
+      EXPECT_GT(marked, 1000) << "the code view shows the HTML editor";
+    }
+    EXPECT_EQ(grid_bar->isVisible(), step.grid_scrolls);
+    if (grid_bar->isVisible()) {
+      EXPECT_EQ(covered_pixels(shot, grid_bar), 0) << "the grid's scroll bar is covered";
+    }
+    expect_no_faults(step.what);
+    screenshot(std::string("design-view-") + std::to_string(&step - steps));
+  }
+}
+
+}  // namespace
+}  // namespace corvane::app::testing

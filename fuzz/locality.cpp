@@ -2,7 +2,12 @@
 // rename of one component leaves every line that does not belong to it
 // byte for byte: on pages in both tag languages whose components carry
 // fuzzed captions and names (keywords of the page among them, the page's
-// title too), some of them bound to events, some missing a closing line.
+// title too; radio buttons and check boxes whose captions give one page
+// code name, each under a code name of its own, and some written under
+// their caption as an older page wrote it), some of them bound to events,
+// some missing a closing line. A page event bound touches the real body
+// tag alone, whatever a script or comment before it mentions and however
+// many lines it runs over, and keeps the user's own handler.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -14,10 +19,12 @@
 #include <vector>
 
 #include "codegen/attribute_text.h"
+#include "codegen/code_names.h"
 #include "codegen/design_fixture.h"
 #include "codegen/event_code.h"
 #include "codegen/geometry_patch.h"
 #include "codegen/insert_events.h"
+#include "codegen/page_events.h"
 #include "codegen/property_patch.h"
 #include "codegen/remove_code.h"
 #include "codegen/rename_code.h"
@@ -54,6 +61,16 @@ Text fuzzed_name(FuzzedDataProvider& in) {
   return n;
 }
 
+// A radio button's or check box's caption: words, joined by nothing or by a
+// character that its page code name turns into "_" ("A+" and "A-" both
+// give A_).
+Text fuzzed_choice_caption(FuzzedDataProvider& in) {
+  Text n = pick_word(in);
+  if (in.ConsumeBool()) n += std::string_view("|+- ").substr(in.ConsumeIntegralInRange<size_t>(0, 3), 1);
+  if (in.ConsumeBool()) n += pick_word(in);
+  return n;
+}
+
 // A caption written inside a tag or on a caption line: any printable bytes
 // but those a page writer escapes ("<", ">", quotes) and line breaks.
 Text fuzzed_caption(FuzzedDataProvider& in) {
@@ -72,17 +89,21 @@ Text fuzzed_caption(FuzzedDataProvider& in) {
 
 struct Component {
   K kind;
-  Text name;
-  Text code;  // the name as the page's code writes it (page_code_name)
+  Text name;  // its caption, for a radio button or check box
+  Text code;  // the name its code goes by (code_names.h), as its rule and element write it
+  Text function;  // the name of its calls and function: its page code name, or as an older page wrote it
   Text caption;
   bool bound = false;       // its tag calls name() and a skeleton follows its block
   bool rule_closer = true;  // its rule's " }" is there
   bool block_closer = true; // its element's closing line is there
 };
 
+// The owner of the body tag's lines.
+constexpr int kBody = -2;
+
 struct Page {
   std::vector<Text> lines;
-  std::vector<int> owner;  // per line: the component (index) it belongs to, -1 the page's own
+  std::vector<int> owner;  // per line: the component (index) it belongs to, -1 the page's own, kBody
   void add(int who, Text line) {
     lines.push_back(std::move(line));
     owner.push_back(who);
@@ -98,7 +119,8 @@ struct Page {
 // page generators write them.
 std::vector<Text> element_lines(const Component& c, PageMode mode) {
   const bool cn = mode == PageMode::chinese;
-  const Text call = c.bound ? (cn ? gb(" 单击鼠标=\"") : Text(" onclick=\"")) + c.code + "()\";" : Text();
+  const Text call =
+      c.bound ? (cn ? gb(" 单击鼠标=\"") : Text(" onclick=\"")) + c.function + "()\";" : Text();
   const Text caption = attribute_text(c.caption);
   switch (c.kind) {
     case K::label: return {c.caption};
@@ -143,7 +165,15 @@ std::vector<Text> element_lines(const Component& c, PageMode mode) {
   return {};
 }
 
-Page build_page(const std::vector<Component>& cs, PageMode mode, const Text& title, bool page_event) {
+// How the page's body tag is written.
+struct BodyForm {
+  bool page_event = false;    // it calls the title's function, whose skeleton follows it
+  bool decoys = false;        // a script's string and a comment in the head name a body tag
+  bool two_lines = false;     // it runs over two lines
+  bool user_handler = false;  // it carries the user's own double-click handler, a()
+};
+
+Page build_page(const std::vector<Component>& cs, PageMode mode, const Text& title, const BodyForm& body) {
   const bool cn = mode == PageMode::chinese;
   Page p;
   p.add(-1, cn ? gb("<文件声明>") : Text("<HTML>"));
@@ -161,9 +191,16 @@ Page build_page(const std::vector<Component>& cs, PageMode mode, const Text& tit
     if (c.rule_closer) p.add(who, " }");
     p.add(who, cn ? gb("</样式表>") : Text("</STYLE>"));
   }
-  p.add(-1, cn ? gb("</开头>") : Text("</HEAD>"));
   const Text script = cn ? gb("<脚本 type=text/javascript> ") : Text("<SCRIPT type=text/javascript> ");
   const Text script_end = cn ? gb("</脚本>") : Text("</SCRIPT>");
+  if (body.decoys) {
+    p.add(-1, script);
+    p.add(-1, cn ? gb("var s = \"<内容 单击鼠标=\\\"x()\\\">\";") : Text("var s = \"<BODY onclick=\\\"x()\\\">\";"));
+    p.add(-1, script_end);
+    p.add(-1, gb(cn ? "<!-- <内容> --> <!-- <BODY" : "<!-- <BODY> --> <!-- <内容"));
+    p.add(-1, "-->");
+  }
+  p.add(-1, cn ? gb("</开头>") : Text("</HEAD>"));
   const Text function = cn ? gb("函数 ") : Text("function ");
   const auto skeleton = [&](int who, const Text& name) {
     p.add(who, script);
@@ -172,16 +209,23 @@ Page build_page(const std::vector<Component>& cs, PageMode mode, const Text& tit
     p.add(who, script_end);
   };
   const Text title_code = page_code_name(title);
-  p.add(-1, (cn ? gb("<内容 背景颜色=#FFFFFF") : Text("<BODY bgcolor=#FFFFFF")) +
-                (page_event ? (cn ? gb(" 单击鼠标=\"") : Text(" onclick=\"")) + title_code + "()\";" : Text()) + ">");
-  if (page_event) skeleton(-1, title_code);
+  const Text open = cn ? gb("<内容 背景颜色=#FFFFFF") : Text("<BODY bgcolor=#FFFFFF");
+  const Text rest = (body.page_event ? (cn ? gb(" 单击鼠标=\"") : Text(" onclick=\"")) + title_code + "()\";" : Text()) +
+                    (body.user_handler ? (cn ? gb(" 双击鼠标=\"a()\"") : Text(" ondblclick=\"a()\"")) : Text()) + ">";
+  if (body.two_lines) {
+    p.add(kBody, open);
+    p.add(kBody, "  " + rest);
+  } else {
+    p.add(kBody, open + rest);
+  }
+  if (body.page_event) skeleton(-1, title_code);
   for (size_t i = 0; i < cs.size(); ++i) {
     const int who = static_cast<int>(i);
     const Component& c = cs[i];
     p.add(who, (cn ? gb("<定义元素 身份=") : Text("<DIV id=")) + c.code + ">");
     for (Text& l : element_lines(c, mode)) p.add(who, std::move(l));
     if (c.block_closer) p.add(who, cn ? gb("</定义元素>") : Text("</DIV>"));
-    if (c.bound) skeleton(who, c.code);
+    if (c.bound) skeleton(who, c.function);
   }
   p.add(-1, cn ? gb("</内容>") : Text("</BODY>"));
   p.add(-1, cn ? gb("</文件声明>") : Text("</HTML>"));
@@ -230,59 +274,102 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   const PageMode mode = in.ConsumeBool() ? PageMode::chinese : PageMode::english;
   const Text title = fuzzed_name(in);
-  const bool page_event = in.ConsumeBool();
+  BodyForm body;
+  body.page_event = in.ConsumeBool();
+  body.decoys = in.ConsumeBool();
+  body.two_lines = in.ConsumeBool();
+  body.user_handler = in.ConsumeBool();
   std::vector<Component> cs;
-  std::set<Text> names;
+  CodeNameKeys names;  // the page code names of the components' code names
+  // The first words of the older names that hold a blank: a browser, and
+  // every finder, reads "身份=同意 条款" as the element of 同意 as well, so
+  // an older page holding both was ambiguous from the start.
+  std::set<Text> first_words, codes;
+  const auto first_word = [](const Text& name) { return name.substr(0, name.find(' ')); };
   const int count = in.ConsumeIntegralInRange(1, 6);
   int numbers[kComponentKindCount] = {};
+  Text last_caption;
   for (int i = 0; i < count; ++i) {
     Component c;
     c.kind = static_cast<K>(in.ConsumeIntegralInRange(0, kComponentKindCount - 1));
     const bool by_caption = c.kind == K::radio_button || c.kind == K::check_box;
-    c.name = by_caption ? fuzzed_name(in) : kind_word(c.kind) + std::to_string(++numbers[kind_index(c.kind)]);
-    c.code = page_code_name(c.name);
-    if (!names.insert(c.code).second) continue;  // one component per name
+    if (by_caption) {
+      // Some captioned as the one before; each takes a code name of its own,
+      // or keeps its caption as an older page wrote it.
+      c.name = !last_caption.empty() && in.ConsumeBool() ? last_caption : fuzzed_choice_caption(in);
+      last_caption = c.name;
+      const Text first = first_word(c.name);
+      const bool older = in.ConsumeBool() && !names.count(page_code_name(c.name)) &&
+                         (first == c.name || (!names.count(first) && !codes.count(first)));
+      c.code = older ? c.name : new_code_name(c.name, names);
+      c.function = older && in.ConsumeBool() ? c.code : page_code_name(c.code);
+    } else {
+      c.name = c.code = c.function = kind_word(c.kind) + std::to_string(++numbers[kind_index(c.kind)]);
+    }
+    // One component per name.
+    if (first_words.count(c.code) || !names.insert(page_code_name(c.code)).second) continue;
+    codes.insert(c.code);
+    if (c.code.find(' ') != Text::npos) first_words.insert(first_word(c.code));
     c.caption = fuzzed_caption(in);
     c.bound = kind_takes_event_code(c.kind) && in.ConsumeBool();
     c.rule_closer = in.ConsumeIntegralInRange(0, 3) != 0;
     c.block_closer = in.ConsumeIntegralInRange(0, 3) != 0;
     cs.push_back(std::move(c));
   }
+  if (cs.empty()) return 0;
   const int target = in.ConsumeIntegralInRange(0, static_cast<int>(cs.size()) - 1);
   const Component& t = cs[static_cast<size_t>(target)];
-  const Page page = build_page(cs, mode, title, page_event);
+  const Page page = build_page(cs, mode, title, body);
   const Text text = page.text();
   const PageLines lines(text);
 
-  switch (in.ConsumeIntegralInRange(0, 5)) {
-    case 0: check_local(page, lines, remove_component_code(lines, t.kind, mode, t.name), target); break;
+  switch (in.ConsumeIntegralInRange(0, 6)) {
+    case 0: check_local(page, lines, remove_component_code(lines, t.kind, mode, t.code), target); break;
     case 1: {
       const Geometry g{fuzzed_caption(in), "2", "3", "4"};
-      check_local(page, lines, patch_moved_geometry(lines, t.kind, mode, t.name, g), target);
-      check_local(page, lines, patch_resized_geometry(lines, t.kind, mode, t.name, g), target);
+      check_local(page, lines, patch_moved_geometry(lines, t.kind, mode, t.code, g), target);
+      check_local(page, lines, patch_resized_geometry(lines, t.kind, mode, t.code, g), target);
       break;
     }
     case 2: {
       const PatchProperty property = kProperties[in.ConsumeIntegralInRange<size_t>(0, std::size(kProperties) - 1)];
       const PatchRequest request{property, in.ConsumeBool() ? fuzzed_caption(in) : pick_word(in)};
-      check_local(page, lines, patch_component_property(lines, t.kind, mode, t.name, request, {}), target);
+      check_local(page, lines, patch_component_property(lines, t.kind, mode, t.code, request, {}), target);
       break;
     }
     case 3: {
       if (!kind_takes_event_code(t.kind)) break;
       ProgramState state;
-      state.event_marks.push_back(t.name + "|4");
+      state.event_marks.push_back(t.code + "|4");
       state.event_mark_texts.push_back(gb(in.ConsumeBool() ? "√ 单击鼠标" : "√ 双击鼠标"));
       testing::FakeComponentReader reader;
-      check_local(page, lines, insert_event_code(state, reader, t.kind, mode, t.name, lines), target);
+      check_local(page, lines, insert_event_code(state, reader, t.kind, mode, t.code, lines), target);
+      break;
+    }
+    case 4: {
+      if (t.kind != K::radio_button && t.kind != K::check_box) break;
+      CodeNameKeys others = names;
+      others.erase(page_code_name(t.code));
+      const Text new_name = new_code_name(fuzzed_choice_caption(in), others);
+      if (new_name == page_code_name(title) || first_words.count(new_name)) break;  // the page's own function
+      check_local(page, lines, rename_component_code(lines, mode, t.code, new_name), target);
       break;
     }
     default: {
-      if (t.kind != K::radio_button && t.kind != K::check_box) break;
-      Text new_name = fuzzed_name(in);
-      if (names.count(page_code_name(new_name)) || page_code_name(new_name) == page_code_name(title))
-        break;  // a rename never takes another's name
-      check_local(page, lines, rename_component_code(lines, mode, t.name, new_name), target);
+      // The page's events: on its body tag alone, the user's handler kept.
+      ProgramState state;
+      const char* const events[][2] = {{"开发窗口|0", "√ 窗口创建完毕"}, {"开发窗口|11", "√ 单击鼠标"},
+                                       {"开发窗口|12", "√ 双击鼠标"}};
+      for (const auto& e : events) {
+        if (!in.ConsumeBool()) continue;
+        state.event_marks.push_back(gb(e[0]));
+        state.event_mark_texts.push_back(gb(e[1]));
+      }
+      if (state.event_marks.empty()) break;
+      const PagePatch patch = insert_page_event_code(state, mode, title, lines);
+      FUZZ_CHECK(!patch.empty());
+      check_local(page, lines, patch, kBody);
+      if (body.user_handler) FUZZ_CHECK(holds(apply_patch(lines, patch), "\"a()"));
       break;
     }
   }

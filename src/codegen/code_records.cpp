@@ -1,5 +1,6 @@
 #include "codegen/code_records.h"
 
+#include "codegen/code_names.h"
 #include "codegen/event_code.h"
 
 #include <array>
@@ -150,6 +151,8 @@ bool has_content_blocks(ComponentKind kind) { return compiled_layout(kind).conte
 
 const Text& kind_field_key() { return GB(" 类别"); }
 
+const Text& code_name_field_key() { return GB(" 代码名称"); }
+
 KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
                                    const ComponentReader& reader, PageMode mode, RecordUse use) {
   const CompiledLayout& layout = compiled_layout(kind);
@@ -198,9 +201,13 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
     const bool has_first_cell = rows > 0 && columns > 0;
 
     Text record;
-    // A caption names a radio button's or check box's code in the page by
-    // its page code name; a design file keeps the caption itself.
-    append(record, !layout.named_by_caption ? own_name : stored ? caption : page_code_name(caption));
+    // A radio button's or check box's code goes by its code name in the
+    // page (as a page code name, which a name kept from an older page may
+    // not be yet); a design file keeps the caption itself, and the code name
+    // in a last field.
+    const Text code_name =
+        layout.named_by_caption ? component_code_name(design, kind, own_name, caption) : Text();
+    append(record, !layout.named_by_caption ? own_name : stored ? caption : page_code_name(code_name));
     record += name_marker();
     record += kFieldOpener;
     record += GB(" 句柄=");
@@ -235,6 +242,10 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
       record += kind_field_key();
       record += '=';
       record += own_name;
+      record += kFieldOpener;
+      record += code_name_field_key();
+      record += '=';
+      append(record, code_name);
     }
     scratch.push_back(std::move(record));
 

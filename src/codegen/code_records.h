@@ -22,8 +22,9 @@ bool has_content_blocks(ComponentKind kind);
 
 // Page source takes the records as they are; a design file's header takes
 // them with every value escaped (escape_stored_value), radio buttons and
-// check boxes carrying their kind and number in a last field
-// ("$qovtemr& 类别=单选框3"), and table cells escaped in the content blocks.
+// check boxes carrying their kind and number and their code name in two
+// last fields ("$qovtemr& 类别=单选框3$qovtemr& 代码名称=是_2"), and table
+// cells escaped in the content blocks.
 enum class RecordUse { page_source, design_file };
 
 // The record writer of `kind`: empties the kind's scratch list
@@ -39,5 +40,7 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
 // The key of the field that names a radio button's or check box's kind and
 // number in a design file: " 类别".
 const Text& kind_field_key();
+// The key of the field that holds its code name: " 代码名称".
+const Text& code_name_field_key();
 
 }  // namespace corvane

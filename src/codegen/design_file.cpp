@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "codegen/code_names.h"
 #include "codegen/code_records.h"
+#include "codegen/event_code.h"
 #include "common/cipher.h"
 #include "model/kind_descriptor.h"
 
@@ -249,6 +252,8 @@ LoadedComponent load_component(const LineKind& lk, const std::vector<std::string
       c.caption = value(1);
       // The record keeps the kind word and number, as placement made it.
       values[0] = lk.own_name;
+      for (size_t p = static_cast<size_t>(layout.last_piece); p < pieces.size(); ++p)
+        if (field_key(pieces[p]) == code_name_field_key()) c.code_name = restore_stored_value(field_value(pieces[p]));
       break;
     case ComponentKind::edit_box:
     case ComponentKind::text_box:
@@ -282,6 +287,40 @@ LoadedComponent load_component(const LineKind& lk, const std::vector<std::string
     c.record += holds(values[k], "|") ? replace_all(values[k], "|", GB("｜")) : values[k];
   }
   return c;
+}
+
+// The code names of the loaded radio buttons and check boxes, no two
+// alike (by page code name): the one the file names, where it clashes with
+// none before it; else, for a file written before code names were kept,
+// the caption as it is where the page `code` holds the component's code
+// under it (an older page wrote the caption as it was) or it is its own
+// page code name, or, where that clashes or names another component, a
+// name from the caption as a new component gets one.
+void settle_code_names(std::vector<LoadedComponent>& components, std::string_view code) {
+  CodeNameKeys taken;
+  std::unordered_set<Text> own_names;
+  for (const LoadedComponent& c : components)
+    if (!kind_descriptor(c.kind).named_by_caption) own_names.insert(kind_word(c.kind) + std::to_string(c.number));
+  const auto usable = [&](const Text& name) {
+    return !name.empty() && name.find_first_of("\r\n") == Text::npos && !taken.count(page_code_name(name)) &&
+           !own_names.count(page_code_name(name));
+  };
+  for (LoadedComponent& c : components) {
+    if (!kind_descriptor(c.kind).named_by_caption) continue;
+    if (usable(c.code_name)) taken.insert(page_code_name(c.code_name));
+    else c.code_name.clear();
+  }
+  std::optional<PageLines> lines;
+  const auto in_page = [&](const Text& name) {
+    if (page_code_name(name) == name) return true;
+    if (!lines) lines.emplace(code);
+    return name_in_page(*lines, name) == name;
+  };
+  for (LoadedComponent& c : components) {
+    if (!kind_descriptor(c.kind).named_by_caption || !c.code_name.empty()) continue;
+    c.code_name = usable(c.caption) && in_page(c.caption) ? c.caption : new_code_name(c.caption, taken);
+    taken.insert(page_code_name(c.code_name));
+  }
 }
 
 LoadedPage load_window_line(const std::vector<std::string_view>& pieces) {
@@ -440,6 +479,7 @@ DesignFileReading read_design_file(std::string_view file_bytes, std::string_view
     reading.refusal = GB("文件中的网页代码有无法转换的字符。文件未打开。");
     return reading;
   }
+  settle_code_names(design.components, design.code);
   reading.design = std::move(design);
   return reading;
 }

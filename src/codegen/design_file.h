@@ -89,6 +89,9 @@ struct LoadedComponent {
   int number = 0;  // its tag
   int left = 0, top = 0, width = 0, height = 0;
   Text caption;  // labels, buttons, radio buttons, check boxes
+  // Radio buttons and check boxes: the name their code goes by, no two
+  // alike (codegen/code_names.h).
+  Text code_name;
   Text text;     // edit boxes and text boxes: the content from the interface file
   // Tables: sizes and the cells (row by row; a row may hold fewer cells
   // than the table has columns, never more).

@@ -1,5 +1,6 @@
 #include "codegen/geometry_patch.h"
 
+#include "codegen/code_names.h"
 #include "codegen/event_code.h"
 
 #include <vector>
@@ -237,7 +238,7 @@ std::optional<Text> rewrite_attribute_size(std::string_view line, PageMode mode,
 
 PagePatch patch_resized_geometry(const PageLines& lines, ComponentKind kind, PageMode mode,
                                  std::string_view component, const Geometry& g) {
-  const Text name = page_code_name_of(component);
+  const Text name = name_in_page(lines, component);
   PagePatch patch;
   const LineSpan rule = find_style_rule(lines, name);
   const bool four = rule_holds_size(kind);
@@ -260,7 +261,7 @@ PagePatch patch_resized_geometry(const PageLines& lines, ComponentKind kind, Pag
 
 PagePatch patch_moved_geometry(const PageLines& lines, ComponentKind kind, PageMode mode,
                                std::string_view component, const Geometry& g) {
-  const Text name = page_code_name_of(component);
+  const Text name = name_in_page(lines, component);
   PagePatch patch;
   const RuleForm form = rule_holds_size(kind) ? RuleForm::four_values : RuleForm::two_values;
   rewrite_style_rule_geometry(lines, find_style_rule(lines, name), mode, form, g, patch);

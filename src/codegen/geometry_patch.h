@@ -57,6 +57,8 @@ std::optional<Text> rewrite_style_attribute_size(std::string_view line, PageMode
 // "height=") replaced, every other byte kept; nullopt for a line without them.
 std::optional<Text> rewrite_attribute_size(std::string_view line, PageMode mode, const Geometry& g);
 
+// Components are found by their code name as name_in_page finds it.
+//
 // A resize-handle release of component `name` of `kind`: the style rule
 // gets the geometry (all four values, or left and top), and for the kinds
 // whose rule holds no size, the tag lines of the element block (its opener

@@ -301,8 +301,9 @@ bool record_named(std::string_view record, std::string_view name) {
 }
 
 // Positions of the records whose blocks are inserted. Radio buttons and
-// check boxes go by their caption, which several can share: only the one
-// just placed (the kind's current component) gets its code, else the first.
+// check boxes go by code names, which a design built without them (from
+// captions alone) can share: only the one just placed (the kind's current
+// component) gets its code, else the first.
 std::vector<size_t> chosen_records(const std::vector<Text>& records, std::string_view name,
                                    ComponentKind kind, const DesignModel& design) {
   std::vector<size_t> chosen;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "codegen/code_names.h"
 #include "codegen/event_code.h"
 #include "codegen/insert_code.h"
 #include "codegen/tag_attributes.h"
@@ -290,7 +291,7 @@ Text write_tag_events(std::string_view line, size_t tag_start, const std::vector
 
 PagePatch insert_event_code(ProgramState& state, const ComponentReader& reader, ComponentKind kind,
                             PageMode mode, std::string_view component, const PageLines& lines) {
-  const Text name = page_code_name_of(component);
+  const Text name = name_in_page(lines, component);
   PagePatch patch;
   if (!kind_takes_event_code(kind)) return patch;
   const Text whole_name(name);

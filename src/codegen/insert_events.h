@@ -25,9 +25,10 @@ bool kind_takes_event_code(ComponentKind kind);
 // The patch that writes the events bound to component `name` of `kind`
 // into the page `lines` (GB2312) in `mode`. The bound events are the
 // entries of state.event_marks whose name is `name` whole, in binding
-// order; every one of them calls the function `name`.
+// order; every one of them calls the function `name` (its page code name).
 //
-// A component whose style rule ("#name {") is in the page keeps its code:
+// A component whose style rule ("#name {", the name as name_in_page finds
+// it) is in the page keeps its code:
 // the attributes of its bound events replace those already on its tag (the
 // kind's input tag inside its element block), or, when the tag carries
 // none, go in before the tag's final ">" with its other attributes left as

@@ -15,13 +15,25 @@ namespace corvane {
 // The patch that writes the events bound to the page ("开发窗口") into the
 // page `lines` (GB2312) in `mode`, every one calling the function named
 // after the page title `title` (by its page code name). 项目创建完毕 is
-// never written. The attributes of the bound events replace those already
-// on the body tag (the first line holding "<内容" or "<BODY", in either
-// letter case, and the attributes as earlier pages wrote them), or go in
-// before its final ">"; a new skeleton follows the body line. A page
-// without a body tag, or without any page event to write, gets an empty
-// patch.
+// never written.
+//
+// The body tag is the page's real one: the first "<内容" or "<BODY" tag (in
+// any letter case) outside comments, scripts, style sheets, titles, text
+// areas and the values of other tags, over as many lines as it runs. The
+// attributes of the bound events take the place of those the tag already
+// holds under the event's name (as this program writes it, as earlier pages
+// wrote it, or as the other tag language names it), or go in before its
+// final ">"; the tag's other bytes and its line breaks stay. A handler the
+// user wrote into such an attribute is kept, the call following it
+// (单击鼠标="a(); 示例页();"). A new skeleton follows the first line end from
+// the tag on that stands outside every comment, script and tag (none when
+// there is no such line end). A page without a body tag (or one whose tag
+// never ends), or without any page event to write, gets an empty patch.
 PagePatch insert_page_event_code(const ProgramState& state, PageMode mode, std::string_view title,
                                  const PageLines& lines);
+
+// The lines of the page's real body tag, as insert_page_event_code finds
+// it; not opened when the page holds none.
+LineSpan body_tag_lines(const PageLines& lines);
 
 }  // namespace corvane

@@ -1,5 +1,6 @@
 #include "codegen/property_patch.h"
 
+#include "codegen/code_names.h"
 #include "codegen/event_code.h"
 
 #include <algorithm>
@@ -773,7 +774,7 @@ std::optional<PatchProperty> patch_property_of_row(ComponentKind kind, std::stri
 
 PagePatch patch_component_property(const PageLines& lines, ComponentKind kind, PageMode mode,
                                    std::string_view component, const PatchRequest& request, const PatchCells& cells) {
-  const Text name = page_code_name_of(component);
+  const Text name = name_in_page(lines, component);
   const KindTable& table = kind_table(kind);
   const Row* row = table.row_of(request.property);
   if (row == nullptr || name.empty()) return {};

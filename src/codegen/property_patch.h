@@ -95,8 +95,8 @@ struct PatchCells {
 // 可视, 项目, a table's 行高 ...).
 std::optional<PatchProperty> patch_property_of_row(ComponentKind kind, std::string_view row_caption);
 
-// The edit of component `name` (the name its code carries: a radio
-// button's or check box's caption, else kind word and number) in the page
+// The edit of component `name` (its code name: a radio button's or check
+// box's, found as name_in_page finds it, else kind word and number) in the page
 // `lines` of `mode`. Empty when the kind carries no such property, for a
 // choice word outside its list, and for an edit that has nothing to do (the
 // switch to multi-line input of an edit box that has a text area, its rows

@@ -1,5 +1,6 @@
 #include "codegen/remove_code.h"
 
+#include "codegen/code_names.h"
 #include "codegen/event_code.h"
 
 #include <algorithm>
@@ -91,15 +92,28 @@ int count_whole(std::string_view line, std::string_view pattern) {
 
 class Finder {
  public:
+  // `name` names the rule and the element; the calls and functions go by
+  // its page code name, or, on a page saved before names were made
+  // identifiers, by the name as it is.
   Finder(const PageLines& lines, ComponentKind kind, PageMode mode, std::string_view name)
       : lines_(lines), t_(mode_tokens(mode)), row_(kind_row(kind)), mode_(mode), name_(name) {
-    call_probe_ = Text(name) + "()";
-    for (const Text& word : t_.function_words) function_probes_.push_back(word + call_probe_);
+    Tokens function_names{page_code_name(name)};
+    if (function_names.front() != name) function_names.emplace_back(name);
+    for (const Text& function : function_names) {
+      call_probes_.push_back(function + "()");
+      for (const Text& word : t_.function_words) function_probes_.push_back(word + call_probes_.back());
+    }
     for (const Text& opener : t_.element_openers) element_openers_.push_back(opener);
-    // Every line the searches care about holds the name's bytes: one pass
-    // over the page finds them.
-    for (int i = lines.next_line_containing(name, 0); i >= 0; i = lines.next_line_containing(name, i + 1))
-      named_.push_back(i);
+    // Every line the searches care about holds the bytes of one of the
+    // names (the name as it is among them): one pass over the page for each
+    // finds them.
+    for (const Text& n : function_names)
+      for (int i = lines.next_line_containing(n, 0); i >= 0; i = lines.next_line_containing(n, i + 1))
+        named_.push_back(i);
+    if (function_names.size() > 1) {
+      std::sort(named_.begin(), named_.end());
+      named_.erase(std::unique(named_.begin(), named_.end()), named_.end());
+    }
   }
 
   ComponentCode find() {
@@ -109,7 +123,7 @@ class Finder {
     if (!code.element.closed()) return code;
     code.tag_line = tag_line(code.element);
     if (!code.tag_line.opened()) return code;
-    code.calls = count_whole(lines_[code.tag_line.first], call_probe_);
+    for (const Text& probe : call_probes_) code.calls += count_whole(lines_[code.tag_line.first], probe);
     code.scripts = own_skeletons(code.element, code.style, code.calls);
     return code;
   }
@@ -183,7 +197,7 @@ class Finder {
     for (int i : named_) {
       if (i < block.first || i > block.last) continue;
       const std::string_view line = lines_[i];
-      if (!holds_whole(line, call_probe_)) continue;
+      if (!holds_one_of(line, call_probes_)) continue;
       if (holds_one_of(line, tokens.first)) first = i;
       else if (holds_one_of(line, tokens.fallback)) fallback = i;
     }
@@ -257,7 +271,7 @@ class Finder {
   const KindRow& row_;
   PageMode mode_;
   std::string_view name_;
-  Text call_probe_;
+  Tokens call_probes_;
   Tokens function_probes_;
   std::vector<std::string_view> element_openers_;
   std::vector<int> named_;
@@ -268,7 +282,7 @@ class Finder {
 ComponentCode find_component_code(const PageLines& lines, ComponentKind kind, PageMode mode,
                                   std::string_view component) {
   if (component.empty() || lines.empty()) return {};
-  const Text name = page_code_name(component);
+  const Text name = name_in_page(lines, component);
   return Finder(lines, kind, mode, name).find();
 }
 

@@ -1,8 +1,9 @@
 // Taking a deleted component's code out of the page source: its style
 // block in the head, its element block in the body and the script
-// skeletons of its events, found by the component's name in the page-source
-// name (kind word and number, or the caption of a radio button or check
-// box), matched whole: removing 按钮1 never touches the code of 按钮10.
+// skeletons of its events, found by the component's code name (kind word
+// and number, or the code name of a radio button or check box, as
+// name_in_page finds it), matched whole: removing 按钮1 never touches the
+// code of 按钮10.
 //
 // Chinese mode knows the Chinese tags and the English ones (a page keeps
 // the mode it was written in); English mode knows the English tags only.

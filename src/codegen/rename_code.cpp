@@ -1,7 +1,9 @@
 #include "codegen/rename_code.h"
 
 #include "codegen/attribute_text.h"
+#include "codegen/code_names.h"
 #include "codegen/event_code.h"
+#include "codegen/page_events.h"
 #include "codegen/remove_code.h"
 
 #include <map>
@@ -21,13 +23,11 @@ Text replace_first_whole(std::string_view line, std::string_view from, std::stri
 }
 
 // Whether the page's body tag calls `name()`: the page's own events use it.
-bool page_calls(const PageLines& lines, PageMode mode, std::string_view name) {
-  static const Text chinese_body = gb("<内容");
-  const Text call = "\"" + Text(name) + "()";
-  std::vector<std::string_view> bodies{"<BODY", "<body"};
-  if (mode == PageMode::chinese) bodies.push_back(chinese_body);
-  for (int i = lines.next_line_containing(call, 0); i >= 0; i = lines.next_line_containing(call, i + 1))
-    if (holds_any(lines[i], bodies)) return true;
+bool page_calls(const PageLines& lines, std::string_view name) {
+  const LineSpan body = body_tag_lines(lines);
+  const Text call = Text(name) + "()";
+  for (int i = body.first; body.closed() && i <= body.last; ++i)
+    if (holds_whole(lines[i], call)) return true;
   return false;
 }
 
@@ -35,11 +35,15 @@ bool page_calls(const PageLines& lines, PageMode mode, std::string_view name) {
 
 PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::string_view old_component,
                                 std::string_view new_component) {
-  const Text old_name = page_code_name_of(old_component);
+  const Text old_name = name_in_page(lines, old_component);
   const Text new_name = page_code_name_of(new_component);
   PagePatch patch;
   if (old_name.empty() || new_name.empty() || old_name == new_name) return patch;
   const bool chinese = mode == PageMode::chinese;
+  // The functions go by the page code name, or on a page saved before names
+  // were made identifiers by the name as it is.
+  std::vector<Text> old_functions{page_code_name(old_name)};
+  if (old_functions.front() != old_name) old_functions.push_back(old_name);
   // The new text of each line that changes, by line number.
   std::map<int, Text> changed;
   auto line_now = [&](int i) -> Text {
@@ -62,20 +66,23 @@ PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::stri
       }
     }
     // "name()" then the closing quote, or ";" and the quote.
-    const Text old_call = "\"" + Text(old_name) + "()";
     const Text new_call = "\"" + Text(new_name) + "()";
     const int last = block.closed() ? block.last : block.first;
-    for (int i = block.first; i <= last; ++i) {
-      if (!holds(lines[i], old_call)) continue;
-      changed[i] = replace_all(line_now(i), old_call, new_call);
+    for (const Text& function : old_functions) {
+      const Text old_call = "\"" + function + "()";
+      for (int i = block.first; i <= last; ++i) {
+        if (!holds(line_now(i), old_call)) continue;
+        changed[i] = replace_all(line_now(i), old_call, new_call);
+      }
     }
   }
 
   // When the page's own events call the same name (a caption spelt like the
   // page title), only the component's own skeletons are its functions.
   std::optional<ComponentCode> own;
-  if (page_calls(lines, mode, old_name))
-    own = find_component_code(lines, ComponentKind::check_box, mode, old_name);
+  for (const Text& function : old_functions)
+    if (!own && page_calls(lines, function))
+      own = find_component_code(lines, ComponentKind::check_box, mode, old_name);
   const auto is_own = [&](int i) {
     if (!own) return true;
     for (const LineSpan& s : own->scripts)
@@ -85,11 +92,14 @@ PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::stri
   std::vector<Text> function_words{"function "};
   if (chinese) function_words.insert(function_words.begin(), GB("函数 "));
   for (const Text& word : function_words) {
-    const Text old_function = word + Text(old_name) + "() {";
     const Text new_function = word + Text(new_name) + "() {";
-    for (int i = lines.next_line_containing(old_function, 0); i >= 0;
-         i = lines.next_line_containing(old_function, i + 1)) {
-      if (holds(lines[i], old_function) && is_own(i)) changed[i] = replace_all(line_now(i), old_function, new_function);
+    for (const Text& function : old_functions) {
+      const Text old_function = word + function + "() {";
+      for (int i = lines.next_line_containing(old_function, 0); i >= 0;
+           i = lines.next_line_containing(old_function, i + 1)) {
+        if (holds(line_now(i), old_function) && is_own(i))
+          changed[i] = replace_all(line_now(i), old_function, new_function);
+      }
     }
   }
 
@@ -101,13 +111,18 @@ PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::stri
 
 PagePatch recaption_choice_code(const PageLines& lines, PageMode mode, std::string_view old_caption,
                                 std::string_view caption) {
-  const PagePatch renamed = rename_component_code(lines, mode, old_caption, caption);
+  return recaption_choice_code(lines, mode, old_caption, page_code_name_of(caption), caption);
+}
+
+PagePatch recaption_choice_code(const PageLines& lines, PageMode mode, std::string_view old_name,
+                                std::string_view new_name, std::string_view caption) {
+  const PagePatch renamed = rename_component_code(lines, mode, old_name, new_name);
   // The lines the rename changed, by number; each edit is one whole line.
   std::map<int, Text> changed;
   for (const LineEdit& e : renamed.edits())
     if (e.count == 1 && e.text.size() >= 2) changed[e.first] = e.text.substr(0, e.text.size() - 2);
 
-  const Text name = page_code_name_of(old_caption);
+  const Text name = old_name.empty() ? Text() : name_in_page(lines, old_name);
   const LineSpan block = name.empty() ? LineSpan{} : find_element_block(lines, name, element_tags(mode));
   static const Text chinese_input = gb("<输入域");
   for (int i = block.first + 1; block.closed() && i < block.last; ++i) {

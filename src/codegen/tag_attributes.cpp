@@ -6,6 +6,7 @@ namespace {
 // The bytes the walk stops at are all below 0x40: none is ever the second
 // byte of a double-byte character, so stepping by char_width_at is safe.
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_blank_or_break(char c) { return is_blank(c) || c == '\r' || c == '\n'; }
 
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -14,6 +15,8 @@ bool names_tag(std::string_view line, size_t i) {
 }
 
 // The tag that opens at byte `at` ("<" and a name); `end` is set past it.
+// A tag read off a text of several lines takes its line breaks for blanks.
+template <bool (*is_blank)(char)>
 LineTag read_tag(std::string_view line, size_t at) {
   LineTag tag;
   tag.at = at;
@@ -76,7 +79,7 @@ std::vector<LineTag> line_tags(std::string_view line) {
   size_t i = line.find('<');
   while (i != std::string_view::npos && i < line.size()) {
     if (at_character_start(line, i) && names_tag(line, i)) {
-      tags.push_back(read_tag(line, i));
+      tags.push_back(read_tag<is_blank>(line, i));
       i = line.find('<', tags.back().end);
     } else {
       i = line.find('<', i + 1);
@@ -84,6 +87,8 @@ std::vector<LineTag> line_tags(std::string_view line) {
   }
   return tags;
 }
+
+LineTag tag_at(std::string_view text, size_t at) { return read_tag<is_blank_or_break>(text, at); }
 
 bool line_holds_tag(std::string_view line) {
   for (size_t i = line.find('<'); i != std::string_view::npos; i = line.find('<', i + 1))
@@ -139,7 +144,16 @@ bool opens_element_named(std::string_view line, std::string_view name,
     for (const TagAttribute& a : tag.attributes) {
       if (!a.has_value) continue;
       const std::string_view n = a.name(line);
-      if ((n == chinese_id || equal_ignoring_ascii_case(n, "id")) && a.bare_value(line) == name) return true;
+      if (!(n == chinese_id || equal_ignoring_ascii_case(n, "id"))) continue;
+      if (a.bare_value(line) == name) return true;
+      // A page saved before names were made identifiers wrote a caption
+      // holding blanks unquoted ("身份=同意 条款"): the name runs on past
+      // the value to a blank or the tag's end.
+      if (name.find(' ') != std::string_view::npos && line.substr(a.value_at, name.size()) == name &&
+          line[a.value_at] != '"') {
+        const size_t after = a.value_at + name.size();
+        if (after >= line.size() || is_blank(line[after]) || line[after] == '>') return true;
+      }
     }
   }
   return false;

@@ -41,6 +41,10 @@ struct LineTag {
 // line order; closing tags carry no attributes and are left out.
 std::vector<LineTag> line_tags(std::string_view line);
 
+// The tag that opens at byte `at` of `text` ("<" and a name), which may run
+// over several lines: line breaks stand between its attributes as blanks do.
+LineTag tag_at(std::string_view text, size_t at);
+
 // Whether the line opens a tag at all (holds "<" followed by a name
 // character); lines that do not are style rules, captions, script.
 bool line_holds_tag(std::string_view line);

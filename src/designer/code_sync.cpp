@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "codegen/code_names.h"
 #include "codegen/content_sync.h"
 #include "designer/component_state.h"
 #include "designer/handles.h"
@@ -32,8 +33,9 @@ void refuse_unreadable_text(Forms& f, const Text& name) {
 }  // namespace
 
 Text code_name(Forms& f, ComponentKind kind, ComponentRef component) {
-  if (kind_descriptor(kind).named_by_caption) return f.get_text(component, Prop::caption);
-  return component_name(kind, f.get_int(component, Prop::tag));
+  const Text own_name = component_name(kind, f.get_int(component, Prop::tag));
+  if (!kind_descriptor(kind).named_by_caption) return own_name;
+  return component_code_name(state().design, kind, own_name, f.get_text(component, Prop::caption));
 }
 
 Geometry geometry_from_grid(Forms& f) {

@@ -12,8 +12,9 @@
 
 namespace corvane::designer {
 
-// The name a component's code carries in the page source: its caption for
-// radio buttons and check boxes, else the kind word and its number.
+// The name a component's code carries in the page source: the code name
+// the design keeps for a radio button or check box (codegen/code_names.h),
+// else the kind word and its number.
 Text code_name(platform::Forms& forms, ComponentKind kind, ComponentRef component);
 
 // Rows 2 to 5 of the property grid ("左边", "上边", "宽度", "高度") as they

@@ -115,6 +115,7 @@ void delete_component(Forms& f) {
   if (kind == ComponentKind::combo_box)
     if (const int c = find_design_record(s.design.combo_items, own_name); c >= 0)
       s.design.combo_items.erase(s.design.combo_items.begin() + c);
+  s.design.code_names.erase(own_name);
   // The grid shows the page once the component is gone.
   show_page_properties(f);
   // The code leaves the page source only while generation is on and the

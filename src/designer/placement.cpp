@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "codegen/code_names.h"
 #include "codegen/insert_code.h"
 #include "designer/code_sync.h"
 #include "designer/component_state.h"
@@ -139,8 +140,11 @@ ComponentRef create_next_component(Forms& f, ComponentKind kind, const Placement
   const ComponentRef ref = create_numbered_component(f, kind, number, rect);
   if (!f.is_live(ref)) return {};
   s.design.counter[kind_index(kind)] = number;
-  // A captioned kind shows its name; a combo box's canvas is drawn again.
+  // A captioned kind shows its name, and a kind named by its caption takes
+  // its code name from it; a combo box's canvas is drawn again.
   if (kind_descriptor(kind).captioned) f.set_text(ref, Prop::caption, component_name(kind, number));
+  if (kind_descriptor(kind).named_by_caption)
+    give_code_name(s.design, FormsComponentReader(f), ref, component_name(kind, number), component_name(kind, number));
   if (kind == ComponentKind::combo_box) f.redraw(ui::designer_control(f, designer_window::kCanvas));
   return ref;
 }

@@ -18,8 +18,10 @@ using platform::Prop;
 namespace {
 
 // The name a right press gives the selection (a left press gives its code
-// name): every captioned kind goes by its caption.
+// name): a label or button goes by its caption, a radio button or check box
+// by its code name as on a left press.
 Text right_press_name(Forms& f, ComponentKind kind, ComponentRef ref) {
+  if (kind_descriptor(kind).named_by_caption) return code_name(f, kind, ref);
   if (kind_descriptor(kind).captioned) return f.get_text(ref, Prop::caption);
   return kind_word(kind) + std::to_string(f.get_int(ref, Prop::tag));
 }

@@ -119,8 +119,9 @@ struct KindDescriptor {
   // Shows a caption, which its record keeps and grid row 6 edits; a new one
   // is captioned with its name (labels, buttons, radio buttons, check boxes).
   bool captioned = false;
-  // Goes by its caption in the page source, its event marks and the
-  // selection instead of by its name (radio buttons, check boxes).
+  // Goes by a code name given from its caption in the page source, its
+  // event marks and the selection instead of by its name (radio buttons,
+  // check boxes; codegen/code_names.h).
   bool named_by_caption = false;
   // Its events reach the page source: event attributes on its element and
   // their skeletons (every kind but labels and rectangle bars).

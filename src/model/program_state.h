@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/text.h"
@@ -27,6 +28,10 @@ struct DesignModel {
   PerKind<int> counter{};                         // highest number given
   PerKind<Text> picked_event;                     // "name_event"; labels never set
   std::vector<Text> combo_items;                  // "组合框N|item|item|"
+  // The code names of the radio buttons and check boxes, by their own name
+  // (kind word and number): the name their code goes by in the page source,
+  // given once from the caption and kept (codegen/code_names.h).
+  std::unordered_map<Text, Text> code_names;
 
   std::vector<ComponentRef>& components_of(ComponentKind k) { return components[kind_index(k)]; }
   std::vector<Text>& records_of(ComponentKind k) { return records[kind_index(k)]; }

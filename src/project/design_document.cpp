@@ -364,6 +364,7 @@ void replace_design_records(const LoadedDesign& d) {
   ProgramState& s = state();
   for (std::vector<Text>& records : s.design.records) records.clear();
   s.design.combo_items = d.combo_items;
+  s.design.code_names.clear();
   s.forget_bound_events();
   designer::select_page();
 }
@@ -378,6 +379,7 @@ void create_loaded_components(Forms& f, LoadedDesign& d) {
         designer::create_numbered_component(f, c.kind, c.number, {c.left, c.top, c.width, c.height});
     if (!f.is_live(ref)) continue;
     apply_extras(f, ref, c);
+    if (kind_descriptor(c.kind).named_by_caption) design.code_names[component_name(c.kind, c.number)] = c.code_name;
     c.cells = {};  // in the grid now
     design.records_of(c.kind).push_back(std::move(c.record));
   }

@@ -106,6 +106,7 @@ void forget_old_design() {
   for (std::vector<Text>& records : s.design.records) records.clear();
   for (std::vector<Text>& records : s.design.code_records) records.clear();
   s.design.combo_items.clear();
+  s.design.code_names.clear();
   s.forget_bound_events();
 }
 

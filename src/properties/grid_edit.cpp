@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codegen/attribute_text.h"
+#include "codegen/code_names.h"
 #include "codegen/event_code.h"
 #include "codegen/property_patch.h"
 #include "codegen/rename_code.h"
@@ -107,22 +108,27 @@ void apply_page_edit(Forms& f, int row) {
 
 // --- A component ------------------------------------------------------------
 
-// A radio button or check box goes by its caption in the page source: its
-// code follows the new caption (renamed, the caption beside its box
-// rewritten), and so do its event marks and, when it is
-// selected, the selection's name.
-void rename_caption_code(Forms& f, ComponentRef ref, const Text& old_name, const Text& new_name) {
-  if (old_name == new_name) return;
+// A radio button or check box goes by a code name from its caption in the
+// page source: a new caption gives it a new one (clashing with no other
+// component's), its code follows (renamed, the caption beside its box
+// rewritten), and so do its event marks and, when it is selected, the
+// selection's name.
+void recaption_choice(Forms& f, ComponentKind kind, ComponentRef ref, const Text& old_name) {
   ProgramState& s = state();
-  for (Text& mark : s.event_marks)
-    if (event_mark_name(mark) == old_name) mark = new_name + mark.substr(old_name.size());
-  for (Text& picked : s.design.picked_event)
-    if (picked.size() > old_name.size() && picked.compare(0, old_name.size(), old_name) == 0 &&
-        picked[old_name.size()] == '_')
-      picked = new_name + picked.substr(old_name.size());
-  if (s.selected_ref == ref) s.selected_name = new_name;
+  const Text caption = f.get_text(ref, Prop::caption);
+  const Text new_name = give_code_name(s.design, designer::FormsComponentReader(f), ref,
+                                       component_name(kind, f.get_int(ref, Prop::tag)), caption);
+  if (old_name != new_name) {
+    for (Text& mark : s.event_marks)
+      if (event_mark_name(mark) == old_name) mark = new_name + mark.substr(old_name.size());
+    for (Text& picked : s.design.picked_event)
+      if (picked.size() > old_name.size() && picked.compare(0, old_name.size(), old_name) == 0 &&
+          picked[old_name.size()] == '_')
+        picked = new_name + picked.substr(old_name.size());
+    if (s.selected_ref == ref) s.selected_name = new_name;
+  }
   designer::sync_page_source(f, [&](const PageLines& lines, PageMode mode) {
-    return recaption_choice_code(lines, mode, old_name, new_name);
+    return recaption_choice_code(lines, mode, old_name, new_name, caption);
   });
 }
 
@@ -139,6 +145,7 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
     show_value(f, row, rows[static_cast<size_t>(row)].value);
   }
   const Text old_code_name = designer::code_name(f, kind, ref);
+  const Text old_caption = kind_descriptor(kind).captioned ? f.get_text(ref, Prop::caption) : Text();
   apply_geometry(f, ref);
   if (kind_descriptor(kind).captioned) f.set_text(ref, Prop::caption, value_cell(f, 6));
   if (kind == ComponentKind::table) {
@@ -156,7 +163,7 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
     designer::place_handles(f, ref);
 
   if (kind_descriptor(kind).named_by_caption && row == 6) {
-    rename_caption_code(f, ref, old_code_name, designer::code_name(f, kind, ref));
+    if (f.get_text(ref, Prop::caption) != old_caption) recaption_choice(f, kind, ref, old_code_name);
   } else if (kind == ComponentKind::table && (row == 8 || row == 9)) {
     designer::sync_table_cells_to_code(f, ref);
   } else if (const std::optional<PatchProperty> p = patch_property_of_row(kind, caption)) {

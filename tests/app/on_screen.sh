@@ -29,38 +29,55 @@ cleanup() {
 }
 trap cleanup EXIT
 
-status=0
-for screen in "${screens[@]}"; do
-  size=${screen%%:*}
-  wm_name=openbox
-  [ "$screen" != "$size" ] && wm_name=${screen#*:}
+# A window manager that never took the screen, or left it during the run,
+# leaves the program's windows unframed and the tests failing for a reason
+# of the machine, not of the program: such a screen is run once more on a
+# fresh server, and the window manager's own words are shown.
+wm_holds() {
+  xprop -display ":$1" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Runs the tests once on a fresh server; sets `result` (the tests' exit
+# status) and `wm_held` (whether the window manager held the screen from
+# before the tests started until they ended).
+run_screen() {
+  local size=$1 wm_name=$2
+  result=1
+  wm_held=1
   # Xvfb picks a free display itself and writes its number to descriptor 3.
   : >"$work/display"
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb=$!
+  local xvfb=$!
   started+=("$xvfb")
   for _ in $(seq 200); do
     [ -s "$work/display" ] && break
     sleep 0.05
   done
+  local number
   number=$(head -n 1 "$work/display")
   if [ -z "$number" ]; then
     echo "Xvfb did not start at $size:"
     cat "$work/xvfb.log"
-    status=1
-    continue
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+    return
   fi
-  wm=
+  local wm=
   if [ "$wm_name" != none ]; then
-    DISPLAY=":$number" openbox >/dev/null 2>&1 &
+    DISPLAY=":$number" openbox --sm-disable >"$work/wm.log" 2>&1 &
     wm=$!
     started+=("$wm")
     # The window manager has taken the screen when it names itself on the
     # root window; windows made before that are not framed. A loaded machine
     # can take several seconds.
     if command -v xprop >/dev/null 2>&1; then
-      for _ in $(seq 600); do
-        xprop -display ":$number" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      wm_held=0
+      for _ in $(seq 1200); do
+        if wm_holds "$number"; then
+          wm_held=1
+          break
+        fi
+        kill -0 "$wm" 2>/dev/null || break
         sleep 0.05
       done
     else
@@ -68,9 +85,32 @@ for screen in "${screens[@]}"; do
     fi
   fi
   echo "--- screen $size, window manager: $wm_name (display :$number)"
-  DISPLAY=":$number" QT_QPA_PLATFORM=xcb CORVANE_SCREENSHOTS="$shots" CORVANE_WINDOW_MANAGER="$wm_name" "$tests" || status=1
+  if [ "$wm_held" = 1 ]; then
+    DISPLAY=":$number" QT_QPA_PLATFORM=xcb CORVANE_SCREENSHOTS="$shots" CORVANE_WINDOW_MANAGER="$wm_name" "$tests"
+    result=$?
+    if [ -n "$wm" ] && command -v xprop >/dev/null 2>&1; then
+      kill -0 "$wm" 2>/dev/null && wm_holds "$number" || wm_held=0
+    fi
+  fi
+  if [ "$wm_held" = 0 ]; then
+    echo "the window manager did not hold display :$number; what it said:"
+    cat "$work/wm.log"
+  fi
   # shellcheck disable=SC2086
   kill $wm "$xvfb" 2>/dev/null
   wait $wm "$xvfb" 2>/dev/null
+}
+
+status=0
+for screen in "${screens[@]}"; do
+  size=${screen%%:*}
+  wm_name=openbox
+  [ "$screen" != "$size" ] && wm_name=${screen#*:}
+  run_screen "$size" "$wm_name"
+  if [ "$result" != 0 ] && [ "$wm_held" = 0 ]; then
+    echo "--- screen $size is run again on a fresh server"
+    run_screen "$size" "$wm_name"
+  fi
+  [ "$result" = 0 ] || status=1
 done
 exit $status

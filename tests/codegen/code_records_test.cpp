@@ -211,7 +211,9 @@ TEST(CodeRecords, ComponentWithoutDesignRecordKeepsEveryKey) {
                                      "音量=" F "风格=" F "自动播放=" F "循环播放=" F "隐藏画面="});
 }
 
-TEST(CodeRecords, RadioButtonsGoByTheirCaption) {
+// Two radio buttons captioned alike: the second's code goes by the name
+// followed by "_2".
+TEST(CodeRecords, RadioButtonsGoByCodeNamesOfTheirOwn) {
   DesignFixture f;
   FakeComponent first = with_handle(801, box(1, 1, 50, 20));
   first.caption = gb("男");
@@ -226,7 +228,7 @@ TEST(CodeRecords, RadioButtonsGoByTheirCaption) {
                                         PageMode::chinese)
                          .records),
             (std::vector<std::string>{"男|qovtemr名称|" F "句柄=801" + expected_tail,
-                                      "男|qovtemr名称|" F "句柄=802" + expected_tail}));
+                                      "男_2|qovtemr名称|" F "句柄=802" + expected_tail}));
 }
 
 TEST(CodeRecords, ComboBoxItemsComeFromTheirOwnEntry) {

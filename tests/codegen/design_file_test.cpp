@@ -94,7 +94,7 @@ TEST_F(EveryKindDesign, HeaderKeepsOneLinePerRecordAndNamesRenamedRadioButtonsBy
   EXPECT_EQ(utf8(lines[2]).substr(utf8(lines[2]).find("内容=")),
             "内容=第一行qovtemr%rqovtemr%n按钮 secondqovtemr%rqovtemr%nqovtemr%%n");
   EXPECT_EQ(utf8(lines[4]), "窗口1男|qovtemr名称|" F "句柄=5005" F "左边=14" F "上边=24" F "宽度=70" F
-                            "高度=20" F "标题=窗口1男" F "可视=真" F "类别=单选框1");
+                            "高度=20" F "标题=窗口1男" F "可视=真" F "类别=单选框1" F "代码名称=窗口1男");
   EXPECT_EQ(utf8(lines[11]), "窗口1" F "左边=0" F "顶边=0" F "宽度=800" F "高度=600" F
                              "颜色=#FF0000255" F "背景图地址=/图/背景.jpg" F "窗口标题=我的页");
   EXPECT_EQ(utf8(lines[12]), "qovtemr|中文模式");
@@ -333,6 +333,52 @@ TEST(DesignFile, LineDispatchFollowsKindWordsMarkersAndTheKindField) {
   EXPECT_EQ(utf8(r.design->components[0].record), "选择框5|1|1|2|3|4|按钮很好|真");
   EXPECT_EQ(r.design->components[0].number, 5);
   EXPECT_EQ(r.design->counters[kind_index(ComponentKind::check_box)], 5);
+}
+
+// Radio buttons and check boxes come back with the code names the file
+// keeps; a file written before code names were kept gives each the caption
+// under which the page holds its code, else a name from the caption, never
+// one another component has.
+TEST(DesignFile, CodeNamesComeBackAndOlderFilesTakeThemFromTheCaptions) {
+  const auto choice = [](const char* kind, int n, const char* caption, const char* code_name) {
+    std::string line = std::string(caption) + "|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F
+                       "高度=4" F "标题=" + caption + F "可视=真" F "类别=" + kind + std::to_string(n);
+    if (code_name) line += std::string(F "代码名称=") + code_name;
+    return line;
+  };
+  const std::string button =
+      "按钮1|qovtemr名称|" F "句柄=3" F "名称=按钮" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=b" F
+      "可视=真" F "按钮类型=普通按钮";
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+    const char* code;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"kept as the file names them", {choice("单选框", 1, "是", "是"), choice("单选框", 2, "是", "是_2")}, "",
+       {"是", "是_2"}},
+      {"an older page holds them under their captions",
+       {choice("选择框", 1, "是|否", nullptr), choice("选择框", 2, "同意 条款", nullptr)},
+       "#是|否 {\r\n }\r\n<DIV id=同意 条款>\r\n</DIV>\r\n", {"是|否", "同意 条款"}},
+      {"a page written since holds them under their page code names", {choice("选择框", 1, "是|否", nullptr)},
+       "#是_否 {\r\n }\r\n", {"是_否"}},
+      {"older twins", {choice("单选框", 1, "是", nullptr), choice("选择框", 1, "是", nullptr)}, "", {"是", "是_2"}},
+      {"a name the file gives twice, or a numbered component's, is given anew",
+       {button, choice("单选框", 1, "是", "是"), choice("单选框", 2, "是", "是"), choice("单选框", 3, "x", "按钮1")},
+       "", {"是", "是_2", "x"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string header;
+    for (const std::string& l : c.lines) header += gb(l) + "\r\n";
+    header += gb(kWindowLine) + "\r\n";
+    const DesignFileReading r = read_design_file(design_file_bytes(header, gb(c.code)), "");
+    ASSERT_TRUE(r.design) << utf8(r.refusal);
+    std::vector<std::string> names;
+    for (const LoadedComponent& component : r.design->components)
+      if (component.kind != ComponentKind::button) names.push_back(utf8(component.code_name));
+    EXPECT_EQ(names, c.names);
+  }
 }
 
 TEST(DesignFile, ModeLineAfterTheMarkerIsCodeAndTheLastWindowLineHolds) {

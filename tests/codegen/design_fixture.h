@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "codegen/code_names.h"
 #include "codegen/component_reader.h"
 #include "codegen/design_file.h"
+#include "model/kind_descriptor.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
 
@@ -125,8 +127,9 @@ inline PlacementValues placement_values(ComponentKind kind, int number, const Fa
 
 // Places components the way the component box does: the kind's counter
 // gives the number and tag, labels, buttons, radio buttons and check boxes
-// take the kind word and number as caption (unless the test set one), the
-// DesignRecord gets the placement defaults, a combo box its items entry.
+// take the kind word and number as caption (unless the test set one), a
+// radio button or check box its code name from it, the DesignRecord gets
+// the placement defaults, a combo box its items entry.
 struct DesignFixture {
   DesignModel design;
   FakeComponentReader reader;
@@ -136,8 +139,10 @@ struct DesignFixture {
     c.tag = std::to_string(number);
     if (has_caption(kind) && c.caption.empty()) c.caption = component_name(kind, number);
     const PlacementValues v = placement_values(kind, number, c);
+    const Text caption = c.caption;
     const ComponentRef ref = reader.add(std::move(c));
     design.components_of(kind).push_back(ref);
+    if (kind_descriptor(kind).named_by_caption) give_code_name(design, reader, ref, component_name(kind, number), caption);
     if (kind == ComponentKind::combo_box) design.combo_items.push_back(new_combo_items_entry(number));
     design.records_of(kind).push_back(build_design_record(kind, v));
     return ref;
@@ -167,6 +172,7 @@ inline std::optional<DesignFixture> rebuilt(const LoadedDesign& d, const DesignF
     fc.first_cell_width = c.column_width;
     r.design.components[k].push_back(r.reader.add(fc));
     r.design.records[k].push_back(c.record);
+    if (!c.code_name.empty()) r.design.code_names[component_name(c.kind, c.number)] = c.code_name;
   }
   r.design.combo_items = d.combo_items;
   r.design.counter = d.counters;

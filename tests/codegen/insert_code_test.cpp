@@ -580,7 +580,8 @@ TEST_F(Insertion, TextBoxColourAndLines) {
 }
 
 // A user gave radio button 1 the caption that the next placement uses: the
-// page gets the blocks of the one just placed, once.
+// one just placed takes a code name of its own, and the page gets its
+// blocks, once.
 TEST_F(Insertion, SharedCaptionGivesTheNewComponentsBlocks) {
   FakeComponent renamed = with_handle(7001, box(1, 1, 50, 20));
   renamed.caption = gb("单选框2");
@@ -589,11 +590,11 @@ TEST_F(Insertion, SharedCaptionGivesTheNewComponentsBlocks) {
   placed.checked = true;
   place(ComponentKind::radio_button, placed);
   const PageParts& p = kEnglishPage;
-  EXPECT_EQ(inserted(ComponentKind::radio_button, EN, "单选框2", page_of(EN)),
+  EXPECT_EQ(inserted(ComponentKind::radio_button, EN, "单选框2_2", page_of(EN)),
             std::string(p.head) +
-                "<STYLE>\r\n#单选框2 {\r\nposition:absolute;\r\nleft:40px; top:50px; width:60px;"
+                "<STYLE>\r\n#单选框2_2 {\r\nposition:absolute;\r\nleft:40px; top:50px; width:60px;"
                 " height:20px;\r\n }\r\n</STYLE>\r\n" +
-                p.middle + "<DIV id=单选框2>\r\n<INPUT type=Radio name=单选组 checked >单选框2\r\n</DIV>\r\n" + p.tail);
+                p.middle + "<DIV id=单选框2_2>\r\n<INPUT type=Radio name=单选组 checked >单选框2\r\n</DIV>\r\n" + p.tail);
 }
 
 }  // namespace

@@ -359,6 +359,38 @@ TEST(InsertPageEventCode, BodyTagAndSkeleton) {
       {"a component's marks are not the page's", EN, {{"按钮1|4", "√ 单击鼠标"}}, "<BODY>\r\n", "<BODY>\r\n"},
       {"a page without a body tag stays", CN, {{"开发窗口|0", "√ 窗口创建完毕"}}, "<内容表>\r\nx\r\n",
        "<内容表>\r\nx\r\n"},
+      // The real body tag, not one a script, a comment, a title or a value
+      // mentions.
+      {"a body tag in a script's string", CN, {{"开发窗口|0", "√ 窗口创建完毕"}},
+       "<开头>\r\n<脚本>\r\nvar s = \"<内容>\";\r\n</脚本>\r\n</开头>\r\n<内容 背景颜色=#FFFFFF>\r\n</内容>\r\n",
+       "<开头>\r\n<脚本>\r\nvar s = \"<内容>\";\r\n</脚本>\r\n</开头>\r\n<内容 背景颜色=#FFFFFF 文档加载=\"My_Page();\">\r\n{S}"
+       "</内容>\r\n"},
+      {"body tags in a comment, a title and a value", EN, {{"开发窗口|11", "√ 单击鼠标"}},
+       "<HEAD><TITLE>a <body> b</TITLE></HEAD>\r\n<!-- <BODY> below\r\n<BODY> -->\r\n<A title=\"<BODY>\"></A>\r\n"
+       "<BODY>\r\n</BODY>\r\n",
+       "<HEAD><TITLE>a <body> b</TITLE></HEAD>\r\n<!-- <BODY> below\r\n<BODY> -->\r\n<A title=\"<BODY>\"></A>\r\n"
+       "<BODY onclick=\"My_Page();\">\r\n{S}</BODY>\r\n"},
+      {"a body tag over two lines stays two lines", EN, {{"开发窗口|0", "√ 窗口创建完毕"}},
+       "<BODY bgcolor=#FFFFFF\r\n   background=\"a b.jpg\">x\r\n</BODY>\r\n",
+       "<BODY bgcolor=#FFFFFF\r\n   background=\"a b.jpg\" onload=\"My_Page();\">x\r\n{S}</BODY>\r\n"},
+      {"an attribute on the tag's first line is replaced there", CN, {{"开发窗口|11", "√ 单击鼠标"}},
+       "<内容 单击鼠标=\"My_Page();\"\r\n 背景颜色=#FFFFFF>\r\n</内容>\r\n",
+       "<内容 单击鼠标=\"My_Page();\"\r\n 背景颜色=#FFFFFF>\r\n{S}</内容>\r\n"},
+      {"a script opened on the body's line: the skeleton after it", EN, {{"开发窗口|11", "√ 单击鼠标"}},
+       "<BODY><SCRIPT>\r\nvar a = \"</BODY>\";\r\n</SCRIPT>\r\n</BODY>\r\n",
+       "<BODY onclick=\"My_Page();\"><SCRIPT>\r\nvar a = \"</BODY>\";\r\n</SCRIPT>\r\n{S}</BODY>\r\n"},
+      // A handler the user wrote is kept, the call beside it; binding again
+      // changes nothing.
+      {"the user's own handler", EN, {{"开发窗口|11", "√ 单击鼠标"}}, "<BODY onClick=\"a()\">\r\n",
+       "<BODY onclick=\"a(); My_Page();\">\r\n{S}"},
+      {"the user's handler and the call, bound again", EN, {{"开发窗口|11", "√ 单击鼠标"}},
+       "<BODY onclick=\"a(); My_Page();\">\r\n", "<BODY onclick=\"a(); My_Page();\">\r\n{S}"},
+      {"the user's handler in single quotes", EN, {{"开发窗口|0", "√ 窗口创建完毕"}},
+       "<BODY onload='alert(\"hi\");'>\r\n", "<BODY onload='alert(\"hi\"); My_Page();'>\r\n{S}"},
+      {"a Chinese page's handler, in either tag language", CN,
+       {{"开发窗口|11", "√ 单击鼠标"}, {"开发窗口|0", "√ 窗口创建完毕"}},
+       "<内容 onclick=\"a()\" 窗口创建完毕=\"b();\">\r\n",
+       "<内容 单击鼠标=\"a(); My_Page();\" 文档加载=\"b(); My_Page();\">\r\n{S}"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

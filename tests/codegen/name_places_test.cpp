@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codegen/design_fixture.h"
+#include "codegen/event_code.h"
 #include "codegen/geometry_patch.h"
 #include "codegen/insert_events.h"
 #include "codegen/property_patch.h"
@@ -90,8 +91,11 @@ Text page_with_check_box(PageMode mode, const std::string& name, std::vector<int
 }
 
 // Captions that are also words of the page's element lines, its keys or
-// its title.
-const char* const kCaptions[] = {"身份", "定义元素", "DIV", "id", "示例页", "样式", "宽度", "INPUT", "类型", "选择框"};
+// its title; and captions that a page saved before names were made
+// identifiers wrote as they were, its rule, element, calls and function
+// all under "是|否" or "同意 条款".
+const char* const kCaptions[] = {"身份", "定义元素", "DIV", "id",    "示例页", "样式",
+                                 "宽度", "INPUT",    "类型", "选择框", "是|否",  "同意 条款"};
 
 TEST(NamePlaces, ACheckBoxCaptionedLikeAWordOfThePageTouchesOnlyItsOwnCode) {
   for (PageMode mode : {CN, EN}) {
@@ -115,9 +119,13 @@ TEST(NamePlaces, ACheckBoxCaptionedLikeAWordOfThePageTouchesOnlyItsOwnCode) {
       EXPECT_FALSE(moved.empty());
       EXPECT_TRUE(edits_only(moved, own));
       EXPECT_TRUE(edits_only(patch_resized_geometry(lines, K::check_box, mode, name, g), own));
+      const PagePatch left = patch_component_property(lines, K::check_box, mode, name, {P::left, gb("7")}, {});
+      EXPECT_FALSE(left.empty());
+      EXPECT_TRUE(edits_only(left, own));
       const PagePatch renamed = rename_component_code(lines, mode, name, gb("新名"));
       EXPECT_EQ(renamed.edits().size(), 4u) << utf8(apply_patch(lines, renamed));
       EXPECT_TRUE(edits_only(renamed, own));
+      EXPECT_FALSE(holds(apply_patch(lines, renamed), "#" + name));
 
       // A bound event goes on its own tag.
       ProgramState state;
@@ -127,6 +135,10 @@ TEST(NamePlaces, ACheckBoxCaptionedLikeAWordOfThePageTouchesOnlyItsOwnCode) {
       const PagePatch events = insert_event_code(state, reader, K::check_box, mode, name, lines);
       EXPECT_FALSE(events.empty());
       EXPECT_TRUE(edits_only(events, own)) << utf8(apply_patch(lines, events));
+      // Calling the component's page code name, with no second rule.
+      const Text after = apply_patch(lines, events);
+      EXPECT_TRUE(holds(after, gb(mode == CN ? " 单击鼠标=\"" : " onclick=\"") + page_code_name(name) + "();\""));
+      EXPECT_EQ(search_text(after, "#" + page_code_name(name), search_text(after, "#" + page_code_name(name)) + 1), -1);
     }
   }
 }

@@ -37,20 +37,23 @@ class PageInBrowser : public app::testing::ProgramTest, public ::testing::WithPa
   platform::WebBrowser& browser() { return *forms_->browser(main("实时运行网页_超文本浏览框")); }
   std::string in_page(const std::string& script) { return browser().run_script_sync(script).value_or("(no answer)"); }
 
-  // Generates the page in the mode, compiles it as compile writes the page
-  // file (the user's handlers each noting their call) and loads it.
+  // The page source with the user's handlers each noting their call in
+  // window.calls, written as compile writes it and loaded in the engine.
+  bool load_compiled(const Text& source, bool chinese) {
+    const Text body = replace_all(source, gb(" //在这里写你的调用内容，列如： alert(\"要提示的文本\")"),
+                                  gb(" (window.calls = window.calls || []).push(arguments.callee.name);"));
+    const Text page = declare_page_charset(compile_output_text(*find_dialect("HTML"), chinese, body));
+    const fs::path file = run_dir_ / "测试程序" / "compiled.html";
+    return write_file_atomic(file, page) && browser().set_address(gb(file.string())) && browser().wait_until_loaded();
+  }
+
+  // Generates the page in the mode, compiles it and loads it (load_compiled).
   void show_compiled_page(bool chinese) {
     forms_->set_int(main("中文模式_选择框"), Prop::checked, chinese);
     ASSERT_TRUE(chinese ? generate_page_source_cn(*forms_) : generate_page_source_en(*forms_));
     const std::optional<Text> source = forms_->editor(main("HTML_代码编辑框"))->text();
     ASSERT_TRUE(source.has_value());
-    const Text body = replace_all(*source, gb(" //在这里写你的调用内容，列如： alert(\"要提示的文本\")"),
-                                  gb(" (window.calls = window.calls || []).push(arguments.callee.name);"));
-    const Text page = declare_page_charset(compile_output_text(*find_dialect("HTML"), chinese, body));
-    const fs::path file = run_dir_ / "测试程序" / "compiled.html";
-    ASSERT_TRUE(write_file_atomic(file, page));
-    ASSERT_TRUE(browser().set_address(gb(file.string())));
-    ASSERT_TRUE(browser().wait_until_loaded());
+    ASSERT_TRUE(load_compiled(*source, chinese));
   }
 
   // Binds the click (index 4 of the components' list) to component `name`.
@@ -144,6 +147,52 @@ TEST_P(PageInBrowser, EveryKindWorksWhereItWasDrawn) {
                     " for (const e of document.querySelectorAll('*')) for (const a of e.attributes)"
                     " if (!ok.has(a.name)) bad.push(e.tagName + ':' + a.name); return bad.join(','); })()"),
             "");
+}
+
+// Page events bound through the event list to a hand-written page: they go
+// onto the real body tag, not the one a script's string or a comment
+// mentions, the user's own handler on it stays and runs before the page's,
+// and the compiled page fires both.
+TEST_P(PageInBrowser, PageEventsReachTheRealBodyTagOfAHandWrittenPage) {
+  const bool chinese = GetParam().chinese;
+  start_new_page();
+  forms_->set_int(main("中文模式_选择框"), Prop::checked, chinese);
+  forms_->set_int(main("英文模式_选择框"), Prop::checked, !chinese);
+  forms_->set_text(ui::kDesignerWindowRef, Prop::caption, gb("My Page"));
+  // A Chinese page's body tag stays on one line: the page translator reads
+  // a tag line by line.
+  const std::string hand_written =
+      chinese ? "<文件声明>\r\n<开头>\r\n<标题>My Page</标题>\r\n<脚本>\r\n"
+                "var template = \"<内容 单击鼠标=\\\"wrong()\\\">\";\r\n"
+                "function a() { (window.calls = window.calls || []).push('a'); }\r\n</脚本>\r\n"
+                "<!-- the page begins at <内容> below -->\r\n</开头>\r\n"
+                "<内容 背景颜色=#FFFFFF 单击鼠标=\"a()\">\r\n<段落>text</段落>\r\n</内容>\r\n</文件声明>\r\n"
+              : "<HTML>\r\n<HEAD>\r\n<TITLE>My Page</TITLE>\r\n<SCRIPT>\r\n"
+                "var template = \"<BODY onclick=\\\"wrong()\\\">\";\r\n"
+                "function a() { (window.calls = window.calls || []).push('a'); }\r\n</SCRIPT>\r\n"
+                "<!-- the page begins at <BODY> below -->\r\n</HEAD>\r\n"
+                "<BODY bgcolor=#FFFFFF\r\n      onclick=\"a()\">\r\n<P>text</P>\r\n</BODY>\r\n</HTML>\r\n";
+  platform::CodeEditor& editor = *forms_->editor(main("HTML_代码编辑框"));
+  editor.set_text(gb(hand_written));
+  // The page selected, its load and click picked from the list.
+  const ComponentRef canvas = designer("窗口画板");
+  ui::set_visible(*forms_, ui::kDesignerWindowRef, true);
+  driver_->press(canvas, 600, 400);
+  driver_->release(canvas, 600, 400);
+  driver_->choose_item(main("事件_组合框"), 0);
+  ui::set_visible(*forms_, ui::kDesignerWindowRef, true);
+  driver_->choose_item(main("事件_组合框"), 11);
+  const Text source = editor.text().value_or("");
+  EXPECT_TRUE(holds(source, gb(chinese ? "var template = \"<内容 单击鼠标=\\\"wrong()\\\">\";"
+                                       : "var template = \"<BODY onclick=\\\"wrong()\\\">\";")));
+  EXPECT_TRUE(holds(source, gb(chinese ? "<内容 背景颜色=#FFFFFF 文档加载=\"My_Page();\" 单击鼠标=\"a(); My_Page();\">"
+                                       : "<BODY bgcolor=#FFFFFF\r\n      onload=\"My_Page();\" onclick=\"a(); My_Page();\">")))
+      << utf8(source);
+  ASSERT_TRUE(load_compiled(source, chinese));
+  EXPECT_EQ(in_page("(window.calls || []).join(',')"), "My_Page");
+  in_page("document.body.click()");
+  EXPECT_EQ(in_page("(window.calls || []).join(',')"), "My_Page,a,My_Page");
+  EXPECT_EQ(in_page("template"), chinese ? "<内容 单击鼠标=\"wrong()\">" : "<BODY onclick=\"wrong()\">");
 }
 
 // What the user typed into a component's text shows in the page as typed,

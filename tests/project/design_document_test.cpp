@@ -17,6 +17,8 @@
 #include "codegen/records.h"
 #include "common/cipher.h"
 #include "common/files.h"
+#include "designer/code_sync.h"
+#include "designer/component_menu.h"
 #include "designer/preview_design.h"
 #include "designer/tools.h"
 #include "platform/controls/copy_layer.h"
@@ -796,6 +798,113 @@ TEST_F(DesignDocument, AnUnchangedPageNeverAsksAfterOtherTabs) {
   choose("新建(&X)");
   EXPECT_EQ(messages(), std::vector<std::string>{});
   EXPECT_TRUE(visible(designer("新建窗口_画板")));
+}
+
+// A page's radio buttons and check boxes as the user works them: through the
+// grid, the event list and the component menu.
+class ChoiceCodeNames : public DesignDocument {
+ protected:
+  void SetUp() override {
+    DesignDocument::SetUp();
+    start();
+  }
+  void modes() {
+    forms_->set_int(main("动态代码生成_选择框"), Prop::checked, 1);
+    forms_->set_int(main("中文模式_选择框"), Prop::checked, 1);
+    forms_->set_int(main("英文模式_选择框"), Prop::checked, 0);
+  }
+  void select(ComponentRef ref) {
+    driver_->press(ref, 1, 1);
+    driver_->release(ref, 1, 1);
+  }
+  void caption(ComponentRef ref, const char* text) {
+    select(ref);
+    const ComponentRef grid = main("高级表格1");
+    forms_->set_bool(grid, Prop::disabled, false);
+    driver_->choose_tab(main("功能高级选择夹"), 2);
+    EXPECT_TRUE(driver_->edit_cell(grid, 6, 1, gb(text)));
+  }
+  // The component of `kind` numbered `number`.
+  ComponentRef numbered(ComponentKind kind, int number) {
+    for (ComponentRef c : state().design.components_of(kind))
+      if (forms_->get_int(c, Prop::tag) == number) return c;
+    return {};
+  }
+  Text page() { return editor().text().value_or("(unreadable)"); }
+  // How often `part` (UTF-8) stands in the page.
+  int count(const std::string& part) {
+    int n = 0;
+    for (int at = search_text(page(), gb(part)); at > 0; at = search_text(page(), gb(part), at + 1)) ++n;
+    return n;
+  }
+};
+
+// Radio buttons captioned alike keep the code names they were given
+// through a save and a reopen, also once the first of them has gone; a
+// nudge after the reopen reaches its own rule.
+TEST_F(ChoiceCodeNames, TwinCaptionsKeepTheirNamesThroughASaveAndAReopen) {
+  driver_->choose_menu(main("新建(&X)"));
+  driver_->press(designer("图片框1"), 5, 5);
+  driver_->release(designer("图片框1"), 5, 5);
+  modes();
+  for (int top : {10, 60, 110}) place(ComponentKind::radio_button, 10, top);
+  for (int n : {1, 2, 3}) caption(numbered(ComponentKind::radio_button, n), "是");
+  EXPECT_EQ(count("#是 {"), 1);
+  EXPECT_EQ(count("#是_2 {\r\n定位:绝对定位;\r\n左边:10px; 上边:60px;"), 1);
+  EXPECT_EQ(count("#是_3 {\r\n定位:绝对定位;\r\n左边:10px; 上边:110px;"), 1);
+  select(numbered(ComponentKind::radio_button, 1));
+  designer::delete_component(*forms_);
+  save_into_run_folder();
+  driver_->choose_menu(main("新建(&X)"));
+  services_.answer_message(Answer::yes);
+  driver_->press(designer("图片框1"), 5, 5);
+  driver_->release(designer("图片框1"), 5, 5);
+  open(in_dir("无标题.QeHTML"));
+  modes();
+  const ComponentRef third = numbered(ComponentKind::radio_button, 3);
+  select(third);
+  EXPECT_EQ(state().selected_name, gb("是_3"));
+  designer::nudge_selected_component(*forms_, designer::kArrowDownId);
+  EXPECT_EQ(count("#是_3 {\r\n定位:绝对定位;\r\n左边:10px; 上边:111px;"), 1) << utf8(page());
+  EXPECT_EQ(count("#是_2 {\r\n定位:绝对定位;\r\n左边:10px; 上边:60px;"), 1);
+  // A new one captioned alike takes the free name.
+  caption(place(ComponentKind::radio_button, 200, 10), "是");
+  EXPECT_EQ(state().selected_name, gb("是"));
+}
+
+// A check box of a page saved before captions were turned into identifiers
+// goes on under the name its code was written under: an event bound to it
+// goes onto its tag (no second block or rule), a nudge moves its rule, and
+// a delete takes all of it.
+TEST_F(ChoiceCodeNames, AnOlderPagesCheckBoxIsFoundUnderItsOldName) {
+  const Text header = gb(
+      "是|否|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 左边=10$qovtemr& 上边=10$qovtemr& 宽度=60$qovtemr& 高度=20"
+      "$qovtemr& 标题=是|否$qovtemr& 可视=真$qovtemr& 类别=选择框1\r\n"
+      "窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
+      "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=$qovtemr& 窗口标题=旧页\r\nqovtemr|中文模式\r\n");
+  const std::string without =
+      "<文件声明>\r\n<开头>\r\n<标题>旧页</标题>\r\n</开头>\r\n<内容>\r\n</内容>\r\n</文件声明>\r\n";
+  const std::string old_page =
+      "<文件声明>\r\n<开头>\r\n<标题>旧页</标题>\r\n<样式表>\r\n#是|否 {\r\n定位:绝对定位;\r\n"
+      "左边:10px; 上边:10px; 宽度:60px; 高度:20px;\r\n }\r\n</样式表>\r\n</开头>\r\n<内容>\r\n"
+      "<定义元素 身份=是|否>\r\n<输入域 类型=选择框 >是|否\r\n</定义元素>\r\n</内容>\r\n</文件声明>\r\n";
+  ASSERT_TRUE(write_file_atomic(native("旧页.QeHTML"), design_file_bytes(header, gb(old_page))));
+  open(in_dir("旧页.QeHTML"));
+  modes();
+  const ComponentRef box = numbered(ComponentKind::check_box, 1);
+  select(box);
+  driver_->choose_item(main("事件_组合框"), 4);
+  EXPECT_EQ(count("#是|否 {"), 1) << utf8(page());
+  EXPECT_EQ(count("#是_否"), 0);
+  EXPECT_EQ(count("<定义元素"), 1);
+  EXPECT_EQ(count("<输入域 类型=选择框 单击鼠标=\"是_否();\" >是|否\r\n"), 1);
+  EXPECT_EQ(count("函数 是_否() {"), 1);
+  select(box);
+  designer::nudge_selected_component(*forms_, designer::kArrowRightId);
+  EXPECT_EQ(count("#是|否 {\r\n定位:绝对定位;\r\n左边:11px; 上边:10px;"), 1) << utf8(page());
+  select(box);
+  designer::delete_component(*forms_);
+  EXPECT_EQ(utf8(page()), without);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // again; the rows that apply nothing; the page's own rows.
 #include "properties/grid_edit.h"
 
+#include "designer/code_sync.h"
+#include "designer/component_menu.h"
 #include "properties/grid_fixture.h"
 
 namespace corvane::app::testing {
@@ -267,6 +269,59 @@ TEST_F(GridEdit, ThePagesRows) {
   properties::show_page_properties(*forms_);
   EXPECT_EQ(utf8(cell(8)), "#00FF00");
   EXPECT_EQ(utf8(cell(9)), "背 景.jpg");
+}
+
+// Radio buttons and check boxes whose captions give one code name (两个
+// "是"; "A+" and "A-", both A_): the second takes the name followed by "_2",
+// and every later step reaches its own code only. The page patched step by
+// step is the page the generator writes from the design.
+TEST_F(GridEdit, TwinCaptionsGiveEachComponentACodeNameOfItsOwn) {
+  const struct {
+    K kind;
+    const char *first, *second, *first_code, *second_code;
+  } cases[] = {{K::radio_button, "是", "是", "是", "是_2"}, {K::check_box, "A+", "A-", "A_", "A__2"}};
+  set_modes(true, true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second_code);
+    const ComponentRef upper = put(c.kind, 10, 10, 60, 20);
+    const ComponentRef lower = put(c.kind, 10, 60, 60, 20);
+    regenerate();
+    select(upper);
+    edit(6, c.first);
+    select(lower);
+    edit(6, c.second);
+    EXPECT_EQ(state().selected_name, gb(c.second_code));
+    EXPECT_EQ(utf8(page()), utf8(regenerate()));
+    // The rule's declarations, up to its " }".
+    const auto rule_of = [&](const char* code) {
+      const Text rule = gb("#") + gb(code) + " {\r\n";
+      const Text p = page();
+      const int at = search_text(p, rule);
+      if (at < 0) return std::string("(none)");
+      const size_t from = static_cast<size_t>(at - 1) + rule.size();
+      return utf8(p.substr(from, p.find(" }", from) - from));
+    };
+    EXPECT_EQ(rule_of(c.first_code), "定位:绝对定位;\r\n左边:10px; 上边:10px; 宽度:60px; 高度:20px;\r\n");
+    // A nudge of the lower one moves its own rule.
+    designer::nudge_selected_component(*forms_, designer::kArrowDownId);
+    EXPECT_EQ(top(lower), 61);
+    EXPECT_EQ(rule_of(c.second_code), "定位:绝对定位;\r\n左边:10px; 上边:61px; 宽度:60px; 高度:20px;\r\n");
+    EXPECT_EQ(rule_of(c.first_code), "定位:绝对定位;\r\n左边:10px; 上边:10px; 宽度:60px; 高度:20px;\r\n");
+    // Its width typed, an event bound: its own code again.
+    edit(4, "90");
+    driver_->choose_item(main("事件_组合框"), 4);
+    EXPECT_EQ(utf8(page()), utf8(regenerate()));
+    EXPECT_GT(search_text(page(), gb(" 单击鼠标=\"") + gb(c.second_code) + "();\""), 0);
+    EXPECT_EQ(search_text(page(), gb(" 单击鼠标=\"") + gb(c.first_code) + "();\""), -1);
+    // Deleted, it takes its own code along and leaves the other's.
+    select(lower);
+    designer::delete_component(*forms_);
+    EXPECT_EQ(utf8(page()), utf8(regenerate()));
+    EXPECT_EQ(rule_of(c.second_code), "(none)");
+    EXPECT_EQ(rule_of(c.first_code), "定位:绝对定位;\r\n左边:10px; 上边:10px; 宽度:60px; 高度:20px;\r\n");
+    select(upper);
+    designer::delete_component(*forms_);
+  }
 }
 
 }  // namespace

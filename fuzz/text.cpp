@@ -60,6 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(trim_leading_spaces(trim_trailing_spaces(text)) == trimmed);
   const Text folded = fold_to_half_width(text);
   FUZZ_CHECK(folded.size() <= text.size());
+  // A GB2312 offset counted back in UTF-8 bytes lies in the text, and the
+  // GB2312 bytes before it are the offset's, less a character cut in two.
+  const int down = utf8_offset_of_gb2312(text, start, false), up = utf8_offset_of_gb2312(text, start, true);
+  FUZZ_CHECK(0 <= down && down <= up && static_cast<size_t>(up) <= text.size());
+  const int total = gb2312_length_of_utf8(text);
+  const int wanted = start < 0 ? 0 : start > total ? total : start;
+  FUZZ_CHECK(gb2312_length_of_utf8(text.substr(0, static_cast<size_t>(down))) <= wanted);
+  FUZZ_CHECK(gb2312_length_of_utf8(text.substr(0, static_cast<size_t>(up))) >= wanted);
   (void)parse_number(text);
   (void)parse_int(text);
   (void)join_lines(pieces);

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (whole) FUZZ_CHECK(fuzz::is_gbk(preview));
   Text lower(text);
   for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  if (!holds(lower, "<style") && !holds(lower, "<embed")) FUZZ_CHECK(preview == declare_page_charset(text));
+  if (whole && !holds(lower, "<style") && !holds(lower, "<embed")) FUZZ_CHECK(preview == declare_page_charset(text));
   // The first byte says where the page before the change ends; the change
   // is what follows, ahead of the page's last part.
   if (size > 1) {

@@ -507,6 +507,25 @@ void BM_PreviewRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewRefresh)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The memory of the program and the web engine's processes once the live
+// preview, in view, shows a page of 1,000 components.
+void BM_TreeMemoryAfterPreview(benchmark::State& state) {
+  if (skipped(state)) return;
+  ScreenProgram& p = program();
+  p.forms->set_int(ui::main_control(*p.forms, "信息提示高级选择夹"), platform::Prop::current_item, 4);
+  Canvas canvas(p, 1000);
+  if (!canvas.browser) {
+    state.SkipWithError("no live preview");
+    return;
+  }
+  run_until([] { return false; }, 3000);  // what the load set going has settled
+  std::pair<double, double> memory;
+  for (auto _ : state) memory = tree_rss_mib();
+  state.counters["tree_rss_mib"] = memory.first;
+  state.counters["main_rss_mib"] = memory.second;
+}
+BENCHMARK(BM_TreeMemoryAfterPreview)->Iterations(1);
+
 // The floor: the same page loaded again into a bare web view window standing
 // where the preview stands.
 void BM_PreviewRefreshBare(benchmark::State& state) {

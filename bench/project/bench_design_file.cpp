@@ -43,7 +43,9 @@ struct DocumentProgram : designer::BenchProgram {
       for (ComponentRef ref : s.design.components_of(kind))
         forms->set_text(ref, Prop::caption, gb("第一行\r\n第二行"));
     designer::regenerate_page_and_preview(*forms);
+    // Saved under its own name: a save without one asks where.
     s.document(Dialect::html).file_path = gb(run_dir.string()) + "/";
+    s.document(Dialect::html).own_file = design_path();
     save_html_file(*forms);
     components = count;
   }

@@ -44,7 +44,20 @@ void tell(Forms& f, const Text& text) {
   f.services().message_box(text, {}, platform::Buttons::ok, platform::Icon::none);
 }
 
-void inform(Forms& f, const Text& text) { f.set_text(main_control(f, main_window::kInformationBox), Prop::caption, text); }
+// Why a press of `command` ("转换" or "退出转换") changed nothing: no
+// document is open, or its dialect is compiled as it stands and has no
+// conversion view.
+void say_why_no_conversion(Forms& f, std::string_view command) {
+  const DialectFacts* row = find_dialect(state().current_dialect);
+  if (!row) {
+    show_in_info_pane(f, gb(command) + GB("：还没有打开文档。请先新建或打开一个 HTML、CSS 或 JS 文档。\r\n"));
+    return;
+  }
+  const Text name = row->dialect == Dialect::vs ? Text("VBScript") : Text(row->name);
+  show_in_info_pane(f, gb(command) + GB("：") + name + GB(" 文档没有转换区。编译时它的代码按原样写进 ") +
+                           Text(row->output_extension) +
+                           GB(" 文件，其中的中文不会被译成英文关键字；只有 HTML、CSS 和 JS 文档能在转换区看到翻译好的代码。\r\n"));
+}
 
 int tabs_width(Forms& f) { return f.get_int(main_control(f, main_window::kProjectTabs), Prop::width); }
 
@@ -75,7 +88,10 @@ void show_conversion_view(Forms& f) {
     return;
   }
   const std::optional<Conversion> c = conversion_of_current_dialect();
-  if (!c) return;
+  if (!c) {
+    say_why_no_conversion(f, "转换");
+    return;
+  }
   const ComponentRef editor_ref = main_control(f, dialect_editor_name(c->row.dialect));
   const ComponentRef side_ref = main_control(f, c->side);
   platform::CodeEditor* editor = f.editor(editor_ref);
@@ -90,7 +106,7 @@ void show_conversion_view(Forms& f) {
   const std::optional<Text> text = editor->text();
   if (!text) {
     const UnstorableCharacter bad = find_unstorable_character(editor->utf8_text());
-    inform(f, GB("代码编辑框第") + std::to_string(bad.line) + GB("行有无法以GB2312保存的字符（") +
+    show_in_info_pane(f, GB("代码编辑框第") + std::to_string(bad.line) + GB("行有无法以GB2312保存的字符（") +
                   bad.code_point + GB("），转换区没有改动。"));
     return;
   }
@@ -99,7 +115,7 @@ void show_conversion_view(Forms& f) {
   const bool translate = !c->document.convert_shown || !f.get_bool(side_ref, Prop::visible);
   lay_out(f, *c, editor_ref, side_ref);
   if (!side->set_text(translate ? compile_output_text(c->row, true, *text) : c->document.convert_saved)) {
-    inform(f, GB("转换结果中有无法显示的字符，转换区没有改动。"));
+    show_in_info_pane(f, GB("转换结果中有无法显示的字符，转换区没有改动。"));
     return;
   }
   if (translate) c->document.convert_saved = *text;
@@ -108,7 +124,10 @@ void show_conversion_view(Forms& f) {
 
 void close_conversion_view(Forms& f) {
   const std::optional<Conversion> c = conversion_of_current_dialect();
-  if (!c) return;
+  if (!c) {
+    say_why_no_conversion(f, "退出转换");
+    return;
+  }
   // The next "转换" translates afresh.
   c->document.convert_shown = false;
   // A press with nothing to close still lays the editor out, and says why

@@ -167,9 +167,12 @@ bool open_with_desktop(Forms& f, const Text& target, std::string_view what) {
   return false;
 }
 
-void report_shell_failure(Forms& f, const Text& target, const Text& reason) {
-  show_in_info_pane(f, GB("没有打开：") + target + GB("\r\n") + Text(platform::kShellOpener) + GB(" 说：") +
-                           reason + GB("\r\n"));
+void report_shell_failure(Forms& f, const platform::ShellFailure& failure) {
+  std::error_code error;
+  const auto path = to_fs_path(failure.target);
+  const std::string_view what = path && std::filesystem::is_directory(*path, error) ? "文件夹" : "文件";
+  show_in_info_pane(f, shell_failure_report(platform::kShellOpener, gb(what), failure.target, failure.exit_code,
+                                            failure.said));
 }
 
 void open_test_folder(Forms& f) {
@@ -213,9 +216,7 @@ void on_associate_files(Forms& f) {
 }
 
 void bind_shell_commands(Forms& f) {
-  f.services().on_shell_failure = [&f](const Text& target, const Text& reason) {
-    report_shell_failure(f, target, reason);
-  };
+  f.services().on_shell_failure = [&f](const platform::ShellFailure& failure) { report_shell_failure(f, failure); };
   f.bind(kMainWindow, gb(main_window::kToolbar1), EventKind::toolbar_clicked,
          [&f](EventArgs& a) { on_toolbar1_button(f, a.index); });
   const struct {

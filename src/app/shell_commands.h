@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/forms.h"
+#include "platform/services.h"
 
 namespace corvane::app {
 
@@ -43,9 +44,9 @@ void run_notepad(platform::Forms& forms);
 // Opens a folder, file or address with the desktop's opener; when there is
 // none, the information pane says so and where `what` (a UTF-8 name) is.
 bool open_with_desktop(platform::Forms& forms, const Text& target, std::string_view what);
-// An opener that started and gave up: the information pane names the target
-// and gives the opener's words.
-void report_shell_failure(platform::Forms& forms, const Text& target, const Text& reason);
+// An opener that started and gave up: the information pane says what was
+// tried and why it failed, then gives the opener's own words.
+void report_shell_failure(platform::Forms& forms, const platform::ShellFailure& failure);
 
 // The history menu: the test folder in the desktop's file manager (a missing
 // folder is reported); clearing asks before it removes anything, then

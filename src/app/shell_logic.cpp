@@ -79,4 +79,43 @@ std::vector<EditorPlace> property_editor_places(int cells_right) {
 
 std::string_view html_tag_name_text() { return texts::html_tag_names(); }
 
+namespace {
+
+// Why the opener gave up, by the exit codes its manual gives.
+Text opener_failure_reason(int exit_code) {
+  switch (exit_code) {
+    case 1: return GB("打开的请求格式有误");
+    case 2: return GB("要打开的文件或文件夹不存在");
+    case 3: return GB("桌面缺少打开它所需的程序");
+    case 4: return GB("桌面上没有能打开它的程序，或打开它的程序启动后出错退出");
+    case -1: return GB("打开程序没有正常结束");
+    default: return GB("打开程序报告失败");
+  }
+}
+
+}  // namespace
+
+Text shell_failure_report(std::string_view opener, std::string_view what, std::string_view target, int exit_code,
+                          std::string_view said) {
+  Text report = GB("没有打开") + Text(what) + GB("：") + Text(target) + GB("\r\n试过：交给桌面的打开程序 ") +
+                Text(opener) + GB(" 打开它，它报告失败");
+  if (exit_code >= 0) report += GB("（退出码 ") + std::to_string(exit_code) + GB("）");
+  report += GB("：") + opener_failure_reason(exit_code) + GB("。\r\n");
+  std::vector<std::string_view> lines;
+  int more = 0;
+  for_each_piece(said, "\n", [&](std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (trim_spaces(line).empty()) return;
+    if (static_cast<int>(lines.size()) < kQuotedShellLines)
+      lines.push_back(line);
+    else
+      ++more;
+  });
+  if (lines.empty()) return report;
+  report += GB("以下是系统的原话：\r\n");
+  for (std::string_view line : lines) report += Text(line) + "\r\n";
+  if (more > 0) report += GB("……（另有 ") + std::to_string(more) + GB(" 行从略）\r\n");
+  return report;
+}
+
 }  // namespace corvane::app

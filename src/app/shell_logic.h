@@ -74,6 +74,21 @@ int property_value_cells_right(int grid_left, int grid_width, int visible_cells_
 // cover the cells from their left edge to that end. Tops never change.
 std::vector<EditorPlace> property_editor_places(int cells_right);
 
+// --- Desktop opener that gave up --------------------------------------------
+
+// The most lines of the opener's own words a report quotes.
+inline constexpr int kQuotedShellLines = 8;
+
+// The information pane's report of a desktop opener (`opener`, "xdg-open")
+// that started on `target` and gave up: in Chinese what was tried and why
+// it failed, read off the opener's exit code (-1: it did not end
+// normally); `what` names the target ("文件夹", "网页" ..., GB2312). What the
+// opener wrote (`said`, GB2312) follows under a line that marks it as the
+// system's own words, each of its lines on a line of its own, at most
+// kQuotedShellLines of them.
+Text shell_failure_report(std::string_view opener, std::string_view what, std::string_view target, int exit_code,
+                          std::string_view said);
+
 // --- HTML tag names ----------------------------------------------------------
 
 // The tag-name text: the ninety Chinese tag names, each followed by CR LF.

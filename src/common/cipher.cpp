@@ -2,8 +2,11 @@
 
 #include <nettle/des.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -27,19 +30,42 @@ des_ctx make_context(std::string_view password) {
   return ctx;
 }
 
+// Runs `step` (des_encrypt or des_decrypt) over `size` bytes in place. ECB
+// takes every 8 bytes on their own, so a long text (a page's design file)
+// is shared among a few threads; a short one is not worth starting them.
+template <typename Step>
+void run_blocks(const des_ctx& ctx, uint8_t* data, std::size_t size, Step step) {
+  constexpr std::size_t kShare = 256 * 1024;
+  const std::size_t helpers =
+      std::min<std::size_t>({size / kShare, 4, std::max(1u, std::thread::hardware_concurrency())});
+  if (helpers < 2) {
+    step(&ctx, size, data, data);
+    return;
+  }
+  const std::size_t share = (size / helpers + 7) / 8 * 8;
+  std::vector<std::thread> threads;
+  for (std::size_t at = share; at < size; at += share) {
+    const std::size_t length = std::min(share, size - at);
+    threads.emplace_back([&ctx, data, at, length, step] { step(&ctx, length, data + at, data + at); });
+  }
+  step(&ctx, std::min(share, size), data, data);
+  for (std::thread& t : threads) t.join();
+}
+
 }  // namespace
 
 std::string encipher_bytes(std::string_view plain, std::string_view password) {
   if (plain.empty()) return {};
   const std::size_t framed = 4 + plain.size();
   const std::size_t total = (framed + 7) / 8 * 8;
-  std::string buffer(total, '\0');
+  std::string buffer;
+  buffer.reserve(total);
   const auto n = static_cast<uint32_t>(plain.size());
-  for (int i = 0; i < 4; ++i) buffer[i] = static_cast<char>((n >> (8 * i)) & 0xFFu);
-  if (!plain.empty()) buffer.replace(4, plain.size(), plain);
-  des_ctx ctx = make_context(password);
-  auto* data = reinterpret_cast<uint8_t*>(buffer.data());
-  des_encrypt(&ctx, total, data, data);
+  for (int i = 0; i < 4; ++i) buffer += static_cast<char>((n >> (8 * i)) & 0xFFu);
+  buffer += plain;
+  buffer.append(total - framed, '\0');
+  const des_ctx ctx = make_context(password);
+  run_blocks(ctx, reinterpret_cast<uint8_t*>(buffer.data()), total, des_encrypt);
   return buffer;
 }
 
@@ -48,9 +74,8 @@ std::optional<std::string> decipher_bytes(std::string_view enciphered,
   if (enciphered.empty()) return std::string();
   if (enciphered.size() < 8 || enciphered.size() % 8 != 0) return std::nullopt;
   std::string buffer(enciphered);
-  des_ctx ctx = make_context(password);
-  auto* data = reinterpret_cast<uint8_t*>(buffer.data());
-  des_decrypt(&ctx, buffer.size(), data, data);
+  const des_ctx ctx = make_context(password);
+  run_blocks(ctx, reinterpret_cast<uint8_t*>(buffer.data()), buffer.size(), des_decrypt);
   uint32_t n = 0;
   for (int i = 0; i < 4; ++i) n |= static_cast<uint32_t>(static_cast<uint8_t>(buffer[i])) << (8 * i);
   if (static_cast<uint64_t>(n) + 4 > buffer.size()) return std::nullopt;

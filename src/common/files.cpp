@@ -32,33 +32,51 @@ std::optional<std::string> read_file(const std::filesystem::path& path, std::siz
 
 namespace {
 
-std::optional<WriteStep> injected_fault;
-int injected_spared = 0;  // files still to be spared the fault (counted at create, or at rename)
+// The faults injected for tests, each with the files still to be spared it.
+struct Fault {
+  WriteStep step;
+  int spared;
+};
+std::vector<Fault> injected_faults;
 
-// True when the injected fault is at `step` and no file is to be spared;
+// True when a fault is injected at `step` and no file is to be spared it;
 // errno then says what the system would have said.
 bool injected(WriteStep step, int error) {
-  if (injected_fault != step || injected_spared > 0) return false;
-  errno = error;
-  return true;
+  for (const Fault& f : injected_faults)
+    if (f.step == step && f.spared == 0) {
+      errno = error;
+      return true;
+    }
+  return false;
 }
 
-// One file has got past `step`: its temporary file written (`rename`
-// false), or renamed into place. A spared file counts once, after the step
-// of the fault.
-void passed(bool rename) {
-  if (!injected_fault || injected_spared == 0) return;
-  if (rename == (*injected_fault == WriteStep::rename)) --injected_spared;
+// Where a file gets past the step of a fault: its temporary file written,
+// its old file kept under a second name, or it renamed into place.
+enum class Stage { temporary, backup, rename };
+
+Stage stage_of(WriteStep step) {
+  switch (step) {
+    case WriteStep::link: return Stage::backup;
+    case WriteStep::rename: return Stage::rename;
+    default: return Stage::temporary;
+  }
 }
 
-// A temporary file beside `path` holding `bytes`, flushed (unless a scratch
-// file) and closed; its name, or nullopt with `error` set and nothing left
-// behind.
-std::optional<std::string> write_temporary(const std::filesystem::path& path, std::string_view bytes,
-                                           std::error_code& error, Flush flush = Flush::to_disk);
+// One file has got past `stage`: a fault after that stage spares one file
+// fewer.
+void passed(Stage stage) {
+  for (Fault& f : injected_faults)
+    if (f.spared > 0 && stage_of(f.step) == stage) --f.spared;
+}
 
 // The failure of the system call just made.
 std::error_code last_error() { return std::error_code(errno != 0 ? errno : EIO, std::generic_category()); }
+
+class FileErrorCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "corvane file"; }
+  std::string message(int) const override { return "read-only file"; }
+};
 
 // Writes all of `bytes` to `fd`; false when the system stops first.
 bool write_all(int fd, std::string_view bytes) {
@@ -67,7 +85,7 @@ bool write_all(int fd, std::string_view bytes) {
     std::size_t want = bytes.size() - written;
     if (injected(WriteStep::write, EIO) || (written > 0 && injected(WriteStep::short_write, ENOSPC)))
       return false;
-    if (injected_fault == WriteStep::short_write && injected_spared == 0) want /= 2;
+    if (injected(WriteStep::short_write, ENOSPC)) want /= 2;
     const ssize_t n = ::write(fd, bytes.data() + written, want);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
@@ -76,23 +94,58 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
-}  // namespace
+// The file a write of a path replaces, and what it keeps of the file there.
+struct WriteTarget {
+  std::filesystem::path path;
+  std::optional<mode_t> mode;  // the permissions of the file there, if there is one
+};
 
-void inject_write_fault(std::optional<WriteStep> step, int spared) {
-  injected_fault = step;
-  injected_spared = step ? spared : 0;
+// A file the user may not write: nobody may (the superuser would be let
+// through by the system), or this user may not.
+bool is_read_only(const std::filesystem::path& path, const struct stat& st) {
+  if ((st.st_mode & 0222) == 0) return true;
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
-bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
-  std::error_code error;
-  return write_file_atomic(path, bytes, error);
+// Where a write of `path` goes: a symbolic link is followed to the file it
+// names (which the write replaces, the link staying a link), a read-only
+// file is refused. nullopt with `error` set when the write may not go on.
+std::optional<WriteTarget> write_target(const std::filesystem::path& path, std::error_code& error) {
+  constexpr int kMaxLinks = 40;
+  std::filesystem::path p = path;
+  for (int links = 0;; ++links) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) {
+      if (errno == ENOENT) return WriteTarget{p, std::nullopt};  // a new file, or a link to one
+      error = last_error();
+      return std::nullopt;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      if (!S_ISREG(st.st_mode)) return WriteTarget{p, std::nullopt};  // the rename says why not
+      if (is_read_only(p, st)) {
+        error = read_only_file_error();
+        return std::nullopt;
+      }
+      return WriteTarget{p, st.st_mode & 07777};
+    }
+    std::error_code ec;
+    const std::filesystem::path to = std::filesystem::read_symlink(p, ec);
+    if (ec || links == kMaxLinks) {
+      error = ec ? ec : std::make_error_code(std::errc::too_many_symbolic_link_levels);
+      return std::nullopt;
+    }
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
 }
 
-namespace {
-
-std::optional<std::string> write_temporary(const std::filesystem::path& path, std::string_view bytes,
-                                           std::error_code& error, Flush flush) {
+// A temporary file beside `target` holding `bytes`, flushed (unless a
+// scratch file) and closed, with the target's permissions (a new file gets
+// the usual ones); its name, or nullopt with `error` set and nothing left
+// behind.
+std::optional<std::string> write_temporary(const WriteTarget& target, std::string_view bytes,
+                                           std::error_code& error, Flush flush = Flush::to_disk) {
   error.clear();
+  const std::filesystem::path& path = target.path;
   const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
@@ -112,30 +165,62 @@ std::optional<std::string> write_temporary(const std::filesystem::path& path, st
   }
   bool ok = write_all(fd, bytes) || failed();
   if (ok && (injected(WriteStep::flush, EIO) || (flush == Flush::to_disk && ::fsync(fd) != 0))) ok = failed();
-  // mkstemp creates 0600; give the file the usual permissions.
-  if (ok && ::fchmod(fd, 0644) != 0) ok = failed();
+  // mkstemp creates 0600.
+  if (ok && ::fchmod(fd, target.mode.value_or(0644)) != 0) ok = failed();
   const bool closed = ::close(fd) == 0 && !injected(WriteStep::close, EIO);
   if (!closed && ok) ok = failed();
   if (!ok) {
     ::unlink(tmpl.c_str());
     return std::nullopt;
   }
-  passed(false);
+  passed(Stage::temporary);
   return tmpl;
 }
 
 // Renames the temporary file over `path`; false with `error` set.
 bool put_in_place(const std::string& temporary, const std::filesystem::path& path, std::error_code& error) {
-  const bool fault = injected(WriteStep::rename, EACCES);
-  if (!fault) passed(true);
-  if (fault || std::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (injected(WriteStep::rename, EACCES) || std::rename(temporary.c_str(), path.c_str()) != 0) {
     error = last_error();
     return false;
   }
+  passed(Stage::rename);
   return true;
 }
 
+// The old file kept under a second name beside the temporary file, so that
+// it can be put back: a hard link, or where the file system has none, a
+// copy. Its name, or nothing when neither can be made.
+std::optional<std::string> keep_old_file(const WriteTarget& target, const std::string& temporary) {
+  std::string name = temporary + ".old";
+  if (!injected(WriteStep::link, EPERM) && ::link(target.path.c_str(), name.c_str()) == 0) {
+    passed(Stage::backup);
+    return name;
+  }
+  const std::optional<std::string> bytes = read_file(target.path);
+  if (!bytes) return std::nullopt;
+  std::error_code ignored;
+  return write_temporary(target, *bytes, ignored);
+}
+
 }  // namespace
+
+std::error_code read_only_file_error() {
+  static const FileErrorCategory category;
+  return {1, category};
+}
+
+void inject_write_fault(std::optional<WriteStep> step, int spared) {
+  if (!step) {
+    injected_faults.clear();
+    return;
+  }
+  injected_faults.push_back({*step, spared});
+}
+
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code error;
+  return write_file_atomic(path, bytes, error);
+}
 
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
                        std::error_code& error) {
@@ -144,9 +229,11 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
 
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error,
                        Flush flush) {
-  const std::optional<std::string> temporary = write_temporary(path, bytes, error, flush);
+  const std::optional<WriteTarget> target = write_target(path, error);
+  if (!target) return false;
+  const std::optional<std::string> temporary = write_temporary(*target, bytes, error, flush);
   if (!temporary) return false;
-  if (put_in_place(*temporary, path, error)) return true;
+  if (put_in_place(*temporary, target->path, error)) return true;
   ::unlink(temporary->c_str());
   return false;
 }
@@ -154,6 +241,7 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
 bool write_files_atomic(const std::vector<FileToWrite>& files, std::vector<std::error_code>& errors) {
   const std::error_code stopped = std::make_error_code(std::errc::operation_canceled);
   errors.assign(files.size(), std::error_code());
+  std::vector<WriteTarget> targets;
   std::vector<std::string> temporaries;
   const auto give_up = [&](size_t failed) {
     for (const std::string& t : temporaries) ::unlink(t.c_str());
@@ -161,37 +249,49 @@ bool write_files_atomic(const std::vector<FileToWrite>& files, std::vector<std::
       if (i != failed && !errors[i]) errors[i] = stopped;
     return false;
   };
+  // Where each file goes, every one checked before anything is written.
+  for (size_t i = 0; i < files.size(); ++i) {
+    std::optional<WriteTarget> t = write_target(files[i].path, errors[i]);
+    if (!t) return give_up(i);
+    targets.push_back(std::move(*t));
+  }
   // Every file to a temporary file beside it.
   for (size_t i = 0; i < files.size(); ++i) {
-    std::optional<std::string> t = write_temporary(files[i].path, files[i].bytes, errors[i]);
+    std::optional<std::string> t = write_temporary(targets[i], files[i].bytes, errors[i]);
     if (!t) return give_up(i);
     temporaries.push_back(std::move(*t));
   }
-  // Each old file kept under a second name (a hard link: no copy), so
-  // that a rename failing after another one succeeded can put it back.
+  // Each old file but the last (after whose rename nothing can fail) kept
+  // under a second name, so that a rename failing after another one
+  // succeeded can put it back.
   std::vector<std::string> backups(files.size());
   std::vector<bool> existed(files.size(), false);
   for (size_t i = 0; i < files.size(); ++i) {
     std::error_code ec;
-    existed[i] = std::filesystem::exists(files[i].path, ec);
-    if (!existed[i]) continue;
-    std::string b = temporaries[i] + ".old";
-    if (::link(files[i].path.c_str(), b.c_str()) == 0) backups[i] = std::move(b);
+    existed[i] = targets[i].mode.has_value() || std::filesystem::exists(targets[i].path, ec);
+    if (existed[i] && i + 1 < files.size()) backups[i] = keep_old_file(targets[i], temporaries[i]).value_or("");
   }
   const auto drop_backups = [&] {
     for (const std::string& b : backups)
       if (!b.empty()) ::unlink(b.c_str());
   };
   // All renamed into place; a failure puts back the files already replaced.
+  // One that cannot be put back keeps its new bytes and no error: it says
+  // what is on disk.
   for (size_t i = 0; i < files.size(); ++i) {
-    if (put_in_place(temporaries[i], files[i].path, errors[i])) continue;
+    if (put_in_place(temporaries[i], targets[i].path, errors[i])) continue;
     for (size_t j = 0; j < i; ++j) {
-      if (!backups[j].empty()) std::rename(backups[j].c_str(), files[j].path.c_str());
-      else if (!existed[j]) ::unlink(files[j].path.c_str());
+      const bool put_back = !backups[j].empty()  ? std::rename(backups[j].c_str(), targets[j].path.c_str()) == 0
+                            : !existed[j]        ? ::unlink(targets[j].path.c_str()) == 0
+                                                 : false;
+      if (put_back) errors[j] = stopped;
     }
     drop_backups();
-    temporaries.erase(temporaries.begin(), temporaries.begin() + static_cast<long>(i));
-    return give_up(i);
+    for (size_t j = i; j < files.size(); ++j) {
+      ::unlink(temporaries[j].c_str());
+      if (j != i) errors[j] = stopped;
+    }
+    return false;
   }
   drop_backups();
   return true;
@@ -222,6 +322,7 @@ Text write_error_text(std::error_code error) {
       {std::errc::not_enough_memory, "内存不足"},
       {std::errc::invalid_argument, "文件名无效"},
   };
+  if (error == read_only_file_error()) return GB("文件是只读的");
   if (error.value() == EDQUOT) return GB("磁盘已满");
   for (const Reason& r : reasons)
     if (error == r.code) return gb(r.words);

@@ -22,14 +22,20 @@ std::optional<std::string> read_file(const std::filesystem::path& path,
                                      std::size_t max_bytes = kMaxReadBytes);
 
 // Replaces the file with `bytes` atomically: a temporary file in the same
-// folder, flushed, then renamed over the target. False, with the old file
-// untouched and no temporary file left, when any step fails. Every file the
-// program writes is written through here.
+// folder, flushed, then renamed over the target. The file keeps what it is:
+// its permissions stay (a new file gets 0644), a symbolic link is written
+// through to the file it names and stays a link, and a read-only file is
+// refused. False, with the old file untouched and no temporary file left,
+// when any step fails. Every file the program writes is written through here.
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
 // The same; a failure also says why in `error` (no_such_file_or_directory
-// when the folder is missing).
+// when the folder is missing, read_only_file_error() for a read-only file).
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
                        std::error_code& error);
+
+// The error of a write refused because the file is read-only: nobody may
+// write it, or this user may not.
+std::error_code read_only_file_error();
 
 // A scratch file that the program writes anew at every step and that no one
 // reads back but a viewer (the live preview) is still replaced atomically,
@@ -40,18 +46,21 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
                        Flush flush);
 
 // Why a write failed, in Chinese words for the user (GB2312) whatever the
-// process locale: no permission, a read-only or full disk, a folder in the
-// file's place, a missing folder and the other common reasons; "系统错误"
-// and the number for any other.
+// process locale: no permission, a read-only file, a read-only or full disk,
+// a folder in the file's place, a missing folder and the other common
+// reasons; "系统错误" and the number for any other.
 Text write_error_text(std::error_code error);
 
 // The steps of write_file_atomic where the system can fail it. A short
-// write stores part of the bytes and then fails, as a full disk does.
-enum class WriteStep { create, write, short_write, flush, close, rename };
+// write stores part of the bytes and then fails, as a full disk does; a
+// refused link is a file system without hard links (write_files_atomic
+// then keeps an old file by a copy).
+enum class WriteStep { create, write, short_write, flush, close, rename, link };
 
-// Makes every following write_file_atomic fail at `step` as the system would
-// there, after the first `spared` files have got past it; nullopt ends it.
-// For tests that prove no failure loses a file.
+// Makes every following write fail at `step` as the system would there,
+// after the first `spared` files have got past it. Each call adds a fault
+// to those made before; nullopt ends them all. For tests that prove no
+// failure loses a file.
 void inject_write_fault(std::optional<WriteStep> step, int spared = 0);
 
 // Files that belong together (a design file and its interface file).
@@ -60,12 +69,15 @@ struct FileToWrite {
   std::string_view bytes;
 };
 
-// Writes every file or none: each to a temporary file beside it, then all
-// renamed into place. When any step fails, the temporary files go and a
-// file already renamed gets its old bytes back (or goes, when there was
-// none), so that every target is as it was. `errors` gets one entry per
-// file: its own failure, operation_canceled for a file left as it was
-// because another failed, none when all were written.
+// Writes every file or none, each as write_file_atomic does (a read-only
+// one refuses the whole write before anything is written): each to a
+// temporary file beside it, then all renamed into place. When any step
+// fails, the temporary files go and a file already renamed gets its old
+// bytes back (or goes, when there was none), so that every target is as it
+// was. `errors` gets one entry per file: its own failure, operation_canceled
+// for a file left as it was because another failed, none for a file that
+// holds its new bytes: every file when all were written, and when a write
+// failed, one already renamed that could not be put back.
 bool write_files_atomic(const std::vector<FileToWrite>& files, std::vector<std::error_code>& errors);
 
 // A path from a GB2312 program text (file names on this system are UTF-8).

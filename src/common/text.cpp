@@ -541,14 +541,35 @@ UnstorableCharacter find_unstorable_character(std::string_view utf8_text) {
   return {};
 }
 
+namespace {
+
+// The GB2312 bytes a UTF-8 byte starts: one for ASCII, two for the lead
+// byte of any other character, none for a continuation byte.
+int gb2312_bytes_started_by(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x80 ? 1 : byte >= 0xC0 ? 2 : 0;
+}
+
+}  // namespace
+
 int gb2312_length_of_utf8(std::string_view utf8_text) {
   int length = 0;
-  for (const char c : utf8_text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) ++length;
-    else if (byte >= 0xC0) length += 2;  // the lead byte of a character
-  }
+  for (const char c : utf8_text) length += gb2312_bytes_started_by(c);
   return length;
+}
+
+int utf8_offset_of_gb2312(std::string_view utf8_text, int gb_offset, bool round_up) {
+  size_t at = 0;
+  int gb = 0;
+  while (at < utf8_text.size() && gb < gb_offset) {
+    size_t next = at + 1;
+    while (next < utf8_text.size() && (static_cast<unsigned char>(utf8_text[next]) & 0xC0) == 0x80) ++next;
+    const int width = gb2312_bytes_started_by(utf8_text[at]);
+    if (gb + width > gb_offset) return static_cast<int>(round_up ? next : at);
+    gb += width;
+    at = next;
+  }
+  return static_cast<int>(at);
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "designer/handles.h"
+#include "designer/page_source.h"
 #include "designer/selection.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
@@ -29,6 +30,7 @@ void clear_design_surface(Forms& f) {
     destroy_components(f, kind);
   }
   f.set_text(ui::kDesignerWindowRef, platform::Prop::caption, GB("无标题"));
+  forget_design_information(f);
   // Nothing may go on naming a destroyed control.
   ProgramState& s = state();
   for (ComponentRef& current : s.design.current) current = {};

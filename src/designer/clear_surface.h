@@ -10,7 +10,8 @@ namespace corvane::designer {
 // Hides the handles, destroys every placed component of the eleven kinds,
 // empties the component lists and gives the page the title "无标题". Every
 // reference to a destroyed component is forgotten with it: each kind's
-// current component, the selection and the drags under way.
+// current component, the selection and the drags under way; what the
+// information pane says of the design goes too.
 void clear_design_surface(platform::Forms& forms);
 
 // Destroys the live components of one kind's list and empties the list.

@@ -61,13 +61,13 @@ bool run_generator(platform::Forms& forms, Generate generate) {
 
 // Once, until a write succeeds again, the information pane (brought to the
 // front) says that the preview file could not be written and why. A missing
-// test folder stays silent: the history menu removes it on purpose.
+// test folder stays silent: the history menu removes it on purpose. The
+// words speak of the test folder, not of the design, and stay when it goes.
 void say_preview_not_written(platform::Forms& forms, const Text& path, std::error_code error) {
   if (error == std::errc::no_such_file_or_directory || state().preview_write_failure_said) return;
   state().preview_write_failure_said = true;
-  show_information(forms, GB("实时预览的测试网页无法写入：") + path + GB("（") + write_error_text(error) +
-                              GB("）。实时预览暂不更新，其余功能照常。"));
-  forms.set_int(ui::main_control(forms, main_window::kInformationTabs), Prop::current_item, kInformationPage);
+  ui::show_in_info_pane(forms, GB("实时预览的测试网页无法写入：") + path + GB("（") + write_error_text(error) +
+                                   GB("）。实时预览暂不更新，其余功能照常。"));
 }
 
 // The preview's translation, kept from one refresh to the next so that a

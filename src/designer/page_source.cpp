@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/main_window.h"
+#include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "translate/html_translator.h"
 #include "ui/controls.h"
@@ -21,6 +22,14 @@ platform::CodeEditor* html_editor(platform::Forms& forms) {
 
 void show_information(platform::Forms& forms, const Text& text) {
   forms.set_text(ui::main_control(forms, main_window::kInformationBox), Prop::caption, text);
+  state().design_information = text;
+}
+
+void forget_design_information(platform::Forms& forms) {
+  const ComponentRef pane = ui::main_control(forms, main_window::kInformationBox);
+  Text& said = state().design_information;
+  if (!said.empty() && forms.get_text(pane, Prop::caption) == said) forms.set_text(pane, Prop::caption, Text());
+  said.clear();
 }
 
 namespace {

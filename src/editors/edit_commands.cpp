@@ -94,26 +94,32 @@ void comment_out_in_editor(Forms& f) {
   CodeEditor* e = current_dialect_editor(f);
   const DialectFacts* dialect = find_dialect(state().current_dialect);
   if (!e || !dialect) return;
-  const CommentMarks marks = comment_marks(dialect->dialect);
   const bool selected = e->selection_start() != e->selection_end();
   const int start = selected ? e->selection_start() : e->caret();
   int end = selected ? e->selection_end() : e->length();
   // A selection of whole lines keeps its last line break behind the marks.
   if (selected && e->text_range(end - 1, end) == "\n")
     end -= end - 2 >= start && e->text_range(end - 2, end) == "\r\n" ? 2 : 1;
-  const std::string commented = commented_out(e->text_range(start, end), marks);
+  // On a page the range starts in server code when the last server mark
+  // before it opens one.
+  bool in_server_code = false;
+  if (const std::optional<ServerCode> server = server_code(dialect->dialect)) {
+    const int open = e->find_text(start, 0, server->open, 0).start;
+    in_server_code = open >= 0 && open > e->find_text(start, 0, server->close, 0).start;
+  }
+  const CommentedRange commented = comment_out(dialect->dialect, e->text_range(start, end), in_server_code);
   // The lines that hold the range are rewritten as one undo step, and the
   // view stays where it was.
   const int first = e->line_from_position(start);
   const int lines = end > start ? e->line_from_position(end) - first + 1 : 1;
   const int from = e->position_from_line(first);
   const int to = first + lines < e->line_count() ? e->position_from_line(first + lines) : e->length();
-  e->replace_lines({{first, lines, e->text_range(from, start) + commented + e->text_range(end, to)}});
+  e->replace_lines({{first, lines, e->text_range(from, start) + commented.text + e->text_range(end, to)}});
   // A selection stays on the commented code, marks and all; otherwise the
   // caret stands behind the first mark, so a second press nests another.
-  const int behind_mark = start + static_cast<int>(marks.open.size());
+  const int behind_mark = start + static_cast<int>(commented.behind_first_mark);
   if (selected)
-    e->set_selection(start, start + static_cast<int>(commented.size()));
+    e->set_selection(start, start + static_cast<int>(commented.text.size()));
   else
     e->set_selection(behind_mark, behind_mark);
 }
@@ -121,9 +127,15 @@ void comment_out_in_editor(Forms& f) {
 void uncomment_in_editor(Forms& f) {
   const DialectFacts* dialect = find_dialect(state().current_dialect);
   if (!current_dialect_editor(f) || !dialect) return;
-  const CommentMarks marks = comment_marks(dialect->dialect);
-  const Text which = marks.close.empty() ? Text(marks.open) : Text(marks.open) + GB(" 和 ") + Text(marks.close);
-  ui::show_in_info_pane(f, GB("解除屏蔽：请手工删去“屏蔽”加上的 ") + which + GB("。\r\n"));
+  const auto which = [](CommentMarks marks) {
+    return marks.close.empty() ? Text(marks.open) : Text(marks.open) + GB(" 和 ") + Text(marks.close);
+  };
+  Text marks = which(comment_marks(dialect->dialect));
+  if (const std::optional<ServerCode> server = server_code(dialect->dialect)) {
+    marks += GB("，服务器代码里的 ") + which(server->marks);
+    if (dialect->dialect == Dialect::php) marks += GB("，以及 <? 后面加上的 php");
+  }
+  ui::show_in_info_pane(f, GB("解除屏蔽：请手工删去“屏蔽”加上的 ") + marks + GB("。\r\n"));
 }
 
 void go_to_first_line(Forms& f) {
@@ -134,11 +146,13 @@ void go_to_last_line(Forms& f) {
   if (CodeEditor* e = current_dialect_editor(f)) e->go_to_line(e->line_count() - 1);
 }
 
-// Positions are told in the program's unit, GB2312 bytes from 0 (two per
-// Chinese character), not in the editor's own UTF-8 bytes.
-std::string gb_position(const CodeEditor& e, int position) {
-  return std::to_string(gb2312_length_of_utf8(e.text_range(0, position)));
-}
+int shown_position(const CodeEditor& e, int position) { return gb2312_length_of_utf8(e.text_range(0, position)); }
+
+namespace {
+
+std::string gb_position(const CodeEditor& e, int position) { return std::to_string(shown_position(e, position)); }
+
+}  // namespace
 
 void show_caret_position(Forms& f) {
   if (CodeEditor* e = current_dialect_editor(f)) show_number(f, GB("当前位置是： ") + gb_position(*e, e->caret()));

@@ -45,6 +45,11 @@ void uncomment_in_editor(platform::Forms& forms);
 void go_to_first_line(platform::Forms& forms);
 void go_to_last_line(platform::Forms& forms);
 
+// A position as the program shows it: GB2312 bytes from 0 (two per Chinese
+// character), the measure the documents are stored in, not the editor's own
+// UTF-8 bytes.
+int shown_position(const platform::CodeEditor& editor, int position);
+
 // The items of "查看功能": a message box with a position in the editor of
 // the current dialect.
 void show_caret_position(platform::Forms& forms);

@@ -40,8 +40,10 @@ std::optional<std::string> search_text(Forms& f) {
 // The line under the buttons that says what the last press found.
 void tell(Forms& f, const Text& text) { f.set_text(find_control(f, find_window::kAnswerLabel), Prop::caption, text); }
 
-void tell_found(Forms& f, int start, int end) {
-  tell(f, GB("已找到：位置 ") + std::to_string(start) + GB(" 到 ") + std::to_string(end));
+// The match as the program counts positions (edit_commands.h).
+void tell_found(Forms& f, const CodeEditor& e, int start, int end) {
+  tell(f, GB("已找到：位置 ") + std::to_string(shown_position(e, start)) + GB(" 到 ") +
+              std::to_string(shown_position(e, end)));
 }
 
 // The editor to search and the text to find, or nullopt with the reason
@@ -88,7 +90,7 @@ void search_from_selection(Forms& f, bool forward) {
   }
   const int end = found + (e->selection_end() - e->selection_start());
   e->set_selection(found, end);
-  tell_found(f, found, end);
+  tell_found(f, *e, found, end);
 }
 
 }  // namespace
@@ -100,10 +102,12 @@ void on_find_window_created(Forms& f) {
   const CodeEditor* e = current_dialect_editor(f);
   if (!e) return;
   const ComponentRef count = find_control(f, find_window::kByteCountLabel);
-  f.set_text(count, Prop::caption, std::to_string(e->length()));
+  f.set_text(count, Prop::caption, std::to_string(gb2312_length_of_utf8(e->utf8_text())));
   f.set_text(find_control(f, find_window::kRangeEndBox), Prop::caption, f.get_text(count, Prop::caption));
 }
 
+// The range is typed in the program's positions; a match lies wholly
+// inside it, so a bound inside a character leaves that character out.
 // Nothing found in the range leaves the selection where it was and says so.
 void find_in_range(Forms& f) {
   const int start = position_in(f, find_window::kRangeStartBox);
@@ -111,14 +115,17 @@ void find_in_range(Forms& f) {
   const int flags = search_flags(f);
   const std::optional<Search> s = prepare_search(f);
   if (!s) return;
-  const platform::EditorRange found = s->editor->find_text(start, end, s->text, flags);
+  const std::string text = s->editor->utf8_text();
+  const bool backward = start > end;
+  const platform::EditorRange found = s->editor->find_text(
+      utf8_offset_of_gb2312(text, start, !backward), utf8_offset_of_gb2312(text, end, backward), s->text, flags);
   if (found.start < 0) {
     tell(f, GB("在位置 ") + std::to_string(start) + GB(" 到 ") + std::to_string(end) +
                 GB(" 之间没有找到要查找的文本。"));
     return;
   }
   s->editor->set_selection(found.start, found.end);
-  tell_found(f, found.start, found.end);
+  tell_found(f, *s->editor, found.start, found.end);
 }
 
 void find_next(Forms& f) { search_from_selection(f, true); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "common/colour.h"
 #include "editors/editor_setup.h"
@@ -47,8 +48,11 @@ class ControlsView : public HintView {
   void place_palette() override { place(c_.palette, 0, true); }
   void follow_caret_with_palette_top() override { place(c_.palette, 0, false); }
 
-  // Shows or hides the list and the palette as the step left them.
+  // Shows or hides the list and the palette as the step left them; a list
+  // with no item is never left on screen, whatever the step did with it.
   void show_as_stepped() {
+    if (list_count() == 0 && (list_visible_.value_or(false) || f_.get_bool(c_.list, Prop::visible)))
+      list_visible_ = false;
     if (list_visible_) ui::set_visible(f_, c_.list, *list_visible_);
     if (palette_visible_) ui::set_visible(f_, c_.palette, *palette_visible_);
     list_visible_ = palette_visible_ = std::nullopt;
@@ -83,17 +87,18 @@ class ControlsView : public HintView {
 };
 
 // The path insertion: the chosen file's path, in double quotes and followed
-// by `suffix`, goes in at palette_insert_pos; a cancelled dialog inserts
-// nothing. A stylesheet takes a path as url("..."), which its properties
-// need; a tag attribute and a script take the quoted path.
-void insert_path(Forms& f, const HintEditorControls& c, EditorHintState& hs, const Text& suffix) {
+// by `suffix`, goes in at the caret, which stands behind it then, so that
+// typing goes on after it; a cancelled dialog inserts nothing. A stylesheet
+// takes a path as url("..."), which its properties need; a tag attribute
+// and a script take the quoted path.
+void insert_path(Forms& f, const HintEditorControls& c, const Text& suffix) {
   const ComponentRef dialog = ui::main_control(f, main_window::kFilePathDialog);
   f.set_text(dialog, Prop::title, GB("请选择：您要添加的媒体文件！"));
   if (!f.run_file_dialog(dialog, false)) return;
   Text quoted = "\"" + f.get_text(dialog, Prop::file_name) + "\"";
   if (c.which == HintEditor::css) quoted = "url(" + quoted + ")";
   const auto path = transcode_bytes(quoted + suffix, "GB2312", "UTF-8");
-  if (CodeEditor* e = f.editor(c.editor); e && path) e->insert_text(hs.palette_insert_pos, *path);
+  if (CodeEditor* e = f.editor(c.editor); e && path) e->add_text(*path);
 }
 
 struct HintEditorNames {
@@ -158,9 +163,10 @@ void on_hint_editor_char(Forms& f, const HintEditorControls& c, int code, const 
   ControlsView view(f, c, caret_point, e->line_height());
   const HintOutcome out = step(hs, in, view);
   view.show_as_stepped();
-  if (out.insert_path) insert_path(f, c, hs, out.path_suffix);
-  e = f.editor(c.editor);
-  if (!out.recorded || !e) return;
+  // The path follows the typed character ("=" or ":"): it is asked for
+  // once the character stands in the editor (on_hint_editor_updated).
+  if (out.insert_path) hs.path_suffix_due = out.path_suffix;
+  if (!out.recorded) return;
   const int typed = utf8_size_of(code);
   stamp_hint_record(hs, e->caret() + typed, e->length() + typed);
 }
@@ -187,7 +193,12 @@ void hide_hints(Forms& f, const HintEditorControls& c) {
 }
 
 void on_hint_editor_updated(Forms& f, const HintEditorControls& c, int update) {
-  const EditorHintState& hs = hint_state().of(c.which);
+  EditorHintState& hs = hint_state().of(c.which);
+  if (hs.path_suffix_due) {
+    const Text suffix = *std::exchange(hs.path_suffix_due, std::nullopt);
+    if (update & platform::kEditorTyped) insert_path(f, c, suffix);
+    return;
+  }
   if (hs.line < 0) return;  // nothing begun since the last end
   const bool untyped = (update & platform::kEditorTextChanged) && !(update & platform::kEditorTyped);
   const CodeEditor* e = f.editor(c.editor);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstddef>
 #include <vector>
 
@@ -62,6 +63,9 @@ struct EditorHintState {
   HintStamp stamp;
   // The caret's line at the last hint step; -1 before any.
   int line = -1;
+  // A path asked for by the character being typed, with what follows it:
+  // it goes in once that character stands in the editor.
+  std::optional<Text> path_suffix_due;
 };
 
 // The hint state of one run: the word lists the hints offer (the candidate

@@ -185,6 +185,8 @@ struct ProgramState {
   // The information pane has said that the live preview file could not be
   // written; cleared by the next write that succeeds.
   bool preview_write_failure_said = false;
+  // What the information pane was last told of the design, which goes with it.
+  Text design_information;
 
   // Forgets every event bound in the design: the marks and the picked
   // events. A new or opened design starts with none, so that the marks of

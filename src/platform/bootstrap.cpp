@@ -1,9 +1,12 @@
 #include "platform/bootstrap.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
 #include <QEvent>
@@ -31,17 +34,38 @@ bool& exit_routine_ran() {
 }  // namespace
 
 void prepare_process() {
+  // A page's texts at 10,000 components (the page, its translation, the
+  // design file, a box's text) are megabytes each. Taken from fresh
+  // mappings, every 4 KiB of them costs a page fault on first touch, step
+  // after step: a third of a test compile or a save. From the heap, freed
+  // pages are kept for the next step, up to the trim threshold.
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
   if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
   // The web engine guesses the character set of a page that declares none
   // and takes the default encoding only as a hint: a page with little
   // Chinese text reads as Western. A Chinese language makes its guess the
   // GB2312 family the program's pages are written in.
   std::string flags;
-  if (const char* given = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS")) flags = std::string(given) + " ";
-  if (flags.find("--lang=") == std::string::npos) {
-    flags += "--lang=zh-CN";
-    ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.c_str(), 1);
-  }
+  if (const char* given = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS")) flags = given;
+  const auto add_flag = [&flags](std::string_view flag, std::string_view unless) {
+    if (flags.find(unless) != std::string::npos) return;
+    if (!flags.empty()) flags += ' ';
+    flags += flag;
+  };
+  add_flag("--lang=zh-CN", "--lang=");
+  // With the sandbox off (as root, or as the user chose) the zygote
+  // processes guard nothing: the engine then starts a page's process itself
+  // and keeps no two template processes of 50 MiB each.
+  const char* no_sandbox = std::getenv("QTWEBENGINE_DISABLE_SANDBOX");
+  if ((no_sandbox && std::string_view(no_sandbox) == "1") || flags.find("--no-sandbox") != std::string::npos)
+    add_flag("--no-zygote", "zygote");
+  ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.c_str(), 1);
+  // Without a graphics device, OpenGL is a software rasterizer that brings a
+  // code generator of 60 MiB into memory to draw the web views, which Qt
+  // Quick's own software renderer draws as well.
+  std::error_code no_device;
+  if (!std::filesystem::exists("/dev/dri", no_device)) ::setenv("QT_QUICK_BACKEND", "software", 0);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   // A control that moves is drawn anew where it lands, not copied there:
   // before copying, the toolkit looks for an overlapping sibling among all

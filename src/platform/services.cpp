@@ -10,11 +10,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
@@ -22,6 +26,7 @@
 #include <QScreen>
 #include <QSpacerItem>
 #include <QStandardPaths>
+#include <QTreeView>
 #include <QUrl>
 
 #include "platform/qt_text.h"
@@ -215,22 +220,71 @@ std::optional<Text> QtServices::input_box(const Text& prompt, const Text& title,
   return std::nullopt;
 }
 
+namespace {
+
+// The file dialog's size, type and date columns in Chinese. The toolkit
+// writes them in the system's language ("Folder", "4.88 KiB", an English
+// date), which no translation of its own texts reaches.
+class ChineseFileColumns : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || index.column() < 1 || index.column() > 3)
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    const QFileInfo info = files->fileInfo(source);
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    switch (index.column()) {
+      case 1:
+        return info.isDir() ? QString() : chinese.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat);
+      case 2:
+        if (info.isDir()) return QString::fromUtf8("文件夹");
+        return info.suffix().isEmpty() ? QString::fromUtf8("文件") : info.suffix() + QString::fromUtf8(" 文件");
+      default: return chinese.toString(files->lastModified(source), QStringLiteral("yyyy/M/d H:mm"));
+    }
+  }
+};
+
+// Runs the dialog; the chosen path, nullopt when cancelled. The toolkit's
+// own dialog (not a desktop's) shows its files in Chinese, each column as
+// wide as what it shows.
+std::optional<Text> run_file_dialog(QFileDialog& dialog) {
+  if (dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    dialog.setProxyModel(new ChineseFileColumns(&dialog));
+    if (auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+      for (int column : {1, 2, 3}) tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return path_text(dialog.selectedFiles().constFirst());
+}
+
+std::optional<Text> run_file_dialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(QApplication::activeWindow(), to_qstring(request.title), start_path(request),
+                     qt_filter(request.filter));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.asks_before_replacing);
+  return run_file_dialog(dialog);
+}
+
+}  // namespace
+
 std::optional<Text> QtServices::open_file_dialog(const FileDialogRequest& request) {
-  return path_text(QFileDialog::getOpenFileName(QApplication::activeWindow(), to_qstring(request.title),
-                                                start_path(request), qt_filter(request.filter)));
+  return run_file_dialog(request, QFileDialog::AcceptOpen);
 }
 
 std::optional<Text> QtServices::save_file_dialog(const FileDialogRequest& request) {
-  const QFileDialog::Options options =
-      request.asks_before_replacing ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-  return path_text(QFileDialog::getSaveFileName(QApplication::activeWindow(), to_qstring(request.title),
-                                                start_path(request), qt_filter(request.filter), nullptr,
-                                                options));
+  return run_file_dialog(request, QFileDialog::AcceptSave);
 }
 
 Text QtServices::folder_dialog(const Text& title) {
-  auto t = path_text(QFileDialog::getExistingDirectory(QApplication::activeWindow(), to_qstring(title)));
-  return t ? *t : Text();
+  QFileDialog dialog(QApplication::activeWindow(), to_qstring(title));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  const std::optional<Text> folder = run_file_dialog(dialog);
+  return folder ? *folder : Text();
 }
 
 std::optional<int> QtServices::choose_colour(int initial) {
@@ -263,10 +317,7 @@ bool QtServices::shell_open(const Text& target) {
                      const QString said = QString::fromLocal8Bit(process->readAll()).trimmed();
                      process->deleteLater();
                      if ((status == QProcess::NormalExit && code == 0) || !on_shell_failure) return;
-                     QString reason = said;
-                     if (reason.isEmpty()) reason = QStringLiteral("%1 exit %2").arg(process->program()).arg(code);
-                     auto text = try_from_qstring(reason);
-                     on_shell_failure(target, text ? *text : Text());
+                     on_shell_failure({target, status == QProcess::NormalExit ? code : -1, from_qstring(said)});
                    });
   process->start(opener, {to_qstring(target)});
   if (!process->waitForStarted(2000)) {
@@ -433,7 +484,7 @@ std::optional<MenuChoice> ScriptedServices::popup_menu(const std::vector<MenuIte
 
 bool ScriptedServices::shell_open(const Text& target) {
   record({RequestKind::shell_open, target, {}, Buttons::ok, Icon::none, {}, {}});
-  if (shell_ok_ && shell_gives_up_ && on_shell_failure) on_shell_failure(target, *shell_gives_up_);
+  if (shell_ok_ && shell_gives_up_ && on_shell_failure) on_shell_failure({target, shell_exit_code_, *shell_gives_up_});
   return shell_ok_;
 }
 

@@ -31,6 +31,15 @@ struct FileDialogRequest {
   bool asks_before_replacing = true;
 };
 
+// An opener that started on `target` and gave up: its exit code (-1 when
+// it did not end normally) and what it wrote, as it wrote it (characters
+// GB2312 cannot hold as "?").
+struct ShellFailure {
+  Text target;
+  int exit_code = -1;
+  Text said;
+};
+
 struct ScreenPoint {
   int x = 0, y = 0;
 };
@@ -86,9 +95,9 @@ class Services {
   // desktop tools) or opens a folder, file or address. False when nothing
   // could be started; no message is shown. An opener that starts and then
   // gives up (no browser, no file manager) is reported later, through
-  // `on_shell_failure`, with the target and the opener's own words.
+  // `on_shell_failure`.
   virtual bool shell_open(const Text& target) = 0;
-  std::function<void(const Text& target, const Text& reason)> on_shell_failure;
+  std::function<void(const ShellFailure&)> on_shell_failure;
   virtual void beep() = 0;
 
   virtual ScreenPoint screen_size() = 0;
@@ -200,8 +209,12 @@ class ScriptedServices : public Services {
   void set_screen_readable(bool readable) { screen_readable_ = readable; }
   void set_shell_succeeds(bool ok) { shell_ok_ = ok; }
   // The next shell requests start, and their opener then gives up with
-  // `reason` (reported at once through on_shell_failure).
-  void set_shell_gives_up(std::optional<Text> reason) { shell_gives_up_ = std::move(reason); }
+  // `exit_code`, having written `said` (reported at once through
+  // on_shell_failure); nullopt: they succeed.
+  void set_shell_gives_up(std::optional<Text> said, int exit_code = 4) {
+    shell_gives_up_ = std::move(said);
+    shell_exit_code_ = exit_code;
+  }
 
   const std::vector<Request>& requests() const { return requests_; }
   std::vector<Request> requests_of(RequestKind k) const;
@@ -243,6 +256,7 @@ class ScriptedServices : public Services {
   bool real_popups_ = false;
   bool shell_ok_ = true;
   std::optional<Text> shell_gives_up_;
+  int shell_exit_code_ = 4;
   Text clipboard_;
 };
 

@@ -200,25 +200,38 @@ DesignHeaderText build_design_header_text(Forms& f, std::optional<ComponentRef>*
 
 namespace {
 
+// Whether a file is at `path` (a link, where it leads).
+bool file_exists(const Text& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path_from_text(path), ec);
+}
+
+// What a failed write left on disk of a file that `existed` before it: the
+// file as it was, or none.
+Text left_unwritten(bool existed) { return existed ? GB("文件保持原样") : GB("文件没有写出"); }
+
 // The design file and its interface file written as a pair (both or
-// neither); a failure shows one message naming each file not saved.
+// neither); a failure shows one message naming each file, why it was not
+// saved and what is on disk of it.
 bool write_design_pair(Forms& f, const Text& design_path, const Text& interface_path, const SaveTexts& texts,
                        const Text& design_failure, const Text& interface_failure) {
   const std::string design_bytes = design_file_bytes(texts.header.header, texts.page_code);
+  const Text paths[] = {design_path, interface_path};
+  const bool existed[] = {file_exists(design_path), file_exists(interface_path)};
   std::vector<std::error_code> errors;
   if (write_files_atomic({{path_from_text(design_path), design_bytes},
                           {path_from_text(interface_path), texts.header.interface_text}},
                          errors))
     return true;
-  // One message names each file that was not saved, and why.
-  const Text paths[] = {design_path, interface_path};
   const Text failures[] = {design_failure, interface_failure};
   Text message;
   for (size_t i = 0; i < 2; ++i) {
-    if (!errors[i]) continue;
     if (!message.empty()) message += "\r\n";
-    const Text reason = errors[i] == std::errc::operation_canceled ? GB("另一个文件未能保存，这个文件保持原样")
-                                                                   : write_error_text(errors[i]);
+    // A file with no error of its own was put in place and could not be put back.
+    const Text reason = !errors[i] ? GB("另一个文件未能保存，这个文件已写入新的内容，未能恢复原样")
+                        : errors[i] == std::errc::operation_canceled
+                            ? GB("另一个文件未能保存，这个") + left_unwritten(existed[i])
+                            : write_error_text(errors[i]) + GB("，") + left_unwritten(existed[i]);
     message += failures[i] + GB("（") + paths[i] + GB("：") + reason + GB("）");
   }
   inform(f, message);
@@ -319,8 +332,9 @@ namespace {
 class LoadProgress {
  public:
   LoadProgress(Forms& f, size_t total) : f_(f), total_(total), last_(Clock::now()) {}
+  // The pane's text put back as it was, belonging where it did.
   ~LoadProgress() {
-    if (shown_) designer::show_information(f_, before_);
+    if (shown_) f_.set_text(pane(), Prop::caption, before_);
   }
   LoadProgress(const LoadProgress&) = delete;
   LoadProgress& operator=(const LoadProgress&) = delete;
@@ -331,16 +345,17 @@ class LoadProgress {
     const Clock::time_point now = Clock::now();
     if (now - last_ < kInterval) return;
     last_ = now;
-    if (!shown_) before_ = f_.get_text(main_control(f_, main_window::kInformationBox), Prop::caption);
+    if (!shown_) before_ = f_.get_text(pane(), Prop::caption);
     shown_ = true;
-    designer::show_information(f_, GB("正在打开设计：已载入") + std::to_string(done_) + " / " +
-                                       std::to_string(total_) + GB("个组件……"));
+    f_.set_text(pane(), Prop::caption,
+                GB("正在打开设计：已载入") + std::to_string(done_) + " / " + std::to_string(total_) + GB("个组件……"));
     f_.services().pump_paint_events();
   }
 
  private:
   using Clock = std::chrono::steady_clock;
   static constexpr std::chrono::milliseconds kInterval{200};
+  ComponentRef pane() { return main_control(f_, main_window::kInformationBox); }
   Forms& f_;
   size_t total_;
   size_t done_ = 0;
@@ -424,9 +439,11 @@ void apply_loaded_design(Forms& f, LoadedDesign d, const Text& path) {
   forget_conversion(f, Dialect::html);
   replace_design_records(d);
   create_loaded_components(f, d);
+  // The view laid out before the page takes its size: laying it out sizes
+  // the canvas to the designer window, which must not reach the page.
+  show_scrolled_design_view(f);
   apply_page(f, d.page);
   apply_page_mode(f, d.mode);
-  show_scrolled_design_view(f);
   show_page_code(f, d.code);
   state().design.counter = d.counters;
   // The page selected, its rows and its events shown.
@@ -471,8 +488,10 @@ bool open_design_file_at(Forms& f, const Text& path) {
   set_visible(f, tabs(f), true);
   f.set_sub_page_hidden(tabs(f), 0, 0);
   f.set_int(tabs(f), Prop::current_item, 0);
-  set_visible(f, kDesignerWindowRef, true);
-  set_visible(f, main_control(f, main_window::kHtmlEditor), true);
+  // The design view laid out as it will show, beside the component box,
+  // before the page takes its size: a later change of the view's size
+  // would size the page with it.
+  show_design_view(f);
   f.set_int(kDesignerWindowRef, Prop::border_style, 1);
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);
   // The design replaces the surface; the document counts as saved.
@@ -519,9 +538,11 @@ std::optional<Text> choose_save_folder(Forms& f) {
 }
 
 bool write_document_file(Forms& f, const Text& path, std::string_view bytes, const Text& failure) {
+  const bool existed = file_exists(path);
   std::error_code error;
   if (write_file_atomic(path_from_text(path), bytes, error)) return true;
-  inform(f, failure + GB("（") + write_error_text(error) + GB("）"));
+  inform(f, failure + GB("（") + path + GB("：") + write_error_text(error) + GB("，") + left_unwritten(existed) +
+                GB("）"));
   return false;
 }
 

@@ -73,7 +73,8 @@ void inform(platform::Forms& forms, const Text& text);
 // the folder followed by "/", or nullopt (after saying so) when cancelled.
 std::optional<Text> choose_save_folder(platform::Forms& forms);
 // Writes a document's file atomically; a failure shows `failure` followed
-// by why the file could not be written.
+// by the file's path, why it could not be written and what is on disk of
+// it (the file as it was, or none).
 bool write_document_file(platform::Forms& forms, const Text& path, std::string_view bytes,
                          const Text& failure);
 // Before a save writes `paths` (a document's file first, then any file

@@ -228,9 +228,11 @@ EmbedTag read_embed_tag(std::string_view page, size_t at) {
       ++j;
       continue;
     }
+    // Byte by byte: a blank, "=", ">" or "/" is never the second byte of a
+    // character, and a lead byte before one (a broken character) must not
+    // take it.
     const size_t name_start = j;
-    while (j < n && !is_blank(page[j]) && page[j] != '=' && page[j] != '>' && page[j] != '/')
-      j += char_width_at(page, j);
+    while (j < n && !is_blank(page[j]) && page[j] != '=' && page[j] != '>' && page[j] != '/') ++j;
     const std::string_view name = page.substr(name_start, j - name_start);
     std::string_view value;
     size_t value_at = j;
@@ -249,7 +251,7 @@ EmbedTag read_embed_tag(std::string_view page, size_t at) {
         j = close + 1;
       } else {
         value_at = k;
-        while (k < n && !is_blank(page[k]) && page[k] != '>') k += char_width_at(page, k);
+        while (k < n && !is_blank(page[k]) && page[k] != '>') ++k;
         value = page.substr(value_at, k - value_at);
         j = k;
       }

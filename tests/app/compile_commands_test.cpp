@@ -112,6 +112,43 @@ TEST_F(Compile, TestCompileOfEveryDialectInBothModes) {
   }
 }
 
+// A page-long output waits for the hidden monitor to be shown before it is
+// laid out there, yet reads back whole at once and shows whole, with no
+// user's change reported for it; a short one goes in at once.
+TEST_F(Compile, ALongPageWaitsForTheHiddenMonitorToShow) {
+  const ComponentRef info_tabs = main("信息提示高级选择夹");
+  const ComponentRef box = main("监视器_编辑框");
+  auto* widget = qobject_cast<QPlainTextEdit*>(forms_->widget(box));
+  ASSERT_NE(widget, nullptr);
+  int changes = 0;
+  forms_->bind(box, platform::EventKind::text_changed, [&changes](platform::EventArgs&) { ++changes; });
+  std::string page;
+  for (int i = 0; page.size() < 200 * 1024; ++i) page += "<段落>第" + std::to_string(i) + "段</段落>\r\n";
+  const DialectFacts& row = *find_dialect("HTML");
+  for (const bool chinese : {true, false}) {
+    SCOPED_TRACE(chinese ? "Chinese" : "English");
+    driver_->choose_tab(info_tabs, 0);
+    ASSERT_FALSE(widget->isVisible());
+    open_document(row, "无标题.QeHTML", page);
+    set_chinese_mode(chinese);
+    test_compile();
+    const Text output = compile_output_text(row, chinese, gb(page));
+    EXPECT_EQ(monitor(), output);
+    EXPECT_LT(widget->document()->characterCount(), 1000);
+    driver_->choose_tab(info_tabs, 2);
+    ASSERT_TRUE(widget->isVisible());
+    EXPECT_EQ(monitor(), output);
+    EXPECT_EQ(widget->toPlainText(), QString::fromStdString(utf8(output)).replace("\r\n", "\n"));
+    // A short text goes in while the monitor is hidden, in place of the
+    // long one.
+    driver_->choose_tab(info_tabs, 0);
+    open_document(row, "无标题.QeHTML", "<段落>短</段落>\r\n");
+    test_compile();
+    EXPECT_EQ(widget->toPlainText(), QString::fromStdString(utf8(monitor())).replace("\r\n", "\n"));
+  }
+  EXPECT_EQ(changes, 0);
+}
+
 // A Chinese page whose tags the translator could not translate is written,
 // but the report names each such line instead of plain success; the page
 // file declares its character set.

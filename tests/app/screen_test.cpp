@@ -7,7 +7,10 @@
 #include "app/on_screen_fixture.h"
 
 #include <QWindow>
+#include <filesystem>
 
+#include "common/cipher.h"
+#include "common/files.h"
 #include "platform/editor/web_browser.h"
 
 namespace corvane::app::testing {
@@ -48,6 +51,28 @@ TEST_F(OnScreen, TheMainWindowFitsTheScreenAndItsPanesKeepApart) {
   driver_->click_toolbar(main("工具条2"), 6);
   expect_no_faults("design view by its button");
   screenshot("main-window");
+}
+
+// The first design opened in a run keeps the size of its page (报名表:
+// 600x500) on the canvas, in the grid and in what a save writes, once the
+// window system has shown the design view.
+TEST_F(OnScreen, TheFirstDesignOpenedKeepsItsPageSize) {
+  for (const char* name : {"报名表.QeHTML", "报名表.JM"})
+    std::filesystem::copy_file(std::filesystem::path(CORVANE_EXAMPLES_DIR) / name, native(name));
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
+  services_.answer_file(in_dir("报名表.QeHTML"));
+  driver_->choose_menu(main("打开.QeHTML"));
+  QTest::qWait(500);
+  const ComponentRef canvas = designer("窗口画板");
+  EXPECT_EQ(get(canvas, Prop::width), 600);
+  EXPECT_EQ(get(canvas, Prop::height), 500);
+  const ComponentRef grid = main("高级表格1");
+  EXPECT_EQ(forms_->grid_cell(grid, 4, 1), "600");
+  EXPECT_EQ(forms_->grid_cell(grid, 5, 1), "500");
+  screenshot("first-design");
+  driver_->choose_menu(main("保存.QeHTML"));
+  const std::string saved = decipher_bytes(read_file(native("报名表.QeHTML")).value_or("")).value_or("");
+  EXPECT_NE(saved.find(gb("宽度=600$qovtemr& 高度=500$qovtemr& 颜色")), std::string::npos);
 }
 
 TEST_F(OnScreen, TheMainWindowKeepsItsNativeWindowWhenThePreviewFirstShows) {

@@ -2,6 +2,8 @@
 // "工具条1", the mode and generation boxes, the banner, and the tools and
 // history menus.
 #include <QToolButton>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -332,6 +334,30 @@ TEST_F(ShellCommands, AssociateFilesSaysItLeavesTheDesktopAlone) {
   EXPECT_EQ(said.rfind("关联文件：本程序不改动桌面的文件关联", 0), 0u) << said;
   EXPECT_EQ(get(main("信息提示高级选择夹"), Prop::current_item), 0);
   EXPECT_TRUE(services_.requests().empty());
+}
+
+// An opener that starts and gives up: the pane says in Chinese what was
+// tried and why; the opener's own words come after a line that marks them,
+// and nothing before that line is in English.
+TEST_F(ShellCommands, AnOpenerThatGivesUpIsReportedInChinese) {
+  start();
+  const ComponentRef info = main("信息_编辑框");
+  forms_->set_int(main("信息提示高级选择夹"), Prop::current_item, 1);
+  services_.set_shell_gives_up(gb("No applications found for mimetype: inode/directory\n[: unexpected operator"), 4);
+  driver_->choose_menu(main("查看测试程序"));
+  const std::string said = utf8(forms_->get_text(info, Prop::caption));
+  const std::string folder = utf8(dir()) + "/测试程序";
+  const size_t mark = said.find("以下是系统的原话：\r\n");
+  ASSERT_NE(mark, std::string::npos) << said;
+  EXPECT_EQ(said.rfind("没有打开文件夹：" + folder + "\r\n试过：", 0), 0u) << said;
+  std::string ours = said.substr(0, mark);
+  for (const std::string& known : {folder, std::string("xdg-open")}) ours.erase(ours.find(known), known.size());
+  EXPECT_EQ(std::count_if(ours.begin(), ours.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }), 0)
+      << ours;
+  EXPECT_EQ(said.substr(mark + std::string("以下是系统的原话：\r\n").size()),
+            "No applications found for mimetype: inode/directory\r\n[: unexpected operator\r\n");
+  EXPECT_EQ(get(main("信息提示高级选择夹"), Prop::current_item), 0);
+  services_.set_shell_gives_up(std::nullopt);
 }
 
 TEST_F(ShellCommands, HistoryMenuOpensAndClearsTheTestFolder) {

@@ -97,6 +97,36 @@ TEST(HtmlTagNames, NinetyDistinctNamesInOrder) {
   for (const Text& n : names) EXPECT_FALSE(n.empty());
 }
 
+// An opener that gave up: the report says in Chinese what was tried and
+// why, by the opener's exit code; its own words follow under their mark,
+// blank lines dropped, at most eight lines.
+TEST(ShellFailureReport, ChineseReasonThenTheSystemsOwnWords) {
+  const std::string head = "没有打开文件夹：/甲/测试程序\r\n试过：交给桌面的打开程序 xdg-open 打开它，它报告失败";
+  struct Case {
+    int exit_code;
+    const char* said;
+    std::string report;
+  };
+  const Case cases[] = {
+      {4, "No applications found for mimetype: inode/directory\n\n[: unexpected operator\n",
+       head + "（退出码 4）：桌面上没有能打开它的程序，或打开它的程序启动后出错退出。\r\n以下是系统的原话：\r\n"
+              "No applications found for mimetype: inode/directory\r\n[: unexpected operator\r\n"},
+      {2, "", head + "（退出码 2）：要打开的文件或文件夹不存在。\r\n"},
+      {3, " \r\n", head + "（退出码 3）：桌面缺少打开它所需的程序。\r\n"},
+      {1, "", head + "（退出码 1）：打开的请求格式有误。\r\n"},
+      {-1, "", head + "：打开程序没有正常结束。\r\n"},
+      {9, "x\r\n", head + "（退出码 9）：打开程序报告失败。\r\n以下是系统的原话：\r\nx\r\n"},
+      {4, "1\n2\n3\n4\n5\n6\n7\n8\n9\n10",
+       head + "（退出码 4）：桌面上没有能打开它的程序，或打开它的程序启动后出错退出。\r\n以下是系统的原话：\r\n"
+              "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n……（另有 2 行从略）\r\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(utf8(shell_failure_report("xdg-open", gb("文件夹"), gb("/甲/测试程序"), c.exit_code, c.said)),
+              c.report)
+        << c.exit_code;
+  }
+}
+
 class ExamplesFolder : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -352,13 +352,11 @@ TEST_F(Toolbar2, ConversionViewFollowsTheDocumentOnScreen) {
 TEST_F(Toolbar2, ConversionViewRefusals) {
   start_new_page();
   press(7);
-  // Chinese mode: an empty editor; ASP gets no reaction at all.
+  // Chinese mode: an empty editor.
   press(8);
   EXPECT_EQ(messages(), std::vector<std::string>{"没有可转换的内容！"});
   choose_page(3);
   set_editor("ASP_代码编辑框", "<% x %>");
-  press(8);
-  EXPECT_TRUE(messages().empty());
   // English mode: the message, whatever the dialect.
   forms_->set_int(main("英文模式_选择框"), Prop::checked, 1);
   press(8);
@@ -376,6 +374,41 @@ TEST_F(Toolbar2, ConversionViewRefusals) {
   EXPECT_FALSE(visible(main("HTML_转换_代码编辑框")));
   EXPECT_EQ(utf8(driver_->text(main("信息_编辑框"))),
             "代码编辑框第2行有无法以GB2312保存的字符（U+1F600），转换区没有改动。");
+}
+
+// ASP, VBScript and PHP are compiled as they stand: "转换" and "退出转换"
+// say so in the information pane, brought to the front, and change nothing,
+// whatever the text holds (PHP written with Chinese words too).
+TEST_F(Toolbar2, ConversionOfADialectWithoutOneSaysWhy) {
+  start_new_page();
+  const ComponentRef info = main("信息_编辑框"), info_tabs = main("信息提示高级选择夹");
+  struct Case {
+    int page;
+    std::string_view editor, text, said;
+  };
+  const Case cases[] = {
+      {3, "ASP_代码编辑框", "<% 变量 甲 = 1 %>", "转换：ASP 文档"},
+      {4, "VS_代码编辑框", "MsgBox \"你好\"", "转换：VBScript 文档"},
+      {5, "PHP_代码编辑框", "<?php 如果 ($甲) { 输出 \"是\"; } ?>", "转换：PHP 文档"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.editor);
+    choose_page(c.page);
+    set_editor(c.editor, c.text);
+    const int width = get(main(c.editor), Prop::width);
+    for (int button : {8, 9}) {
+      forms_->set_text(info, Prop::caption, Text());
+      forms_->set_int(info_tabs, Prop::current_item, 1);
+      press(button);
+      const std::string said = utf8(forms_->get_text(info, Prop::caption));
+      EXPECT_EQ(said.rfind(button == 8 ? c.said : std::string("退出").append(c.said), 0), 0u) << said;
+      EXPECT_NE(said.find("原样"), std::string::npos) << said;
+      EXPECT_EQ(get(info_tabs, Prop::current_item), 0);
+      EXPECT_EQ(side_text(c.editor), c.text);
+      EXPECT_EQ(get(main(c.editor), Prop::width), width);
+    }
+  }
+  EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(Toolbar2, HelpAndReleaseHistoryWindowsOpenAndClose) {

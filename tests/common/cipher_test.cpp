@@ -34,6 +34,25 @@ TEST(Cipher, RoundTripsAndFramesToMultiplesOfEight) {
   }
 }
 
+TEST(Cipher, EveryBlockOfALongTextIsEncipheredOnce) {
+  // After the length and "wxyz", each block is "ABCDEFGH", which ECB turns
+  // into the same 8 bytes wherever it stands: the second block of a short
+  // frame holding it once. Texts long enough to be shared out in pieces, of
+  // lengths that do not divide evenly, show every piece's edges.
+  const std::string block = encipher_bytes("wxyzABCDEFGH").substr(8, 8);
+  for (const std::size_t blocks : {std::size_t{1} << 17, (std::size_t{1} << 17) + 3, std::size_t{300001}}) {
+    std::string plain = "wxyz";
+    for (std::size_t i = 0; i < blocks; ++i) plain += "ABCDEFGH";
+    plain += "abc";
+    const std::string e = encipher_bytes(plain);
+    ASSERT_EQ(e.size(), 8 * (blocks + 2)) << blocks;
+    std::size_t differing = 0;
+    for (std::size_t i = 1; i <= blocks; ++i) differing += e.compare(8 * i, 8, block) != 0;
+    EXPECT_EQ(differing, 0u) << blocks;
+    EXPECT_EQ(decipher_bytes(e), plain) << blocks;
+  }
+}
+
 TEST(Cipher, NothingEnciphersToNothingAndBack) {
   EXPECT_EQ(encipher_bytes(""), "");
   const std::optional<std::string> empty = decipher_bytes("");

@@ -101,6 +101,71 @@ TEST_F(AtomicWrite, RefusesTargetsItCannotReplace) {
   EXPECT_EQ(names().size(), 2u);
 }
 
+mode_t mode_of(const fs::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A write keeps what the file is: its permissions stay; a symbolic link
+// (relative, absolute, one leading to another, one to no file yet) is
+// written through to the file it names and stays a link; a read-only file
+// is refused and left as it was, alone or in a pair (nothing of which is
+// then written), also through a link.
+TEST_F(AtomicWrite, KeepsWhatTheFileIs) {
+  const fs::path target = folder_ / "页.QeHTML";
+  for (const mode_t mode : {0600, 0640, 0664, 0755}) {
+    SCOPED_TRACE(mode);
+    put(target, "old");
+    ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+    EXPECT_TRUE(write_file_atomic(target, "new"));
+    EXPECT_EQ(read_file(target), "new");
+    EXPECT_EQ(mode_of(target), mode);
+  }
+  fs::remove(target);
+
+  fs::create_directory(folder_ / "real");
+  put(folder_ / "real" / "a", "old a");
+  put(folder_ / "real" / "b", "old b");
+  ASSERT_EQ(::chmod((folder_ / "real" / "a").c_str(), 0600), 0);
+  struct LinkCase {
+    const char* link;
+    fs::path to;
+    const char* file;  // what the link leads to, under "real"
+  };
+  const LinkCase links[] = {{"relative", "real/a", "a"},
+                            {"absolute", folder_ / "real" / "b", "b"},
+                            {"chain", "relative", "a"},
+                            {"to none yet", "real/c", "c"}};
+  for (const LinkCase& c : links) fs::create_symlink(c.to, folder_ / c.link);
+  for (const LinkCase& c : links) {
+    SCOPED_TRACE(c.link);
+    const std::string bytes = std::string("new through ") + c.link;
+    EXPECT_TRUE(write_file_atomic(folder_ / c.link, bytes));
+    EXPECT_TRUE(fs::is_symlink(folder_ / c.link));
+    EXPECT_EQ(fs::read_symlink(folder_ / c.link), c.to);
+    EXPECT_EQ(read_file(folder_ / "real" / c.file), bytes);
+  }
+  EXPECT_EQ(mode_of(folder_ / "real" / "a"), 0600u);
+  EXPECT_EQ(names().size(), 5u);  // the folder and the four links
+
+  put(target, "old");
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  fs::create_symlink(target.filename(), folder_ / "link to read-only");
+  for (const fs::path& p : {target, folder_ / "link to read-only"}) {
+    std::error_code error;
+    EXPECT_FALSE(write_file_atomic(p, "new", error));
+    EXPECT_EQ(error, read_only_file_error());
+  }
+  std::vector<std::error_code> errors;
+  EXPECT_FALSE(write_files_atomic({{folder_ / "页.JM", "new"}, {target, "new"}}, errors));
+  EXPECT_EQ(errors, (std::vector<std::error_code>{std::make_error_code(std::errc::operation_canceled),
+                                                 read_only_file_error()}));
+  EXPECT_FALSE(fs::exists(folder_ / "页.JM"));
+  EXPECT_EQ(read_file(target), "old");
+  EXPECT_EQ(mode_of(target), 0444u);
+  EXPECT_EQ(names().size(), 7u);
+}
+
 // A name typed without an extension takes the first pattern's; any other
 // name, or a filter without a plain "*.ext" pattern, leaves it as typed.
 TEST(FilterExtension, AddedOnlyToANameWithoutOne) {

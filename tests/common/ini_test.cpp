@@ -110,13 +110,15 @@ TEST_F(TempDir, APairIsWrittenBothOrNeither) {
     int spared;        // files that get past the step
     size_t failing;    // the file whose own step fails
     bool had_interface;
+    bool no_hard_links = false;  // a file system that refuses them: old files are kept by a copy
   };
   const Case cases[] = {{WriteStep::create, 0, 0, true},     {WriteStep::short_write, 0, 0, true},
                         {WriteStep::short_write, 1, 1, true}, {WriteStep::flush, 1, 1, true},
                         {WriteStep::rename, 0, 0, true},     {WriteStep::rename, 1, 1, true},
-                        {WriteStep::rename, 1, 1, false},    {WriteStep::close, 1, 1, false}};
+                        {WriteStep::rename, 1, 1, false},    {WriteStep::close, 1, 1, false},
+                        {WriteStep::rename, 1, 1, true, true}, {WriteStep::rename, 1, 1, false, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.step) * 10 + c.spared);
+    SCOPED_TRACE(static_cast<int>(c.step) * 10 + c.spared + (c.no_hard_links ? 100 : 0));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     ASSERT_TRUE(write_file_atomic(design, "old design"));
@@ -124,6 +126,7 @@ TEST_F(TempDir, APairIsWrittenBothOrNeither) {
       ASSERT_TRUE(write_file_atomic(interface, "old interface"));
     }
     std::vector<std::error_code> errors;
+    if (c.no_hard_links) inject_write_fault(WriteStep::link);
     inject_write_fault(c.step, c.spared);
     EXPECT_FALSE(write_files_atomic({{design, "new design"}, {interface, "new interface"}}, errors));
     inject_write_fault(std::nullopt);
@@ -142,6 +145,30 @@ TEST_F(TempDir, APairIsWrittenBothOrNeither) {
   EXPECT_EQ(read_file(design), std::optional<std::string>("new design"));
   EXPECT_EQ(read_file(interface), std::optional<std::string>("new interface"));
   EXPECT_FALSE(errors[0] || errors[1]);
+  int count = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir_)) count += e.is_regular_file();
+  EXPECT_EQ(count, 2);
+}
+
+// Where the old design file can be kept neither by a hard link nor by a
+// copy (no room for one) and the interface file's rename then fails, the
+// design file holds its new bytes: its entry says so (no error), the
+// interface file's says why it is as it was, and no temporary file is left.
+TEST_F(TempDir, APairThatCannotBePutBackSaysWhichFileIsNew) {
+  const auto design = dir_ / "a.QeHTML", interface = dir_ / "a.JM";
+  ASSERT_TRUE(write_file_atomic(design, "old design"));
+  ASSERT_TRUE(write_file_atomic(interface, "old interface"));
+  inject_write_fault(WriteStep::link);
+  inject_write_fault(WriteStep::create, 2);  // the two new files, then nothing
+  inject_write_fault(WriteStep::rename, 1);
+  std::vector<std::error_code> errors;
+  EXPECT_FALSE(write_files_atomic({{design, "new design"}, {interface, "new interface"}}, errors));
+  inject_write_fault(std::nullopt);
+  EXPECT_EQ(read_file(design), std::optional<std::string>("new design"));
+  EXPECT_EQ(read_file(interface), std::optional<std::string>("old interface"));
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_FALSE(errors[0]);
+  EXPECT_EQ(errors[1], std::errc::permission_denied);
   int count = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir_)) count += e.is_regular_file();
   EXPECT_EQ(count, 2);
@@ -178,6 +205,7 @@ TEST_F(TempDir, FailedWritesSayWhy) {
                         {std::errc::io_error, "磁盘读写出错"},
                         {std::errc::protocol_error, "系统错误 71"}};
   for (const Case& c : cases) EXPECT_EQ(write_error_text(std::make_error_code(c.error)), gb(c.words));
+  EXPECT_EQ(write_error_text(read_only_file_error()), gb("文件是只读的"));
   // A save into a folder deleted since: the reason is Chinese, whatever the locale.
   std::filesystem::remove_all(dir_);
   EXPECT_FALSE(write_file_atomic(dir_ / "x", "a", error));

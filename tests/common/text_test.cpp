@@ -362,5 +362,25 @@ TEST(Gb2312Length, OneByteForAsciiTwoForEveryOtherCharacter) {
   for (const auto& [text, length] : cases) EXPECT_EQ(gb2312_length_of_utf8(text), length) << text;
 }
 
+// A GB2312 offset back in an editor's UTF-8 bytes: inside a character it
+// gives the character's start or, rounded up, its end.
+TEST(Gb2312Length, OffsetsCountBackToUtf8Bytes) {
+  struct Case {
+    const char* text;
+    int gb, down, up;
+  };
+  const Case cases[] = {
+      {"a中b", 0, 0, 0},  {"a中b", 1, 1, 1},   {"a中b", 2, 1, 4}, {"a中b", 3, 4, 4},
+      {"a中b", 4, 5, 5},  {"a中b", 9, 5, 5},   {"a中b", -3, 0, 0}, {"", 2, 0, 0},
+      {"\xF0\x9F\x98\x80x", 2, 4, 4}, {"\xF0\x9F\x98\x80x", 1, 0, 4},
+      {"\x80\x80" "ab", 1, 3, 3},  // stray continuation bytes count nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.gb));
+    EXPECT_EQ(utf8_offset_of_gb2312(c.text, c.gb, false), c.down);
+    EXPECT_EQ(utf8_offset_of_gb2312(c.text, c.gb, true), c.up);
+  }
+}
+
 }  // namespace
 }  // namespace corvane

@@ -173,6 +173,51 @@ TEST_F(CanvasStandIns, AnEditBoxStandInPaintsAsItsWidget) {
   EXPECT_EQ(forms_->get_text(tall, Prop::caption), lines);
 }
 
+// A box holding more than it can show paints from what it shows: as its
+// real widget paints the whole text (beside a text box's scroll bar, whose
+// handle only the real widget sizes to the whole text), which takes over
+// with the text kept. Lines broken at words; a run too long to break at
+// words, which breaks anywhere; many lines; a long line after short ones.
+TEST_F(CanvasStandIns, ALongTextPaintsFromWhatItsBoxShows) {
+  start_design();
+  const auto repeated = [](const Text& unit, size_t bytes) {
+    Text t;
+    while (t.size() < bytes) t += unit;
+    return t;
+  };
+  const Text words = repeated(gb("ab 中文 "), 20000), letters = repeated("a", 20000),
+             lines = repeated(gb("行\r\n"), 4000), short_then_long = gb("短\r\n短\r\n") + words + letters;
+  struct Case {
+    const char* name;
+    ComponentKind kind;
+    const Text& text;
+  };
+  const Case cases[] = {
+      {"words in an edit box", ComponentKind::edit_box, words},
+      {"letters in an edit box", ComponentKind::edit_box, letters},
+      {"words in a text box", ComponentKind::text_box, words},
+      {"letters in a text box", ComponentKind::text_box, letters},
+      {"lines in a text box", ComponentKind::text_box, lines},
+      {"a long line after short ones", ComponentKind::text_box, short_then_long},
+  };
+  int top = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ComponentRef e = put(c.kind, 20, top, 180, 60);
+    top += 70;
+    forms_->set_text(e, Prop::caption, c.text);
+    const QImage stand_in = forms_->widget(e)->grab().toImage();
+    ASSERT_EQ(edit_in(e), nullptr);
+    QApplication::processEvents();
+    ASSERT_NE(edit_in(e), nullptr);
+    const QImage real = look(e);
+    const int scroll_bar = edit_in(e)->verticalScrollBar()->isVisible() ? edit_in(e)->verticalScrollBar()->width() : 0;
+    const QRect text_area(0, 0, real.width() - scroll_bar, real.height());
+    EXPECT_TRUE(stand_in.copy(text_area) == real.copy(text_area));
+    EXPECT_TRUE(forms_->get_text(e, Prop::caption) == c.text);
+  }
+}
+
 // A double click types into an edit box's stand-in at the mouse: the typed
 // text joins the text there, and the box stays where it was.
 TEST_F(CanvasStandIns, ADoubleClickTypesIntoAnEditBox) {

@@ -2,7 +2,15 @@
 // page in the HTML editor, the preview file in the test folder and the page
 // the preview browser's web engine shows.
 #include <QPlainTextEdit>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -222,6 +230,60 @@ TEST_F(PreviewTest, StyleBlocksMakeOneSheetAndMissingMediaLoadNoFrame) {
   EXPECT_EQ(in_preview("(() => { const d = document.getElementById('框').contentDocument;"
                        " return d ? d.body.innerText.length : 'an error page'; })()"),
             "0");
+}
+
+// The whole of a file of /proc, which tells no size.
+std::string proc_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The command lines of every process this one started, and theirs.
+std::vector<std::string> descendant_command_lines() {
+  std::map<int, std::vector<int>> children;
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string stat = proc_file(entry.path() / "stat");
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos || close + 2 > stat.size()) continue;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string state;
+    int parent = 0;
+    fields >> state >> parent;
+    children[parent].push_back(std::stoi(name));
+  }
+  std::vector<std::string> lines;
+  std::vector<int> open{static_cast<int>(::getpid())};
+  while (!open.empty()) {
+    const int pid = open.back();
+    open.pop_back();
+    for (const int child : children[pid]) {
+      std::string line = proc_file(fs::path("/proc") / std::to_string(child) / "cmdline");
+      std::replace(line.begin(), line.end(), '\0', ' ');
+      lines.push_back(line);
+      open.push_back(child);
+    }
+  }
+  return lines;
+}
+
+// With the sandbox off, as in these tests, the web engine keeps no template
+// (zygote) processes beside the page's own: they would guard nothing and
+// hold 50 MiB each.
+TEST_F(PreviewTest, WithTheSandboxOffThePreviewRunsWithoutTemplateProcesses) {
+  set_modes(true, false);
+  set_editor("<HTML>\r\n<BODY>\r\n<DIV id=标签1>标签</DIV>\r\n</BODY>\r\n</HTML>\r\n");
+  ASSERT_TRUE(refresh_live_preview(*forms_));
+  ASSERT_TRUE(browser().wait_until_loaded());
+  ASSERT_EQ(in_preview("document.getElementById('标签1').textContent"), "标签");
+  int renderers = 0, zygotes = 0;
+  for (const std::string& line : descendant_command_lines()) {
+    renderers += line.find("--type=renderer") != std::string::npos;
+    zygotes += line.find("--type=zygote") != std::string::npos;
+  }
+  EXPECT_GE(renderers, 1);
+  EXPECT_EQ(zygotes, 0);
 }
 
 TEST_F(PreviewTest, MissingTestFolderStillRegeneratesButLeavesThePreview) {

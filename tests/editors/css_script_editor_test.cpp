@@ -113,7 +113,7 @@ TEST_F(DialectEditorHints, CssColonBehindAColourShowsThePaletteThatWritesTheColo
 }
 
 // ":" behind a path name asks for a file: its path goes in quoted with ";"
-// and the caret stays behind the ":"; a cancelled dialog inserts nothing;
+// and the caret stands behind it; a cancelled dialog inserts nothing;
 // a name that merely contains a path word asks nothing.
 TEST_F(DialectEditorHints, CssColonBehindAPathInsertsTheChosenPath) {
   start_css();
@@ -122,7 +122,7 @@ TEST_F(DialectEditorHints, CssColonBehindAPathInsertsTheChosenPath) {
   type(":", kCss);
   // A stylesheet takes the path as url(...), as its properties need.
   EXPECT_EQ(text(kCss), "颜色:红色;背景图片:url(\"/tmp/图片/甲.png\");");
-  EXPECT_EQ(editor(kCss).caret(), static_cast<int>(std::string("颜色:红色;背景图片:").size()));
+  EXPECT_EQ(editor(kCss).caret(), static_cast<int>(std::string("颜色:红色;背景图片:url(\"/tmp/图片/甲.png\");").size()));
   const auto asked = services_.requests_of(ScriptedServices::RequestKind::open_file);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(utf8(asked[0].file.title), "请选择：您要添加的媒体文件！");
@@ -136,6 +136,19 @@ TEST_F(DialectEditorHints, CssColonBehindAPathInsertsTheChosenPath) {
   set_text("背景图片位置|", kCss);
   type(":", kCss);
   EXPECT_TRUE(services_.requests_of(ScriptedServices::RequestKind::open_file).empty());
+}
+
+// A list left with no item is hidden: letters that name no property list
+// names for their initials, and the ":" behind them finds no values.
+TEST_F(DialectEditorHints, AListWithNoItemIsNeverShown) {
+  start_css();
+  const ComponentRef list = main(kCssList);
+  set_text("p {\r\n    |\r\n}", kCss);
+  type("ys", kCss);
+  ASSERT_TRUE(visible(list));
+  type(":", kCss);
+  EXPECT_EQ(get(list, Prop::item_count), 0);
+  EXPECT_FALSE(visible(list));
 }
 
 // A press in the editor hides the list and the palette and keeps the

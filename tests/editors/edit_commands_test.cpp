@@ -85,8 +85,13 @@ TEST_F(EditCommands, CommentOutUsesTheMarksOfEachDialect) {
       {"HTML", "<p>|甲</p>", "<p><!--甲</p>-->", 7, 7},
       {"JS", "x;\r\n[y;\r\nz;\r\n]w;", "x;\r\n//y;\r\n//z;\r\nw;", 4, 14},
       {"JS", "x;|\r\ny;", "x;//\r\n//y;", 4, 4},
-      {"PHP", "[$a;\r\n$b;]", "//$a;\r\n//$b;", 0, 12},
-      {"ASP", "[Dim a\r\na = 1]", "'Dim a\r\n'a = 1", 0, 14},
+      // Pages: server code takes its own line mark, the text around it an
+      // HTML comment.
+      {"PHP", "<?php\r\n[$a;\r\n$b;]\r\n?>", "<?php\r\n//$a;\r\n//$b;\r\n?>", 7, 19},
+      {"PHP", "|<?php echo 1; ?>\r\n<b>x</b>", "<?php //echo 1; ?>\r\n<!--<b>x</b>-->", 8, 8},
+      {"ASP", "<%\r\n[Dim a\r\na = 1]\r\n%>", "<%\r\n'Dim a\r\n'a = 1\r\n%>", 4, 18},
+      {"ASP", "<p>|<%= x %></p>", "<p><%'= x %><!--</p>-->", 6, 6},
+      {"ASP", "<% a = 1 %>|\r\n<% b = 2 %>", "<% a = 1 %>\r\n<% 'b = 2 %>", 17, 17},
       {"VS", "|MsgBox 1", "'MsgBox 1", 1, 1},
   };
   for (const Case& c : cases) {
@@ -115,12 +120,13 @@ TEST_F(EditCommands, CommentOutUsesTheMarksOfEachDialect) {
     choose("撤销");
     EXPECT_EQ(text(name), plain);
   }
-  // Without a selection a second press nests another comment behind the first mark.
+  // Without a selection a second press comments out again behind the first
+  // mark; a block comment does not nest, so it opens again behind the "*/".
   state().current_dialect = "CSS";
   set_text("a{}\r\n|b{}", "CSS_代码编辑框");
   choose("屏蔽");
   choose("屏蔽");
-  EXPECT_EQ(text("CSS_代码编辑框"), "a{}\r\n/*/*b{}*/*/");
+  EXPECT_EQ(text("CSS_代码编辑框"), "a{}\r\n/*/*b{}*//**/");
   // Before any document nothing changes.
   state().current_dialect = "";
   set_text("x|y");
@@ -134,7 +140,12 @@ TEST_F(EditCommands, LineJumpsMoveTheCaretAndUncommentSaysWhichMarks) {
   const ComponentRef info = main("信息_编辑框");
   auto said = [&] { return utf8(forms_->get_text(info, platform::Prop::caption)); };
   const std::pair<const char*, const char*> dialects[] = {
-      {"HTML", "<!-- 和 -->"}, {"CSS", "/* 和 */"}, {"JS", "//"}, {"ASP", "'"}, {"VS", "'"}, {"PHP", "//"}};
+      {"HTML", "<!-- 和 -->"},
+      {"CSS", "/* 和 */"},
+      {"JS", "//"},
+      {"ASP", "<!-- 和 -->，服务器代码里的 '"},
+      {"VS", "'"},
+      {"PHP", "<!-- 和 -->，服务器代码里的 //，以及 <? 后面加上的 php"}};
   for (const auto& [dialect, marks] : dialects) {
     SCOPED_TRACE(dialect);
     state().current_dialect = dialect;

@@ -1,6 +1,8 @@
 // The find window on the running program: opened by button 10 of
 // "工具条1", searching the current dialect's editor over text that holds
-// Chinese characters (three UTF-8 bytes each).
+// Chinese characters. The window counts positions as the documents are
+// stored, in GB2312 bytes (two per Chinese character), while the editor
+// counts its own UTF-8 bytes (three).
 #include <string>
 
 #include "editors/editor_fixture.h"
@@ -11,7 +13,8 @@ namespace {
 
 using platform::Prop;
 
-// 中(0)文(3) 6 A7 b8 c9 10 a11 b12 c13 14 中(15)文(18) a21 b22 c23 d24 25 x26 1 2 y29 3 4 5 (33)
+// UTF-8: 中(0)文(3) 6 A7 b8 c9 10 a11 b12 c13 14 中(15)文(18) a21 b22 c23 d24 25 x26 1 2 y29 3 4 5 (33)
+// GB2312: 中(0)文(2) 4 A5 b6 c7 8 a9 b10 c11 12 中(13)文(15) a17 b18 c19 d20 21 x22 1 2 y25 3 4 5 (29)
 constexpr const char* kText = "中文 Abc abc 中文abcd x12y345";
 
 class FindWindow : public EditorTest {
@@ -40,17 +43,17 @@ TEST_F(FindWindow, OpensWithTheByteCountOfTheCurrentEditor) {
   open();
   ASSERT_TRUE(forms_->window_loaded(kFindWindow));
   EXPECT_EQ(forms_->get_int(control("查找方式组合框"), Prop::current_item), 0);
-  EXPECT_EQ(box("字节数_标签"), "33");
-  EXPECT_EQ(box("结束编辑框"), "33");
+  EXPECT_EQ(box("字节数_标签"), "29");
+  EXPECT_EQ(box("结束编辑框"), "29");
   EXPECT_EQ(box("开始编辑框"), "0");
   // The count stays while the window is open, and is taken anew on reopening.
   editor().append_text("中");
   open();
-  EXPECT_EQ(box("字节数_标签"), "33");
+  EXPECT_EQ(box("字节数_标签"), "29");
   press("按钮2");
   EXPECT_FALSE(forms_->window_loaded(kFindWindow));
   open();
-  EXPECT_EQ(box("字节数_标签"), "36");
+  EXPECT_EQ(box("字节数_标签"), "31");
   press("按钮2");
   // Without a document nothing is counted.
   state().current_dialect.clear();
@@ -66,21 +69,24 @@ TEST_F(FindWindow, FindInRangeSelectsTheMatch) {
   struct Case {
     const char* what;
     int mode;
-    const char* start;
+    const char* start;  // the range as typed, in GB2312 bytes
     const char* end;
     const char* pattern;
-    int found_start, found_end;
+    int found_start, found_end;  // the match as the window tells it; -1: none
+    int selected_start, selected_end;  // the same in the editor's bytes
   };
   const Case cases[] = {
-      {"match case", 0, "0", "33", "abc", 11, 14},
-      {"two Chinese characters are six bytes", 0, "1", "33", "中文", 15, 21},
-      {"whole word, any case", 1, "0", "33", "abc", 7, 10},
-      {"whole word skips abcd", 1, "12", "33", "abc", -1, -1},
-      {"regular expression selects its match", 2, "0", "33", "[0-9]+", 27, 29},
-      {"a start beyond the end searches backward", 0, "33", "0", "abc", 21, 24},
-      {"the end limits the range", 0, "0", "13", "abc", -1, -1},
-      {"an empty start reads as 0", 0, "", "33", "中文", 0, 6},
-      {"not found", 0, "0", "33", "xyz", -1, -1},
+      {"match case", 0, "0", "29", "abc", 9, 12, 11, 14},
+      {"two Chinese characters are four bytes", 0, "0", "29", "中文", 0, 4, 0, 6},
+      {"a start inside a character starts behind it", 0, "1", "29", "中文", 13, 17, 15, 21},
+      {"whole word, any case", 1, "0", "29", "abc", 5, 8, 7, 10},
+      {"whole word skips abcd", 1, "10", "29", "abc", -1, -1, 0, 0},
+      {"regular expression selects its match", 2, "0", "29", "[0-9]+", 23, 25, 27, 29},
+      {"a start beyond the end searches backward", 0, "29", "0", "abc", 17, 20, 21, 24},
+      {"the end limits the range", 0, "0", "11", "abc", -1, -1, 0, 0},
+      {"an end inside a character ends before it", 0, "0", "16", "中文", 0, 4, 0, 6},
+      {"an empty start reads as 0", 0, "", "29", "中文", 0, 4, 0, 6},
+      {"not found", 0, "0", "29", "xyz", -1, -1, 0, 0},
   };
   // Found: the match is selected and the window says where; not found
   // (-1): the selection stays and the window says so.
@@ -89,9 +95,11 @@ TEST_F(FindWindow, FindInRangeSelectsTheMatch) {
     editor().set_selection(30, 31);
     set_box("开始编辑框", c.start);
     set_box("结束编辑框", c.end);
+    set_box("查找结果_标签", "");
     search("查找文本_按钮", c.mode, c.pattern);
     const bool found = c.found_start >= 0;
-    const std::pair<int, int> expected = found ? std::make_pair(c.found_start, c.found_end) : std::make_pair(30, 31);
+    const std::pair<int, int> expected =
+        found ? std::make_pair(c.selected_start, c.selected_end) : std::make_pair(30, 31);
     EXPECT_EQ(selection(), expected);
     EXPECT_EQ(editor().caret(), expected.second);
     const std::string said = utf8(box("查找结果_标签"));
@@ -103,6 +111,30 @@ TEST_F(FindWindow, FindInRangeSelectsTheMatch) {
   }
 }
 
+// The window and "查看功能" count alike: after a find, "取选择位置" names the
+// positions the window named, on any line and behind any Chinese text.
+TEST_F(FindWindow, ItsPositionsAreThoseOfThePositionQueries) {
+  state().current_dialect = "JS";
+  const std::string name = "JS_代码编辑框";
+  set_text("|// 脚本\r\n变量 甲 = 1;\r\n甲 = 甲 + 2;\r\n", name);
+  open();
+  EXPECT_EQ(box("字节数_标签"), "37");
+  const char* const steps[] = {"已找到：位置 14 到 16", "已找到：位置 23 到 25", "已找到：位置 28 到 30"};
+  for (const char* step : steps) {
+    SCOPED_TRACE(step);
+    search("查找下一个_按钮", 0, "甲");
+    EXPECT_EQ(utf8(box("查找结果_标签")), step);
+    services_.clear_requests();
+    driver_->choose_menu(main("取选择位置"));
+    const auto shown = services_.requests_of(platform::ScriptedServices::RequestKind::message_box);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string numbers = std::string(step).substr(std::string("已找到：位置 ").size());
+    const size_t to = numbers.find(" 到 ");
+    EXPECT_EQ(utf8(shown[0].text), "开始选择位置是： " + numbers.substr(0, to) + "\r\n结束选择位置是： " +
+                                       numbers.substr(to + std::string(" 到 ").size()));
+  }
+}
+
 // Forward from the selection's end, backward from its start; nothing found
 // leaves the selection where it was and says that the search reached the
 // end or the start.
@@ -110,7 +142,6 @@ TEST_F(FindWindow, NextAndPreviousWalkFromTheSelection) {
   state().current_dialect = "HTML";
   set_text("|中文 ab 中文 ab 中文");
   open();
-  const char* const found = "已找到";
   const char* const at_end = "已查找到文本末尾：后面没有找到要查找的文本。";
   const char* const at_start = "已查找到文本开头：前面没有找到要查找的文本。";
   const struct {
@@ -118,9 +149,9 @@ TEST_F(FindWindow, NextAndPreviousWalkFromTheSelection) {
     std::pair<int, int> selection;
     const char* said;
   } walk[] = {
-      {"查找下一个_按钮", {0, 6}, found},   {"查找下一个_按钮", {10, 16}, found},
-      {"查找下一个_按钮", {20, 26}, found}, {"查找下一个_按钮", {20, 26}, at_end},
-      {"查找上一个_按钮", {10, 16}, found}, {"查找上一个_按钮", {0, 6}, found},
+      {"查找下一个_按钮", {0, 6}, "已找到：位置 0 到 4"},   {"查找下一个_按钮", {10, 16}, "已找到：位置 8 到 12"},
+      {"查找下一个_按钮", {20, 26}, "已找到：位置 16 到 20"}, {"查找下一个_按钮", {20, 26}, at_end},
+      {"查找上一个_按钮", {10, 16}, "已找到：位置 8 到 12"}, {"查找上一个_按钮", {0, 6}, "已找到：位置 0 到 4"},
       {"查找上一个_按钮", {0, 6}, at_start},
   };
   int n = 0;
@@ -129,7 +160,7 @@ TEST_F(FindWindow, NextAndPreviousWalkFromTheSelection) {
     search(step.button, 0, "中文");
     EXPECT_EQ(selection(), step.selection);
     EXPECT_EQ(editor().caret(), step.selection.second);
-    EXPECT_EQ(utf8(box("查找结果_标签")).rfind(step.said, 0), 0u) << utf8(box("查找结果_标签"));
+    EXPECT_EQ(utf8(box("查找结果_标签")), step.said);
   }
   // An empty search text finds nothing and asks for one.
   search("查找下一个_按钮", 0, "");

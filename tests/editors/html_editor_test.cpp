@@ -149,13 +149,13 @@ TEST_F(HtmlEditor, AClickAfterTheCaretMovedReplacesNothing) {
 }
 
 // An "=" behind a path attribute asks for a file; its path goes in quoted
-// behind the "=", a cancelled dialog puts nothing in.
+// behind the "=", the caret behind it; a cancelled dialog puts nothing in.
 TEST_F(HtmlEditor, AnEqualsSignBehindAPathAttributeInsertsTheChosenPath) {
   services_.answer_file(gb("/tmp/图片/甲.png"));
   set_text("<图片 路径|>");
   type("=");
   EXPECT_EQ(text(), "<图片 路径=\"/tmp/图片/甲.png\">");
-  EXPECT_EQ(editor().caret(), static_cast<int>(std::string("<图片 路径=").size()));
+  EXPECT_EQ(editor().caret(), static_cast<int>(std::string("<图片 路径=\"/tmp/图片/甲.png\"").size()));
   const auto asked = services_.requests_of(platform::ScriptedServices::RequestKind::open_file);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(utf8(asked[0].file.title), "请选择：您要添加的媒体文件！");

@@ -182,5 +182,41 @@ TEST_F(Palette, TheRowOfTheLastValueReadsWhole) {
   }
 }
 
+// After a path or a colour goes in the caret stands behind it, so what is
+// typed next follows it ("背景图片:" and a file, then "bj").
+TEST_F(Palette, TheCaretStandsBehindAnInsertedPathOrColour) {
+  struct Case {
+    int page;
+    const char* editor;
+    const char* text;  // "|" the caret
+    const char* typed;
+    const char* picker;  // nullptr: a path is asked for
+    const char* after;   // the text once "bj" is typed behind what went in
+  };
+  const Case cases[] = {
+      {0, "HTML_代码编辑框", "<表格 背景图片|>", "=", nullptr, "<表格 背景图片=\"/tmp/图片/甲.png\"bj>"},
+      {1, "CSS_代码编辑框", "背景图片|", ":", nullptr, "背景图片:url(\"/tmp/图片/甲.png\");bj"},
+      {2, "JS_代码编辑框", "地址|", ":", nullptr, "地址:\"/tmp/图片/甲.png\";bj"},
+      {0, "HTML_代码编辑框", "<表格 背景颜色|>", "=", "HTML_颜色选择器", "<表格 背景颜色=#0C0B0Abj>"},
+      {1, "CSS_代码编辑框", "a{背景颜色|}", ":", "CSS_颜色选择器", "a{背景颜色:#0C0B0A;bj}"},
+      {2, "JS_代码编辑框", "甲.背景颜色|", ":", "CSS_颜色选择器1", "甲.背景颜色:\"#0C0B0A\";bj"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.after);
+    forms_->set_sub_page_hidden(main("项目_高级选择夹"), c.page, 0);
+    driver_->choose_tab(main("项目_高级选择夹"), c.page);
+    ui::set_visible(*forms_, ui::kDesignerWindowRef, false);
+    set_text(c.text, c.editor);
+    if (!c.picker) services_.answer_file(gb("/tmp/图片/甲.png"));
+    type(c.typed, c.editor);
+    if (c.picker) {
+      services_.answer_colour(0x0A0B0C);
+      driver_->click(main(c.picker), 5, 5);
+    }
+    type("bj", c.editor);
+    EXPECT_EQ(text(c.editor), c.after);
+  }
+}
+
 }  // namespace
 }  // namespace corvane::editors

@@ -7,17 +7,23 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTest>
+#include <QTreeView>
 
 #include "platform/test_app.h"
 
@@ -240,6 +246,72 @@ TEST(QtServicesTest, FileFolderAndColourDialogsShowChineseButtons) {
   }
 }
 
+// The file dialogs show a folder's files in Chinese: type, size and date
+// as the program writes them, whatever the system's language, each column
+// wide enough for what it shows; and no label, button, tip, heading or menu
+// item of the dialog is in English.
+TEST(QtServicesTest, FileDialogsShowTheirFilesInChinese) {
+  testing::ensure_application();
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("corvane_dialog_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "子文件夹");
+  std::ofstream(folder / "页.QeHTML") << std::string(5000, 'x');
+  std::ofstream(folder / "说明") << "x";
+  QtServices s;
+  struct Row {
+    std::string size, type, date;
+    int type_width = 0;
+  };
+  std::map<std::string, Row> rows;
+  QStringList english;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* tree = dialog->findChild<QTreeView*>("treeView");
+    ASSERT_NE(tree, nullptr);
+    const QAbstractItemModel* model = tree->model();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(tree->rootIndex()) == 3; }, 5000));
+    QTest::qWait(200);  // the sizes of the columns follow what they show
+    for (int r = 0; r < model->rowCount(tree->rootIndex()); ++r) {
+      auto cell = [&](int column) { return model->index(r, column, tree->rootIndex()).data().toString(); };
+      const QString type = cell(2);
+      rows[cell(0).toStdString()] = {cell(1).toStdString(), type.toStdString(), cell(3).toStdString(),
+                                     tree->header()->sectionSize(2) - tree->fontMetrics().horizontalAdvance(type)};
+    }
+    // A key letter "(&N)" is the keyboard's, not a word.
+    const QRegularExpression key_letter("\\(&[A-Za-z]\\)"), latin("[A-Za-z]");
+    const auto note = [&](QString text) {
+      if (text.remove(key_letter).contains(latin)) english << text;
+    };
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) note(label->text());
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+      note(button->text());
+      note(button->toolTip());
+    }
+    for (const QAction* action : dialog->findChildren<QAction*>()) note(action->text());
+    for (int column = 0; column < tree->header()->count(); ++column)
+      note(model->headerData(column, Qt::Horizontal).toString());
+    dialog->reject();
+  });
+  EXPECT_EQ(s.open_file_dialog({gb("打开"), gb("所有文件|*"), "", *transcode_bytes(folder.string(), "UTF-8", "GB2312")}), std::nullopt);
+  EXPECT_TRUE(english.isEmpty()) << english.join(" | ").toStdString();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows["子文件夹"].type, "文件夹");
+  EXPECT_EQ(rows["子文件夹"].size, "");
+  EXPECT_EQ(rows["页.QeHTML"].type, "QeHTML 文件");
+  EXPECT_EQ(rows["页.QeHTML"].size, "4.9 kB");
+  EXPECT_EQ(rows["说明"].type, "文件");
+  EXPECT_EQ(rows["说明"].size, "1 字节");
+  for (const auto& [name, row] : rows) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(QRegularExpression("^\\d{4}/\\d{1,2}/\\d{1,2} \\d{1,2}:\\d{2}$").match(QString::fromStdString(row.date)).hasMatch())
+        << row.date;
+    EXPECT_GT(row.type_width, 0) << row.type;
+  }
+  fs::remove_all(folder);
+}
+
 TEST(ServicesTest, ProgramFolderAndShellTools) {
   const std::string folder = Services::program_folder_native();
   ASSERT_FALSE(folder.empty());
@@ -268,8 +340,8 @@ TEST(QtServicesTest, ShellOpenTellsWhatCouldNotOpen) {
     fs::permissions(bin / name, fs::perms::owner_all);
   };
   QtServices s;
-  std::vector<std::pair<Text, Text>> failures;
-  s.on_shell_failure = [&](const Text& target, const Text& reason) { failures.emplace_back(target, reason); };
+  std::vector<ShellFailure> failures;
+  s.on_shell_failure = [&](const ShellFailure& failure) { failures.push_back(failure); };
 
   EXPECT_FALSE(s.shell_open("calc.exe"));
   EXPECT_FALSE(s.shell_open("/tmp"));
@@ -279,8 +351,9 @@ TEST(QtServicesTest, ShellOpenTellsWhatCouldNotOpen) {
   EXPECT_TRUE(s.shell_open("/tmp/page.html"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !failures.empty(); }, 5000));
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0].first, "/tmp/page.html");
-  EXPECT_EQ(failures[0].second, "xdg-open: no method available for opening '/tmp/page.html'");
+  EXPECT_EQ(failures[0].target, "/tmp/page.html");
+  EXPECT_EQ(failures[0].exit_code, 3);
+  EXPECT_EQ(failures[0].said, "xdg-open: no method available for opening '/tmp/page.html'");
   // An opener that succeeds reports nothing.
   add_program("xdg-open", "exit 0");
   failures.clear();

@@ -127,6 +127,53 @@ TEST_F(DesignDocument, APageOpenedFirstOffersEveryCommandOnItsOwnTab) {
   for (int page = 0; page < 6; ++page) EXPECT_EQ(forms_->sub_page_hidden(tabs, page), page != 0) << page;
 }
 
+// Opening a design never changes the size of its page, whatever the screen
+// and whatever was in front: the canvas, the grid's rows and a save keep the
+// size of the window line (报名表: 600x500), for the first design of a run
+// as for a later one.
+struct FirstOpenCase {
+  const char* name;
+  int screen_width, screen_height;
+  bool stylesheet_first;  // a stylesheet opened, and in front, before the design
+};
+
+class DesignOpenedFirst : public DesignDocument, public ::testing::WithParamInterface<FirstOpenCase> {};
+
+TEST_P(DesignOpenedFirst, KeepsItsPageSize) {
+  const FirstOpenCase& c = GetParam();
+  for (const char* name : {"报名表.QeHTML", "报名表.JM"})
+    fs::copy_file(fs::path(CORVANE_EXAMPLES_DIR) / name, native(name));
+  if (c.stylesheet_first) fs::copy_file(fs::path(CORVANE_EXAMPLES_DIR) / "网站样式.QeCSS", native("网站样式.QeCSS"));
+  services_.set_screen_size(c.screen_width, c.screen_height);
+  start();
+  if (c.stylesheet_first) {
+    services_.answer_file(in_dir("网站样式.QeCSS"));
+    choose("打开.QeCSS");
+  }
+  const ComponentRef canvas = designer("窗口画板");
+  const ComponentRef grid = main("高级表格1");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    open(in_dir("报名表.QeHTML"));
+    QApplication::processEvents();
+    EXPECT_EQ(get(canvas, Prop::width), 600);
+    EXPECT_EQ(get(canvas, Prop::height), 500);
+    std::string rows;
+    for (int row = 0; row < 6; ++row)
+      rows += utf8(forms_->grid_cell(grid, row, 0)) + "=" + utf8(forms_->grid_cell(grid, row, 1)) + " ";
+    EXPECT_NE(rows.find("宽度=600 高度=500"), std::string::npos) << rows;
+    choose("保存.QeHTML");
+    EXPECT_NE(deciphered("报名表.QeHTML").find("宽度=600$qovtemr& 高度=500$qovtemr& 颜色"), std::string::npos);
+  }
+}
+
+const FirstOpenCase kFirstOpenCases[] = {
+    {"Screen1024x768", 1024, 768, false}, {"Screen1366x768", 1366, 768, false},
+    {"Screen1920x1080", 1920, 1080, false}, {"Screen800x600", 800, 600, false},
+    {"AfterAStylesheet", 1366, 768, true},
+};
+INSTANTIATE_TEST_SUITE_P(, DesignOpenedFirst, ::testing::ValuesIn(kFirstOpenCases), corvane::testing::ByName());
+
 TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   start_new_page();
   for (ComponentKind k : kAllComponentKinds) place(k, 10 + 5 * kind_index(k), 10 + 30 * kind_index(k));
@@ -386,9 +433,12 @@ TEST_F(DesignDocument, BrokenFilesAreRefusedAndChangeNothing) {
 }
 
 // A save that fails for either file (a full disk under the interface file,
-// a rename refused under the design file) leaves both old files as they
-// were, and one message names each file not saved.
-TEST_F(DesignDocument, AFailedSaveLeavesThePairAsItWas) {
+// a rename refused under the design file, also on a file system without
+// hard links) leaves both old files as they were, and one message names
+// each file, why it was not saved and what is on disk of it. Where the old
+// design file could be kept neither by a link nor by a copy, the message
+// says that it holds the new design.
+TEST_F(DesignDocument, AFailedSaveLeavesThePairAsItWasOrSaysWhatIsOnDisk) {
   start_new_page();
   place(ComponentKind::edit_box, 10, 10);
   forms_->set_text(state().design.components_of(ComponentKind::edit_box).front(), Prop::caption, gb("旧的"));
@@ -397,21 +447,34 @@ TEST_F(DesignDocument, AFailedSaveLeavesThePairAsItWas) {
   ASSERT_NE(old_interface.find(gb("旧的")), std::string::npos);
   forms_->set_text(state().design.components_of(ComponentKind::edit_box).front(), Prop::caption, gb("新的"));
   editor().set_text(gb("<p>新的</p>"));
-  struct Case {
+  struct Fault {
     WriteStep step;
     int spared;
+  };
+  struct Case {
+    std::vector<Fault> faults;
     const char* reason_of_design;
     const char* reason_of_interface;
+    bool design_new = false;
   };
-  const Case cases[] = {{WriteStep::short_write, 1, "另一个文件未能保存，这个文件保持原样", "磁盘已满"},
-                        {WriteStep::rename, 0, "没有写入权限", "另一个文件未能保存，这个文件保持原样"},
-                        {WriteStep::rename, 1, "另一个文件未能保存，这个文件保持原样", "没有写入权限"}};
+  const Fault no_links{WriteStep::link, 0};
+  const Case cases[] = {
+      {{{WriteStep::short_write, 1}}, "另一个文件未能保存，这个文件保持原样", "磁盘已满，文件保持原样"},
+      {{{WriteStep::rename, 0}}, "没有写入权限，文件保持原样", "另一个文件未能保存，这个文件保持原样"},
+      {{{WriteStep::rename, 1}}, "另一个文件未能保存，这个文件保持原样", "没有写入权限，文件保持原样"},
+      {{no_links, {WriteStep::rename, 1}}, "另一个文件未能保存，这个文件保持原样", "没有写入权限，文件保持原样"},
+      {{no_links, {WriteStep::create, 2}, {WriteStep::rename, 1}},
+       "另一个文件未能保存，这个文件已写入新的内容，未能恢复原样", "没有写入权限，文件保持原样", true},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason_of_design);
+    ASSERT_TRUE(write_file_atomic(native("无标题.QeHTML"), old_design));
     messages();
-    inject_write_fault(c.step, c.spared);
+    for (const Fault& fault : c.faults) inject_write_fault(fault.step, fault.spared);
     choose("保存.QeHTML");
     inject_write_fault(std::nullopt);
-    EXPECT_EQ(file("无标题.QeHTML"), old_design);
+    EXPECT_EQ(file("无标题.QeHTML") == old_design, !c.design_new);
+    EXPECT_NE(deciphered("无标题.QeHTML").find("<p>新的</p>"), c.design_new ? std::string::npos : 0);
     EXPECT_EQ(file("无标题.JM"), old_interface);
     const std::string folder = utf8(dir()) + "/";
     EXPECT_EQ(messages(), std::vector<std::string>{"保存 .Qehtml文件失败！（" + folder + "无标题.QeHTML：" +
@@ -422,6 +485,51 @@ TEST_F(DesignDocument, AFailedSaveLeavesThePairAsItWas) {
   choose("保存.QeHTML");
   EXPECT_NE(file("无标题.JM").find(gb("新的")), std::string::npos);
   EXPECT_TRUE(messages().empty());
+}
+
+// A save of the pair keeps what each file is: 0600 files stay 0600, a
+// design file that is a link is written through to the file it names, a
+// read-only design file refuses the save, both files as they were, with a
+// message that says so; a new pair whose folder went writes nothing and
+// says so.
+TEST_F(DesignDocument, SavesKeepTheFilesPermissionsAndLinksAndRefuseReadOnlyFiles) {
+  start_new_page();
+  place(ComponentKind::label, 10, 10);
+  save_into_run_folder();
+  for (const char* name : {"无标题.QeHTML", "无标题.JM"}) ASSERT_EQ(::chmod(native(name).c_str(), 0600), 0);
+  place(ComponentKind::button, 10, 60);
+  choose("保存.QeHTML");
+  for (const char* name : {"无标题.QeHTML", "无标题.JM"}) {
+    EXPECT_EQ(fs::status(native(name)).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
+  }
+  EXPECT_NE(deciphered("无标题.QeHTML").find("按钮1|"), std::string::npos);
+
+  fs::create_directory(native("实"));
+  fs::rename(native("无标题.QeHTML"), native("实/页.QeHTML"));
+  fs::create_symlink("实/页.QeHTML", native("无标题.QeHTML"));
+  place(ComponentKind::label, 10, 110);
+  choose("保存.QeHTML");
+  EXPECT_TRUE(fs::is_symlink(native("无标题.QeHTML")));
+  EXPECT_NE(deciphered("实/页.QeHTML").find("标签2|"), std::string::npos);
+  EXPECT_TRUE(messages().empty());
+
+  const std::string design = file("实/页.QeHTML"), interface = file("无标题.JM");
+  fs::permissions(native("实/页.QeHTML"), fs::perms::owner_read);
+  place(ComponentKind::label, 10, 160);
+  choose("保存.QeHTML");
+  EXPECT_EQ(file("实/页.QeHTML"), design);
+  EXPECT_EQ(file("无标题.JM"), interface);
+  const std::string folder = utf8(dir()) + "/";
+  EXPECT_EQ(messages(), std::vector<std::string>{"保存 .Qehtml文件失败！（" + folder +
+                                                 "无标题.QeHTML：文件是只读的，文件保持原样）\r\n保存 .jm文件失败！（" +
+                                                 folder + "无标题.JM：另一个文件未能保存，这个文件保持原样）"});
+  EXPECT_TRUE(project::html_document_changed(*forms_));
+
+  // Saved as a new pair into a folder that is gone: nothing on disk.
+  services_.answer_file(in_dir("没有/新.QeHTML"));
+  choose("另存为.QeHTML");
+  EXPECT_EQ(messages(), std::vector<std::string>{"保存失败！（" + folder + "没有/新.QeHTML：文件夹不存在，文件没有写出）\r\n"
+                                                 "写出界面失败！（" + folder + "没有/新.JM：另一个文件未能保存，这个文件没有写出）"});
 }
 
 // A design whose tables hold more cells than a design may load, and one
@@ -526,6 +634,103 @@ TEST_F(DesignDocument, HandWrittenFileIsHeldToSaneValues) {
     EXPECT_EQ(utf8(state().page_background_colour_attr), " 背景颜色=#FF0000");
     EXPECT_EQ(utf8(forms_->get_text(kDesignerWindowRef, Prop::caption)), "手写");
     EXPECT_EQ(utf8(*editor().text()), "<p>");
+  }
+}
+
+// What the information pane says of a design goes with it: after another
+// design is opened, or a new page started, it no longer stands there; what
+// was said of no design stays.
+TEST_F(DesignDocument, TheInformationOfADesignGoesWithIt) {
+  start();
+  for (const char* name : {"报名表.QeHTML", "报名表.JM"})
+    fs::copy_file(fs::path(CORVANE_EXAMPLES_DIR) / name, native(name));
+  const Text header = gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
+                         "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=/dev/zero$qovtemr& 窗口标题=无图\r\n"
+                         "qovtemr|中文模式\r\n");
+  ASSERT_TRUE(write_file_atomic(native("无图.QeHTML"), design_file_bytes(header, gb("<p>"))));
+  const ComponentRef pane = main("信息_编辑框");
+  const std::string said = "设计窗口无法显示图片文件：/dev/zero，网页仍使用这个路径。";
+  for (const bool new_page : {false, true}) {
+    SCOPED_TRACE(new_page ? "a new page" : "another design");
+    services_.answer_message(Answer::yes);
+    open(in_dir("无图.QeHTML"));
+    ASSERT_EQ(utf8(forms_->get_text(pane, Prop::caption)), said);
+    services_.answer_message(Answer::yes);
+    if (new_page) {
+      choose("新建(&X)");
+      driver_->press(designer("图片框1"), 5, 5);
+      driver_->release(designer("图片框1"), 5, 5);
+    } else {
+      open(in_dir("报名表.QeHTML"));
+    }
+    EXPECT_EQ(utf8(forms_->get_text(pane, Prop::caption)), "");
+  }
+  // A command's answer written over it stays through the next open.
+  services_.answer_message(Answer::yes);
+  open(in_dir("无图.QeHTML"));
+  driver_->click_toolbar(main("工具条2"), 10);  // 预览, before any compile
+  const std::string answer = utf8(forms_->get_text(pane, Prop::caption));
+  ASSERT_NE(answer.find("还没有编译过网页"), std::string::npos) << answer;
+  services_.answer_message(Answer::yes);
+  open(in_dir("报名表.QeHTML"));
+  EXPECT_EQ(utf8(forms_->get_text(pane, Prop::caption)), answer);
+}
+
+// The processor time this thread has taken, in seconds: a busy machine
+// slows the clock on the wall, not this.
+double thread_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// A design whose edit box and text box each hold one long line (a run of
+// letters with no place to break it, words before such a run) opens, is
+// painted and gets the boxes' real widgets in time of the text's length:
+// well under a second for 256 KB a box. The boxes keep their whole text.
+TEST_F(DesignDocument, ALongLineInABoxOpensInTimeOfItsLength) {
+  start_new_page();
+  place(ComponentKind::edit_box, 10, 10);
+  place(ComponentKind::text_box, 10, 60);
+  // A kind's box in the design open now.
+  const auto box = [](ComponentKind kind) { return state().design.components_of(kind).front(); };
+  const ComponentKind kinds[] = {ComponentKind::edit_box, ComponentKind::text_box};
+  for (const size_t kb : {64, 256}) {
+    SCOPED_TRACE(kb);
+    // Letters alone; words, then letters.
+    Text letters, words;
+    while (letters.size() < kb * 1024) letters += "a";
+    while (words.size() < kb * 512) words += gb("ab 中文 ");
+    words += letters.substr(0, kb * 512);
+    forms_->set_text(box(ComponentKind::edit_box), Prop::caption, letters);
+    forms_->set_text(box(ComponentKind::text_box), Prop::caption, words);
+    if (kb == 64) {
+      save_into_run_folder();
+    } else {
+      choose("保存.QeHTML");
+    }
+    ASSERT_TRUE(messages().empty());
+    const ComponentRef before = box(ComponentKind::edit_box);
+    services_.answer_message(Answer::yes);  // the page source is replaced
+    const double start = thread_seconds();
+    open(in_dir("无标题.QeHTML"));
+    ASSERT_NE(box(ComponentKind::edit_box), before);
+    // Painted as the user sees them; the real widgets take over after, and
+    // are painted in turn.
+    for (const ComponentKind k : kinds) {
+      ASSERT_TRUE(forms_->widget(box(k))->isVisible());
+      forms_->widget(box(k))->grab();
+    }
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    for (const ComponentKind k : kinds) {
+      ASSERT_NE(forms_->widget(box(k))->findChild<QPlainTextEdit*>(), nullptr);
+      forms_->widget(box(k))->grab();
+    }
+    const double seconds = thread_seconds() - start;
+    // Laid out word by word, 64 KB took 5 seconds, 256 KB minutes.
+    ASSERT_LT(seconds, kb == 64 ? 0.5 : 1.0);
+    EXPECT_TRUE(forms_->get_text(box(ComponentKind::edit_box), Prop::caption) == letters);
+    EXPECT_TRUE(forms_->get_text(box(ComponentKind::text_box), Prop::caption) == words);
   }
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QListWidget>
+
 #include "app/program_fixture.h"
 #include "codegen/dialect_file.h"
 #include "common/cipher.h"
@@ -311,6 +313,60 @@ TEST_F(DialectDocument, AFailedWriteSaysWhyAndKeepsTheFile) {
   EXPECT_TRUE(project::dialect_document_changed(*forms_, Dialect::css));
 }
 
+// Every dialect's save and save as keep what the file is: a 0600 file stays
+// 0600, a link is written through to the file it names and stays a link,
+// and a read-only file is refused with a message that says the file is as
+// it was; the document stays unsaved.
+TEST_F(DialectDocument, SavesKeepTheFilesPermissionsAndLinksAndRefuseReadOnlyFiles) {
+  start();
+  fs::create_directory(native("实"));
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.name);
+    const std::string name = std::string("文档") + m.extension;
+    start_new(m, "文档");
+    editor(m).set_utf8_text("旧");
+    services_.answer_folder(dir());
+    choose(m, "保存");
+    ASSERT_EQ(::chmod(native(name).c_str(), 0600), 0);
+    editor(m).set_utf8_text("新");
+    choose(m, "保存");
+    EXPECT_EQ(deciphered(name), "新");
+    EXPECT_EQ(fs::status(native(name)).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    const std::string link = std::string("链") + m.extension;
+    const std::string linked = std::string("实/文件") + m.extension;
+    write_dialect_file(linked, "旧");
+    fs::create_symlink(native(linked), native(link));
+    services_.answer_file(in_dir(link));
+    services_.answer_message(Answer::yes);  // the file there is replaced
+    choose(m, "另存为");
+    EXPECT_TRUE(fs::is_symlink(native(link)));
+    EXPECT_EQ(deciphered(linked), "新");
+    editor(m).set_utf8_text("再新");
+    choose(m, "保存");
+    EXPECT_TRUE(fs::is_symlink(native(link)));
+    EXPECT_EQ(deciphered(linked), "再新");
+    messages();
+
+    fs::permissions(native(linked), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    editor(m).set_utf8_text("不能写");
+    choose(m, "保存");
+    services_.answer_file(in_dir(name));
+    services_.answer_message(Answer::yes);  // the file there is replaced
+    fs::permissions(native(name), fs::perms::owner_read);
+    choose(m, "另存为");
+    std::vector<std::string> failures;
+    for (const std::string& shown : messages())
+      if (shown.starts_with("保存失败")) failures.push_back(shown);
+    EXPECT_EQ(failures, (std::vector<std::string>{"保存失败！（" + utf8(in_dir(link)) + "：文件是只读的，文件保持原样）",
+                                                  "保存失败！（" + utf8(in_dir(name)) + "：文件是只读的，文件保持原样）"}));
+    EXPECT_EQ(deciphered(linked), "再新");
+    EXPECT_EQ(deciphered(name), "新");
+    EXPECT_TRUE(project::dialect_document_changed(*forms_, m.dialect));
+    editor(m).clear_all();  // nothing left to ask about
+  }
+}
+
 TEST_F(DialectDocument, ReplacingATextAsksFirst) {
   start();
   write_dialect_file("甲.QeCSS", "甲的样式");
@@ -537,6 +593,39 @@ TEST_F(DialectDocument, AnExampleOpensExactlyTheChosenFileAndBecomesItsPlace) {
   EXPECT_EQ(state().current_dialect, "JS");
   EXPECT_EQ(title(kMembers[1]), "长.QeJS.bak");
   EXPECT_TRUE(messages().empty());
+}
+
+// A click on the example already chosen opens it again, as a click on any
+// other does; a double click opens its example once.
+TEST_F(DialectDocument, AClickOnTheChosenExampleOpensItAgain) {
+  const fs::path examples = run_dir_ / "例程";
+  for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{{"a.QeCSS", "a 的样式"},
+                                                                                   {"b.QeCSS", "b 的样式"}})
+    std::ofstream(examples / name, std::ios::binary) << dialect_file_bytes(gb(text));
+  start();
+  const ComponentRef list = main("例程_列表框");
+  ASSERT_EQ(get(list, Prop::item_count), 2);
+  driver_->choose_item(list, 0);
+  ASSERT_EQ(editor(css()).utf8_text(), "a 的样式");
+  messages();
+  // The example is still the chosen item: the click asks about the changed
+  // text, and opens the example again.
+  editor(css()).set_utf8_text("a 改");
+  services_.answer_message(Answer::no);
+  driver_->choose_item(list, 0);
+  EXPECT_EQ(messages(), std::vector<std::string>{"当前文档“a.QeCSS”的代码已改动，尚未保存！要先保存吗？"});
+  EXPECT_EQ(editor(css()).utf8_text(), "a 的样式");
+  // Both clicks of a double click land on the other example: one opening.
+  driver_->choose_tab(main("功能高级选择夹"), 1);
+  auto* widget = qobject_cast<QListWidget*>(forms_->widget(list));
+  ASSERT_NE(widget, nullptr);
+  const QPoint at = widget->viewport()->mapTo(widget, widget->visualItemRect(widget->item(1)).center());
+  services_.answer_message(Answer::yes);
+  services_.answer_message(Answer::yes);
+  driver_->double_click(list, at.x(), at.y());
+  EXPECT_EQ(editor(css()).utf8_text(), "b 的样式");
+  EXPECT_EQ(title(css()), "b.QeCSS");
+  EXPECT_EQ(messages(), std::vector<std::string>{"当前文档“a.QeCSS”已有内容！打开“b.QeCSS”后会将其清除！  你要执行吗？"});
 }
 
 // Every example shipped beside the program opens without a message; a

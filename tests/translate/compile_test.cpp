@@ -158,6 +158,9 @@ TEST(PreviewPage, StyleBlocksInARowJoinAndMissingMediaLeaveTheirEmbeds) {
     const std::string preview = c.preview.empty() ? c.page : c.preview;
     EXPECT_EQ(utf8(preview_page_text(gb(head + c.page), present)), head + preview) << c.what;
   }
+  // A broken character (a lead byte before a line end) takes no line end
+  // out of a player's src.
+  EXPECT_EQ(preview_page_text(head + "<EMBED src=a\x9C\r\nb>", present), head + "<EMBED src=\"\"\r\nb>");
   // The second byte of a double-byte character is no bracket.
   EXPECT_EQ(preview_page_text(head + "<STYLE>#\x81\x7B{}</STYLE><STYLE>b{}</STYLE>", present),
             head + "<STYLE>#\x81\x7B{}b{}</STYLE>");

@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBoundaryFinder>
 
 namespace corvane::platform {
 
@@ -37,9 +39,64 @@ EditBoxWidget& painter_edit(bool multi) {
   return *edit;
 }
 
+// The part of `text` a box of `size` can show: as many lines as fit, each
+// cut after as many characters as the box has pixels across (no character
+// is narrower than a pixel), a wrapped line after as many as fit in all its
+// lines. `cut` tells whether anything was left out.
+QString shown_part(const QString& text, QSize size, const QFontMetrics& metrics, bool wrapped, bool& cut) {
+  const qsizetype lines = size.height() / std::max(1, metrics.lineSpacing()) + 2;
+  const qsizetype across = size.width() + 2;
+  const qsizetype per_line = wrapped ? lines * across : across;
+  cut = false;
+  if (text.size() <= per_line) return text;
+  QString shown;
+  qsizetype at = 0;
+  for (qsizetype line = 0; line < lines && at <= text.size(); ++line) {
+    qsizetype end = text.indexOf(u'\n', at);
+    if (end < 0) end = text.size();
+    if (line > 0) shown += u'\n';
+    shown += QStringView(text).mid(at, std::min(end - at, per_line));
+    cut = cut || end - at > per_line;
+    at = end + 1;
+  }
+  cut = cut || at < text.size();
+  return shown;
+}
+
 }  // namespace
 
+bool long_unbreakable_run(const QString& text) {
+  // Runs as long as a line of a wide box hold no danger; a run past this
+  // is never text meant to be read.
+  constexpr qsizetype kLongRun = 1000;
+  if (text.size() <= kLongRun) return false;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  qsizetype last = 0;
+  for (qsizetype next = breaks.toNextBoundary(); next >= 0; next = breaks.toNextBoundary()) {
+    if (next - last > kLongRun) return true;
+    last = next;
+  }
+  return false;
+}
+
 EditBoxWidget::EditBoxWidget(QWidget* parent) : Ctl<QPlainTextEdit>(parent) { set_multi_line(false); }
+
+void EditBoxWidget::lay_in(const QString& text, bool long_run) {
+  const QTextOption::WrapMode mode = long_run ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  if (wordWrapMode() != mode) {
+    // The old text goes first, so that it is not laid out again in the new mode.
+    document()->clear();
+    setWordWrapMode(mode);
+  }
+  // Through the document: the widget's own setPlainText formats every line
+  // once more, which a page-long text (the compile monitor) feels.
+  document()->setPlainText(text);
+}
+
+void EditBoxWidget::set_text(const QString& text, bool long_run) {
+  pending_.reset();
+  lay_in(text, long_run);
+}
 
 void EditBoxWidget::set_multi_line(bool on) {
   multi_ = on;
@@ -56,10 +113,39 @@ void EditBoxWidget::keyPressEvent(QKeyEvent* e) {
   QPlainTextEdit::keyPressEvent(e);
 }
 
+void EditBoxWidget::set_text(const QString& text) {
+  // A short text costs nothing to lay in; it goes in at once.
+  constexpr qsizetype kLongText = 64 * 1024;
+  if (text.size() >= kLongText && !isVisible()) {
+    pending_ = text;
+    return;
+  }
+  pending_.reset();
+  lay_in(text, long_unbreakable_run(text));
+}
+
+void EditBoxWidget::settle() {
+  if (!pending_) return;
+  const QString text = std::move(*pending_);
+  pending_.reset();
+  // The program wrote this text, earlier: no user's change to report.
+  const QSignalBlocker quiet(this);
+  lay_in(text, long_unbreakable_run(text));
+}
+
+void EditBoxWidget::showEvent(QShowEvent* e) {
+  settle();
+  QPlainTextEdit::showEvent(e);
+}
+
 QImage EditFace::draw_picture() {
   EditBoxWidget& v = painter_edit(multi);
   v.setReadOnly(read_only);
-  if (v.document()->toPlainText() != text) v.document()->setPlainText(text);
+  // Only what the box shows of the text, broken into lines as the whole
+  // text is; dressed after it, so that its scroll bars follow the text.
+  bool cut = false;
+  const QString shown = shown_part(text, size(), fontMetrics(), multi, cut);
+  v.set_text(shown, long_unbreakable_run(text));
   dress_painter(v);
   // Rendered into a picture: a painter already open on this widget is not
   // one another widget can render into.
@@ -67,7 +153,7 @@ QImage EditFace::draw_picture() {
   v.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
   // Text that overflows scrolls under the wheel (a multi-line box shows a
   // scroll bar): the real widget takes over before the user can reach it.
-  const bool overflows = v.verticalScrollBar()->maximum() > 0 || v.horizontalScrollBar()->maximum() > 0;
+  const bool overflows = cut || v.verticalScrollBar()->maximum() > 0 || v.horizontalScrollBar()->maximum() > 0;
   hand_over_later([overflows] { return overflows; });
   return picture;
 }
@@ -86,11 +172,18 @@ void EditBoxControl::build(const BuildContext& ctx) {
   auto* e = new EditBoxWidget(ctx.parent);
   if (kind == ControlKind::rich_edit || ctx.def->multi_line) e->set_multi_line(true);
   if (ctx.def->read_only) e->setReadOnly(true);
-  e->setPlainText(ctx.caption());
+  e->set_text(ctx.caption());
   QObject::connect(e, &QPlainTextEdit::textChanged, &host(), [ev = events()] {
     if (ev.user()) ev.raise(EventKind::text_changed);
   });
   set_widget(e);
+}
+
+QWidget* EditBoxControl::focus_widget() const {
+  // Whoever takes the widget sees its whole text.
+  EditBoxWidget* e = edit();
+  e->settle();
+  return e;
 }
 
 EditBoxWidget* EditBoxControl::edit() const {
@@ -101,9 +194,10 @@ EditBoxWidget* EditBoxControl::edit() const {
   auto* e = new EditBoxWidget(f);
   e->set_multi_line(f->multi);
   e->setReadOnly(f->read_only);
-  e->document()->setPlainText(f->text);
-  f->text.clear();
+  // At its size before the text comes, which is laid out once.
   e->setGeometry(f->rect());
+  e->set_text(f->text);
+  f->text.clear();
   f->real = e;
   f->unsetCursor();
   QObject::connect(e, &QPlainTextEdit::textChanged, &host(), [ev = events()] {
@@ -169,15 +263,13 @@ void EditBoxControl::set_int(Prop p, int v) {
 }
 
 std::optional<Text> EditBoxControl::caption(bool strict) const {
-  if (const EditBoxWidget* e = built()) return text_out(to_crlf(e->toPlainText()), strict);
+  if (const EditBoxWidget* e = built()) return text_out(to_crlf(e->text()), strict);
   return text_out(to_crlf(face_->text), strict);
 }
 
 bool EditBoxControl::set_caption(const Text&, const QString& q) {
   if (EditBoxWidget* e = built()) {
-    // Through the document: the widget's own setPlainText formats every
-    // line once more, which a page-long text (the compile monitor) feels.
-    e->document()->setPlainText(from_crlf(q));
+    e->set_text(from_crlf(q));
     return true;
   }
   face_->text = from_crlf(q);
@@ -188,11 +280,11 @@ bool EditBoxControl::set_caption(const Text&, const QString& q) {
 void EditBoxControl::copy_own(const Control& tmpl) {
   const auto& t = static_cast<const EditBoxControl&>(tmpl);
   const bool multi = t.get_int(Prop::multi_line) != 0, read_only = t.get_int(Prop::read_only) != 0;
-  const QString text = t.built() ? t.built()->toPlainText() : t.face_->text;
+  const QString text = t.built() ? t.built()->text() : t.face_->text;
   if (EditBoxWidget* e = built()) {
     e->set_multi_line(multi);
     e->setReadOnly(read_only);
-    e->setPlainText(text);
+    e->set_text(text);
     return;
   }
   face_->multi = multi;

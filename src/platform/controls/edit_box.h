@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -22,16 +23,40 @@ class EditBoxWidget : public Ctl<QPlainTextEdit> {
   explicit EditBoxWidget(QWidget* parent);
   void set_multi_line(bool on);
   bool multi_line() const { return multi_; }
+  // Sets the whole text ("\n" line ends), laid out once. A text with a run
+  // too long to break at words (`long_run`, as long_unbreakable_run says
+  // of it or of the text it was cut from) breaks its lines anywhere.
+  void set_text(const QString& text, bool long_run);
+
+  // The text, with "\n" line ends. A long text given while the box is hidden
+  // is laid into the document when the box shows: a hidden box is read by
+  // nobody, and laying a page-long text out (the compile monitor's) costs
+  // the step that wrote it more than the rest of that step.
+  void set_text(const QString& text);
+  QString text() const { return pending_ ? *pending_ : toPlainText(); }
+  // Lays a waiting text into the document now.
+  void settle();
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
+  void lay_in(const QString& text, bool long_run);
+
   bool multi_ = false;
+  std::optional<QString> pending_;
 };
 
+// Whether `text` holds a run of characters so long, with no place in it
+// where a line may break, that laying it out at word breaks would cost many
+// times its length: the toolkit looks for the run's end again for every
+// line it makes of it.
+bool long_unbreakable_run(const QString& text);
+
 // An edit box's stand-in: its text and switches, and the real widget once
-// it is built (which then fills it).
+// it is built (which then fills it). Only what the box can show of a long
+// text is laid out to paint it.
 class EditFace : public StandIn {
  public:
   using StandIn::StandIn;
@@ -48,7 +73,7 @@ class EditBoxControl : public Control {
   int get_int(Prop p) const override;
   void set_int(Prop p, int value) override;
   std::vector<QObject*> event_objects() const override;
-  QWidget* focus_widget() const override { return edit(); }
+  QWidget* focus_widget() const override;
   bool pass_double_click(QObject* obj, QMouseEvent* e) override { return face_ && face_->pass_double_click(obj, e); }
   void release() override;
   void release_with_window() override;

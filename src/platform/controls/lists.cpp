@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QEvent>
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
@@ -176,6 +177,25 @@ class ListLayoutBeforePaint : public QObject {
   bool posted_ = false;
 };
 
+// The row that was current when the left button last went down on a list
+// box, before the press could change it; -1 after a double click, whose
+// second press chose nothing new.
+class RowAtPress : public QObject {
+ public:
+  explicit RowAtPress(QListWidget* list) : QObject(list), list_(list) { list->viewport()->installEventFilter(this); }
+  int row = -1;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress) row = list_->currentRow();
+    else if (e->type() == QEvent::MouseButtonDblClick) row = -1;
+    return false;
+  }
+
+ private:
+  QListWidget* list_;
+};
+
 void ListControl::build(const BuildContext& ctx) {
   auto* lw = new Ctl<QListWidget>(ctx.parent);
   lw->setItemDelegate(new RememberedItemSizes(lw));
@@ -188,6 +208,13 @@ void ListControl::build(const BuildContext& ctx) {
   } else {
     QObject::connect(lw, &QListWidget::currentRowChanged, &host(), [ev](int row) {
       if (ev.user()) ev.raise_index(EventKind::item_selected, row);
+    });
+    // A click on the item that was current already chooses it again: the
+    // row does not change, so the signal above says nothing.
+    auto* pressed = new RowAtPress(lw);
+    QObject::connect(lw, &QListWidget::itemClicked, &host(), [ev, lw, pressed](QListWidgetItem* item) {
+      const int row = lw->row(item);
+      if (row >= 0 && row == pressed->row && row == lw->currentRow()) ev.raise_index(EventKind::item_selected, row);
     });
   }
   set_widget(lw);

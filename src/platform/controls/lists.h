@@ -35,9 +35,10 @@ class ComboBoxControl : public Control {
   QComboBox* combo() const;
 };
 
-// List boxes (a new current row raises item_selected) and list views (a
-// click on an item raises list_view_click); items may carry a picture
-// number and show the text back colour.
+// List boxes (a new current row, or a click on the current item, raises
+// item_selected) and list views (a click on an item raises
+// list_view_click); items may carry a picture number and show the text
+// back colour.
 class ListControl : public Control {
  public:
   void build(const BuildContext& ctx) override;

@@ -136,6 +136,11 @@ inline std::string_view trim_spaces_view(std::string_view text) {
 // "~", A1EE and A1EF to "*"; everything else unchanged.
 Text fold_to_half_width(std::string_view text);
 
+// The text with its ASCII capitals made small; every other byte as it is.
+Text ascii_lower(std::string_view text);
+// Whether two texts are equal once their ASCII letters are of one case.
+bool equal_ignoring_ascii_case(std::string_view a, std::string_view b);
+
 // The leading decimal number after folding to half width and skipping
 // blanks: optional sign, digits, optional fraction. 0 when there is none.
 double parse_number(std::string_view text);

@@ -90,8 +90,8 @@ int search_utf8_backward(std::string_view utf8_text, std::string_view pattern);
 int gb2312_length_of_utf8(std::string_view utf8_text);
 // The UTF-8 offset in `utf8_text` of GB2312 byte `gb_offset`, counted as
 // gb2312_length_of_utf8 counts: an offset inside a character gives the
-// character's start, or with `round_up` its end; a negative offset gives
-// 0, one beyond the text the text's end.
+// character's start, or with `round_up` its end. A negative offset gives
+// the text's start and an offset beyond the text gives its end.
 int utf8_offset_of_gb2312(std::string_view utf8_text, int gb_offset, bool round_up);
 
 // Position of the first occurrence of `pattern` at or after `start` that

@@ -10,6 +10,7 @@
 
 #include "../bench_sizes.h"
 #include "common/text.h"
+#include "translate/back_translation.h"
 #include "translate/compile.h"
 #include "translate/css_translator.h"
 #include "translate/html_translator.h"
@@ -169,6 +170,37 @@ void BM_PreviewPageText(benchmark::State& s) {
     return corvane::preview_page_text(t, [](std::string_view) { return false; });
   });
 }
+// The switch back into Chinese mode: the English page still as it was
+// translated; with a few lines changed and added in English; and without
+// the Chinese page, every line translated back.
+const Text& edited_translation(size_t size) {
+  static std::map<size_t, Text> made;
+  return text_of_size(made, size, [](size_t min_size) {
+    Text english = corvane::translate_html_page(page(min_size));
+    const size_t middle = english.find("\r\n", english.size() / 2) + 2;
+    english.insert(middle, gb("<DIV id=按钮0>\r\n<INPUT type=Button value=新 style=width:80px;height:30px; >\r\n</DIV>\r\n"));
+    const std::string_view rule = "left:10px;top:20px;width:100px;height:30px;";
+    english.replace(english.find(rule), rule.size(), "left:11px; top:20px; width:100px; height:30px;");
+    return english;
+  });
+}
+void BM_BackTranslateUntouchedPage(benchmark::State& s) {
+  run(s, translated_page, [&s](const Text& english) {
+    return corvane::translate_page_back(page(static_cast<size_t>(s.range(0))), english);
+  });
+}
+void BM_BackTranslateEditedPage(benchmark::State& s) {
+  run(s, edited_translation, [&s](const Text& english) {
+    return corvane::translate_page_back(page(static_cast<size_t>(s.range(0))), english);
+  });
+}
+void BM_BackTranslateWithoutChinesePage(benchmark::State& s) {
+  run(s, translated_page, [](const Text& english) { return corvane::translate_page_back("", english); });
+}
+BENCHMARK(BM_BackTranslateUntouchedPage)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackTranslateEditedPage)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackTranslateWithoutChinesePage)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_DeclarePageCharset)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PreviewPageText)->Apply(corvane::bench::text_sizes)->Unit(benchmark::kMicrosecond);
 

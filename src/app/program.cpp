@@ -23,6 +23,7 @@
 #include "events/event_choice.h"
 #include "events/event_lists.h"
 #include "forms/main_window.h"
+#include "model/kind_table.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
@@ -50,10 +51,6 @@ using platform::Prop;
 
 namespace {
 
-constexpr int kPropertyGridRows = 17;       // the table's rows 0 to 16 are the most
-constexpr int kPropertyGridRowHeight = 20;  // as the form places the editor controls
-
-
 // An HTML editor's 25-pixel line-number margin, the hypertext lexer and the
 // colours of tags, text and attributes.
 void prepare_html_editor(Forms& f, ComponentRef ref) {
@@ -71,7 +68,7 @@ void design_property_grid(Forms& f) {
   design.back_colour = f.get_int(grid, Prop::back_colour);
   design.text_colour = f.get_int(grid, Prop::text_colour);
   design.header_colour = f.get_int(grid, Prop::header_colour);
-  design.rows = kPropertyGridRows;
+  design.rows = kPropertyGridRowCount;
   design.columns = 2;
   design.fixed_rows = 1;
   design.row_height = kPropertyGridRowHeight;

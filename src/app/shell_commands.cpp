@@ -16,7 +16,6 @@
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
-#include "project/design_document.h"
 #include "project/start_page.h"
 #include "ui/controls.h"
 
@@ -101,24 +100,19 @@ void on_toolbar1_button(Forms& f, int index) {
 
 // The page source goes with the mode, so that every later design step finds
 // its code there: into English mode the page is translated into standard
-// HTML; back into Chinese mode it is built anew from the design, after the
-// question about unsaved work (Cancel stays in English mode).
+// HTML; back into Chinese mode it is brought back into the Chinese dialect,
+// every line typed kept. A page that cannot go (or a question answered
+// Cancel) keeps the mode it is in.
 void on_chinese_mode_clicked(Forms& f) {
   const bool was_english = f.get_int(main_control(f, main_window::kEnglishModeBox), Prop::checked) == 1;
-  if (!was_english || designer::page_source_is_empty(f)) {
-    tick_mode(f, main_window::kChineseModeBox, main_window::kEnglishModeBox);
-    return;
+  if (was_english) {
+    // Asked, if at all, while the page is still the English one.
+    tick_mode(f, main_window::kEnglishModeBox, main_window::kChineseModeBox);
+    if (!designer::translate_page_source_to_chinese(f)) return;
   }
-  // Asked while the page is still the English one it was saved as.
-  tick_mode(f, main_window::kEnglishModeBox, main_window::kChineseModeBox);
-  if (!project::confirm_leaving_html_document(f)) return;
   tick_mode(f, main_window::kChineseModeBox, main_window::kEnglishModeBox);
-  // The generator shows the designer window; another document's tab keeps
-  // it hidden.
-  const bool designer_shown = f.get_int(kDesignerWindowRef, Prop::visible) != 0;
-  const bool written = designer::generate_page_source_cn(f);
-  if (!designer_shown) set_visible(f, kDesignerWindowRef, false);
-  if (written && designer::dynamic_generation_on(f)) designer::refresh_live_preview(f);
+  if (was_english && designer::dynamic_generation_on(f) && !designer::page_source_is_empty(f))
+    designer::refresh_live_preview(f);
 }
 
 void on_english_mode_clicked(Forms& f) {

@@ -60,19 +60,14 @@ std::vector<EditorPlace> property_editor_places(int cells_right) {
   // One pixel in from the end: the cell's own grid line stays visible.
   const int end = cells_right - 1;
   std::vector<EditorPlace> places;
-  for (std::string_view name :
-       {main_window::kComboItemsLabel, main_window::kBackgroundLabel, main_window::kPictureLabel, main_window::kMovieAddressLabel}) {
-    places.push_back({name, end - kAddLabelWidth, kAddLabelWidth});
-  }
-  for (std::string_view name : {main_window::kInputModeCombo, main_window::kButtonTypeCombo, main_window::kFontCombo,
-                                main_window::kFontSizeCombo, main_window::kStyleCombo, main_window::kAutoPlayCombo, main_window::kLoopCombo,
-                                main_window::kHiddenCombo}) {
-    places.push_back({name, kValueColumnLeft, end - kValueColumnLeft});
-  }
-  for (std::string_view name : {main_window::kTextColourPicker, main_window::kPageColourPicker, main_window::kBorderColourPicker,
-                                main_window::kTopLeftColourPicker, main_window::kBottomRightColourPicker, main_window::kBackColourPicker,
-                                main_window::kBarColourPicker}) {
-    places.push_back({name, end - kColourPickerWidth, kColourPickerWidth});
+  for (const main_window::GridEditorControl& c : main_window::kGridEditors) {
+    switch (editor_role(c.editor)) {
+      case EditorRole::choice: places.push_back({c.name, kValueColumnLeft, end - kValueColumnLeft}); break;
+      case EditorRole::colour: places.push_back({c.name, end - kColourPickerWidth, kColourPickerWidth}); break;
+      case EditorRole::file:
+      case EditorRole::dialog: places.push_back({c.name, end - kAddLabelWidth, kAddLabelWidth}); break;
+      case EditorRole::none: break;
+    }
   }
   return places;
 }

@@ -10,6 +10,7 @@
 
 #include "model/design_records.h"
 #include "model/kind_descriptor.h"
+#include "model/kind_table.h"
 
 namespace corvane {
 namespace {
@@ -32,17 +33,6 @@ enum class Source {
 
 using Content = KindContent;
 
-struct FieldSpec {
-  std::string_view chinese_key;  // UTF-8
-  std::string_view english_key;  // empty: the Chinese key in both modes
-  Source source;
-  int design_field = 0;
-};
-
-struct KindLayout {
-  std::vector<FieldSpec> fields;  // from field 3 on
-};
-
 // The field prefixes of one kind, " key=" in each mode, converted once.
 struct CompiledField {
   Text chinese_prefix, english_prefix;
@@ -58,67 +48,50 @@ struct CompiledLayout {
   std::vector<CompiledField> fields;
 };
 
-std::array<KindLayout, kComponentKindCount> kind_layouts() {
-  const FieldSpec left{"左边", "left", Source::left};
-  const FieldSpec top{"上边", "top", Source::top};
-  const FieldSpec width{"宽度", "width", Source::width};
-  const FieldSpec height{"高度", "height", Source::height};
-  const FieldSpec visible{"可视", "", Source::visible};
-  const FieldSpec caption{"标题", "", Source::caption};
-  auto record = [](std::string_view cn, std::string_view en, int n) {
-    return FieldSpec{cn, en, Source::design_field, n};
-  };
-
-  std::array<KindLayout, kComponentKindCount> l{};
-  auto at = [&l](ComponentKind k) -> KindLayout& { return l[kind_index(k)]; };
-  at(ComponentKind::label) = {{record("名称", "", 3), left, top, width, height, caption, visible,
-                               record("网页地址", "", 10)}};
-  at(ComponentKind::button) = {{record("名称", "", 3), left, top, width, height, caption, visible,
-                                record("按钮类型", "", 10)}};
-  at(ComponentKind::edit_box) = {{left, top, width, height, visible, record("输入方式", "", 8),
-                                  record("行数", "rows", 9), record("列数", "cols", 10),
-                                  FieldSpec{"内容", "", Source::text}}};
-  at(ComponentKind::picture_box) = {{left, top, width, height, visible, record("说明", "alt", 8),
-                                     record("路径", "src", 9), record("网页地址", "", 10)}};
-  at(ComponentKind::radio_button) = {{left, top, width, height, caption, visible}};
-  at(ComponentKind::check_box) = at(ComponentKind::radio_button);
-  at(ComponentKind::combo_box) = {{left, top, width, height, visible, record("标题", "value", 8)}};
-  at(ComponentKind::player) = {{left, top, width, height, visible, record("路径", "src", 8),
-                                record("开始时间", "starttime", 9), record("音量", "volume", 10),
-                                record("风格", "controls", 11), record("自动播放", "autostart", 12),
-                                record("循环播放", "loop", 13), record("隐藏画面", "hidden", 14)}};
-  at(ComponentKind::text_box) = {{left, top, width, height, visible, record("颜色", "color", 8),
-                                  record("字体", "face", 9), record("大小", "size", 10)}};
-  at(ComponentKind::table) = {{left, top, width, height,
-                               FieldSpec{"行高", "", Source::first_cell_height},
-                               FieldSpec{"列宽", "", Source::first_cell_width},
-                               FieldSpec{"行数", "", Source::row_count},
-                               FieldSpec{"列数", "", Source::column_count},
-                               record("边框", "border", 11), record("间距", "cellspacing", 12),
-                               record("距离", "framespacing", 13),
-                               record("边框颜色", "bordercolor", 14),
-                               record("左上颜色", "bordercolorlight", 15),
-                               record("右下颜色", "bordercolordark", 16),
-                               record("背景颜色", "bgcolor", 17)}};
-  at(ComponentKind::rectangle_bar) = {{left, top, width, height, visible,
-                                       record("背景颜色", "background-color", 8)}};
-  return l;
+// Where the code record takes a kept property's value from: the live
+// component, or the design record's field for what only the record keeps.
+constexpr Source source_of(From from) {
+  switch (from) {
+    case From::left: return Source::left;
+    case From::top: return Source::top;
+    case From::width: return Source::width;
+    case From::height: return Source::height;
+    case From::caption: return Source::caption;
+    case From::visible: return Source::visible;
+    case From::row_height: return Source::first_cell_height;
+    case From::column_width: return Source::first_cell_width;
+    case From::row_count: return Source::row_count;
+    case From::column_count: return Source::column_count;
+    case From::initial:
+    case From::kind_word:
+    case From::kind_word_number: return Source::design_field;
+  }
+  return Source::design_field;
 }
+
+// An edit box's record ends with its text; a text box keeps its text in its
+// content block only.
+constexpr bool writes_text_field(ComponentKind kind) { return kind == ComponentKind::edit_box; }
 
 const CompiledLayout& compiled_layout(ComponentKind kind) {
   static const std::array<CompiledLayout, kComponentKindCount> compiled = [] {
     std::array<CompiledLayout, kComponentKindCount> c{};
-    const auto layouts = kind_layouts();
-    for (int i = 0; i < kComponentKindCount; ++i) {
-      c[i].named_by_caption = kind_descriptor(static_cast<ComponentKind>(i)).named_by_caption;
-      c[i].content = kind_descriptor(static_cast<ComponentKind>(i)).content;
-      for (const FieldSpec& f : layouts[i].fields) {
-        const Text cn = " " + gb(f.chinese_key) + "=";
-        const Text en = f.english_key.empty() ? cn : " " + Text(f.english_key) + "=";
-        c[i].fields.push_back({cn, en, f.source, f.design_field});
-        if (f.source == Source::design_field) c[i].reads_design_record = true;
-        if (f.source == Source::caption) c[i].reads_caption = true;
-      }
+    for (ComponentKind k : kAllComponentKinds) {
+      CompiledLayout& l = c[kind_index(k)];
+      l.named_by_caption = kind_descriptor(k).named_by_caption;
+      l.content = kind_descriptor(k).content;
+      // The record's fields from 3 on are the kept properties in grid order.
+      const auto add = [&l](CodeKey key, Source source, int design_field) {
+        const Text cn = " " + gb(key.chinese) + "=";
+        const Text en = key.english.empty() ? cn : " " + Text(key.english) + "=";
+        l.fields.push_back({cn, en, source, design_field});
+        if (source == Source::design_field) l.reads_design_record = true;
+        if (source == Source::caption) l.reads_caption = true;
+      };
+      int field = kFirstPropertyField;
+      for (const PropertyDescription& d : kind_properties_of(k))
+        if (d.kept) add(d.code, source_of(d.from), field++);
+      if (writes_text_field(k)) add({"内容", ""}, Source::text, 0);
     }
     return c;
   }();

@@ -28,31 +28,24 @@ const std::array<Text, 7>& window_keys() {
 
 int clamp_int(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
 
-// How a component line of each kind is read: the last piece read and the
-// piece of its left (top, width and height follow), and whether the line
-// must hold "|qovtemr名称|" to count.
+// How a component line of each kind is read: its last piece is its
+// record's last field, the piece of its left (top, width and height
+// follow), and whether the line must hold "|qovtemr名称|" to count.
 struct LineLayout {
   int last_piece;
   int geometry_piece;
   bool needs_name_marker;
 };
 
-const LineLayout& line_layout(ComponentKind kind) {
-  static const std::array<LineLayout, kComponentKindCount> layouts = {{
-      {10, 4, true},    // label
-      {10, 4, false},   // button
-      {10, 3, false},   // edit box
-      {10, 3, false},   // picture box
-      {8, 3, false},    // radio button
-      {8, 3, false},    // check box
-      {8, 3, true},     // combo box
-      {14, 3, false},   // player
-      {10, 3, false},   // text box
-      {17, 3, false},   // table
-      {8, 3, false},    // rectangle bar
-  }};
-  return layouts[kind_index(kind)];
-}
+constexpr std::array<LineLayout, kComponentKindCount> kLineLayouts = [] {
+  std::array<LineLayout, kComponentKindCount> layouts{};
+  for (ComponentKind k : kAllComponentKinds)
+    layouts[kind_index(k)] = {design_record_field_count(k), geometry_field(k),
+                              k == ComponentKind::label || k == ComponentKind::combo_box};
+  return layouts;
+}();
+
+const LineLayout& line_layout(ComponentKind kind) { return kLineLayouts[kind_index(kind)]; }
 
 bool starts_with(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
@@ -245,8 +238,8 @@ LoadedComponent load_component(const LineKind& lk, const std::vector<std::string
   c.height = clamp_int(parse_int(value(g + 3)), 0, kMaxExtent);
 
   switch (lk.kind) {
-    case ComponentKind::label:
-    case ComponentKind::button: c.caption = value(8); break;
+    case ComponentKind::label: c.caption = value(kRecordField<ComponentKind::label, Property::caption>); break;
+    case ComponentKind::button: c.caption = value(kRecordField<ComponentKind::button, Property::caption>); break;
     case ComponentKind::radio_button:
     case ComponentKind::check_box:
       c.caption = value(1);
@@ -268,14 +261,19 @@ LoadedComponent load_component(const LineKind& lk, const std::vector<std::string
       break;
     }
     case ComponentKind::table:
-      c.row_height = clamp_int(parse_int(value(7)), 0, kMaxTableCellSize);
-      c.column_width = clamp_int(parse_int(value(8)), 0, kMaxTableCellSize);
-      c.rows = clamp_int(parse_int(value(9)), 0, kMaxTableRows);
-      c.columns = clamp_int(parse_int(value(10)), 0, kMaxTableColumns);
+      c.row_height = clamp_int(parse_int(value(kRecordField<ComponentKind::table, Property::row_height>)), 0,
+                               kMaxTableCellSize);
+      c.column_width = clamp_int(parse_int(value(kRecordField<ComponentKind::table, Property::column_width>)), 0,
+                                 kMaxTableCellSize);
+      c.rows = clamp_int(parse_int(value(kRecordField<ComponentKind::table, Property::row_count>)), 0, kMaxTableRows);
+      c.columns =
+          clamp_int(parse_int(value(kRecordField<ComponentKind::table, Property::column_count>)), 0, kMaxTableColumns);
       c.cells = table_cells(index.until(index.block_start(lk.own_name), lk.own_name + content_end_marker()),
                             c.rows, c.columns);
       break;
-    case ComponentKind::rectangle_bar: c.colour = bar_colour(value(8)); break;
+    case ComponentKind::rectangle_bar:
+      c.colour = bar_colour(value(kRecordField<ComponentKind::rectangle_bar, Property::background_colour>));
+      break;
     case ComponentKind::picture_box:
     case ComponentKind::player: break;
   }

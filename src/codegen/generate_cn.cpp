@@ -17,7 +17,6 @@
 namespace corvane {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr PageMode kMode = PageMode::chinese;
 
 const Text& page_name() { return GB("开发窗口"); }

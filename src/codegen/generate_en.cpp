@@ -16,8 +16,6 @@
 namespace corvane {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-
 const Text& page_owner() { return GB("开发窗口"); }
 
 // The element lines written between "<DIV id=NAME>" and "</DIV>".

@@ -8,13 +8,12 @@
 #include "codegen/code_names.h"
 #include "codegen/event_code.h"
 #include "codegen/insert_code.h"
+#include "codegen/records.h"
 #include "codegen/tag_attributes.h"
 #include "model/kind_descriptor.h"
 
 namespace corvane {
 namespace {
-
-constexpr std::string_view kCrLf = "\r\n";
 
 // How a kind's element block ends when an event is written.
 enum class Ending {

@@ -3,14 +3,16 @@
 #include "codegen/attribute_text.h"
 #include "codegen/code_names.h"
 #include "codegen/property_edits.h"
+#include "model/kind_table.h"
 
 namespace corvane {
 
 using namespace patching;
 
 std::optional<PatchProperty> patch_property_of_row(ComponentKind kind, std::string_view row_caption) {
-  for (const Row& r : kind_table(kind).rows)
-    if (row_caption == gb(r.grid_row)) return r.property;
+  for (const PropertyDescription& d : kind_properties_of(kind))
+    if (row_caption == gb(d.caption))
+      return kind_table(kind).row_of(d.property) ? std::optional<PatchProperty>(d.property) : std::nullopt;
   return std::nullopt;
 }
 

@@ -34,41 +34,14 @@
 #include "codegen/source_lines.h"
 #include "common/text.h"
 #include "model/kinds.h"
+#include "model/properties.h"
 
 namespace corvane {
 
-// What changed. The grid rows named are those of the kinds that carry it.
-enum class PatchProperty {
-  left,                 // "左边"
-  top,                  // "上边"
-  width,                // "宽度"
-  height,               // "高度"
-  caption,              // "标题": a label's or button's caption, a combo box's title
-  link,                 // "超链接": a label's or picture box's link address
-  button_type,          // "按钮类型": "普通按钮", "提交按钮" or "撤销按钮"
-  input_mode,           // "方式" of an edit box: "单行输入", "密码方式" or "多行输入"
-  rows,                 // "行数" of an edit box's text area
-  columns,              // "列数" of an edit box's text area
-  description,          // "说明" of a picture box
-  picture_path,         // "路径" of a picture box; the page's "背景图片"
-  media_path,           // "路径：" of a player
-  start_time,           // "开始时间"
-  volume,               // "音量"
-  control_style,        // "风格": "正常面板", "较小面板", "播放按钮", ...
-  autostart,            // "自动播放": "真" or "假"
-  loop,                 // "循环播放": "真" or "假"
-  hidden,               // "隐藏画面": "真" or "假"; the attribute stands only while true
-  text_colour,          // "颜色" of a text box
-  font_face,            // "字体"
-  font_size,            // "大小"
-  border,               // "边框" of a table
-  cell_spacing,         // "间距"
-  frame_spacing,        // "距离"
-  border_colour,        // "边框颜色"
-  light_border_colour,  // "左上颜色"
-  dark_border_colour,   // "右下颜色"
-  background_colour,    // "背景颜色" of a table and the page; "颜色" of a rectangle bar
-};
+// What changed: the property (model/properties.h) whose grid row was
+// edited. Each kind's rows (property_rows.cpp) say which of its properties
+// reach its page source.
+using PatchProperty = Property;
 
 // One property edit. `value` is the GB2312 text of the grid's value cell or
 // of the editor control laid over it, unquoted, in the grid's own words

@@ -3,22 +3,41 @@
 #include <array>
 
 #include "model/kind_descriptor.h"
+#include "model/kind_table.h"
 
 namespace corvane::patching {
 namespace {
 
-Row rule_row(PatchProperty p, const char* grid_row, Literal key) {
-  return {p, grid_row, Edit::key, {}, std::move(key), Term::px, ValueForm::plain};
+Row rule_row(PatchProperty p, Literal key) {
+  return {p, Edit::key, {}, std::move(key), Term::px, ValueForm::plain};
 }
 
-Row tag_row(PatchProperty p, const char* grid_row, const Literal& marker, Literal key, Term term = Term::attribute,
+Row tag_row(PatchProperty p, const Literal& marker, Literal key, Term term = Term::attribute,
             ValueForm value = ValueForm::attribute) {
-  return {p, grid_row, Edit::key, marker, std::move(key), term, value};
+  return {p, Edit::key, marker, std::move(key), term, value};
+}
+
+// The key of property P as kind K's code records write it, "key=" in both
+// languages: the page attribute of the same name.
+template <ComponentKind K, Property P>
+Literal code_key() {
+  constexpr int row = grid_row(K, P);
+  static_assert(row > 0, "an attribute row of a property the kind lacks");
+  constexpr CodeKey key = kind_properties_of(K)[row - 1].code;
+  static_assert(!key.chinese.empty() && !key.english.empty(),
+                "an attribute row takes the key of a property with both key forms");
+  return {gb(key.chinese) + "=", Text(key.english) + "=", true};
+}
+
+// Property P as an attribute of the tag lines holding `marker`.
+template <ComponentKind K, Property P>
+Row attribute_row(const Literal& marker, ValueForm value = ValueForm::attribute) {
+  return tag_row(P, marker, code_key<K, P>(), Term::attribute, value);
 }
 
 std::vector<Row> position_rows() {
-  return {rule_row(PatchProperty::left, "左边", lit("左边:", "left:")),
-          rule_row(PatchProperty::top, "上边", lit("上边:", "top:"))};
+  return {rule_row(PatchProperty::left, lit("左边:", "left:")),
+          rule_row(PatchProperty::top, lit("上边:", "top:"))};
 }
 
 std::vector<Row> with(std::vector<Row> rows, std::initializer_list<Row> more) {
@@ -27,21 +46,21 @@ std::vector<Row> with(std::vector<Row> rows, std::initializer_list<Row> more) {
 }
 
 std::vector<Row> rule_geometry_rows() {
-  return with(position_rows(), {rule_row(PatchProperty::width, "宽度", lit("宽度:", "width:")),
-                                rule_row(PatchProperty::height, "高度", lit("高度:", "height:"))});
+  return with(position_rows(), {rule_row(PatchProperty::width, lit("宽度:", "width:")),
+                                rule_row(PatchProperty::height, lit("高度:", "height:"))});
 }
 
 // Width and height as style lengths of the tag lines holding `marker`.
 std::vector<Row> style_size_rows(const Literal& marker) {
   return with(position_rows(),
-              {tag_row(PatchProperty::width, "宽度", marker, lit("宽度:", "width:"), Term::px, ValueForm::plain),
-               tag_row(PatchProperty::height, "高度", marker, lit("高度:", "height:"), Term::px, ValueForm::plain)});
+              {tag_row(PatchProperty::width, marker, lit("宽度:", "width:"), Term::px, ValueForm::plain),
+               tag_row(PatchProperty::height, marker, lit("高度:", "height:"), Term::px, ValueForm::plain)});
 }
 
 // Width and height as attributes of the tag lines holding `marker`.
 std::vector<Row> attribute_size_rows(const Literal& marker) {
-  return with(position_rows(), {tag_row(PatchProperty::width, "宽度", marker, lit("宽度=", "width=")),
-                                tag_row(PatchProperty::height, "高度", marker, lit("高度=", "height="))});
+  return with(position_rows(), {tag_row(PatchProperty::width, marker, lit("宽度=", "width=")),
+                                tag_row(PatchProperty::height, marker, lit("高度=", "height="))});
 }
 
 }  // namespace
@@ -53,6 +72,8 @@ const EditBoxMarkers& edit_box_markers() {
 
 // Indexed by PropertyRows.
 const KindTable& kind_table(ComponentKind kind) {
+  using K = ComponentKind;
+  using P = Property;
   static const std::array<KindTable, kPropertyRowsCount> tables = [] {
     std::array<KindTable, kPropertyRowsCount> t{};
     auto at = [&](PropertyRows r) -> KindTable& { return t[static_cast<size_t>(r)]; };
@@ -63,9 +84,9 @@ const KindTable& kind_table(ComponentKind kind) {
     label.has_block = true;
     label.chinese = label.english = {false, true, false};
     label.rows = with(rule_geometry_rows(),
-                      {{PatchProperty::caption, "标题", Edit::label_caption, link_marker, {}, Term::attribute,
+                      {{PatchProperty::caption, Edit::label_caption, link_marker, {}, Term::attribute,
                         ValueForm::text, true},
-                       {PatchProperty::link, "超链接", Edit::label_link, link_marker, link_key, Term::attribute,
+                       {PatchProperty::link, Edit::label_link, link_marker, link_key, Term::attribute,
                         ValueForm::quoted}});
 
     KindTable& button = at(PropertyRows::button);
@@ -73,8 +94,8 @@ const KindTable& kind_table(ComponentKind kind) {
     button.has_block = true;
     button.chinese = button.english = {false, true, false};
     button.rows = with(style_size_rows(input),
-                       {tag_row(PatchProperty::caption, "标题", input, lit("标题=", "value=")),
-                        {PatchProperty::button_type, "按钮类型", Edit::button_type, input, {}, Term::attribute,
+                       {tag_row(PatchProperty::caption, input, lit("标题=", "value=")),
+                        {PatchProperty::button_type, Edit::button_type, input, {}, Term::attribute,
                          ValueForm::button_type}});
 
     KindTable& edit_box = at(PropertyRows::edit_box);
@@ -82,15 +103,15 @@ const KindTable& kind_table(ComponentKind kind) {
     edit_box.has_block = true;
     edit_box.chinese = edit_box.english = {false, false, true};
     edit_box.rows = with(position_rows(),
-                         {{PatchProperty::width, "宽度", Edit::edit_box_size, {}, lit("宽度:", "width:"), Term::px,
+                         {{PatchProperty::width, Edit::edit_box_size, {}, lit("宽度:", "width:"), Term::px,
                            ValueForm::plain},
-                          {PatchProperty::height, "高度", Edit::edit_box_size, {}, lit("高度:", "height:"), Term::px,
+                          {PatchProperty::height, Edit::edit_box_size, {}, lit("高度:", "height:"), Term::px,
                            ValueForm::plain},
-                          {PatchProperty::input_mode, "方式", Edit::input_mode, {}, {}, Term::attribute,
+                          {PatchProperty::input_mode, Edit::input_mode, {}, {}, Term::attribute,
                            ValueForm::input_mode},
-                          {PatchProperty::rows, "行数", Edit::area_key, area_opener, lit("行数=", "rows=", false),
+                          {PatchProperty::rows, Edit::area_key, area_opener, lit("行数=", "rows=", false),
                            Term::blank, ValueForm::attribute},
-                          {PatchProperty::columns, "列数", Edit::area_key, area_opener, lit("列数=", "cols=", false),
+                          {PatchProperty::columns, Edit::area_key, area_opener, lit("列数=", "cols=", false),
                            Term::blank, ValueForm::attribute}});
 
     KindTable& picture = at(PropertyRows::picture_box);
@@ -98,10 +119,9 @@ const KindTable& kind_table(ComponentKind kind) {
     picture.has_block = true;
     picture.chinese = picture.english = {false, false, true};
     picture.rows = with(attribute_size_rows(image),
-                        {tag_row(PatchProperty::description, "说明", image, lit("说明=", "alt=")),
-                         tag_row(PatchProperty::picture_path, "路径", image, lit("路径=", "src="), Term::attribute,
-                                 ValueForm::quoted),
-                         {PatchProperty::link, "超链接", Edit::picture_link, link_marker, link_key, Term::attribute,
+                        {attribute_row<K::picture_box, P::description>(image),
+                         attribute_row<K::picture_box, P::picture_path>(image, ValueForm::quoted),
+                         {PatchProperty::link, Edit::picture_link, link_marker, link_key, Term::attribute,
                           ValueForm::quoted}});
 
     at(PropertyRows::choice_box).rows = rule_geometry_rows();
@@ -111,7 +131,7 @@ const KindTable& kind_table(ComponentKind kind) {
     combo.chinese = {true, false, true};
     combo.english = {false, true, false};
     combo.rows = with(style_size_rows(lit("<组合框 ", "<SELECT ")),
-                      {tag_row(PatchProperty::caption, "标题", lit("<选项 ", "<OPTION "), lit("标题=", "value="))});
+                      {attribute_row<K::combo_box, P::caption>(lit("<选项 ", "<OPTION "))});
 
     KindTable& player = at(PropertyRows::player);
     const Literal media = lit("<多媒体 ", "<EMBED ");
@@ -120,15 +140,13 @@ const KindTable& kind_table(ComponentKind kind) {
     player.english = {false, false, true};
     player.rows = with(
         attribute_size_rows(media),
-        {tag_row(PatchProperty::media_path, "路径：", media, lit("路径=", "src="), Term::attribute, ValueForm::quoted),
-         tag_row(PatchProperty::start_time, "开始时间", media, lit("开始时间=", "starttime=")),
-         tag_row(PatchProperty::volume, "音量", media, lit("音量=", "volume=")),
-         tag_row(PatchProperty::control_style, "风格", media, lit("风格=", "controls="), Term::attribute,
-                 ValueForm::control_style),
-         tag_row(PatchProperty::autostart, "自动播放", media, lit("自动播放=", "autostart="), Term::attribute,
-                 ValueForm::truth),
-         tag_row(PatchProperty::loop, "循环播放", media, lit("循环播放=", "loop="), Term::attribute, ValueForm::truth),
-         {PatchProperty::hidden, "隐藏画面", Edit::flag, media, lit("隐藏画面=", "hidden="), Term::attribute,
+        {attribute_row<K::player, P::media_path>(media, ValueForm::quoted),
+         attribute_row<K::player, P::start_time>(media),
+         attribute_row<K::player, P::volume>(media),
+         attribute_row<K::player, P::control_style>(media, ValueForm::control_style),
+         attribute_row<K::player, P::autostart>(media, ValueForm::truth),
+         attribute_row<K::player, P::loop>(media, ValueForm::truth),
+         {PatchProperty::hidden, Edit::flag, media, code_key<K::player, P::hidden>(), Term::attribute,
           ValueForm::truth}});
 
     KindTable& text_box = at(PropertyRows::text_box);
@@ -136,9 +154,9 @@ const KindTable& kind_table(ComponentKind kind) {
     text_box.has_block = true;
     text_box.chinese = {true, false, true};
     text_box.english = {true, true, true};
-    text_box.rows = with(rule_geometry_rows(), {tag_row(PatchProperty::text_colour, "颜色", font, lit("颜色=", "color=")),
-                                                tag_row(PatchProperty::font_face, "字体", font, lit("字体=", "face=")),
-                                                tag_row(PatchProperty::font_size, "大小", font, lit("大小=", "size="))});
+    text_box.rows = with(rule_geometry_rows(), {attribute_row<K::text_box, P::text_colour>(font),
+                                                attribute_row<K::text_box, P::font_face>(font),
+                                                attribute_row<K::text_box, P::font_size>(font)});
 
     KindTable& table = at(PropertyRows::table);
     const Literal grid = lit("<表格 ", "<TABLE ");
@@ -146,17 +164,16 @@ const KindTable& kind_table(ComponentKind kind) {
     table.chinese = {true, false, true};
     table.english = {false, true, true};
     table.rows = with(attribute_size_rows(grid),
-                      {tag_row(PatchProperty::border, "边框", grid, lit("边框=", "border=")),
-                       tag_row(PatchProperty::cell_spacing, "间距", grid, lit("间距=", "cellspacing=")),
-                       tag_row(PatchProperty::frame_spacing, "距离", grid, lit("距离=", "framespacing=")),
-                       tag_row(PatchProperty::border_colour, "边框颜色", grid, lit("边框颜色=", "bordercolor=")),
-                       tag_row(PatchProperty::light_border_colour, "左上颜色", grid,
-                               lit("左上颜色=", "bordercolorlight=")),
-                       tag_row(PatchProperty::dark_border_colour, "右下颜色", grid, lit("右下颜色=", "bordercolordark=")),
-                       tag_row(PatchProperty::background_colour, "背景颜色", grid, lit("背景颜色=", "bgcolor="))});
+                      {attribute_row<K::table, P::border>(grid),
+                       attribute_row<K::table, P::cell_spacing>(grid),
+                       attribute_row<K::table, P::frame_spacing>(grid),
+                       attribute_row<K::table, P::border_colour>(grid),
+                       attribute_row<K::table, P::light_border_colour>(grid),
+                       attribute_row<K::table, P::dark_border_colour>(grid),
+                       attribute_row<K::table, P::background_colour>(grid)});
 
     at(PropertyRows::rectangle_bar).rows =
-        with(rule_geometry_rows(), {{PatchProperty::background_colour, "颜色", Edit::key, {},
+        with(rule_geometry_rows(), {{PatchProperty::background_colour, Edit::key, {},
                                      lit("背景颜色:", "background-color:"), Term::semicolon, ValueForm::plain}});
     return t;
   }();

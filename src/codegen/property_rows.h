@@ -26,7 +26,6 @@ enum class Edit {
 
 struct Row {
   PatchProperty property;
-  const char* grid_row;  // UTF-8 caption of the grid row that sends it
   Edit edit;
   Literal marker;  // the block lines the edit looks at; empty: the style rule
   Literal key;

@@ -12,11 +12,13 @@
 // "qovtemr结束#￥%*组合框" and the number).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
 
 #include "common/text.h"
+#include "model/kind_table.h"
 
 namespace corvane {
 
@@ -30,6 +32,28 @@ const Text& name_marker();
 // "qovtemr开始#￥%*" and "qovtemr结束#￥%*", 16 bytes each.
 const Text& content_start_marker();
 const Text& content_end_marker();
+
+// The field (from 1) of kind K's records that holds property P, the same in
+// its design record and its code record; fixed when compiled, so a writer
+// or reader looks nothing up per component.
+template <ComponentKind K, Property P>
+inline constexpr int kRecordField = record_field(K, P);
+
+// Where a kind's geometry starts in its records: the field of its left, which
+// top, width and height follow.
+inline constexpr std::array<int, kComponentKindCount> kGeometryFields = [] {
+  std::array<int, kComponentKindCount> fields{};
+  for (ComponentKind k : kAllComponentKinds) {
+    const int g = record_field(k, Property::left);
+    const bool in_a_row = g >= kFirstPropertyField && record_field(k, Property::top) == g + 1 &&
+                          record_field(k, Property::width) == g + 2 && record_field(k, Property::height) == g + 3;
+    fields[kind_index(k)] = in_a_row ? g : -1;
+  }
+  return fields;
+}();
+static_assert(std::find(kGeometryFields.begin(), kGeometryFields.end(), -1) == kGeometryFields.end(),
+              "a record keeps left, top, width and height in a row");
+constexpr int geometry_field(ComponentKind kind) { return kGeometryFields[kind_index(kind)]; }
 
 // The fields of a code record, split at "$qovtemr&", field 1 first.
 std::vector<Text> code_record_fields(std::string_view record);

@@ -1,6 +1,7 @@
 #include "codegen/style_block.h"
 
 #include "model/kind_descriptor.h"
+#include "model/kind_table.h"
 
 namespace corvane {
 
@@ -39,16 +40,16 @@ Text build_style_block(std::string_view left_field, std::string_view top_field,
 
 Text style_block_for_record(ComponentKind kind, std::string_view record, PageMode mode) {
   const RecordFields field(record);
-  // Labels and buttons carry their name row in field 3, so their geometry
+  // Labels and buttons keep their name row in field 3, so their geometry
   // starts at field 4; the other kinds' at field 3.
-  const int g = kind_descriptor(kind).record.name_row ? 4 : 3;
+  const int g = geometry_field(kind);
   const bool with_size = kind_descriptor(kind).code.geometry == GeometryRow::rule;
   std::optional<std::string_view> width, height, colour;
   if (with_size) {
     width = field[g + 2];
     height = field[g + 3];
   }
-  if (kind == ComponentKind::rectangle_bar) colour = field[8];
+  if (kind == ComponentKind::rectangle_bar) colour = field[kRecordField<ComponentKind::rectangle_bar, Property::background_colour>];
   return build_style_block(field[g], field[g + 1], width, height, field[1], colour, mode);
 }
 

@@ -14,17 +14,6 @@ bool names_tag(std::string_view line, size_t i) {
   return line[i] == '<' && i + 1 < line.size() && (is_ascii_letter(line[i + 1]) || is_lead_byte(line[i + 1]));
 }
 
-bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 // The tag that opens at byte `at` ("<" and a name); `end` is set past it.
 // A tag read off a text of several lines takes its line breaks for blanks.
 template <bool (*is_blank)(char)>

@@ -210,6 +210,23 @@ Text trim_leading_spaces(std::string_view text) { return Text(trim_leading_space
 Text trim_trailing_spaces(std::string_view text) { return Text(trim_trailing_spaces_view(text)); }
 Text trim_spaces(std::string_view text) { return Text(trim_spaces_view(text)); }
 
+namespace {
+char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
+Text ascii_lower(std::string_view text) {
+  Text out(text);
+  for (char& c : out) c = lower_ascii(c);
+  return out;
+}
+
+bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lower_ascii(a[i]) != lower_ascii(b[i])) return false;
+  return true;
+}
+
 Text fold_to_half_width(std::string_view text) {
   // Every character that folds begins with A1 or A3: the walk goes from one
   // such byte to the next, copying the runs between them whole.

@@ -93,8 +93,8 @@ int search_utf8_backward(std::string_view utf8_text, std::string_view pattern);
 int gb2312_length_of_utf8(std::string_view utf8_text);
 // The UTF-8 offset in `utf8_text` of GB2312 byte `gb_offset`, counted as
 // gb2312_length_of_utf8 counts: an offset inside a character gives the
-// character's start, or with `round_up` its end; a negative offset gives
-// 0, one beyond the text the text's end.
+// character's start, or with `round_up` its end. A negative offset gives
+// the text's start and an offset beyond the text gives its end.
 int utf8_offset_of_gb2312(std::string_view utf8_text, int gb_offset, bool round_up);
 
 // Position of the first occurrence of `pattern` at or after `start` that
@@ -138,6 +138,11 @@ inline std::string_view trim_spaces_view(std::string_view text) {
 // Full-width printable ASCII (A3A1..A3FE) to ASCII, A1A1 to a blank, A1AB to
 // "~", A1EE and A1EF to "*"; everything else unchanged.
 Text fold_to_half_width(std::string_view text);
+
+// The text with its ASCII capitals made small; every other byte as it is.
+Text ascii_lower(std::string_view text);
+// Whether two texts are equal once their ASCII letters are of one case.
+bool equal_ignoring_ascii_case(std::string_view a, std::string_view b);
 
 // The leading decimal number after folding to half width and skipping
 // blanks: optional sign, digits, optional fraction. 0 when there is none.

@@ -8,6 +8,7 @@
 #include "designer/tools.h"
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
+#include "model/kind_table.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 
@@ -42,7 +43,7 @@ void arm_placement_and_select_page(Forms& f, int x, int y) {
   show_page_properties(f);
   // The colour row shows the canvas's own colour (whatever lies under
   // the mouse on the screen).
-  f.set_grid_cell(ui::main_control(f, main_window::kPropertyGrid), main_window::kPageColourRow, 1,
+  f.set_grid_cell(ui::main_control(f, main_window::kPropertyGrid), page_row(Property::background_colour), 1,
                   ui::colour_text(f.get_int(canvas, Prop::back_colour)));
   // The property page of the left panel, with the page's events.
   f.set_int(ui::main_control(f, main_window::kFunctionTabs), Prop::current_item, kPropertyPage);

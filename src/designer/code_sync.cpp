@@ -13,6 +13,7 @@
 #include "forms/main_window.h"
 #include "model/kind_descriptor.h"
 #include "model/program_state.h"
+#include "model/properties.h"
 #include "ui/controls.h"
 
 namespace corvane::designer {
@@ -40,9 +41,8 @@ Text code_name(Forms& f, ComponentKind kind, ComponentRef component) {
 
 Geometry geometry_from_grid(Forms& f) {
   const ComponentRef grid = property_grid(f);
-  using main_window::GridRow;
-  auto value = [&](GridRow row) { return f.grid_cell(grid, row, 1); };
-  return {value(GridRow::kLeftRow), value(GridRow::kTopRow), value(GridRow::kWidthRow), value(GridRow::kHeightRow)};
+  auto value = [&](int row) { return f.grid_cell(grid, row, 1); };
+  return {value(kLeftRow), value(kTopRow), value(kWidthRow), value(kHeightRow)};
 }
 
 void sync_resized_geometry(Forms& f) {
@@ -81,8 +81,8 @@ void nudge_selected_component(Forms& f, int hot_key_id) {
   if (dx != 0) f.set_int(c, Prop::left, f.get_int(c, Prop::left) + dx);
   if (dy != 0) f.set_int(c, Prop::top, f.get_int(c, Prop::top) + dy);
   const ComponentRef grid = property_grid(f);
-  f.set_grid_cell(grid, main_window::kLeftRow, 1, std::to_string(f.get_int(c, Prop::left)));
-  f.set_grid_cell(grid, main_window::kTopRow, 1, std::to_string(f.get_int(c, Prop::top)));
+  f.set_grid_cell(grid, kLeftRow, 1, std::to_string(f.get_int(c, Prop::left)));
+  f.set_grid_cell(grid, kTopRow, 1, std::to_string(f.get_int(c, Prop::top)));
   sync_moved_geometry(f, sel->kind, c);
   place_handles(f, c);
 }

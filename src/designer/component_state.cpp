@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/kind_descriptor.h"
+#include "model/kind_table.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 
@@ -20,7 +21,7 @@ ComponentValues read_component_values(const platform::Forms& f, ComponentKind ki
   v.height = f.get_int(ref, Prop::height);
   v.visible = f.get_bool(ref, Prop::visible);
   if (kind_descriptor(kind).captioned) v.caption = f.get_text(ref, Prop::caption);
-  if (kind_descriptor(kind).record.table_sizes) {
+  if (has_property(kind, Property::row_height)) {
     v.row_height = f.grid_row_height(ref, 0);
     v.column_width = f.grid_column_width(ref, 0);
     v.row_count = f.get_int(ref, Prop::row_count);

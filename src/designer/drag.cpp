@@ -9,6 +9,7 @@
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
 #include "model/program_state.h"
+#include "model/properties.h"
 #include "platform/services.h"
 #include "ui/controls.h"
 
@@ -40,8 +41,8 @@ void drag_component(Forms& f, ComponentKind kind) {
   // The grid shows the new position, before the handles follow: placing
   // them paints what changed, the grid's cells with the canvas in one pass.
   const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
-  f.set_grid_cell(grid, main_window::kLeftRow, 1, std::to_string(f.get_int(c, Prop::left)));
-  f.set_grid_cell(grid, main_window::kTopRow, 1, std::to_string(f.get_int(c, Prop::top)));
+  f.set_grid_cell(grid, kLeftRow, 1, std::to_string(f.get_int(c, Prop::left)));
+  f.set_grid_cell(grid, kTopRow, 1, std::to_string(f.get_int(c, Prop::top)));
   place_handles(f, c);
   // A combo box is drawn a second time (its edit line lags behind a move).
   if (kind == ComponentKind::combo_box) f.paint_pending(c);
@@ -64,8 +65,8 @@ void keep_grip_on_canvas(Forms& f, ComponentRef c) {
   f.set_int(c, Prop::left, new_left);
   f.set_int(c, Prop::top, new_top);
   const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
-  f.set_grid_cell(grid, main_window::kLeftRow, 1, std::to_string(new_left));
-  f.set_grid_cell(grid, main_window::kTopRow, 1, std::to_string(new_top));
+  f.set_grid_cell(grid, kLeftRow, 1, std::to_string(new_left));
+  f.set_grid_cell(grid, kTopRow, 1, std::to_string(new_top));
   place_handles(f, c);
 }
 

@@ -5,11 +5,14 @@
 #include "codegen/generate_cn.h"
 #include "codegen/generate_en.h"
 #include "common/files.h"
+#include "common/line_index.h"
 #include "designer/component_state.h"
 #include "designer/page_source.h"
 #include "forms/main_window.h"
 #include "model/program_state.h"
+#include "translate/back_translation.h"
 #include "translate/compile.h"
+#include "translate/html_translator.h"
 #include "translate/kept_translation.h"
 #include "ui/controls.h"
 
@@ -140,15 +143,58 @@ void regenerate_page_and_preview(platform::Forms& forms) {
                 written && !just_said ? kLivePreviewPage : kInformationPage);
 }
 
-bool translate_page_source_to_english(platform::Forms& forms) {
-  if (page_source_is_empty(forms)) return true;
-  const std::optional<Text> translated = translate_html_to_english(forms);
-  if (!translated) return false;
+namespace {
+
+// Sets `page` (GB2312) as the editor's whole text.
+bool write_switched_page(platform::Forms& forms, const Text& text) {
   GeneratedPage page;
-  page.page = *translated;
+  page.page = text;
   page.editor = page_to_editor_text(page.page);
-  if (!write_page_source(forms, page)) return false;
+  return write_page_source(forms, page);
+}
+
+// The question before lines go into Chinese mode that it compiles
+// otherwise: each named with its line number and text, at most kShown of them.
+bool confirm_unkept_lines(platform::Forms& forms, const Text& english_page, const std::vector<int>& unkept) {
+  constexpr size_t kShown = 12;
+  const LineIndex lines(english_page);
+  Text named;
+  for (size_t k = 0; k < unkept.size() && k < kShown; ++k)
+    named += GB("第") + std::to_string(unkept[k]) + GB("行：") +
+             Text(trim_spaces_view(lines.line(english_page, unkept[k] - 1))) + "\r\n";
+  if (unkept.size() > kShown) named += GB("……共") + std::to_string(unkept.size()) + GB("行\r\n");
+  const platform::Answer answer = forms.services().message_box(
+      GB("回到中文模式后，下列各行无法保持现在的意思：中文模式编译时会把其中的词语当作中文关键词翻译，"
+         "编译出的网页与现在不同。\r\n") +
+          named + GB("这些行会按原样留在代码中。选“确定”切换到中文模式，选“取消”留在英文模式，什么也不改变。"),
+      GB("警告"), platform::Buttons::ok_cancel, platform::Icon::warning);
+  return answer == platform::Answer::ok;
+}
+
+}  // namespace
+
+bool translate_page_source_to_english(platform::Forms& forms) {
+  state().page_before_english.clear();
+  if (page_source_is_empty(forms)) return true;
+  std::optional<Text> chinese = read_page_source(forms);
+  if (!chinese) return false;
+  if (!write_switched_page(forms, translate_html_page(*chinese))) return false;
+  state().page_before_english = std::move(*chinese);
   if (switch_checked(forms, main_window::kDynamicGenerationBox)) refresh_live_preview(forms);
+  return true;
+}
+
+bool translate_page_source_to_chinese(platform::Forms& forms) {
+  if (page_source_is_empty(forms)) {
+    state().page_before_english.clear();
+    return true;
+  }
+  const std::optional<Text> english = read_page_source(forms);
+  if (!english) return false;
+  const BackTranslation back = translate_page_back(state().page_before_english, *english);
+  if (!back.unkept_lines.empty() && !confirm_unkept_lines(forms, *english, back.unkept_lines)) return false;
+  if (back.page != *english && !write_switched_page(forms, back.page)) return false;
+  state().page_before_english.clear();
   return true;
 }
 

@@ -54,6 +54,19 @@ void regenerate_page_and_preview(platform::Forms& forms);
 // page that cannot be read or whose translation does not convert leaves the
 // editor as it is (the information pane says why). True when the editor
 // holds the translated page (or is empty).
+// The Chinese page it was translated from is kept for the way back.
 bool translate_page_source_to_english(platform::Forms& forms);
+
+// The page source follows the switch back into Chinese mode: the English
+// page is brought back into the Chinese tag dialect (translate_page_back),
+// from the Chinese page kept at the switch into English mode where there is
+// one, so that every line the English page kept comes back as it was and
+// the lines changed in English come back in Chinese. Lines that Chinese mode
+// would compile otherwise are named in a question first (OK, Cancel):
+// Cancel changes nothing. A page that cannot be read changes nothing either
+// (the information pane says why). True when the editor holds the Chinese
+// page (or is empty); false when nothing changed. The live preview is the
+// caller's, once Chinese mode is ticked.
+bool translate_page_source_to_chinese(platform::Forms& forms);
 
 }  // namespace corvane::designer

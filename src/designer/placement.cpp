@@ -18,6 +18,7 @@
 #include "model/design_records.h"
 #include "model/kind_descriptor.h"
 #include "model/program_state.h"
+#include "model/properties.h"
 #include "ui/controls.h"
 
 namespace corvane::designer {
@@ -35,7 +36,7 @@ bool switch_checked(Forms& f, std::string_view name) {
 // properties as they read now and what the kind's grid fill left behind.
 PlacementValues placement_values(Forms& f, ComponentKind kind, ComponentRef ref) {
   return {read_component_values(f, kind, ref),
-          f.grid_cell(ui::main_control(f, main_window::kPropertyGrid), main_window::kNameRow, 1),
+          f.grid_cell(ui::main_control(f, main_window::kPropertyGrid), kNameRow, 1),
           f.get_text(ui::main_control(f, main_window::kInputModeCombo), Prop::caption)};
 }
 

@@ -9,6 +9,7 @@
 #include "designer/selection.h"
 #include "forms/main_window.h"
 #include "model/program_state.h"
+#include "model/properties.h"
 #include "platform/services.h"
 #include "ui/controls.h"
 
@@ -99,10 +100,10 @@ void resize_by_handle(Forms& f, int n) {
   // The rows of the values the handle changes, read back.
   const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
   auto write_row = [&](int row, Prop p) { f.set_grid_cell(grid, row, 1, std::to_string(f.get_int(c, p))); };
-  if (h.left_edge) write_row(2, Prop::left);
-  if (h.top_edge) write_row(3, Prop::top);
-  if (h.left_edge || h.right_edge) write_row(4, Prop::width);
-  if (h.top_edge || h.bottom_edge) write_row(5, Prop::height);
+  if (h.left_edge) write_row(kLeftRow, Prop::left);
+  if (h.top_edge) write_row(kTopRow, Prop::top);
+  if (h.left_edge || h.right_edge) write_row(kWidthRow, Prop::width);
+  if (h.top_edge || h.bottom_edge) write_row(kHeightRow, Prop::height);
   // The handles gather round the new size.
   place_handles(f, c);
 }

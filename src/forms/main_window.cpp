@@ -2,6 +2,7 @@
 // handlers move and size the panes to the screen.
 #include "forms/main_window.h"
 #include "forms/windows.h"
+#include "model/kind_table.h"
 
 namespace corvane::forms {
 
@@ -14,8 +15,7 @@ constexpr int kPageTop = 2;
 // Property grid rows are 20 pixels high below the grid's top; an editor
 // control of the grid sits on the row of the property it edits.
 constexpr int kGridTop = kPageTop;
-constexpr int kGridRow = 20;
-constexpr int row_top(int row) { return kGridTop + kGridRow * row + 1; }
+constexpr int row_top(int row) { return kGridTop + kPropertyGridRowHeight * row + 1; }
 
 // Numbers of the containers, used as parents below.
 enum : int {
@@ -95,44 +95,55 @@ WindowDef build() {
   c.push_back({.number = 14, .name = main_window::kEventList, .kind = K::combo_box,
                .parent = kFunctionTabs, .sub_page = 3,
                .left = 2, .top = kGridTop + 402, .width = 234, .height = 20});
-  // The grid's editor controls, designed at the wide places; a choice box
-  // with its list and the text it starts with.
+  // The grid's editor controls, designed at the wide places, each on the
+  // row of the property it serves: a choice box with its list starts with
+  // the property's starting text, a label that chooses a file or opens a
+  // dialog reads "添加".
   struct Editor {
     int number;
-    std::string_view name;
-    ControlKind kind;
-    int row, left, width;
-    std::string_view caption;
+    GridEditor editor;
     std::vector<std::string_view> items{};
   };
   const std::vector<std::string_view> truth = {"真", "假"};
   const Editor editors[] = {
-      {15, main_window::kPageColourPicker, K::colour_picker, 8, 163, 40, ""},
-      {16, main_window::kBackgroundLabel, K::label, 9, 170, 30, "添加"},
-      {17, main_window::kMovieAddressLabel, K::label, 7, 170, 30, "添加"},
-      {18, main_window::kBorderColourPicker, K::colour_picker, 13, 163, 40, ""},
-      {19, main_window::kTopLeftColourPicker, K::colour_picker, 14, 163, 40, ""},
-      {20, main_window::kBottomRightColourPicker, K::colour_picker, 15, 163, 40, ""},
-      {21, main_window::kBackColourPicker, K::colour_picker, 16, 163, 40, ""},
-      {22, main_window::kStyleCombo, K::combo_box, 10, 108, 95, "正常面板",
-       {"正常面板", "较小面板", "播放按钮", "暂停按钮", "停止按钮", "音量按钮"}},
-      {23, main_window::kAutoPlayCombo, K::combo_box, 11, 108, 95, "真", truth},
-      {24, main_window::kLoopCombo, K::combo_box, 12, 108, 95, "假", truth},
-      {25, main_window::kHiddenCombo, K::combo_box, 13, 108, 95, "假", {"假", "真"}},
-      {26, main_window::kButtonTypeCombo, K::combo_box, 8, 108, 95, "普通按钮", {"撤销按钮", "提交按钮", "普通按钮"}},
-      {27, main_window::kInputModeCombo, K::combo_box, 7, 108, 95, "单行输入", {"单行输入", "多行输入", "密码方式"}},
-      {28, main_window::kComboItemsLabel, K::label, 7, 170, 30, "添加"},
-      {29, main_window::kFontCombo, K::combo_box, 8, 108, 95, "默认", {"宋体", "楷体", "幼圆", "默认"}},
-      {30, main_window::kFontSizeCombo, K::combo_box, 9, 108, 95, "默认", {"1", "2", "3", "4", "5", "6", "7", "默认"}},
-      {31, main_window::kPictureLabel, K::label, 8, 170, 30, "添加"},
-      {32, main_window::kTextColourPicker, K::colour_picker, 7, 163, 40, ""},
-      {33, main_window::kBarColourPicker, K::colour_picker, 7, 163, 40, ""},
+      {15, GridEditor::page_colour},
+      {16, GridEditor::background_file},
+      {17, GridEditor::movie_file},
+      {18, GridEditor::border_colour},
+      {19, GridEditor::top_left_colour},
+      {20, GridEditor::bottom_right_colour},
+      {21, GridEditor::back_colour},
+      {22, GridEditor::style, {"正常面板", "较小面板", "播放按钮", "暂停按钮", "停止按钮", "音量按钮"}},
+      {23, GridEditor::auto_play, truth},
+      {24, GridEditor::loop, truth},
+      {25, GridEditor::hidden, {"假", "真"}},
+      {26, GridEditor::button_type, {"撤销按钮", "提交按钮", "普通按钮"}},
+      {27, GridEditor::input_mode, {"单行输入", "多行输入", "密码方式"}},
+      {28, GridEditor::combo_items},
+      {29, GridEditor::font, {"宋体", "楷体", "幼圆", "默认"}},
+      {30, GridEditor::font_size, {"1", "2", "3", "4", "5", "6", "7", "默认"}},
+      {31, GridEditor::picture_file},
+      {32, GridEditor::text_colour},
+      {33, GridEditor::bar_colour},
   };
   for (const Editor& e : editors) {
-    c.push_back({.number = e.number, .name = e.name, .kind = e.kind,
+    const EditorTarget place = editor_target(e.editor);
+    const PropertyList properties = place.kind ? kind_properties_of(*place.kind) : kPageProperties;
+    struct Look {
+      ControlKind kind;
+      int left, width;
+      std::string_view caption;
+    };
+    Look look{K::label, 170, 30, "添加"};
+    switch (editor_role(e.editor)) {
+      case EditorRole::choice: look = {K::combo_box, 108, 95, at_row(properties, place.row)->initial}; break;
+      case EditorRole::colour: look = {K::colour_picker, 163, 40, ""}; break;
+      default: break;
+    }
+    c.push_back({.number = e.number, .name = main_window::grid_editor_control(e.editor), .kind = look.kind,
                  .parent = kFunctionTabs, .sub_page = 3,
-                 .left = e.left, .top = row_top(e.row), .width = e.width, .height = 18,
-                 .caption = e.caption, .items = e.items});
+                 .left = look.left, .top = row_top(place.row), .width = look.width, .height = 18,
+                 .caption = look.caption, .items = e.items});
   }
   c.push_back({.number = 34, .name = main_window::kPictureDialog, .kind = K::file_dialog});
   c.push_back({.number = 35, .name = main_window::kBackgroundDialog, .kind = K::file_dialog});

@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "model/properties.h"
+
 namespace corvane::main_window {
 
 // The property grid and the editor controls laid over its value cells.
@@ -30,6 +32,45 @@ inline constexpr std::string_view kFontSizeCombo = "文字型号组合框";
 inline constexpr std::string_view kPictureLabel = "添加图片标签";
 inline constexpr std::string_view kBarColourPicker = "矩形条_颜色选择器";
 inline constexpr std::string_view kTextColourPicker = "文本颜色选择器";
+
+// The control of each editor laid over the grid (model/kind_table.h says
+// which kind's property and row it serves).
+struct GridEditorControl {
+  GridEditor editor;
+  std::string_view name;
+};
+inline constexpr std::array<GridEditorControl, kGridEditorCount - 1> kGridEditors = {{
+    {GridEditor::input_mode, kInputModeCombo},
+    {GridEditor::button_type, kButtonTypeCombo},
+    {GridEditor::style, kStyleCombo},
+    {GridEditor::auto_play, kAutoPlayCombo},
+    {GridEditor::loop, kLoopCombo},
+    {GridEditor::hidden, kHiddenCombo},
+    {GridEditor::font, kFontCombo},
+    {GridEditor::font_size, kFontSizeCombo},
+    {GridEditor::text_colour, kTextColourPicker},
+    {GridEditor::bar_colour, kBarColourPicker},
+    {GridEditor::border_colour, kBorderColourPicker},
+    {GridEditor::top_left_colour, kTopLeftColourPicker},
+    {GridEditor::bottom_right_colour, kBottomRightColourPicker},
+    {GridEditor::back_colour, kBackColourPicker},
+    {GridEditor::page_colour, kPageColourPicker},
+    {GridEditor::picture_file, kPictureLabel},
+    {GridEditor::movie_file, kMovieAddressLabel},
+    {GridEditor::background_file, kBackgroundLabel},
+    {GridEditor::combo_items, kComboItemsLabel},
+}};
+// The name of the control of `editor` ("" for none).
+constexpr std::string_view grid_editor_control(GridEditor editor) {
+  for (const GridEditorControl& c : kGridEditors)
+    if (c.editor == editor) return c.name;
+  return {};
+}
+static_assert([] {
+  for (size_t i = 0; i < kGridEditors.size(); ++i)
+    if (kGridEditors[i].editor != static_cast<GridEditor>(i + 1)) return false;
+  return true;
+}(), "one control per editor, in the editors' order");
 
 // The panes and the switches of the toolbars.
 inline constexpr std::string_view kToolbar1 = "工具条1";
@@ -150,22 +191,6 @@ enum class Toolbar2Button : int {
   settings = 14,
   tools = 15,
   history = 16,
-};
-
-// The page's rows of the property grid, and the rows every component kind
-// fills alike (row 0 is the header).
-enum GridRow : int {
-  kHeaderRow = 0,
-  kNameRow = 1,
-  kLeftRow = 2,
-  kTopRow = 3,
-  kWidthRow = 4,
-  kHeightRow = 5,
-  kPageTitleRow = 6,
-  kPageVisibleRow = 7,
-  kPageColourRow = 8,
-  kPagePictureRow = 9,
-  kPageClassRow = 10,
 };
 
 }  // namespace corvane::main_window

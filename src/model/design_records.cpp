@@ -4,42 +4,34 @@
 #include <array>
 #include <string>
 
-#include "model/kind_descriptor.h"
-
 namespace corvane {
 namespace {
 
-// The constant fields of every kind converted to GB2312 once.
-const std::array<std::vector<Text>, kComponentKindCount>& placement_defaults() {
-  static const std::array<std::vector<Text>, kComponentKindCount> texts = [] {
-    std::array<std::vector<Text>, kComponentKindCount> t;
-    for (ComponentKind k : kAllComponentKinds)
-      for (std::string_view d : kind_descriptor(k).record.defaults) t[kind_index(k)].push_back(gb(d));
+// A kept property of a kind, with its grid row and its starting texts in
+// GB2312, converted once.
+struct KeptField {
+  const PropertyDescription* description;
+  int row;
+  Text initial, initial_pasted;
+};
+
+const std::vector<KeptField>& kept_fields(ComponentKind kind) {
+  static const std::array<std::vector<KeptField>, kComponentKindCount> fields = [] {
+    std::array<std::vector<KeptField>, kComponentKindCount> t;
+    for (ComponentKind k : kAllComponentKinds) {
+      const PropertyList properties = kind_properties_of(k);
+      for (size_t i = 0; i < properties.size(); ++i) {
+        const PropertyDescription& d = properties[i];
+        if (d.kept)
+          t[kind_index(k)].push_back({&d, static_cast<int>(i) + 1, gb(d.initial), gb(d.initial_pasted)});
+      }
+    }
     return t;
   }();
-  return texts;
+  return fields[kind_index(kind)];
 }
 
-}  // namespace
-
-Text build_design_record(ComponentKind kind, const PlacementValues& v, RecordOrigin origin) {
-  const KindDescriptor& kd = kind_descriptor(kind);
-  const RecordLayout& layout = kd.record;
-  std::vector<Text> fields;
-  fields.push_back(component_name(kind, v.number));
-  fields.push_back(std::to_string(v.handle));
-  if (layout.name_row) fields.push_back(v.name_row_value);
-  for (int n : {v.left, v.top, v.width, v.height}) fields.push_back(std::to_string(n));
-  if (layout.table_sizes)
-    for (int n : {v.row_height, v.column_width, v.row_count, v.column_count})
-      fields.push_back(std::to_string(n));
-  if (kd.captioned) fields.push_back(v.caption);
-  if (layout.visible) fields.push_back(GB("真"));
-  if (layout.input_mode) fields.push_back(v.input_mode);
-  for (const Text& d : placement_defaults()[kind_index(kind)]) fields.push_back(d);
-  if (origin == RecordOrigin::paste && !layout.pasted_last_default.empty())
-    fields.back() = gb(layout.pasted_last_default);
-
+Text join_fields(const std::vector<Text>& fields) {
   Text record;
   for (size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) record += '|';
@@ -48,53 +40,40 @@ Text build_design_record(ComponentKind kind, const PlacementValues& v, RecordOri
   return record;
 }
 
-namespace {
+}  // namespace
 
-// Where one field of a rebuilt record comes from.
-enum class Source { name, handle, cell, left, top, width, height, caption, visible, row_count,
-                    column_count, editor_text, colour };
-
-struct FieldSource {
-  Source source;
-  int row = 0;  // cell, editor_text, colour: the grid row
-};
-
-using S = Source;
-
-const std::vector<FieldSource>& record_layout(ComponentKind kind) {
-  static const std::array<std::vector<FieldSource>, kComponentKindCount> layouts = [] {
-    const std::vector<FieldSource> head = {{S::name}, {S::handle}};
-    const std::vector<FieldSource> geometry = {{S::left}, {S::top}, {S::width}, {S::height}};
-    auto layout = [&](bool name_row, std::initializer_list<FieldSource> rest) {
-      std::vector<FieldSource> fields = head;
-      if (name_row) fields.push_back({S::cell, 1});
-      fields.insert(fields.end(), geometry.begin(), geometry.end());
-      fields.insert(fields.end(), rest);
-      return fields;
-    };
-    std::array<std::vector<FieldSource>, kComponentKindCount> l;
-    auto at = [&l](ComponentKind k) -> std::vector<FieldSource>& { return l[kind_index(k)]; };
-    at(ComponentKind::label) = layout(true, {{S::caption}, {S::visible}, {S::cell, 8}});
-    at(ComponentKind::button) = layout(true, {{S::caption}, {S::visible}, {S::editor_text, 8}});
-    at(ComponentKind::edit_box) = layout(false, {{S::visible}, {S::editor_text, 7}, {S::cell, 8}, {S::cell, 9}});
-    at(ComponentKind::picture_box) = layout(false, {{S::visible}, {S::cell, 7}, {S::cell, 8}, {S::cell, 9}});
-    at(ComponentKind::radio_button) = layout(false, {{S::caption}, {S::visible}});
-    at(ComponentKind::check_box) = layout(false, {{S::caption}, {S::visible}});
-    at(ComponentKind::combo_box) = layout(false, {{S::visible}, {S::cell, 8}});
-    at(ComponentKind::player) =
-        layout(false, {{S::visible}, {S::cell, 7}, {S::cell, 8}, {S::cell, 9}, {S::editor_text, 10},
-                       {S::editor_text, 11}, {S::editor_text, 12}, {S::editor_text, 13}});
-    at(ComponentKind::text_box) =
-        layout(false, {{S::visible}, {S::colour, 7}, {S::editor_text, 8}, {S::editor_text, 9}});
-    at(ComponentKind::table) =
-        layout(false, {{S::cell, 6}, {S::cell, 7}, {S::row_count}, {S::column_count}, {S::cell, 10},
-                       {S::cell, 11}, {S::cell, 12}, {S::colour, 13}, {S::colour, 14}, {S::colour, 15},
-                       {S::colour, 16}});
-    at(ComponentKind::rectangle_bar) = layout(false, {{S::visible}, {S::colour, 7}});
-    return l;
-  }();
-  return layouts[kind_index(kind)];
+Text build_design_record(ComponentKind kind, const PlacementValues& v, RecordOrigin origin) {
+  std::vector<Text> fields;
+  fields.push_back(component_name(kind, v.number));
+  fields.push_back(std::to_string(v.handle));
+  for (const KeptField& k : kept_fields(kind)) {
+    switch (k.description->from) {
+      case From::kind_word: fields.push_back(v.name_row_value); break;
+      case From::left: fields.push_back(std::to_string(v.left)); break;
+      case From::top: fields.push_back(std::to_string(v.top)); break;
+      case From::width: fields.push_back(std::to_string(v.width)); break;
+      case From::height: fields.push_back(std::to_string(v.height)); break;
+      case From::row_height: fields.push_back(std::to_string(v.row_height)); break;
+      case From::column_width: fields.push_back(std::to_string(v.column_width)); break;
+      case From::row_count: fields.push_back(std::to_string(v.row_count)); break;
+      case From::column_count: fields.push_back(std::to_string(v.column_count)); break;
+      case From::caption: fields.push_back(v.caption); break;
+      case From::visible: fields.push_back(GB("真")); break;
+      case From::kind_word_number: break;  // never kept
+      case From::initial:
+        // The input mode is what its choice box shows after the fill.
+        if (k.description->property == Property::input_mode)
+          fields.push_back(v.input_mode);
+        else
+          fields.push_back(origin == RecordOrigin::paste && !k.initial_pasted.empty() ? k.initial_pasted
+                                                                                      : k.initial);
+        break;
+    }
+  }
+  return join_fields(fields);
 }
+
+namespace {
 
 Text row_text(const std::array<Text, kPropertyGridRowCount>& texts, int row) {
   return row >= 0 && row < kPropertyGridRowCount ? record_value(texts[static_cast<size_t>(row)]) : Text();
@@ -103,36 +82,41 @@ Text row_text(const std::array<Text, kPropertyGridRowCount>& texts, int row) {
 }  // namespace
 
 Text compose_design_record(ComponentKind kind, const RecordSources& s) {
-  const int link = kind_descriptor(kind).link_row;
-  Text record;
-  bool first = true;
-  for (const FieldSource& f : record_layout(kind)) {
-    if (!first) record += '|';
-    first = false;
-    switch (f.source) {
-      case S::name: record += component_name(kind, s.number); break;
-      case S::handle: record += std::to_string(s.handle); break;
-      case S::cell: {
-        const Text value = row_text(s.cells, f.row);
-        record += value.empty() && f.row == link ? Text("XXX") : value;
-        break;
-      }
-      case S::left: record += std::to_string(s.left); break;
-      case S::top: record += std::to_string(s.top); break;
-      case S::width: record += std::to_string(s.width); break;
-      case S::height: record += std::to_string(s.height); break;
-      case S::caption: record += record_value(s.caption); break;
-      case S::visible: record += s.visible ? GB("真") : GB("假"); break;
-      case S::row_count: record += std::to_string(s.row_count); break;
-      case S::column_count: record += std::to_string(s.column_count); break;
-      case S::editor_text: record += row_text(s.editor_texts, f.row); break;
-      case S::colour:
-        record += row_text(s.cells, f.row);
-        if (f.row >= 0 && f.row < kPropertyGridRowCount)
-          record += std::to_string(s.editor_colours[static_cast<size_t>(f.row)]);
+  std::vector<Text> fields;
+  fields.push_back(component_name(kind, s.number));
+  fields.push_back(std::to_string(s.handle));
+  for (const KeptField& k : kept_fields(kind)) {
+    const PropertyDescription& d = *k.description;
+    switch (d.from) {
+      case From::left: fields.push_back(std::to_string(s.left)); break;
+      case From::top: fields.push_back(std::to_string(s.top)); break;
+      case From::width: fields.push_back(std::to_string(s.width)); break;
+      case From::height: fields.push_back(std::to_string(s.height)); break;
+      case From::caption: fields.push_back(record_value(s.caption)); break;
+      case From::visible: fields.push_back(s.visible ? GB("真") : GB("假")); break;
+      // A table's counts as the table took them; its sizes as the grid shows them.
+      case From::row_count: fields.push_back(std::to_string(s.row_count)); break;
+      case From::column_count: fields.push_back(std::to_string(s.column_count)); break;
+      case From::kind_word:
+      case From::kind_word_number:
+      case From::row_height:
+      case From::column_width: fields.push_back(row_text(s.cells, k.row)); break;
+      case From::initial:
+        switch (editor_role(d.editor)) {
+          case EditorRole::choice: fields.push_back(row_text(s.editor_texts, k.row)); break;
+          case EditorRole::colour:
+            fields.push_back(row_text(s.cells, k.row) + std::to_string(s.editor_colours[static_cast<size_t>(k.row)]));
+            break;
+          default: {
+            Text value = row_text(s.cells, k.row);
+            if (value.empty() && d.property == Property::link) value = "XXX";
+            fields.push_back(std::move(value));
+          }
+        }
         break;
     }
   }
+  Text record = join_fields(fields);
   if (kind == ComponentKind::text_box) record += '|';
   return record;
 }
@@ -149,13 +133,6 @@ void put_design_record_first(std::vector<Text>& records, Text record) {
   } else {
     records.insert(records.begin(), std::move(record));
   }
-}
-
-int design_record_field_count(ComponentKind kind) {
-  const KindDescriptor& kd = kind_descriptor(kind);
-  const RecordLayout& l = kd.record;
-  return 6 + (l.name_row ? 1 : 0) + (l.table_sizes ? 4 : 0) + (kd.captioned ? 1 : 0) +
-         (l.visible ? 1 : 0) + (l.input_mode ? 1 : 0) + static_cast<int>(l.defaults.size());
 }
 
 Text new_combo_items_entry(int number) {

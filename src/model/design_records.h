@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "model/kind_table.h"
 #include "model/kinds.h"
 
 namespace corvane {
@@ -48,10 +49,6 @@ enum class RecordOrigin { placement, paste };
 Text build_design_record(ComponentKind kind, const PlacementValues& values,
                          RecordOrigin origin = RecordOrigin::placement);
 
-// The property grid's rows, header included: the longest kind (the table)
-// fills rows 0 to 16.
-inline constexpr int kPropertyGridRowCount = 17;
-
 // What a property change rebuilds a component's record from: the
 // component's own values, the value cells (column 1) of the property grid
 // by row, and the editor controls laid over the grid by the row each lies
@@ -66,8 +63,8 @@ struct RecordSources : ComponentValues {
 // a colour field is the row's colour text ("#" and six hexadecimal digits)
 // followed at once by its picker's colour in decimal, and a text box's
 // record ends with "|". Every text taken goes in as record_value makes it,
-// so that a record keeps its fields. An empty link cell (a label's row 8, a
-// picture box's row 9) gives "XXX".
+// so that a record keeps its fields. An empty link cell (Property::link of a
+// label or picture box) gives "XXX".
 Text compose_design_record(ComponentKind kind, const RecordSources& sources);
 
 // A text as records and item lists store it: a "|", which would split the
@@ -77,9 +74,6 @@ Text record_value(std::string_view text);
 // Puts `record` at the front of `records`, in place of the first record of
 // the same name (the others keep their order).
 void put_design_record_first(std::vector<Text>& records, Text record);
-
-// The number of fields of a kind's record (label 10, player 14, table 17...).
-int design_record_field_count(ComponentKind kind);
 
 // The combo_items entry placement creates for combo box `number`:
 // "组合框" and the number, "|项目" (one item, no closing "|").

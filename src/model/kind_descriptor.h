@@ -11,21 +11,6 @@
 
 namespace corvane {
 
-// The fields a new component's first design record has after its name and
-// window handle, in this order: the grid's name-row value, the geometry, the
-// table sizes, the caption (captioned kinds), the visibility "真", the input
-// mode, then the kind's constant fields.
-struct RecordLayout {
-  bool name_row = false;     // labels, buttons: the grid's name-row value ("标签")
-  bool table_sizes = false;  // tables: row height, column width, row and column count
-  bool visible = true;       // every kind but the table
-  bool input_mode = false;   // edit boxes: the input-mode combo's text
-  std::vector<std::string_view> defaults;  // UTF-8
-  // A pasted component's last constant where it differs from a placed
-  // one's ("" where it does not).
-  std::string_view pasted_last_default{};  // UTF-8
-};
-
 // What a component keeps in a content block of the page source and the
 // design file beside its attributes.
 enum class KindContent {
@@ -115,9 +100,12 @@ inline constexpr std::array<KindCodeRows, kComponentKindCount> kKindCodeRows = {
 
 constexpr const KindCodeRows& kind_code_rows(ComponentKind kind) { return kKindCodeRows[kind_index(kind)]; }
 
+// The facts below its properties (model/kind_table.h) give a kind are
+// derived from them once; the others are the kind's own.
 struct KindDescriptor {
-  // Shows a caption, which its record keeps and grid row 6 edits; a new one
-  // is captioned with its name (labels, buttons, radio buttons, check boxes).
+  // Shows a caption, which its record keeps and its Property::caption row
+  // edits; a new one is captioned with its name (labels, buttons, radio
+  // buttons, check boxes).
   bool captioned = false;
   // Goes by a code name given from its caption in the page source, its
   // event marks and the selection instead of by its name (radio buttons,
@@ -132,7 +120,6 @@ struct KindDescriptor {
   // The grid row of its link, which an empty value turns into "XXX"; -1 for
   // a kind without one.
   int link_row = -1;
-  RecordLayout record;
   // Its rows in the page-source tables (kKindCodeRows).
   KindCodeRows code{};
 };

@@ -110,6 +110,10 @@ struct ProgramState {
   Text picked_window_event;
   std::vector<Text> event_marks;       // "name|index"
   std::vector<Text> event_mark_texts;  // "√" and the event text
+  // The Chinese page source as it was when the switch into English mode
+  // translated it; the switch back brings its lines back where the English
+  // page kept their translation. Empty while there is none.
+  Text page_before_english;
 
   // Selection and copy buffer.
   Text selected_name;                  // "开发窗口" for the page itself

@@ -178,6 +178,7 @@ Answer QtServices::message_box(const Text& text, const Text& title, Buttons butt
     case Buttons::yes_no_cancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
+    case Buttons::ok_cancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
   }
   // The interface is Chinese whatever translations Qt finds.
   static const struct {
@@ -422,7 +423,8 @@ Answer ScriptedServices::message_box(const Text& text, const Text& title, Button
   switch (buttons) {
     case Buttons::ok: return Answer::ok;
     case Buttons::yes_no: return Answer::no;
-    case Buttons::yes_no_cancel: return Answer::cancel;
+    case Buttons::yes_no_cancel:
+    case Buttons::ok_cancel: return Answer::cancel;
   }
   return Answer::cancel;
 }

@@ -16,7 +16,7 @@
 
 namespace corvane::platform {
 
-enum class Buttons { ok, yes_no, yes_no_cancel };
+enum class Buttons { ok, yes_no, yes_no_cancel, ok_cancel };
 enum class Icon { none, information, question, warning, error };
 // The answer codes of the message box, with their usual numeric values.
 enum class Answer { ok = 1, cancel = 2, yes = 6, no = 7 };

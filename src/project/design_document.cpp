@@ -432,6 +432,7 @@ void show_page_code(Forms& f, const Text& code) {
 
 void apply_loaded_design(Forms& f, LoadedDesign d, const Text& path) {
   take_document_place(f, path);
+  state().page_before_english.clear();
   forget_conversion(f, Dialect::html);
   replace_design_records(d);
   create_loaded_components(f, d);

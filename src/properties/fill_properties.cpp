@@ -1,5 +1,6 @@
 #include "properties/fill_properties.h"
 
+#include <array>
 #include <string>
 
 #include "common/colour.h"
@@ -16,82 +17,29 @@ using platform::Prop;
 
 namespace {
 
-// Where a row's value comes from.
-enum class From {
-  fixed,          // the text given (empty: the cell stays empty)
-  kind_word,      // "标签"
-  kind_word_tag,  // "编辑框3"
-  left, top, width, height,
-  caption,
-  visible,        // "真" or "假"
-  row_height, column_width, row_count, column_count,
+// A kind's rows in GB2312, converted once: the caption and, for a
+// From::initial row, the cell's starting text.
+struct RowTexts {
+  const PropertyDescription* description;
+  Text caption, initial;
 };
 
-struct RowSpec {
-  std::string_view caption;  // UTF-8
-  From from = From::fixed;
-  std::string_view fixed{};  // UTF-8
-};
-
-const std::vector<RowSpec>& row_specs(ComponentKind kind) {
-  static const RowSpec kGeometry[] = {
-      {"左边", From::left}, {"上边", From::top}, {"宽度", From::width}, {"高度", From::height}};
-  auto with_geometry = [](RowSpec name, std::initializer_list<RowSpec> rest) {
-    std::vector<RowSpec> rows{name};
-    rows.insert(rows.end(), std::begin(kGeometry), std::end(kGeometry));
-    rows.insert(rows.end(), rest);
-    return rows;
-  };
-  static const std::vector<RowSpec> kRows[kComponentKindCount] = {
-      // label
-      with_geometry({"名称", From::kind_word},
-                    {{"标题", From::caption}, {"可视", From::visible}, {"超链接", From::fixed, "XXX"}}),
-      // button
-      with_geometry({"名称", From::kind_word},
-                    {{"标题", From::caption}, {"可视", From::visible}, {"按钮类型"}}),
-      // edit box
-      with_geometry({"名称", From::kind_word_tag},
-                    {{"可视", From::visible}, {"方式"}, {"行数", From::fixed, "1"},
-                     {"列数", From::fixed, "10"}}),
-      // picture box
-      with_geometry({"名称", From::kind_word_tag},
-                    {{"可视", From::visible}, {"说明", From::fixed, "XXX"},
-                     {"路径", From::fixed, "XXX"}, {"超链接", From::fixed, "XXX"}}),
-      // radio button
-      with_geometry({"名称", From::kind_word}, {{"标题", From::caption}, {"可视", From::visible}}),
-      // check box
-      with_geometry({"名称", From::kind_word}, {{"标题", From::caption}, {"可视", From::visible}}),
-      // combo box
-      with_geometry({"名称", From::kind_word_tag},
-                    {{"可视", From::visible}, {"项目"}, {"标题", From::fixed, "无标题"}}),
-      // player
-      with_geometry({"名称", From::kind_word_tag},
-                    {{"可视", From::visible}, {"路径：", From::fixed, "媒体地址"},
-                     {"开始时间", From::fixed, "1"}, {"音量", From::fixed, "20"}, {"风格"},
-                     {"自动播放"}, {"循环播放"}, {"隐藏画面"}}),
-      // text box
-      with_geometry({"名称", From::kind_word_tag},
-                    {{"可视", From::visible}, {"颜色", From::fixed, "#000000"}, {"字体"}, {"大小"}}),
-      // table: no visibility row
-      with_geometry({"名称", From::kind_word_tag},
-                    {{"行高", From::row_height}, {"列宽", From::column_width},
-                     {"行数", From::row_count}, {"列数", From::column_count},
-                     {"边框", From::fixed, "1"}, {"间距", From::fixed, "1"},
-                     {"距离", From::fixed, "1"}, {"边框颜色", From::fixed, "#000000"},
-                     {"左上颜色", From::fixed, "#000000"}, {"右下颜色", From::fixed, "#000000"},
-                     {"背景颜色", From::fixed, "#FFFFFF"}}),
-      // rectangle bar
-      with_geometry({"名称", From::kind_word_tag},
-                    {{"可视", From::visible}, {"颜色", From::fixed, "#FFFFFF"}}),
-  };
-  return kRows[kind_index(kind)];
+const std::vector<RowTexts>& row_texts(ComponentKind kind) {
+  static const std::array<std::vector<RowTexts>, kComponentKindCount> texts = [] {
+    std::array<std::vector<RowTexts>, kComponentKindCount> t;
+    for (ComponentKind k : kAllComponentKinds)
+      for (const PropertyDescription& d : kind_properties_of(k))
+        t[kind_index(k)].push_back({&d, gb(d.caption), gb(initial_cell(d))});
+    return t;
+  }();
+  return texts[kind_index(kind)];
 }
 
-Text row_value(ComponentKind kind, const RowSpec& row_spec, const ComponentValues& v) {
-  switch (row_spec.from) {
-    case From::fixed: return gb(row_spec.fixed);
+Text row_value(ComponentKind kind, const RowTexts& row, const ComponentValues& v) {
+  switch (row.description->from) {
+    case From::initial: return row.initial;
     case From::kind_word: return kind_word(kind);
-    case From::kind_word_tag: return kind_word(kind) + std::to_string(v.number);
+    case From::kind_word_number: return kind_word(kind) + std::to_string(v.number);
     case From::left: return std::to_string(v.left);
     case From::top: return std::to_string(v.top);
     case From::width: return std::to_string(v.width);
@@ -106,41 +54,41 @@ Text row_value(ComponentKind kind, const RowSpec& row_spec, const ComponentValue
   return {};
 }
 
-constexpr int kBlack = 0;
-constexpr int kWhiteColour = 16777215;
+// The colour a picker shows for a colour text it cannot read: that of its
+// property's starting text.
+int starting_colour(const PropertyDescription& d) { return colour_of_text(d.initial).value_or(0); }
 
 }  // namespace
 
-std::vector<GridRow> component_property_rows(ComponentKind kind, const ComponentValues& values) {
-  std::vector<GridRow> rows{{GB("属性"), GB("属性值")}};
-  for (const RowSpec& row_spec : row_specs(kind)) rows.push_back({gb(row_spec.caption), row_value(kind, row_spec, values)});
+std::vector<RowText> component_property_rows(ComponentKind kind, const ComponentValues& values) {
+  std::vector<RowText> rows{{GB("属性"), GB("属性值")}};
+  for (const RowTexts& row : row_texts(kind)) rows.push_back({row.caption, row_value(kind, row, values)});
   return rows;
 }
 
 const std::vector<EditorSetting>& component_property_editors(ComponentKind kind) {
-  static const std::vector<EditorSetting> kEditors[kComponentKindCount] = {
-      {},                                                // label
-      {{main_window::kButtonTypeCombo, 8, "普通按钮"}},               // button
-      {{main_window::kInputModeCombo, 7, "单行输入"}},               // edit box
-      {{main_window::kPictureLabel, 8}},                             // picture box
-      {},                                                // radio button
-      {},                                                // check box
-      {{main_window::kComboItemsLabel, 7}},                       // combo box
-      {{main_window::kStyleCombo, 10, "正常面板"}, {main_window::kAutoPlayCombo, 11, "真"}, {main_window::kLoopCombo, 12, "假"},
-       {main_window::kHiddenCombo, 13, "假"}, {main_window::kMovieAddressLabel, 7}},  // player
-      {{main_window::kFontCombo, 8, "默认"}, {main_window::kFontSizeCombo, 9, "默认"},
-       {main_window::kTextColourPicker, 7, "", kBlack}},  // text box
-      {{main_window::kBorderColourPicker, 13, "", kBlack}, {main_window::kTopLeftColourPicker, 14, "", kBlack},
-       {main_window::kBottomRightColourPicker, 15, "", kBlack}, {main_window::kBackColourPicker, 16, "", kWhiteColour}},  // table
-      {{main_window::kBarColourPicker, 7, "", kWhiteColour}},  // rectangle bar
-  };
-  return kEditors[kind_index(kind)];
+  static const std::array<std::vector<EditorSetting>, kComponentKindCount> editors = [] {
+    std::array<std::vector<EditorSetting>, kComponentKindCount> t;
+    for (ComponentKind k : kAllComponentKinds) {
+      const PropertyList properties = kind_properties_of(k);
+      for (size_t i = 0; i < properties.size(); ++i) {
+        const PropertyDescription& d = properties[i];
+        if (d.editor == GridEditor::none) continue;
+        EditorSetting e{main_window::grid_editor_control(d.editor), static_cast<int>(i) + 1};
+        if (editor_role(d.editor) == EditorRole::choice) e.text = d.initial;
+        if (editor_role(d.editor) == EditorRole::colour) e.colour = starting_colour(d);
+        t[kind_index(k)].push_back(e);
+      }
+    }
+    return t;
+  }();
+  return editors[kind_index(kind)];
 }
 
 Text property_row_caption(ComponentKind kind, int row) {
-  const std::vector<RowSpec>& rows = row_specs(kind);
+  const std::vector<RowTexts>& rows = row_texts(kind);
   if (row < 1 || row > static_cast<int>(rows.size())) return {};
-  return gb(rows[static_cast<size_t>(row - 1)].caption);
+  return rows[static_cast<size_t>(row - 1)].caption;
 }
 
 namespace {
@@ -162,44 +110,34 @@ struct FieldTarget {
   int fallback_colour = 0;     // when the field spells no colour
 };
 
+// The kept fields a kind's record has beyond what the component shows
+// itself: the rows and editors of its From::initial properties.
 const std::vector<FieldTarget>& record_targets(ComponentKind kind) {
-  static const std::vector<FieldTarget> table_targets = [] {
-    std::vector<FieldTarget> t;
-    for (int field = 11; field <= 13; ++field) t.push_back({field, To::row, field - 1});
-    for (int field = 14; field <= 17; ++field) t.push_back({field, To::row_colour, field - 1});
-    t.push_back({14, To::editor_colour, 0, main_window::kBorderColourPicker, kBlack});
-    t.push_back({15, To::editor_colour, 0, main_window::kTopLeftColourPicker, kBlack});
-    t.push_back({16, To::editor_colour, 0, main_window::kBottomRightColourPicker, kBlack});
-    t.push_back({17, To::editor_colour, 0, main_window::kBackColourPicker, kWhiteColour});
+  static const std::array<std::vector<FieldTarget>, kComponentKindCount> targets = [] {
+    std::array<std::vector<FieldTarget>, kComponentKindCount> t;
+    for (ComponentKind k : kAllComponentKinds) {
+      const PropertyList properties = kind_properties_of(k);
+      std::vector<FieldTarget>& out = t[kind_index(k)];
+      for (size_t i = 0; i < properties.size(); ++i) {
+        const PropertyDescription& d = properties[i];
+        if (!d.kept || d.from != From::initial) continue;
+        const int row = static_cast<int>(i) + 1;
+        const int field = record_field(k, d.property);
+        const std::string_view control = main_window::grid_editor_control(d.editor);
+        switch (editor_role(d.editor)) {
+          case EditorRole::choice: out.push_back({field, To::editor_text, 0, control}); break;
+          case EditorRole::colour:
+            out.push_back({field, To::row_colour, row});
+            out.push_back({field, k == ComponentKind::rectangle_bar ? To::bar_colour : To::editor_colour, 0,
+                           control, starting_colour(d)});
+            break;
+          default: out.push_back({field, To::row, row}); break;
+        }
+      }
+    }
     return t;
   }();
-  static const std::vector<FieldTarget> kTargets[kComponentKindCount] = {
-      // label
-      {{10, To::row, 8}},
-      // button
-      {{10, To::editor_text, 0, main_window::kButtonTypeCombo}},
-      // edit box
-      {{8, To::editor_text, 0, main_window::kInputModeCombo}, {9, To::row, 8}, {10, To::row, 9}},
-      // picture box
-      {{8, To::row, 7}, {9, To::row, 8}, {10, To::row, 9}},
-      // radio button, check box: the grid shows the component alone
-      {},
-      {},
-      // combo box
-      {{8, To::row, 8}},
-      // player
-      {{8, To::row, 7}, {9, To::row, 8}, {10, To::row, 9},
-       {11, To::editor_text, 0, main_window::kStyleCombo}, {12, To::editor_text, 0, main_window::kAutoPlayCombo},
-       {13, To::editor_text, 0, main_window::kLoopCombo}, {14, To::editor_text, 0, main_window::kHiddenCombo}},
-      // text box
-      {{8, To::row_colour, 7}, {8, To::editor_colour, 0, main_window::kTextColourPicker, kBlack},
-       {9, To::editor_text, 0, main_window::kFontCombo}, {10, To::editor_text, 0, main_window::kFontSizeCombo}},
-      // table
-      table_targets,
-      // rectangle bar
-      {{8, To::row_colour, 7}, {8, To::bar_colour, 0, main_window::kBarColourPicker, kWhiteColour}},
-  };
-  return kTargets[kind_index(kind)];
+  return targets[kind_index(kind)];
 }
 
 // The first `count` characters of a text (a double-byte character counts
@@ -253,7 +191,7 @@ void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
   const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
   f.reset_grid(grid);
   state().grid_target = {kind_index(kind), ref};
-  const std::vector<GridRow> rows = component_property_rows(kind, values);
+  const std::vector<RowText> rows = component_property_rows(kind, values);
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     f.set_grid_cell(grid, row, 0, rows[row].caption);
     f.set_grid_cell(grid, row, 1, rows[row].value);

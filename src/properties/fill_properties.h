@@ -18,7 +18,7 @@ namespace corvane::properties {
 // The grid's rows for a component of `kind`, header row 0 first. A row
 // whose value cell stays empty (an editor control lies over it) has an
 // empty value.
-std::vector<GridRow> component_property_rows(ComponentKind kind, const ComponentValues& values);
+std::vector<RowText> component_property_rows(ComponentKind kind, const ComponentValues& values);
 
 // The caption (column 0, GB2312) the kind's fill gives grid row `row`; ""
 // for a row the kind does not fill.

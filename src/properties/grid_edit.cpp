@@ -18,6 +18,7 @@
 #include "forms/main_window.h"
 #include "model/design_records.h"
 #include "model/kind_descriptor.h"
+#include "model/kind_table.h"
 #include "model/program_state.h"
 #include "platform/services.h"
 #include "properties/combo_items_dialog.h"
@@ -53,15 +54,21 @@ void apply_number(Forms& f, int row, ComponentRef target, Prop p) {
 }
 
 void apply_geometry(Forms& f, ComponentRef target) {
-  apply_number(f, 2, target, Prop::left);
-  apply_number(f, 3, target, Prop::top);
-  apply_number(f, 4, target, Prop::width);
-  apply_number(f, 5, target, Prop::height);
+  apply_number(f, kLeftRow, target, Prop::left);
+  apply_number(f, kTopRow, target, Prop::top);
+  apply_number(f, kWidthRow, target, Prop::width);
+  apply_number(f, kHeightRow, target, Prop::height);
 }
 
 // The rows whose value applies nothing, where starting an edit beeps.
 const std::vector<int>& warned_rows(const GridTarget& target) {
-  static const std::vector<int> page_rows = {1, 7, 10}, none;
+  static const std::vector<int> page_rows = [] {
+    std::vector<int> rows;
+    for (size_t i = 0; i < kPageProperties.size(); ++i)
+      if (kPageProperties[i].beeps) rows.push_back(static_cast<int>(i) + 1);
+    return rows;
+  }();
+  static const std::vector<int> none;
   if (target.is_page()) return page_rows;
   if (target.kind >= kComponentKindCount) return none;
   return kind_descriptor(static_cast<ComponentKind>(target.kind)).warned_rows;
@@ -70,7 +77,7 @@ const std::vector<int>& warned_rows(const GridTarget& target) {
 // --- The page ---------------------------------------------------------------
 
 Text page_row_caption(int row) {
-  const std::vector<GridRow> rows = page_property_rows({});
+  const std::vector<RowText> rows = page_property_rows({});
   return row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(row)].caption : Text();
 }
 
@@ -82,25 +89,27 @@ void apply_page_edit(Forms& f, int row) {
   }
   ProgramState& s = state();
   const ComponentRef canvas = ui::designer_control(f, designer_window::kCanvas);
+  constexpr int kVisibleRow = page_row(Property::visible), kTitleRow = page_row(Property::caption),
+                kColourRow = page_row(Property::background_colour), kPictureRow = page_row(Property::picture_path);
   // The rows that apply nothing show their values again.
-  show_value(f, 1, GB("窗口"));
-  show_value(f, 7, f.get_bool(canvas, Prop::visible) ? GB("真") : GB("假"));
-  show_value(f, 10, GB("窗口"));
+  show_value(f, kNameRow, GB("窗口"));
+  show_value(f, kVisibleRow, f.get_bool(canvas, Prop::visible) ? GB("真") : GB("假"));
+  show_value(f, page_row(Property::window_class), GB("窗口"));
   apply_geometry(f, canvas);
-  f.set_text(ui::kDesignerWindowRef, Prop::caption, value_cell(f, 6));
-  const Text colour = value_cell(f, 8);
-  const Text picture = value_cell(f, 9);
+  f.set_text(ui::kDesignerWindowRef, Prop::caption, value_cell(f, kTitleRow));
+  const Text colour = value_cell(f, kColourRow);
+  const Text picture = value_cell(f, kPictureRow);
   s.page_background_picture_attr = GB(" 背景图片=") + attribute_text(picture, true);
   s.page_background_colour_attr = GB(" 背景颜色=") + colour;
   f.set_int(ui::designer_control(f, designer_window::kVerticalScrollBar), Prop::maximum, f.get_int(canvas, Prop::height));
   f.set_int(ui::designer_control(f, designer_window::kHorizontalScrollBar), Prop::maximum, f.get_int(canvas, Prop::width));
-  if (row == 8) {
+  if (row == kColourRow) {
     if (const std::optional<int> rgb = colour_of_text(colour)) {
       f.set_int(canvas, Prop::back_colour, *rgb);
       s.page_background_colour = colour + std::to_string(f.get_int(canvas, Prop::back_colour));
     }
     patch_page_source_property(f, {PatchProperty::background_colour, colour});
-  } else if (row == 9) {
+  } else if (row == kPictureRow) {
     s.page_background_picture_path = picture;
     patch_page_source_property(f, {PatchProperty::picture_path, picture});
   }
@@ -133,38 +142,45 @@ void recaption_choice(Forms& f, ComponentKind kind, ComponentRef ref, const Text
 }
 
 void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int row) {
-  const Text caption = property_row_caption(kind, row);
+  const PropertyDescription* edited = at_row(kind, row);
   // Rows below the kind's last stay empty.
-  if (caption.empty()) {
+  if (!edited) {
     show_value(f, row, {});
     return;
   }
+  const Text caption = property_row_caption(kind, row);
   // The rows that apply nothing show the component's own values again.
-  if (caption == GB("名称") || caption == GB("可视")) {
-    const std::vector<GridRow> rows = component_property_rows(kind, designer::read_component_values(f, kind, ref));
+  if (edited->property == Property::name || edited->property == Property::visible) {
+    const std::vector<RowText> rows = component_property_rows(kind, designer::read_component_values(f, kind, ref));
     show_value(f, row, rows[static_cast<size_t>(row)].value);
   }
   const Text old_code_name = designer::code_name(f, kind, ref);
   const Text old_caption = kind_descriptor(kind).captioned ? f.get_text(ref, Prop::caption) : Text();
   apply_geometry(f, ref);
-  if (kind_descriptor(kind).captioned) f.set_text(ref, Prop::caption, value_cell(f, 6));
+  if (kind_descriptor(kind).captioned) f.set_text(ref, Prop::caption, value_cell(f, grid_row(kind, Property::caption)));
+  constexpr int kRowHeightRow = grid_row(ComponentKind::table, Property::row_height),
+                kColumnWidthRow = grid_row(ComponentKind::table, Property::column_width),
+                kRowCountRow = grid_row(ComponentKind::table, Property::row_count),
+                kColumnCountRow = grid_row(ComponentKind::table, Property::column_count);
   if (kind == ComponentKind::table) {
-    apply_number(f, 8, ref, Prop::row_count);
-    apply_number(f, 9, ref, Prop::column_count);
-    f.set_grid_row_height(ref, -1, parse_int(value_cell(f, 6)));
-    f.set_grid_column_width(ref, -1, parse_int(value_cell(f, 7)));
-    show_value(f, 6, std::to_string(f.get_int(ref, Prop::row_count) > 0 ? f.grid_row_height(ref, 0)
-                                                                          : parse_int(value_cell(f, 6))));
-    show_value(f, 7, std::to_string(f.get_int(ref, Prop::column_count) > 0 ? f.grid_column_width(ref, 0)
-                                                                             : parse_int(value_cell(f, 7))));
+    apply_number(f, kRowCountRow, ref, Prop::row_count);
+    apply_number(f, kColumnCountRow, ref, Prop::column_count);
+    f.set_grid_row_height(ref, -1, parse_int(value_cell(f, kRowHeightRow)));
+    f.set_grid_column_width(ref, -1, parse_int(value_cell(f, kColumnWidthRow)));
+    show_value(f, kRowHeightRow,
+               std::to_string(f.get_int(ref, Prop::row_count) > 0 ? f.grid_row_height(ref, 0)
+                                                                   : parse_int(value_cell(f, kRowHeightRow))));
+    show_value(f, kColumnWidthRow,
+               std::to_string(f.get_int(ref, Prop::column_count) > 0 ? f.grid_column_width(ref, 0)
+                                                                      : parse_int(value_cell(f, kColumnWidthRow))));
   }
   update_design_record(f, kind, ref);
   if (state().selected_ref == ref && f.get_bool(designer::handle_control(f, 1), Prop::visible))
     designer::place_handles(f, ref);
 
-  if (kind_descriptor(kind).named_by_caption && row == 6) {
+  if (kind_descriptor(kind).named_by_caption && edited->property == Property::caption) {
     if (f.get_text(ref, Prop::caption) != old_caption) recaption_choice(f, kind, ref, old_code_name);
-  } else if (kind == ComponentKind::table && (row == 8 || row == 9)) {
+  } else if (kind == ComponentKind::table && (row == kRowCountRow || row == kColumnCountRow)) {
     designer::sync_table_cells_to_code(f, ref);
   } else if (const std::optional<PatchProperty> p = patch_property_of_row(kind, caption)) {
     patch_component_source(f, kind, ref, {*p, value_cell(f, row)});

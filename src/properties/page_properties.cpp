@@ -4,6 +4,7 @@
 
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
+#include "model/kind_table.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 
@@ -13,38 +14,46 @@ using platform::Forms;
 using platform::Prop;
 using namespace ui;
 
-std::vector<GridRow> page_property_rows(const PageView& page) {
-  const Text yes_no = page.visible ? GB("真") : GB("假");
-  return {
-      {GB("属性"), GB("属性值")},
-      {GB("名称"), GB("窗口")},
-      {GB("左边"), std::to_string(page.left)},
-      {GB("上边"), std::to_string(page.top)},
-      {GB("宽度"), std::to_string(page.width)},
-      {GB("高度"), std::to_string(page.height)},
-      {GB("标题"), page.title},
-      {GB("可视"), yes_no},
-      {GB("背景颜色"), page.colour_text},
-      {GB("背景图片"), page.picture_path},
-      {GB("窗口类名"), GB("窗口")},
-  };
+namespace {
+
+Text page_value(const PropertyDescription& d, const PageView& page) {
+  switch (d.property) {
+    case Property::left: return std::to_string(page.left);
+    case Property::top: return std::to_string(page.top);
+    case Property::width: return std::to_string(page.width);
+    case Property::height: return std::to_string(page.height);
+    case Property::caption: return page.title;
+    case Property::visible: return page.visible ? GB("真") : GB("假");
+    case Property::background_colour: return page.colour_text;
+    case Property::picture_path: return page.picture_path;
+    default: return gb(d.initial);
+  }
+}
+
+}  // namespace
+
+std::vector<RowText> page_property_rows(const PageView& page) {
+  static const std::vector<Text> captions = [] {
+    std::vector<Text> c;
+    for (const PropertyDescription& d : kPageProperties) c.push_back(gb(d.caption));
+    return c;
+  }();
+  std::vector<RowText> rows{{GB("属性"), GB("属性值")}};
+  for (size_t i = 0; i < kPageProperties.size(); ++i)
+    rows.push_back({captions[i], page_value(kPageProperties[i], page)});
+  return rows;
 }
 
 void hide_property_editors(Forms& f) {
-  for (std::string_view name :
-       {main_window::kPageColourPicker, main_window::kBackgroundLabel, main_window::kMovieAddressLabel, main_window::kPictureDialog, main_window::kBorderColourPicker,
-        main_window::kTopLeftColourPicker, main_window::kBottomRightColourPicker, main_window::kBackColourPicker, main_window::kStyleCombo, main_window::kAutoPlayCombo,
-        main_window::kLoopCombo, main_window::kHiddenCombo, main_window::kButtonTypeCombo, main_window::kInputModeCombo, main_window::kComboItemsLabel,
-        main_window::kFontCombo, main_window::kFontSizeCombo, main_window::kPictureLabel, main_window::kBarColourPicker, main_window::kTextColourPicker}) {
-    set_visible(f, main_control(f, name), false);
-  }
+  for (const main_window::GridEditorControl& c : main_window::kGridEditors) set_visible(f, main_control(f, c.name), false);
+  set_visible(f, main_control(f, main_window::kPictureDialog), false);
 }
 
 void show_page_rows(Forms& f, const PageView& page) {
   const ComponentRef grid = main_control(f, main_window::kPropertyGrid);
   f.reset_grid(grid);
   state().grid_target = {};
-  const std::vector<GridRow> rows = page_property_rows(page);
+  const std::vector<RowText> rows = page_property_rows(page);
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     f.set_grid_cell(grid, row, 0, rows[row].caption);
     f.set_grid_cell(grid, row, 1, rows[row].value);

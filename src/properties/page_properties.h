@@ -8,10 +8,11 @@
 
 namespace corvane::properties {
 
-struct GridRow {
+// One row of the grid: its caption (column 0) and value (column 1).
+struct RowText {
   Text caption;
   Text value;
-  friend bool operator==(const GridRow&, const GridRow&) = default;
+  friend bool operator==(const RowText&, const RowText&) = default;
 };
 
 // What the page shows: the canvas's place and size, the page title (the
@@ -27,7 +28,7 @@ struct PageView {
 
 // Rows 0 to 10 of the grid for the page: the header "属性" / "属性值", then
 // 名称, 左边, 上边, 宽度, 高度, 标题, 可视, 背景颜色, 背景图片, 窗口类名.
-std::vector<GridRow> page_property_rows(const PageView& page);
+std::vector<RowText> page_property_rows(const PageView& page);
 
 // The page as the canvas and the designer window show it, with the
 // background picture path the page carries.

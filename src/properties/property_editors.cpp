@@ -1,5 +1,6 @@
 #include "properties/property_editors.h"
 
+#include <array>
 #include <string>
 
 #include "codegen/attribute_text.h"
@@ -9,6 +10,7 @@
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
 #include "model/design_records.h"
+#include "model/kind_table.h"
 #include "model/program_state.h"
 #include "properties/combo_items_dialog.h"
 #include "properties/fill_properties.h"
@@ -37,44 +39,44 @@ struct EditorUse {
   PatchProperty property;
 };
 
-constexpr EditorUse kChoiceBoxes[] = {
-    {main_window::kInputModeCombo, ComponentKind::edit_box, 7, PatchProperty::input_mode},
-    {main_window::kButtonTypeCombo, ComponentKind::button, 8, PatchProperty::button_type},
-    {main_window::kStyleCombo, ComponentKind::player, 10, PatchProperty::control_style},
-    {main_window::kAutoPlayCombo, ComponentKind::player, 11, PatchProperty::autostart},
-    {main_window::kLoopCombo, ComponentKind::player, 12, PatchProperty::loop},
-    {main_window::kHiddenCombo, ComponentKind::player, 13, PatchProperty::hidden},
-    {main_window::kFontCombo, ComponentKind::text_box, 8, PatchProperty::font_face},
-    {main_window::kFontSizeCombo, ComponentKind::text_box, 9, PatchProperty::font_size},
-};
-
-constexpr EditorUse kColourPickers[] = {
-    {main_window::kBorderColourPicker, ComponentKind::table, 13, PatchProperty::border_colour},
-    {main_window::kTopLeftColourPicker, ComponentKind::table, 14, PatchProperty::light_border_colour},
-    {main_window::kBottomRightColourPicker, ComponentKind::table, 15, PatchProperty::dark_border_colour},
-    {main_window::kBackColourPicker, ComponentKind::table, 16, PatchProperty::background_colour},
-    {main_window::kTextColourPicker, ComponentKind::text_box, 7, PatchProperty::text_colour},
-    {main_window::kBarColourPicker, ComponentKind::rectangle_bar, 7, PatchProperty::background_colour},
-    {main_window::kPageColourPicker, std::nullopt, 8, PatchProperty::background_colour},
-};
-
+// The dialog a file chooser opens, and its title.
 struct FileChooser {
-  EditorUse use;
+  GridEditor editor;
   std::string_view dialog;  // UTF-8
   std::string_view title;   // UTF-8
 };
 
 constexpr FileChooser kFileChoosers[] = {
-    {{main_window::kBackgroundLabel, std::nullopt, 9, PatchProperty::picture_path}, main_window::kBackgroundDialog, "请选择背景图片的路劲"},
-    {{main_window::kPictureLabel, ComponentKind::picture_box, 8, PatchProperty::picture_path}, main_window::kPictureDialog,
-     "请添加图片的地址"},
-    {{main_window::kMovieAddressLabel, ComponentKind::player, 7, PatchProperty::media_path}, main_window::kMovieDialog,
-     "请添加影片的地址"},
+    {GridEditor::background_file, main_window::kBackgroundDialog, "请选择背景图片的路劲"},
+    {GridEditor::picture_file, main_window::kPictureDialog, "请添加图片的地址"},
+    {GridEditor::movie_file, main_window::kMovieDialog, "请添加影片的地址"},
 };
 
-template <size_t N>
-const EditorUse* find_use(const EditorUse (&uses)[N], std::string_view control) {
-  for (const EditorUse& u : uses)
+// The page's properties its editors set in the body line.
+PatchProperty page_patch_property(Property p) {
+  return p == Property::picture_path ? PatchProperty::picture_path : PatchProperty::background_colour;
+}
+
+// The editors of one role, from the property each serves; built once.
+const std::vector<EditorUse>& editor_uses(EditorRole role) {
+  static const std::array<std::vector<EditorUse>, 5> uses = [] {
+    std::array<std::vector<EditorUse>, 5> t;
+    for (const main_window::GridEditorControl& c : main_window::kGridEditors) {
+      const EditorRole r = editor_role(c.editor);
+      if (r != EditorRole::choice && r != EditorRole::colour && r != EditorRole::file) continue;
+      const EditorTarget target = editor_target(c.editor);
+      const PatchProperty property =
+          target.kind ? patch_property_of_row(*target.kind, gb(at_row(*target.kind, target.row)->caption)).value()
+                      : page_patch_property(target.property);
+      t[static_cast<size_t>(r)].push_back({c.name, target.kind, target.row, property});
+    }
+    return t;
+  }();
+  return uses[static_cast<size_t>(role)];
+}
+
+const EditorUse* find_use(EditorRole role, std::string_view control) {
+  for (const EditorUse& u : editor_uses(role))
     if (u.control == control) return &u;
   return nullptr;
 }
@@ -112,7 +114,7 @@ bool load_picture(Forms& f, ComponentRef target, const Text& path) {
 }  // namespace
 
 void apply_list_choice(Forms& f, std::string_view control) {
-  const EditorUse* use = find_use(kChoiceBoxes, control);
+  const EditorUse* use = find_use(EditorRole::choice, control);
   if (!use) return;
   const std::optional<ShownComponent> shown = served_component(f, *use);
   if (!shown) return;
@@ -122,7 +124,7 @@ void apply_list_choice(Forms& f, std::string_view control) {
 }
 
 void apply_colour_choice(Forms& f, std::string_view control, int rgb) {
-  const EditorUse* use = find_use(kColourPickers, control);
+  const EditorUse* use = find_use(EditorRole::colour, control);
   if (!use) return;
   const Text colour = colour_text(rgb);
   if (!use->kind) {
@@ -145,11 +147,13 @@ void apply_colour_choice(Forms& f, std::string_view control, int rgb) {
 }
 
 void choose_property_file(Forms& f, std::string_view control) {
+  const EditorUse* found = find_use(EditorRole::file, control);
+  if (!found) return;
+  const EditorUse& use = *found;
   const FileChooser* chooser = nullptr;
   for (const FileChooser& c : kFileChoosers)
-    if (c.use.control == control) chooser = &c;
+    if (main_window::grid_editor_control(c.editor) == control) chooser = &c;
   if (!chooser) return;
-  const EditorUse& use = chooser->use;
   const std::optional<ShownComponent> shown = served_component(f, use);
   if (use.kind ? !shown : !page_shown()) return;
   const ComponentRef dialog = ui::main_control(f, chooser->dialog);
@@ -175,17 +179,17 @@ void choose_property_file(Forms& f, std::string_view control) {
 }
 
 void bind_property_editors(Forms& f) {
-  for (const EditorUse& use : kChoiceBoxes) {
+  for (const EditorUse& use : editor_uses(EditorRole::choice)) {
     f.bind(ui::kMainWindow, gb(use.control), EventKind::item_selected,
            [&f, control = use.control](EventArgs&) { apply_list_choice(f, control); });
   }
-  for (const EditorUse& use : kColourPickers) {
+  for (const EditorUse& use : editor_uses(EditorRole::colour)) {
     f.bind(ui::kMainWindow, gb(use.control), EventKind::colour_chosen,
            [&f, control = use.control](EventArgs& a) { apply_colour_choice(f, control, a.index); });
   }
-  for (const FileChooser& c : kFileChoosers) {
-    f.bind(ui::kMainWindow, gb(c.use.control), EventKind::left_down,
-           [&f, control = c.use.control](EventArgs&) { choose_property_file(f, control); });
+  for (const EditorUse& use : editor_uses(EditorRole::file)) {
+    f.bind(ui::kMainWindow, gb(use.control), EventKind::left_down,
+           [&f, control = use.control](EventArgs&) { choose_property_file(f, control); });
   }
   f.bind(ui::kMainWindow, gb(main_window::kComboItemsLabel), EventKind::left_down,
          [&f](EventArgs&) { open_combo_items_dialog(f); });

@@ -3,6 +3,7 @@
 #include "designer/code_sync.h"
 #include "designer/page_sync.h"
 #include "forms/main_window.h"
+#include "model/kind_table.h"
 #include "ui/controls.h"
 
 namespace corvane::properties {
@@ -14,10 +15,10 @@ Text grid_value(platform::Forms& f, int row) { return f.grid_cell(ui::main_contr
 // The grid cells the edit reads besides its request, as they stand now.
 PatchCells cells_for(platform::Forms& f, PatchProperty property) {
   PatchCells cells;
-  if (property == PatchProperty::button_type) cells.caption = grid_value(f, 6);
+  if (property == PatchProperty::button_type) cells.caption = grid_value(f, grid_row(ComponentKind::button, Property::caption));
   if (property == PatchProperty::input_mode) {
-    cells.rows = grid_value(f, 8);
-    cells.columns = grid_value(f, 9);
+    cells.rows = grid_value(f, grid_row(ComponentKind::edit_box, Property::rows));
+    cells.columns = grid_value(f, grid_row(ComponentKind::edit_box, Property::columns));
   }
   return cells;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -141,7 +142,74 @@ const TableIndex& index_of(KeywordTable table) {
   return indexes[static_cast<size_t>(table)];
 }
 
+bool reads_any_case(KeywordTable table) {
+  return table == KeywordTable::html_tag || table == KeywordTable::html_attribute ||
+         table == KeywordTable::attribute_value;
+}
+
+// Of the keys that give one value alike, those the Chinese page writer
+// writes.
+bool is_written_word(std::string_view key) {
+  static const std::vector<Text> words = [] {
+    std::vector<Text> out;
+    for (std::string_view w : {"宽度", "标题", "行数", "列数", "路径", "大小", "循环播放", "隐藏画面", "风格",
+                               "<多媒体>", "</多媒体>"})
+      out.push_back(gb(w));
+    return out;
+  }();
+  return std::find(words.begin(), words.end(), key) != words.end();
+}
+
+// Value to key, for the keys whose first row gives the value. A value that
+// several keys give keeps the one the page writer writes, if it is one of
+// them, or none.
+class SourceIndex {
+ public:
+  SourceIndex(KeywordTable table) : any_case_(reads_any_case(table)) {
+    const std::string_view delimiter = keyword_table_delimiter(table);
+    std::unordered_map<std::string_view, bool> seen_keys;
+    std::unordered_map<Text, std::vector<std::string_view>> keys_of;
+    for_each_piece(keyword_table_text(table), k_row_end, [&](std::string_view row) {
+      const RowCut cut = cut_row(row, delimiter);
+      if (cut.key.empty() || !seen_keys.emplace(cut.key, true).second) return;
+      keys_of[key_form(cut.value)].push_back(cut.key);
+    });
+    for (auto& [value, keys] : keys_of) {
+      if (keys.size() == 1) {
+        sources_.emplace(value, keys.front());
+        continue;
+      }
+      for (std::string_view key : keys)
+        if (is_written_word(key)) sources_.emplace(value, key);
+    }
+  }
+  std::optional<std::string_view> find(std::string_view value) const {
+    const auto found = sources_.find(key_form(value));
+    if (found == sources_.end()) return std::nullopt;
+    return found->second;
+  }
+
+ private:
+  Text key_form(std::string_view value) const { return any_case_ ? ascii_lower(value) : Text(value); }
+  bool any_case_;
+  std::unordered_map<Text, std::string_view> sources_;
+};
+
+const SourceIndex& source_index_of(KeywordTable table) {
+  static const std::vector<SourceIndex> indexes = [] {
+    std::vector<SourceIndex> built;
+    for (const KeywordTable t : k_all_tables) built.emplace_back(t);
+    return built;
+  }();
+  return indexes[static_cast<size_t>(table)];
+}
+
 }  // namespace
+
+std::optional<std::string_view> find_keyword_source(KeywordTable table, std::string_view value) {
+  if (value.empty()) return std::nullopt;
+  return source_index_of(table).find(value);
+}
 
 std::string_view keyword_table_text(KeywordTable table) {
   switch (table) {

@@ -35,6 +35,14 @@ std::optional<std::string_view> find_keyword(KeywordTable table, std::string_vie
 // `word` translated by the table, or `word` itself when no row has it.
 Text translate_keyword(KeywordTable table, std::string_view word);
 
+// The other way: the key whose row translates into `value`, where the
+// table says so plainly: the one key that translates into it, or, where
+// several do, the one the Chinese page writer writes ("宽度" for width,
+// "标题" for value, "路径" for src, ...). The three HTML tables (tags, attributes and their
+// values) match `value` in any ASCII letter case, as HTML reads it.
+// nullopt for a value no key gives, or several keys give alike.
+std::optional<std::string_view> find_keyword_source(KeywordTable table, std::string_view value);
+
 // The lookup rule itself, scanning the rows of any table text in order: the
 // text is split at CR LF; a row's key is the text before the first
 // `delimiter` (empty when the row has none or starts with it); its value is

@@ -5,8 +5,12 @@
 #include <filesystem>
 
 #include "common/files.h"
+#include "common/line_index.h"
 #include "designer/surface_fixture.h"
 #include "platform/editor/code_editor.h"
+#include "platform/editor/web_browser.h"
+#include "model/dialect.h"
+#include "translate/compile.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -82,11 +86,10 @@ TEST_F(ModeSwitch, EveryDesignStepReachesThePageAndThePreviewAfterEachSwitch) {
   EXPECT_FALSE(has(preview(), "按钮1"));
   expect_english_page();
 
-  // Back into Chinese mode: unsaved work is offered a save first (No goes
-  // on), then the page is built anew from the design.
-  services_.answer_message(Answer::no);
+  // Back into Chinese mode: nothing is asked, and the page comes back in
+  // the Chinese dialect with every step made in English.
   click_mode(true);
-  EXPECT_EQ(questions(), 1u);
+  EXPECT_EQ(questions(), 0u);
   EXPECT_TRUE(chinese_ticked());
   EXPECT_FALSE(english_ticked());
   EXPECT_TRUE(has(page(), "<样式表>"));
@@ -123,12 +126,14 @@ TEST_F(ModeSwitch, EveryKindDrawnInChineseModeFollowsItsNudgesInEnglishMode) {
   }
 }
 
-// Cancel to the question keeps English mode and the page as it was typed;
-// the ticked box clicked again changes nothing and asks nothing.
+// A line typed in English that Chinese mode would compile otherwise is
+// named in a question: Cancel keeps English mode and the page as it was
+// typed, OK goes on with the line as written. The ticked box clicked again
+// changes nothing and asks nothing.
 TEST_F(ModeSwitch, CancelKeepsTheEnglishPageAndATickedBoxChangesNothing) {
   draw(1, 10, 10);
   click_mode(false);
-  const Text typed = page() + gb("<P>typed by hand</P>\r\n");
+  const Text typed = page() + gb("<IMG src=\"a.png\" 说明=风景 >\r\n");
   editor().set_text(typed);
   click_mode(false);
   EXPECT_TRUE(english_ticked());
@@ -136,20 +141,128 @@ TEST_F(ModeSwitch, CancelKeepsTheEnglishPageAndATickedBoxChangesNothing) {
 
   services_.answer_message(Answer::cancel);
   click_mode(true);
-  EXPECT_EQ(questions(), 1u);
+  ASSERT_EQ(questions(), 1u);
+  const auto question = services_.requests_of(ScriptedServices::RequestKind::message_box).back();
+  const int line = static_cast<int>(LineIndex(typed).size());
+  EXPECT_NE(utf8(question.text).find("第" + std::to_string(line) + "行：<IMG src=\"a.png\" 说明=风景 >\r\n"),
+            std::string::npos)
+      << utf8(question.text);
+  EXPECT_EQ(question.buttons, platform::Buttons::ok_cancel);
   EXPECT_TRUE(english_ticked());
   EXPECT_FALSE(chinese_ticked());
   EXPECT_EQ(page(), typed);
 
-  // A Chinese page stays as it is when Chinese mode is clicked again.
-  services_.answer_message(Answer::no);
+  services_.answer_message(Answer::ok);
   click_mode(true);
   ASSERT_TRUE(chinese_ticked());
+  EXPECT_TRUE(has(page(), "<定义元素 身份=标签1>"));
+  EXPECT_TRUE(has(page(), "\r\n<IMG src=\"a.png\" 说明=风景 >\r\n"));
+  // A Chinese page stays as it is when Chinese mode is clicked again.
   const Text chinese = page();
   click_mode(true);
   EXPECT_TRUE(chinese_ticked());
   EXPECT_EQ(page(), chinese);
   EXPECT_EQ(questions(), 2u);
+}
+
+// What the user wrote on a Chinese page (a style rule, a comment, the body
+// of a handler, with full-width punctuation and typographic quotes) and
+// the events bound on it come back from English mode as they were, with
+// what was done in English in Chinese; so too after a save and a reopen,
+// where a switch asks nothing, and for a page saved in English mode. The
+// compiled page runs the handler written by hand.
+TEST_F(ModeSwitch, HandWrittenCodeAndEventsComeBackFromEnglishMode) {
+  draw(2, 100, 100);
+  const ComponentRef button = state().design.components_of(ComponentKind::button).front();
+  // The button's click and the page's click and double click, as the user
+  // picks them from the event list.
+  const ComponentRef events = main("事件_组合框");
+  select(button);
+  driver_->choose_item(events, 4);
+  set_visible(*forms_, kDesignerWindowRef, true);
+  driver_->press(designer("窗口画板"), 600, 300);
+  driver_->release(designer("窗口画板"), 600, 300);
+  driver_->choose_item(events, 11);
+  driver_->choose_item(events, 12);
+  const auto count = [](const Text& text, std::string_view utf8_part) {
+    int n = 0;
+    for (int at = search_text(text, gb(utf8_part)); at > 0; at = search_text(text, gb(utf8_part), at + 1)) ++n;
+    return n;
+  };
+  ASSERT_EQ(count(page(), "单击鼠标=\""), 2) << utf8(page());
+  ASSERT_EQ(count(page(), "双击鼠标=\""), 1);
+  // Written by hand: the button's handler, a style rule and a comment.
+  const Text skeleton_line = gb(" //在这里写你的调用内容，列如： alert(\"要提示的文本\")");
+  const Text own_lines[] = {gb(" 变量 说明 = “按钮，点了”;"), gb(" window.点过 = 说明; //手写：记下"),
+                            gb(".手写 { 背景颜色:#FF0000; }"), gb("<!-- 注释：手写，不要丢 -->")};
+  Text typed = page();
+  const int function = search_text(typed, gb("函数 按钮1() {"));
+  ASSERT_GT(function, 0) << utf8(typed);
+  const int body_line = search_text(typed, skeleton_line, function);
+  typed.replace(static_cast<size_t>(body_line - 1), skeleton_line.size(), own_lines[0] + "\r\n" + own_lines[1]);
+  typed = replace_all(typed, gb("</开头>\r\n"), gb("<样式表>\r\n") + own_lines[2] + gb("\r\n</样式表>\r\n</开头>\r\n"));
+  typed = replace_all(typed, gb("</内容>\r\n"), own_lines[3] + gb("\r\n</内容>\r\n"));
+  editor().set_text(typed);
+
+  // English mode: the button nudged, a line typed in English.
+  click_mode(false);
+  EXPECT_FALSE(has(page(), "<内容"));
+  set_visible(*forms_, kDesignerWindowRef, true);
+  nudge_right(button);
+  ASSERT_TRUE(has(page(), "left:101px; top:100px;")) << utf8(page());
+  editor().set_text(replace_all(page(), "</BODY>\r\n", "<P>typed in English</P>\r\n</BODY>\r\n"));
+  click_mode(true);
+  EXPECT_EQ(questions(), 0u);
+  ASSERT_TRUE(chinese_ticked());
+  Text expected = replace_all(typed, gb("左边:100px; 上边:100px;"), gb("左边:101px; 上边:100px;"));
+  expected = replace_all(expected, gb("</内容>\r\n"), gb("<段落>typed in English</段落>\r\n</内容>\r\n"));
+  EXPECT_EQ(utf8(page()), utf8(expected));
+
+  // Saved and opened again: the switches ask nothing and change nothing.
+  services_.answer_file(in_dir("往返.QeHTML"));
+  driver_->choose_menu(main("保存.QeHTML"));
+  services_.answer_message(Answer::yes);  // the editor holds text: cleared for the open
+  services_.answer_file(in_dir("往返.QeHTML"));
+  driver_->choose_menu(main("打开.QeHTML"));
+  ASSERT_EQ(utf8(page()), utf8(expected));
+  services_.clear_requests();
+  click_mode(false);
+  click_mode(true);
+  EXPECT_EQ(questions(), 0u);
+  EXPECT_EQ(utf8(page()), utf8(expected));
+
+  // Saved in English mode and opened again: the way back translates every
+  // line; the bindings, the handler and the rule come back in Chinese.
+  click_mode(false);
+  driver_->choose_menu(main("保存.QeHTML"));
+  services_.answer_message(Answer::yes);
+  services_.answer_file(in_dir("往返.QeHTML"));
+  driver_->choose_menu(main("打开.QeHTML"));
+  ASSERT_TRUE(english_ticked());
+  services_.clear_requests();
+  click_mode(true);
+  EXPECT_EQ(questions(), 0u);
+  const Text back = page();
+  EXPECT_EQ(count(back, "单击鼠标=\""), 2) << utf8(back);
+  EXPECT_EQ(count(back, "双击鼠标=\""), 1);
+  EXPECT_TRUE(has(back, " 变量 说明 = \"按钮,点了\";"));
+  EXPECT_TRUE(has(back, " window.点过 = 说明; //手写:记下"));
+  EXPECT_TRUE(has(back, ".手写{背景颜色:#FF0000; }")) << utf8(back);
+  EXPECT_TRUE(has(back, "<!-- 注释:手写,不要丢 -->"));
+
+  // The compiled page: the button's click runs the handler written by hand.
+  const Text compiled = declare_page_charset(compile_output_text(*find_dialect("HTML"), true, back));
+  const std::filesystem::path file = run_dir_ / "测试程序" / "往返.html";
+  ASSERT_TRUE(write_file_atomic(file, compiled));
+  platform::WebBrowser& browser = *forms_->browser(main("实时运行网页_超文本浏览框"));
+  ASSERT_TRUE(browser.set_address(gb(file.string())));
+  ASSERT_TRUE(browser.wait_until_loaded());
+  EXPECT_EQ(browser.run_script_sync("document.getElementById('按钮1').querySelector('input').click(); window.点过")
+                .value_or("(no answer)"),
+            "按钮,点了");
+  EXPECT_EQ(browser.run_script_sync("typeof document.body.onclick + ' ' + typeof document.body.ondblclick")
+                .value_or("(no answer)"),
+            "function function");
 }
 
 // An empty page switches either way without a question and stays empty.

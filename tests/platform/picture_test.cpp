@@ -1,8 +1,8 @@
 #include "platform/picture.h"
 
 #include <array>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 
@@ -250,6 +250,13 @@ std::string with_png_size(std::string png, uint32_t w, uint32_t h) {
   return png;
 }
 
+// The processor time this process has used, in seconds.
+double process_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 // Hostile headers, as an attacker writes them in a few hundred bytes: a
 // picture far beyond the bound is refused by its declared size before any
 // memory is taken for it, and a JPEG of endless scans once its scans would
@@ -288,10 +295,12 @@ TEST(PictureTest, HostileHeadersAreRefusedAtOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto start = std::chrono::steady_clock::now();
+    // The processor time the refusal costs, not the wall time, which a
+    // busy machine stretches: well under a second; a picture decoded
+    // before its refusal costs many.
+    const double start = process_seconds();
     EXPECT_TRUE(decode_picture(c.bytes).isNull());
-    // Well under a second on an idle machine; the bound leaves room for a busy one.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(process_seconds() - start, 5.0);
   }
 }
 

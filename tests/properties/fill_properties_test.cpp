@@ -148,7 +148,7 @@ TEST(KindFacts, AgreeWithTheKindsGridRows) {
     // A kind without a visibility field in its record has no visibility row.
     bool visibility_row = false;
     for (int row = 1; row < kPropertyGridRowCount; ++row) visibility_row = visibility_row || caption(row) == "可视";
-    EXPECT_EQ(d.record.visible, visibility_row);
+    EXPECT_EQ(record_field(kind, Property::visible) > 0, visibility_row);
   }
 }
 

@@ -167,7 +167,7 @@ struct ProgramState {
   std::array<DialectDocument, kDialectCount> documents;
   DialectDocument& document(Dialect d) { return documents[dialect_index(d)]; }
   Text last_compiled_source_path;
-  int compile_is_test = 0;
+  bool compile_is_test = false;  // compile into the test folder, not beside the page
 
   // Shell and settings.
   Text run_dir;                        // the program's folder, without a final "/"
@@ -175,7 +175,7 @@ struct ProgramState {
   int info_width_adjust = 0, tab_width_adjust = 0, info_height_adjust = 0,
       start_page_top_adjust = 0;
   int banner_step = 0;
-  int syntax_hints_enabled = 0;
+  bool syntax_hints_enabled = false;
   int hint_list_back_colour = 0, hint_list_text_colour = 0, hint_list_text_back_colour = 0;
   Text selected_colour_area;
   std::vector<Text> example_paths;

@@ -48,9 +48,9 @@ struct DesignModel {
 // What the property grid "高级表格1" shows: the page, or one component by
 // its reference and kind.
 struct GridTarget {
-  int kind = -1;  // kind_index of the component; -1 for the page
+  std::optional<ComponentKind> kind;  // none for the page
   ComponentRef ref;
-  bool is_page() const { return kind < 0; }
+  bool is_page() const { return !kind; }
 };
 
 // One dialect's document as the program keeps it, whichever editor shows it.
@@ -120,7 +120,7 @@ struct ProgramState {
   // The selected component's reference and kind, kept with selected_name so
   // that operations on the selection dispatch on the kind, not on a caption.
   ComponentRef selected_ref;
-  int selected_kind = -1;              // kind_index, or -1 for the page or nothing
+  std::optional<ComponentKind> selected_kind;  // none for the page or nothing
   Text copied_name;
   int selected_hwnd = 0;
   GridTarget grid_target;              // set by every fill of the grid

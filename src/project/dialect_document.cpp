@@ -343,10 +343,10 @@ bool save_dialect_file_as(Forms& f, Dialect d) {
 void bind_dialect_documents(Forms& f) {
   for (const DialectDocumentRow& r : kRows) {
     const Dialect d = r.dialect;
-    f.bind(ui::kDesignerWindow, gb("图片框" + std::to_string(r.picture)), platform::EventKind::left_down,
+    f.bind(WindowId::designer, gb("图片框" + std::to_string(r.picture)), platform::EventKind::left_down,
            [&f, d](platform::EventArgs&) { new_dialect_file(f, d); });
     const auto item = [&f, &r](std::string_view menu, std::function<void()> command) {
-      f.bind(ui::kMainWindow, gb(std::string(menu) + "." + std::string(r.type)),
+      f.bind(WindowId::main, gb(std::string(menu) + "." + std::string(r.type)),
              platform::EventKind::menu_item, [command](platform::EventArgs&) { command(); });
     };
     item("打开", [&f, d] { open_dialect_file(f, d); });

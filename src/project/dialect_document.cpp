@@ -37,16 +37,15 @@ namespace {
 // value of current_dialect) and their editors.
 struct DialectDocumentRow {
   Dialect dialect;
-  std::string_view type;  // "QeCSS": the menu items' suffix
   editors::EditorLanguage language;
   int picture;  // the start-page picture that starts a new document
 };
 constexpr std::array<DialectDocumentRow, 5> kRows = {{
-    {Dialect::css, "QeCSS", editors::EditorLanguage::css, 2},
-    {Dialect::js, "QeJavascript", editors::EditorLanguage::javascript, 3},
-    {Dialect::asp, "QeASP", editors::EditorLanguage::asp, 4},
-    {Dialect::vs, "QeVBscript", editors::EditorLanguage::vbscript, 5},
-    {Dialect::php, "QePHP", editors::EditorLanguage::php, 6},
+    {Dialect::css, editors::EditorLanguage::css, 2},
+    {Dialect::js, editors::EditorLanguage::javascript, 3},
+    {Dialect::asp, editors::EditorLanguage::asp, 4},
+    {Dialect::vs, editors::EditorLanguage::vbscript, 5},
+    {Dialect::php, editors::EditorLanguage::php, 6},
 }};
 
 // The rows of the five, Dialect::css first (Dialect::html comes before it).
@@ -58,8 +57,12 @@ platform::CodeEditor* editor_of(Forms& f, Dialect d) { return f.editor(editor_re
 Text extension_of(Dialect d) { return Text(dialect_facts(d).source_extension); }
 Text dialect_name(Dialect d) { return Text(dialect_facts(d).name); }
 Text filter_of(Dialect d) { return "Corvane(*" + extension_of(d) + ")|*" + extension_of(d); }
-ComponentRef dialog_of(Forms& f, Dialect d, std::string_view use) {
-  return main_control(f, std::string(dialect_facts(d).name) + std::string(use));
+// The open and save dialogs of a dialect document (not HTML).
+ComponentRef open_dialog_of(Forms& f, Dialect d) {
+  return main_control(f, main_window::kDialectOpenDialogs[dialect_index(d) - 1]);
+}
+ComponentRef save_dialog_of(Forms& f, Dialect d) {
+  return main_control(f, main_window::kDialectSaveDialogs[dialect_index(d) - 1]);
 }
 
 uint64_t fingerprint_of(Forms& f, Dialect d) {
@@ -280,7 +283,7 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
 
 void open_dialect_file(Forms& f, Dialect d) {
   // A cancelled dialog opens nothing.
-  const ComponentRef dialog = dialog_of(f, d, main_window::kOpenDialog);
+  const ComponentRef dialog = open_dialog_of(f, d);
   f.set_text(dialog, Prop::filter, filter_of(d));
   if (!f.run_file_dialog(dialog, false)) {
     inform(f, GB("您已取消了打开此文件！"));
@@ -318,7 +321,7 @@ bool save_dialect_file(Forms& f, Dialect d) {
 
 bool save_dialect_file_as(Forms& f, Dialect d) {
   // A cancelled dialog saves nothing.
-  const ComponentRef dialog = dialog_of(f, d, "保存_通用对话框");
+  const ComponentRef dialog = save_dialog_of(f, d);
   f.set_text(dialog, Prop::filter, filter_of(d));
   if (!f.run_file_dialog(dialog, true, Forms::ReplaceQuestion::caller)) {
     inform(f, GB("你已经取消了保存文件！"));
@@ -343,15 +346,15 @@ bool save_dialect_file_as(Forms& f, Dialect d) {
 void bind_dialect_documents(Forms& f) {
   for (const DialectDocumentRow& r : kRows) {
     const Dialect d = r.dialect;
-    f.bind(WindowId::designer, gb("图片框" + std::to_string(r.picture)), platform::EventKind::left_down,
+    f.bind(WindowId::designer, gb(designer_window::start_picture(r.picture)), platform::EventKind::left_down,
            [&f, d](platform::EventArgs&) { new_dialect_file(f, d); });
-    const auto item = [&f, &r](std::string_view menu, std::function<void()> command) {
-      f.bind(WindowId::main, gb(std::string(menu) + "." + std::string(r.type)),
-             platform::EventKind::menu_item, [command](platform::EventArgs&) { command(); });
+    const auto item = [&f, d](main_window::FileMenu menu, std::function<void()> command) {
+      f.bind(WindowId::main, gb(main_window::file_menu_item(menu, d)), platform::EventKind::menu_item,
+             [command](platform::EventArgs&) { command(); });
     };
-    item("打开", [&f, d] { open_dialect_file(f, d); });
-    item("保存", [&f, d] { save_dialect_file(f, d); });
-    item("另存为", [&f, d] { save_dialect_file_as(f, d); });
+    item(main_window::FileMenu::open, [&f, d] { open_dialect_file(f, d); });
+    item(main_window::FileMenu::save, [&f, d] { save_dialect_file(f, d); });
+    item(main_window::FileMenu::save_as, [&f, d] { save_dialect_file_as(f, d); });
   }
 }
 

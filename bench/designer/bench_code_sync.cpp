@@ -37,7 +37,7 @@ struct CodeSyncProgram : BenchProgram {
   // The whole page of the mode in the editor, and a label from the middle
   // of the design selected (the grid shows it).
   void prepare(bool chinese) {
-    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    designer::set_page_mode(*forms, chinese ? PageMode::chinese : PageMode::english);
     editor().clear_all();
     regenerate_page_and_preview(*forms);
     const auto& labels = state().design.components_of(ComponentKind::label);

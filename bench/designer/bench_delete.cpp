@@ -17,6 +17,7 @@
 #include "designer/code_sync.h"
 #include "designer/component_menu.h"
 #include "designer/page_refresh.h"
+#include "designer/page_sync.h"
 #include "designer/placement.h"
 #include "designer/preview_design.h"
 #include "platform/editor/code_editor.h"
@@ -39,7 +40,7 @@ struct DeleteProgram : BenchProgram {
       lay_out_bench_page(*forms, count);
       components = count;
     }
-    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    designer::set_page_mode(*forms, chinese ? PageMode::chinese : PageMode::english);
     std::filesystem::create_directories(run_dir / "测试程序");
     regenerate_page_and_preview(*forms);
     if (!preview) std::filesystem::remove_all(run_dir / "测试程序");

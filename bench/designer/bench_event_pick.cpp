@@ -39,7 +39,7 @@ struct EventProgram : BenchProgram {
       lay_out_bench_page(*forms, count);
       components = count;
     }
-    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    designer::set_page_mode(*forms, chinese ? PageMode::chinese : PageMode::english);
     forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
     regenerate_page_and_preview(*forms);
     forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, dynamic);
@@ -120,7 +120,7 @@ void BM_WriteEventCode(benchmark::State& state) {
   s.event_mark_texts.push_back(gb("√ 单击鼠标"));
   const FormsComponentReader reader(*p.forms);
   for (auto _ : state) {
-    patch_page_source(*p.forms, page_mode(*p.forms), [&](const PageLines& lines, PageMode mode) {
+    patch_page_source(*p.forms, state().page_mode, [&](const PageLines& lines, PageMode mode) {
       return insert_event_code(s, reader, ComponentKind::button, mode, s.selected_name, lines);
     });
     state.PauseTiming();

@@ -38,7 +38,7 @@ struct GridEditProgram : BenchProgram {
 
   void set_switches(bool dynamic, bool chinese) {
     forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, dynamic);
-    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    designer::set_page_mode(*forms, chinese ? PageMode::chinese : PageMode::english);
   }
   // The whole page of the mode in the editor.
   void prepare(bool chinese) {

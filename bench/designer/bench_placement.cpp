@@ -16,6 +16,7 @@
 #include "designer/canvas.h"
 #include "designer/component_menu.h"
 #include "designer/page_refresh.h"
+#include "designer/page_sync.h"
 #include "designer/placement.h"
 #include "designer/preview_design.h"
 #include "designer/tools.h"
@@ -38,7 +39,7 @@ struct PlacementProgram : BenchProgram {
       lay_out_bench_page(*forms, count);
       components = count;
     }
-    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    designer::set_page_mode(*forms, chinese ? PageMode::chinese : PageMode::english);
     regenerate_page_and_preview(*forms);
     page = forms->editor(ui::main_control(*forms, "HTML_代码编辑框"))->utf8_text();
     settle_bench_events(services);

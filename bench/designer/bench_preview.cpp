@@ -11,6 +11,7 @@
 #include "../bench_sizes.h"
 #include "bench_program.h"
 #include "designer/page_refresh.h"
+#include "designer/page_sync.h"
 #include "designer/preview_design.h"
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
@@ -36,7 +37,7 @@ struct Program {
   ~Program() { std::filesystem::remove_all(run_dir); }
 
   void set_chinese(bool on) {
-    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, on);
+    designer::set_page_mode(*forms, on ? PageMode::chinese : PageMode::english);
   }
   platform::WebBrowser& browser() {
     return *forms->browser(ui::main_control(*forms, "实时运行网页_超文本浏览框"));
@@ -97,7 +98,7 @@ struct ShownProgram : BenchProgram {
       lay_out_bench_page(*forms, count);
       components = count;
     }
-    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    designer::set_page_mode(*forms, chinese ? PageMode::chinese : PageMode::english);
     forms->editor(ui::main_control(*forms, "HTML_代码编辑框"))->clear_all();
     regenerate_page_and_preview(*forms);
     browser().wait_until_loaded(kPatienceMs);

@@ -35,7 +35,7 @@ struct PropertyPatchProgram : BenchProgram {
       lay_out_bench_page(*forms, count);
       components = count;
     }
-    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    designer::set_page_mode(*forms, chinese ? PageMode::chinese : PageMode::english);
     forms->editor(ui::main_control(*forms, "HTML_代码编辑框"))->clear_all();
     regenerate_page_and_preview(*forms);
   }

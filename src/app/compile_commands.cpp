@@ -163,7 +163,7 @@ void compile_current_dialect(Forms& f) {
   if (!row) return;
   const platform::CodeEditor* editor = f.editor(main_control(f, dialect_editor_name(row->dialect)));
   if (!editor) return;
-  const bool chinese = f.get_bool(main_control(f, main_window::kChineseModeBox), Prop::checked);
+  const bool chinese = state().page_mode == PageMode::chinese;
   const bool translated_page = chinese && row->dialect == Dialect::html;
   // A Chinese-mode page is looked at before the report starts.
   if (translated_page && editor->length() == 0) {

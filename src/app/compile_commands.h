@@ -13,7 +13,7 @@ namespace corvane::app {
 void on_test_compile(platform::Forms& forms);
 void on_full_compile(platform::Forms& forms);
 
-// One run in the mode "中文模式_选择框" selects, test or full as
+// One run in the page mode, test or full as
 // compile_is_test says; nothing for a current_dialect other than the six.
 void compile_current_dialect(platform::Forms& forms);
 

@@ -83,7 +83,7 @@ void lay_out(Forms& f, const Conversion& c, ComponentRef editor, ComponentRef si
 }  // namespace
 
 void show_conversion_view(Forms& f) {
-  if (f.get_bool(main_control(f, main_window::kEnglishModeBox), Prop::checked)) {
+  if (state().page_mode == PageMode::english) {
     tell(f, GB("当前是英文模式不必转换： 本功能是为中文转英文打造的！"));
     return;
   }

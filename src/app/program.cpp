@@ -13,6 +13,7 @@
 #include "designer/component_menu.h"
 #include "designer/designer_window.h"
 #include "designer/hooks.h"
+#include "designer/page_sync.h"
 #include "designer/selection_handlers.h"
 #include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
@@ -198,11 +199,6 @@ void place_dialect_editors(Forms& f) {
   f.set_int(main_control(f, main_window::kToolbar1), Prop::width, main_client_width(f));
 }
 
-void select_chinese_mode(Forms& f) {
-  f.set_int(main_control(f, main_window::kChineseModeBox), Prop::checked, 1);
-  f.set_int(main_control(f, main_window::kEnglishModeBox), Prop::checked, 0);
-}
-
 // Every editor and the hyperlink box hidden, and every page of the project
 // tabs.
 void hide_editors(Forms& f) {
@@ -262,7 +258,7 @@ void on_main_window_created(Forms& f) {
   prepare_html_editor(f, main_control(f, main_window::kHtmlSideEditor));
   hide_component_box(f);
   place_dialect_editors(f);
-  select_chinese_mode(f);
+  designer::set_page_mode(f, PageMode::chinese);
   hide_editors(f);
   disable_document_buttons(f);
   load_examples_list(f);

@@ -61,11 +61,6 @@ void edit_step(Forms& f, B1 button) {
   editors::focus_current_dialect_editor(f);
 }
 
-void tick_mode(Forms& f, std::string_view ticked, std::string_view unticked) {
-  f.set_int(main_control(f, ticked), Prop::checked, 1);
-  f.set_int(main_control(f, unticked), Prop::checked, 0);
-}
-
 void message(Forms& f, const Text& text) {
   f.services().message_box(text, Text(), platform::Buttons::ok, platform::Icon::none);
 }
@@ -103,20 +98,20 @@ void on_toolbar1_button(Forms& f, int index) {
 // every line typed kept. A page that cannot go (or a question answered
 // Cancel) keeps the mode it is in.
 void on_chinese_mode_clicked(Forms& f) {
-  const bool was_english = f.get_int(main_control(f, main_window::kEnglishModeBox), Prop::checked) == 1;
+  const bool was_english = state().page_mode == PageMode::english;
   if (was_english) {
     // Asked, if at all, while the page is still the English one.
-    tick_mode(f, main_window::kEnglishModeBox, main_window::kChineseModeBox);
+    designer::set_page_mode(f, PageMode::english);
     if (!designer::translate_page_source_to_chinese(f)) return;
   }
-  tick_mode(f, main_window::kChineseModeBox, main_window::kEnglishModeBox);
+  designer::set_page_mode(f, PageMode::chinese);
   if (was_english && designer::dynamic_generation_on(f) && !designer::page_source_is_empty(f))
     designer::refresh_live_preview(f);
 }
 
 void on_english_mode_clicked(Forms& f) {
-  const bool was_chinese = f.get_int(main_control(f, main_window::kChineseModeBox), Prop::checked) == 1;
-  tick_mode(f, main_window::kEnglishModeBox, main_window::kChineseModeBox);
+  const bool was_chinese = state().page_mode == PageMode::chinese;
+  designer::set_page_mode(f, PageMode::english);
   if (was_chinese) designer::translate_page_source_to_english(f);
 }
 

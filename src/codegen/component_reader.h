@@ -4,7 +4,7 @@
 //
 // The writers read nothing else of the controls: the design model, the event
 // marks and the page attribute texts come from the program state, and the
-// mode ("中文模式_选择框") is passed as an argument.
+// page mode is passed as an argument.
 #pragma once
 
 #include "common/text.h"

@@ -18,13 +18,10 @@
 #include <vector>
 
 #include "common/text.h"
+#include "model/dialect.h"
 #include "model/kind_table.h"
 
 namespace corvane {
-
-// The mode of page source and records: Chinese keys and tags while
-// "中文模式_选择框" is checked, English otherwise.
-enum class PageMode { chinese, english };
 
 inline constexpr std::string_view kFieldOpener = "$qovtemr&";
 // "|qovtemr名称|", which ends a record's name.

@@ -3,7 +3,7 @@
 // edited table cell and a text box's text. Each runs the common tail of
 // sync_page_source: nothing while dynamic generation is off, an empty
 // editor regenerated whole, otherwise the component's lines patched in the
-// mode "中文模式_选择框" selects and the live preview refreshed.
+// page mode and the live preview refreshed.
 #pragma once
 
 #include "codegen/geometry_patch.h"

@@ -118,7 +118,7 @@ void delete_component(Forms& f) {
   // The code leaves the page source only while generation is on and the
   // page holds text; the preview follows whether or not code was found.
   if (!page_source_is_empty(f) && dynamic_generation_on(f)) {
-    const bool written = patch_page_source(f, page_mode(f), [&](const PageLines& lines, PageMode mode) {
+    const bool written = patch_page_source(f, state().page_mode, [&](const PageLines& lines, PageMode mode) {
       return remove_component_code(lines, kind, mode, name_in_code);
     });
     if (written) refresh_live_preview(f);

@@ -100,7 +100,7 @@ bool refresh_live_preview(platform::Forms& forms) {
   const std::optional<PageLines> page = read_page_lines(forms);
   if (!page) return false;
   const std::string_view content =
-      switch_checked(forms, main_window::kChineseModeBox) ? kept_translation().update(page->page(), page->index()) : page->page();
+      state().page_mode == PageMode::chinese ? kept_translation().update(page->page(), page->index()) : page->page();
   const Text path = live_preview_path();
   const Text preview = preview_page_text(content, [&path](std::string_view src) { return media_present(path, src); });
   std::error_code error;
@@ -131,8 +131,8 @@ void regenerate_page_and_preview(platform::Forms& forms) {
   forms.set_int(editor, Prop::width,
                 forms.get_int(ui::main_control(forms, main_window::kProjectTabs), Prop::width) -
                     forms.get_int(ui::main_control(forms, main_window::kComponentBox), Prop::width) - 15);
-  const bool written = switch_checked(forms, main_window::kChineseModeBox) ? generate_page_source_cn(forms)
-                                                                 : generate_page_source_en(forms);
+  const bool written = state().page_mode == PageMode::chinese ? generate_page_source_cn(forms)
+                                                             : generate_page_source_en(forms);
   // A page that could not be set, or a preview file that could not be
   // written the first time, leaves the preview as it is; the message is on
   // the information page, which comes to the front instead.

@@ -14,7 +14,7 @@ Text live_preview_path();
 
 // Writes the page to the live preview file and, only when the write
 // succeeded, points the preview browser at it, which loads it anew. In
-// Chinese mode ("中文模式_选择框" checked at this moment) the file holds the
+// Chinese mode (the page mode at this moment) the file holds the
 // editor's page translated into standard HTML, otherwise the editor's text
 // as it is; both GB2312, no character set declared. The file is replaced
 // atomically. A missing test folder writes nothing, says nothing and leaves
@@ -38,8 +38,8 @@ bool generate_page_source_cn(platform::Forms& forms);
 bool generate_page_source_en(platform::Forms& forms);
 
 // Only while "动态代码生成_选择框" is checked: sets the HTML editor's width
-// from "项目_高级选择夹" and "组件箱_分组框", regenerates the page in the mode
-// "中文模式_选择框" selects, refreshes the live preview (not when the new page
+// from "项目_高级选择夹" and "组件箱_分组框", regenerates the page in the page
+// mode, refreshes the live preview (not when the new page
 // could not be set: the preview keeps the page it shows) and brings page 4
 // ("实时运行网页") of "信息提示高级选择夹" to the front, whether or not the
 // preview file was written, unless the information pane has just said why

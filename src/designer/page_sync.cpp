@@ -5,15 +5,18 @@
 #include "designer/page_refresh.h"
 #include "designer/page_source.h"
 #include "forms/main_window.h"
+#include "model/program_state.h"
 #include "ui/controls.h"
 
 namespace corvane::designer {
 
 using platform::Prop;
 
-PageMode page_mode(platform::Forms& forms) {
-  return forms.get_int(ui::main_control(forms, main_window::kChineseModeBox), Prop::checked) == 1 ? PageMode::chinese
-                                                                                       : PageMode::english;
+void set_page_mode(platform::Forms& forms, PageMode mode) {
+  state().page_mode = mode;
+  const bool chinese = mode == PageMode::chinese;
+  forms.set_int(ui::main_control(forms, main_window::kChineseModeBox), Prop::checked, chinese ? 1 : 0);
+  forms.set_int(ui::main_control(forms, main_window::kEnglishModeBox), Prop::checked, chinese ? 0 : 1);
 }
 
 bool dynamic_generation_on(platform::Forms& forms) {
@@ -32,7 +35,7 @@ void sync_page_source(platform::Forms& forms, const PagePatcher& patcher) {
     regenerate_page_and_preview(forms);
     return;
   }
-  if (patch_page_source(forms, page_mode(forms), patcher)) refresh_live_preview(forms);
+  if (patch_page_source(forms, state().page_mode, patcher)) refresh_live_preview(forms);
 }
 
 }  // namespace corvane::designer

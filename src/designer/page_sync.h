@@ -22,8 +22,9 @@ namespace corvane::designer {
 // A patcher: the patch of the page `lines` in a mode.
 using PagePatcher = std::function<PagePatch(const PageLines&, PageMode)>;
 
-// The mode "中文模式_选择框" selects: Chinese while it is checked.
-PageMode page_mode(platform::Forms& forms);
+// Makes `mode` the page mode and shows it: the box of the mode ticked
+// ("中文模式_选择框" or "英文模式_选择框"), the other not.
+void set_page_mode(platform::Forms& forms, PageMode mode);
 
 // Whether "动态代码生成_选择框" is checked.
 bool dynamic_generation_on(platform::Forms& forms);
@@ -36,7 +37,7 @@ bool patch_page_source(platform::Forms& forms, PageMode mode, const PagePatcher&
 
 // The common tail of a design change: nothing while "动态代码生成_选择框" is
 // unchecked; an empty editor is regenerated whole (which refreshes the
-// preview itself); otherwise the patch in the mode "中文模式_选择框" selects,
+// preview itself); otherwise the patch in the page mode,
 // then the live preview, whether or not the patch found the component's
 // code (not when the page could not be read or written).
 void sync_page_source(platform::Forms& forms, const PagePatcher& patcher);

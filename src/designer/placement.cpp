@@ -57,7 +57,7 @@ void disarm_tool(Forms& f, ComponentKind kind) {
 // be read whole, which would put "?" into the page.
 std::optional<InsertResult> code_of_new_component(Forms& f, ComponentKind kind, const Text& name,
                                                   const PageLines& lines) {
-  const PageMode mode = switch_checked(f, main_window::kChineseModeBox) ? PageMode::chinese : PageMode::english;
+  const PageMode mode = state().page_mode;
   const FormsComponentReader reader(f);
   InsertResult result = insert_component_code(state(), reader, kind, mode, name, &lines);
   if (reader.unreadable() && *reader.unreadable() == state().design.current[kind_index(kind)]) {

@@ -43,7 +43,7 @@ bool is_separator(const Text& item) {
 
 // The whole page of the current mode into the editor.
 void generate_page(Forms& f) {
-  if (designer::page_mode(f) == PageMode::chinese) designer::generate_page_source_cn(f);
+  if (state().page_mode == PageMode::chinese) designer::generate_page_source_cn(f);
   else designer::generate_page_source_en(f);
 }
 
@@ -59,7 +59,7 @@ void write_component_event(Forms& f, const designer::Selection& selection) {
   const designer::FormsComponentReader reader(f);
   bool unreadable = false;
   const bool written = designer::patch_page_source(
-      f, designer::page_mode(f), [&](const PageLines& lines, PageMode mode) {
+      f, state().page_mode, [&](const PageLines& lines, PageMode mode) {
         PagePatch patch = insert_event_code(s, reader, selection.kind, mode, s.selected_name, lines);
         // A component written whole must say what the design says.
         unreadable = reader.unreadable() && *reader.unreadable() == selection.ref;
@@ -98,7 +98,7 @@ void apply_window_event(Forms& f, const Text& picked_item) {
     // Any other page event goes into the page as a component's does: the
     // body tag's attributes and a skeleton, the rest of the page as it is.
     const Text title = designer::FormsComponentReader(f).page_title();
-    written = designer::patch_page_source(f, designer::page_mode(f), [&](const PageLines& lines, PageMode mode) {
+    written = designer::patch_page_source(f, state().page_mode, [&](const PageLines& lines, PageMode mode) {
       return insert_page_event_code(s, mode, title, lines);
     });
   }

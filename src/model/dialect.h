@@ -31,4 +31,8 @@ const DialectFacts& dialect_facts(Dialect d);
 // The dialect of a current_dialect value; nullptr for any other value.
 const DialectFacts* find_dialect(std::string_view name);
 
+// The mode of the page source and the records: the Chinese tag dialect with
+// Chinese keys, or standard HTML with English ones.
+enum class PageMode { chinese, english };
+
 }  // namespace corvane

@@ -114,6 +114,9 @@ struct ProgramState {
   // translated it; the switch back brings its lines back where the English
   // page kept their translation. Empty while there is none.
   Text page_before_english;
+  // The page mode; "中文模式_选择框" and "英文模式_选择框" show it. English,
+  // as the unticked boxes say, until start-up sets Chinese.
+  PageMode page_mode = PageMode::english;
 
   // Selection and copy buffer.
   Text selected_name;                  // "开发窗口" for the page itself

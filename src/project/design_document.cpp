@@ -9,6 +9,7 @@
 #include "designer/clear_surface.h"
 #include "designer/component_state.h"
 #include "designer/page_source.h"
+#include "designer/page_sync.h"
 #include "designer/placement.h"
 #include "designer/selection.h"
 #include "editors/editor_setup.h"
@@ -40,7 +41,6 @@ namespace {
 
 platform::CodeEditor* html_editor(Forms& f) { return f.editor(main_control(f, main_window::kHtmlEditor)); }
 
-bool chinese_mode(Forms& f) { return f.get_int(main_control(f, main_window::kChineseModeBox), Prop::checked) == 1; }
 
 // What a save writes: the header, the interface text and the page code, or
 // nothing when a text cannot be stored in GB2312 (the user is told which).
@@ -90,7 +90,7 @@ uint64_t document_fingerprint(Forms& f, const DesignHeaderText& h) {
   DesignPage page;
   page.background_colour = s.page_background_colour;
   page.picture_path = s.page_background_picture_path;
-  const PageMode mode = chinese_mode(f) ? PageMode::chinese : PageMode::english;
+  const PageMode mode = s.page_mode;
   const platform::CodeEditor* editor = html_editor(f);
   const std::hash<std::string_view> hash;
   uint64_t v = hash(std::string_view(h.header).substr(0, h.records_size));
@@ -103,9 +103,8 @@ uint64_t document_fingerprint(Forms& f, const DesignHeaderText& h) {
 uint64_t document_fingerprint(Forms& f) {
   ProgramState& s = state();
   const PageBehindReader reader(f);
-  return document_fingerprint(f, corvane::build_design_header_text(
-                                     s.design, reader, DesignPage{},
-                                     chinese_mode(f) ? PageMode::chinese : PageMode::english));
+  return document_fingerprint(
+      f, corvane::build_design_header_text(s.design, reader, DesignPage{}, s.page_mode));
 }
 
 bool document_is_empty(Forms& f) {
@@ -198,7 +197,7 @@ DesignHeaderText build_design_header_text(Forms& f, std::optional<ComponentRef>*
   page.picture_path = s.page_background_picture_path;
   const designer::FormsComponentReader reader(f);
   DesignHeaderText text = corvane::build_design_header_text(
-      s.design, reader, page, chinese_mode(f) ? PageMode::chinese : PageMode::english);
+      s.design, reader, page, s.page_mode);
   if (unreadable) *unreadable = reader.unreadable();
   return text;
 }
@@ -407,9 +406,7 @@ void create_loaded_components(Forms& f, LoadedDesign& d) {
 
 // The page mode the design file names, if it names one.
 void apply_page_mode(Forms& f, std::optional<PageMode> mode) {
-  if (!mode) return;
-  f.set_int(main_control(f, main_window::kChineseModeBox), Prop::checked, *mode == PageMode::chinese ? 1 : 0);
-  f.set_int(main_control(f, main_window::kEnglishModeBox), Prop::checked, *mode == PageMode::english ? 1 : 0);
+  if (mode) designer::set_page_mode(f, *mode);
 }
 
 // The design view over the tabs, scrolled and with its border.

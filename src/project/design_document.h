@@ -15,7 +15,7 @@
 namespace corvane::project {
 
 // The design header and the interface text of the design on the designer
-// window, in the mode "中文模式_选择框" selects. When `unreadable` is given,
+// window, in the page mode. When `unreadable` is given,
 // it receives the first component (or the designer window, for the page
 // title) whose text GB2312 cannot hold; such a text reads with "?".
 DesignHeaderText build_design_header_text(platform::Forms& forms,

@@ -14,8 +14,8 @@
 // colour_text}) or {PatchProperty::picture_path, path}.
 //
 // Both do nothing while "动态代码生成_选择框" is unchecked; an empty editor
-// is regenerated whole instead; otherwise the edit is written in the mode
-// "中文模式_选择框" selects, only the changed lines replaced in the editor
+// is regenerated whole instead; otherwise the edit is written in the page
+// mode, only the changed lines replaced in the editor
 // (one undo step; caret and first visible line kept), and the live preview
 // refreshed. A page the editor cannot hold in GB2312 is left as it is and
 // the information pane says why.

@@ -8,6 +8,7 @@
 #include "codegen/design_file.h"
 #include "common/cipher.h"
 #include "common/files.h"
+#include "designer/page_sync.h"
 #include "designer/tools.h"
 #include "platform/editor/code_editor.h"
 #include "program_fixture.h"
@@ -43,8 +44,7 @@ class Compile : public ProgramTest {
     editor(ui::dialect_editor_name(row.dialect)).set_utf8_text(std::string(utf8_text));
   }
   void set_chinese_mode(bool on) {
-    forms_->set_int(main("中文模式_选择框"), Prop::checked, on ? 1 : 0);
-    forms_->set_int(main("英文模式_选择框"), Prop::checked, on ? 0 : 1);
+    designer::set_page_mode(*forms_, on ? PageMode::chinese : PageMode::english);
   }
   void test_compile() { driver_->choose_menu(main("测试编译")); }
   void full_compile(std::optional<Text> answer) {

@@ -6,6 +6,7 @@
 
 #include "codegen/dialect_file.h"
 #include "common/files.h"
+#include "designer/page_sync.h"
 #include "forms/form_def.h"
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
@@ -358,10 +359,10 @@ TEST_F(Toolbar2, ConversionViewRefusals) {
   choose_page(3);
   set_editor("ASP_代码编辑框", "<% x %>");
   // English mode: the message, whatever the dialect.
-  forms_->set_int(main("英文模式_选择框"), Prop::checked, 1);
+  designer::set_page_mode(*forms_, PageMode::english);
   press(8);
   EXPECT_EQ(messages(), std::vector<std::string>{"当前是英文模式不必转换： 本功能是为中文转英文打造的！"});
-  forms_->set_int(main("英文模式_选择框"), Prop::checked, 0);
+  designer::set_page_mode(*forms_, PageMode::chinese);
   // A character GB2312 cannot hold: nothing changes, the information pane
   // names it.
   driver_->choose_tab(main("项目_高级选择夹"), 0);

@@ -11,6 +11,7 @@
 #include "codegen/source_lines.h"
 #include "designer/code_sync.h"
 #include "designer/component_menu.h"
+#include "designer/page_sync.h"
 #include "designer/selection.h"
 #include "model/design_records.h"
 #include "platform/editor/code_editor.h"
@@ -47,8 +48,7 @@ class ComponentMenu : public ProgramTest {
   Text page() { return editor().text().value_or("<unreadable>"); }
   void set_switch(const char* name, bool on) { forms_->set_int(main(name), Prop::checked, on ? 1 : 0); }
   void set_modes(bool chinese, bool dynamic) {
-    set_switch("中文模式_选择框", chinese);
-    set_switch("英文模式_选择框", !chinese);
+    designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english);
     set_switch("动态代码生成_选择框", dynamic);
   }
   std::vector<ComponentRef>& components(K k) { return state().design.components_of(k); }

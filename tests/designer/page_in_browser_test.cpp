@@ -10,6 +10,7 @@
 #include "codegen/event_code.h"
 #include "common/files.h"
 #include "designer/page_refresh.h"
+#include "designer/page_sync.h"
 #include "designer/preview_design.h"
 #include "model/dialect.h"
 #include "platform/editor/code_editor.h"
@@ -49,7 +50,7 @@ class PageInBrowser : public app::testing::ProgramTest, public ::testing::WithPa
 
   // Generates the page in the mode, compiles it and loads it (load_compiled).
   void show_compiled_page(bool chinese) {
-    forms_->set_int(main("中文模式_选择框"), Prop::checked, chinese);
+    designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english);
     ASSERT_TRUE(chinese ? generate_page_source_cn(*forms_) : generate_page_source_en(*forms_));
     const std::optional<Text> source = forms_->editor(main("HTML_代码编辑框"))->text();
     ASSERT_TRUE(source.has_value());
@@ -156,8 +157,7 @@ TEST_P(PageInBrowser, EveryKindWorksWhereItWasDrawn) {
 TEST_P(PageInBrowser, PageEventsReachTheRealBodyTagOfAHandWrittenPage) {
   const bool chinese = GetParam().chinese;
   start_new_page();
-  forms_->set_int(main("中文模式_选择框"), Prop::checked, chinese);
-  forms_->set_int(main("英文模式_选择框"), Prop::checked, !chinese);
+  designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english);
   forms_->set_text(ui::kDesignerWindowRef, Prop::caption, gb("My Page"));
   // A Chinese page's body tag stays on one line: the page translator reads
   // a tag line by line.

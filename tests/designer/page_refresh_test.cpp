@@ -21,6 +21,7 @@
 #include "designer/component_state.h"
 #include "designer/page_refresh.h"
 #include "designer/page_source.h"
+#include "designer/page_sync.h"
 #include "designer/preview_design.h"
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
@@ -49,7 +50,7 @@ class PreviewTest : public app::testing::ProgramTest {
   void set_switch(std::string_view name, bool on) { forms_->set_int(main(name), Prop::checked, on); }
   void set_modes(bool dynamic, bool chinese) {
     set_switch("动态代码生成_选择框", dynamic);
-    set_switch("中文模式_选择框", chinese);
+    designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english);
   }
   Text info() { return forms_->get_text(main("信息_编辑框"), Prop::caption); }
   int info_page() { return get(main("信息提示高级选择夹"), Prop::current_item); }

@@ -9,6 +9,7 @@
 
 #include "app/program_fixture.h"
 #include "codegen/design_fixture.h"
+#include "designer/page_sync.h"
 #include "designer/placement.h"
 #include "model/design_records.h"
 #include "platform/editor/code_editor.h"
@@ -54,8 +55,7 @@ class Placement : public ProgramTest {
   Text page() { return editor().text().value_or("<unreadable>"); }
   void set_switch(const char* name, bool on) { forms_->set_int(main(name), Prop::checked, on ? 1 : 0); }
   void set_mode(bool chinese) {
-    set_switch("中文模式_选择框", chinese);
-    set_switch("英文模式_选择框", !chinese);
+    designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english);
   }
   int look(int tool) { return get(main("系统伪标签" + num(tool)), Prop::border_style); }
   void arm(int tool) {

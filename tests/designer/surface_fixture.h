@@ -10,6 +10,7 @@
 #include "app/program_fixture.h"
 #include "codegen/design_fixture.h"
 #include "designer/page_refresh.h"
+#include "designer/page_sync.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
@@ -54,11 +55,10 @@ class SurfaceTest : public ProgramTest {
     return ref;
   }
 
-  // Turns dynamic generation and the mode boxes as the user ticks them.
+  // Turns dynamic generation on or off and sets the page mode.
   void set_modes(bool dynamic, bool chinese) {
     forms_->set_int(main("动态代码生成_选择框"), platform::Prop::checked, dynamic);
-    forms_->set_int(main("中文模式_选择框"), platform::Prop::checked, chinese);
-    forms_->set_int(main("英文模式_选择框"), platform::Prop::checked, !chinese);
+    designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english);
   }
   platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
   Text page() { return editor().text().value_or("(unreadable)"); }

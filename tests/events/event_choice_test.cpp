@@ -7,6 +7,7 @@
 #include "codegen/event_code.h"
 #include "designer/component_menu.h"
 #include "designer/page_refresh.h"
+#include "designer/page_sync.h"
 #include "designer/surface_fixture.h"
 #include "events/event_choice.h"
 #include "platform/editor/code_editor.h"
@@ -27,8 +28,7 @@ class EventChoice : public SurfaceTest {
   void start_page(bool chinese, bool dynamic) {
     start_new_page();
     forms_->set_int(main("动态代码生成_选择框"), Prop::checked, dynamic);
-    forms_->set_int(main("中文模式_选择框"), Prop::checked, chinese);
-    forms_->set_int(main("英文模式_选择框"), Prop::checked, !chinese);
+    designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english);
     set_visible(*forms_, kDesignerWindowRef, true);
   }
   ComponentRef list() { return main("事件_组合框"); }

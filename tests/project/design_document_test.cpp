@@ -19,6 +19,7 @@
 #include "common/files.h"
 #include "designer/code_sync.h"
 #include "designer/component_menu.h"
+#include "designer/page_sync.h"
 #include "designer/preview_design.h"
 #include "designer/tools.h"
 #include "platform/controls/copy_layer.h"
@@ -193,8 +194,7 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   s.design.combo_items[0] = gb("组合框1|红|绿|");
   forms_->set_text(kDesignerWindowRef, Prop::caption, gb("我的页"));
   forms_->set_int(designer("窗口画板"), Prop::width, 900);
-  forms_->set_int(main("中文模式_选择框"), Prop::checked, 0);
-  forms_->set_int(main("英文模式_选择框"), Prop::checked, 1);
+  designer::set_page_mode(*forms_, PageMode::english);
   editor().set_text(gb("<html>\r\n<body>我的页</body>\r\n</html>"));
   const Snapshot before = snapshot(*forms_);
 
@@ -214,8 +214,7 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   driver_->release(designer("图片框1"), 5, 5);
   EXPECT_EQ(component_count(), 0);
   EXPECT_TRUE(s.document(Dialect::html).file_path.empty());
-  forms_->set_int(main("中文模式_选择框"), Prop::checked, 1);
-  forms_->set_int(main("英文模式_选择框"), Prop::checked, 0);
+  designer::set_page_mode(*forms_, PageMode::chinese);
   s.event_marks = {gb("按钮1|0")};
   messages();
 
@@ -225,6 +224,7 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   EXPECT_EQ(s.document(Dialect::html).file_path, dir() + "/" + gb("无标题"));
   EXPECT_EQ(forms_->item_text(main("项目_高级选择夹"), 0), gb("无标题.QeHTML"));
   EXPECT_EQ(forms_->get_int(main("英文模式_选择框"), Prop::checked), 1);
+  EXPECT_EQ(s.page_mode, PageMode::english);
   EXPECT_TRUE(s.event_marks.empty());
   EXPECT_EQ(s.selected_name, gb("开发窗口"));
   EXPECT_EQ(s.current_dialect, "HTML");
@@ -1016,8 +1016,7 @@ class ChoiceCodeNames : public DesignDocument {
   }
   void modes() {
     forms_->set_int(main("动态代码生成_选择框"), Prop::checked, 1);
-    forms_->set_int(main("中文模式_选择框"), Prop::checked, 1);
-    forms_->set_int(main("英文模式_选择框"), Prop::checked, 0);
+    designer::set_page_mode(*forms_, PageMode::chinese);
   }
   void select(ComponentRef ref) {
     driver_->press(ref, 1, 1);

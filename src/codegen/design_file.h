@@ -27,7 +27,7 @@ namespace corvane {
 const Text& code_start_marker();
 
 // The page as the window line stores it: the canvas's place and size, the
-// page's colour (page_background_colour: "#RRGGBB" and the decimal colour)
+// page's colour ("#RRGGBB" and the decimal colour)
 // and its background picture path. The title comes from the reader.
 struct DesignPage {
   int left = 0, top = 0, width = 0, height = 0;

@@ -88,6 +88,14 @@ struct ComboItemsSession {
   std::optional<std::vector<Text>> confirmed;
 };
 
+// The page's colour: as the grid's colour row shows it ("#RRGGBB") and as
+// the canvas holds it.
+struct PageColour {
+  Text text;
+  int rgb = 0;
+  friend bool operator==(const PageColour&, const PageColour&) = default;
+};
+
 // The mouse gesture in progress on the design surface; one at a time.
 enum class Gesture {
   none,
@@ -102,7 +110,7 @@ struct ProgramState {
   DesignModel design;
 
   // Page and events.
-  Text page_background_colour;        // "#RRGGBB" followed by the decimal colour
+  std::optional<PageColour> page_background_colour;  // none until the page's rows were first shown
   Text page_background_colour_attr;
   Text page_background_picture_attr;
   Text page_background_picture_path;

@@ -80,6 +80,12 @@ class PageBehindReader : public designer::FormsComponentReader {
   }
 };
 
+// The page's colour as the design file's window line keeps it: its text,
+// then the colour in decimal; empty while the page has none.
+Text stored_page_colour(const std::optional<PageColour>& colour) {
+  return colour ? colour->text + std::to_string(colour->rgb) : Text();
+}
+
 // The hash of what the document saves, and of its page source, from the
 // header's record lines and interface text (`h`, built in the current mode by
 // either reader). The canvas's place and size are left out: the layout and the
@@ -88,7 +94,7 @@ class PageBehindReader : public designer::FormsComponentReader {
 uint64_t document_fingerprint(Forms& f, const DesignHeaderText& h) {
   const ProgramState& s = state();
   DesignPage page;
-  page.background_colour = s.page_background_colour;
+  page.background_colour = stored_page_colour(s.page_background_colour);
   page.picture_path = s.page_background_picture_path;
   const PageMode mode = s.page_mode;
   const platform::CodeEditor* editor = html_editor(f);
@@ -193,7 +199,7 @@ DesignHeaderText build_design_header_text(Forms& f, std::optional<ComponentRef>*
   page.top = f.get_int(canvas, Prop::top);
   page.width = f.get_int(canvas, Prop::width);
   page.height = f.get_int(canvas, Prop::height);
-  page.background_colour = s.page_background_colour;
+  page.background_colour = stored_page_colour(s.page_background_colour);
   page.picture_path = s.page_background_picture_path;
   const designer::FormsComponentReader reader(f);
   DesignHeaderText text = corvane::build_design_header_text(

@@ -104,7 +104,7 @@ void apply_page_edit(Forms& f, int row) {
   if (row == kColourRow) {
     if (const std::optional<int> rgb = colour_of_text(colour)) {
       f.set_int(canvas, Prop::back_colour, *rgb);
-      s.page_background_colour = colour + std::to_string(f.get_int(canvas, Prop::back_colour));
+      s.page_background_colour = PageColour{colour, f.get_int(canvas, Prop::back_colour)};
     }
     patch_page_source_property(f, {PatchProperty::background_colour, colour});
   } else if (row == kPictureRow) {

@@ -80,7 +80,7 @@ PageView canvas_page_view(Forms& f) {
 void show_page_properties(Forms& f) {
   const PageView page = canvas_page_view(f);
   state().page_background_colour =
-      page.colour_text + std::to_string(f.get_int(designer_control(f, designer_window::kCanvas), Prop::back_colour));
+      PageColour{page.colour_text, f.get_int(designer_control(f, designer_window::kCanvas), Prop::back_colour)};
   show_page_rows(f, page);
   for (std::string_view handle : designer_window::kHandles) set_visible(f, designer_control(f, handle), false);
   set_visible(f, main_control(f, main_window::kPageColourPicker), true);

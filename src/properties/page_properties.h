@@ -40,10 +40,10 @@ PageView canvas_page_view(platform::Forms& forms);
 void show_page_rows(platform::Forms& forms, const PageView& page);
 
 // Resets the grid to its design-time state and writes the page's rows; the
-// colour text is that of the canvas's own background colour, and it,
-// followed by that colour in decimal, becomes page_background_colour. Hides
-// every per-kind editor control and the eight resize handles, then shows
-// "底色颜色选择器" and "添加背景标签". The page becomes the grid's target.
+// colour text is that of the canvas's own background colour, and the two
+// become page_background_colour. Hides every per-kind editor control and the
+// eight resize handles, then shows "底色颜色选择器" and "添加背景标签". The
+// page becomes the grid's target.
 void show_page_properties(platform::Forms& forms);
 
 // Hides every editor control laid over the grid's value cells.

@@ -133,7 +133,7 @@ void apply_colour_choice(Forms& f, std::string_view control, int rgb) {
     const ComponentRef canvas = ui::designer_control(f, designer_window::kCanvas);
     write_row(f, use->row, colour);
     f.set_int(canvas, Prop::back_colour, rgb);
-    s.page_background_colour = colour + std::to_string(f.get_int(canvas, Prop::back_colour));
+    s.page_background_colour = PageColour{colour, f.get_int(canvas, Prop::back_colour)};
     s.page_background_colour_attr = GB(" 背景颜色=") + colour;
     patch_page_source_property(f, {use->property, colour});
     return;

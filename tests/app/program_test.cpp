@@ -183,7 +183,7 @@ TEST_F(StartUp, DesignerIsLoadedHiddenWithThePageRows) {
   }
   EXPECT_EQ(forms_->grid_cell(grid, 8, 1), colour_text);
   EXPECT_EQ(forms_->grid_cell(grid, 11, 0), "");
-  EXPECT_EQ(state().page_background_colour, colour_text + std::to_string(canvas_colour));
+  EXPECT_EQ(state().page_background_colour, (PageColour{colour_text, canvas_colour}));
   // The main window's layout handlers ran during the set-up, with the start
   // page shown in the designer's form: their writes took effect once the
   // designer window was loaded, after its rows were written.

@@ -54,7 +54,7 @@ TEST_F(Canvas, ALeftPressSelectsThePageAndArmsAPlacement) {
   EXPECT_EQ(forms_->grid_cell(grid, 1, 1), gb("窗口"));
   EXPECT_EQ(forms_->grid_cell(grid, 8, 0), gb("背景颜色"));
   EXPECT_EQ(forms_->grid_cell(grid, 8, 1), "#FFFF00");
-  EXPECT_EQ(s.page_background_colour, "#FFFF0065535");
+  EXPECT_EQ(s.page_background_colour, (PageColour{gb("#FFFF00"), 65535}));
   // Of the grid's editor controls only the page's two are shown.
   for (const char* name : {"文字型号组合框", "字体组合框", "样式组合框", "自动播放组合框", "循环组合框",
                            "隐藏画面组合框", "文本颜色选择器", "影片地址标签", "添加图片标签",

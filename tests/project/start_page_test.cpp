@@ -354,7 +354,7 @@ TEST_F(StartPage, ANewPageStartsWithoutThePreviousBackground) {
   EXPECT_TRUE(state().page_background_colour_attr.empty());
   EXPECT_TRUE(state().page_background_picture_attr.empty());
   EXPECT_TRUE(state().page_background_picture_path.empty());
-  EXPECT_EQ(state().page_background_colour, gb("#ECECEC") + std::to_string(default_colour));
+  EXPECT_EQ(state().page_background_colour, (PageColour{gb("#ECECEC"), default_colour}));
 }
 
 // The start page shows a new page's title and colour; the page left

@@ -123,7 +123,7 @@ TEST_F(PropertyGrid, PageColourIsTheCanvasColour) {
   forms_->set_int(designer("窗口画板"), Prop::back_colour, 255 + 128 * 256);  // red 255, green 128
   properties::show_page_properties(*forms_);
   EXPECT_EQ(cell(8), "#FF8000");
-  EXPECT_EQ(state().page_background_colour, "#FF800033023");
+  EXPECT_EQ(state().page_background_colour, (PageColour{gb("#FF8000"), 33023}));
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(handle(n)));
   EXPECT_EQ(shown_editors(), (Rows{"底色颜色选择器", "添加背景标签"}));
 }

@@ -257,7 +257,7 @@ TEST_F(GridEdit, ThePagesRows) {
   EXPECT_EQ(utf8(forms_->get_text(kDesignerWindowRef, Prop::caption)), "主页");
   edit(8, "#00FF00");
   EXPECT_EQ(get(canvas, Prop::back_colour), 0x00FF00);
-  EXPECT_EQ(utf8(state().page_background_colour), "#00FF0065280");
+  EXPECT_EQ(state().page_background_colour, (PageColour{gb("#00FF00"), 0x00FF00}));
   edit(9, "背 景.jpg");
   EXPECT_EQ(utf8(state().page_background_picture_attr), " 背景图片=\"背 景.jpg\"");
   const Text after = page();

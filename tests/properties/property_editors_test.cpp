@@ -174,7 +174,7 @@ TEST_F(PropertyEditors, ThePagesColourAndPictureKeepHandEdits) {
   const ComponentRef canvas = designer("窗口画板");
   EXPECT_EQ(get(canvas, Prop::back_colour), 0xFF0000);
   EXPECT_EQ(utf8(cell(8)), "#0000FF");
-  EXPECT_EQ(utf8(state().page_background_colour), "#0000FF16711680");
+  EXPECT_EQ(state().page_background_colour, (PageColour{gb("#0000FF"), 0xFF0000}));
   EXPECT_EQ(utf8(state().page_background_colour_attr), " 背景颜色=#0000FF");
   const std::filesystem::path picture = picture_file("背 景.png");
   choose_file("添加背景标签", picture);

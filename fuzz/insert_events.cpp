@@ -21,9 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Text name = in.ConsumeBool() ? component_name(kind, 1) : in.ConsumeRandomLengthString(12);
   ProgramState state;
   for (int n = in.ConsumeIntegralInRange(0, 4); n > 0; --n) {
-    state.event_marks.push_back(in.ConsumeBool() ? name + "|" + std::to_string(in.ConsumeIntegralInRange(0, 20))
-                                                 : in.ConsumeRandomLengthString(12));
-    state.event_mark_texts.push_back(in.ConsumeRandomLengthString(16));
+    // Bound to the component, or to any other name.
+    Text mark_name = in.ConsumeBool() ? name : in.ConsumeRandomLengthString(12);
+    const int index = in.ConsumeIntegralInRange(0, 20);
+    state.event_marks.push_back({std::move(mark_name), index, in.ConsumeRandomLengthString(16)});
   }
   testing::FakeComponent c;
   c.width = in.ConsumeIntegralInRange(0, 2000);

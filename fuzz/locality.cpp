@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codegen/attribute_text.h"
@@ -340,8 +341,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 3: {
       if (!kind_takes_event_code(t.kind)) break;
       ProgramState state;
-      state.event_marks.push_back(t.code + "|4");
-      state.event_mark_texts.push_back(gb(in.ConsumeBool() ? "√ 单击鼠标" : "√ 双击鼠标"));
+      state.event_marks.push_back({t.code, 4, gb(in.ConsumeBool() ? "√ 单击鼠标" : "√ 双击鼠标")});
       testing::FakeComponentReader reader;
       check_local(page, lines, insert_event_code(state, reader, t.kind, mode, t.code, lines), target);
       break;
@@ -358,13 +358,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     default: {
       // The page's events: on its body tag alone, the user's handler kept.
       ProgramState state;
-      const char* const events[][2] = {{"开发窗口|0", "√ 窗口创建完毕"}, {"开发窗口|11", "√ 单击鼠标"},
-                                       {"开发窗口|12", "√ 双击鼠标"}};
-      for (const auto& e : events) {
-        if (!in.ConsumeBool()) continue;
-        state.event_marks.push_back(gb(e[0]));
-        state.event_mark_texts.push_back(gb(e[1]));
-      }
+      const std::pair<int, const char*> events[] = {{0, "√ 窗口创建完毕"}, {11, "√ 单击鼠标"}, {12, "√ 双击鼠标"}};
+      for (const auto& [index, text] : events)
+        if (in.ConsumeBool()) state.event_marks.push_back({gb("开发窗口"), index, gb(text)});
       if (state.event_marks.empty()) break;
       const PagePatch patch = insert_page_event_code(state, mode, title, lines);
       FUZZ_CHECK(!patch.empty());

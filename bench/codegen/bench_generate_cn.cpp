@@ -60,10 +60,7 @@ void build_large_design(ProgramState& state, FakeReader& reader, int count) {
     }
     testing_cn::place(state, reader, kind, n, live, design_record(kind, n));
     if (kind == ComponentKind::combo_box) state.design.combo_items.push_back(component_name(kind, n) + gb("|甲|乙|丙|"));
-    if (i % 3 == 0) {
-      state.event_marks.push_back(component_name(kind, n) + "|5");
-      state.event_mark_texts.push_back(gb("√ 单击鼠标"));
-    }
+    if (i % 3 == 0) state.event_marks.push_back({component_name(kind, n), 5, gb("√ 单击鼠标")});
   }
   for (ComponentKind kind : kAllComponentKinds)
     state.design.picked_event[kind_index(kind)] = component_name(kind, 1) + gb("_单击鼠标");

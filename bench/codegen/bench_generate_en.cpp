@@ -44,7 +44,7 @@ FixtureDesign mixed_design(int count) {
   FixtureDesign d;
   d.reader.title = corvane::gb("性能测试");
   d.state.picked_window_event = corvane::gb("开发窗口_单击鼠标");
-  d.mark("开发窗口|5", "√ 单击鼠标");
+  d.mark("开发窗口", 5, "√ 单击鼠标");
   for (int i = 0; i < count; ++i) {
     const ComponentKind kind = corvane::kAllComponentKinds[i % corvane::kComponentKindCount];
     const int n = i / corvane::kComponentKindCount + 1;
@@ -63,8 +63,7 @@ FixtureDesign mixed_design(int count) {
     const std::string items = "组合框" + std::to_string(n) + "|北京|上海|";
     d.place(std::move(c), kind == ComponentKind::combo_box ? items.c_str() : nullptr);
     if (i % 3 == 0) {
-      const std::string mark = name + "|3";
-      d.mark(mark.c_str(), "√ 单击鼠标");
+      d.mark(name.c_str(), 3, "√ 单击鼠标");
       const std::string picked = name + "_单击鼠标";
       d.pick(kind, picked.c_str());
     }

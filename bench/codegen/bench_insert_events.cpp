@@ -34,11 +34,9 @@ struct PageOfComponents {
                .page;
     // Events bound all over the page, and one to the button picked.
     for (int n = 1; n <= count / 11; n += 7) {
-      state.event_marks.push_back(component_name(ComponentKind::edit_box, n) + "|4");
-      state.event_mark_texts.push_back(gb("√ 单击鼠标"));
+      state.event_marks.push_back({component_name(ComponentKind::edit_box, n), 4, gb("√ 单击鼠标")});
     }
-    state.event_marks.push_back(picked() + "|4");
-    state.event_mark_texts.push_back(gb("√ 单击鼠标"));
+    state.event_marks.push_back({picked(), 4, gb("√ 单击鼠标")});
   }
 
   Text picked() const {

@@ -116,11 +116,10 @@ void BM_WriteEventCode(benchmark::State& state) {
   EventProgram& p = program();
   p.prepare(1000, state.range(0) == 1, false);
   ProgramState& s = corvane::state();
-  s.event_marks.push_back(s.selected_name + "|4");
-  s.event_mark_texts.push_back(gb("√ 单击鼠标"));
+  s.event_marks.push_back({s.selected_name, 4, gb("√ 单击鼠标")});
   const FormsComponentReader reader(*p.forms);
   for (auto _ : state) {
-    patch_page_source(*p.forms, state().page_mode, [&](const PageLines& lines, PageMode mode) {
+    patch_page_source(*p.forms, s.page_mode, [&](const PageLines& lines, PageMode mode) {
       return insert_event_code(s, reader, ComponentKind::button, mode, s.selected_name, lines);
     });
     state.PauseTiming();

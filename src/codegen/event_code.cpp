@@ -108,24 +108,12 @@ Text page_code_name(std::string_view name) {
   return out;
 }
 
-Text event_mark_name(std::string_view mark) {
-  const int bar = search_text_backward(mark, "|");
-  return Text(bar > 0 ? mark.substr(0, static_cast<size_t>(bar - 1)) : mark);
-}
-
-EventMarks::EventMarks(const std::vector<Text>& marks, const std::vector<Text>& texts, MarkName reading)
-    : texts_(texts) {
-  const size_t count = std::min(marks.size(), texts.size());
-  names_.reserve(count);
-  for (size_t i = 0; i < count; ++i) {
-    if (reading == MarkName::whole) {
-      names_.push_back(event_mark_name(marks[i]));
-    } else {
-      const int bar = search_text(marks[i], "|");
-      names_.push_back(bar > 0 ? marks[i].substr(0, static_cast<size_t>(bar - 1)) : marks[i]);
-    }
-    names_.back() = page_code_name_of(names_.back());
-    by_name_[names_.back()].push_back(i);
+EventMarks::EventMarks(const std::vector<EventMark>& marks, MarkName reading) : marks_(marks) {
+  names_.reserve(marks.size());
+  for (const EventMark& mark : marks) {
+    const int bar = reading == MarkName::whole ? 0 : search_text(mark.name, "|");
+    names_.push_back(page_code_name_of(bar > 0 ? mark.name.substr(0, static_cast<size_t>(bar - 1)) : mark.name));
+    by_name_[names_.back()].push_back(names_.size() - 1);
   }
 }
 

@@ -9,36 +9,30 @@
 
 #include "codegen/records.h"
 #include "common/text.h"
+#include "model/program_state.h"
 
 namespace corvane {
 
-// The name a mark ("name|index") is bound to: its text before the last "|",
-// so that a caption holding "|" still names its component whole; the whole
-// mark when it holds none.
-Text event_mark_name(std::string_view mark);
-
-// How a reader takes the name out of a mark: whole (before the last "|"), or,
-// where the name also gives a script function that cannot hold a "|",
-// before the first "|".
+// How a reader takes the name out of a mark: whole, or, where the name also
+// gives a script function that cannot hold a "|", before its first "|".
 enum class MarkName { whole, to_first_bar };
 
 // The event marks by the page code name (page_code_name) of the component
-// (or "开发窗口") each is bound to, in binding order. A mark without its parallel text is left out. The
-// lists must outlive the index.
+// (or "开发窗口") each is bound to, in binding order. The list must outlive
+// the index.
 class EventMarks {
  public:
-  EventMarks(const std::vector<Text>& marks, const std::vector<Text>& texts,
-             MarkName reading = MarkName::whole);
+  explicit EventMarks(const std::vector<EventMark>& marks, MarkName reading = MarkName::whole);
 
   // The positions of the marks bound to `name` (compared by its page code
   // name), in binding order.
   const std::vector<size_t>& of(const Text& name) const;
   size_t count() const { return names_.size(); }
   const Text& name_at(size_t i) const { return names_[i]; }
-  const Text& text_at(size_t i) const { return texts_[i]; }
+  const Text& text_at(size_t i) const { return marks_[i].text; }
 
  private:
-  const std::vector<Text>& texts_;
+  const std::vector<EventMark>& marks_;
   std::vector<Text> names_;
   std::unordered_map<Text, std::vector<size_t>> by_name_;
 };

@@ -383,7 +383,7 @@ Text write_page_events(Run& run, const Text& title) {
 }  // namespace
 
 GeneratedPage generate_page_source_cn(ProgramState& state, const ComponentReader& reader) {
-  const EventMarks marks(state.event_marks, state.event_mark_texts);
+  const EventMarks marks(state.event_marks);
   state.page_body_text.clear();
   Run run{state, reader, marks, Text(), state.page_body_text};
 

@@ -239,7 +239,7 @@ void run_section(const Section& section, ProgramState& state, const ComponentRea
 GeneratedPage generate_page_source_en(ProgramState& state, const ComponentReader& reader) {
   const Text title = reader.page_title();
   // Marks and records meet by the page code name of the component.
-  const EventMarks marks(state.event_marks, state.event_mark_texts);
+  const EventMarks marks(state.event_marks);
   Text head;
   Text page_attributes;
   Text& body = state.page_body_text;

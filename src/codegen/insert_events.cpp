@@ -114,7 +114,7 @@ struct BoundEvents {
 };
 
 BoundEvents bound_events(const ProgramState& state, PageMode mode, const Text& name) {
-  const EventMarks marks(state.event_marks, state.event_mark_texts);
+  const EventMarks marks(state.event_marks);
   BoundEvents bound;
   for (size_t i : marks.of(name)) {
     bound.run += event_attribute(mode, marks.text_at(i), name);

@@ -24,7 +24,7 @@ bool kind_takes_event_code(ComponentKind kind);
 
 // The patch that writes the events bound to component `name` of `kind`
 // into the page `lines` (GB2312) in `mode`. The bound events are the
-// entries of state.event_marks whose name is `name` whole, in binding
+// marks of state.event_marks whose name is `name` whole, in binding
 // order; every one of them calls the function `name` (its page code name).
 //
 // A component whose style rule ("#name {", the name as name_in_page finds

@@ -241,7 +241,7 @@ LineSpan body_tag_lines(const PageLines& lines) {
 PagePatch insert_page_event_code(const ProgramState& state, PageMode mode, std::string_view title,
                                  const PageLines& lines) {
   PagePatch patch;
-  const EventMarks marks(state.event_marks, state.event_mark_texts);
+  const EventMarks marks(state.event_marks);
   const Text& project_created = GB("√ 项目创建完毕");
   std::vector<BodyEvent> events;
   for (size_t i : marks.of(GB("开发窗口"))) {

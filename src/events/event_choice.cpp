@@ -127,8 +127,7 @@ void on_event_combo_item_selected(Forms& f, int index) {
 
   // The mark: a bound item shows "√" and gets none.
   if (search_text(item, GB("√")) < 1) {
-    s.event_marks.push_back(s.selected_name + "|" + std::to_string(index));
-    s.event_mark_texts.push_back(GB("√") + item.substr(std::min<size_t>(2, item.size())));
+    s.event_marks.push_back({s.selected_name, index, GB("√") + item.substr(std::min<size_t>(2, item.size()))});
   }
   const Text picked = s.selected_name + "_" + trim_spaces(item);
 

@@ -31,7 +31,7 @@ std::vector<Text> common_plus(std::initializer_list<std::string_view> extra) {
 void fill_event_list(platform::Forms& f, const std::vector<Text>& items, const Text& name) {
   const ProgramState& s = state();
   const ComponentRef list = ui::main_control(f, main_window::kEventList);
-  f.set_items(list, marked_event_items(items, name, s.event_marks, s.event_mark_texts));
+  f.set_items(list, marked_event_items(items, name, s.event_marks));
   f.set_text(list, platform::Prop::caption, event_list_hint());
 }
 
@@ -62,19 +62,10 @@ const std::vector<Text>& window_event_items() {
 }
 
 std::vector<Text> marked_event_items(std::vector<Text> items, const Text& name,
-                                     const std::vector<Text>& marks,
-                                     const std::vector<Text>& mark_texts) {
-  for (size_t i = 0; i < marks.size() && i < mark_texts.size(); ++i) {
-    // The name is the text before the last "|": a caption may hold "|".
-    const int bar = search_text_backward(marks[i], "|");
-    if (bar < 1) continue;
-    if (std::string_view(marks[i]).substr(0, bar - 1) != name) continue;
-    const Text index_text = mid_text(marks[i], bar + 1);
-    bool digits = !index_text.empty() && index_text.size() <= 6;
-    for (char c : index_text) digits = digits && c >= '0' && c <= '9';
-    if (!digits) continue;
-    const size_t index = static_cast<size_t>(std::stoi(index_text));
-    if (index < items.size()) items[index] = mark_texts[i];
+                                     const std::vector<EventMark>& marks) {
+  for (const EventMark& mark : marks) {
+    if (mark.name != name || mark.index < 0 || static_cast<size_t>(mark.index) >= items.size()) continue;
+    items[static_cast<size_t>(mark.index)] = mark.text;
   }
   return items;
 }

@@ -7,6 +7,7 @@
 
 #include "common/text.h"
 #include "model/kinds.h"
+#include "model/program_state.h"
 #include "platform/forms.h"
 
 namespace corvane::events {
@@ -21,13 +22,10 @@ const std::vector<Text>& window_event_items();
 const Text& event_list_hint();
 
 // `items` with every item bound to `name` replaced by its "√" text: each
-// entry of `marks` ("name|index") whose name equals `name` whole puts the
-// parallel entry of `mark_texts` at the index written after its "|".
-// Entries with an index outside the list, or without a parallel text, are
-// skipped.
+// mark whose name equals `name` whole puts its text at its index. Marks
+// with an index outside the list are skipped.
 std::vector<Text> marked_event_items(std::vector<Text> items, const Text& name,
-                                     const std::vector<Text>& marks,
-                                     const std::vector<Text>& mark_texts);
+                                     const std::vector<EventMark>& marks);
 
 // Refills "事件_组合框" for the selection (selected_name) of `kind`.
 void list_events(platform::Forms& forms, ComponentKind kind);

@@ -88,6 +88,16 @@ struct ComboItemsSession {
   std::optional<std::vector<Text>> confirmed;
 };
 
+// An event bound in the design: the component (or "开发窗口") it is bound
+// to by name, the event's place in that one's event list, and the item the
+// list shows for it there: "√" and the event text.
+struct EventMark {
+  Text name;
+  int index = 0;
+  Text text;
+  friend bool operator==(const EventMark&, const EventMark&) = default;
+};
+
 // The page's colour: as the grid's colour row shows it ("#RRGGBB") and as
 // the canvas holds it.
 struct PageColour {
@@ -116,8 +126,7 @@ struct ProgramState {
   Text page_background_picture_path;
   Text page_body_text;
   Text picked_window_event;
-  std::vector<Text> event_marks;       // "name|index"
-  std::vector<Text> event_mark_texts;  // "√" and the event text
+  std::vector<EventMark> event_marks;  // in binding order
   // The Chinese page source as it was when the switch into English mode
   // translated it; the switch back brings its lines back where the English
   // page kept their translation. Empty while there is none.
@@ -204,7 +213,6 @@ struct ProgramState {
   // one design never reach another.
   void forget_bound_events() {
     event_marks.clear();
-    event_mark_texts.clear();
     for (Text& picked : design.picked_event) picked.clear();
     picked_window_event.clear();
   }

@@ -126,8 +126,8 @@ void recaption_choice(Forms& f, ComponentKind kind, ComponentRef ref, const Text
   const Text new_name = give_code_name(s.design, designer::FormsComponentReader(f), ref,
                                        component_name(kind, f.get_int(ref, Prop::tag)), caption);
   if (old_name != new_name) {
-    for (Text& mark : s.event_marks)
-      if (event_mark_name(mark) == old_name) mark = new_name + mark.substr(old_name.size());
+    for (EventMark& mark : s.event_marks)
+      if (mark.name == old_name) mark.name = new_name;
     for (Text& picked : s.design.picked_event)
       if (picked.size() > old_name.size() && picked.compare(0, old_name.size(), old_name) == 0 &&
           picked[old_name.size()] == '_')

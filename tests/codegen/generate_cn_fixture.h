@@ -106,18 +106,20 @@ inline void build_full_design(ProgramState& state, FakeReader& reader) {
 // picked button event is an already bound event picked again.
 inline void bind_full_design_events(ProgramState& state) {
   using K = ComponentKind;
-  const char* marks[][2] = {
-      {"开发窗口|5", "√ 单击鼠标"}, {"编辑框3|1", "√ 获得焦点"}, {"按钮1|5", "√ 单击鼠标"},
-      {"表格2|5", "√ 单击鼠标"},    {"开发窗口|6", "√ 双击鼠标"}, {"标签1|5", "√ 单击鼠标"},
-      {"编辑框1|5", "√ 单击鼠标"},  {"男|5", "√ 单击鼠标"},      {"東沖|2", "√ 失去焦点"},
-      {"按钮1|10", "√ 鼠标移入"},   {"组合框1|1", "√ 获得焦点"},  {"文本框1|5", "√ 单击鼠标"},
-      {"图片框2|6", "√ 双击鼠标"},  {"播放器1|5", "√ 单击鼠标"},  {"表格1|6", "√ 双击鼠标"},
-      {"矩形条1|5", "√ 单击鼠标"},  {"开发窗口|0", "√ 项目创建完毕"},
+  struct Mark {
+    const char* name;
+    int index;
+    const char* text;
   };
-  for (const auto& m : marks) {
-    state.event_marks.push_back(gb(m[0]));
-    state.event_mark_texts.push_back(gb(m[1]));
-  }
+  const Mark marks[] = {
+      {"开发窗口", 5, "√ 单击鼠标"}, {"编辑框3", 1, "√ 获得焦点"}, {"按钮1", 5, "√ 单击鼠标"},
+      {"表格2", 5, "√ 单击鼠标"},    {"开发窗口", 6, "√ 双击鼠标"}, {"标签1", 5, "√ 单击鼠标"},
+      {"编辑框1", 5, "√ 单击鼠标"},  {"男", 5, "√ 单击鼠标"},      {"東沖", 2, "√ 失去焦点"},
+      {"按钮1", 10, "√ 鼠标移入"},   {"组合框1", 1, "√ 获得焦点"},  {"文本框1", 5, "√ 单击鼠标"},
+      {"图片框2", 6, "√ 双击鼠标"},  {"播放器1", 5, "√ 单击鼠标"},  {"表格1", 6, "√ 双击鼠标"},
+      {"矩形条1", 5, "√ 单击鼠标"},  {"开发窗口", 0, "√ 项目创建完毕"},
+  };
+  for (const Mark& m : marks) state.event_marks.push_back({gb(m.name), m.index, gb(m.text)});
   state.picked_window_event = gb("开发窗口_双击鼠标");
   auto pick = [&](K kind, const char* text) { state.design.picked_event[kind_index(kind)] = gb(text); };
   pick(K::edit_box, "编辑框1_单击鼠标");

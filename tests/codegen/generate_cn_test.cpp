@@ -63,9 +63,8 @@ class GenerateCn : public ::testing::Test {
     return testing_cn::place(state, reader, kind, number, live, gb(utf8_record));
   }
 
-  void mark(const char* name_and_index, const char* mark_text) {
-    state.event_marks.push_back(gb(name_and_index));
-    state.event_mark_texts.push_back(gb(mark_text));
+  void mark(const char* name, int index, const char* mark_text) {
+    state.event_marks.push_back({gb(name), index, gb(mark_text)});
   }
 
   void pick(K kind, const char* picked) { state.design.picked_event[kind_index(kind)] = gb(picked); }
@@ -130,14 +129,14 @@ TEST_F(GenerateCn, AttributeValuesThatWouldBreakTheTagAreQuoted) {
 
 TEST_F(GenerateCn, PageEventsFollowTheLastPickedPageEvent) {
   reader.title = gb("主页");
-  mark("开发窗口|5", "√ 单击鼠标");
-  mark("开发窗口|0", "√ 项目创建完毕");
-  mark("开发窗口|6", "√ 双击鼠标");
+  mark("开发窗口", 5, "√ 单击鼠标");
+  mark("开发窗口", 0, "√ 项目创建完毕");
+  mark("开发窗口", 6, "√ 双击鼠标");
   // A radio button captioned 开发窗口2 is not the page.
   FakeComponent radio = box(0, 0, 10, 10);
   radio.caption = gb("开发窗口2");
   add(K::radio_button, 1, radio, "单选框1|0|0|0|10|10|开发窗口2|真");
-  mark("开发窗口2|5", "√ 单击鼠标");
+  mark("开发窗口2", 5, "√ 单击鼠标");
 
   const Text both = gb(" 单击鼠标=\"主页();\" 双击鼠标=\"主页();\"");
   struct Case { const char* picked; Text attributes; int skeletons; };
@@ -166,7 +165,7 @@ TEST_F(GenerateCn, BodyTagHoldsColourPictureThenPageEvents) {
   reader.title = gb("主页");
   state.page_background_colour_attr = gb(" 背景颜色=#112233");
   state.page_background_picture_attr = gb(" 背景图片=\"a b.jpg\"");
-  mark("开发窗口|5", "√ 单击鼠标");
+  mark("开发窗口", 5, "√ 单击鼠标");
   state.picked_window_event = gb("开发窗口_单击鼠标");
   EXPECT_EQ(show(body_tag()), "<内容 背景颜色=#112233 背景图片=\"a b.jpg\" 单击鼠标=\"主页();\">");
 }
@@ -209,7 +208,7 @@ TEST_F(GenerateCn, EditBoxElementFollowsItsInputMode) {
 TEST_F(GenerateCn, PasswordEditBoxCarriesItsEventsAndSkeleton) {
   add(K::edit_box, 1, box(0, 0, 50, 20, "秘密"), "编辑框1|0|0|0|50|20|真|密码方式|1|10");
   add(K::edit_box, 2, box(0, 0, 50, 20), "编辑框2|0|0|0|50|20|真|多行输入|1|10");
-  mark("编辑框1|5", "√ 单击鼠标");
+  mark("编辑框1", 5, "√ 单击鼠标");
   pick(K::edit_box, "编辑框2_获得焦点");
   EXPECT_EQ(show(body()),
             show(gb("<定义元素 身份=编辑框1>\r\n"
@@ -229,7 +228,7 @@ TEST_F(GenerateCn, MarksReachOnlyTheComponentOfTheirWholeName) {
   b12.caption = gb("乙");
   add(K::button, 1, b1, "按钮1|0|按钮|0|0|8|9|甲|真|普通按钮");
   add(K::button, 12, b12, "按钮12|0|按钮|0|0|8|9|乙|真|普通按钮");
-  mark("按钮1|5", "√ 单击鼠标");
+  mark("按钮1", 5, "√ 单击鼠标");
   pick(K::button, "按钮12_双击鼠标");
   // Radio buttons go by caption (in the page by its page code name); a
   // caption may hold "|" or a character whose second byte is "|".
@@ -240,8 +239,8 @@ TEST_F(GenerateCn, MarksReachOnlyTheComponentOfTheirWholeName) {
   add(K::radio_button, 1, r1, "单选框1|0|0|0|1|1|x|真");
   add(K::radio_button, 2, r2, "单选框2|0|0|0|1|1|x|真");
   add(K::radio_button, 3, r3, "单选框3|0|0|0|1|1|x|真");
-  mark("a|b|3", "√ 鼠标移入");
-  mark("東|4", "√ 鼠标移出");
+  mark("a|b", 3, "√ 鼠标移入");
+  mark("東", 4, "√ 鼠标移出");
   pick(K::radio_button, "单选框1_鼠标移入");
 
   const Text expected =
@@ -263,9 +262,9 @@ TEST_F(GenerateCn, EventPathNeedsAPickedEventOfTheKind) {
   label_live.caption = "L";
   add(K::label, 1, label_live, "标签1|0|标签|0|0|4|4|L|真|XXX");
   add(K::rectangle_bar, 1, box(0, 0, 4, 4), "矩形条1|0|0|0|4|4|真|#FFFFFF");
-  mark("文本框1|5", "√ 单击鼠标");
-  mark("标签1|5", "√ 单击鼠标");
-  mark("矩形条1|5", "√ 单击鼠标");
+  mark("文本框1", 5, "√ 单击鼠标");
+  mark("标签1", 5, "√ 单击鼠标");
+  mark("矩形条1", 5, "√ 单击鼠标");
 
   const Text plain_text_box = gb(
       "<定义元素 身份=文本框1>\r\n<设置文字  颜色=#000000  字体=默认 大小=默认 >\r\nt<换行> \r\n</设置文字>\r\n"
@@ -335,9 +334,9 @@ TEST_F(GenerateCn, TablesWriteTheirCellsAndTheirSkeletonsAfterTheLastTable) {
   one_column.columns = 1;
   add(K::table, 1, empty, "表格1|0|0|0|10|10|-1|-1|0|0|1|1|1|#000000|#000000|#000000|#FFFFFF");
   add(K::table, 2, one_column, "表格2|0|0|0|10|10|5|5|2|1|2|3|4|#000000|#000000|#000000|#FFFFFF");
-  mark("表格2|5", "√ 单击鼠标");
-  mark("表格1|6", "√ 双击鼠标");
-  mark("表格2|7", "√ 鼠标移入");
+  mark("表格2", 5, "√ 单击鼠标");
+  mark("表格1", 6, "√ 双击鼠标");
+  mark("表格2", 7, "√ 鼠标移入");
   pick(K::table, "表格2_x");
   EXPECT_EQ(show(body()),
             show(gb("<定义元素 身份=表格1>\r\n<表格  宽度=10  高度=10  边框=1   间距=1  距离=1  边框颜色=#000000  "

@@ -68,9 +68,8 @@ struct FixtureDesign {
     return ref;
   }
 
-  void mark(const char* owner_and_index, const char* mark_text) {
-    state.event_marks.push_back(gb(owner_and_index));
-    state.event_mark_texts.push_back(gb(mark_text));
+  void mark(const char* owner, int index, const char* mark_text) {
+    state.event_marks.push_back({gb(owner), index, gb(mark_text)});
   }
 
   void pick(ComponentKind kind, const char* picked) {
@@ -151,29 +150,29 @@ inline FixtureDesign make_en_fixture_design(bool with_events) {
            "矩形条1|%h|10|470|420|8|真|#0000FF16711680"});
 
   // Marks of the page and the components, interleaved as picking leaves them.
-  d.mark("开发窗口|0", "√ 窗口创建完毕");
-  d.mark("编辑框1|3", "√ 单击鼠标");
-  d.mark("开发窗口|1", "√ 项目创建完毕");
-  d.mark("开发窗口|5", "√ 单击鼠标");
-  d.mark("标签1|3", "√ 单击鼠标");
-  d.mark("编辑框3|1", "√ 获得焦点");
-  d.mark("编辑框3|4", "√ 双击鼠标");
-  d.mark("按钮1|3", "√ 单击鼠标");
-  d.mark("按钮2|9", "√ 鼠标移入");
-  d.mark("单选框1|3", "√ 单击鼠标");
-  d.mark("女|5", "√ 鼠标被按下");
-  d.mark("选择框1|3", "√ 单击鼠标");
-  d.mark("组合框2|2", "√ 失去焦点");
-  d.mark("按钮1|12", "√ 按下某键");
-  d.mark("组合框2|10", "√ 鼠标移出");
-  d.mark("文本框1|3", "√ 单击鼠标");
-  d.mark("文本框2|4", "√ 双击鼠标");
-  d.mark("图片框1|3", "√ 单击鼠标");
-  d.mark("播放器1|3", "√ 单击鼠标");
-  d.mark("表格1|3", "√ 单击鼠标");
-  d.mark("表格1|9", "√ 鼠标移入");
-  d.mark("表格2|4", "√ 双击鼠标");
-  d.mark("矩形条1|3", "√ 单击鼠标");
+  d.mark("开发窗口", 0, "√ 窗口创建完毕");
+  d.mark("编辑框1", 3, "√ 单击鼠标");
+  d.mark("开发窗口", 1, "√ 项目创建完毕");
+  d.mark("开发窗口", 5, "√ 单击鼠标");
+  d.mark("标签1", 3, "√ 单击鼠标");
+  d.mark("编辑框3", 1, "√ 获得焦点");
+  d.mark("编辑框3", 4, "√ 双击鼠标");
+  d.mark("按钮1", 3, "√ 单击鼠标");
+  d.mark("按钮2", 9, "√ 鼠标移入");
+  d.mark("单选框1", 3, "√ 单击鼠标");
+  d.mark("女", 5, "√ 鼠标被按下");
+  d.mark("选择框1", 3, "√ 单击鼠标");
+  d.mark("组合框2", 2, "√ 失去焦点");
+  d.mark("按钮1", 12, "√ 按下某键");
+  d.mark("组合框2", 10, "√ 鼠标移出");
+  d.mark("文本框1", 3, "√ 单击鼠标");
+  d.mark("文本框2", 4, "√ 双击鼠标");
+  d.mark("图片框1", 3, "√ 单击鼠标");
+  d.mark("播放器1", 3, "√ 单击鼠标");
+  d.mark("表格1", 3, "√ 单击鼠标");
+  d.mark("表格1", 9, "√ 鼠标移入");
+  d.mark("表格2", 4, "√ 双击鼠标");
+  d.mark("矩形条1", 3, "√ 单击鼠标");
 
   if (with_events) {
     d.state.picked_window_event = gb("开发窗口_单击鼠标");

@@ -72,7 +72,7 @@ TEST(GeneratePageSourceEn, EmptyDesignGivesThePageFrameOnly) {
   // An empty caption still names the page's functions, by a valid name.
   d.reader.title.clear();
   d.state.picked_window_event = gb("开发窗口_单击鼠标");
-  d.mark("开发窗口|5", "√ 单击鼠标");
+  d.mark("开发窗口", 5, "√ 单击鼠标");
   const std::string page = shown(generate(d));
   EXPECT_NE(page.find("<TITLE></TITLE>\r\n"), std::string::npos);
   EXPECT_NE(page.find("<BODY onclick=\"_();\">\r\n <script type=text/javascript> \r\n//<![CDATA[\r\n"
@@ -100,9 +100,9 @@ TEST(GeneratePageSourceEn, PickedPageEventDecidesThePageEvents) {
     FixtureDesign d;
     d.reader.title = gb("页");
     d.state.picked_window_event = gb(c.picked);
-    d.mark("开发窗口|0", "√ 窗口创建完毕");
-    d.mark("开发窗口|1", "√ 项目创建完毕");
-    d.mark("开发窗口|5", "√ 单击鼠标");
+    d.mark("开发窗口", 0, "√ 窗口创建完毕");
+    d.mark("开发窗口", 1, "√ 项目创建完毕");
+    d.mark("开发窗口", 5, "√ 单击鼠标");
     const std::string page = shown(generate(d));
     EXPECT_NE(page.find(c.body_line), std::string::npos) << c.picked << "\n" << page;
     const bool skeletons = page.find(" function 页() {") != std::string::npos;
@@ -120,8 +120,8 @@ TEST(GeneratePageSourceEn, MarksMatchWholeNames) {
            "编辑框12|%h|0|30|50|20|真|单行输入|1|10"});
   d.place({K::radio_button, 1, 0, 60, 50, 20, "开发窗口1", true, "", false, {},
            "单选框1|%h|0|60|50|20|开发窗口1|真"});
-  d.mark("编辑框12|3", "√ 单击鼠标");
-  d.mark("开发窗口1|3", "√ 单击鼠标");
+  d.mark("编辑框12", 3, "√ 单击鼠标");
+  d.mark("开发窗口1", 3, "√ 单击鼠标");
   d.state.picked_window_event = gb("开发窗口_单击鼠标");
   d.pick(K::edit_box, "编辑框12_单击鼠标");
   d.pick(K::radio_button, "单选框1_单击鼠标");
@@ -141,7 +141,7 @@ TEST(GeneratePageSourceEn, MarksMatchWholeNames) {
 TEST(GeneratePageSourceEn, CaptionWithBarNamesItsCodeByItsPageCodeName) {
   FixtureDesign d;
   d.place({K::check_box, 1, 5, 6, 70, 20, "是|否", true, "", false, {}, "选择框1|%h|5|6|70|20|是|否|真"});
-  d.mark("是|否|3", "√ 单击鼠标");
+  d.mark("是|否", 3, "√ 单击鼠标");
   d.pick(K::check_box, "选择框1_单击鼠标");
   const std::string page = shown(generate(d));
   EXPECT_NE(page.find("#是_否 {\r\n"), std::string::npos) << page;

@@ -129,8 +129,7 @@ TEST(NamePlaces, ACheckBoxCaptionedLikeAWordOfThePageTouchesOnlyItsOwnCode) {
 
       // A bound event goes on its own tag.
       ProgramState state;
-      state.event_marks.push_back(name + "|4");
-      state.event_mark_texts.push_back(gb("√ 单击鼠标"));
+      state.event_marks.push_back({name, 4, gb("√ 单击鼠标")});
       testing::FakeComponentReader reader;
       const PagePatch events = insert_event_code(state, reader, K::check_box, mode, name, lines);
       EXPECT_FALSE(events.empty());
@@ -198,8 +197,7 @@ TEST(NamePlaces, AMissingClosingLineNeverSpreadsAPatchToTheNextComponent) {
       EXPECT_TRUE(keeps_second(p)) << utf8(apply_patch(lines, p));
     }
     ProgramState state;
-    state.event_marks.push_back(name + "|4");
-    state.event_mark_texts.push_back(gb("√ 单击鼠标"));
+    state.event_marks.push_back({name, 4, gb("√ 单击鼠标")});
     testing::FakeComponentReader reader;
     EXPECT_TRUE(keeps_second(insert_event_code(state, reader, K::table, c.mode, name, lines)));
   }

@@ -60,8 +60,7 @@ class PageInBrowser : public app::testing::ProgramTest, public ::testing::WithPa
   // Binds the click (index 4 of the components' list) to component `name`.
   void bind_click(ComponentKind kind, const Text& name) {
     ProgramState& s = state();
-    s.event_marks.push_back(name + "|4");
-    s.event_mark_texts.push_back(gb("√ 单击鼠标"));
+    s.event_marks.push_back({name, 4, gb("√ 单击鼠标")});
     s.design.picked_event[kind_index(kind)] = name + gb("_单击鼠标");
   }
 };
@@ -99,10 +98,8 @@ TEST_P(PageInBrowser, EveryKindWorksWhereItWasDrawn) {
     placed.push_back({kind, page_code_name(name), left, top});
   }
   // The page's load and click, calling the function named after its title.
-  s.event_marks.push_back(gb("开发窗口|0"));
-  s.event_mark_texts.push_back(gb("√ 窗口创建完毕"));
-  s.event_marks.push_back(gb("开发窗口|11"));
-  s.event_mark_texts.push_back(gb("√ 单击鼠标"));
+  s.event_marks.push_back({gb("开发窗口"), 0, gb("√ 窗口创建完毕")});
+  s.event_marks.push_back({gb("开发窗口"), 11, gb("√ 单击鼠标")});
   s.picked_window_event = gb("开发窗口_窗口创建完毕");
 
   ASSERT_NO_FATAL_FAILURE(show_compiled_page(chinese));

@@ -103,7 +103,6 @@ inline void load_fixture_design(platform::Forms& f, const ProgramState& fixture,
     for (ComponentRef& ref : s.design.components_of(kind)) ref = clone_component(f, kind, reader.at(ref));
   }
   s.event_marks = fixture.event_marks;
-  s.event_mark_texts = fixture.event_mark_texts;
   s.picked_window_event = fixture.picked_window_event;
   s.page_background_colour_attr = fixture.page_background_colour_attr;
   s.page_background_picture_attr = fixture.page_background_picture_attr;

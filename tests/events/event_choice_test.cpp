@@ -49,12 +49,15 @@ class EventChoice : public SurfaceTest {
     set_visible(*forms_, kDesignerWindowRef, true);
     return page();
   }
-  void expect_marks(std::initializer_list<const char*> marks, std::initializer_list<const char*> texts) {
-    std::vector<Text> m, t;
-    for (const char* s : marks) m.push_back(gb(s));
-    for (const char* s : texts) t.push_back(gb(s));
-    EXPECT_EQ(state().event_marks, m);
-    EXPECT_EQ(state().event_mark_texts, t);
+  struct Mark {
+    const char* name;
+    int index;
+    const char* text;
+  };
+  void expect_marks(std::initializer_list<Mark> marks) {
+    std::vector<EventMark> expected;
+    for (const Mark& m : marks) expected.push_back({gb(m.name), m.index, gb(m.text)});
+    EXPECT_EQ(state().event_marks, expected);
   }
 };
 
@@ -77,7 +80,7 @@ TEST_F(EventChoice, PageEventsAskOnlyBeforeTheyRegenerate) {
   driver_->choose_item(list(), 11);
   EXPECT_EQ(questions(), 0u);
   EXPECT_EQ(state().picked_window_event, gb("开发窗口_单击鼠标"));
-  expect_marks({"开发窗口|11"}, {"√ 单击鼠标"});
+  expect_marks({{"开发窗口", 11, "√ 单击鼠标"}});
   EXPECT_EQ(items()[11], gb("√ 单击鼠标"));
   EXPECT_EQ(forms_->get_text(list(), Prop::caption), gb("  在此选择加入的事件"));
   const Text with_click = page();
@@ -104,7 +107,7 @@ TEST_F(EventChoice, PageEventsAskOnlyBeforeTheyRegenerate) {
   driver_->choose_item(list(), 1);
   EXPECT_EQ(search_text(page(), gb("单击鼠标=")), -1) << utf8(page());
   EXPECT_GT(search_text(page(), gb("<定义元素 身份=按钮1>")), 0);
-  expect_marks({"开发窗口|11", "开发窗口|1"}, {"√ 单击鼠标", "√ 项目创建完毕"});
+  expect_marks({{"开发窗口", 11, "√ 单击鼠标"}, {"开发窗口", 1, "√ 项目创建完毕"}});
   EXPECT_EQ(state().picked_window_event, gb("开发窗口_√ 项目创建完毕"));
 }
 
@@ -142,7 +145,7 @@ TEST_P(PageEventInEachMode, GoesIntoThePageAsItIs) {
   const Text expected = replaced(before, body, tag + script_skeleton(mode, SkeletonForm::inserted, gb("My Page")));
   EXPECT_EQ(utf8(page()), utf8(expected));
   EXPECT_EQ(std::filesystem::exists(preview_file()), dynamic);
-  expect_marks({"开发窗口|0"}, {"√ 窗口创建完毕"});
+  expect_marks({{"开发窗口", 0, "√ 窗口创建完毕"}});
 
   // A second page event joins the first on the body tag.
   driver_->choose_item(list(), 2);
@@ -196,7 +199,6 @@ TEST_F(EventChoice, SeparatorsAndTheStartPage) {
   services_.answer_message(Answer::yes);
   project::new_html_page(*forms_);
   EXPECT_TRUE(state().event_marks.empty());
-  EXPECT_TRUE(state().event_mark_texts.empty());
   EXPECT_TRUE(state().picked_window_event.empty());
   EXPECT_TRUE(state().design.picked_event[kind_index(ComponentKind::button)].empty());
 }
@@ -230,7 +232,7 @@ TEST_P(EventChoiceInEachModeAndGeneration, ComponentEventIsWrittenIntoThePage) {
       replaced(before, tag + " >\r\n" + closer,
                tag + attribute + " >\r\n" + closer + script_skeleton(mode, SkeletonForm::inserted, gb("按钮1")));
   EXPECT_EQ(utf8(page()), utf8(expected));
-  expect_marks({"按钮1|4"}, {"√ 单击鼠标"});
+  expect_marks({{"按钮1", 4, "√ 单击鼠标"}});
   EXPECT_EQ(state().design.picked_event[kind_index(ComponentKind::button)], gb("按钮1_单击鼠标"));
   EXPECT_EQ(items()[4], gb("√ 单击鼠标"));
   EXPECT_FALSE(designer_shown());
@@ -331,7 +333,7 @@ TEST_F(EventChoice, KindsThatAreMarkedOnlyAndCaptions) {
   driver_->choose_item(list(), 5);
   EXPECT_TRUE(designer_shown());
   EXPECT_EQ(page(), before);
-  expect_marks({"标签1|4", "矩形条1|5"}, {"√ 单击鼠标", "√ 双击鼠标"});
+  expect_marks({{"标签1", 4, "√ 单击鼠标"}, {"矩形条1", 5, "√ 双击鼠标"}});
 
   select(radio);
   driver_->choose_item(list(), 4);

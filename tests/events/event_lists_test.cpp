@@ -15,17 +15,15 @@ std::vector<Text> gb_all(std::initializer_list<const char*> items) {
   return out;
 }
 
-TEST(EventMarks, NamesMatchWholeAndBadEntriesAreSkipped) {
+TEST(EventMarks, NamesMatchWholeAndIndexesOutsideTheListAreSkipped) {
   const std::vector<Text> items = gb_all({"   a", "   b", "   c"});
-  const std::vector<Text> marks =
-      gb_all({"按钮10|0", "按钮1|1", "按钮1|9", "按钮1|x", "按钮|2", "按钮1|"});
-  const std::vector<Text> texts = gb_all({"√ 十", "√ 一", "√ 九", "√ x", "√ 无", "√ 空"});
-  EXPECT_EQ(events::marked_event_items(items, gb("按钮1"), marks, texts),
-            gb_all({"   a", "√ 一", "   c"}));
-  EXPECT_EQ(events::marked_event_items(items, gb("按钮10"), marks, texts),
-            gb_all({"√ 十", "   b", "   c"}));
-  // A mark without its text changes nothing.
-  EXPECT_EQ(events::marked_event_items(items, gb("按钮1"), marks, {}), items);
+  const std::vector<EventMark> marks = {{gb("按钮10"), 0, gb("√ 十")}, {gb("按钮1"), 1, gb("√ 一")},
+                                        {gb("按钮1"), 9, gb("√ 九")},  {gb("按钮1"), -1, gb("√ 负")},
+                                        {gb("按钮"), 2, gb("√ 无")},   {gb("按钮1|"), 2, gb("√ 竖")}};
+  EXPECT_EQ(events::marked_event_items(items, gb("按钮1"), marks), gb_all({"   a", "√ 一", "   c"}));
+  EXPECT_EQ(events::marked_event_items(items, gb("按钮10"), marks), gb_all({"√ 十", "   b", "   c"}));
+  // A caption may hold "|": the name still matches whole.
+  EXPECT_EQ(events::marked_event_items(items, gb("按钮1|"), marks), gb_all({"   a", "   b", "√ 竖"}));
 }
 
 class EventList : public SurfaceTest {};
@@ -33,8 +31,9 @@ class EventList : public SurfaceTest {};
 TEST_F(EventList, KindsListTheirEventsWithTheSelectionsMarks) {
   start_design();
   ProgramState& s = state();
-  s.event_marks = gb_all({"按钮1|4", "按钮12|5", "开发窗口|0"});
-  s.event_mark_texts = gb_all({"√ 单击鼠标", "√ 双击鼠标", "√ 窗口创建完毕"});
+  s.event_marks = {{gb("按钮1"), 4, gb("√ 单击鼠标")},
+                   {gb("按钮12"), 5, gb("√ 双击鼠标")},
+                   {gb("开发窗口"), 0, gb("√ 窗口创建完毕")}};
   const ComponentRef button = put(ComponentKind::button, 10, 10, 50, 20);
   driver_->press(button, 1, 1);
   driver_->release(button, 1, 1);

@@ -215,7 +215,7 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   EXPECT_EQ(component_count(), 0);
   EXPECT_TRUE(s.document(Dialect::html).file_path.empty());
   designer::set_page_mode(*forms_, PageMode::chinese);
-  s.event_marks = {gb("按钮1|0")};
+  s.event_marks = {{gb("按钮1"), 0, {}}};
   messages();
 
   open(in_dir("无标题.QeHTML"));

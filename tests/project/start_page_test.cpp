@@ -55,8 +55,7 @@ TEST_F(StartPage, ShowsThePanelOverTheDesign) {
   place(1, 10, 10);
   place(8, 10, 60);
   ProgramState& s = state();
-  s.event_marks = {gb("开发窗口|4")};
-  s.event_mark_texts = {gb("√获得焦点")};
+  s.event_marks = {{gb("开发窗口"), 4, gb("√获得焦点")}};
   const ComponentRef label = s.design.components_of(ComponentKind::label).front();
 
   new_document_leaving_unsaved();

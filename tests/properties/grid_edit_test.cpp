@@ -194,13 +194,12 @@ TEST_F(GridEdit, ARadioButtonsNewCaptionRenamesItsCode) {
   set_modes(true, true);
   select(radio);
   // An event bound to it: its attribute and function carry its name.
-  state().event_marks.push_back(gb("单选框1|0"));
-  state().event_mark_texts.push_back(gb("√ 单击鼠标"));
+  state().event_marks.push_back({gb("单选框1"), 0, gb("√ 单击鼠标")});
   state().design.picked_event[kind_index(K::radio_button)] = gb("单选框1_单击鼠标");
   regenerate();
   edit(6, "男");
   EXPECT_EQ(state().selected_name, gb("男"));
-  EXPECT_EQ(state().event_marks.back(), gb("男|0"));
+  EXPECT_EQ(state().event_marks.back(), (EventMark{gb("男"), 0, gb("√ 单击鼠标")}));
   const Text renamed = page();
   EXPECT_EQ(utf8(renamed), utf8(regenerate()));
   EXPECT_FALSE(holds_text(renamed, "单选框1"));

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "model/dialect.h"
 #include "model/properties.h"
 
 namespace corvane::main_window {
@@ -142,16 +144,42 @@ inline constexpr std::string_view kAspCompileDialog = "ASP编译_通用对话框
 inline constexpr std::string_view kVsCompileDialog = "VS编译_通用对话框";
 inline constexpr std::string_view kPhpCompileDialog = "PHP编译_通用对话框";
 
-// The code editor and the full-compile dialog of each dialect, in the order
-// of the project tabs' pages (html, css, js, asp, vs, php).
-inline constexpr std::array<std::string_view, 6> kDialectEditors = {kHtmlEditor, kCssEditor, kJsEditor,
-                                                                    kAspEditor,  kVsEditor,  kPhpEditor};
-inline constexpr std::array<std::string_view, 6> kCompileDialogs = {
-    kHtmlCompileDialog, kCssCompileDialog, kJsCompileDialog,
-    kAspCompileDialog,  kVsCompileDialog,  kPhpCompileDialog};
-// The conversion side editors, the hint lists and the palettes of the HTML,
-// CSS and script pages.
-inline constexpr std::array<std::string_view, 3> kSideEditors = {kHtmlSideEditor, kCssSideEditor, kJsSideEditor};
+// The controls of each dialect, in Dialect's order (model/dialect.h), which
+// is the order of the project tabs' pages.
+struct DialectControls {
+  Dialect dialect;
+  std::string_view editor;          // its code editor, on its page of the project tabs
+  std::string_view side_editor;     // its conversion view's side editor; "" for a dialect compiled as it stands
+  std::string_view compile_dialog;  // the save dialog of its full compile
+  std::string_view open_dialog;     // the open and save dialogs of its documents; "" for HTML,
+  std::string_view save_dialog;     // whose design document uses kOpenDialog and kSaveAsDialog
+};
+inline constexpr std::array<DialectControls, kDialectCount> kDialectControls = {{
+    {Dialect::html, kHtmlEditor, kHtmlSideEditor, kHtmlCompileDialog, "", ""},
+    {Dialect::css, kCssEditor, kCssSideEditor, kCssCompileDialog, "CSS打开_通用对话框", "CSS保存_通用对话框"},
+    {Dialect::js, kJsEditor, kJsSideEditor, kJsCompileDialog, "JS打开_通用对话框", "JS保存_通用对话框"},
+    {Dialect::asp, kAspEditor, "", kAspCompileDialog, "ASP打开_通用对话框", "ASP保存_通用对话框"},
+    {Dialect::vs, kVsEditor, "", kVsCompileDialog, "VS打开_通用对话框", "VS保存_通用对话框"},
+    {Dialect::php, kPhpEditor, "", kPhpCompileDialog, "PHP打开_通用对话框", "PHP保存_通用对话框"},
+}};
+static_assert([] {
+  for (size_t i = 0; i < kDialectCount; ++i) {
+    const DialectControls& c = kDialectControls[i];
+    if (c.dialect != static_cast<Dialect>(i) || c.editor.empty() || c.compile_dialog.empty() ||
+        c.open_dialog.empty() != c.save_dialog.empty())
+      return false;
+  }
+  return true;
+}(), "every dialect has its controls, in Dialect's order");
+constexpr const DialectControls& dialect_controls(Dialect d) { return kDialectControls[dialect_index(d)]; }
+
+// The item of the file menu `menu` ("打开", "保存", "另存为") that works on a
+// dialect's documents: "打开.QeCSS" ...
+inline std::string file_menu_item(std::string_view menu, Dialect d) {
+  return std::string(menu) + "." + std::string(dialect_facts(d).document_type);
+}
+
+// The hint lists and the palettes of the HTML, CSS and script pages.
 inline constexpr std::array<std::string_view, 3> kHintLists = {kHtmlHintList, kCssHintList, kJsHintList};
 inline constexpr std::array<std::string_view, 3> kPalettes = {kHtmlPalette, kCssPalette, kJsPalette};
 

@@ -43,7 +43,7 @@ void BM_StartUpToShownMainWindow(benchmark::State& bench) {
     benchmark::DoNotOptimize(forms->get_int(corvane::ui::kMainWindowRef,
                                             corvane::platform::Prop::visible));
     bench.PauseTiming();
-    forms->destroy_window(corvane::ui::kMainWindow);
+    forms->destroy_window(corvane::WindowId::main);
     forms.reset();
     corvane::app::free_run_state();
     // The closed windows are deleted by the event loop; without this they

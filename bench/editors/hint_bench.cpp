@@ -76,7 +76,7 @@ struct Program {
     state().syntax_hints_enabled = 1;
   }
   ~Program() {
-    forms->destroy_window(ui::kMainWindow);
+    forms->destroy_window(WindowId::main);
     driver.reset();
     forms.reset();
     app::free_run_state();

@@ -26,7 +26,7 @@ constexpr std::string_view kPicker = colour_tool_window::kScreenPicker;
 constexpr std::string_view kPrompt = "点击左边方框获取屏幕颜色";
 constexpr std::array<std::string_view, 3> kSliders = {colour_tool_window::kRedSlider, colour_tool_window::kGreenSlider, colour_tool_window::kBlueSlider};
 
-ComponentRef ctl(Forms& f, std::string_view name) { return control(f, kColourToolWindow, name); }
+ComponentRef ctl(Forms& f, std::string_view name) { return control(f, WindowId::colour_tool, name); }
 
 void show(Forms& f, std::string_view name, const Text& text) { f.set_text(ctl(f, name), Prop::caption, text); }
 
@@ -121,7 +121,7 @@ void stop_screen_colour_pick(Forms& f) {
 }  // namespace
 
 void bind_colour_tool(Forms& f) {
-  const int w = kColourToolWindow;
+  constexpr WindowId w = WindowId::colour_tool;
   f.bind(w, "", EventKind::created, [&f](EventArgs&) { on_colour_tool_created(f); });
   f.bind(w, gb(colour_tool_window::kWebPalette), EventKind::left_down, [&f](EventArgs& a) { pick_palette_colour(f, a.x, a.y); });
   for (std::string_view slider : kSliders)

@@ -7,8 +7,6 @@
 
 namespace corvane::app {
 
-inline constexpr int kColourToolWindow = 5;
-
 void bind_colour_tool(platform::Forms& f);
 
 }  // namespace corvane::app

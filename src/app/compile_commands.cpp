@@ -187,8 +187,8 @@ void on_full_compile(Forms& f) {
 }
 
 void bind_compile_menu(Forms& f) {
-  f.bind(kMainWindow, gb(main_window::kTestCompileItem), EventKind::menu_item, [&f](EventArgs&) { on_test_compile(f); });
-  f.bind(kMainWindow, gb(main_window::kFullCompileItem), EventKind::menu_item, [&f](EventArgs&) { on_full_compile(f); });
+  f.bind(WindowId::main, gb(main_window::kTestCompileItem), EventKind::menu_item, [&f](EventArgs&) { on_test_compile(f); });
+  f.bind(WindowId::main, gb(main_window::kFullCompileItem), EventKind::menu_item, [&f](EventArgs&) { on_full_compile(f); });
 }
 
 }  // namespace corvane::app

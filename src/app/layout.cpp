@@ -305,9 +305,9 @@ void on_main_splitter_moved(Forms& f, int p) {
 }
 
 void bind_layout_handlers(Forms& f) {
-  f.bind(kMainWindow, "", EventKind::moved, [&f](EventArgs&) { on_main_window_moved(f); });
-  f.bind(kMainWindow, "", EventKind::resized, [&f](EventArgs&) { on_main_window_resized(f); });
-  f.bind(kMainWindow, gb(main_window::kSplitter), EventKind::splitter_dragged,
+  f.bind(WindowId::main, "", EventKind::moved, [&f](EventArgs&) { on_main_window_moved(f); });
+  f.bind(WindowId::main, "", EventKind::resized, [&f](EventArgs&) { on_main_window_resized(f); });
+  f.bind(WindowId::main, gb(main_window::kSplitter), EventKind::splitter_dragged,
          [&f](EventArgs& a) { on_main_splitter_moved(f, a.index); });
 }
 

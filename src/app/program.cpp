@@ -119,11 +119,11 @@ void load_examples_list(Forms& f) {
 
 void register_arrow_hotkeys(Forms& f) {
   const ComponentRef label = main_control(f, main_window::kArrowKeyLabel);
-  for (int key = 37; key <= 40; ++key) f.register_hot_key(key, label, kDesignerWindow);
+  for (int key = 37; key <= 40; ++key) f.register_hot_key(key, label, WindowId::designer);
 }
 
 void exit_program(Forms& f) {
-  if (project::confirm_leaving_all_documents(f)) f.destroy_window(kMainWindow);
+  if (project::confirm_leaving_all_documents(f)) f.destroy_window(WindowId::main);
 }
 
 namespace {
@@ -163,7 +163,7 @@ void paint_switches_like_toolbar(Forms& f) {
 
 // The designer window, loaded hidden; its created handler runs inside.
 void load_designer_window_hidden(Forms& f) {
-  f.load_window(kDesignerWindow, kMainWindow);
+  f.load_window(WindowId::designer, WindowId::main);
   apply_pending_designer_writes(f);
   project::load_start_page_pictures(f);
   set_visible(f, kDesignerWindowRef, false);
@@ -274,9 +274,9 @@ void on_main_window_created(Forms& f) {
 }
 
 void bind_program_handlers(Forms& f) {
-  f.bind(kMainWindow, "", EventKind::created, [&f](EventArgs&) { on_main_window_created(f); });
-  f.bind(kMainWindow, gb("退出"), EventKind::menu_item, [&f](EventArgs&) { exit_program(f); });
-  f.bind(kMainWindow, "", EventKind::may_close,
+  f.bind(WindowId::main, "", EventKind::created, [&f](EventArgs&) { on_main_window_created(f); });
+  f.bind(WindowId::main, gb("退出"), EventKind::menu_item, [&f](EventArgs&) { exit_program(f); });
+  f.bind(WindowId::main, "", EventKind::may_close,
          [&f](EventArgs& a) { a.refuse = !project::confirm_leaving_all_documents(f); });
   designer::bind_designer_hooks({
       .show_component_properties = properties::fill_properties,
@@ -324,7 +324,7 @@ void start_program(Forms& f, const Text& run_dir) {
   platform::set_exit_routine(free_run_state);
   state().run_dir = run_dir;
   bind_program_handlers(f);
-  f.load_window(kMainWindow, 0);
+  f.load_window(WindowId::main);
 }
 
 int run_program() {

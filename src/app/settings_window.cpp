@@ -52,7 +52,7 @@ Prop colour_prop(ColourProperty p) {
   return Prop::back_colour;
 }
 
-ComponentRef ctl(Forms& f, std::string_view name) { return control(f, kSettingsWindow, name); }
+ComponentRef ctl(Forms& f, std::string_view name) { return control(f, WindowId::settings, name); }
 
 // An area's controls by their numbered names.
 ComponentRef area_control(Forms& f, std::string_view prefix, int area) {
@@ -170,7 +170,7 @@ bool save_settings(Forms& f, const std::vector<SettingsKey>& keys) {
 void save_colour_settings(Forms& f) { save_settings(f, colour_key_set(shown_values(f))); }
 
 void save_all_settings(Forms& f) {
-  if (save_settings(f, full_key_set(shown_values(f)))) f.destroy_window(kSettingsWindow);
+  if (save_settings(f, full_key_set(shown_values(f)))) f.destroy_window(WindowId::settings);
 }
 
 void on_hints_enabled_clicked(Forms& f) {
@@ -225,7 +225,7 @@ void apply_colour_writes(Forms& f, const std::vector<ColourWrite>& writes) {
 
 void bind_settings_window(Forms& f) {
   auto on = [&f](std::string_view name, EventKind kind, std::function<void()> handler) {
-    f.bind(kSettingsWindow, gb(name), kind, [handler = std::move(handler)](EventArgs&) { handler(); });
+    f.bind(WindowId::settings, gb(name), kind, [handler = std::move(handler)](EventArgs&) { handler(); });
   };
   on("", EventKind::created, [&f] { on_settings_window_created(f); });
   for (const ColourArea& a : colour_areas()) {
@@ -246,7 +246,7 @@ void bind_settings_window(Forms& f) {
   }
   on("按钮3", EventKind::clicked, [&f] { save_all_settings(f); });
   on("按钮1", EventKind::clicked, [&f] { reset_hint_settings(f); });
-  on("按钮4", EventKind::clicked, [&f] { f.destroy_window(kSettingsWindow); });
+  on("按钮4", EventKind::clicked, [&f] { f.destroy_window(WindowId::settings); });
 }
 
 }  // namespace corvane::app

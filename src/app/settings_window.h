@@ -10,8 +10,6 @@
 
 namespace corvane::app {
 
-inline constexpr int kSettingsWindow = 8;
-
 // Gives the main window's controls their colours; a grid keeps its colours
 // across the resets that refill it.
 void apply_colour_writes(platform::Forms& f, const std::vector<ColourWrite>& writes);

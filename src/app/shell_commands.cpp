@@ -217,7 +217,7 @@ void on_associate_files(Forms& f) {
 
 void bind_shell_commands(Forms& f) {
   f.services().on_shell_failure = [&f](const platform::ShellFailure& failure) { report_shell_failure(f, failure); };
-  f.bind(kMainWindow, gb(main_window::kToolbar1), EventKind::toolbar_clicked,
+  f.bind(WindowId::main, gb(main_window::kToolbar1), EventKind::toolbar_clicked,
          [&f](EventArgs& a) { on_toolbar1_button(f, a.index); });
   const struct {
     std::string_view control;
@@ -236,7 +236,7 @@ void bind_shell_commands(Forms& f) {
       {"关联文件", EventKind::menu_item, on_associate_files},
   };
   for (const auto& b : bindings)
-    f.bind(kMainWindow, gb(b.control), b.event, [&f, handler = b.handler](EventArgs&) { handler(f); });
+    f.bind(WindowId::main, gb(b.control), b.event, [&f, handler = b.handler](EventArgs&) { handler(f); });
 }
 
 }  // namespace corvane::app

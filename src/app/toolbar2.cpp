@@ -25,11 +25,6 @@ using platform::Prop;
 
 namespace {
 
-// The windows the toolbar opens, each owned by the main window, not modal.
-constexpr int kHelpWindow = 3;
-constexpr int kReleaseHistoryWindow = 4;
-constexpr int kColourToolWindow = 5;
-constexpr int kSettingsWindow = 8;
 // The page "属性" of "功能高级选择夹", brought forward with the design view.
 constexpr int kPropertiesPage = 2;
 
@@ -93,10 +88,10 @@ void on_toolbar2_button(Forms& f, int index) {
     case 8: show_conversion_view(f); break;
     case 9: close_conversion_view(f); break;
     case 10: preview_last_compiled_page(f); break;
-    case 11: f.load_window(kColourToolWindow, kMainWindow); break;
-    case 12: f.load_window(kHelpWindow, kMainWindow); break;
-    case 13: f.load_window(kReleaseHistoryWindow, kMainWindow); break;
-    case 14: f.load_window(kSettingsWindow, kMainWindow); break;
+    case 11: f.load_window(WindowId::colour_tool, WindowId::main); break;
+    case 12: f.load_window(WindowId::help, WindowId::main); break;
+    case 13: f.load_window(WindowId::release_history, WindowId::main); break;
+    case 14: f.load_window(WindowId::settings, WindowId::main); break;
     case 15: pop_up(f, main_window::kToolsMenu); break;
     case 16: pop_up(f, main_window::kHistoryMenu); break;
     default: break;
@@ -104,7 +99,7 @@ void on_toolbar2_button(Forms& f, int index) {
 }
 
 void bind_toolbar2(Forms& f) {
-  f.bind(kMainWindow, gb(main_window::kToolbar2), EventKind::toolbar_clicked,
+  f.bind(WindowId::main, gb(main_window::kToolbar2), EventKind::toolbar_clicked,
          [&f](EventArgs& a) { on_toolbar2_button(f, a.index); });
   bind_compile_menu(f);
 }

@@ -148,7 +148,7 @@ void paste_external_text(Forms& f) {
 
 void bind_component_menu(Forms& f) {
   auto on = [&f](std::string_view item, void (*handler)(Forms&)) {
-    f.bind(ui::kDesignerWindow, gb(item), EventKind::menu_item, [&f, handler](EventArgs&) { handler(f); });
+    f.bind(WindowId::designer, gb(item), EventKind::menu_item, [&f, handler](EventArgs&) { handler(f); });
   };
   on(kItems[0], copy_component);
   on(kItems[1], paste_component);

@@ -11,7 +11,6 @@
 namespace corvane::designer {
 
 using ui::designer_control;
-using ui::kDesignerWindow;
 using ui::kDesignerWindowRef;
 using ui::kMainWindowRef;
 using ui::main_control;
@@ -122,7 +121,7 @@ void on_designer_vscroll(Forms& f) {
 
 void bind_designer_window(Forms& f) {
   auto on = [&f](std::string_view utf8_name, EventKind kind, void (*handler)(Forms&)) {
-    f.bind(kDesignerWindow, gb(utf8_name), kind, [&f, handler](EventArgs&) { handler(f); });
+    f.bind(WindowId::designer, gb(utf8_name), kind, [&f, handler](EventArgs&) { handler(f); });
   };
   on("", EventKind::created, on_designer_created);
   on("", EventKind::right_down, on_designer_right_press);
@@ -130,7 +129,7 @@ void bind_designer_window(Forms& f) {
   on("", EventKind::resized, on_designer_resized);
   on(designer_window::kHorizontalScrollBar, EventKind::scroll_changed, on_designer_hscroll);
   on(designer_window::kVerticalScrollBar, EventKind::scroll_changed, on_designer_vscroll);
-  f.bind(kDesignerWindow, "", EventKind::may_close,
+  f.bind(WindowId::designer, "", EventKind::may_close,
          [](EventArgs& args) { args.refuse = !designer_can_close(); });
 }
 

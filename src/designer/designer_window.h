@@ -7,7 +7,7 @@
 
 namespace corvane::designer {
 
-// Binds the handlers below to window 2 and its scroll bars.
+// Binds the handlers below to the designer window and its scroll bars.
 void bind_designer_window(platform::Forms& forms);
 
 void on_designer_created(platform::Forms& forms);

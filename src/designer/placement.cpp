@@ -119,7 +119,7 @@ ComponentRef create_numbered_component(Forms& f, ComponentKind kind, int number,
                                        const PlacementRect& rect) {
   ProgramState& s = state();
   const ComponentRef ref =
-      f.clone_control(f.find(ui::kDesignerWindow, template_name(kind)));
+      f.clone_control(f.find(WindowId::designer, template_name(kind)));
   if (!f.is_live(ref)) return {};
   s.design.current[kind_index(kind)] = ref;
   s.design.components_of(kind).push_back(ref);

@@ -191,7 +191,7 @@ void bind_edit_commands(Forms& f) {
   };
   // The keys typed after an edit command go on into the editor.
   for (const Item& item : items) {
-    f.bind(ui::kMainWindow, gb(item.name), EventKind::menu_item, [&f, command = item.command](EventArgs&) {
+    f.bind(WindowId::main, gb(item.name), EventKind::menu_item, [&f, command = item.command](EventArgs&) {
       if (command) command(f);
       focus_current_dialect_editor(f);
     });
@@ -201,20 +201,20 @@ void bind_edit_commands(Forms& f) {
       {"取行开始位置", show_line_start_position}, {"取行结束位置", show_line_end_position},
   };
   for (const Item& item : queries) {
-    f.bind(ui::kMainWindow, gb(item.name), EventKind::menu_item,
+    f.bind(WindowId::main, gb(item.name), EventKind::menu_item,
            [&f, command = item.command](EventArgs&) { command(f); });
   }
   // A right press in the HTML or CSS editor pops up "功能"; the editor then
   // handles the press as usual.
   for (std::string_view editor : {main_window::kHtmlEditor, main_window::kCssEditor}) {
-    f.bind(ui::kMainWindow, gb(editor), EventKind::right_down,
+    f.bind(WindowId::main, gb(editor), EventKind::right_down,
            [&f](EventArgs&) { f.popup_menu(ui::main_control(f, main_window::kEditMenu)); });
   }
   // After every change and caret move the undo and redo buttons show the
   // history of the editor in front.
   for (Dialect dialect : kDialects) {
     const std::string_view editor = ui::dialect_editor_name(dialect);
-    f.bind(ui::kMainWindow, gb(editor), EventKind::editor_updated, [&f, editor](EventArgs& a) {
+    f.bind(WindowId::main, gb(editor), EventKind::editor_updated, [&f, editor](EventArgs& a) {
       const CodeEditor* e = f.editor(ui::main_control(f, editor));
       if (e && e == shown_dialect_editor(f)) refresh_undo_buttons(f);
       if (const auto which = hint_editor_named(editor))

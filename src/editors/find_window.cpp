@@ -18,7 +18,7 @@ using platform::Prop;
 namespace {
 
 ComponentRef find_control(Forms& f, std::string_view name) {
-  return ui::control(f, kFindWindow, name);
+  return ui::control(f, WindowId::find, name);
 }
 
 // The Scintilla flags of the search mode; no mode chosen searches by
@@ -95,7 +95,7 @@ void search_from_selection(Forms& f, bool forward) {
 
 }  // namespace
 
-void open_find_window(Forms& f) { f.load_window(kFindWindow, ui::kMainWindow); }
+void open_find_window(Forms& f) { f.load_window(WindowId::find, WindowId::main); }
 
 void on_find_window_created(Forms& f) {
   f.set_int(find_control(f, find_window::kSearchModeCombo), Prop::current_item, 0);
@@ -131,10 +131,10 @@ void find_in_range(Forms& f) {
 void find_next(Forms& f) { search_from_selection(f, true); }
 void find_previous(Forms& f) { search_from_selection(f, false); }
 
-void close_find_window(Forms& f) { f.destroy_window(kFindWindow); }
+void close_find_window(Forms& f) { f.destroy_window(WindowId::find); }
 
 void bind_find_window(Forms& f) {
-  f.bind(kFindWindow, "", EventKind::created, [&f](EventArgs&) { on_find_window_created(f); });
+  f.bind(WindowId::find, "", EventKind::created, [&f](EventArgs&) { on_find_window_created(f); });
   const struct {
     std::string_view button;
     void (*command)(Forms&);
@@ -143,7 +143,7 @@ void bind_find_window(Forms& f) {
                  {find_window::kFindNextButton, find_next},
                  {find_window::kCloseButton, close_find_window}};
   for (const auto& b : buttons) {
-    f.bind(kFindWindow, gb(b.button), EventKind::clicked,
+    f.bind(WindowId::find, gb(b.button), EventKind::clicked,
            [&f, command = b.command](EventArgs&) { command(f); });
   }
 }

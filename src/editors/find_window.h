@@ -1,4 +1,4 @@
-// The find window "查找窗口" (window 7): searches the current dialect's
+// The find window "查找窗口": searches the current dialect's
 // editor for a text, in a range of positions or forward and backward from
 // the selection. Owned by the main window and not modal; every button reads
 // current_dialect, the search mode and its boxes when it is pressed.
@@ -7,8 +7,6 @@
 #include "platform/forms.h"
 
 namespace corvane::editors {
-
-inline constexpr int kFindWindow = 7;
 
 // Button 10 of "工具条1": loads the find window (shows it when it is open).
 void open_find_window(platform::Forms& forms);

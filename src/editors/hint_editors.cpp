@@ -19,15 +19,15 @@ constexpr int kEscapeKey = 27;
 
 void bind_editor(platform::Forms& f, HintEditor which, std::string_view editor, std::string_view list,
                  CharStep step, AcceptStep accept) {
-  f.bind(ui::kMainWindow, gb(editor), EventKind::character, [&f, which, step](EventArgs& a) {
+  f.bind(WindowId::main, gb(editor), EventKind::character, [&f, which, step](EventArgs& a) {
     on_hint_editor_char(f, hint_controls_of(f, which), a.character, step);
   });
-  f.bind(ui::kMainWindow, gb(editor), EventKind::left_down,
+  f.bind(WindowId::main, gb(editor), EventKind::left_down,
          [&f, which](EventArgs&) { hide_hints(f, hint_controls_of(f, which)); });
-  f.bind(ui::kMainWindow, gb(editor), EventKind::key_down, [&f, which](EventArgs& a) {
+  f.bind(WindowId::main, gb(editor), EventKind::key_down, [&f, which](EventArgs& a) {
     if (a.key == kEscapeKey) hide_hints(f, hint_controls_of(f, which));
   });
-  f.bind(ui::kMainWindow, gb(list), EventKind::list_view_click, [&f, which, accept](EventArgs& a) {
+  f.bind(WindowId::main, gb(list), EventKind::list_view_click, [&f, which, accept](EventArgs& a) {
     accept_hint(f, hint_controls_of(f, which), a.index, accept);
   });
 }

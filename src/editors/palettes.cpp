@@ -31,9 +31,9 @@ void bind_palette(platform::Forms& f, const PaletteNames& p, PickStep pick) {
                                ui::main_control(f, p.blue), ui::main_control(f, p.combined)};
     pick_colour(f, hint_controls_of(f, p.editor), labels, rgb, pick);
   };
-  f.bind(ui::kMainWindow, gb(p.chart), EventKind::left_down,
+  f.bind(WindowId::main, gb(p.chart), EventKind::left_down,
          [picked](EventArgs& a) { picked(chart_colour(a.x, a.y)); });
-  f.bind(ui::kMainWindow, gb(p.picker), EventKind::colour_chosen,
+  f.bind(WindowId::main, gb(p.picker), EventKind::colour_chosen,
          [picked](EventArgs& a) { picked(a.index); });
 }
 

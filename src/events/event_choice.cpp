@@ -159,10 +159,10 @@ void on_event_combo_lost_focus(Forms& f) {
 
 void bind_event_list(Forms& f) {
   const Text name = gb(main_window::kEventList);
-  f.bind(ui::kMainWindow, name, EventKind::item_selected,
+  f.bind(WindowId::main, name, EventKind::item_selected,
          [&f](EventArgs& a) { on_event_combo_item_selected(f, a.index); });
-  f.bind(ui::kMainWindow, name, EventKind::left_down, [&f](EventArgs&) { on_event_combo_pressed(f); });
-  f.bind(ui::kMainWindow, name, EventKind::focus_out, [&f](EventArgs&) { on_event_combo_lost_focus(f); });
+  f.bind(WindowId::main, name, EventKind::left_down, [&f](EventArgs&) { on_event_combo_pressed(f); });
+  f.bind(WindowId::main, name, EventKind::focus_out, [&f](EventArgs&) { on_event_combo_lost_focus(f); });
 }
 
 }  // namespace corvane::events

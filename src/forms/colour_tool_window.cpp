@@ -1,4 +1,4 @@
-// Window 5: the colour tool "Corvane配色工具": a palette picture with the
+// The colour tool "Corvane配色工具": a palette picture with the
 // texts of the colour picked from it, and three sliders with a screen
 // picker, a swatch and the texts of the mixed or sampled colour.
 #include "forms/colour_tool_window.h"
@@ -18,7 +18,7 @@ struct Place {
 };
 
 WindowDef build() {
-  WindowDef w{.number = 5, .name = "配色工具", .caption = "Corvane配色工具", .left = 50,
+  WindowDef w{.number = window_number(WindowId::colour_tool), .name = "配色工具", .caption = "Corvane配色工具", .left = 50,
               .top = 50, .width = 448, .height = 305};
   auto& c = w.controls;
   int n = 10;

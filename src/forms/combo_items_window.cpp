@@ -1,4 +1,4 @@
-// Window 6: the items dialog of a combo box component, opened from the
+// The items dialog of a combo box component, opened from the
 // property grid's "添加" label over the combo box's "项目" row.
 #include "forms/combo_items_window.h"
 #include "forms/windows.h"
@@ -9,7 +9,7 @@ namespace {
 
 WindowDef build() {
   using K = ControlKind;
-  WindowDef w{.number = 6, .name = "项目管理对话框", .caption = "项目管理",
+  WindowDef w{.number = window_number(WindowId::combo_items), .name = "项目管理对话框", .caption = "项目管理",
               .left = 50, .top = 50, .width = 440, .height = 319};
   w.controls = {
       {.number = 1, .name = combo_items_window::kComboNameLabel, .kind = K::label, .left = 8, .top = 0, .width = 128, .height = 24,

@@ -1,4 +1,4 @@
-// Window 2: the designer window with the canvas that stands for the page
+// The designer window with the canvas that stands for the page
 // body, the start page, the resize handles and the hidden templates from
 // which design components are copied.
 #include "forms/designer_window.h"
@@ -19,7 +19,7 @@ enum : int {
 };
 
 WindowDef build() {
-  WindowDef w{.number = 2, .name = "设计窗口", .caption = "无标题",
+  WindowDef w{.number = window_number(WindowId::designer), .name = "设计窗口", .caption = "无标题",
               .left = 50, .top = 50, .width = 1248, .height = 460, .child = true};
   auto& c = w.controls;
 

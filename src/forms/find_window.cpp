@@ -1,4 +1,4 @@
-// Window 7: the find window, which searches the current dialect's editor for
+// The find window, which searches the current dialect's editor for
 // a text in a range of positions or forward and backward.
 #include "forms/find_window.h"
 #include "forms/windows.h"
@@ -10,7 +10,7 @@ namespace {
 using K = ControlKind;
 
 WindowDef build() {
-  WindowDef w{.number = 7, .name = "查找窗口", .caption = "查找",
+  WindowDef w{.number = window_number(WindowId::find), .name = "查找窗口", .caption = "查找",
               .left = 200, .top = 200, .width = 461, .height = 208};
   auto& c = w.controls;
   c.push_back({.number = 1, .name = find_window::kSearchModeCombo, .kind = K::combo_box,

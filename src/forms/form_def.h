@@ -5,6 +5,25 @@
 #include <string_view>
 #include <vector>
 
+namespace corvane {
+
+// The program's windows. Each value is the window's number, by which the forms
+// runtime and every ComponentRef know it.
+enum class WindowId : int {
+  main = 1,
+  designer = 2,
+  help = 3,
+  release_history = 4,
+  colour_tool = 5,
+  combo_items = 6,
+  find = 7,
+  settings = 8,
+};
+
+constexpr int window_number(WindowId id) { return static_cast<int>(id); }
+
+}  // namespace corvane
+
 namespace corvane::forms {
 
 enum class ControlKind {
@@ -70,8 +89,7 @@ struct WindowDef {
   std::vector<ControlDef> controls{};
 };
 
-// The definition of window `number` (1 main window, 2 designer window, ...),
-// or nullptr when there is none.
-const WindowDef* window_def(int number);
+// The definition of window `id`, or nullptr when there is none.
+const WindowDef* window_def(WindowId id);
 
 }  // namespace corvane::forms

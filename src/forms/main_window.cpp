@@ -1,4 +1,4 @@
-// Window 1: the main window. Designed at 1024 x 768; the start-up and layout
+// The main window. Designed at 1024 x 768; the start-up and layout
 // handlers move and size the panes to the screen.
 #include "forms/main_window.h"
 #include "forms/windows.h"
@@ -39,7 +39,7 @@ enum : int {
 };
 
 WindowDef build() {
-  WindowDef w{.number = 1, .name = "主窗口", .caption = "Corvane2.8",
+  WindowDef w{.number = window_number(WindowId::main), .name = "主窗口", .caption = "Corvane2.8",
               .left = 50, .top = 50, .width = 1024, .height = 768};
   auto& c = w.controls;
 

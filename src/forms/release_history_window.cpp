@@ -1,4 +1,4 @@
-// Window 4: the release history, one edit box holding the program's
+// The release history, one edit box holding the program's
 // releases and what each changed.
 #include "forms/windows.h"
 
@@ -39,7 +39,7 @@ Corvane 1.0
 )";
 
 WindowDef build() {
-  WindowDef w{.number = 4, .name = "升级报告", .caption = "升级报告",
+  WindowDef w{.number = window_number(WindowId::release_history), .name = "升级报告", .caption = "升级报告",
               .left = 140, .top = 90, .width = 639, .height = 493};
   w.controls.push_back({.number = 1, .name = "编辑框1", .kind = ControlKind::edit_box,
                         .left = 0, .top = 0, .width = 639, .height = 493,

@@ -1,4 +1,4 @@
-// Window 8: the settings window "设置". Its first page sets the colours of
+// The settings window "设置". Its first page sets the colours of
 // the twenty colour areas, one row per area in eleven group boxes; its
 // second page switches the syntax hints and colours their lists.
 #include "forms/settings_window.h"
@@ -155,7 +155,7 @@ void add_hint_page(std::vector<ControlDef>& c) {
 }
 
 WindowDef build() {
-  WindowDef w{.number = 8, .name = "设置", .caption = "设置", .left = 50, .top = 50,
+  WindowDef w{.number = window_number(WindowId::settings), .name = "设置", .caption = "设置", .left = 50, .top = 50,
               .width = 534, .height = 477};
   w.controls.push_back({.number = kTabs, .name = "高级选择夹1", .kind = K::tab_control,
                         .left = 2, .top = 2, .width = 522, .height = 448,

@@ -3,18 +3,18 @@
 
 namespace corvane::forms {
 
-const WindowDef* window_def(int number) {
-  switch (number) {
-    case 1: return &main_window_def();
-    case 2: return &designer_window_def();
-    case 3: return &help_window_def();
-    case 4: return &release_history_window_def();
-    case 5: return &colour_tool_window_def();
-    case 6: return &combo_items_window_def();
-    case 7: return &find_window_def();
-    case 8: return &settings_window_def();
-    default: return nullptr;
+const WindowDef* window_def(WindowId id) {
+  switch (id) {
+    case WindowId::main: return &main_window_def();
+    case WindowId::designer: return &designer_window_def();
+    case WindowId::help: return &help_window_def();
+    case WindowId::release_history: return &release_history_window_def();
+    case WindowId::colour_tool: return &colour_tool_window_def();
+    case WindowId::combo_items: return &combo_items_window_def();
+    case WindowId::find: return &find_window_def();
+    case WindowId::settings: return &settings_window_def();
   }
+  return nullptr;
 }
 
 }  // namespace corvane::forms

@@ -140,11 +140,12 @@ class Forms {
   // loaded only shows it. False when there is no such definition or the
   // owner of a child window is not loaded.
   bool load_window(const forms::WindowDef& def, int owner);
-  bool load_window(int number, int owner);
+  // One of the program's windows, from its definition.
+  bool load_window(WindowId window, std::optional<WindowId> owner = std::nullopt);
   // Loads a window modally: the other windows take no input, and the call
   // returns once the window has been destroyed.
   bool load_modal_window(const forms::WindowDef& def, int owner);
-  bool load_modal_window(int number, int owner);
+  bool load_modal_window(WindowId window, std::optional<WindowId> owner = std::nullopt);
   // Raises the destroyed event, then removes the window, its controls and
   // the windows it owns. Destroying the first window loaded without an owner
   // ends the message loop.
@@ -156,10 +157,19 @@ class Forms {
   // Makes a window the active one (a child window inside its owner).
   void activate_window(int window);
   bool window_is_active(int window) const;
+  // The same for the program's windows, by their id.
+  void destroy_window(WindowId window) { destroy_window(window_number(window)); }
+  bool window_loaded(WindowId window) const { return window_loaded(window_number(window)); }
+  bool close_window(WindowId window) { return close_window(window_number(window)); }
+  void activate_window(WindowId window) { activate_window(window_number(window)); }
+  bool window_is_active(WindowId window) const { return window_is_active(window_number(window)); }
 
   // --- Controls ----------------------------------------------------------
   // The control named `name` (GB2312, whole name) on `window`, or {0, 0}.
   ComponentRef find(int window, std::string_view name) const;
+  ComponentRef find(WindowId window, std::string_view name) const {
+    return find(window_number(window), name);
+  }
   // Searches every loaded window in number order.
   ComponentRef find_any(std::string_view name) const;
   bool is_live(ComponentRef ref) const;
@@ -294,6 +304,9 @@ class Forms {
   // created event's handler does). False when the window is loaded and has
   // no such control.
   bool bind(int window, std::string_view name, EventKind kind, Handler handler);
+  bool bind(WindowId window, std::string_view name, EventKind kind, Handler handler) {
+    return bind(window_number(window), name, kind, std::move(handler));
+  }
   // Raises an event as the platform would; true when a handler ran.
   bool raise(ComponentRef ref, EventKind kind, EventArgs& args);
   // The control that raised the event being handled, or {0,0}.
@@ -323,6 +336,9 @@ class Forms {
   // keeps its normal meaning. A key already registered keeps its first
   // registration (the id is still used up).
   int register_hot_key(int virtual_key, ComponentRef label, int window);
+  int register_hot_key(int virtual_key, ComponentRef label, WindowId window) {
+    return register_hot_key(virtual_key, label, window_number(window));
+  }
 
   // The code editor or web browser of a control; nullptr for other kinds.
   // Their mouse, key and character events reach the handlers bound to the

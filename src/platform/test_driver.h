@@ -32,6 +32,7 @@ class TestDriver {
   void key(ComponentRef ref, int virtual_key, int key_state = 0);
   // A key press to whatever has the focus in `window` (hot keys included).
   void key_to_window(int window, int virtual_key);
+  void key_to_window(WindowId window, int virtual_key) { key_to_window(window_number(window), virtual_key); }
 
   // Commands the user gives.
   void choose_menu(ComponentRef item);
@@ -48,6 +49,7 @@ class TestDriver {
   // Drags a splitter bar to a new left (or top, for a horizontal bar).
   void drag_splitter(ComponentRef bar, int position);
   void request_close(int window);
+  void request_close(WindowId window) { request_close(window_number(window)); }
 
   // Reads.
   int get(ComponentRef ref, Prop p) const { return forms_.get_int(ref, p); }

@@ -8,10 +8,10 @@
 
 namespace corvane::platform {
 
-bool Forms::load_window(int number, int owner) {
-  const forms::WindowDef* def = forms::window_def(number);
+bool Forms::load_window(WindowId window, std::optional<WindowId> owner) {
+  const forms::WindowDef* def = forms::window_def(window);
   if (!def) return false;
-  return load_window(*def, owner);
+  return load_window(*def, owner ? window_number(*owner) : 0);
 }
 
 bool Forms::load_window(const forms::WindowDef& def, int owner) {
@@ -102,10 +102,10 @@ bool Forms::load_window(const forms::WindowDef& def, int owner) {
   return true;
 }
 
-bool Forms::load_modal_window(int number, int owner) {
-  const forms::WindowDef* def = forms::window_def(number);
+bool Forms::load_modal_window(WindowId window, std::optional<WindowId> owner) {
+  const forms::WindowDef* def = forms::window_def(window);
   if (!def) return false;
-  return load_modal_window(*def, owner);
+  return load_modal_window(*def, owner ? window_number(*owner) : 0);
 }
 
 bool Forms::load_modal_window(const forms::WindowDef& def, int owner) {

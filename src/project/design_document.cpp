@@ -163,7 +163,7 @@ void apply_page(Forms& f, const LoadedPage& page) {
 
 
 void choose_file_item(Forms& f, std::string_view item, void (*command)(Forms&)) {
-  f.bind(ui::kMainWindow, gb(item), platform::EventKind::menu_item,
+  f.bind(WindowId::main, gb(item), platform::EventKind::menu_item,
          [&f, command](platform::EventArgs&) { command(f); });
 }
 

@@ -323,10 +323,10 @@ void bind_dialect_documents(Forms& f) {
   for (Dialect d : kDialects) {
     if (d == Dialect::html) continue;  // the design document has commands of its own
     // The start page's pictures follow the project tabs' pages: "图片框2" is the CSS page's.
-    f.bind(ui::kDesignerWindow, gb("图片框" + std::to_string(dialect_facts(d).page + 1)),
+    f.bind(WindowId::designer, gb("图片框" + std::to_string(dialect_facts(d).page + 1)),
            platform::EventKind::left_down, [&f, d](platform::EventArgs&) { new_dialect_file(f, d); });
     const auto item = [&f, d](std::string_view menu, std::function<void()> command) {
-      f.bind(ui::kMainWindow, gb(main_window::file_menu_item(menu, d)), platform::EventKind::menu_item,
+      f.bind(WindowId::main, gb(main_window::file_menu_item(menu, d)), platform::EventKind::menu_item,
              [command](platform::EventArgs&) { command(); });
     };
     item("打开", [&f, d] { open_dialect_file(f, d); });

@@ -197,7 +197,7 @@ void forget_conversion(Forms& f, Dialect d) {
 }
 
 void bind_project_tabs(Forms& f) {
-  f.bind(kMainWindow, gb(main_window::kProjectTabs), EventKind::tab_changed,
+  f.bind(WindowId::main, gb(main_window::kProjectTabs), EventKind::tab_changed,
          [&f](EventArgs&) { on_project_tab_changed(f); });
 }
 

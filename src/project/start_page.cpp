@@ -127,7 +127,7 @@ void show_new_page_rows(Forms& f) {
 }  // namespace
 
 int default_canvas_colour() {
-  if (const forms::WindowDef* def = forms::window_def(kDesignerWindowRef.window))
+  if (const forms::WindowDef* def = forms::window_def(WindowId::designer))
     for (const forms::ControlDef& c : def->controls)
       if (c.name == designer_window::kCanvas) return c.back_colour;
   return -1;
@@ -230,12 +230,12 @@ void open_selected_example(Forms& f) {
 }
 
 void bind_start_page(Forms& f) {
-  f.bind(ui::kMainWindow, gb("新建(&X)"), EventKind::menu_item, [&f](EventArgs&) { new_document(f); });
-  f.bind(ui::kDesignerWindow, gb(designer_window::kStartPageBack), EventKind::clicked,
+  f.bind(WindowId::main, gb("新建(&X)"), EventKind::menu_item, [&f](EventArgs&) { new_document(f); });
+  f.bind(WindowId::designer, gb(designer_window::kStartPageBack), EventKind::clicked,
          [&f](EventArgs&) { leave_start_page(f); });
-  f.bind(ui::kDesignerWindow, gb("图片框1"), EventKind::left_down,
+  f.bind(WindowId::designer, gb("图片框1"), EventKind::left_down,
          [&f](EventArgs&) { new_html_page(f); });
-  f.bind(ui::kMainWindow, gb(main_window::kExamplesList), EventKind::item_selected,
+  f.bind(WindowId::main, gb(main_window::kExamplesList), EventKind::item_selected,
          [&f](EventArgs&) { open_selected_example(f); });
 }
 

@@ -24,7 +24,7 @@ namespace {
 std::optional<ComboItemsSession>& session() { return state().combo_dialog_session; }
 
 ComponentRef dialog_control(Forms& f, std::string_view name) {
-  return ui::control(f, kComboItemsWindow, name);
+  return ui::control(f, WindowId::combo_items, name);
 }
 ComponentRef item_list(Forms& f) { return dialog_control(f, combo_items_window::kItemList); }
 void enable_insert_before(Forms& f, bool enabled) {
@@ -122,7 +122,7 @@ void confirm_combo_items(Forms& f) {
   }
   list.push_back(std::move(entry));
   session()->confirmed = std::move(items);
-  f.destroy_window(kComboItemsWindow);
+  f.destroy_window(WindowId::combo_items);
 }
 
 // The combo box's title, which every option carries: its record's title
@@ -141,7 +141,7 @@ void open_combo_items_dialog(Forms& f) {
   const std::optional<ShownComponent> shown = shown_component(f);
   if (!shown || shown->kind != ComponentKind::combo_box) return;
   session() = ComboItemsSession{shown->ref, std::nullopt};
-  f.load_modal_window(kComboItemsWindow, ui::kMainWindow);
+  f.load_modal_window(WindowId::combo_items, WindowId::main);
   const ComboItemsSession done = *session();
   session().reset();
   if (!done.confirmed || !f.is_live(done.combo)) return;
@@ -153,7 +153,7 @@ void open_combo_items_dialog(Forms& f) {
 }
 
 void bind_combo_items_dialog(Forms& f) {
-  const int w = kComboItemsWindow;
+  constexpr WindowId w = WindowId::combo_items;
   f.bind(w, "", EventKind::created, [&f](EventArgs&) { prepare_combo_items_dialog(f); });
   f.bind(w, gb(combo_items_window::kInsertBeforeButton), EventKind::clicked, [&f](EventArgs&) { insert_combo_item_before(f); });
   f.bind(w, gb(combo_items_window::kInsertAfterButton), EventKind::clicked, [&f](EventArgs&) { insert_combo_item_after(f); });

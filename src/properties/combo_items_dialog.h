@@ -1,4 +1,4 @@
-// The items dialog of a combo box ("项目管理对话框", window 6): the combo
+// The items dialog of a combo box ("项目管理对话框"): the combo
 // box's items from combo_items in a list, inserted before or after the
 // current item and deleted; "确定" stores them and writes them into the
 // combo box's options in the page source.
@@ -7,8 +7,6 @@
 #include "platform/forms.h"
 
 namespace corvane::properties {
-
-inline constexpr int kComboItemsWindow = 6;
 
 // Opens the dialog, modal, for the combo box the property grid shows, and
 // returns when it has closed. After "确定": the combo box's entry of

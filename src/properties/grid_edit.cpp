@@ -220,9 +220,9 @@ void apply_property_grid_edit(Forms& f, int row, int column) {
 }
 
 void bind_property_grid(Forms& f) {
-  f.bind(ui::kMainWindow, gb(main_window::kPropertyGrid), EventKind::cell_edit_start,
+  f.bind(WindowId::main, gb(main_window::kPropertyGrid), EventKind::cell_edit_start,
          [&f](EventArgs& a) { warn_on_read_only_property_row(f, a.row); });
-  f.bind(ui::kMainWindow, gb(main_window::kPropertyGrid), EventKind::cell_edit_end,
+  f.bind(WindowId::main, gb(main_window::kPropertyGrid), EventKind::cell_edit_end,
          [&f](EventArgs& a) { apply_property_grid_edit(f, a.row, a.column); });
   bind_property_editors(f);
   bind_combo_items_dialog(f);

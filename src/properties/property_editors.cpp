@@ -180,18 +180,18 @@ void choose_property_file(Forms& f, std::string_view control) {
 
 void bind_property_editors(Forms& f) {
   for (const EditorUse& use : editor_uses(EditorRole::choice)) {
-    f.bind(ui::kMainWindow, gb(use.control), EventKind::item_selected,
+    f.bind(WindowId::main, gb(use.control), EventKind::item_selected,
            [&f, control = use.control](EventArgs&) { apply_list_choice(f, control); });
   }
   for (const EditorUse& use : editor_uses(EditorRole::colour)) {
-    f.bind(ui::kMainWindow, gb(use.control), EventKind::colour_chosen,
+    f.bind(WindowId::main, gb(use.control), EventKind::colour_chosen,
            [&f, control = use.control](EventArgs& a) { apply_colour_choice(f, control, a.index); });
   }
   for (const EditorUse& use : editor_uses(EditorRole::file)) {
-    f.bind(ui::kMainWindow, gb(use.control), EventKind::left_down,
+    f.bind(WindowId::main, gb(use.control), EventKind::left_down,
            [&f, control = use.control](EventArgs&) { choose_property_file(f, control); });
   }
-  f.bind(ui::kMainWindow, gb(main_window::kComboItemsLabel), EventKind::left_down,
+  f.bind(WindowId::main, gb(main_window::kComboItemsLabel), EventKind::left_down,
          [&f](EventArgs&) { open_combo_items_dialog(f); });
 }
 

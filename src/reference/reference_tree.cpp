@@ -41,7 +41,7 @@ void show_library_node_doc(Forms& f) {
 }
 
 void bind_library_tree(Forms& f) {
-  f.bind(ui::kMainWindow, gb(main_window::kLibraryTree), EventKind::tree_selection_changed,
+  f.bind(WindowId::main, gb(main_window::kLibraryTree), EventKind::tree_selection_changed,
          [&f](EventArgs&) { show_library_node_doc(f); });
 }
 

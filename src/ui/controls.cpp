@@ -5,7 +5,7 @@
 
 namespace corvane::ui {
 
-ComponentRef control(platform::Forms& forms, int window, std::string_view utf8_name) {
+ComponentRef control(platform::Forms& forms, WindowId window, std::string_view utf8_name) {
   // Names are converted once; the program asks for the same few often, on
   // every key among them, and a search walks all of a window's controls.
   // The main window's controls come from its definition and stay, so the
@@ -18,7 +18,7 @@ ComponentRef control(platform::Forms& forms, int window, std::string_view utf8_n
   auto it = known.find(utf8_name);
   if (it == known.end()) it = known.emplace(std::string(utf8_name), Found{gb(utf8_name), {}}).first;
   Found& found = it->second;
-  if (window != kMainWindow) return forms.find(window, found.name);
+  if (window != WindowId::main) return forms.find(window, found.name);
   if (!found.main_window_control.valid() || forms.name(found.main_window_control) != found.name)
     found.main_window_control = forms.find(window, found.name);
   return found.main_window_control;

@@ -11,18 +11,18 @@
 
 namespace corvane::ui {
 
-inline constexpr int kMainWindow = 1;
-inline constexpr int kDesignerWindow = 2;
-inline constexpr ComponentRef kMainWindowRef{kMainWindow, 0};
-inline constexpr ComponentRef kDesignerWindowRef{kDesignerWindow, 0};
+// The window itself, as a control reference (control 0).
+constexpr ComponentRef window_ref(WindowId id) { return {window_number(id), 0}; }
+inline constexpr ComponentRef kMainWindowRef = window_ref(WindowId::main);
+inline constexpr ComponentRef kDesignerWindowRef = window_ref(WindowId::designer);
 
 // The control named `utf8_name` on `window`; {0, 0} when there is none.
-ComponentRef control(platform::Forms& forms, int window, std::string_view utf8_name);
+ComponentRef control(platform::Forms& forms, WindowId window, std::string_view utf8_name);
 inline ComponentRef main_control(platform::Forms& forms, std::string_view utf8_name) {
-  return control(forms, kMainWindow, utf8_name);
+  return control(forms, WindowId::main, utf8_name);
 }
 inline ComponentRef designer_control(platform::Forms& forms, std::string_view utf8_name) {
-  return control(forms, kDesignerWindow, utf8_name);
+  return control(forms, WindowId::designer, utf8_name);
 }
 
 // Shows or hides a control (or a window: control 0).

@@ -19,7 +19,7 @@ namespace {
 // Writes to the designer window made before it was loaded, in order.
 std::vector<PendingDesignerWrite>& pending_writes() { return state().pending_designer_writes; }
 
-bool designer_loaded(Forms& f) { return f.window_loaded(kDesignerWindow); }
+bool designer_loaded(Forms& f) { return f.window_loaded(WindowId::designer); }
 
 // A property of the designer window's form, for reads before it is loaded.
 int form_value(std::string_view control, Prop p) {

@@ -13,16 +13,14 @@ namespace {
 using platform::EventKind;
 using platform::Prop;
 
-constexpr int kTool = 5;
-
 class ColourTool : public ProgramTest {
  protected:
   void open() {
     start();
     driver_->click_toolbar(main("工具条2"), 11);
-    ASSERT_TRUE(forms_->window_loaded(kTool));
+    ASSERT_TRUE(forms_->window_loaded(WindowId::colour_tool));
   }
-  ComponentRef w(std::string_view name) { return control(*forms_, kTool, name); }
+  ComponentRef w(std::string_view name) { return control(*forms_, WindowId::colour_tool, name); }
   std::string text(std::string_view name) { return utf8(forms_->get_text(w(name), Prop::caption)); }
   std::vector<std::string> texts(std::initializer_list<std::string_view> names) {
     std::vector<std::string> out;

@@ -378,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenSizes, PaneLayout,
 TEST_F(Layout, WritesBeforeTheDesignerLoadsBelongToTheirRun) {
   const int own_width = forms::designer_window_def().width;
   allocate_program_globals();
-  ASSERT_FALSE(forms_->window_loaded(kDesignerWindow));
+  ASSERT_FALSE(forms_->window_loaded(WindowId::designer));
   ui::designer_set(*forms_, "", Prop::width, own_width + 321);
   EXPECT_EQ(ui::designer_get(*forms_, "", Prop::width), own_width + 321);
   allocate_program_globals();

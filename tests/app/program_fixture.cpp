@@ -36,7 +36,7 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::TearDown() {
-  if (forms_ && forms_->window_loaded(kMainWindow)) forms_->destroy_window(kMainWindow);
+  if (forms_ && forms_->window_loaded(WindowId::main)) forms_->destroy_window(WindowId::main);
   driver_.reset();
   forms_.reset();
   free_run_state();
@@ -54,7 +54,7 @@ void ProgramTest::add_example(const std::string& utf8_name) {
 
 void ProgramTest::start() {
   start_program(*forms_, dir());
-  ASSERT_TRUE(forms_->window_loaded(kMainWindow));
+  ASSERT_TRUE(forms_->window_loaded(WindowId::main));
 }
 
 void ProgramTest::start_new_page() {

@@ -150,7 +150,7 @@ TEST_F(StartUp, EditorsArePlacedFromTheHtmlEditor) {
 TEST_F(StartUp, DesignerIsLoadedHiddenWithThePageRows) {
   services_.set_screen_pixel(0x123456);  // blue 0x12, green 0x34, red 0x56
   start();
-  EXPECT_TRUE(forms_->window_loaded(kDesignerWindow));
+  EXPECT_TRUE(forms_->window_loaded(WindowId::designer));
   EXPECT_FALSE(visible(kDesignerWindowRef));
   EXPECT_EQ(get(kDesignerWindowRef, Prop::border_style), 2);
   for (std::string_view name :
@@ -251,8 +251,8 @@ class Designer : public ProgramTest {};
 
 TEST_F(Designer, RefusesToClose) {
   start();
-  driver_->request_close(kDesignerWindow);
-  EXPECT_TRUE(forms_->window_loaded(kDesignerWindow));
+  driver_->request_close(WindowId::designer);
+  EXPECT_TRUE(forms_->window_loaded(WindowId::designer));
 }
 
 TEST_F(Designer, ResizeLaysOutCanvasAndBars) {
@@ -319,10 +319,10 @@ TEST_F(ArrowKeys, ReachTheHotKeyLabelOnlyWhileTheDesignerIsActive) {
   forms_->bind(main("返回事件_标签"), EventKind::label_feedback,
                [&](platform::EventArgs& a) { ids.push_back(a.key); });
   set_visible(*forms_, kDesignerWindowRef, true);
-  forms_->activate_window(kDesignerWindow);
+  forms_->activate_window(WindowId::designer);
   ASSERT_TRUE(QTest::qWaitForWindowActive(forms_->widget(kMainWindowRef)));
-  ASSERT_TRUE(forms_->window_is_active(kDesignerWindow));
-  for (int key = 37; key <= 40; ++key) driver_->key_to_window(kDesignerWindow, key);
+  ASSERT_TRUE(forms_->window_is_active(WindowId::designer));
+  for (int key = 37; key <= 40; ++key) driver_->key_to_window(WindowId::designer, key);
   EXPECT_EQ(ids, (std::vector<int>{33001, 33002, 33003, 33004}));
   // In an edit box of the designer the keys move the caret.
   ids.clear();
@@ -332,8 +332,8 @@ TEST_F(ArrowKeys, ReachTheHotKeyLabelOnlyWhileTheDesignerIsActive) {
   EXPECT_TRUE(ids.empty());
   // In the main window the keys keep their normal meaning.
   ids.clear();
-  forms_->activate_window(kMainWindow);
-  driver_->key_to_window(kMainWindow, 37);
+  forms_->activate_window(WindowId::main);
+  driver_->key_to_window(WindowId::main, 37);
   EXPECT_TRUE(ids.empty());
 }
 
@@ -344,15 +344,15 @@ class Quit : public ProgramTest {};
 TEST_F(Quit, ExitMenuEndsWithoutAQuestion) {
   start();
   driver_->choose_menu(main("退出"));
-  EXPECT_FALSE(forms_->window_loaded(kMainWindow));
-  EXPECT_FALSE(forms_->window_loaded(kDesignerWindow));
+  EXPECT_FALSE(forms_->window_loaded(WindowId::main));
+  EXPECT_FALSE(forms_->window_loaded(WindowId::designer));
   EXPECT_TRUE(services_.requests_of(ScriptedServices::RequestKind::message_box).empty());
 }
 
 TEST_F(Quit, ClosingTheMainWindowRightAfterStartAsksNothing) {
   start();
-  driver_->request_close(kMainWindow);
-  EXPECT_FALSE(forms_->window_loaded(kMainWindow));
+  driver_->request_close(WindowId::main);
+  EXPECT_FALSE(forms_->window_loaded(WindowId::main));
   EXPECT_TRUE(services_.requests().empty());
 }
 

@@ -18,7 +18,6 @@ namespace {
 using platform::Prop;
 using Kind = platform::ScriptedServices::RequestKind;
 
-constexpr int kSettings = 8;
 constexpr int kGrey = 15527148;
 constexpr int kWhiteColour = 16777215;
 
@@ -40,9 +39,9 @@ class SettingsWindow : public ProgramTest {
  protected:
   void open() {
     driver_->click_toolbar(main("工具条2"), 14);
-    ASSERT_TRUE(forms_->window_loaded(kSettings));
+    ASSERT_TRUE(forms_->window_loaded(WindowId::settings));
   }
-  ComponentRef w(const std::string& name) { return control(*forms_, kSettings, name); }
+  ComponentRef w(const std::string& name) { return control(*forms_, WindowId::settings, name); }
   ComponentRef set_box(int area) { return w("选择框sz" + std::to_string(area)); }
   ComponentRef cancel_box(int area) { return w("选择框qx" + std::to_string(area)); }
   int swatch(int area) { return get(w("标签ys" + std::to_string(area)), Prop::back_colour); }
@@ -113,7 +112,7 @@ TEST_F(SettingsWindow, OpensShowingTheFile) {
 TEST_F(SettingsWindow, InstructionsAndPickersReadWhole) {
   start();
   open();
-  EXPECT_LE(get(ComponentRef{kSettings, 0}, Prop::height) + 40, 768);
+  EXPECT_LE(get(window_ref(WindowId::settings), Prop::height) + 40, 768);
   const ComponentRef help = w("编辑框1");
   QWidget* widget = forms_->widget(help);
   ASSERT_NE(widget, nullptr);
@@ -243,7 +242,7 @@ TEST_F(SettingsWindow, ResetAndSaveTheColours) {
   click(set_box(2));
   click(w("确定设置_按钮"));
   EXPECT_EQ(messages(), std::vector<std::string>{"设置完成！"});
-  EXPECT_TRUE(forms_->window_loaded(kSettings));
+  EXPECT_TRUE(forms_->window_loaded(WindowId::settings));
   std::string expected;
   const int text_areas[] = {3, 5, 7, 9, 13, 15, 17, 19};
   for (size_t i = 0; i < kAreaKeys.size(); ++i) {
@@ -302,7 +301,7 @@ TEST_F(SettingsWindow, HintSettings) {
   // "确定": the full key set after the colour keys, then closed.
   click(w("按钮3"));
   EXPECT_EQ(messages(), std::vector<std::string>{"设置完成！"});
-  EXPECT_FALSE(forms_->window_loaded(kSettings));
+  EXPECT_FALSE(forms_->window_loaded(WindowId::settings));
   const std::string saved = file();
   const std::string tail = key_line("语法提示", "语法提示_选择框", "真") +
                            "[语法提示_背景颜色]\r\n语法提示_背景颜色_选择框=假\r\n"
@@ -328,7 +327,7 @@ TEST_F(SettingsWindow, HintSettings) {
   for (const char* list : lists) EXPECT_EQ(get(main(list), Prop::text_back_colour), kWhiteColour) << list;
   EXPECT_EQ(state().syntax_hints_enabled, 0);
   click(w("按钮4"));
-  EXPECT_FALSE(forms_->window_loaded(kSettings));
+  EXPECT_FALSE(forms_->window_loaded(WindowId::settings));
   EXPECT_EQ(file(), saved);
   EXPECT_TRUE(messages().empty());
   // Opening again takes the switch from the file.
@@ -351,7 +350,7 @@ TEST_F(SettingsWindow, AFailedWriteIsReported) {
     const std::vector<std::string> shown = messages();
     ASSERT_EQ(shown.size(), 2u);
     for (const std::string& m : shown) EXPECT_EQ(m.rfind("设置未能保存", 0), 0u) << m;
-    EXPECT_TRUE(forms_->window_loaded(kSettings));
+    EXPECT_TRUE(forms_->window_loaded(WindowId::settings));
     EXPECT_EQ(file(), before);
   }
 }

@@ -215,15 +215,15 @@ TEST_F(ShellCommands, DocumentButtonsShowTheStartPageAndTheirMenus) {
 TEST_F(ShellCommands, FindButtonLoadsTheFindWindowOwnedByTheMainWindow) {
   start();
   click(10);
-  ASSERT_TRUE(forms_->window_loaded(editors::kFindWindow));
+  ASSERT_TRUE(forms_->window_loaded(WindowId::find));
   click(10);  // already open: shown again
-  EXPECT_TRUE(forms_->window_loaded(editors::kFindWindow));
+  EXPECT_TRUE(forms_->window_loaded(WindowId::find));
   // The main window still takes commands while it is open.
   click(0);
   EXPECT_TRUE(visible(designer("新建窗口_画板")));
   // It goes with its owner.
-  forms_->destroy_window(kMainWindow);
-  EXPECT_FALSE(forms_->window_loaded(editors::kFindWindow));
+  forms_->destroy_window(WindowId::main);
+  EXPECT_FALSE(forms_->window_loaded(WindowId::find));
 }
 
 TEST_F(ShellCommands, ExactlyOneModeBoxIsTicked) {

@@ -414,15 +414,16 @@ TEST_F(Toolbar2, ConversionOfADialectWithoutOneSaysWhy) {
 TEST_F(Toolbar2, HelpAndReleaseHistoryWindowsOpenAndClose) {
   start();
   struct Case {
-    int button, window;
+    int button;
+    WindowId window;
     std::string_view caption, first_line;
     int width, height;
   };
-  for (const Case& c : {Case{12, 3, "帮助窗口", "Corvane 帮助", 550, 399},
-                        Case{13, 4, "升级报告", "Corvane 升级报告", 639, 493}}) {
+  for (const Case& c : {Case{12, WindowId::help, "帮助窗口", "Corvane 帮助", 550, 399},
+                        Case{13, WindowId::release_history, "升级报告", "Corvane 升级报告", 639, 493}}) {
     press(c.button);
     ASSERT_TRUE(forms_->window_loaded(c.window)) << c.button;
-    const ComponentRef window{c.window, 0};
+    const ComponentRef window = window_ref(c.window);
     EXPECT_EQ(utf8(forms_->get_text(window, Prop::caption)), c.caption);
     EXPECT_EQ(get(window, Prop::width), c.width);
     EXPECT_EQ(get(window, Prop::height), c.height);
@@ -437,7 +438,7 @@ TEST_F(Toolbar2, HelpAndReleaseHistoryWindowsOpenAndClose) {
     EXPECT_FALSE(forms_->window_loaded(c.window));
   }
   // The colour tool and the settings window open once their forms exist.
-  for (auto [button, window] : {std::pair{11, 5}, std::pair{14, 8}}) {
+  for (auto [button, window] : {std::pair{11, WindowId::colour_tool}, std::pair{14, WindowId::settings}}) {
     press(button);
     EXPECT_EQ(forms_->window_loaded(window), forms::window_def(window) != nullptr) << button;
   }

@@ -159,7 +159,7 @@ TEST_F(CodeSync, QuickEditsEndOnTheLastPageWithAtMostTwoLoads) {
   ASSERT_TRUE(browser.wait_until_loaded());
   select(label);
   const int loads_before = browser.loads_started();
-  for (int i = 0; i < 10; ++i) driver_->key_to_window(kDesignerWindow, 39);  // Right
+  for (int i = 0; i < 10; ++i) driver_->key_to_window(WindowId::designer, 39);  // Right
   EXPECT_EQ(left(label), 110);
   ASSERT_TRUE(browser.wait_until_loaded());
   EXPECT_LE(browser.loads_started() - loads_before, 2);
@@ -173,13 +173,13 @@ TEST_F(CodeSync, ArrowKeysNudgeTheSelectedComponentAndItsRule) {
   const ComponentRef button = put(ComponentKind::button, 300, 200, 80, 30);
   const Text before = regenerate();
   select(label);
-  driver_->key_to_window(kDesignerWindow, 37);  // Left: to -1, nothing clamped
+  driver_->key_to_window(WindowId::designer, 37);  // Left: to -1, nothing clamped
   EXPECT_EQ(left(label), -1);
   EXPECT_EQ(cell(2), "-1");
   EXPECT_EQ(left(handle(1)), -9);
   EXPECT_EQ(page(), with_line(before, rule_line(true, 0, 60, 80, 30), rule_line(true, -1, 60, 80, 30)));
-  driver_->key_to_window(kDesignerWindow, 39);
-  driver_->key_to_window(kDesignerWindow, 40);
+  driver_->key_to_window(WindowId::designer, 39);
+  driver_->key_to_window(WindowId::designer, 40);
   EXPECT_EQ(page(), with_line(before, rule_line(true, 0, 60, 80, 30), rule_line(true, 0, 61, 80, 30)));
   const std::optional<std::string> file = preview();
   ASSERT_TRUE(file.has_value());
@@ -187,7 +187,7 @@ TEST_F(CodeSync, ArrowKeysNudgeTheSelectedComponentAndItsRule) {
 
   // A button gets left and top only.
   select(button);
-  driver_->key_to_window(kDesignerWindow, 38);
+  driver_->key_to_window(WindowId::designer, 38);
   EXPECT_EQ(top(button), 199);
   EXPECT_NE(search_text(page(), position_line(true, 300, 199)), -1);
 
@@ -196,25 +196,25 @@ TEST_F(CodeSync, ArrowKeysNudgeTheSelectedComponentAndItsRule) {
   // selection is locked, or once it is gone.
   const Text nudged = page();
   properties::show_page_properties(*forms_);
-  driver_->key_to_window(kDesignerWindow, 39);
+  driver_->key_to_window(WindowId::designer, 39);
   EXPECT_EQ(left(button), 300);
   select(button);
   driver_->press(designer("窗口画板"), 500, 400);
   driver_->release(designer("窗口画板"), 500, 400);
-  driver_->key_to_window(kDesignerWindow, 39);
+  driver_->key_to_window(WindowId::designer, 39);
   EXPECT_EQ(left(button), 300);
   select(button);
   forms_->set_int(button, Prop::mouse_pointer, designer::kLockedPointer);
-  driver_->key_to_window(kDesignerWindow, 39);
+  driver_->key_to_window(WindowId::designer, 39);
   EXPECT_EQ(left(button), 300);
   forms_->destroy_control(button);
-  driver_->key_to_window(kDesignerWindow, 39);
+  driver_->key_to_window(WindowId::designer, 39);
   EXPECT_EQ(page(), nudged);
 
   // With dynamic generation off the component moves, the page stays.
   set_modes(false, true);
   select(label);
-  driver_->key_to_window(kDesignerWindow, 39);
+  driver_->key_to_window(WindowId::designer, 39);
   EXPECT_EQ(left(label), 1);
   EXPECT_EQ(page(), nudged);
 }
@@ -327,7 +327,7 @@ TEST_F(CodeSync, WithGenerationOffNothingIsWritten) {
   set_modes(false, false);
   driver_->drag(label, 6, 5, 36, 25, 3);
   driver_->drag(handle(4), 4, 4, 14, 4, 2);
-  driver_->key_to_window(kDesignerWindow, 39);
+  driver_->key_to_window(WindowId::designer, 39);
   select(table);
   driver_->edit_cell(table, 0, 0, "x");
   driver_->type(box, "y");

@@ -203,7 +203,7 @@ TEST_F(ComponentMenu, LockAndUnlock) {
   driver_->drag(button, 5, 5, 55, 45, 3);
   EXPECT_EQ(left(button), 100);
   choose(button, lock_item);
-  driver_->key_to_window(kDesignerWindow, 39);
+  driver_->key_to_window(WindowId::designer, 39);
   EXPECT_EQ(left(button), 100);
   services_.clear_requests();
   choose(button, delete_item);
@@ -222,7 +222,7 @@ TEST_F(ComponentMenu, LockAndUnlock) {
 
   choose(button, unlock_item);
   EXPECT_EQ(get(button, Prop::mouse_pointer), 0);
-  driver_->key_to_window(kDesignerWindow, 39);
+  driver_->key_to_window(WindowId::designer, 39);
   EXPECT_EQ(left(button), 101);
   choose(button, delete_item);
   EXPECT_FALSE(forms_->is_live(button));

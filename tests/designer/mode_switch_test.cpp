@@ -51,7 +51,7 @@ class ModeSwitch : public SurfaceTest {
   // The label and its code after a nudge to the right.
   void nudge_right(ComponentRef c) {
     select(c);
-    driver_->key_to_window(kDesignerWindow, 39);
+    driver_->key_to_window(WindowId::designer, 39);
   }
 };
 

@@ -76,7 +76,7 @@ class Placement : public ProgramTest {
 
   // The table template's rows, as the element of a new table writes them.
   std::string table_rows(bool chinese) {
-    const ComponentRef t = forms_->find(kDesignerWindow, template_name(ComponentKind::table));
+    const ComponentRef t = forms_->find(WindowId::designer, template_name(ComponentKind::table));
     const int rows = get(t, Prop::row_count), columns = get(t, Prop::column_count);
     std::string out;
     for (int r = 0; r < rows; ++r) {
@@ -170,7 +170,7 @@ class Placement : public ProgramTest {
     const std::string name = std::string(kind_word_utf8(k)) + "1";
     const std::string geometry = num(b.left) + "|" + num(b.top) + "|" + num(b.width) + "|" + num(b.height);
     const std::string head = name + "|" + num(handle) + "|";
-    const ComponentRef t = forms_->find(kDesignerWindow, template_name(ComponentKind::table));
+    const ComponentRef t = forms_->find(WindowId::designer, template_name(ComponentKind::table));
     switch (k) {
       case ComponentKind::label: return head + "标签|" + geometry + "|" + name + "|真|XXX";
       case ComponentKind::button: return head + "按钮|" + geometry + "|" + name + "|真|普通按钮";
@@ -210,7 +210,7 @@ class Placement : public ProgramTest {
       ASSERT_EQ(components(c.kind).size(), 1u);
       const ComponentRef ref = components(c.kind).front();
       ASSERT_TRUE(forms_->is_live(ref));
-      EXPECT_EQ(forms_->kind(ref), forms_->kind(forms_->find(kDesignerWindow, template_name(c.kind))));
+      EXPECT_EQ(forms_->kind(ref), forms_->kind(forms_->find(WindowId::designer, template_name(c.kind))));
       EXPECT_EQ(get(ref, Prop::tag), 1);
       EXPECT_EQ(state().design.counter[kind_index(c.kind)], 1);
       EXPECT_EQ(state().design.current[kind_index(c.kind)], ref);

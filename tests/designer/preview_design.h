@@ -22,7 +22,7 @@ using platform::Prop;
 // properties, shown; not yet part of the design.
 inline ComponentRef clone_component(platform::Forms& f, ComponentKind kind,
                                     const corvane::testing::FakeComponent& c) {
-  const ComponentRef ref = f.clone_control(f.find(ui::kDesignerWindow, template_name(kind)));
+  const ComponentRef ref = f.clone_control(f.find(WindowId::designer, template_name(kind)));
   f.set_int(ref, Prop::tag, std::stoi(c.tag));
   f.set_int(ref, Prop::left, c.left);
   f.set_int(ref, Prop::top, c.top);

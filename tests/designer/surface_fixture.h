@@ -23,7 +23,7 @@ class SurfaceTest : public ProgramTest {
     start();
     set_visible(*forms_, kDesignerWindowRef, true);
     forms_->set_int(kDesignerWindowRef, platform::Prop::border_style, 1);
-    forms_->activate_window(kDesignerWindow);
+    forms_->activate_window(WindowId::designer);
   }
 
   // A component of `kind` at the given place, numbered after the kind's
@@ -31,7 +31,7 @@ class SurfaceTest : public ProgramTest {
   ComponentRef put(ComponentKind kind, int left, int top, int width, int height) {
     ProgramState& s = state();
     const int number = ++s.design.counter[kind_index(kind)];
-    const ComponentRef ref = forms_->clone_control(forms_->find(kDesignerWindow, template_name(kind)));
+    const ComponentRef ref = forms_->clone_control(forms_->find(WindowId::designer, template_name(kind)));
     EXPECT_TRUE(forms_->is_live(ref));
     s.design.current[kind_index(kind)] = ref;
     s.design.components_of(kind).push_back(ref);

@@ -273,7 +273,7 @@ TEST_F(EditCommands, CommandsLeaveTheKeyboardInTheEditor) {
   forms_->set_sub_page_hidden(tabs, 1, 0);
   driver_->choose_tab(tabs, 1);
   ASSERT_EQ(state().current_dialect, Dialect::css);
-  forms_->activate_window(ui::kMainWindow);
+  forms_->activate_window(WindowId::main);
   QCoreApplication::processEvents();
   const std::vector<std::pair<const char*, std::function<void()>>> commands = {
       {"toolbar select all", [&] { driver_->click_toolbar(main("工具条1"), 4); }},

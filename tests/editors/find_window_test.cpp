@@ -20,7 +20,7 @@ constexpr const char* kText = "中文 Abc abc 中文abcd x12y345";
 class FindWindow : public EditorTest {
  protected:
   void open() { driver_->click_toolbar(main("工具条1"), 10); }
-  ComponentRef control(std::string_view name) { return ui::control(*forms_, kFindWindow, name); }
+  ComponentRef control(std::string_view name) { return ui::control(*forms_, WindowId::find, name); }
   Text box(std::string_view name) { return forms_->get_text(control(name), Prop::caption); }
   void set_box(std::string_view name, std::string_view utf8_text) {
     forms_->set_text(control(name), Prop::caption, gb(utf8_text));
@@ -41,7 +41,7 @@ TEST_F(FindWindow, OpensWithTheByteCountOfTheCurrentEditor) {
   state().current_dialect = Dialect::html;
   set_text(std::string(kText) + "|");
   open();
-  ASSERT_TRUE(forms_->window_loaded(kFindWindow));
+  ASSERT_TRUE(forms_->window_loaded(WindowId::find));
   EXPECT_EQ(forms_->get_int(control("查找方式组合框"), Prop::current_item), 0);
   EXPECT_EQ(box("字节数_标签"), "29");
   EXPECT_EQ(box("结束编辑框"), "29");
@@ -51,7 +51,7 @@ TEST_F(FindWindow, OpensWithTheByteCountOfTheCurrentEditor) {
   open();
   EXPECT_EQ(box("字节数_标签"), "29");
   press("按钮2");
-  EXPECT_FALSE(forms_->window_loaded(kFindWindow));
+  EXPECT_FALSE(forms_->window_loaded(WindowId::find));
   open();
   EXPECT_EQ(box("字节数_标签"), "31");
   press("按钮2");

@@ -17,23 +17,26 @@ const ControlDef* find(const WindowDef& w, std::string_view name) {
 }
 
 TEST(WindowDef, WindowsByNumber) {
-  const std::pair<int, std::string_view> windows[] = {
-      {1, "Corvane2.8"}, {2, "无标题"}, {3, "帮助窗口"}, {4, "升级报告"}, {7, "查找"}};
-  for (auto [number, caption] : windows) {
-    ASSERT_NE(window_def(number), nullptr) << number;
-    EXPECT_EQ(window_def(number)->number, number);
-    EXPECT_EQ(window_def(number)->caption, caption);
+  const std::tuple<WindowId, int, std::string_view> windows[] = {
+      {WindowId::main, 1, "Corvane2.8"},     {WindowId::designer, 2, "无标题"},
+      {WindowId::help, 3, "帮助窗口"},       {WindowId::release_history, 4, "升级报告"},
+      {WindowId::colour_tool, 5, "Corvane配色工具"}, {WindowId::combo_items, 6, "项目管理"},
+      {WindowId::find, 7, "查找"},           {WindowId::settings, 8, "设置"}};
+  for (auto [id, number, caption] : windows) {
+    ASSERT_NE(window_def(id), nullptr) << number;
+    EXPECT_EQ(window_def(id)->number, number);
+    EXPECT_EQ(window_def(id)->caption, caption);
   }
-  EXPECT_EQ(window_def(0), nullptr);
-  EXPECT_EQ(window_def(9), nullptr);
+  EXPECT_EQ(window_def(static_cast<WindowId>(0)), nullptr);
+  EXPECT_EQ(window_def(static_cast<WindowId>(9)), nullptr);
 }
 
 // Names and numbers are unique, numbers are positive, every parent exists
 // and every sub-page is one its tab control has.
 TEST(WindowDef, NamesNumbersAndParentsAreConsistent) {
-  for (int number : {1, 2, 3, 4, 7}) {
-    const WindowDef& w = *window_def(number);
-    SCOPED_TRACE(number);
+  for (WindowId id : {WindowId::main, WindowId::designer, WindowId::help, WindowId::release_history, WindowId::find}) {
+    const WindowDef& w = *window_def(id);
+    SCOPED_TRACE(window_number(id));
     std::set<std::string_view> names;
     std::map<int, const ControlDef*> by_number;
     for (const ControlDef& c : w.controls) {
@@ -98,7 +101,7 @@ TEST(WindowDef, MainWindowHoldsEveryControlTheStartUpTouches) {
       {"矩形条_颜色选择器", K::colour_picker}, {"文本颜色选择器", K::colour_picker},
       {"退出", K::menu_item}, {"新建(&X)", K::menu_item},
   };
-  const WindowDef& w = *window_def(1);
+  const WindowDef& w = *window_def(WindowId::main);
   for (const Expected& e : expected) {
     const ControlDef* c = find(w, e.name);
     ASSERT_NE(c, nullptr) << e.name;
@@ -119,7 +122,7 @@ TEST(WindowDef, MainWindowHoldsEveryControlTheStartUpTouches) {
 
 TEST(WindowDef, DesignerWindowHasItsControlsAsLaidOut) {
   using K = ControlKind;
-  const WindowDef& w = *window_def(2);
+  const WindowDef& w = *window_def(WindowId::designer);
   EXPECT_EQ(w.left, 50);
   EXPECT_EQ(w.width, 1248);
   EXPECT_EQ(w.height, 460);

@@ -325,7 +325,7 @@ TEST_F(FormsTest, WindowLifecycleEvents) {
 
 TEST_F(FormsTest, LoadWindowFailsWithoutDefinitionOrOwner) {
   EXPECT_FALSE(forms->load_window(designer_def(), 1));  // a child window needs its owner
-  EXPECT_FALSE(forms->load_window(99, 0));              // no such form
+  EXPECT_FALSE(forms->load_window(static_cast<WindowId>(99)));  // no such form
 }
 
 TEST_F(FormsTest, CloneCopiesPropertiesAndHandlers) {
@@ -759,7 +759,7 @@ TEST_F(FormsTest, UserCloseAsksTheWindowAndChildBorderShapesTheClientArea) {
 // number names them. The banner timer runs at its period from the main
 // window's creation, and the toolbars carry their buttons' tips.
 TEST_F(FormsTest, ProgramWindowsLoadByNumber) {
-  ASSERT_TRUE(forms->load_window(1, 0));
+  ASSERT_TRUE(forms->load_window(WindowId::main));
   EXPECT_EQ(forms->get_text({1, 0}, Prop::caption), "Corvane2.8");
   EXPECT_EQ(forms->get_int(ref("广告时钟"), Prop::period), 2000);
   auto tip = [&](const char* toolbar, int index) {
@@ -773,7 +773,7 @@ TEST_F(FormsTest, ProgramWindowsLoadByNumber) {
   EXPECT_EQ(tip("工具条1", 14), "编译");
   EXPECT_EQ(tip("工具条2", 3), "运行当前译好的程序");
   EXPECT_EQ(tip("工具条2", 16), "历史记录");
-  ASSERT_TRUE(forms->load_window(2, 1));
+  ASSERT_TRUE(forms->load_window(WindowId::designer, WindowId::main));
   EXPECT_TRUE(forms->find(2, gb("窗口画板")).valid());
 }
 

@@ -897,7 +897,7 @@ TEST_P(DesignDocumentLeaving, UnsavedWorkAsksFirst) {
   if (c.answer) services_.answer_message(*c.answer);
   switch (c.way) {
     case Way::quit: choose("退出"); break;
-    case Way::close: driver_->request_close(kMainWindow); break;
+    case Way::close: driver_->request_close(WindowId::main); break;
     case Way::new_document: choose("新建(&X)"); break;
     case Way::open_other:
       services_.answer_file(in_dir("其他.QeHTML"));
@@ -912,7 +912,7 @@ TEST_P(DesignDocumentLeaving, UnsavedWorkAsksFirst) {
   bool went_on = false;
   switch (c.way) {
     case Way::quit:
-    case Way::close: went_on = !forms_->window_loaded(kMainWindow); break;
+    case Way::close: went_on = !forms_->window_loaded(WindowId::main); break;
     case Way::new_document: went_on = visible(designer("新建窗口_画板")); break;
     case Way::open_other: went_on = state().document(Dialect::html).file_path == dir() + "/" + gb("其他"); break;
   }
@@ -942,7 +942,7 @@ TEST_F(DesignDocument, AFailedSaveOnLeavingStays) {
   choose("退出");
   EXPECT_EQ(messages(), (std::vector<std::string>{"当前网页“无标题.QeHTML”的设计或代码已改动，尚未保存！要先保存吗？",
                                                   "你已经取消了保存文件！"}));
-  EXPECT_TRUE(forms_->window_loaded(kMainWindow));
+  EXPECT_TRUE(forms_->window_loaded(WindowId::main));
 }
 
 // A load long enough to be waited on says how far it is in the information

@@ -536,7 +536,7 @@ TEST_F(DialectDocument, LeavingTheProgramAsksForEveryUnsavedDocument) {
   driver_->choose_menu(main("退出"));
   EXPECT_EQ(messages(), (std::vector<std::string>{"当前文档“脚本.QeJS”的代码已改动，尚未保存！要先保存吗？",
                                                   "当前文档“页.QePHP”的代码已改动，尚未保存！要先保存吗？"}));
-  ASSERT_TRUE(forms_->window_loaded(kMainWindow));
+  ASSERT_TRUE(forms_->window_loaded(WindowId::main));
   // Yes saves (asking for the folder) and goes on.
   services_.answer_message(Answer::yes);
   services_.answer_folder(dir());
@@ -545,7 +545,7 @@ TEST_F(DialectDocument, LeavingTheProgramAsksForEveryUnsavedDocument) {
   driver_->choose_menu(main("退出"));
   EXPECT_EQ(deciphered("脚本.QeJS"), "var a;");
   EXPECT_EQ(deciphered("页.QePHP"), "<?php ?>");
-  EXPECT_FALSE(forms_->window_loaded(kMainWindow));
+  EXPECT_FALSE(forms_->window_loaded(WindowId::main));
 }
 
 TEST_F(DialectDocument, AnExampleOpensExactlyTheChosenFileAndBecomesItsPlace) {

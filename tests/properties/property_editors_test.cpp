@@ -226,7 +226,7 @@ TEST_F(PropertyEditors, PictureAndMediaFiles) {
 
 class ComboItemsDialog : public PropertyEditors {
  protected:
-  ComponentRef dialog(const char* name) { return control(*forms_, kComboItemsWindow_, name); }
+  ComponentRef dialog(const char* name) { return control(*forms_, WindowId::combo_items, name); }
   std::vector<std::string> items() {
     std::vector<std::string> out;
     for (const Text& t : forms_->items(dialog("列表框1"))) out.push_back(utf8(t));
@@ -240,13 +240,12 @@ class ComboItemsDialog : public PropertyEditors {
   void run_dialog(const std::function<void()>& steps) {
     QTimer::singleShot(0, [&] {
       steps();
-      if (forms_->window_loaded(kComboItemsWindow_)) forms_->destroy_window(kComboItemsWindow_);
+      if (forms_->window_loaded(WindowId::combo_items)) forms_->destroy_window(WindowId::combo_items);
     });
     driver_->press(main("添加组合框项目标签"), 2, 2);
     driver_->release(main("添加组合框项目标签"), 2, 2);
-    EXPECT_FALSE(forms_->window_loaded(kComboItemsWindow_));
+    EXPECT_FALSE(forms_->window_loaded(WindowId::combo_items));
   }
-  static constexpr int kComboItemsWindow_ = properties::kComboItemsWindow;
 };
 
 TEST_F(ComboItemsDialog, InsertDeleteAndConfirm) {

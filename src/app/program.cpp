@@ -275,7 +275,7 @@ void on_main_window_created(Forms& f) {
 
 void bind_program_handlers(Forms& f) {
   f.bind(WindowId::main, "", EventKind::created, [&f](EventArgs&) { on_main_window_created(f); });
-  f.bind(WindowId::main, gb("退出"), EventKind::menu_item, [&f](EventArgs&) { exit_program(f); });
+  f.bind(WindowId::main, gb(main_window::kExitItem), EventKind::menu_item, [&f](EventArgs&) { exit_program(f); });
   f.bind(WindowId::main, "", EventKind::may_close,
          [&f](EventArgs& a) { a.refuse = !project::confirm_leaving_all_documents(f); });
   designer::bind_designer_hooks({

@@ -33,11 +33,11 @@ struct HintRow {
   ColourProperty property;
 };
 constexpr HintRow kHintRows[] = {
-    {"语法提示_背景颜色_选择框", "语法提示_背景颜色_颜色选择器", "背景颜色已设置", "背景颜色已取消",
+    {settings_window::kHintBackBox, settings_window::kHintBackPicker, "背景颜色已设置", "背景颜色已取消",
      ColourProperty::back},
-    {"语法提示_文本颜色_选择框", "语法提示_文本颜色_颜色选择器", "文本颜色已设置", "文本颜色已取消",
+    {settings_window::kHintTextBox, settings_window::kHintTextPicker, "文本颜色已设置", "文本颜色已取消",
      ColourProperty::text},
-    {"语法提示_文本背景色_选择框", "语法提示_文本背景色_颜色选择器", "文本背景色已设置",
+    {settings_window::kHintTextBackBox, settings_window::kHintTextBackPicker, "文本背景色已设置",
      "文本背景色已取消", ColourProperty::text_back},
 };
 
@@ -54,13 +54,9 @@ Prop colour_prop(ColourProperty p) {
 
 ComponentRef ctl(Forms& f, std::string_view name) { return control(f, WindowId::settings, name); }
 
-// An area's controls by their numbered names.
-ComponentRef area_control(Forms& f, std::string_view prefix, int area) {
-  return ctl(f, std::string(prefix) + std::to_string(area));
-}
-ComponentRef swatch(Forms& f, int area) { return area_control(f, "标签ys", area); }
-ComponentRef set_box(Forms& f, int area) { return area_control(f, "选择框sz", area); }
-ComponentRef cancel_box(Forms& f, int area) { return area_control(f, "选择框qx", area); }
+ComponentRef swatch(Forms& f, int area) { return ctl(f, settings_window::area_swatch(area)); }
+ComponentRef set_box(Forms& f, int area) { return ctl(f, settings_window::area_set_box(area)); }
+ComponentRef cancel_box(Forms& f, int area) { return ctl(f, settings_window::area_cancel_box(area)); }
 
 int default_of(int area) { return colour_areas()[static_cast<size_t>(area - 1)].default_colour(); }
 
@@ -230,8 +226,8 @@ void bind_settings_window(Forms& f) {
   on("", EventKind::created, [&f] { on_settings_window_created(f); });
   for (const ColourArea& a : colour_areas()) {
     const int area = a.number;
-    on("选择框sz" + std::to_string(area), EventKind::clicked, [&f, area] { select_colour_area(f, area); });
-    on("选择框qx" + std::to_string(area), EventKind::clicked, [&f, area] { cancel_colour_area(f, area); });
+    on(settings_window::area_set_box(area), EventKind::clicked, [&f, area] { select_colour_area(f, area); });
+    on(settings_window::area_cancel_box(area), EventKind::clicked, [&f, area] { cancel_colour_area(f, area); });
   }
   on(settings_window::kColourPicker, EventKind::colour_chosen, [&f] { apply_picked_colour(f); });
   on(settings_window::kSaveButton, EventKind::clicked, [&f] { save_colour_settings(f); });
@@ -244,9 +240,9 @@ void bind_settings_window(Forms& f) {
     on(row.picker, EventKind::colour_chosen,
        [&f, &row, default_colour] { on_hint_colour_picked(f, row, default_colour); });
   }
-  on("按钮3", EventKind::clicked, [&f] { save_all_settings(f); });
-  on("按钮1", EventKind::clicked, [&f] { reset_hint_settings(f); });
-  on("按钮4", EventKind::clicked, [&f] { f.destroy_window(WindowId::settings); });
+  on(settings_window::kHintSaveButton, EventKind::clicked, [&f] { save_all_settings(f); });
+  on(settings_window::kHintResetButton, EventKind::clicked, [&f] { reset_hint_settings(f); });
+  on(settings_window::kHintCloseButton, EventKind::clicked, [&f] { f.destroy_window(WindowId::settings); });
 }
 
 }  // namespace corvane::app

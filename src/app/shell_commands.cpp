@@ -79,13 +79,12 @@ void show_toolbar1_pictures(Forms& f) {
 }
 
 void on_toolbar1_button(Forms& f, int index) {
-  static constexpr std::string_view kFileMenus[] = {"打开", "保存", "另存为"};
   const auto button = static_cast<B1>(index);
   switch (button) {
     case B1::new_document: project::new_document(f); break;
     case B1::open:
     case B1::save:
-    case B1::save_as: f.popup_menu(main_control(f, kFileMenus[index - 1])); break;
+    case B1::save_as: f.popup_menu(main_control(f, main_window::kFileMenus[static_cast<size_t>(index - 1)])); break;
     case B1::select_all:
     case B1::cut:
     case B1::copy:
@@ -228,12 +227,12 @@ void bind_shell_commands(Forms& f) {
       {main_window::kEnglishModeBox, EventKind::clicked, on_english_mode_clicked},
       {main_window::kDynamicGenerationBox, EventKind::clicked, on_code_generation_mode_clicked},
       {main_window::kBannerClock, EventKind::timer, rotate_banner_text},
-      {"计算器", EventKind::menu_item, run_calculator},
-      {"画板", EventKind::menu_item, run_paint},
-      {"记事本", EventKind::menu_item, run_notepad},
-      {"查看测试程序", EventKind::menu_item, open_test_folder},
-      {"清除测试程序", EventKind::menu_item, clear_test_folder},
-      {"关联文件", EventKind::menu_item, on_associate_files},
+      {main_window::kCalculatorItem, EventKind::menu_item, run_calculator},
+      {main_window::kPaintItem, EventKind::menu_item, run_paint},
+      {main_window::kNotepadItem, EventKind::menu_item, run_notepad},
+      {main_window::kViewTestFolderItem, EventKind::menu_item, open_test_folder},
+      {main_window::kClearTestFolderItem, EventKind::menu_item, clear_test_folder},
+      {main_window::kAssociateFilesItem, EventKind::menu_item, on_associate_files},
   };
   for (const auto& b : bindings)
     f.bind(WindowId::main, gb(b.control), b.event, [&f, handler = b.handler](EventArgs&) { handler(f); });

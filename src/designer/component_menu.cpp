@@ -30,12 +30,9 @@ using platform::Prop;
 
 namespace {
 
-// The six items in menu order (UTF-8); the paste items are the second and
-// the sixth.
-constexpr std::array<std::string_view, 6> kItems = {"复制组件", "粘贴组件", "删除组件",
-                                                    "锁住组件", "解锁组件", "粘贴外部文本"};
-
-bool is_paste_item(std::string_view item) { return item == "粘贴组件" || item == "粘贴外部文本"; }
+bool is_paste_item(std::string_view item) {
+  return item == designer_window::kPasteComponentItem || item == designer_window::kPasteTextItem;
+}
 
 // Whether a delete of this kind hides the handles before it looks at the
 // component: every kind but labels, buttons and radio buttons.
@@ -50,7 +47,7 @@ void set_lock(Forms& f, int pointer) {
 }  // namespace
 
 void open_component_menu(Forms& f, bool over_component) {
-  for (std::string_view item : kItems)
+  for (std::string_view item : designer_window::kComponentMenuItems)
     f.set_int(ui::designer_control(f, item), Prop::visible, over_component || is_paste_item(item) ? 1 : 0);
   f.popup_menu(ui::designer_control(f, designer_window::kComponentMenu));
 }
@@ -150,12 +147,12 @@ void bind_component_menu(Forms& f) {
   auto on = [&f](std::string_view item, void (*handler)(Forms&)) {
     f.bind(WindowId::designer, gb(item), EventKind::menu_item, [&f, handler](EventArgs&) { handler(f); });
   };
-  on(kItems[0], copy_component);
-  on(kItems[1], paste_component);
-  on(kItems[2], delete_component);
-  on(kItems[3], lock_component);
-  on(kItems[4], unlock_component);
-  on(kItems[5], paste_external_text);
+  on(designer_window::kCopyComponentItem, copy_component);
+  on(designer_window::kPasteComponentItem, paste_component);
+  on(designer_window::kDeleteComponentItem, delete_component);
+  on(designer_window::kLockComponentItem, lock_component);
+  on(designer_window::kUnlockComponentItem, unlock_component);
+  on(designer_window::kPasteTextItem, paste_external_text);
 }
 
 }  // namespace corvane::designer

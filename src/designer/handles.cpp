@@ -1,7 +1,6 @@
 #include "designer/handles.h"
 
-#include <string>
-
+#include "forms/designer_window.h"
 #include "ui/controls.h"
 
 namespace corvane::designer {
@@ -27,7 +26,7 @@ std::array<HandlePlace, 8> handle_places(int left, int top, int width, int heigh
 }
 
 ComponentRef handle_control(Forms& f, int n) {
-  return ui::designer_control(f, "画板" + std::to_string(n));
+  return ui::designer_control(f, designer_window::handle(n));
 }
 
 void place_handles(Forms& f, ComponentRef component) {

@@ -9,6 +9,7 @@
 #include "designer/resize.h"
 #include "designer/selection.h"
 #include "designer/tools.h"
+#include "forms/designer_window.h"
 #include "ui/controls.h"
 
 namespace corvane::designer {
@@ -20,7 +21,7 @@ using platform::Forms;
 void bind_design_surface(Forms& f) {
   for (int n = 1; n <= kComponentKindCount; ++n) {
     const ComponentKind kind = kToolOrder[n - 1];
-    f.bind(WindowId::main, gb("系统伪标签" + std::to_string(n)), EventKind::left_down,
+    f.bind(WindowId::main, gb(main_window::tool_name(n)), EventKind::left_down,
            [&f, kind](EventArgs&) { choose_tool(f, kind); });
   }
   for (ComponentKind kind : kAllComponentKinds) {
@@ -49,7 +50,7 @@ void bind_design_surface(Forms& f) {
   f.bind(WindowId::designer, template_name(ComponentKind::rectangle_bar), EventKind::right_up,
          [&f](EventArgs&) { end_rectangle_bar_right_press(f); });
   for (int n = 1; n <= 8; ++n) {
-    const Text name = gb("画板" + std::to_string(n));
+    const Text name = gb(designer_window::handle(n));
     f.bind(WindowId::designer, name, EventKind::left_down,
            [&f, n](EventArgs& a) { grab_handle(f, n, a.x, a.y); });
     f.bind(WindowId::designer, name, EventKind::mouse_move,

@@ -1,7 +1,6 @@
 #include "designer/tools.h"
 
-#include <string>
-
+#include "forms/main_window.h"
 #include "ui/controls.h"
 
 namespace corvane::designer {
@@ -18,7 +17,7 @@ int tool_number(ComponentKind kind) {
 }
 
 ComponentRef tool_at(Forms& f, int n) {
-  return ui::main_control(f, "系统伪标签" + std::to_string(n));
+  return ui::main_control(f, main_window::tool_name(n));
 }
 
 }  // namespace

@@ -181,13 +181,19 @@ void bind_edit_commands(Forms& f) {
     std::string_view name;
     void (*command)(Forms&);
   };
+  using namespace main_window;
   const Item items[] = {
-      {"复制", copy_in_editor},         {"粘贴", paste_in_editor},
-      {"全选", select_all_in_editor},   {"剪切", cut_in_editor},
-      {"删除", delete_selection_in_editor}, {"撤销", undo_in_editor},
-      {"重复", redo_in_editor},         {"屏蔽", comment_out_in_editor},
-      {"解除屏蔽", uncomment_in_editor}, {"到首行", go_to_first_line},
-      {"到尾行", go_to_last_line},
+      {kCopyItem, copy_in_editor},
+      {kPasteItem, paste_in_editor},
+      {kSelectAllItem, select_all_in_editor},
+      {kCutItem, cut_in_editor},
+      {kDeleteItem, delete_selection_in_editor},
+      {kUndoItem, undo_in_editor},
+      {kRedoItem, redo_in_editor},
+      {kCommentOutItem, comment_out_in_editor},
+      {kUncommentItem, uncomment_in_editor},
+      {kFirstLineItem, go_to_first_line},
+      {kLastLineItem, go_to_last_line},
   };
   // The keys typed after an edit command go on into the editor.
   for (const Item& item : items) {
@@ -197,8 +203,10 @@ void bind_edit_commands(Forms& f) {
     });
   }
   const Item queries[] = {
-      {"取当前位置", show_caret_position}, {"取选择位置", show_selection_range},
-      {"取行开始位置", show_line_start_position}, {"取行结束位置", show_line_end_position},
+      {kCaretPositionItem, show_caret_position},
+      {kSelectionPositionItem, show_selection_range},
+      {kLineStartItem, show_line_start_position},
+      {kLineEndItem, show_line_end_position},
   };
   for (const Item& item : queries) {
     f.bind(WindowId::main, gb(item.name), EventKind::menu_item,

@@ -55,10 +55,11 @@ WindowDef build() {
   struct Picture {
     std::string_view name, caption_name, caption;
   };
+  using designer_window::start_picture;
   const Picture pictures[] = {
-      {"图片框1", "标签6", "HTML"},     {"图片框2", "标签7", "CSS"},
-      {"图片框3", "标签8", "Javascript"}, {"图片框4", "标签9", "ASP"},
-      {"图片框5", "标签10", "VBscript"},  {"图片框6", "标签11", "PHP"},
+      {start_picture(1), "标签6", "HTML"},     {start_picture(2), "标签7", "CSS"},
+      {start_picture(3), "标签8", "Javascript"}, {start_picture(4), "标签9", "ASP"},
+      {start_picture(5), "标签10", "VBscript"},  {start_picture(6), "标签11", "PHP"},
   };
   int number = 8;
   for (const Picture& p : pictures) {
@@ -75,12 +76,10 @@ WindowDef build() {
 
   // The eight resize handles around the selected component, clockwise from
   // the top-left; opposite handles share a colour: red, green, blue, yellow.
-  const std::string_view handles[] = {"画板1", "画板2", "画板3", "画板4",
-                                      "画板5", "画板6", "画板7", "画板8"};
   constexpr int kHandleColours[] = {255, 255 * 256, 255 * 65536, 255 + 255 * 256};
   number = 20;
   for (int i = 0; i < 8; ++i) {
-    c.push_back({.number = number++, .name = handles[i], .kind = K::drawing_panel,
+    c.push_back({.number = number++, .name = designer_window::kHandles[static_cast<size_t>(i)], .kind = K::drawing_panel,
                  .parent = kCanvas, .left = 0, .top = 0, .width = 8, .height = 8,
                  .visible = false, .back_colour = kHandleColours[i % 4]});
   }
@@ -116,8 +115,7 @@ WindowDef build() {
   // The component menu of a right press on a component.
   c.push_back({.number = kComponentMenu, .name = designer_window::kComponentMenu, .kind = K::popup_menu});
   number = kComponentMenu + 1;
-  for (std::string_view item : {"复制组件", "粘贴组件", "删除组件", "锁住组件", "解锁组件",
-                                "粘贴外部文本"}) {
+  for (std::string_view item : designer_window::kComponentMenuItems) {
     c.push_back({.number = number++, .name = item, .kind = K::menu_item,
                  .parent = kComponentMenu, .caption = item});
   }

@@ -3,7 +3,11 @@
 // handler use these, so that a name is written once.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "model/dialect.h"
 
 namespace corvane::designer_window {
 
@@ -13,5 +17,32 @@ inline constexpr std::string_view kVerticalScrollBar = "纵向滚动条1";
 inline constexpr std::string_view kStartPage = "新建窗口_画板";  // the start page, over the canvas until a document is started
 inline constexpr std::string_view kStartPageBack = "返回文档_按钮";  // leaves the start page back to the documents it covers
 inline constexpr std::string_view kComponentMenu = "组件操作";  // the components' right-press menu
+// Its items, in menu order.
+inline constexpr std::string_view kCopyComponentItem = "复制组件";
+inline constexpr std::string_view kPasteComponentItem = "粘贴组件";
+inline constexpr std::string_view kDeleteComponentItem = "删除组件";
+inline constexpr std::string_view kLockComponentItem = "锁住组件";
+inline constexpr std::string_view kUnlockComponentItem = "解锁组件";
+inline constexpr std::string_view kPasteTextItem = "粘贴外部文本";
+inline constexpr std::array<std::string_view, 6> kComponentMenuItems = {
+    kCopyComponentItem, kPasteComponentItem,  kDeleteComponentItem,
+    kLockComponentItem, kUnlockComponentItem, kPasteTextItem};
+
+// The start page's pictures, one per document type in the order of Dialect,
+// numbered from 1.
+inline constexpr std::array<std::string_view, kDialectCount> kStartPictures = {"图片框1", "图片框2", "图片框3",
+                                                                               "图片框4", "图片框5", "图片框6"};
+static_assert([] {
+  for (std::string_view name : kStartPictures)
+    if (name.empty()) return false;
+  return true;
+}(), "one start picture per dialect");
+constexpr std::string_view start_picture(int n) { return kStartPictures[static_cast<std::size_t>(n - 1)]; }
+
+// The eight resize handles around the selected component, clockwise from
+// the top-left, numbered from 1.
+inline constexpr std::array<std::string_view, 8> kHandles = {"画板1", "画板2", "画板3", "画板4",
+                                                             "画板5", "画板6", "画板7", "画板8"};
+constexpr std::string_view handle(int n) { return kHandles[static_cast<std::size_t>(n - 1)]; }
 
 }  // namespace corvane::designer_window

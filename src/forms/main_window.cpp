@@ -192,19 +192,8 @@ WindowDef build() {
   }
   // Inside each palette: the colour chart at the top, along the bottom the
   // last value picked (its parts and its text) and a colour picker.
-  struct Palette {
-    std::string_view chart, last, red, green, blue, combined_label, combined, picker;
-  };
-  const Palette palettes[] = {
-      {"HTML_图片框", "标签3", "HTML_标签红", "HTML_标签绿", "HTML_标签蓝", "HTML_标签合值",
-       "合值_编辑框", "HTML_颜色选择器"},
-      {"CSS_图片框", "标签2", "CSS_标签红", "CSS_标签绿", "CSS_标签蓝", "CSS_标签合值",
-       "CSS_合值_编辑框", "CSS_颜色选择器"},
-      {"JS_图片框", "标签1", "CSS_标签红1", "CSS_标签绿1", "CSS_标签蓝1", "CSS_标签合值1",
-       "CSS_合值_编辑框1", "CSS_颜色选择器1"},
-  };
   for (int page = 1; page <= 3; ++page) {
-    const Palette& p = palettes[page - 1];
+    const main_window::PaletteParts& p = main_window::kPaletteParts[page - 1];
     const int box = kProjectTabs + 12 + page;
     int n = kPaletteControls + 10 * (page - 1);
     c.push_back({.number = n++, .name = p.chart, .kind = K::picture_box, .parent = box,
@@ -242,13 +231,14 @@ WindowDef build() {
     int left, top;
   };
   const Tool tools[] = {
-      {"系统伪标签1", " 标签", 8, 16},    {"系统伪标签2", " 按钮", 68, 16},
-      {"系统伪标签3", "编辑框", 8, 52},   {"系统伪标签4", "图片框", 68, 51},
-      {"系统伪标签5", " 表格", 8, 88},    {"系统伪标签6", "单选框", 68, 87},
-      {"系统伪标签7", "选择框", 8, 124},  {"系统伪标签8", "组合框", 68, 123},
-      {"系统伪标签9", "播放器", 8, 160},  {"系统伪标签10", "文本框", 68, 160},
-      {"系统伪标签11", "矩形条", 9, 196},
+      {main_window::tool_name(1), " 标签", 8, 16},    {main_window::tool_name(2), " 按钮", 68, 16},
+      {main_window::tool_name(3), "编辑框", 8, 52},   {main_window::tool_name(4), "图片框", 68, 51},
+      {main_window::tool_name(5), " 表格", 8, 88},    {main_window::tool_name(6), "单选框", 68, 87},
+      {main_window::tool_name(7), "选择框", 8, 124},  {main_window::tool_name(8), "组合框", 68, 123},
+      {main_window::tool_name(9), "播放器", 8, 160},  {main_window::tool_name(10), "文本框", 68, 160},
+      {main_window::tool_name(11), "矩形条", 9, 196},
   };
+  static_assert(std::size(tools) == main_window::kTools.size());
   int tool_number = kComponentBox + 1;
   for (const Tool& t : tools) {
     c.push_back({.number = tool_number++, .name = t.name, .kind = K::label,
@@ -278,8 +268,13 @@ WindowDef build() {
   // Menus. The upper toolbar pops them up, so the menu bar itself is hidden.
   c.push_back({.number = kProgramMenu, .name = main_window::kProgramMenu, .kind = K::menu_item,
                .caption = "程序(&X)", .visible = false});
-  const std::string_view program_items[] = {"新建(&X)", "打开", "保存", "另存为", "关联文件",
-                                            "退出"};
+  using main_window::FileMenu;
+  const std::string_view program_items[] = {main_window::kNewItem,
+                                            main_window::file_menu(FileMenu::open),
+                                            main_window::file_menu(FileMenu::save),
+                                            main_window::file_menu(FileMenu::save_as),
+                                            main_window::kAssociateFilesItem,
+                                            main_window::kExitItem};
   int item = kProgramMenu + 1;
   for (std::string_view name : program_items) {
     c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kProgramMenu,
@@ -289,7 +284,7 @@ WindowDef build() {
   // per document type, and the open and save dialogs of the five dialects.
   static const std::vector<std::string> file_items = [] {
     std::vector<std::string> items;
-    for (std::string_view menu : {"打开", "保存", "另存为"})
+    for (FileMenu menu : {FileMenu::open, FileMenu::save, FileMenu::save_as})
       for (Dialect d : kDialects) items.push_back(main_window::file_menu_item(menu, d));
     return items;
   }();
@@ -310,14 +305,14 @@ WindowDef build() {
   c.push_back({.number = kToolsMenu, .name = main_window::kToolsMenu, .kind = K::menu_item, .caption = "工具",
                .visible = false});
   item = kToolsMenu + 1;
-  for (std::string_view name : {"计算器", "画板", "记事本"}) {
+  for (std::string_view name : {main_window::kCalculatorItem, main_window::kPaintItem, main_window::kNotepadItem}) {
     c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kToolsMenu,
                  .caption = name});
   }
   c.push_back({.number = kHistoryMenu, .name = main_window::kHistoryMenu, .kind = K::menu_item,
                .caption = "历史记录", .visible = false});
   item = kHistoryMenu + 1;
-  for (std::string_view name : {"查看测试程序", "清除测试程序"}) {
+  for (std::string_view name : {main_window::kViewTestFolderItem, main_window::kClearTestFolderItem}) {
     c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kHistoryMenu,
                  .caption = name});
   }
@@ -325,20 +320,24 @@ WindowDef build() {
   c.push_back({.number = kEditMenu, .name = main_window::kEditMenu, .kind = K::menu_item, .caption = "功能",
                .visible = false});
   item = kEditMenu + 1;
-  for (std::string_view name : {"复制", "粘贴", "全选", "剪切", "删除", "撤销", "重复"}) {
+  for (std::string_view name : {main_window::kCopyItem, main_window::kPasteItem, main_window::kSelectAllItem,
+                                main_window::kCutItem, main_window::kDeleteItem, main_window::kUndoItem,
+                                main_window::kRedoItem}) {
     c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kEditMenu,
                  .caption = name});
   }
-  c.push_back({.number = item++, .name = "功能分隔线", .kind = K::menu_item, .parent = kEditMenu,
+  c.push_back({.number = item++, .name = main_window::kEditSeparator, .kind = K::menu_item, .parent = kEditMenu,
                .caption = "-"});
-  for (std::string_view name : {"屏蔽", "解除屏蔽", "到首行", "到尾行"}) {
+  for (std::string_view name : {main_window::kCommentOutItem, main_window::kUncommentItem,
+                                main_window::kFirstLineItem, main_window::kLastLineItem}) {
     c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kEditMenu,
                  .caption = name});
   }
   c.push_back({.number = kPositionMenu, .name = main_window::kViewMenu, .kind = K::menu_item,
                .caption = "查看功能", .visible = false});
   item = kPositionMenu + 1;
-  for (std::string_view name : {"取当前位置", "取选择位置", "取行开始位置", "取行结束位置"}) {
+  for (std::string_view name : {main_window::kCaretPositionItem, main_window::kSelectionPositionItem,
+                                main_window::kLineStartItem, main_window::kLineEndItem}) {
     c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kPositionMenu,
                  .caption = name});
   }

@@ -130,6 +130,54 @@ inline constexpr std::string_view kHistoryMenu = "历史记录";
 inline constexpr std::string_view kTestCompileItem = "测试编译";
 inline constexpr std::string_view kFullCompileItem = "完全编译";
 
+// The items of the program menu; "打开", "保存" and "另存为" are sub-menus
+// with one item per document type.
+inline constexpr std::string_view kNewItem = "新建(&X)";
+inline constexpr std::string_view kAssociateFilesItem = "关联文件";
+inline constexpr std::string_view kExitItem = "退出";
+enum class FileMenu { open, save, save_as };
+inline constexpr std::array<std::string_view, 3> kFileMenus = {"打开", "保存", "另存为"};
+constexpr std::string_view file_menu(FileMenu menu) { return kFileMenus[static_cast<size_t>(menu)]; }
+// The item of `menu` for the documents of dialect `d`: the menu's name and
+// the dialect's document type, "打开.QeCSS" ...
+inline std::string file_menu_item(FileMenu menu, Dialect d) {
+  return std::string(file_menu(menu)) + "." + std::string(dialect_facts(d).document_type);
+}
+
+// The items of the tools and history menus.
+inline constexpr std::string_view kCalculatorItem = "计算器";
+inline constexpr std::string_view kPaintItem = "画板";
+inline constexpr std::string_view kNotepadItem = "记事本";
+inline constexpr std::string_view kViewTestFolderItem = "查看测试程序";
+inline constexpr std::string_view kClearTestFolderItem = "清除测试程序";
+
+// The items of the edit menu, and its separator.
+inline constexpr std::string_view kCopyItem = "复制";
+inline constexpr std::string_view kPasteItem = "粘贴";
+inline constexpr std::string_view kSelectAllItem = "全选";
+inline constexpr std::string_view kCutItem = "剪切";
+inline constexpr std::string_view kDeleteItem = "删除";
+inline constexpr std::string_view kUndoItem = "撤销";
+inline constexpr std::string_view kRedoItem = "重复";
+inline constexpr std::string_view kEditSeparator = "功能分隔线";
+inline constexpr std::string_view kCommentOutItem = "屏蔽";
+inline constexpr std::string_view kUncommentItem = "解除屏蔽";
+inline constexpr std::string_view kFirstLineItem = "到首行";
+inline constexpr std::string_view kLastLineItem = "到尾行";
+
+// The items of the position menu.
+inline constexpr std::string_view kCaretPositionItem = "取当前位置";
+inline constexpr std::string_view kSelectionPositionItem = "取选择位置";
+inline constexpr std::string_view kLineStartItem = "取行开始位置";
+inline constexpr std::string_view kLineEndItem = "取行结束位置";
+
+// The component box's tools, one per component kind in the box's order,
+// numbered from 1.
+inline constexpr std::array<std::string_view, 11> kTools = {
+    "系统伪标签1", "系统伪标签2", "系统伪标签3", "系统伪标签4",  "系统伪标签5", "系统伪标签6",
+    "系统伪标签7", "系统伪标签8", "系统伪标签9", "系统伪标签10", "系统伪标签11"};
+constexpr std::string_view tool_name(int n) { return kTools[static_cast<size_t>(n - 1)]; }
+
 // File dialogs.
 inline constexpr std::string_view kOpenDialog = "打开_通用对话框";
 inline constexpr std::string_view kSaveAsDialog = "另存为_通用对话框";
@@ -173,15 +221,22 @@ static_assert([] {
 }(), "every dialect has its controls, in Dialect's order");
 constexpr const DialectControls& dialect_controls(Dialect d) { return kDialectControls[dialect_index(d)]; }
 
-// The item of the file menu `menu` ("打开", "保存", "另存为") that works on a
-// dialect's documents: "打开.QeCSS" ...
-inline std::string file_menu_item(std::string_view menu, Dialect d) {
-  return std::string(menu) + "." + std::string(dialect_facts(d).document_type);
-}
-
 // The hint lists and the palettes of the HTML, CSS and script pages.
 inline constexpr std::array<std::string_view, 3> kHintLists = {kHtmlHintList, kCssHintList, kJsHintList};
 inline constexpr std::array<std::string_view, 3> kPalettes = {kHtmlPalette, kCssPalette, kJsPalette};
+// The controls inside each palette, in the order of kPalettes: the colour
+// chart, the last value picked (its label, its parts, its text) and a picker.
+struct PaletteParts {
+  std::string_view chart, last, red, green, blue, combined_label, combined, picker;
+};
+inline constexpr std::array<PaletteParts, 3> kPaletteParts = {{
+    {"HTML_图片框", "标签3", "HTML_标签红", "HTML_标签绿", "HTML_标签蓝", "HTML_标签合值", "合值_编辑框",
+     "HTML_颜色选择器"},
+    {"CSS_图片框", "标签2", "CSS_标签红", "CSS_标签绿", "CSS_标签蓝", "CSS_标签合值", "CSS_合值_编辑框",
+     "CSS_颜色选择器"},
+    {"JS_图片框", "标签1", "CSS_标签红1", "CSS_标签绿1", "CSS_标签蓝1", "CSS_标签合值1", "CSS_合值_编辑框1",
+     "CSS_颜色选择器1"},
+}};
 
 // The buttons of "工具条1" (picture buttons), by index.
 enum class Toolbar1Button : int {

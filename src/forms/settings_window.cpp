@@ -72,19 +72,18 @@ void add_colour_page(std::vector<ControlDef>& c) {
     const int swatch_width = g.width > 200 ? 134 : 55;
     for (size_t row = 0; row < g.areas.size(); ++row) {
       const int area = g.areas[row];
-      const std::string n = std::to_string(area);
       const int y = 38 * static_cast<int>(row);
       const int base = kAreaControls + 4 * (area - 1);
-      c.push_back({.number = base, .name = keep("标签行" + n), .kind = K::label, .parent = group,
+      c.push_back({.number = base, .name = keep(settings_window::area_row_label(area)), .kind = K::label, .parent = group,
                    .left = 10, .top = y + 15, .width = 64, .height = 16,
                    .caption = row_caption(area), .border = 0});
-      c.push_back({.number = base + 1, .name = keep("标签ys" + n), .kind = K::label,
+      c.push_back({.number = base + 1, .name = keep(settings_window::area_swatch(area)), .kind = K::label,
                    .parent = group, .left = 80, .top = y + 12, .width = swatch_width,
                    .height = 20, .border = 1});
-      c.push_back({.number = base + 2, .name = keep("选择框sz" + n), .kind = K::check_box,
+      c.push_back({.number = base + 2, .name = keep(settings_window::area_set_box(area)), .kind = K::check_box,
                    .parent = group, .left = 8, .top = y + 33, .width = 48, .height = 16,
                    .caption = "设置", .tag = area});
-      c.push_back({.number = base + 3, .name = keep("选择框qx" + n), .kind = K::check_box,
+      c.push_back({.number = base + 3, .name = keep(settings_window::area_cancel_box(area)), .kind = K::check_box,
                    .parent = group, .left = 80, .top = y + 33, .width = 48, .height = 16,
                    .caption = "取消"});
     }
@@ -125,11 +124,11 @@ void add_hint_page(std::vector<ControlDef>& c) {
     int label_top, box_top, box_width, box_height, picker_top;
   };
   const HintRow rows[] = {
-      {"标签9", "背景颜色", "语法提示_背景颜色_选择框", "语法提示_背景颜色_颜色选择器", 14, 35,
+      {"标签9", "背景颜色", settings_window::kHintBackBox, settings_window::kHintBackPicker, 14, 35,
        110, 32, 40},
-      {"标签10", "文本颜色", "语法提示_文本颜色_选择框", "语法提示_文本颜色_颜色选择器", 66, 92,
+      {"标签10", "文本颜色", settings_window::kHintTextBox, settings_window::kHintTextPicker, 66, 92,
        118, 24, 90},
-      {"标签11", "文本背景色", "语法提示_文本背景色_选择框", "语法提示_文本背景色_颜色选择器",
+      {"标签11", "文本背景色", settings_window::kHintTextBackBox, settings_window::kHintTextBackPicker,
        120, 152, 124, 24, 152},
   };
   for (const HintRow& r : rows) {
@@ -147,8 +146,9 @@ void add_hint_page(std::vector<ControlDef>& c) {
     std::string_view name, caption;
     int left;
   };
-  for (const Button& b : {Button{"按钮4", "退出", 304}, Button{"按钮1", "取消设置", 368},
-                          Button{"按钮3", "确定", 433}}) {
+  for (const Button& b : {Button{settings_window::kHintCloseButton, "退出", 304},
+                          Button{settings_window::kHintResetButton, "取消设置", 368},
+                          Button{settings_window::kHintSaveButton, "确定", 433}}) {
     c.push_back({.number = n++, .name = b.name, .kind = K::button, .parent = kHintGroup,
                  .left = b.left, .top = 319, .width = 64, .height = 30, .caption = b.caption});
   }

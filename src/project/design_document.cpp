@@ -597,9 +597,12 @@ bool confirm_leaving(Forms& f, const Text& question, const std::function<bool(Fo
 }
 
 void bind_design_document(Forms& f) {
-  choose_file_item(f, "打开.QeHTML", open_html_file);
-  choose_file_item(f, "保存.QeHTML", [](Forms& forms) { save_html_file(forms); });
-  choose_file_item(f, "另存为.QeHTML", [](Forms& forms) { save_html_file_as(forms); });
+  using main_window::FileMenu;
+  choose_file_item(f, main_window::file_menu_item(FileMenu::open, Dialect::html), open_html_file);
+  choose_file_item(f, main_window::file_menu_item(FileMenu::save, Dialect::html),
+                   [](Forms& forms) { save_html_file(forms); });
+  choose_file_item(f, main_window::file_menu_item(FileMenu::save_as, Dialect::html),
+                   [](Forms& forms) { save_html_file_as(forms); });
 }
 
 }  // namespace corvane::project

@@ -322,16 +322,15 @@ bool save_dialect_file_as(Forms& f, Dialect d) {
 void bind_dialect_documents(Forms& f) {
   for (Dialect d : kDialects) {
     if (d == Dialect::html) continue;  // the design document has commands of its own
-    // The start page's pictures follow the project tabs' pages: "图片框2" is the CSS page's.
-    f.bind(WindowId::designer, gb("图片框" + std::to_string(dialect_facts(d).page + 1)),
+    f.bind(WindowId::designer, gb(designer_window::start_picture(dialect_facts(d).page + 1)),
            platform::EventKind::left_down, [&f, d](platform::EventArgs&) { new_dialect_file(f, d); });
-    const auto item = [&f, d](std::string_view menu, std::function<void()> command) {
+    const auto item = [&f, d](main_window::FileMenu menu, std::function<void()> command) {
       f.bind(WindowId::main, gb(main_window::file_menu_item(menu, d)), platform::EventKind::menu_item,
              [command](platform::EventArgs&) { command(); });
     };
-    item("打开", [&f, d] { open_dialect_file(f, d); });
-    item("保存", [&f, d] { save_dialect_file(f, d); });
-    item("另存为", [&f, d] { save_dialect_file_as(f, d); });
+    item(main_window::FileMenu::open, [&f, d] { open_dialect_file(f, d); });
+    item(main_window::FileMenu::save, [&f, d] { save_dialect_file(f, d); });
+    item(main_window::FileMenu::save_as, [&f, d] { save_dialect_file_as(f, d); });
   }
 }
 

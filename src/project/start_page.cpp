@@ -156,9 +156,8 @@ void hide_start_page(Forms& f) {
 }
 
 void load_start_page_pictures(Forms& f) {
-  // One picture per document type, numbered as the project tabs' pages from 1.
   for (const DialectFacts& d : kDialectFacts)
-    f.set_picture(designer_control(f, "图片框" + std::to_string(d.page + 1)), start_picture_jpeg(d.page + 1));
+    f.set_picture(designer_control(f, designer_window::start_picture(d.page + 1)), start_picture_jpeg(d.page + 1));
 }
 
 void show_start_page(Forms& f) {
@@ -230,10 +229,10 @@ void open_selected_example(Forms& f) {
 }
 
 void bind_start_page(Forms& f) {
-  f.bind(WindowId::main, gb("新建(&X)"), EventKind::menu_item, [&f](EventArgs&) { new_document(f); });
+  f.bind(WindowId::main, gb(main_window::kNewItem), EventKind::menu_item, [&f](EventArgs&) { new_document(f); });
   f.bind(WindowId::designer, gb(designer_window::kStartPageBack), EventKind::clicked,
          [&f](EventArgs&) { leave_start_page(f); });
-  f.bind(WindowId::designer, gb("图片框1"), EventKind::left_down,
+  f.bind(WindowId::designer, gb(designer_window::start_picture(1)), EventKind::left_down,
          [&f](EventArgs&) { new_html_page(f); });
   f.bind(WindowId::main, gb(main_window::kExamplesList), EventKind::item_selected,
          [&f](EventArgs&) { open_selected_example(f); });

@@ -82,9 +82,7 @@ void show_page_properties(Forms& f) {
   state().page_background_colour =
       page.colour_text + std::to_string(f.get_int(designer_control(f, designer_window::kCanvas), Prop::back_colour));
   show_page_rows(f, page);
-  for (int i = 1; i <= 8; ++i) {
-    set_visible(f, designer_control(f, "画板" + std::to_string(i)), false);
-  }
+  for (std::string_view handle : designer_window::kHandles) set_visible(f, designer_control(f, handle), false);
   set_visible(f, main_control(f, main_window::kPageColourPicker), true);
   set_visible(f, main_control(f, main_window::kBackgroundLabel), true);
 }

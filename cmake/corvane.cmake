@@ -34,10 +34,28 @@ function(corvane_owned target)
   endforeach()
 endfunction()
 
-# corvane_write_owners(): writes the record of corvane_owned to
-# <build>/layer_owners.txt, one "<target> <file>" a line.
+# corvane_write_owners([ALL]): writes the record of corvane_owned to
+# <build>/layer_owners.txt, one "<target> <file>" a line. With ALL (the
+# configuration that builds every folder), a .cpp or .h of src/ that no
+# corvane_library or corvane_executable builds fails the configure step: the
+# layer test could not place it.
 function(corvane_write_owners)
   get_property(owners GLOBAL PROPERTY corvane_owners)
+  if("ALL" IN_LIST ARGN)
+    set(owned)
+    foreach(line ${owners})
+      string(REGEX REPLACE "^[^ ]+ " "" path "${line}")
+      list(APPEND owned ${path})
+    endforeach()
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CORVANE_SOURCE_ROOT}
+      ${CORVANE_SOURCE_ROOT}/*.cpp ${CORVANE_SOURCE_ROOT}/*.h)
+    list(REMOVE_ITEM found ${owned})
+    if(found)
+      list(JOIN found "\n  src/" lines)
+      message(FATAL_ERROR "These files are built by no corvane_library or corvane_executable, so the layer "
+        "test cannot place them:\n  src/${lines}")
+    endif()
+  endif()
   list(JOIN owners "\n" lines)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layer_owners.txt CONTENT "${lines}\n" @ONLY)
 endfunction()

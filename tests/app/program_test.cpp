@@ -205,7 +205,7 @@ TEST_F(Settings, NoFileGivesTheDefaultColoursAndHintsOn) {
   EXPECT_EQ(get(kMainWindowRef, Prop::back_colour), 15527148);
   EXPECT_EQ(get(main("HTML_语法提示_超级列表框"), Prop::back_colour), 16777215);
   EXPECT_EQ(get(main("CSS_语法提示_超级列表框"), Prop::text_back_colour), 16777215);
-  EXPECT_EQ(state().syntax_hints_enabled, 1);
+  EXPECT_TRUE(state().syntax_hints_enabled);
   EXPECT_EQ(state().hint_list_back_colour, 16777215);
   EXPECT_EQ(forms_->get_text(main("信息_编辑框"), Prop::caption), "");  // no note without a file
 }
@@ -222,7 +222,7 @@ TEST_F(Settings, StoredColoursApplyWhateverTheirFlags) {
   EXPECT_EQ(get(main("中文模式_选择框"), Prop::back_colour), 255);
   EXPECT_EQ(get(main("广告标签"), Prop::back_colour), 255);  // from the toolbar
   EXPECT_EQ(get(main("高级表格1"), Prop::header_colour), 15527148);
-  EXPECT_EQ(state().syntax_hints_enabled, 0);
+  EXPECT_FALSE(state().syntax_hints_enabled);
   EXPECT_EQ(get(main("HTML_语法提示_超级列表框"), Prop::back_colour), 255);
   EXPECT_EQ(get(main("CSS_语法提示_超级列表框"), Prop::back_colour), 255);
   EXPECT_NE(get(main("JS_语法提示_超级列表框"), Prop::back_colour), 255);
@@ -235,7 +235,7 @@ TEST_F(Settings, AnIncompleteFileGivesDefaultsAndANote) {
   write_setting("信息提示框的文本颜色", "文本颜色", "红色");
   write_setting("监视器编辑框的背景颜色", "背景颜色", "255");
   start();
-  EXPECT_EQ(state().syntax_hints_enabled, 1);
+  EXPECT_TRUE(state().syntax_hints_enabled);
   EXPECT_EQ(get(main("工具条2"), Prop::back_colour), 15527148);
   EXPECT_EQ(get(main("信息_编辑框"), Prop::back_colour), 15527148);
   EXPECT_EQ(get(main("信息_编辑框"), Prop::text_colour), 0);

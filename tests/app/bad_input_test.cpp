@@ -41,7 +41,7 @@ const char* const kTable = F "左边=19" F "上边=29" F "宽度=300" F "高度=
 
 class BadInput : public ProgramTest {
  protected:
-  Text info() { return forms_->get_text(main("信息_编辑框"), Prop::caption); }
+  Text info() { return forms_->get_text(main(main_window::kInformationBox), Prop::caption); }
   platform::CodeEditor& editor(std::string_view name) { return *forms_->editor(main(name)); }
   fs::path preview_file() { return run_dir_ / "测试程序" / "Corvane动态测试.html"; }
 };
@@ -66,7 +66,7 @@ TEST_F(BadInput, EachGetsAClearMessageOrNoChange) {
          const fs::path settings = run_dir_ / "界面颜色.ini";
          std::ofstream(settings, std::ios::binary | std::ios::trunc) << junk;
          start();
-         EXPECT_NE(forms_->editor(main("HTML_代码编辑框")), nullptr);
+         EXPECT_NE(forms_->editor(main(main_window::kHtmlEditor)), nullptr);
          EXPECT_EQ(read_file(settings), junk);
          EXPECT_EQ(read_settings_key(settings, gb("界面颜色"), gb("背景")), "");
        }},

@@ -49,8 +49,8 @@ class Placement : public ProgramTest {
     start_new_page();
   }
 
-  ComponentRef canvas() { return designer("窗口画板"); }
-  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
+  ComponentRef canvas() { return designer(designer_window::kCanvas); }
+  platform::CodeEditor& editor() { return *forms_->editor(main(main_window::kHtmlEditor)); }
   Text page() { return editor().text().value_or("<unreadable>"); }
   void set_switch(const char* name, bool on) { forms_->set_int(main(name), Prop::checked, on ? 1 : 0); }
   void set_mode(bool chinese) {
@@ -241,8 +241,8 @@ class Placement : public ProgramTest {
       EXPECT_EQ(state().selected_ref, ref);
       EXPECT_EQ(state().selected_kind, kind_index(c.kind));
       EXPECT_EQ(state().selected_hwnd, forms_->hwnd(ref));
-      EXPECT_TRUE(visible(designer("画板1")));
-      EXPECT_EQ(forms_->grid_cell(main("高级表格1"), 2, 1), num(b.left));
+      EXPECT_TRUE(visible(designer(designer_window::handle(1))));
+      EXPECT_EQ(forms_->grid_cell(main(main_window::kPropertyGrid), 2, 1), num(b.left));
 
       // The page: the style block after the title line, the element block
       // after the body line, every other line as it was.
@@ -255,7 +255,7 @@ class Placement : public ProgramTest {
 
       // The preview: the page (translated in Chinese mode), and the browser on it.
       EXPECT_EQ(preview_bytes(), preview_without_media(chinese ? translate_html_page(gb(expected)) : gb(expected)));
-      EXPECT_EQ(forms_->get_text(main("实时运行网页_超文本浏览框"), Prop::address),
+      EXPECT_EQ(forms_->get_text(main(main_window::kLivePreviewBrowser), Prop::address),
                 state().run_dir + gb("/测试程序/Corvane动态测试.html"));
     }
   }
@@ -284,7 +284,7 @@ TEST_F(Placement, EmptyEditorGetsTheWholePage) {
     EXPECT_TRUE(holds(text, gb(chinese ? "<定义元素 身份=按钮" + n + ">\r\n<输入域 类型=普通按钮 标题=按钮" + n +
                                              " 样式=宽度:80px;高度:30px; >\r\n</定义元素>\r\n"
                                        : "<DIV id=按钮" + n + ">\r\n")));
-    EXPECT_TRUE(visible(main("HTML_代码编辑框")));
+    EXPECT_TRUE(visible(main(main_window::kHtmlEditor)));
     EXPECT_EQ(preview_bytes(), preview_without_media(chinese ? translate_html_page(text) : text));
   }
 }
@@ -381,7 +381,7 @@ TEST_F(Placement, APageThatCannotBeStoredIsNeverEmptied) {
   EXPECT_EQ(components(ComponentKind::label).size(), 1u);
   EXPECT_EQ(editor().utf8_text(), page_utf8);
   EXPECT_FALSE(std::filesystem::exists(preview_file()));
-  EXPECT_FALSE(forms_->get_text(main("信息_编辑框"), Prop::caption).empty());
+  EXPECT_FALSE(forms_->get_text(main(main_window::kInformationBox), Prop::caption).empty());
 }
 
 TEST_F(Placement, AnotherComponentsUnstorableTextDoesNotStopTheInsertion) {

@@ -34,7 +34,7 @@ class PropertyGrid : public SurfaceTest {
     }
     return out;
   }
-  std::string text_of(const char* name) { return utf8(forms_->get_text(main(name), Prop::caption)); }
+  std::string text_of(std::string_view name) { return utf8(forms_->get_text(main(name), Prop::caption)); }
 };
 
 using Rows = std::vector<std::string>;
@@ -75,16 +75,16 @@ TEST_F(PropertyGrid, EveryKindsRowsAndEditors) {
     EXPECT_EQ(rows(), expected);
     EXPECT_EQ(shown_editors(), c.editors);
   }
-  EXPECT_EQ(text_of("按钮方式组合框"), "普通按钮");
-  EXPECT_EQ(text_of("输入方式组合框"), "单行输入");
-  EXPECT_EQ(text_of("样式组合框"), "正常面板");
-  EXPECT_EQ(text_of("自动播放组合框"), "真");
-  EXPECT_EQ(text_of("循环组合框"), "假");
-  EXPECT_EQ(text_of("隐藏画面组合框"), "假");
-  EXPECT_EQ(text_of("字体组合框"), "默认");
-  EXPECT_EQ(text_of("文字型号组合框"), "默认");
-  EXPECT_EQ(get(main("文本颜色选择器"), Prop::colour), 0);
-  EXPECT_EQ(get(main("矩形条_颜色选择器"), Prop::colour), 16777215);
+  EXPECT_EQ(text_of(main_window::kButtonTypeCombo), "普通按钮");
+  EXPECT_EQ(text_of(main_window::kInputModeCombo), "单行输入");
+  EXPECT_EQ(text_of(main_window::kStyleCombo), "正常面板");
+  EXPECT_EQ(text_of(main_window::kAutoPlayCombo), "真");
+  EXPECT_EQ(text_of(main_window::kLoopCombo), "假");
+  EXPECT_EQ(text_of(main_window::kHiddenCombo), "假");
+  EXPECT_EQ(text_of(main_window::kFontCombo), "默认");
+  EXPECT_EQ(text_of(main_window::kFontSizeCombo), "默认");
+  EXPECT_EQ(get(main(main_window::kTextColourPicker), Prop::colour), 0);
+  EXPECT_EQ(get(main(main_window::kBarColourPicker), Prop::colour), 16777215);
 }
 
 TEST_F(PropertyGrid, TableRowsComeFromTheGridComponent) {
@@ -102,8 +102,8 @@ TEST_F(PropertyGrid, TableRowsComeFromTheGridComponent) {
                           "边框颜色=#000000", "左上颜色=#000000", "右下颜色=#000000",
                           "背景颜色=#FFFFFF"}));
   EXPECT_EQ(shown_editors(), (Rows{"边框颜色选择器", "左上颜色选择器", "右下颜色选择器", "背景颜色选择器"}));
-  EXPECT_EQ(get(main("边框颜色选择器"), Prop::colour), 0);
-  EXPECT_EQ(get(main("背景颜色选择器"), Prop::colour), 16777215);
+  EXPECT_EQ(get(main(main_window::kBorderColourPicker), Prop::colour), 0);
+  EXPECT_EQ(get(main(main_window::kBackColourPicker), Prop::colour), 16777215);
 }
 
 TEST_F(PropertyGrid, AComponentNoLongerAliveLeavesTheGridAlone) {
@@ -120,7 +120,7 @@ TEST_F(PropertyGrid, AComponentNoLongerAliveLeavesTheGridAlone) {
 TEST_F(PropertyGrid, PageColourIsTheCanvasColour) {
   services_.set_screen_pixel(0x123456);
   start_design();
-  forms_->set_int(designer("窗口画板"), Prop::back_colour, 255 + 128 * 256);  // red 255, green 128
+  forms_->set_int(designer(designer_window::kCanvas), Prop::back_colour, 255 + 128 * 256);  // red 255, green 128
   properties::show_page_properties(*forms_);
   EXPECT_EQ(cell(8), "#FF8000");
   EXPECT_EQ(state().page_background_colour, "#FF800033023");

@@ -2,6 +2,7 @@
 // choice boxes, the colour pickers, the file choices and the combo-box items
 // dialog, each checked on the component, its record, the page source and
 // the live preview.
+#include "forms/combo_items_window.h"
 #include "properties/property_editors.h"
 
 #include <QBuffer>
@@ -23,7 +24,7 @@ using K = ComponentKind;
 class PropertyEditors : public GridProgram {
  protected:
   // Picks item `item` (UTF-8) of the choice box `name`, as the user does.
-  void choose(const char* name, const char* item) {
+  void choose(std::string_view name, const char* item) {
     const std::vector<Text> items = forms_->items(main(name));
     for (size_t i = 0; i < items.size(); ++i)
       if (items[i] == gb(item)) return driver_->choose_item(main(name), static_cast<int>(i));
@@ -31,14 +32,14 @@ class PropertyEditors : public GridProgram {
   }
   // Chooses `rgb` in the colour picker `name` while the screen shows
   // another colour under the mouse.
-  void pick_colour(const char* name, int rgb) {
+  void pick_colour(std::string_view name, int rgb) {
     services_.set_screen_pixel(0x123456);
     services_.answer_colour(rgb);
     driver_->click(main(name), 2, 2);
   }
   // Presses a "添加" label, the file dialog answering `path` (nullopt:
   // cancelled).
-  void choose_file(const char* label, std::optional<std::filesystem::path> path) {
+  void choose_file(std::string_view label, std::optional<std::filesystem::path> path) {
     services_.answer_file(path ? std::optional<Text>(gb(path->string())) : std::nullopt);
     driver_->press(main(label), 2, 2);
     driver_->release(main(label), 2, 2);
@@ -55,7 +56,7 @@ class PropertyEditors : public GridProgram {
     EXPECT_TRUE(write_file_atomic(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size()))));
     return path;
   }
-  std::string information() { return utf8(forms_->get_text(main("信息_编辑框"), Prop::caption)); }
+  std::string information() { return utf8(forms_->get_text(main(main_window::kInformationBox), Prop::caption)); }
 };
 
 TEST_F(PropertyEditors, AChoiceReachesTheRecordAndThePageSourceInEachMode) {
@@ -93,8 +94,8 @@ TEST_F(PropertyEditors, AChoiceReachesTheRecordAndThePageSourceInEachMode) {
   EXPECT_EQ(record(K::edit_box, 1), "编辑框1|" + hwnd(edit_box) + "|10|200|100|20|真|多行输入|1|10");
   // Selected again, the boxes show the choices.
   select(player);
-  EXPECT_EQ(utf8(forms_->get_text(main("样式组合框"), Prop::caption)), "暂停按钮");
-  EXPECT_EQ(utf8(forms_->get_text(main("循环组合框"), Prop::caption)), "真");
+  EXPECT_EQ(utf8(forms_->get_text(main(main_window::kStyleCombo), Prop::caption)), "暂停按钮");
+  EXPECT_EQ(utf8(forms_->get_text(main(main_window::kLoopCombo), Prop::caption)), "真");
   // With generation off the record takes the choice and the page stays.
   set_modes(false, true);
   const Text before = page();
@@ -159,7 +160,7 @@ TEST_F(PropertyEditors, AColourChoiceWritesThePickersColour) {
   EXPECT_EQ(utf8(page()), utf8(regenerate()));
   // Selected again, the pickers hold their colours.
   select(table);
-  EXPECT_EQ(get(main("左上颜色选择器"), Prop::colour), 0x0000FF);
+  EXPECT_EQ(get(main(main_window::kTopLeftColourPicker), Prop::colour), 0x0000FF);
 }
 
 // The page's colour and picture go into its body line in place: what the
@@ -171,7 +172,7 @@ TEST_F(PropertyEditors, ThePagesColourAndPictureKeepHandEdits) {
   editor().append_text("<!-- 手写 -->\r\n");
   properties::show_page_properties(*forms_);
   pick_colour("底色颜色选择器", 0xFF0000);  // blue
-  const ComponentRef canvas = designer("窗口画板");
+  const ComponentRef canvas = designer(designer_window::kCanvas);
   EXPECT_EQ(get(canvas, Prop::back_colour), 0xFF0000);
   EXPECT_EQ(utf8(cell(8)), "#0000FF");
   EXPECT_EQ(utf8(state().page_background_colour), "#0000FF16711680");
@@ -226,15 +227,15 @@ TEST_F(PropertyEditors, PictureAndMediaFiles) {
 
 class ComboItemsDialog : public PropertyEditors {
  protected:
-  ComponentRef dialog(const char* name) { return control(*forms_, WindowId::combo_items, name); }
+  ComponentRef dialog(std::string_view name) { return control(*forms_, WindowId::combo_items, name); }
   std::vector<std::string> items() {
     std::vector<std::string> out;
-    for (const Text& t : forms_->items(dialog("列表框1"))) out.push_back(utf8(t));
+    for (const Text& t : forms_->items(dialog(combo_items_window::kItemList))) out.push_back(utf8(t));
     return out;
   }
-  int current() { return get(dialog("列表框1"), Prop::current_item); }
-  void type(const char* text) { forms_->set_text(dialog("编辑框1"), Prop::caption, gb(text)); }
-  void click(const char* button) { driver_->click_button(dialog(button)); }
+  int current() { return get(dialog(combo_items_window::kItemList), Prop::current_item); }
+  void type(const char* text) { forms_->set_text(dialog(combo_items_window::kItemBox), Prop::caption, gb(text)); }
+  void click(std::string_view button) { driver_->click_button(dialog(button)); }
   // Opens the dialog from the grid's "添加" label, runs `steps` in it, and
   // returns once it has closed (the steps close it, or it is closed).
   void run_dialog(const std::function<void()>& steps) {
@@ -242,8 +243,8 @@ class ComboItemsDialog : public PropertyEditors {
       steps();
       if (forms_->window_loaded(WindowId::combo_items)) forms_->destroy_window(WindowId::combo_items);
     });
-    driver_->press(main("添加组合框项目标签"), 2, 2);
-    driver_->release(main("添加组合框项目标签"), 2, 2);
+    driver_->press(main(main_window::kComboItemsLabel), 2, 2);
+    driver_->release(main(main_window::kComboItemsLabel), 2, 2);
     EXPECT_FALSE(forms_->window_loaded(WindowId::combo_items));
   }
 };
@@ -256,24 +257,24 @@ TEST_F(ComboItemsDialog, InsertDeleteAndConfirm) {
   edit(8, "城市");
   regenerate();
   run_dialog([&] {
-    EXPECT_EQ(utf8(forms_->get_text(dialog("组合框名称_标签"), Prop::caption)), "组合框1");
+    EXPECT_EQ(utf8(forms_->get_text(dialog(combo_items_window::kComboNameLabel), Prop::caption)), "组合框1");
     EXPECT_EQ(items(), (std::vector<std::string>{"项目"}));
     EXPECT_EQ(current(), 0);
     type("北京");
-    click("向前插入_按钮");  // before the current item
+    click(combo_items_window::kInsertBeforeButton);  // before the current item
     EXPECT_EQ(items(), (std::vector<std::string>{"北京", "项目"}));
     EXPECT_EQ(current(), 0);
     type("上|海");
-    forms_->set_int(dialog("列表框1"), Prop::current_item, 1);
-    click("向后插入_按钮");  // after the last item
+    forms_->set_int(dialog(combo_items_window::kItemList), Prop::current_item, 1);
+    click(combo_items_window::kInsertAfterButton);  // after the last item
     EXPECT_EQ(items(), (std::vector<std::string>{"北京", "项目", "上｜海"}));
     EXPECT_EQ(current(), 2);
-    EXPECT_EQ(forms_->get_text(dialog("编辑框1"), Prop::caption), "");
-    forms_->set_int(dialog("列表框1"), Prop::current_item, 1);
-    click("删除项目_按钮");  // the item count of the last insert (2) is current next
+    EXPECT_EQ(forms_->get_text(dialog(combo_items_window::kItemBox), Prop::caption), "");
+    forms_->set_int(dialog(combo_items_window::kItemList), Prop::current_item, 1);
+    click(combo_items_window::kDeleteItemButton);  // the item count of the last insert (2) is current next
     EXPECT_EQ(items(), (std::vector<std::string>{"北京", "上｜海"}));
     EXPECT_EQ(current(), 1);
-    click("确定_按钮");
+    click(combo_items_window::kOkButton);
   });
   EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|北京|上｜海|")}));
   // The options carry the combo box's title.
@@ -286,7 +287,7 @@ TEST_F(ComboItemsDialog, InsertDeleteAndConfirm) {
   const Text before = page();
   run_dialog([&] {
     EXPECT_EQ(items(), (std::vector<std::string>{"北京", "上｜海"}));
-    click("删除项目_按钮");
+    click(combo_items_window::kDeleteItemButton);
   });
   EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|北京|上｜海|")}));
   EXPECT_EQ(page(), before);
@@ -301,17 +302,17 @@ TEST_F(ComboItemsDialog, AComboBoxWithoutItems) {
   select(combo);
   run_dialog([&] {
     EXPECT_TRUE(items().empty());
-    EXPECT_FALSE(get(dialog("向前插入_按钮"), Prop::disabled));
+    EXPECT_FALSE(get(dialog(combo_items_window::kInsertBeforeButton), Prop::disabled));
     type("甲");
-    click("向前插入_按钮");
+    click(combo_items_window::kInsertBeforeButton);
     EXPECT_TRUE(items().empty());
     type("乙");
-    click("向后插入_按钮");
+    click(combo_items_window::kInsertAfterButton);
     EXPECT_EQ(items(), (std::vector<std::string>{"乙"}));
-    click("删除项目_按钮");
+    click(combo_items_window::kDeleteItemButton);
     EXPECT_TRUE(items().empty());
-    EXPECT_TRUE(get(dialog("向前插入_按钮"), Prop::disabled));
-    click("确定_按钮");
+    EXPECT_TRUE(get(dialog(combo_items_window::kInsertBeforeButton), Prop::disabled));
+    click(combo_items_window::kOkButton);
   });
   EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|")}));
 }

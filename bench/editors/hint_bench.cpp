@@ -55,7 +55,8 @@ struct Program {
     html = ui::main_control(*forms, main_window::kHtmlEditor);
     css = ui::main_control(*forms, main_window::kCssEditor);
     js = ui::main_control(*forms, main_window::kJsEditor);
-    for (const char* name : {"项目_高级选择夹", "HTML_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框"})
+    for (std::string_view name :
+         {main_window::kProjectTabs, main_window::kHtmlEditor, main_window::kCssEditor, main_window::kJsEditor})
       ui::set_visible(*forms, ui::main_control(*forms, name), true);
     // A page of element lines; every line holds a tag, so every letter passes.
     std::string page;
@@ -218,7 +219,7 @@ struct Dialect {
   ComponentRef Program::*editor;
   HintEditor which;
   int letter;
-  const char* list;
+  std::string_view list;
 };
 
 void count_items(benchmark::State& bench, const Dialect& d) {
@@ -266,8 +267,8 @@ void backspace_handler(benchmark::State& bench, const Dialect& d, const std::str
   e.replace_selection(old_line);
 }
 
-const Dialect kCss{&Program::css, HintEditor::css, 'b', "CSS_语法提示_超级列表框"};
-const Dialect kScript{&Program::js, HintEditor::js, 'q', "JS_语法提示_超级列表框"};
+const Dialect kCss{&Program::css, HintEditor::css, 'b', main_window::kCssHintList};
+const Dialect kScript{&Program::js, HintEditor::js, 'q', main_window::kJsHintList};
 
 void BM_CssLetterHandler(benchmark::State& bench) { letter_handler(bench, kCss); }
 BENCHMARK(BM_CssLetterHandler)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);

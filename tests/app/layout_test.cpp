@@ -61,7 +61,7 @@ TEST_F(Layout, MovingAndResizingPutTheSplitterAtTwoThirdsOfTheClientArea) {
   EXPECT_EQ(main_get(main_window::kEventList, Prop::top), 392 + main_get(main_window::kPropertyGrid, Prop::top));
   EXPECT_EQ(main_get(main_window::kComponentBox, Prop::height), 410);
   const int html_height = main_get(main_window::kHtmlEditor, Prop::height);
-  for (const char* name : {"HTML_转换_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框"})
+  for (std::string_view name : {main_window::kHtmlSideEditor, main_window::kCssEditor, main_window::kJsEditor})
     EXPECT_EQ(main_get(name, Prop::height), html_height) << name;
 
   resize_main_window(1000);  // a client area 996 wide
@@ -83,13 +83,13 @@ TEST_F(Layout, MovingAndResizingPutTheSplitterAtTwoThirdsOfTheClientArea) {
   EXPECT_EQ(main_get(main_window::kInformationTabs, Prop::width), 986);
   EXPECT_EQ(main_get(main_window::kInformationBox, Prop::width), 986 - 10 - state().info_width_adjust);
   EXPECT_EQ(main_get(main_window::kInformationBox, Prop::left), 3);
-  for (const char* name : {"浏览测试网页_超文本浏览框", "实时运行网页_超文本浏览框", "监视器_编辑框"})
+  for (std::string_view name : {main_window::kTestPageBrowser, main_window::kLivePreviewBrowser, main_window::kMonitorBox})
     EXPECT_EQ(main_get(name, Prop::width), main_get(main_window::kInformationBox, Prop::width)) << name;
   // The editors fill the tab page; the side editors lie over their right half.
   const int html_left = main_get(main_window::kHtmlEditor, Prop::left);
   const int html_width = main_get(main_window::kHtmlEditor, Prop::width);
   EXPECT_EQ(html_width, main_get(main_window::kProjectTabs, Prop::width) - 8);
-  for (const char* name : {"HTML_转换_代码编辑框", "CSS_转换_代码编辑框"}) {
+  for (std::string_view name : {main_window::kHtmlSideEditor, main_window::kCssSideEditor}) {
     EXPECT_EQ(main_get(name, Prop::left), html_left + html_width / 2) << name;
     EXPECT_EQ(main_get(name, Prop::width), html_width / 2) << name;
     EXPECT_EQ(main_get(name, Prop::top), main_get(main_window::kHtmlEditor, Prop::top)) << name;
@@ -104,8 +104,9 @@ TEST_F(Layout, DraggingTheSplitterLastsUntilTheNextMove) {
   EXPECT_EQ(main_get(main_window::kFunctionTabs, Prop::height), 332);
   EXPECT_EQ(main_get(main_window::kInformationTabs, Prop::top), 404);
   EXPECT_EQ(main_get(main_window::kInformationTabs, Prop::height), 764 - 404 - 2);
-  for (const char* name : {"HTML_代码编辑框", "HTML_转换_代码编辑框", "CSS_代码编辑框", "CSS_转换_代码编辑框",
-                           "JS_代码编辑框", "ASP_代码编辑框", "VS_代码编辑框", "PHP_代码编辑框"})
+  for (std::string_view name : {main_window::kHtmlEditor, main_window::kHtmlSideEditor, main_window::kCssEditor,
+                                main_window::kCssSideEditor, main_window::kJsEditor, main_window::kAspEditor,
+                                main_window::kVsEditor, main_window::kPhpEditor})
     EXPECT_EQ(main_get(name, Prop::height), 298) << name;
   EXPECT_EQ(main_get(main_window::kComponentBox, Prop::height), 298);
   EXPECT_EQ(main_get(main_window::kExamplesList, Prop::height), 300);
@@ -160,7 +161,9 @@ TEST_F(Layout, TheGridsEditorsEndWhereItsValueCellsEnd) {
     const int shown_right = std::min(grid->columnViewportPosition(1) + grid->columnWidth(1), grid->viewport()->width());
     const int cells_right = grid->x() + grid->viewport()->x() + shown_right;
     EXPECT_EQ(grid->verticalScrollBar()->isVisible(), splitter == 300);
-    for (const char* name : {"添加背景标签", "影片地址标签", "底色颜色选择器", "文本颜色选择器", "边框颜色选择器"}) {
+    for (std::string_view name : {main_window::kBackgroundLabel, main_window::kMovieAddressLabel,
+                                  main_window::kPageColourPicker, main_window::kTextColourPicker,
+                                  main_window::kBorderColourPicker}) {
       SCOPED_TRACE(name);
       EXPECT_EQ(main_get(name, Prop::left) + main_get(name, Prop::width), cells_right - 1);
     }
@@ -229,10 +232,13 @@ TEST_F(ProjectTabs, EachPageSetsTheDialectEditorButtonsAndDesigner) {
   struct Case {
     int page;
     const char* dialect;
-    const char* editor;
+    std::string_view editor;
   };
-  const Case cases[] = {{1, "CSS", "CSS_代码编辑框"}, {2, "JS", "JS_代码编辑框"}, {3, "ASP", "ASP_代码编辑框"},
-                        {4, "VS", "VS_代码编辑框"},   {5, "PHP", "PHP_代码编辑框"}};
+  const Case cases[] = {{1, "CSS", main_window::kCssEditor},
+                        {2, "JS", main_window::kJsEditor},
+                        {3, "ASP", main_window::kAspEditor},
+                        {4, "VS", main_window::kVsEditor},
+                        {5, "PHP", main_window::kPhpEditor}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialect);
     choose(c.page);

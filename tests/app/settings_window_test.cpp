@@ -122,8 +122,8 @@ TEST_F(SettingsWindow, InstructionsAndPickersReadWhole) {
   const QRect needed = QFontMetrics(widget->font())
                            .boundingRect(QRect(0, 0, get(help, Prop::width) - 2, 10000), Qt::TextWordWrap, text);
   EXPECT_LE(needed.height(), get(help, Prop::height));
-  for (const char* picker : {"颜色选择器1", "语法提示_背景颜色_颜色选择器", "语法提示_文本颜色_颜色选择器",
-                             "语法提示_文本背景色_颜色选择器"})
+  for (std::string_view picker : {settings_window::kColourPicker, settings_window::kHintBackPicker,
+                                  settings_window::kHintTextPicker, settings_window::kHintTextBackPicker})
     EXPECT_FALSE(caption(w(picker)).empty()) << picker;
 }
 
@@ -169,7 +169,8 @@ TEST_F(SettingsWindow, SetAndCancelBoxes) {
   EXPECT_EQ(get(main(main_window::kBanner), Prop::text_colour), 0);
   choose(picker, 0x00FF00);
   EXPECT_EQ(swatch(3), 0x00FF00);
-  for (const char* name : {"中文模式_选择框", "英文模式_选择框", "广告标签", "动态代码生成_选择框"})
+  for (std::string_view name : {main_window::kChineseModeBox, main_window::kEnglishModeBox, main_window::kBanner,
+                                main_window::kDynamicGenerationBox})
     EXPECT_EQ(get(main(name), Prop::text_colour), 0x00FF00) << name;
   EXPECT_TRUE(checked(cancel_box(3)));
   // Cancelling again leaves the generation switch's text as chosen.
@@ -288,15 +289,15 @@ TEST_F(SettingsWindow, HintSettings) {
   EXPECT_EQ(caption(back_box), "背景颜色已设置");
   click(back_box);
   EXPECT_EQ(caption(back_box), "背景颜色已取消");
-  const char* lists[] = {"HTML_语法提示_超级列表框", "CSS_语法提示_超级列表框", "JS_语法提示_超级列表框"};
+  const std::string_view lists[] = {main_window::kHtmlHintList, main_window::kCssHintList, main_window::kJsHintList};
   // Box off: the lists take the default, the picker keeps the colour.
   choose(w(settings_window::kHintBackPicker), 255);
-  for (const char* list : lists) EXPECT_EQ(get(main(list), Prop::back_colour), kWhiteColour) << list;
+  for (std::string_view list : lists) EXPECT_EQ(get(main(list), Prop::back_colour), kWhiteColour) << list;
   EXPECT_EQ(get(w(settings_window::kHintBackPicker), Prop::colour), 255);
   click(w(settings_window::kHintTextBackBox));
   EXPECT_EQ(caption(w(settings_window::kHintTextBackBox)), "文本背景色已设置");
   choose(w(settings_window::kHintTextBackPicker), 0xC0C0FF);
-  for (const char* list : lists) EXPECT_EQ(get(main(list), Prop::text_back_colour), 0xC0C0FF) << list;
+  for (std::string_view list : lists) EXPECT_EQ(get(main(list), Prop::text_back_colour), 0xC0C0FF) << list;
   EXPECT_EQ(state().hint_list_text_back_colour, kWhiteColour);
 
   // "确定": the full key set after the colour keys, then closed.
@@ -325,7 +326,7 @@ TEST_F(SettingsWindow, HintSettings) {
   EXPECT_FALSE(checked(w(settings_window::kHintTextBackBox)));
   EXPECT_EQ(caption(w(settings_window::kHintTextBackBox)), "文本背景色已取消");
   EXPECT_EQ(get(w(settings_window::kHintTextBackPicker), Prop::colour), kWhiteColour);
-  for (const char* list : lists) EXPECT_EQ(get(main(list), Prop::text_back_colour), kWhiteColour) << list;
+  for (std::string_view list : lists) EXPECT_EQ(get(main(list), Prop::text_back_colour), kWhiteColour) << list;
   EXPECT_EQ(state().syntax_hints_enabled, 0);
   click(w(settings_window::kHintCloseButton));
   EXPECT_FALSE(forms_->window_loaded(WindowId::settings));

@@ -29,7 +29,7 @@ constexpr int kDisabled = 4;
 
 class ShellCommands : public ProgramTest {
  protected:
-  platform::CodeEditor& editor(std::string_view name = "HTML_代码编辑框") {
+  platform::CodeEditor& editor(std::string_view name = main_window::kHtmlEditor) {
     return *forms_->editor(main(name));
   }
   void click(int button) { driver_->click_toolbar(main(main_window::kToolbar1), button); }
@@ -194,8 +194,12 @@ TEST_F(ShellCommands, DocumentButtonsShowTheStartPageAndTheirMenus) {
   start();
   click(0);
   EXPECT_TRUE(visible(designer(designer_window::kStartPage)));
-  const std::pair<int, const char*> menus[] = {
-      {1, "打开.QeHTML"}, {2, "保存.QeHTML"}, {3, "另存为.QeHTML"}, {14, "测试编译"}};
+  using main_window::FileMenu;
+  const std::pair<int, std::string_view> menus[] = {
+      {1, main_window::file_menu_item(FileMenu::open, Dialect::html)},
+      {2, main_window::file_menu_item(FileMenu::save, Dialect::html)},
+      {3, main_window::file_menu_item(FileMenu::save_as, Dialect::html)},
+      {14, main_window::kTestCompileItem}};
   set_button(14, 0);  // enabled once a document is started
   for (const auto& [b, item] : menus) {
     SCOPED_TRACE(b);
@@ -228,11 +232,11 @@ TEST_F(ShellCommands, FindButtonLoadsTheFindWindowOwnedByTheMainWindow) {
 TEST_F(ShellCommands, ExactlyOneModeBoxIsTicked) {
   start();
   struct Click {
-    const char* box;
+    std::string_view box;
     bool chinese;
   };
-  const Click clicks[] = {{"中文模式_选择框", true}, {"英文模式_选择框", false},
-                          {"英文模式_选择框", false}, {"中文模式_选择框", true}};
+  const Click clicks[] = {{main_window::kChineseModeBox, true}, {main_window::kEnglishModeBox, false},
+                          {main_window::kEnglishModeBox, false}, {main_window::kChineseModeBox, true}};
   for (const Click& c : clicks) {
     SCOPED_TRACE(c.box);
     driver_->click_button(main(c.box));

@@ -56,10 +56,14 @@ TEST_F(Canvas, ALeftPressSelectsThePageAndArmsAPlacement) {
   EXPECT_EQ(forms_->grid_cell(grid, 8, 1), "#FFFF00");
   EXPECT_EQ(s.page_background_colour, "#FFFF0065535");
   // Of the grid's editor controls only the page's two are shown.
-  for (const char* name : {"文字型号组合框", "字体组合框", "样式组合框", "自动播放组合框", "循环组合框",
-                           "隐藏画面组合框", "文本颜色选择器", "影片地址标签", "添加图片标签",
-                           "边框颜色选择器", "左上颜色选择器", "右下颜色选择器", "背景颜色选择器",
-                           "添加组合框项目标签", "输入方式组合框", "按钮方式组合框", "矩形条_颜色选择器"}) {
+  for (std::string_view name : {main_window::kFontSizeCombo, main_window::kFontCombo, main_window::kStyleCombo,
+                                main_window::kAutoPlayCombo, main_window::kLoopCombo,
+                                main_window::kHiddenCombo, main_window::kTextColourPicker,
+                                main_window::kMovieAddressLabel, main_window::kPictureLabel,
+                                main_window::kBorderColourPicker, main_window::kTopLeftColourPicker,
+                                main_window::kBottomRightColourPicker, main_window::kBackColourPicker,
+                                main_window::kComboItemsLabel, main_window::kInputModeCombo,
+                                main_window::kButtonTypeCombo, main_window::kBarColourPicker}) {
     EXPECT_FALSE(visible(main(name))) << name;
   }
   EXPECT_TRUE(visible(main(main_window::kPageColourPicker)));

@@ -45,11 +45,11 @@ class ComponentMenu : public ProgramTest {
 
   platform::CodeEditor& editor() { return *forms_->editor(main(main_window::kHtmlEditor)); }
   Text page() { return editor().text().value_or("<unreadable>"); }
-  void set_switch(const char* name, bool on) { forms_->set_int(main(name), Prop::checked, on ? 1 : 0); }
+  void set_switch(std::string_view name, bool on) { forms_->set_int(main(name), Prop::checked, on ? 1 : 0); }
   void set_modes(bool chinese, bool dynamic) {
-    set_switch("中文模式_选择框", chinese);
-    set_switch("英文模式_选择框", !chinese);
-    set_switch("动态代码生成_选择框", dynamic);
+    set_switch(main_window::kChineseModeBox, chinese);
+    set_switch(main_window::kEnglishModeBox, !chinese);
+    set_switch(main_window::kDynamicGenerationBox, dynamic);
   }
   std::vector<ComponentRef>& components(K k) { return state().design.components_of(k); }
   std::vector<Text>& records(K k) { return state().design.records_of(k); }

@@ -52,10 +52,10 @@ class Placement : public ProgramTest {
   ComponentRef canvas() { return designer(designer_window::kCanvas); }
   platform::CodeEditor& editor() { return *forms_->editor(main(main_window::kHtmlEditor)); }
   Text page() { return editor().text().value_or("<unreadable>"); }
-  void set_switch(const char* name, bool on) { forms_->set_int(main(name), Prop::checked, on ? 1 : 0); }
+  void set_switch(std::string_view name, bool on) { forms_->set_int(main(name), Prop::checked, on ? 1 : 0); }
   void set_mode(bool chinese) {
-    set_switch("中文模式_选择框", chinese);
-    set_switch("英文模式_选择框", !chinese);
+    set_switch(main_window::kChineseModeBox, chinese);
+    set_switch(main_window::kEnglishModeBox, !chinese);
   }
   int look(int tool) { return get(main("系统伪标签" + num(tool)), Prop::border_style); }
   void arm(int tool) {
@@ -194,7 +194,7 @@ class Placement : public ProgramTest {
   // its own place on the canvas.
   void place_every_kind(bool chinese) {
     set_mode(chinese);
-    set_switch("动态代码生成_选择框", true);
+    set_switch(main_window::kDynamicGenerationBox, true);
     const std::string base = chinese ? kPageCn : kPageEn;
     int i = 0;
     for (const KindCase& c : kKinds) {
@@ -266,7 +266,7 @@ TEST_F(Placement, EveryToolInChineseMode) { place_every_kind(true); }
 TEST_F(Placement, EveryToolInEnglishMode) { place_every_kind(false); }
 
 TEST_F(Placement, EmptyEditorGetsTheWholePage) {
-  set_switch("动态代码生成_选择框", true);
+  set_switch(main_window::kDynamicGenerationBox, true);
   for (bool chinese : {true, false}) {
     SCOPED_TRACE(chinese ? "Chinese" : "English");
     set_mode(chinese);
@@ -290,7 +290,7 @@ TEST_F(Placement, EmptyEditorGetsTheWholePage) {
 }
 
 TEST_F(Placement, StaticGenerationLeavesThePageAlone) {
-  set_switch("动态代码生成_选择框", false);
+  set_switch(main_window::kDynamicGenerationBox, false);
   int top = 10;
   for (const char* base : {"", kPageCn}) {
     editor().set_text(gb(base));
@@ -305,7 +305,7 @@ TEST_F(Placement, StaticGenerationLeavesThePageAlone) {
 }
 
 TEST_F(Placement, ABandDraggedUpAndLeftPlacesAtItsTopLeftCorner) {
-  set_switch("动态代码生成_选择框", true);
+  set_switch(main_window::kDynamicGenerationBox, true);
   editor().set_text(gb(kPageEn));
   set_mode(false);
   arm(1);
@@ -334,7 +334,7 @@ TEST_F(Placement, ABandDraggedUpAndLeftPlacesAtItsTopLeftCorner) {
 }
 
 TEST_F(Placement, OnePressOnAToolPlacesOneComponent) {
-  set_switch("动态代码生成_选择框", true);
+  set_switch(main_window::kDynamicGenerationBox, true);
   editor().set_text(gb(kPageCn));
   arm(6);
   drag(10, 10, 80, 30);
@@ -355,7 +355,7 @@ TEST_F(Placement, OnePressOnAToolPlacesOneComponent) {
 }
 
 TEST_F(Placement, ARadioButtonsCaptionStartingWithTheNewNameIsNotItsCode) {
-  set_switch("动态代码生成_选择框", true);
+  set_switch(main_window::kDynamicGenerationBox, true);
   set_mode(false);
   editor().set_text(gb(kPageEn));
   arm(6);
@@ -372,7 +372,7 @@ TEST_F(Placement, ARadioButtonsCaptionStartingWithTheNewNameIsNotItsCode) {
 }
 
 TEST_F(Placement, APageThatCannotBeStoredIsNeverEmptied) {
-  set_switch("动态代码生成_选择框", true);
+  set_switch(main_window::kDynamicGenerationBox, true);
   // U+1F600 has no GB2312 (GBK) form.
   const std::string page_utf8 = std::string(kPageCn) + "\xF0\x9F\x98\x80\r\n";
   editor().set_utf8_text(page_utf8);
@@ -385,7 +385,7 @@ TEST_F(Placement, APageThatCannotBeStoredIsNeverEmptied) {
 }
 
 TEST_F(Placement, AnotherComponentsUnstorableTextDoesNotStopTheInsertion) {
-  set_switch("动态代码生成_选择框", true);
+  set_switch(main_window::kDynamicGenerationBox, true);
   set_mode(false);
   editor().set_text(gb(kPageEn));
   arm(3);

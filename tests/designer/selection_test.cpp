@@ -199,12 +199,12 @@ TEST_F(Selecting, RecordFieldsOfTheOtherKinds) {
     driver_->press(r, 1, 1);
     driver_->release(r, 1, 1);
   };
-  auto text_of = [&](const char* name) { return forms_->get_text(main(name), Prop::caption); };
+  auto text_of = [&](std::string_view name) { return forms_->get_text(main(name), Prop::caption); };
   press(button);
-  EXPECT_EQ(text_of("按钮方式组合框"), gb("提交按钮"));
+  EXPECT_EQ(text_of(main_window::kButtonTypeCombo), gb("提交按钮"));
   EXPECT_TRUE(visible(main(main_window::kButtonTypeCombo)));
   press(edit);
-  EXPECT_EQ(text_of("输入方式组合框"), gb("多行输入"));
+  EXPECT_EQ(text_of(main_window::kInputModeCombo), gb("多行输入"));
   EXPECT_EQ(cell(8), "4");
   EXPECT_EQ(cell(9), "30");
   press(picture);
@@ -217,10 +217,10 @@ TEST_F(Selecting, RecordFieldsOfTheOtherKinds) {
   EXPECT_EQ(cell(7), "a.mp3");
   EXPECT_EQ(cell(8), "3");
   EXPECT_EQ(cell(9), "50");
-  EXPECT_EQ(text_of("样式组合框"), gb("较小面板"));
-  EXPECT_EQ(text_of("自动播放组合框"), gb("假"));
-  EXPECT_EQ(text_of("循环组合框"), gb("真"));
-  EXPECT_EQ(text_of("隐藏画面组合框"), gb("真"));
+  EXPECT_EQ(text_of(main_window::kStyleCombo), gb("较小面板"));
+  EXPECT_EQ(text_of(main_window::kAutoPlayCombo), gb("假"));
+  EXPECT_EQ(text_of(main_window::kLoopCombo), gb("真"));
+  EXPECT_EQ(text_of(main_window::kHiddenCombo), gb("真"));
 }
 
 TEST_F(Selecting, CaptionsNameRadioButtonsAndRightPressedLabels) {

@@ -31,15 +31,15 @@ struct Member {
   int page;
   const char* type;  // the menu items' suffix
   const char* extension;
-  const char* editor;
+  std::string_view editor;
   const char* lexer;  // the lexer the editor is set up with
 };
 const Member kMembers[] = {
-    {Dialect::css, "CSS", 1, "QeCSS", ".QeCSS", "CSS_代码编辑框", "css"},
-    {Dialect::js, "JS", 2, "QeJavascript", ".QeJS", "JS_代码编辑框", "cpp"},
-    {Dialect::asp, "ASP", 3, "QeASP", ".QeASP", "ASP_代码编辑框", "hypertext"},
-    {Dialect::vs, "VS", 4, "QeVBscript", ".QeVS", "VS_代码编辑框", "vbscript"},
-    {Dialect::php, "PHP", 5, "QePHP", ".QePHP", "PHP_代码编辑框", "hypertext"},
+    {Dialect::css, "CSS", 1, "QeCSS", ".QeCSS", main_window::kCssEditor, "css"},
+    {Dialect::js, "JS", 2, "QeJavascript", ".QeJS", main_window::kJsEditor, "cpp"},
+    {Dialect::asp, "ASP", 3, "QeASP", ".QeASP", main_window::kAspEditor, "hypertext"},
+    {Dialect::vs, "VS", 4, "QeVBscript", ".QeVS", main_window::kVsEditor, "vbscript"},
+    {Dialect::php, "PHP", 5, "QePHP", ".QePHP", main_window::kPhpEditor, "hypertext"},
 };
 const Member& css() { return kMembers[0]; }
 
@@ -123,7 +123,7 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
     EXPECT_EQ(title(m), saved);
     EXPECT_EQ(place(m), in_dir("文档"));
     EXPECT_TRUE(forms_->has_focus(main(m.editor)));
-    EXPECT_EQ(forms_->get_text(main(std::string(m.name) + "打开_通用对话框"), Prop::title),
+    EXPECT_EQ(forms_->get_text(main(main_window::kDialectOpenDialogs[dialect_index(m.dialect) - 1]), Prop::title),
               gb("请选择您要打开的文件！"));
 
     // Save as: the extension added; the document is that file from now on:

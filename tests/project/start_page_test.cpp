@@ -22,7 +22,7 @@ using platform::ScriptedServices;
 
 class StartPage : public ProgramTest {
  protected:
-  int button_state(const char* toolbar, int index) {
+  int button_state(std::string_view toolbar, int index) {
     return forms_->toolbar_button_state(main(toolbar), index);
   }
   platform::CodeEditor& editor() { return *forms_->editor(main(main_window::kHtmlEditor)); }
@@ -78,8 +78,8 @@ TEST_F(StartPage, ShowsThePanelOverTheDesign) {
   EXPECT_FALSE(visible(main(main_window::kHtmlSideEditor)));
   EXPECT_FALSE(visible(designer(designer_window::kHorizontalScrollBar)));
   EXPECT_FALSE(visible(designer(designer_window::kVerticalScrollBar)));
-  for (int b = 1; b <= 9; ++b) EXPECT_EQ(button_state("工具条2", b), 4) << b;
-  EXPECT_EQ(button_state("工具条1", 13), 4);
+  for (int b = 1; b <= 9; ++b) EXPECT_EQ(button_state(main_window::kToolbar2, b), 4) << b;
+  EXPECT_EQ(button_state(main_window::kToolbar1, 13), 4);
   // The page selected. The components wait behind the start page for a new
   // page or an open, and their records, counters and marks with them.
   EXPECT_EQ(s.selected_name, gb("开发窗口"));
@@ -212,9 +212,9 @@ TEST_F(StartPage, ANewPageOnAnEmptyEditorAsksNothingAndLaysOutTheDesignView) {
   EXPECT_EQ(forms_->grid_cell(main(main_window::kPropertyGrid), 1, 1), gb("窗口"));
   EXPECT_EQ(forms_->grid_cell(main(main_window::kPropertyGrid), 4, 1), std::to_string(width - 33));
   EXPECT_EQ(forms_->items(main(main_window::kEventList)), events::window_event_items());
-  for (int b = 0; b <= 12; ++b) EXPECT_EQ(button_state("工具条2", b), 0) << b;
-  EXPECT_EQ(button_state("工具条1", 13), 0);
-  EXPECT_EQ(button_state("工具条1", 14), 0);
+  for (int b = 0; b <= 12; ++b) EXPECT_EQ(button_state(main_window::kToolbar2, b), 0) << b;
+  EXPECT_EQ(button_state(main_window::kToolbar1, 13), 0);
+  EXPECT_EQ(button_state(main_window::kToolbar1, 14), 0);
 }
 
 TEST_F(StartPage, YesClearsTheEditorAndTheDesign) {
@@ -366,9 +366,9 @@ TEST_F(StartPage, ShowsANewPagesTitleAndColourAndGivesTheKeptPageItsOwnBack) {
   forms_->set_text(kDesignerWindowRef, Prop::caption, gb("我的网页"));
   forms_->set_int(canvas, Prop::back_colour, 0xFFFF00);
   editor().set_text(gb("<网页>\r\n"));
-  for (const char* way : {"新建(&X)", "工具条1"}) {
+  for (std::string_view way : {main_window::kNewItem, main_window::kToolbar1}) {
     SCOPED_TRACE(way);
-    if (way == std::string("工具条1")) {
+    if (way == main_window::kToolbar1) {
       services_.answer_message(Answer::no);
       driver_->click_toolbar(main(main_window::kToolbar1), 0);
     } else {

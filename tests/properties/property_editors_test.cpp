@@ -66,19 +66,19 @@ TEST_F(PropertyEditors, AChoiceReachesTheRecordAndThePageSourceInEachMode) {
   const ComponentRef edit_box = put(K::edit_box, 10, 200, 100, 20);
   struct Case {
     ComponentRef component;
-    const char* box;
+    std::string_view box;
     const char* item;
     bool chinese;
     const char* line;  // a line of the patched page
   };
   const Case cases[] = {
-      {button, "按钮方式组合框", "提交按钮", true, "<表单 名称=xxx 提交地址=xxx 方式=post >"},
-      {button, "按钮方式组合框", "撤销按钮", false, "<INPUT type=Reset value=按钮1"},
-      {player, "样式组合框", "暂停按钮", true, " 风格=暂停按钮"},
-      {player, "循环组合框", "真", false, " loop=true"},
-      {text_box, "字体组合框", "楷体", true, " 字体=楷体"},
-      {text_box, "文字型号组合框", "默认", false, " size=默认"},
-      {edit_box, "输入方式组合框", "多行输入", true, "<文字区块 "},
+      {button, main_window::kButtonTypeCombo, "提交按钮", true, "<表单 名称=xxx 提交地址=xxx 方式=post >"},
+      {button, main_window::kButtonTypeCombo, "撤销按钮", false, "<INPUT type=Reset value=按钮1"},
+      {player, main_window::kStyleCombo, "暂停按钮", true, " 风格=暂停按钮"},
+      {player, main_window::kLoopCombo, "真", false, " loop=true"},
+      {text_box, main_window::kFontCombo, "楷体", true, " 字体=楷体"},
+      {text_box, main_window::kFontSizeCombo, "默认", false, " size=默认"},
+      {edit_box, main_window::kInputModeCombo, "多行输入", true, "<文字区块 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.item);
@@ -100,7 +100,7 @@ TEST_F(PropertyEditors, AChoiceReachesTheRecordAndThePageSourceInEachMode) {
   set_modes(false, true);
   const Text before = page();
   select(edit_box);
-  choose("输入方式组合框", "密码方式");
+  choose(main_window::kInputModeCombo, "密码方式");
   EXPECT_EQ(record(K::edit_box, 1), "编辑框1|" + hwnd(edit_box) + "|10|200|100|20|真|密码方式|1|10");
   EXPECT_EQ(page(), before);
 }
@@ -115,17 +115,17 @@ TEST_F(PropertyEditors, AnEditBoxKeepsItsLinesThroughInputModesAndRebuilds) {
     SCOPED_TRACE(chinese ? "Chinese" : "English");
     set_modes(true, chinese);
     select(edit_box);
-    choose("输入方式组合框", "多行输入");
+    choose(main_window::kInputModeCombo, "多行输入");
     forms_->set_text(edit_box, Prop::caption, lines);
     regenerate();
     const char* value = chinese ? "标题=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\"" : "value=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\"";
     const char* area_lines = "\r\n甲 &lt;b&gt;\r\n乙 宽度&#58;5px;\r\n";
-    choose("输入方式组合框", "单行输入");
+    choose(main_window::kInputModeCombo, "单行输入");
     EXPECT_TRUE(holds_text(page(), value)) << utf8(page());
     // A rebuild writes the whole text too.
     EXPECT_TRUE(holds_text(regenerate(), value)) << utf8(page());
     EXPECT_EQ(forms_->get_text(edit_box, Prop::caption), lines);
-    choose("输入方式组合框", "多行输入");
+    choose(main_window::kInputModeCombo, "多行输入");
     EXPECT_TRUE(holds_text(page(), area_lines)) << utf8(page());
     EXPECT_TRUE(holds_text(regenerate(), area_lines)) << utf8(page());
     EXPECT_EQ(forms_->get_text(edit_box, Prop::caption), lines);
@@ -143,19 +143,19 @@ TEST_F(PropertyEditors, AColourChoiceWritesThePickersColour) {
   set_modes(true, false);
   regenerate();
   select(table);
-  pick_colour("左上颜色选择器", 0x0000FF);  // red
+  pick_colour(main_window::kTopLeftColourPicker, 0x0000FF);  // red
   EXPECT_EQ(utf8(cell(14)), "#FF0000");
   EXPECT_EQ(utf8(cell(13)), "#000000");
   EXPECT_TRUE(holds_text(page(), " bordercolorlight=#FF0000"));
   EXPECT_EQ(record(K::table, 1).substr(record(K::table, 1).rfind("|#0000000|#FF0000255")),
             "|#0000000|#FF0000255|#0000000|#FFFFFF16777215");
   select(bar);
-  pick_colour("矩形条_颜色选择器", 0x00FF00);
+  pick_colour(main_window::kBarColourPicker, 0x00FF00);
   EXPECT_EQ(get(bar, Prop::back_colour), 0x00FF00);
   EXPECT_TRUE(holds_text(page(), "background-color:#00FF00;"));
   EXPECT_EQ(record(K::rectangle_bar, 1), "矩形条1|" + hwnd(bar) + "|10|120|200|10|真|#00FF0065280");
   select(text_box);
-  pick_colour("文本颜色选择器", 0);
+  pick_colour(main_window::kTextColourPicker, 0);
   EXPECT_EQ(record(K::text_box, 1), "文本框1|" + hwnd(text_box) + "|10|150|100|40|真|#0000000|默认|默认|");
   EXPECT_EQ(utf8(page()), utf8(regenerate()));
   // Selected again, the pickers hold their colours.
@@ -171,14 +171,14 @@ TEST_F(PropertyEditors, ThePagesColourAndPictureKeepHandEdits) {
   regenerate();
   editor().append_text("<!-- 手写 -->\r\n");
   properties::show_page_properties(*forms_);
-  pick_colour("底色颜色选择器", 0xFF0000);  // blue
+  pick_colour(main_window::kPageColourPicker, 0xFF0000);  // blue
   const ComponentRef canvas = designer(designer_window::kCanvas);
   EXPECT_EQ(get(canvas, Prop::back_colour), 0xFF0000);
   EXPECT_EQ(utf8(cell(8)), "#0000FF");
   EXPECT_EQ(utf8(state().page_background_colour), "#0000FF16711680");
   EXPECT_EQ(utf8(state().page_background_colour_attr), " 背景颜色=#0000FF");
   const std::filesystem::path picture = picture_file("背 景.png");
-  choose_file("添加背景标签", picture);
+  choose_file(main_window::kBackgroundLabel, picture);
   EXPECT_TRUE(forms_->has_picture(canvas));
   EXPECT_EQ(cell(9), gb(picture.string()));
   EXPECT_EQ(state().page_background_picture_path, gb(picture.string()));
@@ -197,7 +197,7 @@ TEST_F(PropertyEditors, PictureAndMediaFiles) {
   regenerate();
   select(picture_box);
   const std::filesystem::path file = picture_file("图 1.png");
-  choose_file("添加图片标签", file);
+  choose_file(main_window::kPictureLabel, file);
   EXPECT_TRUE(forms_->has_picture(picture_box));
   EXPECT_EQ(cell(8), gb(file.string()));
   EXPECT_EQ(record(K::picture_box, 1), "图片框1|" + hwnd(picture_box) + "|10|10|80|60|真|XXX|" + file.string() + "|XXX");
@@ -208,7 +208,7 @@ TEST_F(PropertyEditors, PictureAndMediaFiles) {
        {std::optional<std::filesystem::path>(), std::optional<std::filesystem::path>(run_dir_ / "无此文件.png")}) {
     SCOPED_TRACE(answer ? "unreadable" : "cancelled");
     std::filesystem::remove(preview_file());
-    choose_file("添加图片标签", answer);
+    choose_file(main_window::kPictureLabel, answer);
     EXPECT_TRUE(forms_->has_picture(picture_box));
     EXPECT_EQ(cell(8), gb(file.string()));
     EXPECT_EQ(record(K::picture_box, 1), record_before);
@@ -218,7 +218,7 @@ TEST_F(PropertyEditors, PictureAndMediaFiles) {
   EXPECT_NE(information().find("无此文件.png"), std::string::npos) << information();
   // A player's media file is not read: its path goes in as it is.
   select(player);
-  choose_file("影片地址标签", std::filesystem::path("/影片/第 一.avi"));
+  choose_file(main_window::kMovieAddressLabel, std::filesystem::path("/影片/第 一.avi"));
   EXPECT_EQ(utf8(cell(7)), "/影片/第 一.avi");
   EXPECT_EQ(record(K::player, 1), "播放器1|" + hwnd(player) + "|10|100|200|60|真|/影片/第 一.avi|1|20|正常面板|真|假|假");
   EXPECT_TRUE(holds_text(page(), " src=\"/影片/第 一.avi\""));

@@ -90,7 +90,13 @@ std::optional<std::string> source_bytes(Forms& f, const DialectFacts& row, const
   return design_file_bytes(header.header, *editor.text);
 }
 
-bool write(const Text& path, std::string_view bytes) { return write_file_atomic(path_from_text(path), bytes); }
+// A test compile's files in the test folder are scratch that the next test
+// compile writes again: replaced atomically, not flushed to the disk first.
+bool write(const Text& path, std::string_view bytes) {
+  std::error_code error;
+  return write_file_atomic(path_from_text(path), bytes, error,
+                           state().compile_is_test == 1 ? Flush::not_for_scratch : Flush::to_disk);
+}
 
 // The source path of this run: the test folder and the page's title, or
 // the path chosen in the dialect's dialog; nullopt when it was cancelled.

@@ -373,21 +373,27 @@ DesignHeaderText build_design_header_text(DesignModel& design, const ComponentRe
       out.interface_text += "\r\n";
     }
   }
+  out.records_size = out.header.size();
+  out.header += design_window_lines(page, reader.page_title(), mode);
+  return out;
+}
+
+Text design_window_lines(const DesignPage& page, std::string_view title, PageMode mode) {
   const auto& keys = window_keys();
   const std::string values[] = {std::to_string(page.left),   std::to_string(page.top),
                                 std::to_string(page.width),  std::to_string(page.height),
                                 page.background_colour,      escape_stored_value(page.picture_path),
-                                escape_stored_value(reader.page_title())};
-  out.header += window_line_start();
+                                escape_stored_value(title)};
+  Text lines = window_line_start();
   for (size_t i = 0; i < keys.size(); ++i) {
-    out.header += kFieldOpener;
-    out.header += keys[i];
-    out.header += values[i];
+    lines += kFieldOpener;
+    lines += keys[i];
+    lines += values[i];
   }
-  out.header += "\r\n";
-  out.header += mode == PageMode::chinese ? chinese_mode_line() : english_mode_line();
-  out.header += "\r\n";
-  return out;
+  lines += "\r\n";
+  lines += mode == PageMode::chinese ? chinese_mode_line() : english_mode_line();
+  lines += "\r\n";
+  return lines;
 }
 
 Text design_file_text(std::string_view header, std::string_view page_code) {

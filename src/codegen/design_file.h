@@ -38,6 +38,7 @@ struct DesignPage {
 struct DesignHeaderText {
   Text header;          // record lines, window line, mode line, each ending in CR LF
   Text interface_text;  // content blocks, each followed by CR LF
+  size_t records_size = 0;  // the length of the record lines, where the window line starts
 };
 
 // The design header and the interface text of the design in `mode`. Changes
@@ -45,6 +46,10 @@ struct DesignHeaderText {
 // writers refill.
 DesignHeaderText build_design_header_text(DesignModel& design, const ComponentReader& reader,
                                           const DesignPage& page, PageMode mode);
+
+// The header's last two lines: the window line of `page` titled `title`,
+// and the mode line, each ending in CR LF.
+Text design_window_lines(const DesignPage& page, std::string_view title, PageMode mode);
 
 // The plain text of a design file: the header, the marker line and the page
 // code, which a NUL byte ends.

@@ -32,8 +32,8 @@ const Forms::Impl::Window* Forms::Impl::window(int n) const {
 Control* Forms::Impl::control(ComponentRef r) const {
   const Window* w = window(r.window);
   if (!w || r.control == 0) return nullptr;
-  auto it = w->controls.find(r.control);
-  return it == w->controls.end() ? nullptr : it->second.get();
+  const auto n = static_cast<size_t>(r.control);
+  return r.control > 0 && n < w->by_number.size() ? w->by_number[n] : nullptr;
 }
 
 std::vector<Control*> Forms::Impl::children(ComponentRef container) const {
@@ -67,6 +67,9 @@ Control& Forms::Impl::add_control(Window& w, int number, ControlKind kind, int p
   if (parent != 0) w.children[parent].insert(number);
   std::unique_ptr<Control>& slot = w.controls[number];
   slot = std::move(made);
+  const auto n = static_cast<size_t>(number);
+  if (w.by_number.size() <= n) w.by_number.resize(n + 1, nullptr);
+  w.by_number[n] = slot.get();
   return *slot;
 }
 
@@ -237,6 +240,7 @@ void Forms::destroy_control(ComponentRef r) {
     if (siblings->second.empty()) w->children.erase(siblings);
   }
   w->children.erase(r.control);
+  w->by_number[static_cast<size_t>(r.control)] = nullptr;
   w->controls.erase(it);
 }
 

@@ -67,6 +67,9 @@ struct Forms::Impl : public ControlHost {
     int pointer = 0, back = -1, tag = 0;
     QPointer<WindowFrame> frame;
     std::map<int, std::unique_ptr<Control>> controls;
+    // The same controls by number, for lookups: a design holds thousands of
+    // controls, and every property read finds its control first.
+    std::vector<Control*> by_number;
     std::map<int, std::set<int>> children;  // container number -> numbers of its controls
     int next_number = 1;
     QRect reported;  // geometry last reported by moved / resized

@@ -80,24 +80,32 @@ class PageBehindReader : public designer::FormsComponentReader {
   }
 };
 
-// The hash of what the document saves, and of its page source. The canvas's
-// place and size are left out: the layout and the scroll bars move and size
-// the canvas (a window resized, the start page, another tab), which changes
-// nothing the user made.
-uint64_t document_fingerprint(Forms& f) {
-  ProgramState& s = state();
+// The hash of what the document saves, and of its page source, from the
+// header's record lines and interface text (`h`, built in the current mode by
+// either reader). The canvas's place and size are left out: the layout and the
+// scroll bars move and size the canvas (a window resized, the start page,
+// another tab), which changes nothing the user made.
+uint64_t document_fingerprint(Forms& f, const DesignHeaderText& h) {
+  const ProgramState& s = state();
   DesignPage page;
   page.background_colour = s.page_background_colour;
   page.picture_path = s.page_background_picture_path;
-  const PageBehindReader reader(f);
-  const DesignHeaderText h = corvane::build_design_header_text(
-      s.design, reader, page, chinese_mode(f) ? PageMode::chinese : PageMode::english);
+  const PageMode mode = chinese_mode(f) ? PageMode::chinese : PageMode::english;
   const platform::CodeEditor* editor = html_editor(f);
   const std::hash<std::string_view> hash;
-  uint64_t v = hash(h.header);
+  uint64_t v = hash(std::string_view(h.header).substr(0, h.records_size));
+  v = v * 1000003u ^ hash(design_window_lines(page, PageBehindReader(f).page_title(), mode));
   v = v * 1000003u ^ hash(h.interface_text);
   v = v * 1000003u ^ hash(editor ? editor->utf8_text() : std::string());
   return v;
+}
+
+uint64_t document_fingerprint(Forms& f) {
+  ProgramState& s = state();
+  const PageBehindReader reader(f);
+  return document_fingerprint(f, corvane::build_design_header_text(
+                                     s.design, reader, DesignPage{},
+                                     chinese_mode(f) ? PageMode::chinese : PageMode::english));
 }
 
 bool document_is_empty(Forms& f) {
@@ -263,7 +271,7 @@ bool save_html_file(Forms& f) {
                                        GB("保存 .jm文件失败！"));
   if (!saved) return false;
   document.own_file = design_path;
-  document.saved_fingerprint = document_fingerprint(f);
+  document.saved_fingerprint = document_fingerprint(f, texts->header);
   return true;
 }
 
@@ -297,7 +305,7 @@ bool save_html_file_where_chosen(Forms& f, bool say_saved) {
   document.file_path = parts.folder + parts.base_name;
   document.own_file = path;
   f.set_sub_page_title(tabs(f), 0, parts.file_name);
-  document.saved_fingerprint = document_fingerprint(f);
+  document.saved_fingerprint = document_fingerprint(f, texts->header);
   if (say_saved) inform(f, GB("保存成功！"));
   return true;
 }

@@ -186,7 +186,7 @@ void append_css_declarations(Text& out, std::string_view text, BarePieces bare) 
 
 void append_function_line(Text& out, std::string_view line) {
   const size_t start = out.size();
-  for_each_piece(line, " ", [&](std::string_view word) {
+  for_each_piece(line, ' ', [&](std::string_view word) {
     if (word.empty()) return;
     const size_t colon = find_char(word, ':');
     if (colon != std::string_view::npos) {

@@ -160,7 +160,7 @@ void for_each_tag_word(std::string_view tag_part, bool quotes_closed, F&& f) {
   if (!quotes_closed)
     for (char c : tag_part) quotes += c == '"';
   if (quotes % 2 != 0) {
-    for_each_piece(tag_part, " ", f);
+    for_each_piece(tag_part, ' ', f);
     return;
   }
   bool quoted = false;

@@ -9,6 +9,7 @@ namespace {
 using translate_detail::AsciiHeld;
 using translate_detail::begins_with;
 using translate_detail::ends_with;
+using translate_detail::find_char;
 using translate_detail::for_each_delimited_piece;
 using translate_detail::for_each_piece;
 using translate_detail::for_each_piece_keeping_remainder;
@@ -37,21 +38,19 @@ void append_declaration(Text& out, std::string_view text) {
   out += body.substr(declaration_keyword().size() - 1);
 }
 
-bool holds_operator(std::string_view text) {
-  return holds(text, "+") || holds(text, "-") || holds(text, GB("×")) || holds(text, GB("÷"));
+// `held` is the text's AsciiHeld.
+bool holds_operator(std::string_view text, const AsciiHeld& held) {
+  return held('+') || held('-') || holds(text, GB("×")) || holds(text, GB("÷"));
 }
 
 void append_expression(Text& out, std::string_view expression);
 void append_call_target(Text& out, std::string_view text);
 
-// One ";"-separated statement of a call line's part; `part_has_brace` tells
-// whether the whole part holds "{".
-void append_call_statement(Text& out, std::string_view s, bool part_has_brace) {
-  if (is_declaration(s)) {
-    append_declaration(out, trim_leading_spaces_view(s));
-    return;
-  }
-  if (!holds(s, ".")) {
+// One ";"-separated statement of a call line's part, not a declaration;
+// `held` is its AsciiHeld, and `part_has_brace` tells whether the whole part
+// holds "{".
+void append_call_statement(Text& out, std::string_view s, const AsciiHeld& held, bool part_has_brace) {
+  if (!held('.')) {
     out += s;
     return;
   }
@@ -67,11 +66,11 @@ void append_call_statement(Text& out, std::string_view s, bool part_has_brace) {
     }
     return;
   }
-  if (holds_operator(s)) {
+  if (holds_operator(s, held)) {
     append_expression(out, s);
     return;
   }
-  const size_t dot = find_text(s, ".");
+  const size_t dot = find_char(s, '.');
   out += s.substr(0, dot);
   out += '.';
   append_call_target(out, s.substr(dot + 1));
@@ -107,16 +106,23 @@ void append_call_line(Text& out, std::string_view line) {
       return;
     }
     if (k >= 3) out += '(';
-    if (!holds(part, ";")) {
+    const AsciiHeld part_held(part);
+    if (!part_held(';')) {
       out += part;  // not translated
       return;
     }
-    const bool brace = holds(part, "{");
+    const bool brace = part_held('{');
     for_each_delimited_piece(part, ";", [&](std::string_view s, bool closed, bool last) {
-      append_call_statement(out, s, brace);
       // Each statement gets back the ";" that ended it, except a last plain
       // statement that opens a block.
-      const bool opens_block = last && !is_declaration(s) && !holds(s, ".") && holds(s, "{");
+      bool opens_block = false;
+      if (is_declaration(s)) {
+        append_declaration(out, trim_leading_spaces_view(s));
+      } else {
+        const AsciiHeld held(s);
+        append_call_statement(out, s, held, brace);
+        opens_block = last && !held('.') && held('{');
+      }
       if (closed && !opens_block) out += ';';
     });
   });
@@ -133,9 +139,9 @@ void append_call_target(Text& out, std::string_view text) {
     // The words before the first ".", each followed by a blank; the blanks
     // that end them all go before the "." and the member after it, looked
     // up as one word.
-    const size_t first_dot = find_text(text, ".");
+    const size_t first_dot = find_char(text, '.');
     const size_t start = out.size();
-    for_each_piece(text.substr(0, first_dot), " ", [&](std::string_view word) {
+    for_each_piece(text.substr(0, first_dot), ' ', [&](std::string_view word) {
       append_word(out, word);
       out += ' ';
     });
@@ -147,7 +153,7 @@ void append_call_target(Text& out, std::string_view text) {
   if (dot || blank) {
     const char separator = dot ? '.' : ' ';
     bool first = true;
-    for_each_piece(text, std::string_view(&separator, 1), [&](std::string_view word) {
+    for_each_piece(text, separator, [&](std::string_view word) {
       if (!first) out += separator;
       first = false;
       append_word(out, word);

@@ -13,6 +13,24 @@ namespace corvane::translate_detail {
 // translators use.
 using ::corvane::for_each_piece;
 
+// The same at one ASCII character, found by a walk inline: the translators
+// split words and tags a few bytes long, where a library search per piece
+// costs more than the walk.
+template <typename F>
+void for_each_piece(std::string_view text, char delimiter, F&& f) {
+  const size_t n = text.size();
+  size_t start = 0;
+  for (size_t i = 0; i < n;) {
+    if (text[i] == delimiter) {
+      f(text.substr(start, i - start));
+      start = ++i;
+    } else {
+      i += is_lead_byte(text[i]) && i + 1 < n ? 2 : 1;
+    }
+  }
+  if (start < n) f(text.substr(start));
+}
+
 // find_text for one ASCII character, by a walk inline: the translators look
 // for single characters in words and tags a few bytes long, where a call to
 // a library search costs more than the walk.
@@ -67,6 +85,22 @@ void for_each_delimited_piece(std::string_view text, std::string_view delimiter,
 // delimiter gives the text back. The delimiter is not empty.
 template <typename F>
 void for_each_piece_keeping_remainder(std::string_view text, std::string_view delimiter, F&& f) {
+  if (delimiter.size() == 1 && static_cast<unsigned char>(delimiter[0]) < 0x80) {
+    // One walk over the characters, as for_each_delimited_piece does.
+    const char d = delimiter[0];
+    const size_t n = text.size();
+    size_t start = 0;
+    for (size_t i = 0; i < n;) {
+      if (text[i] == d) {
+        f(text.substr(start, i - start), false);
+        start = ++i;
+      } else {
+        i += is_lead_byte(text[i]) && i + 1 < n ? 2 : 1;
+      }
+    }
+    f(text.substr(start), true);
+    return;
+  }
   size_t start = 0;
   for (size_t at; (at = find_text(text, delimiter, start, start)) != std::string_view::npos;) {
     f(text.substr(start, at - start), false);

@@ -376,6 +376,9 @@ TEST_F(FormsTest, CloneCopiesPropertiesAndHandlers) {
   forms->destroy_control(copy);
   EXPECT_FALSE(forms->is_live(copy));
   EXPECT_FALSE(forms->ref_of_hwnd(handle).valid());
+  // Numbers no control of the window has had are no control either.
+  for (int number : {-1, list_copy.control + 1, 1 << 30})
+    EXPECT_FALSE(forms->is_live(ComponentRef{1, number})) << number;
   EXPECT_EQ(forms->get_int(copy, Prop::left), 0);
   // A later copy never reuses the number of a destroyed one.
   const ComponentRef again = forms->clone_control(tmpl);

@@ -274,6 +274,7 @@ TEST_F(DesignDocument, SavesGoWhereTheDocumentBelongs) {
   choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   EXPECT_NE(deciphered("副本.QeHTML").find("按钮2|qovtemr名称|"), std::string::npos);
   EXPECT_EQ(deciphered("无标题.QeHTML").find("按钮2|"), std::string::npos);
+  EXPECT_FALSE(project::html_document_changed(*forms_));
   EXPECT_TRUE(services_.requests_of(ScriptedServices::RequestKind::folder).empty());
   EXPECT_EQ(forms_->get_text(main(main_window::kSaveAsDialog), Prop::title), gb("请选择要保存的路劲"));
   choose(main_window::file_menu_item(main_window::FileMenu::save_as, Dialect::html));

@@ -21,11 +21,19 @@ TEST(Pieces, WalkerCutsWhereTheSplitCuts) {
       {std::string("a\xB0"), "\r\n"},
       {bar_trail + "|x|", "|"},
       {gb("键|qovtemr|值|qovtemr|"), "|qovtemr|"},
+      {"a b  c ", " "},
+      {std::string("a\xB0 b"), " "},     // a lead byte takes the blank
+      {std::string("\x80|a\xB0"), "|"},  // 0x80 stands alone; a lone lead byte ends the text
   };
   for (const auto& [text, delimiter] : cases) {
     std::vector<Text> walked;
     for_each_piece(text, delimiter, [&](std::string_view piece) { walked.emplace_back(piece); });
     EXPECT_EQ(walked, split_at_delimiter(text, delimiter)) << utf8(text);
+    if (delimiter.size() != 1) continue;
+    // The walk at one character cuts there too.
+    std::vector<Text> at_char;
+    for_each_piece(text, delimiter[0], [&](std::string_view piece) { at_char.emplace_back(piece); });
+    EXPECT_EQ(at_char, walked) << utf8(text);
   }
 }
 
@@ -56,6 +64,11 @@ TEST(Pieces, KnowsWhetherTheLastPieceWasClosed) {
   EXPECT_EQ(delimited(";;x", ";"), "[];[];[x].");
   EXPECT_EQ(keeping_remainder("a b ", " "), (std::vector<std::string_view>{"a", "b", ""}));
   EXPECT_EQ(keeping_remainder("", " "), (std::vector<std::string_view>{""}));
+  // A second byte is no delimiter.
+  EXPECT_EQ(keeping_remainder("\xB0(a(", "("), (std::vector<std::string_view>{"\xB0(a", ""}));
+  const Text bar_trail = gb("亅");  // second byte "|"
+  EXPECT_EQ(keeping_remainder(bar_trail + "|x", "|"), (std::vector<std::string_view>{bar_trail, "x"}));
+  EXPECT_EQ(keeping_remainder(bar_trail + "||x", "||"), (std::vector<std::string_view>{bar_trail, "x"}));
 }
 
 // One walk answers for every ASCII character what holds() answers: a second

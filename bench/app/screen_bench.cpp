@@ -369,7 +369,7 @@ void BM_KeyWithHints(benchmark::State& state) {
     ui::set_visible(*p.forms, ui::main_control(*p.forms, name), true);
   platform::CodeEditor& editor = *p.forms->editor(html);
   editor.set_utf8_text(editor_text());
-  corvane::state().syntax_hints_enabled = 1;
+  corvane::state().syntax_hints_enabled = true;
   ScreenProgram::activate(p.main_window);
   const ComponentRef list = ui::main_control(*p.forms, main_window::kHtmlHintList);
   const int hinted = type_letters(

@@ -47,7 +47,7 @@ struct EventProgram : BenchProgram {
     ProgramState& s = state();
     const auto& buttons = s.design.components_of(ComponentKind::button);
     s.selected_ref = buttons[buttons.size() / 2];
-    s.selected_kind = kind_index(ComponentKind::button);
+    s.selected_kind = ComponentKind::button;
     s.selected_name = component_name(ComponentKind::button, forms->get_int(s.selected_ref, platform::Prop::tag));
     reset();
   }

@@ -111,7 +111,7 @@ void BM_PasteComponent(benchmark::State& state) {
   ProgramState& s = corvane::state();
   const auto& buttons = s.design.components_of(ComponentKind::button);
   s.selected_ref = buttons[buttons.size() / 2];
-  s.selected_kind = kind_index(ComponentKind::button);
+  s.selected_kind = ComponentKind::button;
   copy_component(*p.forms);
   const size_t before = p.page.size();
   for (auto _ : state) {

@@ -74,7 +74,7 @@ struct Program {
     forms->editor(js)->set_utf8_text(script + "    ");
     editors::fill_css_property_names(editors::hint_state().css_property_names);
     editors::fill_script_words(editors::hint_state().js_object_words, editors::hint_state().js_member_words);
-    state().syntax_hints_enabled = 1;
+    state().syntax_hints_enabled = true;
   }
   ~Program() {
     forms->destroy_window(WindowId::main);
@@ -135,9 +135,9 @@ void BM_HtmlLetterKey(benchmark::State& bench) {
 BENCHMARK(BM_HtmlLetterKey)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
 
 void BM_HtmlLetterKeyHintsOff(benchmark::State& bench) {
-  state().syntax_hints_enabled = 0;
+  state().syntax_hints_enabled = false;
   BM_HtmlLetterKey(bench);
-  state().syntax_hints_enabled = 1;
+  state().syntax_hints_enabled = true;
 }
 BENCHMARK(BM_HtmlLetterKeyHintsOff)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
 

@@ -101,7 +101,7 @@ bool write(const Text& path, std::string_view bytes) {
 // The source path of this run: the test folder and the page's title, or
 // the path chosen in the dialect's dialog; nullopt when it was cancelled.
 std::optional<Text> source_path(Forms& f, const DialectFacts& row, const Text& page_title) {
-  if (state().compile_is_test == 1) return state().run_dir + GB("/测试程序/") + page_title;
+  if (state().compile_is_test) return state().run_dir + GB("/测试程序/") + page_title;
   const ComponentRef dialog = main_control(f, compile_dialog_name(row.dialect));
   const Text extension(row.source_extension);
   f.set_text(dialog, Prop::filter, "Corvane(*" + extension + ")|*" + extension);
@@ -183,12 +183,12 @@ void compile_current_dialect(Forms& f) {
 }
 
 void on_test_compile(Forms& f) {
-  state().compile_is_test = 1;
+  state().compile_is_test = true;
   compile_current_dialect(f);
 }
 
 void on_full_compile(Forms& f) {
-  state().compile_is_test = 0;
+  state().compile_is_test = false;
   compile_current_dialect(f);
 }
 

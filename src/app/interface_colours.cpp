@@ -64,7 +64,7 @@ const ColourArea& area_of(int n) { return colour_areas()[static_cast<size_t>(n -
 Text flag_section(const ColourArea& a) { return gb("sz") + gb(a.section); }
 Text flag_key(const ColourArea& a) { return gb("选择框sz") + std::to_string(a.number); }
 
-StartSettings build(const std::function<int(const ColourArea&)>& area_colour, int hints_enabled,
+StartSettings build(const std::function<int(const ColourArea&)>& area_colour, bool hints_enabled,
                     const std::array<int, 3>& hint_colours) {
   StartSettings s;
   for (const ColourTarget& t : colour_targets()) {
@@ -169,7 +169,7 @@ StartSettings read_start_settings(const SettingsKeyReader& read) {
     if (area_writes(a.number, TargetUse::start, 0).empty()) continue;
     stored[static_cast<size_t>(a.number - 1)] = colour(a.section, a.key, a.default_colour());
   }
-  const int hints = read(gb(kHintSwitchSection), gb(kHintSwitchKey)) == gb(kTrue) ? 1 : 0;
+  const bool hints = read(gb(kHintSwitchSection), gb(kHintSwitchKey)) == gb(kTrue);
   std::array<int, 3> hint_colours{};
   for (size_t i = 0; i < hint_colours.size(); ++i) {
     const HintColourSetting& h = hint_colour_settings()[i];
@@ -187,7 +187,7 @@ Text incomplete_settings_note() {
 }
 
 StartSettings default_start_settings() {
-  return build([](const ColourArea& area) { return area.default_colour(); }, 1,
+  return build([](const ColourArea& area) { return area.default_colour(); }, true,
                {kWhite, kDefaultText, kWhite});
 }
 

@@ -94,7 +94,7 @@ std::optional<int> stored_colour(std::string_view text);
 // What reading the settings at start gives, in the order it is applied.
 struct StartSettings {
   std::vector<ColourWrite> writes;
-  int syntax_hints_enabled = 0;
+  bool syntax_hints_enabled = false;
   int hint_list_back_colour = 0;
   int hint_list_text_colour = 0;
   int hint_list_text_back_colour = 0;

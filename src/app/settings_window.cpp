@@ -84,7 +84,7 @@ void on_settings_window_created(Forms& f) {
   const ComponentRef hint_switch = ctl(f, kHintSwitchBox);
   set_checked(f, hint_switch, v.hints_enabled);
   set_caption(f, hint_switch, v.hints_enabled ? "语法提示已开启" : "语法提示已取消");
-  s.syntax_hints_enabled = v.hints_enabled ? 1 : 0;
+  s.syntax_hints_enabled = v.hints_enabled;
   // Each hint colour box's caption names the state it shows.
   for (size_t i = 0; i < std::size(kHintRows); ++i) {
     const HintRow& row = kHintRows[i];
@@ -173,7 +173,7 @@ void on_hints_enabled_clicked(Forms& f) {
   const ComponentRef box = ctl(f, kHintSwitchBox);
   const bool on = checked(f, box);
   set_caption(f, box, on ? "语法提示已开启" : "语法提示已取消");
-  state().syntax_hints_enabled = on ? 1 : 0;
+  state().syntax_hints_enabled = on;
 }
 
 void on_hint_colour_clicked(Forms& f, const HintRow& row) {
@@ -206,7 +206,7 @@ void reset_hint_settings(Forms& f) {
     for (size_t i = 0; i < std::size(kHintRows); ++i)
       f.set_int(ref, colour_prop(kHintRows[i].property), hints[i].default_colour);
   }
-  s.syntax_hints_enabled = 0;
+  s.syntax_hints_enabled = false;
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void nudge_selected_component(Forms& f, int hot_key_id) {
   const std::optional<Selection> sel = selected_component(f);
   if (!sel) return;
   const GridTarget& target = state().grid_target;
-  if (target.kind != kind_index(sel->kind) || target.ref != sel->ref) return;
+  if (target.kind != sel->kind || target.ref != sel->ref) return;
   const ComponentRef c = sel->ref;
   if (f.get_int(c, Prop::mouse_pointer) == kLockedPointer) return;
   if (dx != 0) f.set_int(c, Prop::left, f.get_int(c, Prop::left) + dx);

@@ -80,8 +80,8 @@ void paste_component(Forms& f) {
 
 void delete_component(Forms& f) {
   ProgramState& s = state();
-  if (s.selected_kind < 0 || s.selected_kind >= kComponentKindCount) return;  // the page
-  const auto selected_kind = static_cast<ComponentKind>(s.selected_kind);
+  if (!s.selected_kind) return;  // the page
+  const ComponentKind selected_kind = *s.selected_kind;
   if (hides_handles_first(selected_kind)) hide_handles(f);
   const std::optional<Selection> sel = selected_component(f);
   std::vector<ComponentRef>& list = s.design.components_of(selected_kind);

@@ -95,7 +95,7 @@ void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
   ProgramState& s = state();
   s.selected_name = code_name(f, kind, ref);
   s.selected_ref = ref;
-  s.selected_kind = kind_index(kind);
+  s.selected_kind = kind;
   s.selected_hwnd = f.hwnd(ref);
   place_handles(f, ref);
   list_component_events(f, kind);

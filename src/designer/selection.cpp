@@ -30,7 +30,7 @@ void set_selection(Forms& f, ComponentKind kind, ComponentRef ref, Text name) {
   ProgramState& s = state();
   s.selected_name = std::move(name);
   s.selected_ref = ref;
-  s.selected_kind = kind_index(kind);
+  s.selected_kind = kind;
   s.selected_hwnd = f.hwnd(ref);
 }
 
@@ -38,23 +38,22 @@ void set_selection(Forms& f, ComponentKind kind, ComponentRef ref, Text name) {
 
 std::optional<Selection> selected_component(Forms& f) {
   const ProgramState& s = state();
-  if (s.selected_kind < 0 || s.selected_kind >= kComponentKindCount) return std::nullopt;
-  if (!s.selected_ref.valid() || !f.is_live(s.selected_ref)) return std::nullopt;
-  return Selection{static_cast<ComponentKind>(s.selected_kind), s.selected_ref};
+  if (!s.selected_kind || !s.selected_ref.valid() || !f.is_live(s.selected_ref)) return std::nullopt;
+  return Selection{*s.selected_kind, s.selected_ref};
 }
 
 void select_page() {
   ProgramState& s = state();
   s.selected_name = GB("开发窗口");
   s.selected_ref = {};
-  s.selected_kind = -1;
+  s.selected_kind.reset();
 }
 
 void forget_selection() {
   ProgramState& s = state();
   s.selected_name.clear();
   s.selected_ref = {};
-  s.selected_kind = -1;
+  s.selected_kind.reset();
   s.selected_hwnd = 0;
 }
 

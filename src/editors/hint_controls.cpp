@@ -138,7 +138,7 @@ void on_hint_editor_char(Forms& f, const HintEditorControls& c, int code, const 
   if (!e) return;
   const platform::EditorPoint caret_point = e->caret_point();
   ProgramState& s = state();
-  if (s.syntax_hints_enabled != 1) return;
+  if (!s.syntax_hints_enabled) return;
   // Only the caret's line is read, never the whole text.
   HintCharInput in;
   in.code = code;
@@ -173,7 +173,7 @@ void on_hint_editor_char(Forms& f, const HintEditorControls& c, int code, const 
 
 void accept_hint(Forms& f, const HintEditorControls& c, int index, const AcceptStep& accept) {
   CodeEditor* e = f.editor(c.editor);
-  if (state().syntax_hints_enabled != 1 || index < 0 || !e) return;
+  if (!state().syntax_hints_enabled || index < 0 || !e) return;
   EditorHintState& hs = hint_state().of(c.which);
   const Text item = f.item_text(c.list, index);
   const auto span = accept(hs, hint_record_holds(hs, e->caret(), e->length()));
@@ -188,7 +188,7 @@ void accept_hint(Forms& f, const HintEditorControls& c, int index, const AcceptS
 }
 
 void hide_hints(Forms& f, const HintEditorControls& c) {
-  if (state().syntax_hints_enabled != 1) return;
+  if (!state().syntax_hints_enabled) return;
   end_hints(f, c);
 }
 
@@ -208,7 +208,7 @@ void on_hint_editor_updated(Forms& f, const HintEditorControls& c, int update) {
 void pick_colour(Forms& f, const HintEditorControls& c, const PaletteLabels& labels, int rgb,
                  const PickStep& pick) {
   CodeEditor* e = f.editor(c.editor);
-  if (state().syntax_hints_enabled != 1 || !e) return;
+  if (!state().syntax_hints_enabled || !e) return;
   const auto parts = colour_parts_hex(rgb);
   f.set_text(labels.red, Prop::caption, GB("红") + parts[0]);
   f.set_text(labels.green, Prop::caption, GB("绿") + parts[1]);

@@ -48,9 +48,9 @@ struct DesignModel {
 // What the property grid "高级表格1" shows: the page, or one component by
 // its reference and kind.
 struct GridTarget {
-  int kind = -1;  // kind_index of the component; -1 for the page
+  std::optional<ComponentKind> kind;  // none for the page
   ComponentRef ref;
-  bool is_page() const { return kind < 0; }
+  bool is_page() const { return !kind; }
 };
 
 // One dialect's document as the program keeps it, whichever editor shows it.
@@ -120,7 +120,7 @@ struct ProgramState {
   // The selected component's reference and kind, kept with selected_name so
   // that operations on the selection dispatch on the kind, not on a caption.
   ComponentRef selected_ref;
-  int selected_kind = -1;              // kind_index, or -1 for the page or nothing
+  std::optional<ComponentKind> selected_kind;  // none for the page or nothing
   Text copied_name;
   int selected_hwnd = 0;
   GridTarget grid_target;              // set by every fill of the grid
@@ -167,7 +167,7 @@ struct ProgramState {
   std::array<DialectDocument, kDialectCount> documents;
   DialectDocument& document(Dialect d) { return documents[dialect_index(d)]; }
   Text last_compiled_source_path;
-  int compile_is_test = 0;
+  bool compile_is_test = false;  // compile into the test folder, not beside the page
 
   // Shell and settings.
   Text run_dir;                        // the program's folder, without a final "/"
@@ -175,7 +175,7 @@ struct ProgramState {
   int info_width_adjust = 0, tab_width_adjust = 0, info_height_adjust = 0,
       start_page_top_adjust = 0;
   int banner_step = 0;
-  int syntax_hints_enabled = 0;
+  bool syntax_hints_enabled = false;
   int hint_list_back_colour = 0, hint_list_text_colour = 0, hint_list_text_back_colour = 0;
   Text selected_colour_area;
   std::vector<Text> example_paths;

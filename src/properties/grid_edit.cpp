@@ -68,10 +68,8 @@ const std::vector<int>& warned_rows(const GridTarget& target) {
       if (kPageProperties[i].beeps) rows.push_back(static_cast<int>(i) + 1);
     return rows;
   }();
-  static const std::vector<int> none;
   if (target.is_page()) return page_rows;
-  if (target.kind >= kComponentKindCount) return none;
-  return kind_descriptor(static_cast<ComponentKind>(target.kind)).warned_rows;
+  return kind_descriptor(*target.kind).warned_rows;
 }
 
 // --- The page ---------------------------------------------------------------

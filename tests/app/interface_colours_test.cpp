@@ -47,7 +47,7 @@ TEST(StartSettings, MissingKeysTakeTheirDefaults) {
   const StartSettings s = read_start_settings(file.reader());
   EXPECT_TRUE(s.incomplete);
   EXPECT_EQ(s.writes, default_start_settings().writes);
-  EXPECT_EQ(s.syntax_hints_enabled, 0);
+  EXPECT_FALSE(s.syntax_hints_enabled);
   EXPECT_EQ(s.hint_list_back_colour, kWhite);
   EXPECT_EQ(colour_of(s, main_window::kInformationBox, P::text), 0);
   EXPECT_EQ(colour_of(s, main_window::kInformationBox, P::back), kDefaultBackground);
@@ -72,17 +72,17 @@ TEST(StartSettings, ValuesAndTheHintSwitch) {
     const char* colour;  // area 1's value
     int expected;
     const char* hint_switch;
-    int hints;
+    bool hints;
   };
   const Case cases[] = {
-      {"255abc", 255, "真", 1},
-      {"15527148.9", 15527148, "是", 0},
-      {"abc", kDefaultBackground, "假", 0},
-      {"", kDefaultBackground, "真 ", 0},
-      {"-", kDefaultBackground, "真", 1},
-      {".5x", 0, "真", 1},
-      {"\xA3\xB1\xA3\xB2", 12, "真", 1},  // full-width digits
-      {" 16711680", 16711680, "", 0},
+      {"255abc", 255, "真", true},
+      {"15527148.9", 15527148, "是", false},
+      {"abc", kDefaultBackground, "假", false},
+      {"", kDefaultBackground, "真 ", false},
+      {"-", kDefaultBackground, "真", true},
+      {".5x", 0, "真", true},
+      {"\xA3\xB1\xA3\xB2", 12, "真", true},  // full-width digits
+      {" 16711680", 16711680, "", false},
   };
   for (const Case& c : cases) {
     FakeFile file;
@@ -133,7 +133,7 @@ TEST(StartSettings, OnlyTheSwitchGivesHintsOnAndDefaultAreas) {
   FakeFile file;
   file.keys[{gb("语法提示"), gb("语法提示_选择框")}] = gb("真");
   const StartSettings s = read_start_settings(file.reader());
-  EXPECT_EQ(s.syntax_hints_enabled, 1);
+  EXPECT_TRUE(s.syntax_hints_enabled);
   EXPECT_EQ(colour_of(s, main_window::kInformationBox, P::back), kDefaultBackground);
   EXPECT_TRUE(s.incomplete);
 }
@@ -153,7 +153,7 @@ TEST(StartSettings, CompleteFileIsNotNoted) {
 // reads back to exactly the same.
 TEST(StartSettings, DefaultsAndTheInstalledFileAgree) {
   const StartSettings d = default_start_settings();
-  EXPECT_EQ(d.syntax_hints_enabled, 1);
+  EXPECT_TRUE(d.syntax_hints_enabled);
   EXPECT_EQ(colour_of(d, main_window::kToolbar1, P::back), kDefaultBackground);
   EXPECT_EQ(colour_of(d, main_window::kChineseModeBox, P::text), 0);
   EXPECT_EQ(colour_of(d, "", P::back), kDefaultBackground);
@@ -174,7 +174,7 @@ TEST(StartSettings, DefaultsAndTheInstalledFileAgree) {
       read_start_settings([&](const Text& section, const Text& key) { return ini.read(section, key); });
   EXPECT_EQ(r.writes, d.writes);
   EXPECT_FALSE(r.incomplete);
-  EXPECT_EQ(r.syntax_hints_enabled, 1);
+  EXPECT_TRUE(r.syntax_hints_enabled);
   EXPECT_EQ(r.hint_list_text_back_colour, kWhite);
 }
 
@@ -186,11 +186,11 @@ TEST(StartSettings, FromTheRunDirectory) {
   std::filesystem::create_directories(dir);
   const Text run_dir = dir.string();
   EXPECT_EQ(start_settings_from_file(run_dir).writes, default_start_settings().writes);
-  EXPECT_EQ(start_settings_from_file(run_dir).syntax_hints_enabled, 1);
+  EXPECT_TRUE(start_settings_from_file(run_dir).syntax_hints_enabled);
   ASSERT_TRUE(write_settings_key(dir / "界面颜色.ini", gb("语法提示"), gb("语法提示_选择框"),
                                  gb("真")));
   const StartSettings s = start_settings_from_file(run_dir);
-  EXPECT_EQ(s.syntax_hints_enabled, 1);
+  EXPECT_TRUE(s.syntax_hints_enabled);
   EXPECT_TRUE(s.incomplete);
   EXPECT_EQ(colour_of(s, main_window::kToolbar1, P::back), kDefaultBackground);
   EXPECT_EQ(colour_of(s, main_window::kHtmlHintList, P::text_back), kWhite);

@@ -206,7 +206,7 @@ TEST_F(Settings, NoFileGivesTheDefaultColoursAndHintsOn) {
   EXPECT_EQ(get(kMainWindowRef, Prop::back_colour), 15527148);
   EXPECT_EQ(get(main(main_window::kHtmlHintList), Prop::back_colour), 16777215);
   EXPECT_EQ(get(main(main_window::kCssHintList), Prop::text_back_colour), 16777215);
-  EXPECT_EQ(state().syntax_hints_enabled, 1);
+  EXPECT_TRUE(state().syntax_hints_enabled);
   EXPECT_EQ(state().hint_list_back_colour, 16777215);
   EXPECT_EQ(forms_->get_text(main(main_window::kInformationBox), Prop::caption), "");  // no note without a file
 }
@@ -223,7 +223,7 @@ TEST_F(Settings, StoredColoursApplyWhateverTheirFlags) {
   EXPECT_EQ(get(main(main_window::kChineseModeBox), Prop::back_colour), 255);
   EXPECT_EQ(get(main(main_window::kBanner), Prop::back_colour), 255);  // from the toolbar
   EXPECT_EQ(get(main(main_window::kPropertyGrid), Prop::header_colour), 15527148);
-  EXPECT_EQ(state().syntax_hints_enabled, 0);
+  EXPECT_FALSE(state().syntax_hints_enabled);
   EXPECT_EQ(get(main(main_window::kHtmlHintList), Prop::back_colour), 255);
   EXPECT_EQ(get(main(main_window::kCssHintList), Prop::back_colour), 255);
   EXPECT_NE(get(main(main_window::kJsHintList), Prop::back_colour), 255);
@@ -236,7 +236,7 @@ TEST_F(Settings, AnIncompleteFileGivesDefaultsAndANote) {
   write_setting("信息提示框的文本颜色", "文本颜色", "红色");
   write_setting("监视器编辑框的背景颜色", "背景颜色", "255");
   start();
-  EXPECT_EQ(state().syntax_hints_enabled, 1);
+  EXPECT_TRUE(state().syntax_hints_enabled);
   EXPECT_EQ(get(main(main_window::kToolbar2), Prop::back_colour), 15527148);
   EXPECT_EQ(get(main(main_window::kInformationBox), Prop::back_colour), 15527148);
   EXPECT_EQ(get(main(main_window::kInformationBox), Prop::text_colour), 0);

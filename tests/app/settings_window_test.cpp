@@ -80,7 +80,7 @@ TEST_F(SettingsWindow, OpensShowingTheFile) {
   write_setting("语法提示_文本颜色", "语法提示_文本颜色_选择框", "真");
   write_setting("语法提示_文本颜色", "语法提示_文本颜色_颜色选择器", "65280");
   start();
-  state().syntax_hints_enabled = 0;
+  state().syntax_hints_enabled = false;
   state().selected_colour_area = "3";
   open();
   EXPECT_EQ(state().selected_colour_area, "");
@@ -94,7 +94,7 @@ TEST_F(SettingsWindow, OpensShowingTheFile) {
   }
   EXPECT_TRUE(checked(w(settings_window::kHintSwitchBox)));
   EXPECT_EQ(caption(w(settings_window::kHintSwitchBox)), "语法提示已开启");
-  EXPECT_EQ(state().syntax_hints_enabled, 1);
+  EXPECT_TRUE(state().syntax_hints_enabled);
   // A hint colour shows only when its flag is "真"; each box's caption
   // names the state it shows.
   EXPECT_FALSE(checked(w(settings_window::kHintBackBox)));
@@ -135,7 +135,7 @@ TEST_F(SettingsWindow, NoFileShowsTheDefaultsWithHintsOn) {
   EXPECT_EQ(swatch(3), 0);
   EXPECT_TRUE(checked(cancel_box(1)));
   EXPECT_TRUE(checked(w(settings_window::kHintSwitchBox)));
-  EXPECT_EQ(state().syntax_hints_enabled, 1);
+  EXPECT_TRUE(state().syntax_hints_enabled);
 }
 
 // The set and cancel boxes: the area a colour goes to, which box stays
@@ -279,10 +279,10 @@ TEST_F(SettingsWindow, HintSettings) {
   const ComponentRef hints = w(settings_window::kHintSwitchBox);
   click(hints);  // the file's "真" turned off
   EXPECT_EQ(caption(hints), "语法提示已取消");
-  EXPECT_EQ(state().syntax_hints_enabled, 0);
+  EXPECT_FALSE(state().syntax_hints_enabled);
   click(hints);
   EXPECT_EQ(caption(hints), "语法提示已开启");
-  EXPECT_EQ(state().syntax_hints_enabled, 1);
+  EXPECT_TRUE(state().syntax_hints_enabled);
 
   const ComponentRef back_box = w(settings_window::kHintBackBox);
   click(back_box);
@@ -327,14 +327,14 @@ TEST_F(SettingsWindow, HintSettings) {
   EXPECT_EQ(caption(w(settings_window::kHintTextBackBox)), "文本背景色已取消");
   EXPECT_EQ(get(w(settings_window::kHintTextBackPicker), Prop::colour), kWhiteColour);
   for (std::string_view list : lists) EXPECT_EQ(get(main(list), Prop::text_back_colour), kWhiteColour) << list;
-  EXPECT_EQ(state().syntax_hints_enabled, 0);
+  EXPECT_FALSE(state().syntax_hints_enabled);
   click(w(settings_window::kHintCloseButton));
   EXPECT_FALSE(forms_->window_loaded(WindowId::settings));
   EXPECT_EQ(file(), saved);
   EXPECT_TRUE(messages().empty());
   // Opening again takes the switch from the file.
   open();
-  EXPECT_EQ(state().syntax_hints_enabled, 1);
+  EXPECT_TRUE(state().syntax_hints_enabled);
 }
 
 // A write that fails is reported with its reason, never as "设置完成！"; the

@@ -76,7 +76,7 @@ TEST_F(Toolbar2, PopUpButtonsShowTheirMenusAtTheMouse) {
   // A choice in the menu "编译" runs it.
   services_.answer_popup(0);
   press(4);
-  EXPECT_EQ(state().compile_is_test, 1);
+  EXPECT_TRUE(state().compile_is_test);
 }
 
 // "程序(&X)" holds "打开", "保存" and "另存为" as sub-menus of the six

@@ -43,7 +43,7 @@ TEST_F(Canvas, ALeftPressSelectsThePageAndArmsAPlacement) {
   const ProgramState& s = state();
   EXPECT_EQ(s.selected_name, gb("开发窗口"));
   EXPECT_EQ(s.selected_hwnd, button_hwnd);  // still names the button for copy and delete
-  EXPECT_EQ(s.selected_kind, -1);
+  EXPECT_FALSE(s.selected_kind.has_value());
   EXPECT_EQ(s.place_press_x, 300);
   EXPECT_EQ(s.place_press_y, 120);
   EXPECT_EQ(s.gesture, Gesture::placement_pending);

@@ -335,7 +335,7 @@ TEST_F(ComponentMenu, PasteExternalText) {
   choose(text_box, paste_text_item);
   EXPECT_EQ(forms_->get_text(text_box, Prop::caption), gb("第一行\r\n第二行"));
   choose(edit_box, paste_text_item);
-  EXPECT_EQ(state().selected_kind, kind_index(K::edit_box));
+  EXPECT_EQ(state().selected_kind, K::edit_box);
   EXPECT_EQ(forms_->get_text(edit_box, Prop::caption), gb("第一行\r\n第二行"));
   const Text label_caption = forms_->get_text(label, Prop::caption);
   choose(label, paste_text_item);

@@ -239,7 +239,7 @@ class Placement : public ProgramTest {
       // The placed component is the selection, with its handles and rows.
       EXPECT_EQ(state().selected_name, gb(name));
       EXPECT_EQ(state().selected_ref, ref);
-      EXPECT_EQ(state().selected_kind, kind_index(c.kind));
+      EXPECT_EQ(state().selected_kind, c.kind);
       EXPECT_EQ(state().selected_hwnd, forms_->hwnd(ref));
       EXPECT_TRUE(visible(designer(designer_window::handle(1))));
       EXPECT_EQ(forms_->grid_cell(main(main_window::kPropertyGrid), 2, 1), num(b.left));

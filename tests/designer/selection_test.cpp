@@ -47,7 +47,7 @@ TEST_F(Selecting, LeftPressSelectsEveryKind) {
     EXPECT_EQ(s.design.current[kind_index(c.kind)], ref);
     EXPECT_EQ(s.selected_name, gb(c.name));
     EXPECT_EQ(s.selected_ref, ref);
-    EXPECT_EQ(s.selected_kind, kind_index(c.kind));
+    EXPECT_EQ(s.selected_kind, c.kind);
     EXPECT_EQ(s.selected_hwnd, forms_->hwnd(ref));
     EXPECT_EQ(s.gesture, Gesture::dragging_component);
     EXPECT_EQ(s.drag_press_x, 5);
@@ -232,12 +232,12 @@ TEST_F(Selecting, CaptionsNameRadioButtonsAndRightPressedLabels) {
   driver_->press(radio, 1, 1);
   driver_->release(radio, 1, 1);
   EXPECT_EQ(state().selected_name, gb("按钮A"));
-  EXPECT_EQ(state().selected_kind, kind_index(ComponentKind::radio_button));
+  EXPECT_EQ(state().selected_kind, ComponentKind::radio_button);
   EXPECT_EQ(cell(6), gb("按钮A"));
   driver_->right_press(label, 1, 1);
   driver_->right_release(label, 1, 1);
   EXPECT_EQ(state().selected_name, gb("姓名"));
-  EXPECT_EQ(state().selected_kind, kind_index(ComponentKind::label));
+  EXPECT_EQ(state().selected_kind, ComponentKind::label);
   driver_->press(label, 1, 1);
   driver_->release(label, 1, 1);
   EXPECT_EQ(state().selected_name, gb("标签1"));

@@ -88,7 +88,7 @@ TEST_F(Clearing, DestroysEveryComponentAndForgetsThem) {
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(handle(n)));
   EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), gb("无标题"));
   EXPECT_FALSE(s.selected_ref.valid());
-  EXPECT_EQ(s.selected_kind, -1);
+  EXPECT_FALSE(s.selected_kind.has_value());
   EXPECT_EQ(s.selected_hwnd, 0);
   EXPECT_FALSE(designer::selected_component(*forms_).has_value());
   // The grid keeps the last selection's rows until the caller fills it.

@@ -164,7 +164,7 @@ TEST_F(DialectEditorHints, CssPressHidesTheListAndHintsOffOfferNothing) {
   EXPECT_FALSE(visible(main(main_window::kCssPalette)));
   EXPECT_TRUE(hint_state().of(HintEditor::css).typed_initials.empty());  // a new sequence next
 
-  state().syntax_hints_enabled = 0;
+  state().syntax_hints_enabled = false;
   set_text("背景颜色|", kCss);
   type("t:", kCss);
   EXPECT_FALSE(visible(main(kCssList)));

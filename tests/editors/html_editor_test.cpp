@@ -73,7 +73,7 @@ TEST_F(HtmlEditor, AfterAnOddNumberOfChineseCharactersTheRightRangeIsReplaced) {
 }
 
 TEST_F(HtmlEditor, WithHintsOffTypingShowsNothing) {
-  state().syntax_hints_enabled = 0;
+  state().syntax_hints_enabled = false;
   set_text("<|>");
   type("ww");
   EXPECT_FALSE(visible(main(main_window::kHtmlHintList)));

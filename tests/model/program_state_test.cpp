@@ -26,7 +26,7 @@ TEST(ProgramState, AllocateGivesTheStartingState) {
   EXPECT_EQ(s.press_position[0] + s.press_position[1], 0);
   EXPECT_EQ(s.scroll_x, 0);
   EXPECT_EQ(s.designer_width, 0);
-  EXPECT_EQ(s.syntax_hints_enabled, 0);
+  EXPECT_FALSE(s.syntax_hints_enabled);
   free_program_globals();
   EXPECT_FALSE(state_exists());
 }

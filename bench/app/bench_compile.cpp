@@ -26,7 +26,7 @@ struct CompileProgram : designer::BenchProgram {
   CompileProgram() : designer::BenchProgram("compile") {
     forms->set_sub_page_title(ui::main_control(*forms, main_window::kProjectTabs), 0, gb("无标题.QeHTML"));
     forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), Prop::checked, 1);
-    state().current_dialect = "HTML";
+    state().current_dialect = Dialect::html;
   }
 
   // A Chinese-mode design of `count` components with its whole page in the

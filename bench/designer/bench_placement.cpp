@@ -56,12 +56,12 @@ struct PlacementProgram : BenchProgram {
     restore_page();
   }
 
-  // The page as it was before the round, known to the editor in GB2312 as
-  // the write of the edit before leaves it.
+  // The page as it was before the round, known to the editor in GB2312 and
+  // split into its lines, as the write of the edit before leaves it.
   void restore_page() {
     platform::CodeEditor& editor = *forms->editor(ui::main_control(*forms, main_window::kHtmlEditor));
     editor.set_utf8_text(page);
-    editor.text();
+    editor.text_lines();
   }
 
   std::string page;

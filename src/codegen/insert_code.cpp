@@ -327,11 +327,18 @@ PagePatch insert_after_markers(const PageLines& lines, PageMode mode, const Text
                                const Text& element) {
   const ModeWords& words = mode_words(mode);
   PagePatch patch;
-  for (int i = 0; i < lines.size(); ++i) {
+  // Only a line whose bytes hold a marker can hold it: a search of the page
+  // finds the next such line of each marker, and only those are looked at.
+  int title = lines.next_line_containing(words.title_marker, 0);
+  int body = lines.next_line_containing(words.body_marker, 0);
+  while (title >= 0 || body >= 0) {
+    const int i = title < 0 ? body : body < 0 ? title : std::min(title, body);
     if (holds(lines[i], words.title_marker))
       patch.insert_before(i + 1, style);
     else if (holds(lines[i], words.body_marker))
       patch.insert_before(i + 1, element);
+    if (title == i) title = lines.next_line_containing(words.title_marker, i + 1);
+    if (body == i) body = lines.next_line_containing(words.body_marker, i + 1);
   }
   patch.end_with_line_end(lines);
   return patch;

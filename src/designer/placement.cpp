@@ -172,12 +172,12 @@ void insert_placed_component_code(Forms& f, ComponentKind kind, const Text& name
   }
   // Only dynamic generation writes into a page that holds text.
   if (!switch_checked(f, main_window::kDynamicGenerationBox)) return;
-  // The inserter of the mode; a page it cannot read or write stays.
-  const std::optional<Text> page = read_page_source(f);
-  if (!page) return;  // the information pane already names the character
-  const PageLines lines(*page);
-  if (const std::optional<InsertResult> result = code_of_new_component(f, kind, name, lines))
-    write_inserted_code(f, lines, *result);
+  // The inserter of the mode, over the page and line index the editor keeps;
+  // a page it cannot read or write stays.
+  const std::optional<PageLines> lines = read_page_lines(f);
+  if (!lines) return;  // the information pane already names the character
+  if (const std::optional<InsertResult> result = code_of_new_component(f, kind, name, *lines))
+    write_inserted_code(f, *lines, *result);
 }
 
 void place_new_component(Forms& f, int x, int y) {

@@ -63,7 +63,7 @@ TEST_F(StartPage, ShowsThePanelOverTheDesign) {
   EXPECT_TRUE(visible(designer(designer_window::kStartPage)));
   EXPECT_FALSE(visible(main(main_window::kProjectTabs)));
   EXPECT_EQ(get(main(main_window::kProjectTabs), Prop::current_item), 0);
-  EXPECT_EQ(s.current_dialect, "HTML");
+  EXPECT_EQ(s.current_dialect, Dialect::html);
   EXPECT_TRUE(forms_->get_bool(main(main_window::kPropertyGrid), Prop::disabled));
   // At the top of the project tab area, beside the left panel, 552 by 415,
   // its canvas as large.
@@ -164,7 +164,7 @@ TEST_F(StartPage, ANewPageOnAnEmptyEditorAsksNothingAndLaysOutTheDesignView) {
   start_new_page();
   EXPECT_TRUE(questions().empty());
   const ProgramState& s = state();
-  EXPECT_EQ(s.current_dialect, "HTML");
+  EXPECT_EQ(s.current_dialect, Dialect::html);
   EXPECT_EQ(s.selected_name, gb("开发窗口"));
   EXPECT_FALSE(visible(designer(designer_window::kStartPage)));
   EXPECT_TRUE(visible(main(main_window::kComponentBox)));

@@ -196,11 +196,11 @@ TEST_F(ShellCommands, DocumentButtonsShowTheStartPageAndTheirMenus) {
   click(0);
   EXPECT_TRUE(visible(designer(designer_window::kStartPage)));
   using main_window::FileMenu;
-  const std::pair<int, std::string_view> menus[] = {
+  const std::pair<int, std::string> menus[] = {
       {1, main_window::file_menu_item(FileMenu::open, Dialect::html)},
       {2, main_window::file_menu_item(FileMenu::save, Dialect::html)},
       {3, main_window::file_menu_item(FileMenu::save_as, Dialect::html)},
-      {14, main_window::kTestCompileItem}};
+      {14, std::string(main_window::kTestCompileItem)}};
   set_button(14, 0);  // enabled once a document is started
   for (const auto& [b, item] : menus) {
     SCOPED_TRACE(b);

@@ -28,10 +28,10 @@ namespace {
 
 struct DeleteProgram : BenchProgram {
   DeleteProgram() : BenchProgram("delete") {
-    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), platform::Prop::checked, 1);
   }
 
-  platform::CodeEditor& editor() { return *forms->editor(ui::main_control(*forms, "HTML_代码编辑框")); }
+  platform::CodeEditor& editor() { return *forms->editor(ui::main_control(*forms, main_window::kHtmlEditor)); }
 
   // A page of `count` components, its whole source of the mode in the
   // editor; the test folder there or not.

@@ -26,7 +26,7 @@ namespace {
 
 struct PropertyPatchProgram : BenchProgram {
   PropertyPatchProgram() : BenchProgram("property_patch") {
-    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), platform::Prop::checked, 1);
   }
 
   // A page of `count` components, its whole source of the mode in the editor.
@@ -36,7 +36,7 @@ struct PropertyPatchProgram : BenchProgram {
       components = count;
     }
     designer::set_page_mode(*forms, chinese ? PageMode::chinese : PageMode::english);
-    forms->editor(ui::main_control(*forms, "HTML_代码编辑框"))->clear_all();
+    forms->editor(ui::main_control(*forms, main_window::kHtmlEditor))->clear_all();
     regenerate_page_and_preview(*forms);
   }
 

@@ -175,17 +175,21 @@ WindowDef build() {
                  .kind = K::code_editor, .parent = kProjectTabs, .sub_page = page,
                  .left = 2, .top = kPageTop, .width = 763, .height = 422});
   }
-  // Conversion side editors, on the pages of their dialects, with those pages' hint lists and palettes.
+  // Conversion side editors, on the pages of their dialects, with those pages' hint lists and palettes,
+  // numbered after the dialect editors.
+  constexpr int kSideEditorNumbers = kProjectTabs + static_cast<int>(kDialectCount);
+  constexpr int kHintListNumbers = kSideEditorNumbers + 3, kPaletteNumbers = kHintListNumbers + 3;
+  static_assert(kPaletteNumbers + 3 < kComponentBox, "the project tabs' controls keep to their numbers");
   for (const main_window::DialectControls& d : main_window::kDialectControls) {
     if (d.side_editor.empty()) continue;
     const int page = dialect_facts(d.dialect).page + 1;
-    c.push_back({.number = kProjectTabs + 6 + page, .name = d.side_editor,
+    c.push_back({.number = kSideEditorNumbers + page, .name = d.side_editor,
                  .kind = K::code_editor, .parent = kProjectTabs, .sub_page = page,
                  .left = 383, .top = kPageTop, .width = 381, .height = 422});
-    c.push_back({.number = kProjectTabs + 9 + page, .name = main_window::kHintLists[page - 1],
+    c.push_back({.number = kHintListNumbers + page, .name = main_window::kHintLists[page - 1],
                  .kind = K::list_view, .parent = kProjectTabs, .sub_page = page,
                  .left = 216, .top = 296, .width = 200, .height = 192});
-    c.push_back({.number = kProjectTabs + 12 + page, .name = main_window::kPalettes[page - 1],
+    c.push_back({.number = kPaletteNumbers + page, .name = main_window::kPalettes[page - 1],
                  .kind = K::group_box, .parent = kProjectTabs, .sub_page = page,
                  .left = 300, .top = 100, .width = 255, .height = 187, .caption = "配色版",
                  .back_colour = 15527148});  // opaque over the text and the list
@@ -194,7 +198,7 @@ WindowDef build() {
   // last value picked (its parts and its text) and a colour picker.
   for (int page = 1; page <= 3; ++page) {
     const main_window::PaletteParts& p = main_window::kPaletteParts[page - 1];
-    const int box = kProjectTabs + 12 + page;
+    const int box = kPaletteNumbers + page;
     int n = kPaletteControls + 10 * (page - 1);
     c.push_back({.number = n++, .name = p.chart, .kind = K::picture_box, .parent = box,
                  .left = 3, .top = 14, .width = 248, .height = 153, .border = 0});

@@ -159,8 +159,8 @@ void write_compiled_files(Forms& f, const DialectFacts& row, const platform::Cod
 }  // namespace
 
 void compile_current_dialect(Forms& f) {
-  const DialectFacts* row = find_dialect(state().current_dialect);
-  if (!row) return;
+  if (!state().current_dialect) return;
+  const DialectFacts* row = &dialect_facts(*state().current_dialect);
   const platform::CodeEditor* editor = f.editor(main_control(f, dialect_editor_name(row->dialect)));
   if (!editor) return;
   const bool chinese = f.get_bool(main_control(f, main_window::kChineseModeBox), Prop::checked);

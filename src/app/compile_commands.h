@@ -14,7 +14,7 @@ void on_test_compile(platform::Forms& forms);
 void on_full_compile(platform::Forms& forms);
 
 // One run in the mode "中文模式_选择框" selects, test or full as
-// compile_is_test says; nothing for a current_dialect other than the six.
+// compile_is_test says; nothing while there is no current dialect.
 void compile_current_dialect(platform::Forms& forms);
 
 void bind_compile_menu(platform::Forms& forms);

@@ -30,14 +30,10 @@ struct Conversion {
 
 std::optional<Conversion> conversion_of_current_dialect() {
   ProgramState& s = state();
-  const DialectFacts* row = find_dialect(s.current_dialect);
-  if (!row) return std::nullopt;
-  switch (row->dialect) {
-    case Dialect::html: return Conversion{*row, main_window::kHtmlSideEditor, s.document(row->dialect)};
-    case Dialect::css: return Conversion{*row, main_window::kCssSideEditor, s.document(row->dialect)};
-    case Dialect::js: return Conversion{*row, main_window::kJsSideEditor, s.document(row->dialect)};
-    default: return std::nullopt;
-  }
+  if (!s.current_dialect) return std::nullopt;
+  const std::string_view side = side_editor_name(*s.current_dialect);
+  if (side.empty()) return std::nullopt;
+  return Conversion{dialect_facts(*s.current_dialect), side, s.document(*s.current_dialect)};
 }
 
 void tell(Forms& f, const Text& text) {
@@ -48,11 +44,12 @@ void tell(Forms& f, const Text& text) {
 // document is open, or its dialect is compiled as it stands and has no
 // conversion view.
 void say_why_no_conversion(Forms& f, std::string_view command) {
-  const DialectFacts* row = find_dialect(state().current_dialect);
-  if (!row) {
+  const std::optional<Dialect> dialect = state().current_dialect;
+  if (!dialect) {
     show_in_info_pane(f, gb(command) + GB("：还没有打开文档。请先新建或打开一个 HTML、CSS 或 JS 文档。\r\n"));
     return;
   }
+  const DialectFacts* row = &dialect_facts(*dialect);
   const Text name = row->dialect == Dialect::vs ? Text("VBScript") : Text(row->name);
   show_in_info_pane(f, gb(command) + GB("：") + name + GB(" 文档没有转换区。编译时它的代码按原样写进 ") +
                            Text(row->output_extension) +
@@ -74,10 +71,8 @@ void lay_out(Forms& f, const Conversion& c, ComponentRef editor, ComponentRef si
   set_visible(f, side, true);
   platform::CodeEditor* side_editor = f.editor(side);
   if (!side_editor) return;
-  if (c.row.dialect == Dialect::css)
-    editors::set_up_dialect_editor(*side_editor, editors::EditorLanguage::css);
-  else if (c.row.dialect == Dialect::js)
-    editors::set_up_dialect_editor(*side_editor, editors::EditorLanguage::javascript);
+  // The HTML side editor has its colouring from the start.
+  if (c.row.dialect != Dialect::html) editors::set_up_dialect_editor(*side_editor, c.row.language);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/program_state.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
+#include "ui/main_window.h"
 
 namespace corvane::app {
 
@@ -51,6 +52,21 @@ void fit_designer_to_start_page(Forms& f) {
   if (designer_get(f, "", Prop::width) > panel_width) designer_set(f, "", Prop::width, panel_width);
 }
 
+// Whether the layout keeps the dialect's conversion side editor over the
+// right half of the HTML editor: the HTML and CSS ones. The script's stands
+// beside its editor, placed when its page is chosen, and keeps its size.
+bool side_editor_laid_out(Dialect d) { return d != Dialect::js && !side_editor_name(d).empty(); }
+
+// Calls `to` with every dialect's code editor and the side editors the
+// layout keeps, each side editor after its dialect's editor.
+template <typename Fn>
+void for_each_code_editor(Fn to) {
+  for (Dialect d : kDialects) {
+    to(dialect_editor_name(d));
+    if (side_editor_laid_out(d)) to(side_editor_name(d));
+  }
+}
+
 // Copies the place and size of "信息_编辑框" to "监视器_编辑框".
 void monitor_like_information(Forms& f) {
   const ComponentRef info = main_control(f, main_window::kInformationBox);
@@ -79,9 +95,7 @@ void size_information_panes(Forms& f) {
 // control has its final height.
 void fit_editors_to_tab_pages(Forms& f) {
   const int height = main_get(f, main_window::kProjectTabs, Prop::height) - kPageHeightInset;
-  for (std::string_view name : {main_window::kHtmlEditor, main_window::kHtmlSideEditor, main_window::kCssEditor, main_window::kCssSideEditor,
-                                main_window::kJsEditor, main_window::kAspEditor, main_window::kVsEditor, main_window::kPhpEditor})
-    main_set(f, name, Prop::height, height);
+  for_each_code_editor([&](std::string_view name) { main_set(f, name, Prop::height, height); });
 }
 
 // The function tabs as high as the project tabs; the lists, the property
@@ -119,10 +133,10 @@ void size_dialect_editors(Forms& f) {
   const ComponentRef html = main_control(f, main_window::kHtmlEditor);
   set(f, html, Prop::width, tab_page_editor_width(f));
   set(f, html, Prop::height, main_get(f, main_window::kProjectTabs, Prop::height) - kPageHeightInset);
-  const std::string_view dialect_editors[] = {main_window::kCssEditor, main_window::kJsEditor, main_window::kAspEditor,
-                                              main_window::kVsEditor, main_window::kPhpEditor};
-  for (std::string_view name : dialect_editors) main_set(f, name, Prop::width, get(f, html, Prop::width));
-  for (std::string_view name : dialect_editors) main_set(f, name, Prop::height, get(f, html, Prop::height));
+  for (Dialect d : kDialects)
+    if (d != Dialect::html) main_set(f, dialect_editor_name(d), Prop::width, get(f, html, Prop::width));
+  for (Dialect d : kDialects)
+    if (d != Dialect::html) main_set(f, dialect_editor_name(d), Prop::height, get(f, html, Prop::height));
 }
 
 // The canvas over the whole designer window, or inside its scroll bars.
@@ -154,8 +168,9 @@ void place_conversion_side_editors(Forms& f) {
   const ComponentRef html = main_control(f, main_window::kHtmlEditor);
   const int html_left = get(f, html, Prop::left), html_top = get(f, html, Prop::top);
   const int html_width = get(f, html, Prop::width), html_height = get(f, html, Prop::height);
-  for (std::string_view name : {main_window::kHtmlSideEditor, main_window::kCssSideEditor}) {
-    const ComponentRef side = main_control(f, name);
+  for (Dialect d : kDialects) {
+    if (!side_editor_laid_out(d)) continue;
+    const ComponentRef side = main_control(f, side_editor_name(d));
     set(f, side, Prop::top, html_top);
     set(f, side, Prop::left, truncated(html_left + html_width / 2.0));
     set(f, side, Prop::width, truncated(html_width / 2.0));
@@ -217,9 +232,7 @@ void on_main_window_moved(Forms& f) {
   size_information_panes(f);
   set(f, tabs, Prop::height, splitter_top - 65);
   fit_panes_to_tab_height(f, get(f, tabs, Prop::height));
-  const int html_height = main_get(f, main_window::kHtmlEditor, Prop::height);
-  for (std::string_view name : {main_window::kHtmlSideEditor, main_window::kCssEditor, main_window::kJsEditor})
-    main_set(f, name, Prop::height, html_height);  // The editors and the design view follow the tab area's new height.
+  // The editors and the design view follow the tab area's new height.
   fit_editors_to_tab_pages(f);
   if (!start_page_shown(f)) place_designer_over_tabs(f);
 }
@@ -259,11 +272,8 @@ void on_main_splitter_moved(Forms& f, int p) {
   set(f, tabs, Prop::height, p - 68);
   fill_information_tabs(f);
   // Every editor follows the tab area's new height.
-  for (std::string_view name : {main_window::kHtmlEditor, main_window::kHtmlSideEditor, main_window::kCssEditor,
-                                main_window::kCssSideEditor, main_window::kJsEditor, main_window::kAspEditor,
-                                main_window::kVsEditor, main_window::kPhpEditor}) {
-    main_set(f, name, Prop::height, get(f, panel, Prop::height) - kPageHeightInset);
-  }
+  for_each_code_editor(
+      [&](std::string_view name) { main_set(f, name, Prop::height, get(f, panel, Prop::height) - kPageHeightInset); });
   main_set(f, main_window::kComponentBox, Prop::height, get(f, tabs, Prop::height) - kPageHeightInset);
   // The information box spans the information tabs.
   set(f, info_tabs, Prop::width, main_width - 10);

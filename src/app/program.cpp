@@ -39,6 +39,7 @@
 #include "reference/reference_tree.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
+#include "ui/main_window.h"
 
 namespace corvane::app {
 
@@ -55,7 +56,7 @@ namespace {
 // colours of tags, text and attributes.
 void prepare_html_editor(Forms& f, ComponentRef ref) {
   if (platform::CodeEditor* editor = f.editor(ref))
-    editors::set_up_dialect_editor(*editor, editors::EditorLanguage::html);
+    editors::set_up_dialect_editor(*editor, dialect_facts(Dialect::html).language);
 }
 
 // The property grid's design: a header row and room for the longest kind's
@@ -178,17 +179,15 @@ void hide_component_box(Forms& f) {
 // editors over its right half; then the HTML editor fills its tab page and
 // the first toolbar spans the window.
 void place_dialect_editors(Forms& f) {
-  const ComponentRef html = main_control(f, main_window::kHtmlEditor);
-  const std::string_view dialect_editors[] = {main_window::kCssEditor, main_window::kJsEditor,
-                                              main_window::kAspEditor, main_window::kVsEditor,
-                                              main_window::kPhpEditor};
+  const ComponentRef html = main_control(f, dialect_editor_name(Dialect::html));
   for (Prop p : {Prop::left, Prop::top, Prop::width, Prop::height}) {
     const int value = f.get_int(html, p);
-    for (std::string_view name : dialect_editors) f.set_int(main_control(f, name), p, value);
+    for (Dialect d : kDialects)
+      if (d != Dialect::html) f.set_int(main_control(f, dialect_editor_name(d)), p, value);
   }
-  for (std::string_view name :
-       {main_window::kHtmlSideEditor, main_window::kCssSideEditor, main_window::kJsSideEditor}) {
-    const ComponentRef side = main_control(f, name);
+  for (Dialect d : kDialects) {
+    if (side_editor_name(d).empty()) continue;
+    const ComponentRef side = main_control(f, side_editor_name(d));
     f.set_int(side, Prop::top, f.get_int(html, Prop::top));
     f.set_int(side, Prop::left, f.get_int(html, Prop::left));
     f.set_int(side, Prop::width, f.get_int(html, Prop::width) / 2);
@@ -206,15 +205,14 @@ void select_chinese_mode(Forms& f) {
 // Every editor and the hyperlink box hidden, and every page of the project
 // tabs.
 void hide_editors(Forms& f) {
-  for (std::string_view name :
-       {main_window::kHtmlEditor, main_window::kHtmlSideEditor, main_window::kCssEditor, main_window::kCssSideEditor,
-        main_window::kJsSideEditor, main_window::kJsEditor, main_window::kAspEditor, main_window::kVsEditor,
-        main_window::kPhpEditor, main_window::kHyperlinkBox}) {
-    set_visible(f, main_control(f, name), false);
+  for (Dialect d : kDialects) {
+    set_visible(f, main_control(f, dialect_editor_name(d)), false);
+    if (!side_editor_name(d).empty()) set_visible(f, main_control(f, side_editor_name(d)), false);
   }
+  set_visible(f, main_control(f, main_window::kHyperlinkBox), false);
   // No page of the project tabs until its document is started or opened.
   const ComponentRef project_tabs = main_control(f, main_window::kProjectTabs);
-  for (int page = 0; page <= 5; ++page) f.set_sub_page_hidden(project_tabs, page, 1);
+  for (const DialectFacts& d : kDialectFacts) f.set_sub_page_hidden(project_tabs, d.page, 1);
 }
 
 // The second toolbar's document buttons wait for a document.

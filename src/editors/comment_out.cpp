@@ -6,7 +6,8 @@ namespace corvane::editors {
 
 namespace {
 
-constexpr CommentMarks kHtmlMarks = {"<!--", "-->"};
+// The marks of the text outside a page's server code.
+constexpr CommentMarks kHtmlMarks = dialect_facts(Dialect::html).comment;
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -65,24 +66,6 @@ size_t php_long_tag(std::string_view text) {
 }
 
 }  // namespace
-
-CommentMarks comment_marks(Dialect dialect) {
-  switch (dialect) {
-    case Dialect::html:
-    case Dialect::asp:
-    case Dialect::php: return kHtmlMarks;
-    case Dialect::css: return {"/*", "*/"};
-    case Dialect::vs: return {"'", ""};
-    case Dialect::js: break;
-  }
-  return {"//", ""};
-}
-
-std::optional<ServerCode> server_code(Dialect dialect) {
-  if (dialect == Dialect::asp) return ServerCode{"<%", "%>", {"'", ""}};
-  if (dialect == Dialect::php) return ServerCode{"<?", "?>", {"//", ""}};
-  return std::nullopt;
-}
 
 std::string commented_out(std::string_view range, CommentMarks marks) {
   std::string out(marks.open);

@@ -1,5 +1,6 @@
-// "屏蔽": the marks that comment code out in each dialect, and a range of
-// code commented out with them, as the dialect reads a comment.
+// "屏蔽": the marks that comment code out in each dialect (its facts,
+// model/dialect.h), and a range of code commented out with them, as the
+// dialect reads a comment.
 #pragma once
 
 #include <cstddef>
@@ -11,27 +12,18 @@
 
 namespace corvane::editors {
 
-// How a dialect's code marks a comment: a block from `open` to `close`, or,
-// when `close` is empty, a line from `open` to its end.
-struct CommentMarks {
-  std::string_view open;
-  std::string_view close;
-};
+using corvane::CommentMarks;
+using corvane::ServerCode;
 
 // HTML "<!--" "-->", CSS "/*" "*/", JavaScript "//", VBScript "'". ASP and
 // PHP documents are pages: their text outside the server code takes the
 // HTML marks.
-CommentMarks comment_marks(Dialect dialect);
+inline CommentMarks comment_marks(Dialect dialect) { return dialect_facts(dialect).comment; }
 
-// The server code of a page: from `open` to `close`, commented line by line
-// with `marks`. ASP: "<%" to "%>", VBScript's "'" (a comment there ends at
-// the "%>" too); PHP: "<?" to "?>", "//" (likewise ends at the "?>").
-struct ServerCode {
-  std::string_view open;
-  std::string_view close;
-  CommentMarks marks;
-};
-std::optional<ServerCode> server_code(Dialect dialect);
+// The server code of a page, ASP: "<%" to "%>", VBScript's "'" (a comment
+// there ends at the "%>" too); PHP: "<?" to "?>", "//" (likewise ends at the
+// "?>"). nullopt for the other dialects.
+inline std::optional<ServerCode> server_code(Dialect dialect) { return dialect_facts(dialect).server; }
 
 // `range` commented out with one dialect's marks: block marks around it,
 // opened again behind every close mark the range holds (a block comment

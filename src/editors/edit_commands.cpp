@@ -34,20 +34,20 @@ void show_number(Forms& f, const Text& text) {
 }  // namespace
 
 CodeEditor* current_dialect_editor(Forms& f) {
-  const std::string_view name = ui::dialect_editor_name(state().current_dialect);
-  return name.empty() ? nullptr : f.editor(ui::main_control(f, name));
+  const std::optional<Dialect> dialect = state().current_dialect;
+  return dialect ? f.editor(ui::main_control(f, ui::dialect_editor_name(*dialect))) : nullptr;
 }
 
 CodeEditor* shown_dialect_editor(Forms& f) {
-  const std::string_view name = ui::dialect_editor_name(state().current_dialect);
-  if (name.empty()) return nullptr;
-  const ComponentRef editor = ui::main_control(f, name);
+  const std::optional<Dialect> dialect = state().current_dialect;
+  if (!dialect) return nullptr;
+  const ComponentRef editor = ui::main_control(f, ui::dialect_editor_name(*dialect));
   if (!f.get_bool(ui::main_control(f, main_window::kProjectTabs), Prop::visible) || !f.get_bool(editor, Prop::visible))
     return nullptr;
   // The designer window over the tab area: the start page covers every
   // page, the design view the HTML page's editor.
   if (f.get_bool(ui::kDesignerWindowRef, Prop::visible) &&
-      (name == main_window::kHtmlEditor ||
+      (*dialect == Dialect::html ||
        f.get_bool(ui::designer_control(f, designer_window::kStartPage), Prop::visible)))
     return nullptr;
   return f.editor(editor);
@@ -58,8 +58,8 @@ void tell_nothing_to_edit(Forms& f) {
 }
 
 void focus_current_dialect_editor(Forms& f) {
-  const std::string_view name = ui::dialect_editor_name(state().current_dialect);
-  if (!name.empty()) f.set_focus(ui::main_control(f, name));
+  if (const std::optional<Dialect> dialect = state().current_dialect)
+    f.set_focus(ui::main_control(f, ui::dialect_editor_name(*dialect)));
 }
 
 void copy_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::copy); }
@@ -92,7 +92,7 @@ void redo_in_editor(Forms& f) { step_history(f, &CodeEditor::redo, "重复"); }
 
 void comment_out_in_editor(Forms& f) {
   CodeEditor* e = current_dialect_editor(f);
-  const DialectFacts* dialect = find_dialect(state().current_dialect);
+  const std::optional<Dialect> dialect = state().current_dialect;
   if (!e || !dialect) return;
   const bool selected = e->selection_start() != e->selection_end();
   const int start = selected ? e->selection_start() : e->caret();
@@ -103,11 +103,11 @@ void comment_out_in_editor(Forms& f) {
   // On a page the range starts in server code when the last server mark
   // before it opens one.
   bool in_server_code = false;
-  if (const std::optional<ServerCode> server = server_code(dialect->dialect)) {
+  if (const std::optional<ServerCode> server = server_code(*dialect)) {
     const int open = e->find_text(start, 0, server->open, 0).start;
     in_server_code = open >= 0 && open > e->find_text(start, 0, server->close, 0).start;
   }
-  const CommentedRange commented = comment_out(dialect->dialect, e->text_range(start, end), in_server_code);
+  const CommentedRange commented = comment_out(*dialect, e->text_range(start, end), in_server_code);
   // The lines that hold the range are rewritten as one undo step, and the
   // view stays where it was.
   const int first = e->line_from_position(start);
@@ -125,15 +125,15 @@ void comment_out_in_editor(Forms& f) {
 }
 
 void uncomment_in_editor(Forms& f) {
-  const DialectFacts* dialect = find_dialect(state().current_dialect);
+  const std::optional<Dialect> dialect = state().current_dialect;
   if (!current_dialect_editor(f) || !dialect) return;
   const auto which = [](CommentMarks marks) {
     return marks.close.empty() ? Text(marks.open) : Text(marks.open) + GB(" 和 ") + Text(marks.close);
   };
-  Text marks = which(comment_marks(dialect->dialect));
-  if (const std::optional<ServerCode> server = server_code(dialect->dialect)) {
+  Text marks = which(comment_marks(*dialect));
+  if (const std::optional<ServerCode> server = server_code(*dialect)) {
     marks += GB("，服务器代码里的 ") + which(server->marks);
-    if (dialect->dialect == Dialect::php) marks += GB("，以及 <? 后面加上的 php");
+    if (*dialect == Dialect::php) marks += GB("，以及 <? 后面加上的 php");
   }
   ui::show_in_info_pane(f, GB("解除屏蔽：请手工删去“屏蔽”加上的 ") + marks + GB("。\r\n"));
 }
@@ -220,8 +220,8 @@ void bind_edit_commands(Forms& f) {
   }
   // After every change and caret move the undo and redo buttons show the
   // history of the editor in front.
-  for (std::string_view editor :
-       {main_window::kHtmlEditor, main_window::kCssEditor, main_window::kJsEditor, main_window::kAspEditor, main_window::kVsEditor, main_window::kPhpEditor}) {
+  for (Dialect dialect : kDialects) {
+    const std::string_view editor = ui::dialect_editor_name(dialect);
     f.bind(WindowId::main, gb(editor), EventKind::editor_updated, [&f, editor](EventArgs& a) {
       const CodeEditor* e = f.editor(ui::main_control(f, editor));
       if (e && e == shown_dialect_editor(f)) refresh_undo_buttons(f);

@@ -9,8 +9,8 @@
 
 namespace corvane::editors {
 
-// The editor that current_dialect names ("HTML_代码编辑框" for "HTML" …
-// "PHP_代码编辑框" for "PHP"); nullptr for any other dialect.
+// The editor of current_dialect ("HTML_代码编辑框" for Dialect::html …);
+// nullptr while there is no current dialect.
 platform::CodeEditor* current_dialect_editor(platform::Forms& forms);
 // Gives that editor the keyboard focus (none for another dialect).
 void focus_current_dialect_editor(platform::Forms& forms);
@@ -58,8 +58,7 @@ void show_line_start_position(platform::Forms& forms);
 void show_line_end_position(platform::Forms& forms);
 
 // Binds the two menus, the right press of the HTML and CSS editors, and the
-// undo-state refresh of the CSS and JS editors (key down) and of the ASP,
-// VS and PHP editors (typed characters).
+// undo-state refresh and the hints' end after every dialect editor's update.
 void bind_edit_commands(platform::Forms& forms);
 
 }  // namespace corvane::editors

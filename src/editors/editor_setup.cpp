@@ -113,18 +113,8 @@ void apply(CodeEditor& e, Styles styles, int first = 0) {
 }  // namespace
 
 std::optional<EditorLanguage> language_of_dialect(std::string_view dialect) {
-  struct Name {
-    std::string_view name;
-    EditorLanguage language;
-  };
-  static constexpr Name kNames[] = {
-      {"HTML", EditorLanguage::html}, {"CSS", EditorLanguage::css},
-      {"JS", EditorLanguage::javascript}, {"ASP", EditorLanguage::asp},
-      {"VS", EditorLanguage::vbscript}, {"PHP", EditorLanguage::php},
-  };
-  for (const Name& n : kNames)
-    if (n.name == dialect) return n.language;
-  return std::nullopt;
+  const DialectFacts* facts = find_dialect(dialect);
+  return facts ? std::optional(facts->language) : std::nullopt;
 }
 
 void colour_editor(CodeEditor& e, EditorLanguage language) {

@@ -4,12 +4,13 @@
 #include <optional>
 #include <string_view>
 
+#include "model/dialect.h"
 #include "platform/editor/code_editor.h"
 #include "platform/forms.h"
 
 namespace corvane::editors {
 
-enum class EditorLanguage { html, css, javascript, asp, vbscript, php };
+using corvane::EditorLanguage;
 
 // The language of a dialect name ("HTML", "CSS", "JS", "ASP", "VS", "PHP",
 // GB2312 or ASCII alike); nullopt for any other.

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "model/dialect.h"
+
 namespace corvane::designer_window {
 
 inline constexpr std::string_view kCanvas = "窗口画板";  // the canvas the page is designed on
@@ -28,8 +30,13 @@ inline constexpr std::array<std::string_view, 6> kComponentMenuItems = {
 
 // The start page's pictures, one per document type in the order of Dialect,
 // numbered from 1.
-inline constexpr std::array<std::string_view, 6> kStartPictures = {"图片框1", "图片框2", "图片框3",
-                                                                   "图片框4", "图片框5", "图片框6"};
+inline constexpr std::array<std::string_view, kDialectCount> kStartPictures = {"图片框1", "图片框2", "图片框3",
+                                                                               "图片框4", "图片框5", "图片框6"};
+static_assert([] {
+  for (std::string_view name : kStartPictures)
+    if (name.empty()) return false;
+  return true;
+}(), "one start picture per dialect");
 constexpr std::string_view start_picture(int n) { return kStartPictures[static_cast<std::size_t>(n - 1)]; }
 
 // The eight resize handles around the selected component, clockwise from

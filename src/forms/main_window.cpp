@@ -159,29 +159,37 @@ WindowDef build() {
   c.push_back({.number = kCompileMenu + 2, .name = main_window::kFullCompileItem, .kind = K::menu_item,
                .parent = kCompileMenu, .caption = "完全编译"});
   int dialog = kCompileMenu + 10;
-  for (std::string_view name : main_window::kCompileDialogs) {
-    c.push_back({.number = dialog++, .name = name, .kind = K::file_dialog,
+  for (const main_window::DialectControls& d : main_window::kDialectControls) {
+    c.push_back({.number = dialog++, .name = d.compile_dialog, .kind = K::file_dialog,
                  .caption = "请输入：您要编译的文件名称！"});
   }
 
-  // Project tabs: one page per dialect with its editor.
+  // Project tabs: one page per dialect with its editor, titled with its document type.
+  std::vector<std::string_view> document_types;
+  for (const DialectFacts& d : kDialectFacts) document_types.push_back(d.document_type);
   c.push_back({.number = kProjectTabs, .name = main_window::kProjectTabs, .kind = K::tab_control,
-               .left = 242, .top = 56, .width = 767, .height = 447,
-               .items = {"QeHTML", "QeCSS", "QeJavascript", "QeASP", "QeVBscript", "QePHP"}});
-  for (int page = 1; page <= 6; ++page) {
-    c.push_back({.number = kProjectTabs + page, .name = main_window::kDialectEditors[page - 1],
+               .left = 242, .top = 56, .width = 767, .height = 447, .items = document_types});
+  for (const main_window::DialectControls& d : main_window::kDialectControls) {
+    const int page = dialect_facts(d.dialect).page + 1;
+    c.push_back({.number = kProjectTabs + page, .name = d.editor,
                  .kind = K::code_editor, .parent = kProjectTabs, .sub_page = page,
                  .left = 2, .top = kPageTop, .width = 763, .height = 422});
   }
-  // Conversion side editors, on the pages of their dialects.
-  for (int page = 1; page <= 3; ++page) {
-    c.push_back({.number = kProjectTabs + 6 + page, .name = main_window::kSideEditors[page - 1],
+  // Conversion side editors, on the pages of their dialects, with those pages' hint lists and palettes,
+  // numbered after the dialect editors.
+  constexpr int kSideEditorNumbers = kProjectTabs + static_cast<int>(kDialectCount);
+  constexpr int kHintListNumbers = kSideEditorNumbers + 3, kPaletteNumbers = kHintListNumbers + 3;
+  static_assert(kPaletteNumbers + 3 < kComponentBox, "the project tabs' controls keep to their numbers");
+  for (const main_window::DialectControls& d : main_window::kDialectControls) {
+    if (d.side_editor.empty()) continue;
+    const int page = dialect_facts(d.dialect).page + 1;
+    c.push_back({.number = kSideEditorNumbers + page, .name = d.side_editor,
                  .kind = K::code_editor, .parent = kProjectTabs, .sub_page = page,
                  .left = 383, .top = kPageTop, .width = 381, .height = 422});
-    c.push_back({.number = kProjectTabs + 9 + page, .name = main_window::kHintLists[page - 1],
+    c.push_back({.number = kHintListNumbers + page, .name = main_window::kHintLists[page - 1],
                  .kind = K::list_view, .parent = kProjectTabs, .sub_page = page,
                  .left = 216, .top = 296, .width = 200, .height = 192});
-    c.push_back({.number = kProjectTabs + 12 + page, .name = main_window::kPalettes[page - 1],
+    c.push_back({.number = kPaletteNumbers + page, .name = main_window::kPalettes[page - 1],
                  .kind = K::group_box, .parent = kProjectTabs, .sub_page = page,
                  .left = 300, .top = 100, .width = 255, .height = 187, .caption = "配色版",
                  .back_colour = 15527148});  // opaque over the text and the list
@@ -190,7 +198,7 @@ WindowDef build() {
   // last value picked (its parts and its text) and a colour picker.
   for (int page = 1; page <= 3; ++page) {
     const main_window::PaletteParts& p = main_window::kPaletteParts[page - 1];
-    const int box = kProjectTabs + 12 + page;
+    const int box = kPaletteNumbers + page;
     int n = kPaletteControls + 10 * (page - 1);
     c.push_back({.number = n++, .name = p.chart, .kind = K::picture_box, .parent = box,
                  .left = 3, .top = 14, .width = 248, .height = 153, .border = 0});
@@ -278,18 +286,25 @@ WindowDef build() {
   }
   // The sub-menus "打开", "保存" and "另存为" (items 102 to 104), one item
   // per document type, and the open and save dialogs of the five dialects.
+  static const std::vector<std::string> file_items = [] {
+    std::vector<std::string> items;
+    for (FileMenu menu : {FileMenu::open, FileMenu::save, FileMenu::save_as})
+      for (Dialect d : kDialects) items.push_back(main_window::file_menu_item(menu, d));
+    return items;
+  }();
   const int first_items[3] = {kOpenItems, kSaveItems, kSaveAsItems};
   for (int menu = 0; menu < 3; ++menu) {
-    for (int type = 0; type < 6; ++type) {
-      c.push_back({.number = first_items[menu] + type, .name = main_window::kFileMenuItems[menu][type],
-                   .kind = K::menu_item, .parent = kProgramMenu + 2 + menu,
-                   .caption = main_window::kFileMenuItems[menu][type]});
+    for (size_t type = 0; type < kDialectCount; ++type) {
+      const std::string_view name = file_items[menu * kDialectCount + type];
+      c.push_back({.number = first_items[menu] + static_cast<int>(type), .name = name,
+                   .kind = K::menu_item, .parent = kProgramMenu + 2 + menu, .caption = name});
     }
   }
   int dialect_dialog = kDialectDialogs;
-  for (size_t d = 0; d < main_window::kDialectOpenDialogs.size(); ++d) {
-    c.push_back({.number = dialect_dialog++, .name = main_window::kDialectOpenDialogs[d], .kind = K::file_dialog});
-    c.push_back({.number = dialect_dialog++, .name = main_window::kDialectSaveDialogs[d], .kind = K::file_dialog});
+  for (const main_window::DialectControls& d : main_window::kDialectControls) {
+    if (d.open_dialog.empty()) continue;
+    c.push_back({.number = dialect_dialog++, .name = d.open_dialog, .kind = K::file_dialog});
+    c.push_back({.number = dialect_dialog++, .name = d.save_dialog, .kind = K::file_dialog});
   }
   c.push_back({.number = kToolsMenu, .name = main_window::kToolsMenu, .kind = K::menu_item, .caption = "工具",
                .visible = false});

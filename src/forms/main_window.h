@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "model/dialect.h"
@@ -136,15 +137,11 @@ inline constexpr std::string_view kAssociateFilesItem = "关联文件";
 inline constexpr std::string_view kExitItem = "退出";
 enum class FileMenu { open, save, save_as };
 inline constexpr std::array<std::string_view, 3> kFileMenus = {"打开", "保存", "另存为"};
-inline constexpr std::string_view kFileMenuItems[3][kDialectCount] = {
-    {"打开.QeHTML", "打开.QeCSS", "打开.QeJavascript", "打开.QeASP", "打开.QeVBscript", "打开.QePHP"},
-    {"保存.QeHTML", "保存.QeCSS", "保存.QeJavascript", "保存.QeASP", "保存.QeVBscript", "保存.QePHP"},
-    {"另存为.QeHTML", "另存为.QeCSS", "另存为.QeJavascript", "另存为.QeASP", "另存为.QeVBscript",
-     "另存为.QePHP"}};
 constexpr std::string_view file_menu(FileMenu menu) { return kFileMenus[static_cast<size_t>(menu)]; }
-// The item of `menu` for the documents of dialect `d`.
-constexpr std::string_view file_menu_item(FileMenu menu, Dialect d) {
-  return kFileMenuItems[static_cast<size_t>(menu)][dialect_index(d)];
+// The item of `menu` for the documents of dialect `d`: the menu's name and
+// the dialect's document type, "打开.QeCSS" ...
+inline std::string file_menu_item(FileMenu menu, Dialect d) {
+  return std::string(file_menu(menu)) + "." + std::string(dialect_facts(d).document_type);
 }
 
 // The items of the tools and history menus.
@@ -187,11 +184,6 @@ inline constexpr std::string_view kSaveAsDialog = "另存为_通用对话框";
 inline constexpr std::string_view kPictureDialog = "添加图片通用对话框";
 inline constexpr std::string_view kBackgroundDialog = "添加背景通用对话框";
 inline constexpr std::string_view kMovieDialog = "影片地址通用对话框";
-// The open and save dialogs of the dialect documents other than HTML, by dialect from CSS.
-inline constexpr std::array<std::string_view, kDialectCount - 1> kDialectOpenDialogs = {
-    "CSS打开_通用对话框", "JS打开_通用对话框", "ASP打开_通用对话框", "VS打开_通用对话框", "PHP打开_通用对话框"};
-inline constexpr std::array<std::string_view, kDialectCount - 1> kDialectSaveDialogs = {
-    "CSS保存_通用对话框", "JS保存_通用对话框", "ASP保存_通用对话框", "VS保存_通用对话框", "PHP保存_通用对话框"};
 inline constexpr std::string_view kFilePathDialog = "添加文件地址_通用对话框";
 inline constexpr std::string_view kHtmlCompileDialog = "HTML编译_通用对话框";
 inline constexpr std::string_view kCssCompileDialog = "CSS编译_通用对话框";
@@ -200,16 +192,36 @@ inline constexpr std::string_view kAspCompileDialog = "ASP编译_通用对话框
 inline constexpr std::string_view kVsCompileDialog = "VS编译_通用对话框";
 inline constexpr std::string_view kPhpCompileDialog = "PHP编译_通用对话框";
 
-// The code editor and the full-compile dialog of each dialect, in the order
-// of the project tabs' pages (html, css, js, asp, vs, php).
-inline constexpr std::array<std::string_view, 6> kDialectEditors = {kHtmlEditor, kCssEditor, kJsEditor,
-                                                                    kAspEditor,  kVsEditor,  kPhpEditor};
-inline constexpr std::array<std::string_view, 6> kCompileDialogs = {
-    kHtmlCompileDialog, kCssCompileDialog, kJsCompileDialog,
-    kAspCompileDialog,  kVsCompileDialog,  kPhpCompileDialog};
-// The conversion side editors, the hint lists and the palettes of the HTML,
-// CSS and script pages.
-inline constexpr std::array<std::string_view, 3> kSideEditors = {kHtmlSideEditor, kCssSideEditor, kJsSideEditor};
+// The controls of each dialect, in Dialect's order (model/dialect.h), which
+// is the order of the project tabs' pages.
+struct DialectControls {
+  Dialect dialect;
+  std::string_view editor;          // its code editor, on its page of the project tabs
+  std::string_view side_editor;     // its conversion view's side editor; "" for a dialect compiled as it stands
+  std::string_view compile_dialog;  // the save dialog of its full compile
+  std::string_view open_dialog;     // the open and save dialogs of its documents; "" for HTML,
+  std::string_view save_dialog;     // whose design document uses kOpenDialog and kSaveAsDialog
+};
+inline constexpr std::array<DialectControls, kDialectCount> kDialectControls = {{
+    {Dialect::html, kHtmlEditor, kHtmlSideEditor, kHtmlCompileDialog, "", ""},
+    {Dialect::css, kCssEditor, kCssSideEditor, kCssCompileDialog, "CSS打开_通用对话框", "CSS保存_通用对话框"},
+    {Dialect::js, kJsEditor, kJsSideEditor, kJsCompileDialog, "JS打开_通用对话框", "JS保存_通用对话框"},
+    {Dialect::asp, kAspEditor, "", kAspCompileDialog, "ASP打开_通用对话框", "ASP保存_通用对话框"},
+    {Dialect::vs, kVsEditor, "", kVsCompileDialog, "VS打开_通用对话框", "VS保存_通用对话框"},
+    {Dialect::php, kPhpEditor, "", kPhpCompileDialog, "PHP打开_通用对话框", "PHP保存_通用对话框"},
+}};
+static_assert([] {
+  for (size_t i = 0; i < kDialectCount; ++i) {
+    const DialectControls& c = kDialectControls[i];
+    if (c.dialect != static_cast<Dialect>(i) || c.editor.empty() || c.compile_dialog.empty() ||
+        c.open_dialog.empty() != c.save_dialog.empty())
+      return false;
+  }
+  return true;
+}(), "every dialect has its controls, in Dialect's order");
+constexpr const DialectControls& dialect_controls(Dialect d) { return kDialectControls[dialect_index(d)]; }
+
+// The hint lists and the palettes of the HTML, CSS and script pages.
 inline constexpr std::array<std::string_view, 3> kHintLists = {kHtmlHintList, kCssHintList, kJsHintList};
 inline constexpr std::array<std::string_view, 3> kPalettes = {kHtmlPalette, kCssPalette, kJsPalette};
 // The controls inside each palette, in the order of kPalettes: the colour

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "model/dialect.h"
+
 namespace corvane {
 
 Text examples_folder_text(const Text& run_dir) { return run_dir + GB("/例程/"); }
@@ -48,9 +50,8 @@ std::optional<Text> from_fs_path(const std::filesystem::path& path) {
 }
 
 std::optional<int> example_document_type(const Text& name) {
-  static constexpr std::string_view kExtensions[] = {".QeHTML", ".QeCSS", ".QeJS", ".QeASP", ".QeVS", ".QePHP"};
-  for (int type = 0; type < 6; ++type)
-    if (holds(name, kExtensions[type])) return type;
+  for (const DialectFacts& facts : kDialectFacts)
+    if (holds(name, facts.source_extension)) return static_cast<int>(dialect_index(facts.dialect));
   return std::nullopt;
 }
 

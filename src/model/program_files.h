@@ -21,9 +21,10 @@ struct ExamplesListing {
   std::vector<Text> paths;         // folder followed by the name, every file
 };
 
-// Which document type an example's name carries: the first of ".QeHTML",
-// ".QeCSS", ".QeJS", ".QeASP", ".QeVS" and ".QePHP" (0 to 5, in this order)
-// that it holds anywhere; nullopt when it holds none.
+// Which document type an example's name carries: the index of the first
+// dialect, in Dialect's order, whose source extension (".QeHTML", ".QeCSS",
+// ".QeJS", ".QeASP", ".QeVS", ".QePHP") it holds anywhere; nullopt when it
+// holds none.
 std::optional<int> example_document_type(const Text& name);
 
 // Lists the regular files of `folder` (a GB2312 path) in name order. A

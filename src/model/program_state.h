@@ -163,7 +163,7 @@ struct ProgramState {
   std::optional<TabsLook> tabs_behind_start_page;
 
   // Documents and compile.
-  Text current_dialect;
+  std::optional<Dialect> current_dialect;  // the dialect of the tab in front; none before any document
   std::array<DialectDocument, kDialectCount> documents;
   DialectDocument& document(Dialect d) { return documents[dialect_index(d)]; }
   Text last_compiled_source_path;

@@ -500,7 +500,7 @@ bool open_design_file_at(Forms& f, const Text& path) {
   f.set_int(kDesignerWindowRef, Prop::border_style, 1);
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);
   // The design replaces the surface; the document counts as saved.
-  state().current_dialect = "HTML";
+  state().current_dialect = Dialect::html;
   designer::clear_design_surface(f);
   apply_loaded_design(f, std::move(*design), path);
   mark_html_document_saved(f);

@@ -33,37 +33,13 @@ using platform::Prop;
 
 namespace {
 
-// What the five dialects differ in beyond their facts (page, extension, the
-// value of current_dialect) and their editors.
-struct DialectDocumentRow {
-  Dialect dialect;
-  editors::EditorLanguage language;
-  int picture;  // the start-page picture that starts a new document
-};
-constexpr std::array<DialectDocumentRow, 5> kRows = {{
-    {Dialect::css, editors::EditorLanguage::css, 2},
-    {Dialect::js, editors::EditorLanguage::javascript, 3},
-    {Dialect::asp, editors::EditorLanguage::asp, 4},
-    {Dialect::vs, editors::EditorLanguage::vbscript, 5},
-    {Dialect::php, editors::EditorLanguage::php, 6},
-}};
-
-// The rows of the five, Dialect::css first (Dialect::html comes before it).
-const DialectDocumentRow& row_of(Dialect d) { return kRows[static_cast<size_t>(d) - 1]; }
-
 ComponentRef tabs(Forms& f) { return main_control(f, main_window::kProjectTabs); }
 ComponentRef editor_ref(Forms& f, Dialect d) { return main_control(f, ui::dialect_editor_name(d)); }
 platform::CodeEditor* editor_of(Forms& f, Dialect d) { return f.editor(editor_ref(f, d)); }
 Text extension_of(Dialect d) { return Text(dialect_facts(d).source_extension); }
-Text dialect_name(Dialect d) { return Text(dialect_facts(d).name); }
 Text filter_of(Dialect d) { return "Corvane(*" + extension_of(d) + ")|*" + extension_of(d); }
-// The open and save dialogs of a dialect document (not HTML).
-ComponentRef open_dialog_of(Forms& f, Dialect d) {
-  return main_control(f, main_window::kDialectOpenDialogs[dialect_index(d) - 1]);
-}
-ComponentRef save_dialog_of(Forms& f, Dialect d) {
-  return main_control(f, main_window::kDialectSaveDialogs[dialect_index(d) - 1]);
-}
+ComponentRef open_dialog_of(Forms& f, Dialect d) { return main_control(f, main_window::dialect_controls(d).open_dialog); }
+ComponentRef save_dialog_of(Forms& f, Dialect d) { return main_control(f, main_window::dialect_controls(d).save_dialog); }
 
 uint64_t fingerprint_of(Forms& f, Dialect d) {
   const platform::CodeEditor* editor = editor_of(f, d);
@@ -123,8 +99,8 @@ bool confirm_leaving_dialect_document(Forms& f, Dialect d) {
 
 bool confirm_leaving_all_documents(Forms& f) {
   if (!confirm_leaving_html_document(f)) return false;
-  for (const DialectDocumentRow& r : kRows)
-    if (!confirm_leaving_dialect_document(f, r.dialect)) return false;
+  for (Dialect d : kDialects)
+    if (d != Dialect::html && !confirm_leaving_dialect_document(f, d)) return false;
   return true;
 }
 
@@ -140,7 +116,7 @@ std::optional<Text> ask_document_name(Forms& f) {
 
 // The tab named after the document, which has no place yet; the dialect current.
 void name_new_document(Forms& f, Dialect d, const Text& name) {
-  state().current_dialect = dialect_name(d);
+  state().current_dialect = d;
   f.set_sub_page_title(tabs(f), dialect_facts(d).page, name + extension_of(d));
   state().document(d).file_path.clear();
   state().document(d).own_file.clear();
@@ -158,7 +134,7 @@ void bring_editor_forward(Forms& f, Dialect d, platform::CodeEditor* editor) {
   hide_start_page(f);
   set_visible(f, kDesignerWindowRef, false);
   set_visible(f, editor_ref(f, d), true);
-  if (editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
+  if (editor) editors::set_up_dialect_editor(*editor, dialect_facts(d).language);
   f.set_int(editor_ref(f, d), Prop::width, ui::tab_page_editor_width(f));
 }
 
@@ -188,7 +164,7 @@ void fill_hint_words(Dialect d) {
 
 void new_dialect_file(Forms& f, Dialect d) {
   // (A script document takes its dialect only once it is named.)
-  if (d != Dialect::js) state().current_dialect = dialect_name(d);
+  if (d != Dialect::js) state().current_dialect = d;
   const std::optional<Text> name = ask_document_name(f);
   if (!name) return;
   // Unsaved work is offered a save under its own name and place first;
@@ -244,13 +220,13 @@ void load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
   forget_conversion(f, d);
   // The tab named after the file, and the dialect current.
   f.set_sub_page_title(tabs(f), dialect_facts(d).page, split_path(path).file_name);
-  state().current_dialect = dialect_name(d);
+  state().current_dialect = d;
   ui::set_toolbar_button_enabled(f, main_window::Toolbar2Button::compile, true);
   // The page shown as choosing it shows it, so the document opened is
   // the one in front.
   show_dialect_page(f, d);
   on_project_tab_changed(f);
-  if (editor) editors::set_up_dialect_editor(*editor, row_of(d).language);
+  if (editor) editors::set_up_dialect_editor(*editor, dialect_facts(d).language);
   editors::refresh_undo_buttons(f);
   // The property names the CSS hints offer.
   if (d == Dialect::css) editors::fill_css_property_names(editors::hint_state().css_property_names);
@@ -344,10 +320,10 @@ bool save_dialect_file_as(Forms& f, Dialect d) {
 }
 
 void bind_dialect_documents(Forms& f) {
-  for (const DialectDocumentRow& r : kRows) {
-    const Dialect d = r.dialect;
-    f.bind(WindowId::designer, gb(designer_window::start_picture(r.picture)), platform::EventKind::left_down,
-           [&f, d](platform::EventArgs&) { new_dialect_file(f, d); });
+  for (Dialect d : kDialects) {
+    if (d == Dialect::html) continue;  // the design document has commands of its own
+    f.bind(WindowId::designer, gb(designer_window::start_picture(dialect_facts(d).page + 1)),
+           platform::EventKind::left_down, [&f, d](platform::EventArgs&) { new_dialect_file(f, d); });
     const auto item = [&f, d](main_window::FileMenu menu, std::function<void()> command) {
       f.bind(WindowId::main, gb(main_window::file_menu_item(menu, d)), platform::EventKind::menu_item,
              [command](platform::EventArgs&) { command(); });

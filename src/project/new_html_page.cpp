@@ -75,7 +75,7 @@ void reset_page_background(Forms& f) {
 
 // The page selected and the component box shown, the start page gone.
 void show_component_box_for_page(Forms& f) {
-  state().current_dialect = "HTML";
+  state().current_dialect = Dialect::html;
   designer::select_page();
   hide_start_page(f);
   set_visible(f, main_control(f, main_window::kComponentBox), true);

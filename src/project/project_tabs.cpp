@@ -24,8 +24,6 @@ using platform::Prop;
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kPageDialects = {"HTML", "CSS", "JS", "ASP", "VS", "PHP"};
-
 using B = main_window::Toolbar2Button;
 
 void set_toolbar2(Forms& f, std::initializer_list<B> buttons, bool enabled) {
@@ -42,8 +40,10 @@ void hide_hints_and_palettes(Forms& f) {
 
 // The conversion side editor of `top` over the other two.
 void side_editor_on_top(Forms& f, std::string_view top) {
-  for (std::string_view name : {main_window::kHtmlSideEditor, main_window::kCssSideEditor, main_window::kJsSideEditor})
-    if (name != top) f.send_to_back(main_control(f, name));
+  for (Dialect d : kDialects) {
+    const std::string_view name = side_editor_name(d);
+    if (!name.empty() && name != top) f.send_to_back(main_control(f, name));
+  }
   f.bring_to_front(main_control(f, top));
 }
 
@@ -61,7 +61,7 @@ void choose_html_page(Forms& f) {
   enable_editor_commands(f);
   set_toolbar2(f, {B::run, B::compile, B::component_box, B::design_window, B::code_area, B::convert,
                    B::leave_conversion, B::preview}, true);
-  s.current_dialect = "HTML";
+  s.current_dialect = Dialect::html;
   set_visible(f, kDesignerWindowRef, true);
   hide_hints_and_palettes(f);
   side_editor_on_top(f, main_window::kHtmlSideEditor);
@@ -88,23 +88,24 @@ void choose_html_page(Forms& f) {
   }
 }
 
-void choose_dialect_page(Forms& f, int page) {
+// The page of any dialect but HTML.
+void choose_dialect_page(Forms& f, Dialect d) {
   // The page's editor shown, and the toolbar buttons a code page offers.
-  set_visible(f, main_control(f, dialect_editor_name(kPageDialects[page])), true);
+  set_visible(f, main_control(f, dialect_editor_name(d)), true);
   set_visible(f, main_control(f, main_window::kComponentBox), false);
   offer_code_page_commands(f);
-  state().current_dialect = Text(kPageDialects[page]);
+  state().current_dialect = d;
   // (The designer window has no control box of its own to switch on.)
   set_visible(f, kDesignerWindowRef, false);
-  // Each page brings its own side editor to the top.
-  if (page == 1) {
-    hide_hints_and_palettes(f);
-    side_editor_on_top(f, main_window::kCssSideEditor);
-  } else if (page == 2) {
-    hide_hints_and_palettes(f);
-    side_editor_on_top(f, main_window::kJsSideEditor);
-    const ComponentRef side = main_control(f, main_window::kJsSideEditor);
-    f.set_int(side, Prop::left, f.get_int(main_control(f, main_window::kJsEditor), Prop::width) + 1);
+  // A page with a conversion view brings its own side editor to the top;
+  // the script's shows beside its editor.
+  const std::string_view side_name = side_editor_name(d);
+  if (side_name.empty()) return;
+  hide_hints_and_palettes(f);
+  side_editor_on_top(f, side_name);
+  if (d == Dialect::js) {
+    const ComponentRef side = main_control(f, side_name);
+    f.set_int(side, Prop::left, f.get_int(main_control(f, dialect_editor_name(d)), Prop::width) + 1);
     set_visible(f, side, true);
   }
 }
@@ -118,14 +119,13 @@ void offer_code_page_commands(Forms& f) {
 }
 
 void on_project_tab_changed(Forms& f) {
-  const int page = f.get_int(main_control(f, main_window::kProjectTabs), Prop::current_item);
-  if (page == 0) {
+  const std::optional<Dialect> dialect =
+      dialect_of_page(f.get_int(main_control(f, main_window::kProjectTabs), Prop::current_item));
+  if (!dialect) return;
+  if (*dialect == Dialect::html)
     choose_html_page(f);
-  } else if (page >= 1 && page <= 5) {
-    choose_dialect_page(f, page);
-  } else {
-    return;
-  }
+  else
+    choose_dialect_page(f, *dialect);
   // The undo and redo buttons show the history of the editor now in front.
   editors::refresh_undo_buttons(f);
 }
@@ -161,7 +161,7 @@ void show_design_view(Forms& f) {
 }
 
 void show_code_view(Forms& f) {
-  state().current_dialect = "HTML";
+  state().current_dialect = Dialect::html;
   const ComponentRef editor = main_control(f, main_window::kHtmlEditor);
   set_visible(f, editor, true);
   f.set_int(editor, Prop::width,
@@ -172,21 +172,8 @@ void show_code_view(Forms& f) {
   f.set_focus(editor);  // the keys typed next go into the page source
 }
 
-namespace {
-
-std::string_view side_editor_of(Dialect d) {
-  switch (d) {
-    case Dialect::html: return main_window::kHtmlSideEditor;
-    case Dialect::css: return main_window::kCssSideEditor;
-    case Dialect::js: return main_window::kJsSideEditor;
-    default: return {};
-  }
-}
-
-}  // namespace
-
 bool close_conversion_side(Forms& f, Dialect d) {
-  const std::string_view side_name = side_editor_of(d);
+  const std::string_view side_name = side_editor_name(d);
   if (side_name.empty()) return false;
   const ComponentRef side = main_control(f, side_name);
   const bool was_open = f.get_bool(side, Prop::visible);
@@ -201,11 +188,12 @@ bool close_conversion_side(Forms& f, Dialect d) {
 }
 
 void forget_conversion(Forms& f, Dialect d) {
-  if (d != Dialect::html && d != Dialect::css && d != Dialect::js) return;
+  const std::string_view side_name = side_editor_name(d);
+  if (side_name.empty()) return;
   DialectDocument& document = state().document(d);
   document.convert_shown = false;
   document.convert_saved.clear();
-  if (f.get_bool(main_control(f, side_editor_of(d)), Prop::visible)) close_conversion_side(f, d);
+  if (f.get_bool(main_control(f, side_name), Prop::visible)) close_conversion_side(f, d);
 }
 
 void bind_project_tabs(Forms& f) {

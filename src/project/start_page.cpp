@@ -70,7 +70,7 @@ void bring_start_page_forward(Forms& f) {
   set_visible(f, panel, true);
   f.set_int(tabs, Prop::current_item, 0);
   set_visible(f, tabs, false);
-  state().current_dialect = "HTML";
+  state().current_dialect = Dialect::html;
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, true);
 }
 
@@ -156,8 +156,8 @@ void hide_start_page(Forms& f) {
 }
 
 void load_start_page_pictures(Forms& f) {
-  for (int n = 1; n <= 6; ++n)
-    f.set_picture(designer_control(f, designer_window::start_picture(n)), start_picture_jpeg(n));
+  for (const DialectFacts& d : kDialectFacts)
+    f.set_picture(designer_control(f, designer_window::start_picture(d.page + 1)), start_picture_jpeg(d.page + 1));
 }
 
 void show_start_page(Forms& f) {
@@ -217,12 +217,12 @@ void open_selected_example(Forms& f) {
   const std::optional<int> type = example_document_type(name);
   if (!type) return;
   const Text path = examples_folder_text(state().run_dir) + name;
-  if (*type == 0) {
+  const auto dialect = static_cast<Dialect>(*type);
+  if (dialect == Dialect::html) {
     open_design_file_at(f, path);  // in the design view
     return;
   }
   // The example is the document's place from now on: a save writes it.
-  const auto dialect = static_cast<Dialect>(*type);
   open_dialect_file_at(f, dialect, path);
   // The CSS hints offer their names even when the example was not loaded.
   if (dialect == Dialect::css) editors::fill_css_property_names(editors::hint_state().css_property_names);

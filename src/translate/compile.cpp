@@ -51,8 +51,11 @@ Text compile_output_text(const DialectFacts& row, bool chinese_mode, std::string
     case Dialect::html: return translate_html_page(editor_text);
     case Dialect::css: return translate_css_text(editor_text);
     case Dialect::js: return translate_script_block(editor_text);
-    default: return Text(editor_text);
+    case Dialect::asp:
+    case Dialect::vs:
+    case Dialect::php: break;  // server pages and VBScript are written as they are
   }
+  return Text(editor_text);
 }
 
 Text compile_start_line() { return GB("开始编译：请稍等...\r\n"); }

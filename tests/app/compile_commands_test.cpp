@@ -38,7 +38,7 @@ class Compile : public ProgramTest {
     const ComponentRef tabs = main("项目_高级选择夹");
     forms_->set_sub_page_hidden(tabs, row.page, 0);
     driver_->choose_tab(tabs, row.page);
-    ASSERT_EQ(state().current_dialect, row.name);
+    ASSERT_EQ(state().current_dialect, row.dialect);
     forms_->set_sub_page_title(tabs, row.page, gb(utf8_title));
     editor(ui::dialect_editor_name(row.dialect)).set_utf8_text(std::string(utf8_text));
   }

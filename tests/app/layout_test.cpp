@@ -13,6 +13,7 @@
 #include "app/shell_logic.h"
 #include "forms/windows.h"
 #include "ui/layout.h"
+#include "support/named_cases.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -236,7 +237,7 @@ TEST_F(ProjectTabs, EachPageSetsTheDialectEditorButtonsAndDesigner) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialect);
     choose(c.page);
-    EXPECT_EQ(state().current_dialect, c.dialect);
+    EXPECT_EQ(state().current_dialect, corvane::testing::dialect_named(c.dialect));
     EXPECT_TRUE(visible(main(c.editor)));
     EXPECT_FALSE(visible(main("组件箱_分组框")));
     EXPECT_FALSE(visible(kDesignerWindowRef));
@@ -252,7 +253,7 @@ TEST_F(ProjectTabs, EachPageSetsTheDialectEditorButtonsAndDesigner) {
     forms_->set_toolbar_button_state(main("工具条1"), 14, 4);
   }
   choose(0);
-  EXPECT_EQ(state().current_dialect, "HTML");
+  EXPECT_EQ(state().current_dialect, Dialect::html);
   EXPECT_TRUE(visible(kDesignerWindowRef));
   for (int b = 1; b <= 10; ++b) EXPECT_EQ(button(b), 0) << b;
   EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 14), 0);

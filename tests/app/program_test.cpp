@@ -34,7 +34,7 @@ TEST_F(StartUp, ProgramStateWhenTheLoopStarts) {
     EXPECT_EQ(s.design.counter[kind_index(k)], 0);
   }
   EXPECT_TRUE(s.selected_name.empty());
-  EXPECT_TRUE(s.current_dialect.empty());
+  EXPECT_FALSE(s.current_dialect);
   EXPECT_TRUE(s.event_marks.empty());
   const CandidateList& tags = editors::hint_state().html_tag_names;
   ASSERT_EQ(tags.size(), 90u);

@@ -16,6 +16,7 @@
 #include "designer/tools.h"
 #include "editors/find_window.h"
 #include "platform/editor/code_editor.h"
+#include "support/named_cases.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(ShellCommands, ButtonsShowPicturesAndClearTheSwitches) {
 
 TEST_F(ShellCommands, EditButtonsWaitForADocument) {
   start();
-  ASSERT_TRUE(state().current_dialect.empty());
+  ASSERT_FALSE(state().current_dialect);
   editor().set_utf8_text("abc");
   editor().set_selection(1, 2);
   const ComponentRef info = main("信息_编辑框");
@@ -136,7 +137,7 @@ TEST_F(ShellCommands, EditButtonsActOnTheCurrentDialectsEditor) {
   EXPECT_EQ(captions[7], gb("粘贴"));
   for (const char* dialect : {"HTML", "PHP"}) {
     SCOPED_TRACE(dialect);
-    state().current_dialect = dialect;
+    state().current_dialect = corvane::testing::dialect_named(dialect);
     const std::string name = std::string(dialect) + "_代码编辑框";
     set_visible(*forms_, main(name), true);
     platform::CodeEditor& e = editor(name);

@@ -190,12 +190,12 @@ TEST_F(Toolbar2, CodeDesignAndComponentBoxViews) {
   // A new page shows the designer over the hidden editor.
   EXPECT_FALSE(visible(html));
   EXPECT_TRUE(visible(kDesignerWindowRef));
-  state().current_dialect = "CSS";
+  state().current_dialect = Dialect::css;
   press(7);  // 代码区
   EXPECT_TRUE(visible(html));
   EXPECT_FALSE(visible(kDesignerWindowRef));
   EXPECT_FALSE(visible(box));
-  EXPECT_EQ(state().current_dialect, "HTML");
+  EXPECT_EQ(state().current_dialect, Dialect::html);
   EXPECT_EQ(get(html, Prop::width), 1280 - get(main("高级表格1"), Prop::width) - 25);
   EXPECT_EQ(get(tabs, Prop::current_item), 0);
 

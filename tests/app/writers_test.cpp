@@ -65,7 +65,7 @@ class Writers : public ProgramTest {
         {"compiled source and output", "app/compile_commands.cpp",
          {run_dir_ / "测试程序" / "页.QeHTML", run_dir_ / "测试程序" / "页.html"},
          [this] {
-           state().current_dialect = "HTML";
+           state().current_dialect = Dialect::html;
            forms_->set_sub_page_title(main("项目_高级选择夹"), 0, gb("页.QeHTML"));
            forms_->editor(main("HTML_代码编辑框"))->set_utf8_text("<内容>新</内容>\r\n");
            app::on_test_compile(*forms_);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editors/editor_fixture.h"
+#include "support/named_cases.h"
 
 namespace corvane::editors::testing {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(EditCommands, EditMenuActsOnTheEditorOfTheCurrentDialect) {
   };
   for (const char* dialect : {"HTML", "CSS", "JS", "ASP", "VS", "PHP", ""}) {
     SCOPED_TRACE(dialect);
-    state().current_dialect = dialect;
+    state().current_dialect = corvane::testing::dialect_named(dialect);
     const std::string name = std::string(*dialect ? dialect : "HTML") + "_代码编辑框";
     const bool acts = *dialect != 0;
     set_text("甲|乙丙", name);
@@ -96,7 +97,7 @@ TEST_F(EditCommands, CommentOutUsesTheMarksOfEachDialect) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.dialect) + " " + c.text);
-    state().current_dialect = c.dialect;
+    state().current_dialect = corvane::testing::dialect_named(c.dialect);
     const std::string name = std::string(c.dialect) + "_代码编辑框";
     std::string plain = c.text;
     const size_t open = plain.find('['), bar = plain.find('|');
@@ -122,13 +123,13 @@ TEST_F(EditCommands, CommentOutUsesTheMarksOfEachDialect) {
   }
   // Without a selection a second press comments out again behind the first
   // mark; a block comment does not nest, so it opens again behind the "*/".
-  state().current_dialect = "CSS";
+  state().current_dialect = Dialect::css;
   set_text("a{}\r\n|b{}", "CSS_代码编辑框");
   choose("屏蔽");
   choose("屏蔽");
   EXPECT_EQ(text("CSS_代码编辑框"), "a{}\r\n/*/*b{}*//**/");
   // Before any document nothing changes.
-  state().current_dialect = "";
+  state().current_dialect.reset();
   set_text("x|y");
   choose("屏蔽");
   EXPECT_EQ(text(), "xy");
@@ -148,7 +149,7 @@ TEST_F(EditCommands, LineJumpsMoveTheCaretAndUncommentSaysWhichMarks) {
       {"PHP", "<!-- 和 -->，服务器代码里的 //，以及 <? 后面加上的 php"}};
   for (const auto& [dialect, marks] : dialects) {
     SCOPED_TRACE(dialect);
-    state().current_dialect = dialect;
+    state().current_dialect = corvane::testing::dialect_named(dialect);
     const std::string name = std::string(dialect) + "_代码编辑框";
     set_text("a\r\nb|\r\nc", name);
     platform::CodeEditor& e = editor(name);
@@ -170,7 +171,7 @@ TEST_F(EditCommands, PositionQueriesReadTheEditorInFront) {
   set_text("|other");
   for (const char* dialect : {"CSS", "PHP"}) {
     SCOPED_TRACE(dialect);
-    state().current_dialect = dialect;
+    state().current_dialect = corvane::testing::dialect_named(dialect);
     const std::string name = std::string(dialect) + "_代码编辑框";
     set_text("中ab\r\ncd|", name);  // line 1 starts at editor position 7, GB2312 byte 6
     struct Case {
@@ -199,13 +200,13 @@ TEST_F(EditCommands, PositionQueriesReadTheEditorInFront) {
     }
   }
   // Before any document there is nothing to ask.
-  state().current_dialect = "";
+  state().current_dialect.reset();
   choose("取当前位置");
   EXPECT_TRUE(services_.requests_of(Kind::message_box).empty());
 }
 
 TEST_F(EditCommands, RightPressPopsUpTheEditMenu) {
-  state().current_dialect = "HTML";
+  state().current_dialect = Dialect::html;
   set_text("ab|c");
   const std::vector<std::string> items = {"复制", "粘贴", "全选",     "剪切",   "删除",  "撤销",
                                           "重复", "-",    "屏蔽", "解除屏蔽", "到首行", "到尾行"};
@@ -241,7 +242,7 @@ TEST_F(EditCommands, TypingKeepsTheUndoButtonsInStep) {
   for (const char* dialect : names) {
     SCOPED_TRACE(dialect);
     const std::string name = std::string(dialect) + "_代码编辑框";
-    state().current_dialect = dialect;
+    state().current_dialect = corvane::testing::dialect_named(dialect);
     ui::set_visible(*forms_, main(name), true);
     editor(name).clear_undo_history();
     driver_->type(main(name), "a");
@@ -256,7 +257,7 @@ TEST_F(EditCommands, TypingKeepsTheUndoButtonsInStep) {
     EXPECT_EQ(button(8), 0);
     EXPECT_EQ(button(9), kDisabled);
     // Typing behind the editor in front changes nothing here.
-    state().current_dialect = std::string(dialect) == "CSS" ? "JS" : "CSS";
+    state().current_dialect = std::string(dialect) == "CSS" ? Dialect::js : Dialect::css;
     forms_->set_toolbar_button_state(main("工具条1"), 8, kDisabled);
     driver_->type(main(name), "b");
     EXPECT_EQ(button(8), kDisabled);
@@ -271,7 +272,7 @@ TEST_F(EditCommands, CommandsLeaveTheKeyboardInTheEditor) {
   const ComponentRef tabs = main("项目_高级选择夹");
   forms_->set_sub_page_hidden(tabs, 1, 0);
   driver_->choose_tab(tabs, 1);
-  ASSERT_EQ(state().current_dialect, "CSS");
+  ASSERT_EQ(state().current_dialect, Dialect::css);
   forms_->activate_window(WindowId::main);
   QCoreApplication::processEvents();
   const std::vector<std::pair<const char*, std::function<void()>>> commands = {

@@ -38,7 +38,7 @@ class FindWindow : public EditorTest {
 };
 
 TEST_F(FindWindow, OpensWithTheByteCountOfTheCurrentEditor) {
-  state().current_dialect = "HTML";
+  state().current_dialect = Dialect::html;
   set_text(std::string(kText) + "|");
   open();
   ASSERT_TRUE(forms_->window_loaded(WindowId::find));
@@ -56,14 +56,14 @@ TEST_F(FindWindow, OpensWithTheByteCountOfTheCurrentEditor) {
   EXPECT_EQ(box("字节数_标签"), "31");
   press("按钮2");
   // Without a document nothing is counted.
-  state().current_dialect.clear();
+  state().current_dialect.reset();
   open();
   EXPECT_EQ(box("字节数_标签"), "");
   EXPECT_EQ(box("结束编辑框"), "");
 }
 
 TEST_F(FindWindow, FindInRangeSelectsTheMatch) {
-  state().current_dialect = "HTML";
+  state().current_dialect = Dialect::html;
   set_text(std::string(kText) + "|");
   open();
   struct Case {
@@ -114,7 +114,7 @@ TEST_F(FindWindow, FindInRangeSelectsTheMatch) {
 // The window and "查看功能" count alike: after a find, "取选择位置" names the
 // positions the window named, on any line and behind any Chinese text.
 TEST_F(FindWindow, ItsPositionsAreThoseOfThePositionQueries) {
-  state().current_dialect = "JS";
+  state().current_dialect = Dialect::js;
   const std::string name = "JS_代码编辑框";
   set_text("|// 脚本\r\n变量 甲 = 1;\r\n甲 = 甲 + 2;\r\n", name);
   open();
@@ -139,7 +139,7 @@ TEST_F(FindWindow, ItsPositionsAreThoseOfThePositionQueries) {
 // leaves the selection where it was and says that the search reached the
 // end or the start.
 TEST_F(FindWindow, NextAndPreviousWalkFromTheSelection) {
-  state().current_dialect = "HTML";
+  state().current_dialect = Dialect::html;
   set_text("|中文 ab 中文 ab 中文");
   open();
   const char* const at_end = "已查找到文本末尾：后面没有找到要查找的文本。";
@@ -179,17 +179,17 @@ TEST_F(FindWindow, NextAndPreviousWalkFromTheSelection) {
 }
 
 TEST_F(FindWindow, EachPressSearchesTheEditorOfTheDialectThen) {
-  state().current_dialect = "HTML";
+  state().current_dialect = Dialect::html;
   set_text("|ab 中文");
   set_text("|中文 中文", "CSS_代码编辑框");
   open();
-  state().current_dialect = "CSS";
+  state().current_dialect = Dialect::css;
   search("查找下一个_按钮", 0, "中文");
   search("查找下一个_按钮", 0, "中文");
   EXPECT_EQ(selection("CSS_代码编辑框"), std::make_pair(7, 13));
   EXPECT_EQ(selection(), std::make_pair(0, 0));
   // With no dialect, no button searches anything, and the window says why.
-  state().current_dialect.clear();
+  state().current_dialect.reset();
   for (const char* button : {"查找文本_按钮", "查找下一个_按钮", "查找上一个_按钮"}) {
     set_box("查找结果_标签", "");
     search(button, 0, "中文");

@@ -20,7 +20,7 @@ TEST(ProgramState, AllocateGivesTheStartingState) {
   }
   EXPECT_TRUE(s.design.combo_items.empty());
   EXPECT_TRUE(s.selected_name.empty());
-  EXPECT_TRUE(s.current_dialect.empty());
+  EXPECT_FALSE(s.current_dialect);
   EXPECT_TRUE(s.event_marks.empty());
   EXPECT_TRUE(s.example_paths.empty());
   EXPECT_EQ(s.press_position[0] + s.press_position[1], 0);

@@ -227,7 +227,7 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   EXPECT_EQ(forms_->get_int(main("英文模式_选择框"), Prop::checked), 1);
   EXPECT_TRUE(s.event_marks.empty());
   EXPECT_EQ(s.selected_name, gb("开发窗口"));
-  EXPECT_EQ(s.current_dialect, "HTML");
+  EXPECT_EQ(s.current_dialect, Dialect::html);
   // The opened page is where undo stops: both buttons grey, and undo keeps it.
   EXPECT_FALSE(editor().can_undo());
   EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 8), 4);

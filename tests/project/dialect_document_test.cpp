@@ -27,7 +27,7 @@ using platform::ScriptedServices;
 
 struct Member {
   Dialect dialect;
-  const char* name;  // current_dialect
+  const char* name;  // the dialect's name, which its dialogs' names begin with
   int page;
   const char* type;  // the menu items' suffix
   const char* extension;
@@ -91,7 +91,7 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
     // New: named, shown on its page with its editor set up.
     start_new(m, "文档");
     EXPECT_EQ(title(m), std::string("文档") + m.extension);
-    EXPECT_EQ(state().current_dialect, m.name);
+    EXPECT_EQ(state().current_dialect, m.dialect);
     EXPECT_TRUE(visible(main(m.editor)));
     EXPECT_FALSE(visible(kDesignerWindowRef));
     EXPECT_FALSE(visible(designer("新建窗口_画板")));
@@ -222,10 +222,10 @@ TEST_F(DialectDocument, CancelledDialogsSayWhatWasCancelled) {
   services_.answer_input(std::nullopt);
   driver_->press(designer("图片框2"), 5, 5);
   EXPECT_EQ(messages(), std::vector<std::string>{"你已经取消了，项目"});
-  EXPECT_EQ(state().current_dialect, "CSS");
+  EXPECT_EQ(state().current_dialect, Dialect::css);
   services_.answer_input(std::nullopt);
   driver_->press(designer("图片框3"), 5, 5);
-  EXPECT_EQ(state().current_dialect, "CSS");
+  EXPECT_EQ(state().current_dialect, Dialect::css);
   EXPECT_TRUE(visible(designer("新建窗口_画板")));
   messages();
 
@@ -573,7 +573,7 @@ TEST_F(DialectDocument, AnExampleOpensExactlyTheChosenFileAndBecomesItsPlace) {
             std::vector<std::string>{"当前文档“早.QeCSS”已有内容！打开“a.QeCSS”后会将其清除！  你要执行吗？"});
   EXPECT_EQ(editor(css()).utf8_text(), "a 的样式");
   EXPECT_EQ(title(css()), "a.QeCSS");
-  EXPECT_EQ(state().current_dialect, "CSS");
+  EXPECT_EQ(state().current_dialect, Dialect::css);
   EXPECT_EQ(place(css()), examples_folder_text(state().run_dir) + "a");
   // Shown in front: its page, its editor, the start page and designer gone.
   EXPECT_EQ(get(main("项目_高级选择夹"), Prop::current_item), 1);
@@ -590,7 +590,7 @@ TEST_F(DialectDocument, AnExampleOpensExactlyTheChosenFileAndBecomesItsPlace) {
   // ".QeJS" followed by a further extension opens as a script.
   driver_->choose_item(list, 2);
   EXPECT_EQ(editor(kMembers[1]).utf8_text(), "var 长;");
-  EXPECT_EQ(state().current_dialect, "JS");
+  EXPECT_EQ(state().current_dialect, Dialect::js);
   EXPECT_EQ(title(kMembers[1]), "长.QeJS.bak");
   EXPECT_TRUE(messages().empty());
 }
@@ -665,7 +665,7 @@ TEST_F(DialectDocument, EveryShippedExampleOpens) {
       const Member& m = kMembers[*type - 1];
       EXPECT_GT(editor(m).length(), 0);
       EXPECT_EQ(title(m), utf8(name));
-      EXPECT_EQ(state().current_dialect, m.name);
+      EXPECT_EQ(state().current_dialect, m.dialect);
     }
   }
   for (int type = 0; type < 6; ++type) EXPECT_GT(per_type[static_cast<size_t>(type)], 0) << type;
@@ -699,7 +699,7 @@ TEST_P(FirstDocument, HasItsOwnTabAndEveryCommandOfACodePage) {
     start_new(m, "甲");
     editor(m).set_utf8_text("一二\r\n三");
   }
-  ASSERT_EQ(state().current_dialect, m.name);
+  ASSERT_EQ(state().current_dialect, m.dialect);
   const ComponentRef tabs = main("项目_高级选择夹");
   for (int page = 0; page < 6; ++page)
     EXPECT_EQ(forms_->sub_page_hidden(tabs, page), page != m.page) << page;

@@ -63,7 +63,7 @@ TEST_F(StartPage, ShowsThePanelOverTheDesign) {
   EXPECT_TRUE(visible(designer("新建窗口_画板")));
   EXPECT_FALSE(visible(main("项目_高级选择夹")));
   EXPECT_EQ(get(main("项目_高级选择夹"), Prop::current_item), 0);
-  EXPECT_EQ(s.current_dialect, "HTML");
+  EXPECT_EQ(s.current_dialect, Dialect::html);
   EXPECT_TRUE(forms_->get_bool(main("高级表格1"), Prop::disabled));
   // At the top of the project tab area, beside the left panel, 552 by 415,
   // its canvas as large.
@@ -164,7 +164,7 @@ TEST_F(StartPage, ANewPageOnAnEmptyEditorAsksNothingAndLaysOutTheDesignView) {
   start_new_page();
   EXPECT_TRUE(questions().empty());
   const ProgramState& s = state();
-  EXPECT_EQ(s.current_dialect, "HTML");
+  EXPECT_EQ(s.current_dialect, Dialect::html);
   EXPECT_EQ(s.selected_name, gb("开发窗口"));
   EXPECT_FALSE(visible(designer("新建窗口_画板")));
   EXPECT_TRUE(visible(main("组件箱_分组框")));

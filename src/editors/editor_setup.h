@@ -12,8 +12,8 @@ namespace corvane::editors {
 
 using corvane::EditorLanguage;
 
-// The language of a dialect name ("HTML", "CSS", "JS", "ASP", "VS", "PHP",
-// GB2312 or ASCII alike); nullopt for any other.
+// The language of the dialect named `dialect` ("HTML", "CSS", "JS", "ASP",
+// "VS", "PHP"), as its facts give it; nullopt for any other name.
 std::optional<EditorLanguage> language_of_dialect(std::string_view dialect);
 
 // Gives an editor the lexer of its language (hypertext for HTML, ASP and

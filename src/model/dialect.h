@@ -48,7 +48,7 @@ struct ServerCode {
 
 struct DialectFacts {
   Dialect dialect;
-  std::string_view name;              // "HTML" ...: how tests and tables name it
+  std::string_view name;              // "HTML" ...: its short name, as messages and tests give it
   int page;                           // its page of the project tabs
   std::string_view document_type;     // "QeHTML" ...: its tab's first title and its file menu items' suffix
   std::string_view source_extension;  // ".QeHTML" ...

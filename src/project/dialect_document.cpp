@@ -1,6 +1,5 @@
 #include "project/dialect_document.h"
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>

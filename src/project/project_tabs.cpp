@@ -1,6 +1,5 @@
 #include "project/project_tabs.h"
 
-#include <array>
 #include <string>
 
 #include "editors/editor_setup.h"

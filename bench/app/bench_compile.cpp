@@ -24,8 +24,8 @@ using platform::Prop;
 
 struct CompileProgram : designer::BenchProgram {
   CompileProgram() : designer::BenchProgram("compile") {
-    forms->set_sub_page_title(ui::main_control(*forms, "项目_高级选择夹"), 0, gb("无标题.QeHTML"));
-    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), Prop::checked, 1);
+    forms->set_sub_page_title(ui::main_control(*forms, main_window::kProjectTabs), 0, gb("无标题.QeHTML"));
+    forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), Prop::checked, 1);
     state().current_dialect = Dialect::html;
   }
 

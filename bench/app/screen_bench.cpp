@@ -361,17 +361,17 @@ int type_letters(benchmark::State& state, ScreenProgram& p, QWidget* w, const st
 void BM_KeyWithHints(benchmark::State& state) {
   if (skipped(state)) return;
   ScreenProgram& p = program();
-  const ComponentRef html = ui::main_control(*p.forms, "HTML_代码编辑框");
+  const ComponentRef html = ui::main_control(*p.forms, main_window::kHtmlEditor);
   // The code view of a new page: the editor shown, the canvas out of its way.
   p.open_page();
   ui::set_visible(*p.forms, ui::kDesignerWindowRef, false);
-  for (const char* name : {"项目_高级选择夹", "HTML_代码编辑框"})
+  for (std::string_view name : {main_window::kProjectTabs, main_window::kHtmlEditor})
     ui::set_visible(*p.forms, ui::main_control(*p.forms, name), true);
   platform::CodeEditor& editor = *p.forms->editor(html);
   editor.set_utf8_text(editor_text());
   corvane::state().syntax_hints_enabled = true;
   ScreenProgram::activate(p.main_window);
-  const ComponentRef list = ui::main_control(*p.forms, "HTML_语法提示_超级列表框");
+  const ComponentRef list = ui::main_control(*p.forms, main_window::kHtmlHintList);
   const int hinted = type_letters(
       state, p, editor.widget(),
       [&] {
@@ -385,7 +385,7 @@ void BM_KeyWithHints(benchmark::State& state) {
                p.forms->get_int(list, platform::Prop::item_count) > 0;
       });
   state.counters["hinted"] = hinted;
-  for (const char* name : {"项目_高级选择夹", "HTML_代码编辑框"})
+  for (std::string_view name : {main_window::kProjectTabs, main_window::kHtmlEditor})
     ui::set_visible(*p.forms, ui::main_control(*p.forms, name), false);
 }
 BENCHMARK(BM_KeyWithHints)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -399,7 +399,7 @@ void BM_KeyBareEditor(benchmark::State& state) {
   if (skipped(state)) return;
   ScreenProgram& p = program();
   auto* program_editor = qobject_cast<QsciScintillaBase*>(
-      p.forms->editor(ui::main_control(*p.forms, "HTML_代码编辑框"))->widget());
+      p.forms->editor(ui::main_control(*p.forms, main_window::kHtmlEditor))->widget());
   if (!program_editor) {
     state.SkipWithError("the program's editor is not a Scintilla editor");
     return;
@@ -446,13 +446,13 @@ BENCHMARK(BM_StartUpToMappedWindow)->Iterations(20)->UseManualTime()->Unit(bench
 // editor and in the live preview.
 struct Canvas {
   Canvas(ScreenProgram& program, int count) : p(program) {
-    p.forms->set_int(ui::main_control(*p.forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    p.forms->set_int(ui::main_control(*p.forms, main_window::kDynamicGenerationBox), platform::Prop::checked, 1);
     p.open_page();
     ui::set_visible(*p.forms, ui::kDesignerWindowRef, true);
-    browser = p.forms->browser(ui::main_control(*p.forms, "实时运行网页_超文本浏览框"));
+    browser = p.forms->browser(ui::main_control(*p.forms, main_window::kLivePreviewBrowser));
     if (count != components) {
       lay_out_bench_page(*p.forms, count);
-      p.forms->editor(ui::main_control(*p.forms, "HTML_代码编辑框"))->clear_all();
+      p.forms->editor(ui::main_control(*p.forms, main_window::kHtmlEditor))->clear_all();
       regenerate_page_and_preview(*p.forms);
       components = count;
       if (browser) browser->wait_until_loaded(30000);
@@ -512,7 +512,7 @@ BENCHMARK(BM_PreviewRefresh)->Iterations(20)->UseManualTime()->Unit(benchmark::k
 void BM_TreeMemoryAfterPreview(benchmark::State& state) {
   if (skipped(state)) return;
   ScreenProgram& p = program();
-  p.forms->set_int(ui::main_control(*p.forms, "信息提示高级选择夹"), platform::Prop::current_item, 4);
+  p.forms->set_int(ui::main_control(*p.forms, main_window::kInformationTabs), platform::Prop::current_item, 4);
   Canvas canvas(p, 1000);
   if (!canvas.browser) {
     state.SkipWithError("no live preview");

@@ -31,13 +31,13 @@ constexpr int kComponents = 1000;
 struct CodeSyncProgram : BenchProgram {
   CodeSyncProgram() : BenchProgram("code_sync") {
     testing::place_mixed_components(*forms, kComponents);
-    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), platform::Prop::checked, 1);
   }
 
   // The whole page of the mode in the editor, and a label from the middle
   // of the design selected (the grid shows it).
   void prepare(bool chinese) {
-    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    forms->set_int(ui::main_control(*forms, main_window::kChineseModeBox), platform::Prop::checked, chinese);
     editor().clear_all();
     regenerate_page_and_preview(*forms);
     const auto& labels = state().design.components_of(ComponentKind::label);
@@ -47,13 +47,13 @@ struct CodeSyncProgram : BenchProgram {
     state().gesture = corvane::Gesture::none;
   }
 
-  platform::CodeEditor& editor() { return *forms->editor(ui::main_control(*forms, "HTML_代码编辑框")); }
+  platform::CodeEditor& editor() { return *forms->editor(ui::main_control(*forms, main_window::kHtmlEditor)); }
   int left() { return forms->get_int(label, platform::Prop::left); }
 
   // The label one pixel right or back, as the grid shows it.
   void step(int dx) {
     forms->set_int(label, platform::Prop::left, left() + dx);
-    forms->set_grid_cell(ui::main_control(*forms, "高级表格1"), 2, 1, std::to_string(left()));
+    forms->set_grid_cell(ui::main_control(*forms, main_window::kPropertyGrid), 2, 1, std::to_string(left()));
   }
 
   ComponentRef label;

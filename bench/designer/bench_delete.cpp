@@ -27,10 +27,10 @@ namespace {
 
 struct DeleteProgram : BenchProgram {
   DeleteProgram() : BenchProgram("delete") {
-    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), platform::Prop::checked, 1);
   }
 
-  platform::CodeEditor& editor() { return *forms->editor(ui::main_control(*forms, "HTML_代码编辑框")); }
+  platform::CodeEditor& editor() { return *forms->editor(ui::main_control(*forms, main_window::kHtmlEditor)); }
 
   // A page of `count` components, its whole source of the mode in the
   // editor; the test folder there or not.
@@ -39,7 +39,7 @@ struct DeleteProgram : BenchProgram {
       lay_out_bench_page(*forms, count);
       components = count;
     }
-    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    forms->set_int(ui::main_control(*forms, main_window::kChineseModeBox), platform::Prop::checked, chinese);
     std::filesystem::create_directories(run_dir / "测试程序");
     regenerate_page_and_preview(*forms);
     if (!preview) std::filesystem::remove_all(run_dir / "测试程序");

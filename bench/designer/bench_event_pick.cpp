@@ -30,7 +30,7 @@ namespace {
 struct EventProgram : BenchProgram {
   EventProgram() : BenchProgram("event_pick") {}
 
-  platform::CodeEditor& editor() { return *forms->editor(ui::main_control(*forms, "HTML_代码编辑框")); }
+  platform::CodeEditor& editor() { return *forms->editor(ui::main_control(*forms, main_window::kHtmlEditor)); }
 
   // A page of `count` components, its whole source of the mode in the
   // editor, and the middle button selected.
@@ -39,10 +39,10 @@ struct EventProgram : BenchProgram {
       lay_out_bench_page(*forms, count);
       components = count;
     }
-    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
-    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    forms->set_int(ui::main_control(*forms, main_window::kChineseModeBox), platform::Prop::checked, chinese);
+    forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), platform::Prop::checked, 1);
     regenerate_page_and_preview(*forms);
-    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, dynamic);
+    forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), platform::Prop::checked, dynamic);
     page = editor().utf8_text();
     ProgramState& s = state();
     const auto& buttons = s.design.components_of(ComponentKind::button);

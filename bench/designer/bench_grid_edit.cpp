@@ -37,13 +37,13 @@ struct GridEditProgram : BenchProgram {
   }
 
   void set_switches(bool dynamic, bool chinese) {
-    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, dynamic);
-    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), platform::Prop::checked, dynamic);
+    forms->set_int(ui::main_control(*forms, main_window::kChineseModeBox), platform::Prop::checked, chinese);
   }
   // The whole page of the mode in the editor.
   void prepare(bool chinese) {
     set_switches(true, chinese);
-    forms->editor(ui::main_control(*forms, "HTML_代码编辑框"))->clear_all();
+    forms->editor(ui::main_control(*forms, main_window::kHtmlEditor))->clear_all();
     regenerate_page_and_preview(*forms);
   }
   // Types the next of two widths into the grid's width cell, as the edit
@@ -51,7 +51,7 @@ struct GridEditProgram : BenchProgram {
   const Text& type_width() {
     static const Text widths[] = {"121", "120"};
     const Text& w = widths[typed++ % 2];
-    forms->set_grid_cell(ui::main_control(*forms, "高级表格1"), kWidthRow, 1, w);
+    forms->set_grid_cell(ui::main_control(*forms, main_window::kPropertyGrid), kWidthRow, 1, w);
     return w;
   }
 

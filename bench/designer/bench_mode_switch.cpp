@@ -21,14 +21,19 @@ namespace {
 struct ModeSwitchProgram : BenchProgram {
   ModeSwitchProgram() : BenchProgram("mode_switch"), driver(*forms) {}
 
-  platform::CodeEditor& editor() { return *forms->editor(ui::main_control(*forms, "HTML_代码编辑框")); }
-  void click_mode(bool chinese) { driver.click_button(ui::main_control(*forms, chinese ? "中文模式_选择框" : "英文模式_选择框")); }
-  bool chinese_ticked() { return forms->get_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked) == 1; }
+  platform::CodeEditor& editor() { return *forms->editor(ui::main_control(*forms, main_window::kHtmlEditor)); }
+  void click_mode(bool chinese) {
+    driver.click_button(
+        ui::main_control(*forms, chinese ? main_window::kChineseModeBox : main_window::kEnglishModeBox));
+  }
+  bool chinese_ticked() {
+    return forms->get_int(ui::main_control(*forms, main_window::kChineseModeBox), platform::Prop::checked) == 1;
+  }
 
   // A page of `count` components, its Chinese source in the editor, in
   // Chinese mode; the live preview on or off.
   void prepare(int count, bool preview) {
-    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, preview);
+    forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), platform::Prop::checked, preview);
     if (count != components) {
       lay_out_bench_page(*forms, count);
       components = count;

@@ -28,7 +28,7 @@ namespace {
 
 struct PlacementProgram : BenchProgram {
   PlacementProgram() : BenchProgram("placement") {
-    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), platform::Prop::checked, 1);
   }
 
   // A page of `count` components, its whole source of the mode in the
@@ -38,9 +38,9 @@ struct PlacementProgram : BenchProgram {
       lay_out_bench_page(*forms, count);
       components = count;
     }
-    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
+    forms->set_int(ui::main_control(*forms, main_window::kChineseModeBox), platform::Prop::checked, chinese);
     regenerate_page_and_preview(*forms);
-    page = forms->editor(ui::main_control(*forms, "HTML_代码编辑框"))->utf8_text();
+    page = forms->editor(ui::main_control(*forms, main_window::kHtmlEditor))->utf8_text();
     settle_bench_events(services);
   }
 
@@ -59,7 +59,7 @@ struct PlacementProgram : BenchProgram {
   // The page as it was before the round, known to the editor in GB2312 and
   // split into its lines, as the write of the edit before leaves it.
   void restore_page() {
-    platform::CodeEditor& editor = *forms->editor(ui::main_control(*forms, "HTML_代码编辑框"));
+    platform::CodeEditor& editor = *forms->editor(ui::main_control(*forms, main_window::kHtmlEditor));
     editor.set_utf8_text(page);
     editor.text_lines();
   }
@@ -89,7 +89,7 @@ void BM_PlaceWithCodeInsertion(benchmark::State& state) {
     settle_bench_events(p.services);
     state.PauseTiming();
     if (state.iterations() == 0 &&
-        p.forms->editor(ui::main_control(*p.forms, "HTML_代码编辑框"))->utf8_text().size() <= before)
+        p.forms->editor(ui::main_control(*p.forms, main_window::kHtmlEditor))->utf8_text().size() <= before)
       state.SkipWithError("no code was inserted");
     p.undo_placement(kind);
     settle_bench_events(p.services);
@@ -119,7 +119,7 @@ void BM_PasteComponent(benchmark::State& state) {
     settle_bench_events(p.services);
     state.PauseTiming();
     if (state.iterations() == 0 &&
-        p.forms->editor(ui::main_control(*p.forms, "HTML_代码编辑框"))->utf8_text().size() <= before)
+        p.forms->editor(ui::main_control(*p.forms, main_window::kHtmlEditor))->utf8_text().size() <= before)
       state.SkipWithError("no code was inserted");
     p.undo_placement(ComponentKind::button);
     settle_bench_events(p.services);

@@ -31,15 +31,15 @@ struct Program {
     forms = std::make_unique<platform::Forms>(services);
     app::start_program(*forms, gb(run_dir.string()));
     testing::place_mixed_components(*forms, kComponents);
-    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), platform::Prop::checked, 1);
   }
   ~Program() { std::filesystem::remove_all(run_dir); }
 
   void set_chinese(bool on) {
-    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, on);
+    forms->set_int(ui::main_control(*forms, main_window::kChineseModeBox), platform::Prop::checked, on);
   }
   platform::WebBrowser& browser() {
-    return *forms->browser(ui::main_control(*forms, "实时运行网页_超文本浏览框"));
+    return *forms->browser(ui::main_control(*forms, main_window::kLivePreviewBrowser));
   }
 
   std::filesystem::path run_dir;
@@ -61,7 +61,7 @@ void BM_GeneratePage(benchmark::State& state) {
     if (!ok) state.SkipWithError("the page was not set");
   }
   state.counters["page_bytes"] =
-      static_cast<double>(p.forms->editor(ui::main_control(*p.forms, "HTML_代码编辑框"))->length());
+      static_cast<double>(p.forms->editor(ui::main_control(*p.forms, main_window::kHtmlEditor))->length());
 }
 BENCHMARK(BM_GeneratePage)->Apply(name_mode)->Unit(benchmark::kMillisecond);
 
@@ -90,20 +90,20 @@ BENCHMARK(BM_RegeneratePageAndPreview)->Apply(name_mode)->Unit(benchmark::kMilli
 // it.
 struct ShownProgram : BenchProgram {
   ShownProgram() : BenchProgram("preview_shown") {
-    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), platform::Prop::checked, 1);
   }
   void prepare(int count, bool chinese) {
     if (count != components) {
       lay_out_bench_page(*forms, count);
       components = count;
     }
-    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
-    forms->editor(ui::main_control(*forms, "HTML_代码编辑框"))->clear_all();
+    forms->set_int(ui::main_control(*forms, main_window::kChineseModeBox), platform::Prop::checked, chinese);
+    forms->editor(ui::main_control(*forms, main_window::kHtmlEditor))->clear_all();
     regenerate_page_and_preview(*forms);
     browser().wait_until_loaded(kPatienceMs);
   }
   platform::WebBrowser& browser() {
-    return *forms->browser(ui::main_control(*forms, "实时运行网页_超文本浏览框"));
+    return *forms->browser(ui::main_control(*forms, main_window::kLivePreviewBrowser));
   }
 
   static constexpr int kPatienceMs = 600000;

@@ -108,8 +108,8 @@ struct BenchProgram {
 // Opens a new HTML page as the user does ("新建(&X)", then the start page's
 // HTML picture), so that the start page no longer covers the canvas.
 inline void open_new_html_page(platform::Forms& forms, platform::TestDriver& driver) {
-  driver.choose_menu(ui::main_control(forms, "新建(&X)"));
-  const ComponentRef html_picture = ui::designer_control(forms, "图片框1");
+  driver.choose_menu(ui::main_control(forms, main_window::kNewItem));
+  const ComponentRef html_picture = ui::designer_control(forms, designer_window::start_picture(1));
   driver.press(html_picture, 5, 5);
   driver.release(html_picture, 5, 5);
 }

@@ -26,7 +26,7 @@ namespace {
 
 struct PropertyPatchProgram : BenchProgram {
   PropertyPatchProgram() : BenchProgram("property_patch") {
-    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), platform::Prop::checked, 1);
   }
 
   // A page of `count` components, its whole source of the mode in the editor.
@@ -35,8 +35,8 @@ struct PropertyPatchProgram : BenchProgram {
       lay_out_bench_page(*forms, count);
       components = count;
     }
-    forms->set_int(ui::main_control(*forms, "中文模式_选择框"), platform::Prop::checked, chinese);
-    forms->editor(ui::main_control(*forms, "HTML_代码编辑框"))->clear_all();
+    forms->set_int(ui::main_control(*forms, main_window::kChineseModeBox), platform::Prop::checked, chinese);
+    forms->editor(ui::main_control(*forms, main_window::kHtmlEditor))->clear_all();
     regenerate_page_and_preview(*forms);
   }
 

@@ -24,7 +24,7 @@ namespace {
 
 struct SurfaceProgram : BenchProgram {
   SurfaceProgram() : BenchProgram("surface") {
-    forms->set_int(ui::main_control(*forms, "动态代码生成_选择框"), platform::Prop::checked, 1);
+    forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), platform::Prop::checked, 1);
     driver = std::make_unique<platform::TestDriver>(*forms);
     open_new_html_page(*forms, *driver);
   }
@@ -33,7 +33,7 @@ struct SurfaceProgram : BenchProgram {
   void prepare(int count) {
     if (count != components) {
       lay_out_bench_page(*forms, count);
-      forms->editor(ui::main_control(*forms, "HTML_代码编辑框"))->clear_all();
+      forms->editor(ui::main_control(*forms, main_window::kHtmlEditor))->clear_all();
       regenerate_page_and_preview(*forms);
       components = count;
     }
@@ -121,7 +121,7 @@ BENCHMARK(BM_SelectionPress)->Apply(bench::component_counts)->Unit(benchmark::kM
 void BM_RubberBandStep(benchmark::State& state) {
   SurfaceProgram& p = program();
   p.prepare(count_of(state));
-  const ComponentRef canvas = ui::designer_control(*p.forms, "窗口画板");
+  const ComponentRef canvas = ui::designer_control(*p.forms, designer_window::kCanvas);
   p.driver->press(canvas, 5, 5);
   p.driver->move(canvas, 300, 200);
   p.settle();

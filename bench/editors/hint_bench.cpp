@@ -52,10 +52,11 @@ struct Program {
     forms = std::make_unique<platform::Forms>(services);
     app::start_program(*forms, dir.string());
     driver = std::make_unique<platform::TestDriver>(*forms);
-    html = ui::main_control(*forms, "HTML_代码编辑框");
-    css = ui::main_control(*forms, "CSS_代码编辑框");
-    js = ui::main_control(*forms, "JS_代码编辑框");
-    for (const char* name : {"项目_高级选择夹", "HTML_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框"})
+    html = ui::main_control(*forms, main_window::kHtmlEditor);
+    css = ui::main_control(*forms, main_window::kCssEditor);
+    js = ui::main_control(*forms, main_window::kJsEditor);
+    for (std::string_view name :
+         {main_window::kProjectTabs, main_window::kHtmlEditor, main_window::kCssEditor, main_window::kJsEditor})
       ui::set_visible(*forms, ui::main_control(*forms, name), true);
     // A page of element lines; every line holds a tag, so every letter passes.
     std::string page;
@@ -113,7 +114,7 @@ void BM_HtmlLetterHandler(benchmark::State& bench) {
     editors::hint_state().of(HintEditor::html).typed_initials.clear();  // always the first letter
     bench.ResumeTiming();
   }
-  bench.counters["items"] = p.forms->get_int(ui::main_control(*p.forms, "HTML_语法提示_超级列表框"),
+  bench.counters["items"] = p.forms->get_int(ui::main_control(*p.forms, main_window::kHtmlHintList),
                                              platform::Prop::item_count);
 }
 BENCHMARK(BM_HtmlLetterHandler)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
@@ -162,7 +163,7 @@ void key_at_the_end_of_a_long_line(benchmark::State& bench, ComponentRef Program
   w->window()->show();
   // The editor's page current, as when the user types into it: an editor
   // on a hidden page is never painted, so its text is never coloured.
-  const ComponentRef tabs = ui::main_control(*p.forms, "项目_高级选择夹");
+  const ComponentRef tabs = ui::main_control(*p.forms, main_window::kProjectTabs);
   for (int page_number = 0; page_number < 10 && !w->isVisible(); ++page_number)
     p.forms->set_int(tabs, platform::Prop::current_item, page_number);
   w->resize(900, 400);
@@ -218,7 +219,7 @@ struct Dialect {
   ComponentRef Program::*editor;
   HintEditor which;
   int letter;
-  const char* list;
+  std::string_view list;
 };
 
 void count_items(benchmark::State& bench, const Dialect& d) {
@@ -266,8 +267,8 @@ void backspace_handler(benchmark::State& bench, const Dialect& d, const std::str
   e.replace_selection(old_line);
 }
 
-const Dialect kCss{&Program::css, HintEditor::css, 'b', "CSS_语法提示_超级列表框"};
-const Dialect kScript{&Program::js, HintEditor::js, 'q', "JS_语法提示_超级列表框"};
+const Dialect kCss{&Program::css, HintEditor::css, 'b', main_window::kCssHintList};
+const Dialect kScript{&Program::js, HintEditor::js, 'q', main_window::kJsHintList};
 
 void BM_CssLetterHandler(benchmark::State& bench) { letter_handler(bench, kCss); }
 BENCHMARK(BM_CssLetterHandler)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);

@@ -99,7 +99,7 @@ void add_colour_page(std::vector<ControlDef>& c) {
                .sub_page = 1, .left = 152, .top = 350 - kTabBar, .width = 94, .height = 30,
                .caption = "取消所有设置"});
   // The instructions, whole and readable below the areas.
-  c.push_back({.number = n++, .name = "编辑框1", .kind = K::label, .parent = kTabs,
+  c.push_back({.number = n++, .name = settings_window::kInstructions, .kind = K::label, .parent = kTabs,
                .sub_page = 1, .left = 8, .top = 384 - kTabBar, .width = 508, .height = 54,
                .caption = "颜色设置说明：勾选一项的“设置”，再点击“点击这里选择颜色”，选好的颜色立刻显示；"
                           "勾选“取消”把该项恢复为默认颜色，“取消所有设置”把所有项恢复为默认颜色。"
@@ -157,7 +157,7 @@ void add_hint_page(std::vector<ControlDef>& c) {
 WindowDef build() {
   WindowDef w{.number = window_number(WindowId::settings), .name = "设置", .caption = "设置", .left = 50, .top = 50,
               .width = 534, .height = 477};
-  w.controls.push_back({.number = kTabs, .name = "高级选择夹1", .kind = K::tab_control,
+  w.controls.push_back({.number = kTabs, .name = settings_window::kTabs, .kind = K::tab_control,
                         .left = 2, .top = 2, .width = 522, .height = 448,
                         .items = {"设置界面颜色", "设置语法提示"}});
   add_colour_page(w.controls);

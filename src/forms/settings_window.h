@@ -8,6 +8,8 @@
 
 namespace corvane::settings_window {
 
+inline constexpr std::string_view kTabs = "高级选择夹1";
+
 // The colour page: one row of controls per colour area, numbered by the area from 1.
 inline std::string area_row_label(int area) { return "标签行" + std::to_string(area); }
 inline std::string area_swatch(int area) { return "标签ys" + std::to_string(area); }
@@ -16,6 +18,7 @@ inline std::string area_cancel_box(int area) { return "选择框qx" + std::to_st
 inline constexpr std::string_view kColourPicker = "颜色选择器1";
 inline constexpr std::string_view kSaveButton = "确定设置_按钮";
 inline constexpr std::string_view kResetButton = "取消设置_按钮";
+inline constexpr std::string_view kInstructions = "编辑框1";
 
 // The hint page: the switch, a box and a picker for each hint list colour, and its buttons.
 inline constexpr std::string_view kHintSwitchBox = "语法提示_选择框";

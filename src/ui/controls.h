@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/colour.h"
+#include "forms/designer_window.h"
 #include "forms/main_window.h"
 #include "model/kinds.h"
 #include "platform/forms.h"

@@ -41,7 +41,7 @@ const char* const kTable = F "左边=19" F "上边=29" F "宽度=300" F "高度=
 
 class BadInput : public ProgramTest {
  protected:
-  Text info() { return forms_->get_text(main("信息_编辑框"), Prop::caption); }
+  Text info() { return forms_->get_text(main(main_window::kInformationBox), Prop::caption); }
   platform::CodeEditor& editor(std::string_view name) { return *forms_->editor(main(name)); }
   fs::path preview_file() { return run_dir_ / "测试程序" / "Corvane动态测试.html"; }
 };
@@ -66,7 +66,7 @@ TEST_F(BadInput, EachGetsAClearMessageOrNoChange) {
          const fs::path settings = run_dir_ / "界面颜色.ini";
          std::ofstream(settings, std::ios::binary | std::ios::trunc) << junk;
          start();
-         EXPECT_NE(forms_->editor(main("HTML_代码编辑框")), nullptr);
+         EXPECT_NE(forms_->editor(main(main_window::kHtmlEditor)), nullptr);
          EXPECT_EQ(read_file(settings), junk);
          EXPECT_EQ(read_settings_key(settings, gb("界面颜色"), gb("背景")), "");
        }},
@@ -115,11 +115,11 @@ TEST_F(BadInput, EachGetsAClearMessageOrNoChange) {
       {"text outside GBK pasted from the clipboard", "the editor holds it; the preview is not written and the "
                                                      "information pane names the character",
        [&] {
-         editor("HTML_代码编辑框").set_utf8_text("<HTML>\r\n</HTML>\r\n");
+         editor(main_window::kHtmlEditor).set_utf8_text("<HTML>\r\n</HTML>\r\n");
          ASSERT_TRUE(designer::refresh_live_preview(*forms_));
          const auto before = read_file(preview_file());
          QGuiApplication::clipboard()->setText(QString::fromUtf8("<P>笑😀</P>"));
-         platform::CodeEditor& html = editor("HTML_代码编辑框");
+         platform::CodeEditor& html = editor(main_window::kHtmlEditor);
          html.set_utf8_text("<HTML>\r\n");
          html.set_selection(html.length(), html.length());
          html.paste();
@@ -134,9 +134,10 @@ TEST_F(BadInput, EachGetsAClearMessageOrNoChange) {
          std::string line;
          while (line.size() < (10u << 20)) line += "<P>页面 text 文字</P>";
          const Text gb_line = gb(line);
-         for (const char* name : {"HTML_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框", "VS_代码编辑框",
-                                  "ASP_代码编辑框", "PHP_代码编辑框", "HTML_转换_代码编辑框",
-                                  "CSS_转换_代码编辑框", "JS_转换_代码编辑框"}) {
+         for (std::string_view name : {main_window::kHtmlEditor, main_window::kCssEditor, main_window::kJsEditor,
+                                       main_window::kVsEditor, main_window::kAspEditor,
+                                       main_window::kPhpEditor, main_window::kHtmlSideEditor,
+                                       main_window::kCssSideEditor, main_window::kJsSideEditor}) {
            SCOPED_TRACE(name);
            const auto start = std::chrono::steady_clock::now();
            platform::CodeEditor& e = editor(name);

@@ -35,7 +35,7 @@ class Compile : public ProgramTest {
   platform::CodeEditor& editor(std::string_view name) { return *forms_->editor(main(name)); }
   // Makes a dialect's document current, with its title and text.
   void open_document(const DialectFacts& row, std::string_view utf8_title, std::string_view utf8_text) {
-    const ComponentRef tabs = main("项目_高级选择夹");
+    const ComponentRef tabs = main(main_window::kProjectTabs);
     forms_->set_sub_page_hidden(tabs, row.page, 0);
     driver_->choose_tab(tabs, row.page);
     ASSERT_EQ(state().current_dialect, row.dialect);
@@ -43,16 +43,16 @@ class Compile : public ProgramTest {
     editor(ui::dialect_editor_name(row.dialect)).set_utf8_text(std::string(utf8_text));
   }
   void set_chinese_mode(bool on) {
-    forms_->set_int(main("中文模式_选择框"), Prop::checked, on ? 1 : 0);
-    forms_->set_int(main("英文模式_选择框"), Prop::checked, on ? 0 : 1);
+    forms_->set_int(main(main_window::kChineseModeBox), Prop::checked, on ? 1 : 0);
+    forms_->set_int(main(main_window::kEnglishModeBox), Prop::checked, on ? 0 : 1);
   }
-  void test_compile() { driver_->choose_menu(main("测试编译")); }
+  void test_compile() { driver_->choose_menu(main(main_window::kTestCompileItem)); }
   void full_compile(std::optional<Text> answer) {
     services_.answer_file(std::move(answer));
-    driver_->choose_menu(main("完全编译"));
+    driver_->choose_menu(main(main_window::kFullCompileItem));
   }
-  std::string info() { return utf8(driver_->text(main("信息_编辑框"))); }
-  Text monitor() { return driver_->text(main("监视器_编辑框")); }
+  std::string info() { return utf8(driver_->text(main(main_window::kInformationBox))); }
+  Text monitor() { return driver_->text(main(main_window::kMonitorBox)); }
   std::vector<std::string> messages() {
     std::vector<std::string> out;
     for (const auto& r : services_.requests_of(Kind::message_box)) out.push_back(utf8(r.text));
@@ -116,8 +116,8 @@ TEST_F(Compile, TestCompileOfEveryDialectInBothModes) {
 // laid out there, yet reads back whole at once and shows whole, with no
 // user's change reported for it; a short one goes in at once.
 TEST_F(Compile, ALongPageWaitsForTheHiddenMonitorToShow) {
-  const ComponentRef info_tabs = main("信息提示高级选择夹");
-  const ComponentRef box = main("监视器_编辑框");
+  const ComponentRef info_tabs = main(main_window::kInformationTabs);
+  const ComponentRef box = main(main_window::kMonitorBox);
   auto* widget = qobject_cast<QPlainTextEdit*>(forms_->widget(box));
   ASSERT_NE(widget, nullptr);
   int changes = 0;
@@ -186,8 +186,8 @@ TEST_F(Compile, LastCompiledPageFollowsOnlyHtmlCompiles) {
   open_document(*find_dialect("JS"), "脚本.QeJS", "变量 a\r\n");
   test_compile();
   EXPECT_EQ(state().last_compiled_source_path, source);
-  driver_->choose_tab(main("项目_高级选择夹"), 0);
-  driver_->click_toolbar(main("工具条2"), 3);
+  driver_->choose_tab(main(main_window::kProjectTabs), 0);
+  driver_->click_toolbar(main(main_window::kToolbar2), 3);
   const auto opened = services_.requests_of(Kind::shell_open);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].text, dir() + gb("/测试程序/无标题.html"));
@@ -206,7 +206,7 @@ TEST_F(Compile, FullCompileWritesWhereTheUserChooses) {
   EXPECT_TRUE(decipher_bytes(file(run_dir_ / "网站" / "site.qecss").value_or("")).has_value());
   EXPECT_EQ(file(run_dir_ / "网站" / "site.CSS"), std::optional<std::string>(translate_css_text(gb("宽度:1px;"))));
   // The document stays where it was; the dialog offers the last path again.
-  EXPECT_EQ(utf8(forms_->item_text(main("项目_高级选择夹"), 1)), "样式.QeCSS");
+  EXPECT_EQ(utf8(forms_->item_text(main(main_window::kProjectTabs), 1)), "样式.QeCSS");
   services_.clear_requests();
   full_compile(std::nullopt);
   EXPECT_EQ(services_.requests_of(Kind::save_file).at(0).file.file_name, chosen);
@@ -232,7 +232,7 @@ TEST_F(Compile, FullCompileWritesWhereTheUserChooses) {
 TEST_F(Compile, CancelledDialogAndEmptyEditor) {
   const DialectFacts& html = *find_dialect("HTML");
   // Chinese-mode page, empty: only the message; the report is not started.
-  forms_->set_text(main("信息_编辑框"), Prop::caption, "x");
+  forms_->set_text(main(main_window::kInformationBox), Prop::caption, "x");
   test_compile();
   EXPECT_EQ(messages(), std::vector<std::string>{"目前没有可编译的内容！"});
   EXPECT_EQ(info(), "x");
@@ -251,7 +251,7 @@ TEST_F(Compile, CancelledDialogAndEmptyEditor) {
   EXPECT_TRUE(state().last_compiled_source_path.empty());
   EXPECT_EQ(monitor(), translate_html_page(gb("<内容>\r\n</内容>\r\n")));
   set_chinese_mode(false);
-  forms_->set_text(main("监视器_编辑框"), Prop::caption, "y");
+  forms_->set_text(main(main_window::kMonitorBox), Prop::caption, "y");
   full_compile(std::nullopt);
   EXPECT_EQ(monitor(), "y");
   EXPECT_TRUE(fs::is_empty(test_folder()));
@@ -263,7 +263,7 @@ TEST_F(Compile, FailedWritesAreReportedAndLeaveOldFilesAlone) {
   // The test folder is missing: both writes fail.
   fs::remove_all(test_folder());
   set_chinese_mode(false);
-  forms_->set_text(main("监视器_编辑框"), Prop::caption, "y");
+  forms_->set_text(main(main_window::kMonitorBox), Prop::caption, "y");
   test_compile();
   const std::string folder = utf8(dir()) + "/测试程序/";
   EXPECT_EQ(info(), "开始编译：请稍等...\r\n   写出源码文本：" + folder +
@@ -291,7 +291,7 @@ TEST_F(Compile, FailedWritesAreReportedAndLeaveOldFilesAlone) {
 
 TEST_F(Compile, AComponentTextThatCannotBeStoredKeepsOnlyTheSourceFileBack) {
   designer::choose_tool(*forms_, ComponentKind::edit_box);
-  driver_->drag(designer("窗口画板"), 20, 20, 80, 44);
+  driver_->drag(designer(designer_window::kCanvas), 20, 20, 80, 44);
   const ComponentRef edit = state().design.components_of(ComponentKind::edit_box).back();
   open_document(*find_dialect("HTML"), "无标题.QeHTML", "<内容>\r\n</内容>\r\n");
   // Typed into the edit box on the page; GB2312 cannot hold it.

@@ -35,21 +35,21 @@ class DesignOnScreen : public OnScreenTest {
   // A new HTML page in design view, dynamic generation on, by real clicks.
   void start_page() {
     ASSERT_NO_FATAL_FAILURE(start_on_screen());
-    input_->click(widget(main("工具条1")), QPoint(12, 12));  // 新建
-    ASSERT_TRUE(visible(designer("新建窗口_画板")));
-    input_->click(widget(designer("图片框1")), QPoint(20, 20));
-    ASSERT_FALSE(visible(designer("新建窗口_画板")));
-    input_->click(widget(main("动态代码生成_选择框")), QPoint(6, 6));
-    ASSERT_EQ(get(main("动态代码生成_选择框"), Prop::checked), 1);
+    input_->click(widget(main(main_window::kToolbar1)), QPoint(12, 12));  // 新建
+    ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
+    input_->click(widget(designer(designer_window::start_picture(1))), QPoint(20, 20));
+    ASSERT_FALSE(visible(designer(designer_window::kStartPage)));
+    input_->click(widget(main(main_window::kDynamicGenerationBox)), QPoint(6, 6));
+    ASSERT_EQ(get(main(main_window::kDynamicGenerationBox), Prop::checked), 1);
   }
 
-  ComponentRef canvas() { return designer("窗口画板"); }
+  ComponentRef canvas() { return designer(designer_window::kCanvas); }
 
   // Arms the tool and draws the component's rectangle on the canvas with
   // the real pointer; the new component.
   ComponentRef place(ComponentKind kind, int tool, QRect on_canvas) {
-    input_->click(widget(main("系统伪标签" + std::to_string(tool))), QPoint(20, 12));
-    EXPECT_EQ(get(main("系统伪标签" + std::to_string(tool)), Prop::border_style), 1);
+    input_->click(widget(main(main_window::tool_name(tool))), QPoint(20, 12));
+    EXPECT_EQ(get(main(main_window::tool_name(tool)), Prop::border_style), 1);
     const size_t before = state().design.components_of(kind).size();
     input_->drag(widget(canvas()), on_canvas.topLeft(), QPoint(on_canvas.width(), on_canvas.height()), 3);
     const auto& list = state().design.components_of(kind);
@@ -62,7 +62,7 @@ class DesignOnScreen : public OnScreenTest {
   }
 
   Geometry in_grid() {
-    const ComponentRef grid = main("高级表格1");
+    const ComponentRef grid = main(main_window::kPropertyGrid);
     auto number = [&](int row) { return std::atoi(forms_->grid_cell(grid, row, 1).c_str()); };
     return {number(2), number(3), number(4), number(5)};
   }
@@ -71,7 +71,7 @@ class DesignOnScreen : public OnScreenTest {
   // them) of the component's style rule in the page source; -1 for what the
   // rule does not hold.
   Geometry in_page_source(const std::string& name) {
-    const std::string page = utf8(forms_->editor(main("HTML_代码编辑框"))->text().value_or(""));
+    const std::string page = utf8(forms_->editor(main(main_window::kHtmlEditor))->text().value_or(""));
     Geometry g{-1, -1, -1, -1};
     std::smatch m;
     const std::regex rule("#" + name + " \\{([^}]*)\\}");
@@ -92,7 +92,7 @@ class DesignOnScreen : public OnScreenTest {
   // Where the live preview lays the element out, once it shows `expected`
   // (or after five seconds, what it shows then).
   Geometry in_preview(const std::string& name, const Geometry& expected) {
-    platform::WebBrowser* preview = forms_->browser(main("实时运行网页_超文本浏览框"));
+    platform::WebBrowser* preview = forms_->browser(main(main_window::kLivePreviewBrowser));
     Geometry g{-1, -1, -1, -1};
     if (!preview) return g;
     QElapsedTimer timer;
@@ -112,7 +112,7 @@ class DesignOnScreen : public OnScreenTest {
   }
 
   // The handle's widget: where the real pointer grips it.
-  QWidget* handle(int n) { return widget(designer("画板" + std::to_string(n))); }
+  QWidget* handle(int n) { return widget(designer(designer_window::handle(n))); }
 };
 
 // Moves by (+100, 0) and (0, +60), then the bottom-right handle by
@@ -296,11 +296,11 @@ TEST_F(DesignOnScreen, ADropPastTheCanvasEdgeKeepsAGripOnTheCanvas) {
 TEST_F(DesignOnScreen, PanesKeepApartThroughTabClicksSplitterDragsAndResizes) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
   // An HTML page, with the CSS tab shown beside it to click.
-  input_->click(widget(main("工具条1")), QPoint(12, 12));
-  input_->click(widget(designer("图片框1")), QPoint(20, 20));
-  forms_->set_sub_page_hidden(main("项目_高级选择夹"), 1, 0);
-  auto* project = qobject_cast<QTabWidget*>(widget(main("项目_高级选择夹")));
-  auto* info = qobject_cast<QTabWidget*>(widget(main("信息提示高级选择夹")));
+  input_->click(widget(main(main_window::kToolbar1)), QPoint(12, 12));
+  input_->click(widget(designer(designer_window::start_picture(1))), QPoint(20, 20));
+  forms_->set_sub_page_hidden(main(main_window::kProjectTabs), 1, 0);
+  auto* project = qobject_cast<QTabWidget*>(widget(main(main_window::kProjectTabs)));
+  auto* info = qobject_cast<QTabWidget*>(widget(main(main_window::kInformationTabs)));
   ASSERT_NE(project, nullptr);
   ASSERT_NE(info, nullptr);
   auto click_tab = [&](QTabWidget* tabs, int index) {
@@ -310,7 +310,7 @@ TEST_F(DesignOnScreen, PanesKeepApartThroughTabClicksSplitterDragsAndResizes) {
     EXPECT_EQ(tabs->currentIndex(), index);
   };
   auto drag_splitter = [&](int dy) {
-    QWidget* bar = widget(main("分隔条1"));
+    QWidget* bar = widget(main(main_window::kSplitter));
     input_->drag(bar, QPoint(bar->width() / 2, bar->height() / 2), QPoint(0, dy), 4);
   };
   auto resize_window = [&](int dw, int dh) {

@@ -36,15 +36,15 @@ class DocumentsOnScreen : public OnScreenTest {
   }
 
   platform::CodeEditor& editor(std::string_view name) { return *forms_->editor(main(name)); }
-  QTabWidget* project_tabs() { return qobject_cast<QTabWidget*>(widget(main("项目_高级选择夹"))); }
+  QTabWidget* project_tabs() { return qobject_cast<QTabWidget*>(widget(main(main_window::kProjectTabs))); }
 
   // The examples list in front, and a real click (or double click) on one of them.
   void click_example(std::string_view utf8_name, bool twice = false) {
-    auto* function_tabs = qobject_cast<QTabWidget*>(widget(main("功能高级选择夹")));
+    auto* function_tabs = qobject_cast<QTabWidget*>(widget(main(main_window::kFunctionTabs)));
     QTabBar* bar = function_tabs->tabBar();
     if (function_tabs->currentIndex() != kFunctionExamplesPage)
       input_->click(bar, bar->tabRect(kFunctionExamplesPage).center());
-    auto* list = qobject_cast<QListWidget*>(widget(main("例程_列表框")));
+    auto* list = qobject_cast<QListWidget*>(widget(main(main_window::kExamplesList)));
     ASSERT_NE(list, nullptr);
     const auto found = list->findItems(QString::fromUtf8(utf8_name.data(), static_cast<int>(utf8_name.size())),
                                        Qt::MatchExactly);
@@ -57,8 +57,8 @@ class DocumentsOnScreen : public OnScreenTest {
   }
 
   // "新建" on the upper toolbar, then a picture of the start page (1 HTML … 6 PHP).
-  void press_new() { click_toolbar("工具条1", 0); }
-  void press_picture(int n) { input_->click(widget(designer("图片框" + std::to_string(n))), QPoint(30, 30)); }
+  void press_new() { click_toolbar(main_window::kToolbar1, 0); }
+  void press_picture(int n) { input_->click(widget(designer(designer_window::start_picture(n))), QPoint(30, 30)); }
 
   // The screen as the program has drawn it by now.
   QImage screen_image() {
@@ -113,24 +113,24 @@ std::ostream& operator<<(std::ostream& os, const TabsView& v) {
 TEST_F(DocumentsOnScreen, CancelAndTheStartPagesWayBackReturnToTheTabsAsTheyWere) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
   ASSERT_NO_FATAL_FAILURE(click_example("报名表.QeHTML"));
-  ASSERT_EQ(forms_->item_text(main("项目_高级选择夹"), 0), gb("报名表.QeHTML"));
+  ASSERT_EQ(forms_->item_text(main(main_window::kProjectTabs), 0), gb("报名表.QeHTML"));
   services_.answer_input(gb("样式一"));
   press_new();
   press_picture(2);
-  ASSERT_TRUE(visible(main("CSS_代码编辑框")));
+  ASSERT_TRUE(visible(main(main_window::kCssEditor)));
   input_->type("a{}");
-  ASSERT_EQ(editor("CSS_代码编辑框").utf8_text(), "a{}");
-  ASSERT_EQ(forms_->toolbar_button_state(main("工具条1"), 8), 0);
+  ASSERT_EQ(editor(main_window::kCssEditor).utf8_text(), "a{}");
+  ASSERT_EQ(forms_->toolbar_button_state(main(main_window::kToolbar1), 8), 0);
 
   const auto view = [&] {
     TabsView v;
-    for (const Text& t : forms_->items(main("项目_高级选择夹"))) v.titles.push_back(utf8(t));
+    for (const Text& t : forms_->items(main(main_window::kProjectTabs))) v.titles.push_back(utf8(t));
     v.current = project_tabs()->currentIndex();
     v.tabs_shown = project_tabs()->isVisible();
     v.designer_shown = widget(kDesignerWindowRef)->isVisible();
-    v.start_page_shown = widget(designer("新建窗口_画板"))->isVisible();
-    v.css_editor_shown = widget(main("CSS_代码编辑框"))->isVisible();
-    v.css_text = editor("CSS_代码编辑框").utf8_text();
+    v.start_page_shown = widget(designer(designer_window::kStartPage))->isVisible();
+    v.css_editor_shown = widget(main(main_window::kCssEditor))->isVisible();
+    v.css_text = editor(main_window::kCssEditor).utf8_text();
     return v;
   };
   const TabsView before = view();
@@ -144,7 +144,7 @@ TEST_F(DocumentsOnScreen, CancelAndTheStartPagesWayBackReturnToTheTabsAsTheyWere
     std::function<void()> act;
   };
   const Route routes[] = {
-      {"the start page's way back", [&] { input_->click(widget(designer("返回文档_按钮")), QPoint(10, 10)); }},
+      {"the start page's way back", [&] { input_->click(widget(designer(designer_window::kStartPageBack)), QPoint(10, 10)); }},
       {"cancel at the save question of a new CSS document",
        [&] {
          services_.answer_input(gb("样式二"));
@@ -174,24 +174,24 @@ TEST_F(DocumentsOnScreen, CancelAndTheStartPagesWayBackReturnToTheTabsAsTheyWere
   for (const Route& route : routes) {
     SCOPED_TRACE(route.what);
     press_new();
-    ASSERT_TRUE(visible(designer("新建窗口_画板")));
+    ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
     services_.clear_requests();
     // The start page covers the editor: undo is greyed and does nothing.
-    EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 8), kDisabled);
-    EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 9), kDisabled);
-    click_toolbar("工具条1", 8);
-    EXPECT_EQ(editor("CSS_代码编辑框").utf8_text(), "a{}");
+    EXPECT_EQ(forms_->toolbar_button_state(main(main_window::kToolbar1), 8), kDisabled);
+    EXPECT_EQ(forms_->toolbar_button_state(main(main_window::kToolbar1), 9), kDisabled);
+    click_toolbar(main_window::kToolbar1, 8);
+    EXPECT_EQ(editor(main_window::kCssEditor).utf8_text(), "a{}");
     route.act();
     EXPECT_EQ(view(), before);
     // Pixel for pixel, but for the caret's blink in the editor.
     EXPECT_LT(differing_pixels(screen_image().copy(tab_area), before_shot), 80);
-    EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 8), 0);
+    EXPECT_EQ(forms_->toolbar_button_state(main(main_window::kToolbar1), 8), 0);
     expect_no_faults(route.what);
     screenshot(std::string("back-to-the-tabs-") + std::to_string(&route - routes));
   }
   // The CSS editor is in front: undo acts on it.
-  click_toolbar("工具条1", 8);
-  EXPECT_EQ(editor("CSS_代码编辑框").utf8_text(), "");
+  click_toolbar(main_window::kToolbar1, 8);
+  EXPECT_EQ(editor(main_window::kCssEditor).utf8_text(), "");
 }
 
 // The HTML editor's text drawn in a colour nothing else on the screen has,
@@ -222,7 +222,7 @@ int marked_pixels(const QImage& shot, const QRect& area) {
 // grid's scroll bar is not covered by its editors.
 TEST_F(DocumentsOnScreen, NoPaneShowsThroughAnotherInTheDesignView) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
-  QWidget* grid_bar = qobject_cast<QTableView*>(widget(main("高级表格1")))->verticalScrollBar();
+  QWidget* grid_bar = qobject_cast<QTableView*>(widget(main(main_window::kPropertyGrid)))->verticalScrollBar();
   const QRect client(main_window()->mapToGlobal(QPoint(0, 0)), main_window()->size());
   const auto resize_window = [&](int dw, int dh) {
     const QSize target = main_window()->size() + QSize(dw, dh);
@@ -240,11 +240,11 @@ TEST_F(DocumentsOnScreen, NoPaneShowsThroughAnotherInTheDesignView) {
       {"an example opened by a double click",
        [&] {
          click_example("报名表.QeHTML", true);
-         mark_editor(editor("HTML_代码编辑框"));
+         mark_editor(editor(main_window::kHtmlEditor));
        },
        true},
-      {"the code view", [&] { click_toolbar("工具条2", 7); }, false},
-      {"the design view by 窗口", [&] { click_toolbar("工具条2", 6); }, true},
+      {"the code view", [&] { click_toolbar(main_window::kToolbar2, 7); }, false},
+      {"the design view by 窗口", [&] { click_toolbar(main_window::kToolbar2, 6); }, true},
       {"a smaller window", [&] { resize_window(-160, -220); }, true, true},
       {"a larger window", [&] { resize_window(160, 220); }, true},
   };
@@ -258,8 +258,8 @@ TEST_F(DocumentsOnScreen, NoPaneShowsThroughAnotherInTheDesignView) {
       // (The tab's bottom row joins the page's frame below it.)
       const QRect title = project_tabs()->tabBar()->tabRect(0).adjusted(0, 0, 0, -1);
       EXPECT_EQ(covered_pixels(shot, project_tabs()->tabBar(), title), 0) << "the tab title is covered";
-      EXPECT_TRUE(visible(main("组件箱_分组框")));
-      EXPECT_EQ(covered_pixels(shot, widget(main("组件箱_分组框"))), 0) << "the component box is covered";
+      EXPECT_TRUE(visible(main(main_window::kComponentBox)));
+      EXPECT_EQ(covered_pixels(shot, widget(main(main_window::kComponentBox))), 0) << "the component box is covered";
     } else {
       EXPECT_GT(marked, 1000) << "the code view shows the HTML editor";
     }

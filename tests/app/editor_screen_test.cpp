@@ -162,9 +162,9 @@ TEST_F(EditorsOnScreen, ProgramMenuOpensItsSubMenusByPointerAndKeys) {
 TEST_F(EditorsOnScreen, TypedKeysReachTheEditorAfterEachCommand) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
   click_toolbar("工具条1", 0);  // 新建: the start page
-  ASSERT_TRUE(visible(designer("新建窗口_画板")));
+  ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
   services_.answer_input(gb("甲"));  // the new document's name
-  QWidget* vs_picture = widget(designer("图片框5"));
+  QWidget* vs_picture = widget(designer(designer_window::start_picture(5)));
   input_->click(vs_picture, QPoint(20, 20));
   platform::CodeEditor& vs = editor("VS_代码编辑框");
   input_->type("Dim a");
@@ -205,7 +205,7 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheEditorAfterEachCommand) {
 TEST_F(EditorsOnScreen, TypedKeysReachTheHtmlEditorAfterCodeAreaAndAPalettePick) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
   click_toolbar("工具条1", 0);
-  input_->click(widget(designer("图片框1")), QPoint(20, 20));  // a new HTML page
+  input_->click(widget(designer(designer_window::start_picture(1))), QPoint(20, 20));  // a new HTML page
   click_toolbar("工具条2", 7);  // 代码区: the page source
   platform::CodeEditor& html = editor("HTML_代码编辑框");
   ASSERT_TRUE(settle([&] { return html.widget()->isVisible(); }));
@@ -217,9 +217,9 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheHtmlEditorAfterCodeAreaAndAPalettePick)
   html.set_selection(before_close, before_close);
   html.widget()->setFocus();
   input_->type("=");
-  const ComponentRef palette = main("配色版_HTML_分组框");
+  const ComponentRef palette = main(main_window::kHtmlPalette);
   ASSERT_TRUE(settle([&] { return visible(palette); }));
-  input_->click(widget(main("HTML_图片框")), QPoint(20, 20));
+  input_->click(widget(main(main_window::kPaletteParts[0].chart)), QPoint(20, 20));
   EXPECT_FALSE(visible(palette));
   input_->type("x");
   const std::string text = html.utf8_text();
@@ -233,11 +233,11 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheHtmlEditorAfterCodeAreaAndAPalettePick)
 TEST_F(EditorsOnScreen, HintListsEndAndStartAgainWithRealKeysAndClicks) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
   click_toolbar("工具条1", 0);
-  input_->click(widget(designer("图片框1")), QPoint(20, 20));
+  input_->click(widget(designer(designer_window::start_picture(1))), QPoint(20, 20));
   click_toolbar("工具条2", 7);  // 代码区
   platform::CodeEditor& html = editor("HTML_代码编辑框");
   ASSERT_TRUE(settle([&] { return html.widget()->isVisible(); }));
-  const ComponentRef list = main("HTML_语法提示_超级列表框");
+  const ComponentRef list = main(main_window::kHtmlHintList);
   html.set_utf8_text("");
   html.widget()->setFocus();
   auto hint_on_new_line = [&] {

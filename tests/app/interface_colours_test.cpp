@@ -8,6 +8,7 @@
 
 #include "app/interface_colours.h"
 #include "common/ini.h"
+#include "forms/main_window.h"
 
 namespace corvane::app {
 namespace {
@@ -48,8 +49,8 @@ TEST(StartSettings, MissingKeysTakeTheirDefaults) {
   EXPECT_EQ(s.writes, default_start_settings().writes);
   EXPECT_FALSE(s.syntax_hints_enabled);
   EXPECT_EQ(s.hint_list_back_colour, kWhite);
-  EXPECT_EQ(colour_of(s, "信息_编辑框", P::text), 0);
-  EXPECT_EQ(colour_of(s, "信息_编辑框", P::back), kDefaultBackground);
+  EXPECT_EQ(colour_of(s, main_window::kInformationBox, P::text), 0);
+  EXPECT_EQ(colour_of(s, main_window::kInformationBox, P::back), kDefaultBackground);
 }
 
 // Start-up reads exactly 22 keys: no set flag, no hint flag, nothing of
@@ -88,7 +89,7 @@ TEST(StartSettings, ValuesAndTheHintSwitch) {
     file.keys[{area_section(1), area_key(1)}] = c.colour;
     file.keys[{gb("语法提示"), gb("语法提示_选择框")}] = gb(c.hint_switch);
     const StartSettings s = read_start_settings(file.reader());
-    EXPECT_EQ(colour_of(s, "工具条2", P::back), c.expected) << c.colour;
+    EXPECT_EQ(colour_of(s, main_window::kToolbar2, P::back), c.expected) << c.colour;
     EXPECT_EQ(s.syntax_hints_enabled, c.hints) << c.hint_switch;
   }
 }
@@ -106,26 +107,26 @@ TEST(StartSettings, AppliesStoredColoursToTheirTargets) {
   const StartSettings s = read_start_settings(file.reader());
   const std::vector<ColourWrite> head(s.writes.begin(), s.writes.begin() + 8);
   const std::vector<ColourWrite> expected_head = {
-      {"工具条2", P::back, 1001},         {"工具条1", P::back, 1002},
-      {"动态代码生成_选择框", P::back, 1002}, {"中文模式_选择框", P::back, 1002},
-      {"英文模式_选择框", P::back, 1002},   {"中文模式_选择框", P::text, 1003},
-      {"英文模式_选择框", P::text, 1003},   {"广告标签", P::text, 1003},
+      {main_window::kToolbar2, P::back, 1001},         {main_window::kToolbar1, P::back, 1002},
+      {main_window::kDynamicGenerationBox, P::back, 1002}, {main_window::kChineseModeBox, P::back, 1002},
+      {main_window::kEnglishModeBox, P::back, 1002},   {main_window::kChineseModeBox, P::text, 1003},
+      {main_window::kEnglishModeBox, P::text, 1003},   {main_window::kBanner, P::text, 1003},
   };
   EXPECT_EQ(head, expected_head);
-  EXPECT_EQ(colour_of(s, "动态代码生成_选择框", P::text), -1);
-  EXPECT_EQ(colour_of(s, "高级表格1", P::grid_header), 1010);
-  EXPECT_EQ(colour_of(s, "组件箱_分组框", P::text), 1013);
-  EXPECT_EQ(colour_of(s, "支持库_树型框", P::text), 1019);
+  EXPECT_EQ(colour_of(s, main_window::kDynamicGenerationBox, P::text), -1);
+  EXPECT_EQ(colour_of(s, main_window::kPropertyGrid, P::grid_header), 1010);
+  EXPECT_EQ(colour_of(s, main_window::kComponentBox, P::text), 1013);
+  EXPECT_EQ(colour_of(s, main_window::kLibraryTree, P::text), 1019);
   EXPECT_EQ(colour_of(s, "", P::back), 1020);
-  EXPECT_EQ(colour_of(s, "项目_高级选择夹", P::tab), 1020);
+  EXPECT_EQ(colour_of(s, main_window::kProjectTabs, P::tab), 1020);
   for (const ColourWrite& w : s.writes) {
     EXPECT_NE(w.colour, 1016);
     EXPECT_NE(w.colour, 1017);
   }
   EXPECT_EQ(s.hint_list_back_colour, 255);
-  EXPECT_EQ(colour_of(s, "HTML_语法提示_超级列表框", P::back), 255);
-  EXPECT_EQ(colour_of(s, "CSS_语法提示_超级列表框", P::back), 255);
-  EXPECT_EQ(colour_of(s, "JS_语法提示_超级列表框", P::back), -1);
+  EXPECT_EQ(colour_of(s, main_window::kHtmlHintList, P::back), 255);
+  EXPECT_EQ(colour_of(s, main_window::kCssHintList, P::back), 255);
+  EXPECT_EQ(colour_of(s, main_window::kJsHintList, P::back), -1);
 }
 
 TEST(StartSettings, OnlyTheSwitchGivesHintsOnAndDefaultAreas) {
@@ -133,7 +134,7 @@ TEST(StartSettings, OnlyTheSwitchGivesHintsOnAndDefaultAreas) {
   file.keys[{gb("语法提示"), gb("语法提示_选择框")}] = gb("真");
   const StartSettings s = read_start_settings(file.reader());
   EXPECT_TRUE(s.syntax_hints_enabled);
-  EXPECT_EQ(colour_of(s, "信息_编辑框", P::back), kDefaultBackground);
+  EXPECT_EQ(colour_of(s, main_window::kInformationBox, P::back), kDefaultBackground);
   EXPECT_TRUE(s.incomplete);
 }
 
@@ -145,7 +146,7 @@ TEST(StartSettings, CompleteFileIsNotNoted) {
     file.keys[{gb(h.section), gb(h.colour_key)}] = "0x";
   const StartSettings s = read_start_settings(file.reader());
   EXPECT_FALSE(s.incomplete);
-  EXPECT_EQ(colour_of(s, "信息_编辑框", P::back), 0);
+  EXPECT_EQ(colour_of(s, main_window::kInformationBox, P::back), 0);
 }
 
 // Without any file: the defaults, hints on. The file the build installs
@@ -153,12 +154,12 @@ TEST(StartSettings, CompleteFileIsNotNoted) {
 TEST(StartSettings, DefaultsAndTheInstalledFileAgree) {
   const StartSettings d = default_start_settings();
   EXPECT_TRUE(d.syntax_hints_enabled);
-  EXPECT_EQ(colour_of(d, "工具条1", P::back), kDefaultBackground);
-  EXPECT_EQ(colour_of(d, "中文模式_选择框", P::text), 0);
+  EXPECT_EQ(colour_of(d, main_window::kToolbar1, P::back), kDefaultBackground);
+  EXPECT_EQ(colour_of(d, main_window::kChineseModeBox, P::text), 0);
   EXPECT_EQ(colour_of(d, "", P::back), kDefaultBackground);
-  EXPECT_EQ(colour_of(d, "HTML_语法提示_超级列表框", P::back), kWhite);
-  EXPECT_EQ(colour_of(d, "HTML_语法提示_超级列表框", P::text), 0);
-  EXPECT_EQ(colour_of(d, "HTML_语法提示_超级列表框", P::text_back), kWhite);
+  EXPECT_EQ(colour_of(d, main_window::kHtmlHintList, P::back), kWhite);
+  EXPECT_EQ(colour_of(d, main_window::kHtmlHintList, P::text), 0);
+  EXPECT_EQ(colour_of(d, main_window::kHtmlHintList, P::text_back), kWhite);
 
   // Read the installed file through the settings-file module.
   const IniText ini(default_settings_file());
@@ -191,8 +192,8 @@ TEST(StartSettings, FromTheRunDirectory) {
   const StartSettings s = start_settings_from_file(run_dir);
   EXPECT_TRUE(s.syntax_hints_enabled);
   EXPECT_TRUE(s.incomplete);
-  EXPECT_EQ(colour_of(s, "工具条1", P::back), kDefaultBackground);
-  EXPECT_EQ(colour_of(s, "HTML_语法提示_超级列表框", P::text_back), kWhite);
+  EXPECT_EQ(colour_of(s, main_window::kToolbar1, P::back), kDefaultBackground);
+  EXPECT_EQ(colour_of(s, main_window::kHtmlHintList, P::text_back), kWhite);
   std::filesystem::remove_all(dir);
 }
 
@@ -202,14 +203,16 @@ TEST(StartSettings, FromTheRunDirectory) {
 TEST(ColourTargets, PickCancelAndReset) {
   using W = std::vector<ColourWrite>;
   EXPECT_EQ(area_writes(3, TargetUse::pick, 255),
-            (W{{"中文模式_选择框", P::text, 255}, {"英文模式_选择框", P::text, 255},
-               {"广告标签", P::text, 255}, {"动态代码生成_选择框", P::text, 255}}));
+            (W{{main_window::kChineseModeBox, P::text, 255}, {main_window::kEnglishModeBox, P::text, 255},
+               {main_window::kBanner, P::text, 255}, {main_window::kDynamicGenerationBox, P::text, 255}}));
   EXPECT_EQ(area_writes(3, TargetUse::cancel, 0),
-            (W{{"中文模式_选择框", P::text, 0}, {"英文模式_选择框", P::text, 0}, {"广告标签", P::text, 0}}));
+            (W{{main_window::kChineseModeBox, P::text, 0},
+               {main_window::kEnglishModeBox, P::text, 0},
+               {main_window::kBanner, P::text, 0}}));
   EXPECT_EQ(area_writes(2, TargetUse::start, 7).size(), 4u);
-  EXPECT_EQ(area_writes(2, TargetUse::cancel, 7).back(), (ColourWrite{"广告标签", P::back, 7}));
+  EXPECT_EQ(area_writes(2, TargetUse::cancel, 7).back(), (ColourWrite{main_window::kBanner, P::back, 7}));
   EXPECT_EQ(area_writes(20, TargetUse::pick, 9),
-            (W{{"", P::back, 9}, {"项目_高级选择夹", P::tab, 9}}));
+            (W{{"", P::back, 9}, {main_window::kProjectTabs, P::tab, 9}}));
   for (TargetUse use : {TargetUse::start, TargetUse::pick, TargetUse::cancel}) {
     EXPECT_TRUE(area_writes(16, use, 1).empty());
     EXPECT_TRUE(area_writes(17, use, 1).empty());
@@ -219,7 +222,7 @@ TEST(ColourTargets, PickCancelAndReset) {
   EXPECT_EQ(reset.size(), 25u);
   for (const ColourWrite& w : reset) {
     EXPECT_EQ(w.colour, w.property == P::text ? kDefaultText : kDefaultBackground) << w.control;
-    EXPECT_FALSE(w.control == "动态代码生成_选择框" && w.property == P::text);
+    EXPECT_FALSE(w.control == main_window::kDynamicGenerationBox && w.property == P::text);
   }
 }
 

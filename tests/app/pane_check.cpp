@@ -24,7 +24,7 @@ constexpr int kCellTextMargin = 4;
 // lies over.
 constexpr int kDesignerBottomSlack = 8;
 
-QWidget* main_client(Forms& f) { return f.widget(main_control(f, "工具条1"))->parentWidget(); }
+QWidget* main_client(Forms& f) { return f.widget(main_control(f, main_window::kToolbar1))->parentWidget(); }
 
 std::string describe(const QRect& r) {
   return "(" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
@@ -44,22 +44,25 @@ bool shown(Forms& f, ComponentRef ref) {
 // The controls that must lie wholly inside what holds them (a tab page, a
 // group box), so that none of them is cut off.
 constexpr std::string_view kContained[] = {
-    "支持库_树型框", "例程_列表框", "高级表格1", "事件_组合框",
-    "HTML_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框", "ASP_代码编辑框", "VS_代码编辑框",
-    "PHP_代码编辑框", "HTML_转换_代码编辑框", "CSS_转换_代码编辑框", "JS_转换_代码编辑框",
-    "组件箱_分组框", "信息_编辑框", "浏览测试网页_超文本浏览框", "监视器_编辑框",
-    "实时运行网页_超文本浏览框", "广告标签",
+    main_window::kLibraryTree,    main_window::kExamplesList,     main_window::kPropertyGrid,
+    main_window::kEventList,      main_window::kHtmlEditor,       main_window::kCssEditor,
+    main_window::kJsEditor,       main_window::kAspEditor,        main_window::kVsEditor,
+    main_window::kPhpEditor,      main_window::kHtmlSideEditor,   main_window::kCssSideEditor,
+    main_window::kJsSideEditor,   main_window::kComponentBox,     main_window::kInformationBox,
+    main_window::kTestPageBrowser, main_window::kMonitorBox,      main_window::kLivePreviewBrowser,
+    main_window::kBanner,
 };
 
-constexpr std::string_view kColourPickers[] = {"文本颜色选择器", "底色颜色选择器", "边框颜色选择器",
-                                               "左上颜色选择器", "右下颜色选择器", "背景颜色选择器",
-                                               "矩形条_颜色选择器"};
+constexpr std::string_view kColourPickers[] = {
+    main_window::kTextColourPicker,    main_window::kPageColourPicker,        main_window::kBorderColourPicker,
+    main_window::kTopLeftColourPicker, main_window::kBottomRightColourPicker, main_window::kBackColourPicker,
+    main_window::kBarColourPicker};
 
 void check_main_panes(Forms& f, std::vector<std::string>& faults) {
   const QRect client(QPoint(0, 0), main_client(f)->size());
   std::vector<Pane> panes;
-  for (std::string_view name :
-       {"工具条2", "工具条1", "功能高级选择夹", "项目_高级选择夹", "分隔条1", "信息提示高级选择夹"}) {
+  for (std::string_view name : {main_window::kToolbar2, main_window::kToolbar1, main_window::kFunctionTabs,
+                                main_window::kProjectTabs, main_window::kSplitter, main_window::kInformationTabs}) {
     const ComponentRef ref = main_control(f, name);
     if (shown(f, ref)) panes.push_back({std::string(name), rect_in_main(f, ref)});
   }
@@ -73,14 +76,14 @@ void check_main_panes(Forms& f, std::vector<std::string>& faults) {
       const Pane& a = panes[i];
       const Pane& b = panes[j];
       // The designer window lies over the project tabs' page (below).
-      if (a.name == "项目_高级选择夹" && b.name == "设计窗口") continue;
+      if (a.name == main_window::kProjectTabs && b.name == "设计窗口") continue;
       if (a.rect.intersects(b.rect))
         faults.push_back(a.name + " " + describe(a.rect) + " and " + b.name + " " + describe(b.rect) + " overlap");
     }
   }
   // Over the project tabs, the designer window stays on the page, clear of
   // the component box.
-  const ComponentRef tabs = main_control(f, "项目_高级选择夹");
+  const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   if (designer_shown && shown(f, tabs)) {
     auto* tab_widget = qobject_cast<QTabWidget*>(f.widget(tabs));
     QWidget* page = tab_widget->currentWidget();
@@ -93,13 +96,13 @@ void check_main_panes(Forms& f, std::vector<std::string>& faults) {
     if (designer.bottom() < page_rect.bottom() - kDesignerBottomSlack)
       faults.push_back("设计窗口 " + describe(designer) + " stops short of the bottom of the tab page " +
                        describe(page_rect));
-    const ComponentRef box = main_control(f, "组件箱_分组框");
+    const ComponentRef box = main_control(f, main_window::kComponentBox);
     if (shown(f, box) && designer.intersects(rect_in_main(f, box)))
       faults.push_back("设计窗口 " + describe(designer) + " covers 组件箱_分组框 " + describe(rect_in_main(f, box)));
     // The HTML editor under it does not show around it: as far as the
     // component box, when it shows, what the page shows of the editor lies
     // under the designer window.
-    const ComponentRef editor = main_control(f, "HTML_代码编辑框");
+    const ComponentRef editor = main_control(f, main_window::kHtmlEditor);
     if (tab_widget->currentIndex() == 0 && shown(f, editor)) {
       QRect under = rect_in_main(f, editor).intersected(page_rect);
       if (shown(f, box)) under.setRight(std::min(under.right(), rect_in_main(f, box).left() - 1));
@@ -127,8 +130,8 @@ void check_contained(Forms& f, std::vector<std::string>& faults) {
     if (!QRect(QPoint(0, 0), w->parentWidget()->size()).contains(w->geometry()))
       faults.push_back(name + " " + describe(w->geometry()) + " is cut by the component box");
   }
-  const ComponentRef grid = main_control(f, "高级表格1");
-  const ComponentRef events = main_control(f, "事件_组合框");
+  const ComponentRef grid = main_control(f, main_window::kPropertyGrid);
+  const ComponentRef events = main_control(f, main_window::kEventList);
   if (shown(f, grid) && shown(f, events) && f.widget(grid)->geometry().intersects(f.widget(events)->geometry()))
     faults.push_back("高级表格1 and 事件_组合框 overlap");
 }
@@ -136,7 +139,7 @@ void check_contained(Forms& f, std::vector<std::string>& faults) {
 // The property names fit their column, and a colour text is not covered by
 // the colour picker beside it.
 void check_grid_texts(Forms& f, std::vector<std::string>& faults) {
-  const ComponentRef grid = main_control(f, "高级表格1");
+  const ComponentRef grid = main_control(f, main_window::kPropertyGrid);
   if (!shown(f, grid)) return;
   auto* table = qobject_cast<QTableView*>(f.widget(grid));
   const QFontMetrics metrics(table->font());

@@ -59,8 +59,8 @@ void ProgramTest::start() {
 
 void ProgramTest::start_new_page() {
   start();
-  driver_->choose_menu(main("新建(&X)"));
-  const ComponentRef html_picture = designer("图片框1");
+  driver_->choose_menu(main(main_window::kNewItem));
+  const ComponentRef html_picture = designer(designer_window::start_picture(1));
   driver_->press(html_picture, 5, 5);
   driver_->release(html_picture, 5, 5);
 }

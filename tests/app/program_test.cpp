@@ -48,7 +48,7 @@ TEST_F(StartUp, ProgramStateWhenTheLoopStarts) {
   // Both files are remembered, only the dialect file is listed.
   const Text folder = s.run_dir + gb("/例程/");
   EXPECT_EQ(s.example_paths.size(), 2u);
-  EXPECT_EQ(forms_->items(main("例程_列表框")), std::vector<Text>{gb("页面.QeHTML")});
+  EXPECT_EQ(forms_->items(main(main_window::kExamplesList)), std::vector<Text>{gb("页面.QeHTML")});
 }
 
 // Panels of the desktop stay clear: the window takes the available area.
@@ -60,7 +60,7 @@ TEST_F(StartUp, MainWindowFillsTheAvailableArea) {
   EXPECT_EQ(get(kMainWindowRef, Prop::width), 1280);
   EXPECT_EQ(get(kMainWindowRef, Prop::height), 740);
   // The splitter two thirds down the client area the window got.
-  EXPECT_EQ(get(main("分隔条1"), Prop::top), get(kMainWindowRef, Prop::client_height) * 2 / 3);
+  EXPECT_EQ(get(main(main_window::kSplitter), Prop::top), get(kMainWindowRef, Prop::client_height) * 2 / 3);
 }
 
 TEST_F(StartUp, MainWindowShowsItsShellAndHidesWhatNeedsADocument) {
@@ -71,9 +71,9 @@ TEST_F(StartUp, MainWindowShowsItsShellAndHidesWhatNeedsADocument) {
   EXPECT_EQ(get(kMainWindowRef, Prop::top), 0);
   EXPECT_EQ(get(kMainWindowRef, Prop::width), 1280);
   EXPECT_EQ(get(kMainWindowRef, Prop::height), 800);
-  EXPECT_EQ(get(main("工具条1"), Prop::width), get(kMainWindowRef, Prop::client_width));
+  EXPECT_EQ(get(main(main_window::kToolbar1), Prop::width), get(kMainWindowRef, Prop::client_width));
 
-  const ComponentRef toolbar1 = main("工具条1"), toolbar2 = main("工具条2");
+  const ComponentRef toolbar1 = main(main_window::kToolbar1), toolbar2 = main(main_window::kToolbar2);
   for (int i = 0; i < 16; ++i) {
     const bool off = i == 8 || i == 9 || i == 14;
     EXPECT_EQ(forms_->toolbar_button_state(toolbar1, i), off ? kDisabled : 0) << i;
@@ -83,68 +83,69 @@ TEST_F(StartUp, MainWindowShowsItsShellAndHidesWhatNeedsADocument) {
     EXPECT_EQ(forms_->toolbar_button_state(toolbar2, i), off ? kDisabled : 0) << i;
   }
 
-  EXPECT_EQ(forms_->get_text(main("广告标签"), Prop::caption), gb("欢迎来到：Corvane 编程世界"));
-  EXPECT_EQ(get(main("中文模式_选择框"), Prop::checked), 1);
-  EXPECT_EQ(get(main("英文模式_选择框"), Prop::checked), 0);
-  EXPECT_EQ(get(main("动态代码生成_选择框"), Prop::checked), 0);
-  EXPECT_EQ(forms_->get_text(main("动态代码生成_选择框"), Prop::caption), gb("静态代码生成"));
-  EXPECT_EQ(get(main("功能高级选择夹"), Prop::current_item), 2);
-  EXPECT_EQ(get(main("信息提示高级选择夹"), Prop::current_item), 0);
-  EXPECT_EQ(get(main("高级表格1"), Prop::disabled), 1);
-  EXPECT_EQ(get(main("矩形条_颜色选择器"), Prop::colour), 16777215);
+  EXPECT_EQ(forms_->get_text(main(main_window::kBanner), Prop::caption), gb("欢迎来到：Corvane 编程世界"));
+  EXPECT_EQ(get(main(main_window::kChineseModeBox), Prop::checked), 1);
+  EXPECT_EQ(get(main(main_window::kEnglishModeBox), Prop::checked), 0);
+  EXPECT_EQ(get(main(main_window::kDynamicGenerationBox), Prop::checked), 0);
+  EXPECT_EQ(forms_->get_text(main(main_window::kDynamicGenerationBox), Prop::caption), gb("静态代码生成"));
+  EXPECT_EQ(get(main(main_window::kFunctionTabs), Prop::current_item), 2);
+  EXPECT_EQ(get(main(main_window::kInformationTabs), Prop::current_item), 0);
+  EXPECT_EQ(get(main(main_window::kPropertyGrid), Prop::disabled), 1);
+  EXPECT_EQ(get(main(main_window::kBarColourPicker), Prop::colour), 16777215);
 
   for (std::string_view name :
-       {"工具条1", "工具条2", "广告标签", "中文模式_选择框", "英文模式_选择框",
-        "动态代码生成_选择框", "功能高级选择夹", "分隔条1", "信息提示高级选择夹"}) {
+       {main_window::kToolbar1, main_window::kToolbar2, main_window::kBanner, main_window::kChineseModeBox,
+        main_window::kEnglishModeBox, main_window::kDynamicGenerationBox, main_window::kFunctionTabs,
+        main_window::kSplitter, main_window::kInformationTabs}) {
     EXPECT_TRUE(visible(main(name))) << name;
   }
   for (std::string_view name :
-       {"项目_高级选择夹", "HTML_代码编辑框", "CSS_代码编辑框", "JS_代码编辑框",
-        "ASP_代码编辑框", "VS_代码编辑框", "PHP_代码编辑框", "HTML_转换_代码编辑框",
-        "CSS_转换_代码编辑框", "JS_转换_代码编辑框", "HTML_语法提示_超级列表框",
-        "CSS_语法提示_超级列表框", "JS_语法提示_超级列表框", "配色版_HTML_分组框",
-        "配色版_CSS_分组框", "配色版_JS_分组框", "组件箱_分组框", "超级链接框1",
-        "返回事件_标签"}) {
+       {main_window::kProjectTabs, main_window::kHtmlEditor, main_window::kCssEditor, main_window::kJsEditor,
+        main_window::kAspEditor, main_window::kVsEditor, main_window::kPhpEditor, main_window::kHtmlSideEditor,
+        main_window::kCssSideEditor, main_window::kJsSideEditor, main_window::kHtmlHintList,
+        main_window::kCssHintList, main_window::kJsHintList, main_window::kHtmlPalette,
+        main_window::kCssPalette, main_window::kJsPalette, main_window::kComponentBox, main_window::kHyperlinkBox,
+        main_window::kArrowKeyLabel}) {
     EXPECT_FALSE(visible(main(name))) << name;
   }
-  const ComponentRef project_tabs = main("项目_高级选择夹");
+  const ComponentRef project_tabs = main(main_window::kProjectTabs);
   // No page before its document is started or opened.
   for (int page = 0; page <= 5; ++page) EXPECT_TRUE(forms_->sub_page_hidden(project_tabs, page));
 }
 
 TEST_F(StartUp, EditorsArePlacedFromTheHtmlEditor) {
   start();
-  const ComponentRef html = main("HTML_代码编辑框");
+  const ComponentRef html = main(main_window::kHtmlEditor);
   const int left = get(html, Prop::left), top = get(html, Prop::top);
   // The other dialect editors took the HTML editor's place before it was widened.
-  const int old_width = get(main("CSS_代码编辑框"), Prop::width);
-  for (std::string_view name : {"JS_代码编辑框", "ASP_代码编辑框", "VS_代码编辑框", "PHP_代码编辑框"}) {
+  const int old_width = get(main(main_window::kCssEditor), Prop::width);
+  for (std::string_view name : {main_window::kJsEditor, main_window::kAspEditor, main_window::kVsEditor, main_window::kPhpEditor}) {
     EXPECT_EQ(get(main(name), Prop::left), left) << name;
     EXPECT_EQ(get(main(name), Prop::top), top) << name;
     EXPECT_EQ(get(main(name), Prop::width), old_width) << name;
     EXPECT_EQ(get(main(name), Prop::height), get(html, Prop::height)) << name;
   }
   for (std::string_view name :
-       {"HTML_转换_代码编辑框", "CSS_转换_代码编辑框", "JS_转换_代码编辑框"}) {
+       {main_window::kHtmlSideEditor, main_window::kCssSideEditor, main_window::kJsSideEditor}) {
     EXPECT_EQ(get(main(name), Prop::width), old_width / 2) << name;
     EXPECT_EQ(get(main(name), Prop::left), left) << name;
   }
   // Then widened to the tab page.
-  EXPECT_EQ(get(html, Prop::width), get(main("项目_高级选择夹"), Prop::width) - 8);
+  EXPECT_EQ(get(html, Prop::width), get(main(main_window::kProjectTabs), Prop::width) - 8);
   // The HTML editors have the hypertext lexer; the others get theirs with a document.
-  for (std::string_view name : {"HTML_代码编辑框", "HTML_转换_代码编辑框"}) {
+  for (std::string_view name : {main_window::kHtmlEditor, main_window::kHtmlSideEditor}) {
     platform::CodeEditor* editor = forms_->editor(main(name));
     ASSERT_NE(editor, nullptr) << name;
     EXPECT_EQ(editor->lexer_language(), "hypertext") << name;
   }
-  EXPECT_NE(forms_->editor(main("CSS_代码编辑框"))->lexer_language(), "hypertext");
+  EXPECT_NE(forms_->editor(main(main_window::kCssEditor))->lexer_language(), "hypertext");
   // The grid's editors are placed at start: at the value cells' right end.
-  const int cells_right = property_value_cells_right(get(main("高级表格1"), Prop::left),
-                                                     get(main("高级表格1"), Prop::width),
-                                                     get(main("高级表格1"), Prop::client_width));
-  EXPECT_EQ(get(main("样式组合框"), Prop::width), cells_right - 1 - 87);
-  EXPECT_EQ(get(main("添加背景标签"), Prop::left), cells_right - 1 - 30);
-  EXPECT_EQ(get(main("底色颜色选择器"), Prop::left), cells_right - 1 - 40);
+  const int cells_right = property_value_cells_right(get(main(main_window::kPropertyGrid), Prop::left),
+                                                     get(main(main_window::kPropertyGrid), Prop::width),
+                                                     get(main(main_window::kPropertyGrid), Prop::client_width));
+  EXPECT_EQ(get(main(main_window::kStyleCombo), Prop::width), cells_right - 1 - 87);
+  EXPECT_EQ(get(main(main_window::kBackgroundLabel), Prop::left), cells_right - 1 - 30);
+  EXPECT_EQ(get(main(main_window::kPageColourPicker), Prop::left), cells_right - 1 - 40);
 }
 
 TEST_F(StartUp, DesignerIsLoadedHiddenWithThePageRows) {
@@ -158,21 +159,21 @@ TEST_F(StartUp, DesignerIsLoadedHiddenWithThePageRows) {
         "系统选择框", "系统组合框", "系统播放器画板", "系统文本框", "系统矩形条"}) {
     EXPECT_FALSE(visible(designer(name))) << name;
   }
-  for (int i = 1; i <= 8; ++i) EXPECT_FALSE(visible(designer("画板" + std::to_string(i))));
-  EXPECT_TRUE(visible(main("底色颜色选择器")));
-  EXPECT_TRUE(visible(main("添加背景标签")));
-  for (std::string_view name : {"输入方式组合框", "文本颜色选择器", "矩形条_颜色选择器",
-                                "边框颜色选择器", "添加图片标签", "样式组合框"}) {
+  for (int i = 1; i <= 8; ++i) EXPECT_FALSE(visible(designer(designer_window::handle(i))));
+  EXPECT_TRUE(visible(main(main_window::kPageColourPicker)));
+  EXPECT_TRUE(visible(main(main_window::kBackgroundLabel)));
+  for (std::string_view name : {main_window::kInputModeCombo, main_window::kTextColourPicker, main_window::kBarColourPicker,
+                                main_window::kBorderColourPicker, main_window::kPictureLabel, main_window::kStyleCombo}) {
     EXPECT_FALSE(visible(main(name))) << name;
   }
-  const ComponentRef grid = main("高级表格1");
+  const ComponentRef grid = main(main_window::kPropertyGrid);
   const std::vector<std::pair<const char*, const char*>> rows = {
       {"属性", "属性值"}, {"名称", "窗口"}, {"左边", "0"}, {"上边", "0"},
       {"宽度", "1216"},   {"高度", "392"},  {"标题", "无标题"}, {"可视", "真"},
       {"背景颜色", ""}, {"背景图片", ""}, {"窗口类名", "窗口"},
   };
   // The colour row shows the canvas's own colour, not the screen's pixel.
-  const int canvas_colour = get(designer("窗口画板"), Prop::back_colour);
+  const int canvas_colour = get(designer(designer_window::kCanvas), Prop::back_colour);
   char colour_text[8];
   std::snprintf(colour_text, sizeof colour_text, "#%02X%02X%02X", canvas_colour & 0xFF,
                 (canvas_colour >> 8) & 0xFF, (canvas_colour >> 16) & 0xFF);
@@ -189,8 +190,8 @@ TEST_F(StartUp, DesignerIsLoadedHiddenWithThePageRows) {
   // designer window was loaded, after its rows were written.
   EXPECT_EQ(state().designer_width, 552);
   EXPECT_EQ(state().designer_height, 415);
-  EXPECT_EQ(get(designer("窗口画板"), Prop::width), 552);
-  EXPECT_EQ(get(designer("窗口画板"), Prop::height), 415);
+  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::width), 552);
+  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::height), 415);
 }
 
 // --- Settings file ------------------------------------------------------------
@@ -199,15 +200,15 @@ class Settings : public ProgramTest {};
 
 TEST_F(Settings, NoFileGivesTheDefaultColoursAndHintsOn) {
   start();
-  EXPECT_EQ(get(main("工具条1"), Prop::back_colour), 15527148);
-  EXPECT_EQ(get(main("广告标签"), Prop::back_colour), 15527148);
-  EXPECT_EQ(get(main("信息_编辑框"), Prop::text_colour), 0);
+  EXPECT_EQ(get(main(main_window::kToolbar1), Prop::back_colour), 15527148);
+  EXPECT_EQ(get(main(main_window::kBanner), Prop::back_colour), 15527148);
+  EXPECT_EQ(get(main(main_window::kInformationBox), Prop::text_colour), 0);
   EXPECT_EQ(get(kMainWindowRef, Prop::back_colour), 15527148);
-  EXPECT_EQ(get(main("HTML_语法提示_超级列表框"), Prop::back_colour), 16777215);
-  EXPECT_EQ(get(main("CSS_语法提示_超级列表框"), Prop::text_back_colour), 16777215);
+  EXPECT_EQ(get(main(main_window::kHtmlHintList), Prop::back_colour), 16777215);
+  EXPECT_EQ(get(main(main_window::kCssHintList), Prop::text_back_colour), 16777215);
   EXPECT_TRUE(state().syntax_hints_enabled);
   EXPECT_EQ(state().hint_list_back_colour, 16777215);
-  EXPECT_EQ(forms_->get_text(main("信息_编辑框"), Prop::caption), "");  // no note without a file
+  EXPECT_EQ(forms_->get_text(main(main_window::kInformationBox), Prop::caption), "");  // no note without a file
 }
 
 TEST_F(Settings, StoredColoursApplyWhateverTheirFlags) {
@@ -218,14 +219,14 @@ TEST_F(Settings, StoredColoursApplyWhateverTheirFlags) {
   write_setting("语法提示_背景颜色", "语法提示_背景颜色_选择框", "假");
   write_setting("语法提示_背景颜色", "语法提示_背景颜色_颜色选择器", "255");
   start();
-  EXPECT_EQ(get(main("工具条1"), Prop::back_colour), 255);
-  EXPECT_EQ(get(main("中文模式_选择框"), Prop::back_colour), 255);
-  EXPECT_EQ(get(main("广告标签"), Prop::back_colour), 255);  // from the toolbar
-  EXPECT_EQ(get(main("高级表格1"), Prop::header_colour), 15527148);
+  EXPECT_EQ(get(main(main_window::kToolbar1), Prop::back_colour), 255);
+  EXPECT_EQ(get(main(main_window::kChineseModeBox), Prop::back_colour), 255);
+  EXPECT_EQ(get(main(main_window::kBanner), Prop::back_colour), 255);  // from the toolbar
+  EXPECT_EQ(get(main(main_window::kPropertyGrid), Prop::header_colour), 15527148);
   EXPECT_FALSE(state().syntax_hints_enabled);
-  EXPECT_EQ(get(main("HTML_语法提示_超级列表框"), Prop::back_colour), 255);
-  EXPECT_EQ(get(main("CSS_语法提示_超级列表框"), Prop::back_colour), 255);
-  EXPECT_NE(get(main("JS_语法提示_超级列表框"), Prop::back_colour), 255);
+  EXPECT_EQ(get(main(main_window::kHtmlHintList), Prop::back_colour), 255);
+  EXPECT_EQ(get(main(main_window::kCssHintList), Prop::back_colour), 255);
+  EXPECT_NE(get(main(main_window::kJsHintList), Prop::back_colour), 255);
 }
 
 // A file lacking colours or holding broken ones is never black on black:
@@ -236,12 +237,12 @@ TEST_F(Settings, AnIncompleteFileGivesDefaultsAndANote) {
   write_setting("监视器编辑框的背景颜色", "背景颜色", "255");
   start();
   EXPECT_TRUE(state().syntax_hints_enabled);
-  EXPECT_EQ(get(main("工具条2"), Prop::back_colour), 15527148);
-  EXPECT_EQ(get(main("信息_编辑框"), Prop::back_colour), 15527148);
-  EXPECT_EQ(get(main("信息_编辑框"), Prop::text_colour), 0);
-  EXPECT_EQ(get(main("监视器_编辑框"), Prop::back_colour), 255);
-  EXPECT_EQ(get(main("HTML_语法提示_超级列表框"), Prop::back_colour), 16777215);
-  EXPECT_EQ(utf8(forms_->get_text(main("信息_编辑框"), Prop::caption)),
+  EXPECT_EQ(get(main(main_window::kToolbar2), Prop::back_colour), 15527148);
+  EXPECT_EQ(get(main(main_window::kInformationBox), Prop::back_colour), 15527148);
+  EXPECT_EQ(get(main(main_window::kInformationBox), Prop::text_colour), 0);
+  EXPECT_EQ(get(main(main_window::kMonitorBox), Prop::back_colour), 255);
+  EXPECT_EQ(get(main(main_window::kHtmlHintList), Prop::back_colour), 16777215);
+  EXPECT_EQ(utf8(forms_->get_text(main(main_window::kInformationBox), Prop::caption)),
             "设置文件“界面颜色.ini”不完整：缺少或无法识别的颜色已使用默认颜色。");
 }
 
@@ -259,12 +260,12 @@ TEST_F(Designer, ResizeLaysOutCanvasAndBars) {
   start();
   forms_->set_int(kDesignerWindowRef, Prop::width, 800);
   forms_->set_int(kDesignerWindowRef, Prop::height, 600);
-  EXPECT_EQ(get(designer("窗口画板"), Prop::width), 767);
-  EXPECT_EQ(get(designer("窗口画板"), Prop::height), 545);
-  EXPECT_EQ(get(designer("纵向滚动条1"), Prop::height), 547);
-  EXPECT_EQ(get(designer("纵向滚动条1"), Prop::left), 767);
-  EXPECT_EQ(get(designer("横向滚动条1"), Prop::width), 767);
-  EXPECT_EQ(get(designer("横向滚动条1"), Prop::top), 545);
+  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::width), 767);
+  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::height), 545);
+  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::height), 547);
+  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::left), 767);
+  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::width), 767);
+  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::top), 545);
   EXPECT_EQ(state().designer_width, 800);
   EXPECT_EQ(state().designer_height, 600);
   // Smaller than the frame: sizes go to zero or below without a failure.
@@ -274,27 +275,27 @@ TEST_F(Designer, ResizeLaysOutCanvasAndBars) {
 
 TEST_F(Designer, ScrollShiftsTheCanvasAndReportsBothPositions) {
   start();
-  const ComponentRef hbar = designer("横向滚动条1"), vbar = designer("纵向滚动条1");
+  const ComponentRef hbar = designer(designer_window::kHorizontalScrollBar), vbar = designer(designer_window::kVerticalScrollBar);
   forms_->set_int(hbar, Prop::maximum, 1000);
   forms_->set_int(vbar, Prop::maximum, 1000);
   driver_->scroll_to(vbar, 30);
   driver_->scroll_to(hbar, 120);
-  EXPECT_EQ(get(designer("窗口画板"), Prop::left), -120);
-  EXPECT_EQ(get(designer("窗口画板"), Prop::top), -30);
+  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::left), -120);
+  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::top), -30);
   EXPECT_EQ(state().scroll_x, 120);
   EXPECT_EQ(state().scroll_y, 30);
-  EXPECT_EQ(forms_->get_text(main("信息_编辑框"), Prop::caption),
+  EXPECT_EQ(forms_->get_text(main(main_window::kInformationBox), Prop::caption),
             gb("当前窗口宽度：552\r\n当前窗口高度：415\r\n当前窗口拉动位置：120\r\n"
                "当前窗口拉动位置：30"));
   driver_->scroll_to(hbar, 0);
-  EXPECT_EQ(get(designer("窗口画板"), Prop::left), 0);
+  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::left), 0);
   EXPECT_EQ(state().scroll_x, 0);
 }
 
 TEST_F(Designer, PointerReturnsToDefaultOnItsOwnArea) {
   start();
   set_visible(*forms_, kDesignerWindowRef, true);
-  const ComponentRef tool = main("系统伪标签1");
+  const ComponentRef tool = main(main_window::tool_name(1));
   forms_->set_int(tool, Prop::border_style, 1);  // the label tool armed
   // The canvas then ends at 667 by 405.
   forms_->set_int(kDesignerWindowRef, Prop::width, 700);
@@ -316,7 +317,7 @@ class ArrowKeys : public ProgramTest {};
 TEST_F(ArrowKeys, ReachTheHotKeyLabelOnlyWhileTheDesignerIsActive) {
   start();
   std::vector<int> ids;
-  forms_->bind(main("返回事件_标签"), EventKind::label_feedback,
+  forms_->bind(main(main_window::kArrowKeyLabel), EventKind::label_feedback,
                [&](platform::EventArgs& a) { ids.push_back(a.key); });
   set_visible(*forms_, kDesignerWindowRef, true);
   forms_->activate_window(WindowId::designer);
@@ -343,7 +344,7 @@ class Quit : public ProgramTest {};
 
 TEST_F(Quit, ExitMenuEndsWithoutAQuestion) {
   start();
-  driver_->choose_menu(main("退出"));
+  driver_->choose_menu(main(main_window::kExitItem));
   EXPECT_FALSE(forms_->window_loaded(WindowId::main));
   EXPECT_FALSE(forms_->window_loaded(WindowId::designer));
   EXPECT_TRUE(services_.requests_of(ScriptedServices::RequestKind::message_box).empty());

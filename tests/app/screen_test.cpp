@@ -21,10 +21,10 @@ using platform::Prop;
 class OnScreen : public OnScreenTest {
  protected:
   void place(int tool, int left, int top) {
-    const ComponentRef t = main("系统伪标签" + std::to_string(tool));
+    const ComponentRef t = main(main_window::tool_name(tool));
     driver_->press(t, 30, 10);
     driver_->release(t, 30, 10);
-    driver_->drag(designer("窗口画板"), left, top, left + 90, top + 30);
+    driver_->drag(designer(designer_window::kCanvas), left, top, left + 90, top + 30);
   }
 };
 
@@ -34,21 +34,21 @@ TEST_F(OnScreen, TheMainWindowFitsTheScreenAndItsPanesKeepApart) {
       << "frame " << rect_text(main_window()->frameGeometry()) << ", available " << rect_text(available_);
   // The layout works on the client area the window got.
   EXPECT_EQ(get(kMainWindowRef, Prop::client_width), main_window()->width());
-  EXPECT_EQ(get(main("工具条1"), Prop::width), main_window()->width());
+  EXPECT_EQ(get(main(main_window::kToolbar1), Prop::width), main_window()->width());
   expect_no_faults("after start");
 
-  driver_->choose_menu(main("新建(&X)"));
+  driver_->choose_menu(main(main_window::kNewItem));
   expect_no_faults("start page");
   screenshot("start-page");
 
-  driver_->press(designer("图片框1"), 5, 5);
-  driver_->release(designer("图片框1"), 5, 5);
+  driver_->press(designer(designer_window::start_picture(1)), 5, 5);
+  driver_->release(designer(designer_window::start_picture(1)), 5, 5);
   place(2, 30, 30);
   place(1, 30, 90);
   place(11, 160, 30);
   expect_no_faults("design view");
   // The design view by its button, with the HTML editor under it.
-  driver_->click_toolbar(main("工具条2"), 6);
+  driver_->click_toolbar(main(main_window::kToolbar2), 6);
   expect_no_faults("design view by its button");
   screenshot("main-window");
 }
@@ -61,16 +61,16 @@ TEST_F(OnScreen, TheFirstDesignOpenedKeepsItsPageSize) {
     std::filesystem::copy_file(std::filesystem::path(CORVANE_EXAMPLES_DIR) / name, native(name));
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
   services_.answer_file(in_dir("报名表.QeHTML"));
-  driver_->choose_menu(main("打开.QeHTML"));
+  driver_->choose_menu(main(main_window::file_menu_item(main_window::FileMenu::open, Dialect::html)));
   QTest::qWait(500);
-  const ComponentRef canvas = designer("窗口画板");
+  const ComponentRef canvas = designer(designer_window::kCanvas);
   EXPECT_EQ(get(canvas, Prop::width), 600);
   EXPECT_EQ(get(canvas, Prop::height), 500);
-  const ComponentRef grid = main("高级表格1");
+  const ComponentRef grid = main(main_window::kPropertyGrid);
   EXPECT_EQ(forms_->grid_cell(grid, 4, 1), "600");
   EXPECT_EQ(forms_->grid_cell(grid, 5, 1), "500");
   screenshot("first-design");
-  driver_->choose_menu(main("保存.QeHTML"));
+  driver_->choose_menu(main(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html)));
   const std::string saved = decipher_bytes(read_file(native("报名表.QeHTML")).value_or("")).value_or("");
   EXPECT_NE(saved.find(gb("宽度=600$qovtemr& 高度=500$qovtemr& 颜色")), std::string::npos);
 }
@@ -79,15 +79,15 @@ TEST_F(OnScreen, TheMainWindowKeepsItsNativeWindowWhenThePreviewFirstShows) {
   start_new_page();
   ASSERT_TRUE(settle([this] { return fitted(); }));
   const WId before = main_window()->winId();
-  platform::WebBrowser* preview = forms_->browser(main("实时运行网页_超文本浏览框"));
+  platform::WebBrowser* preview = forms_->browser(main(main_window::kLivePreviewBrowser));
   ASSERT_NE(preview, nullptr);
   // No web engine until a page is shown; the main window draws its widgets
   // without the GPU compositing path before and after.
   EXPECT_FALSE(preview->started_engine());
   EXPECT_EQ(main_window()->windowHandle()->surfaceType(), QSurface::RasterSurface);
-  forms_->set_int(main("动态代码生成_选择框"), Prop::checked, 1);
+  forms_->set_int(main(main_window::kDynamicGenerationBox), Prop::checked, 1);
   place(1, 30, 30);
-  ASSERT_EQ(get(main("信息提示高级选择夹"), Prop::current_item), 4);
+  ASSERT_EQ(get(main(main_window::kInformationTabs), Prop::current_item), 4);
   ASSERT_TRUE(preview->wait_until_loaded());
   QTest::qWait(500);
   EXPECT_EQ(main_window()->winId(), before);
@@ -134,7 +134,7 @@ TEST_F(OnScreen, TheMainWindowKeepsItsNativeWindowWhenThePreviewFirstShows) {
   input_->click(area, QPoint(60, 22));
   input_->type("ab");
   EXPECT_TRUE(settle([&] { return typed() == "ab"; })) << typed().value_or("(no answer)");
-  input_->click(widget(designer("窗口画板")), QPoint(400, 300));
+  input_->click(widget(designer(designer_window::kCanvas)), QPoint(400, 300));
   input_->type("c");
   QTest::qWait(300);
   EXPECT_EQ(typed(), "ab");
@@ -142,7 +142,7 @@ TEST_F(OnScreen, TheMainWindowKeepsItsNativeWindowWhenThePreviewFirstShows) {
   // Another tab of the pane, then the preview's again: the page fills its
   // place as before.
   ASSERT_TRUE(preview->run_script_sync("document.getElementById('typed').remove(); 1"));
-  const ComponentRef pane = main("信息提示高级选择夹");
+  const ComponentRef pane = main(main_window::kInformationTabs);
   driver_->choose_tab(pane, 0);
   ASSERT_TRUE(settle([&] { return !area->isVisible(); }));
   driver_->choose_tab(pane, 4);

@@ -11,6 +11,7 @@
 
 #include "common/files.h"
 #include "program_fixture.h"
+#include "forms/settings_window.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -38,10 +39,10 @@ const std::vector<std::pair<std::string, std::string>> kAreaKeys = {
 class SettingsWindow : public ProgramTest {
  protected:
   void open() {
-    driver_->click_toolbar(main("工具条2"), 14);
+    driver_->click_toolbar(main(main_window::kToolbar2), 14);
     ASSERT_TRUE(forms_->window_loaded(WindowId::settings));
   }
-  ComponentRef w(const std::string& name) { return control(*forms_, WindowId::settings, name); }
+  ComponentRef w(std::string_view name) { return control(*forms_, WindowId::settings, name); }
   ComponentRef set_box(int area) { return w("选择框sz" + std::to_string(area)); }
   ComponentRef cancel_box(int area) { return w("选择框qx" + std::to_string(area)); }
   int swatch(int area) { return get(w("标签ys" + std::to_string(area)), Prop::back_colour); }
@@ -91,20 +92,20 @@ TEST_F(SettingsWindow, OpensShowingTheFile) {
     EXPECT_EQ(checked(set_box(area)), area == 5) << area;
     EXPECT_EQ(checked(cancel_box(area)), area != 5) << area;
   }
-  EXPECT_TRUE(checked(w("语法提示_选择框")));
-  EXPECT_EQ(caption(w("语法提示_选择框")), "语法提示已开启");
+  EXPECT_TRUE(checked(w(settings_window::kHintSwitchBox)));
+  EXPECT_EQ(caption(w(settings_window::kHintSwitchBox)), "语法提示已开启");
   EXPECT_TRUE(state().syntax_hints_enabled);
   // A hint colour shows only when its flag is "真"; each box's caption
   // names the state it shows.
-  EXPECT_FALSE(checked(w("语法提示_背景颜色_选择框")));
-  EXPECT_EQ(caption(w("语法提示_背景颜色_选择框")), "背景颜色已取消");
-  EXPECT_EQ(get(w("语法提示_背景颜色_颜色选择器"), Prop::colour), kWhiteColour);
-  EXPECT_TRUE(checked(w("语法提示_文本颜色_选择框")));
-  EXPECT_EQ(get(w("语法提示_文本颜色_颜色选择器"), Prop::colour), 65280);
-  EXPECT_EQ(caption(w("语法提示_文本颜色_选择框")), "文本颜色已设置");
-  EXPECT_EQ(get(w("语法提示_文本背景色_颜色选择器"), Prop::colour), kWhiteColour);
+  EXPECT_FALSE(checked(w(settings_window::kHintBackBox)));
+  EXPECT_EQ(caption(w(settings_window::kHintBackBox)), "背景颜色已取消");
+  EXPECT_EQ(get(w(settings_window::kHintBackPicker), Prop::colour), kWhiteColour);
+  EXPECT_TRUE(checked(w(settings_window::kHintTextBox)));
+  EXPECT_EQ(get(w(settings_window::kHintTextPicker), Prop::colour), 65280);
+  EXPECT_EQ(caption(w(settings_window::kHintTextBox)), "文本颜色已设置");
+  EXPECT_EQ(get(w(settings_window::kHintTextBackPicker), Prop::colour), kWhiteColour);
   // Opening changes nothing on the main window.
-  EXPECT_EQ(get(main("监视器_编辑框"), Prop::back_colour), kGrey);
+  EXPECT_EQ(get(main(main_window::kMonitorBox), Prop::back_colour), kGrey);
 }
 
 // The window fits a 1366x768 screen; its instructions show whole, without
@@ -113,7 +114,7 @@ TEST_F(SettingsWindow, InstructionsAndPickersReadWhole) {
   start();
   open();
   EXPECT_LE(get(window_ref(WindowId::settings), Prop::height) + 40, 768);
-  const ComponentRef help = w("编辑框1");
+  const ComponentRef help = w(settings_window::kInstructions);
   QWidget* widget = forms_->widget(help);
   ASSERT_NE(widget, nullptr);
   const QString text = QString::fromStdString(caption(help));
@@ -121,8 +122,8 @@ TEST_F(SettingsWindow, InstructionsAndPickersReadWhole) {
   const QRect needed = QFontMetrics(widget->font())
                            .boundingRect(QRect(0, 0, get(help, Prop::width) - 2, 10000), Qt::TextWordWrap, text);
   EXPECT_LE(needed.height(), get(help, Prop::height));
-  for (const char* picker : {"颜色选择器1", "语法提示_背景颜色_颜色选择器", "语法提示_文本颜色_颜色选择器",
-                             "语法提示_文本背景色_颜色选择器"})
+  for (std::string_view picker : {settings_window::kColourPicker, settings_window::kHintBackPicker,
+                                  settings_window::kHintTextPicker, settings_window::kHintTextBackPicker})
     EXPECT_FALSE(caption(w(picker)).empty()) << picker;
 }
 
@@ -133,7 +134,7 @@ TEST_F(SettingsWindow, NoFileShowsTheDefaultsWithHintsOn) {
   EXPECT_EQ(swatch(1), kGrey);
   EXPECT_EQ(swatch(3), 0);
   EXPECT_TRUE(checked(cancel_box(1)));
-  EXPECT_TRUE(checked(w("语法提示_选择框")));
+  EXPECT_TRUE(checked(w(settings_window::kHintSwitchBox)));
   EXPECT_TRUE(state().syntax_hints_enabled);
 }
 
@@ -142,11 +143,11 @@ TEST_F(SettingsWindow, NoFileShowsTheDefaultsWithHintsOn) {
 TEST_F(SettingsWindow, SetAndCancelBoxes) {
   start();
   open();
-  const ComponentRef picker = w("颜色选择器1");
+  const ComponentRef picker = w(settings_window::kColourPicker);
   // A colour right after opening goes nowhere.
   choose(picker, 255);
   for (int area = 1; area <= 20; ++area) EXPECT_NE(swatch(area), 255) << area;
-  EXPECT_EQ(get(main("信息_编辑框"), Prop::text_colour), 0);
+  EXPECT_EQ(get(main(main_window::kInformationBox), Prop::text_colour), 0);
 
   // Area 5: checked, red, and a second click cannot uncheck it.
   click(set_box(5));
@@ -154,7 +155,7 @@ TEST_F(SettingsWindow, SetAndCancelBoxes) {
   EXPECT_FALSE(checked(cancel_box(5)));
   choose(picker, 255);
   EXPECT_EQ(swatch(5), 255);
-  EXPECT_EQ(get(main("信息_编辑框"), Prop::text_colour), 255);
+  EXPECT_EQ(get(main(main_window::kInformationBox), Prop::text_colour), 255);
   click(set_box(5));
   EXPECT_TRUE(checked(set_box(5)));
   EXPECT_EQ(state().selected_colour_area, "5");
@@ -165,17 +166,18 @@ TEST_F(SettingsWindow, SetAndCancelBoxes) {
   click(cancel_box(3));
   EXPECT_FALSE(checked(set_box(3)));
   EXPECT_EQ(swatch(3), 0);
-  EXPECT_EQ(get(main("广告标签"), Prop::text_colour), 0);
+  EXPECT_EQ(get(main(main_window::kBanner), Prop::text_colour), 0);
   choose(picker, 0x00FF00);
   EXPECT_EQ(swatch(3), 0x00FF00);
-  for (const char* name : {"中文模式_选择框", "英文模式_选择框", "广告标签", "动态代码生成_选择框"})
+  for (std::string_view name : {main_window::kChineseModeBox, main_window::kEnglishModeBox, main_window::kBanner,
+                                main_window::kDynamicGenerationBox})
     EXPECT_EQ(get(main(name), Prop::text_colour), 0x00FF00) << name;
   EXPECT_TRUE(checked(cancel_box(3)));
   // Cancelling again leaves the generation switch's text as chosen.
   click(cancel_box(3));
   click(cancel_box(3));
-  EXPECT_EQ(get(main("中文模式_选择框"), Prop::text_colour), 0);
-  EXPECT_EQ(get(main("动态代码生成_选择框"), Prop::text_colour), 0x00FF00);
+  EXPECT_EQ(get(main(main_window::kChineseModeBox), Prop::text_colour), 0);
+  EXPECT_EQ(get(main(main_window::kDynamicGenerationBox), Prop::text_colour), 0x00FF00);
 
   // Unchecking a checked cancel box changes nothing else.
   click(cancel_box(7));
@@ -194,20 +196,20 @@ TEST_F(SettingsWindow, SetAndCancelBoxes) {
 // areas 16 and 17 change only their swatches.
 TEST_F(SettingsWindow, AreasOfTheMainWindow) {
   start();
-  const int canvas = get(designer("窗口画板"), Prop::back_colour);
+  const int canvas = get(designer(designer_window::kCanvas), Prop::back_colour);
   open();
-  const ComponentRef picker = w("颜色选择器1");
+  const ComponentRef picker = w(settings_window::kColourPicker);
   click(set_box(20));
   choose(picker, 0xFFE0D0);
   EXPECT_EQ(get(kMainWindowRef, Prop::back_colour), 0xFFE0D0);
-  EXPECT_EQ(get(main("项目_高级选择夹"), Prop::back_colour), 0xFFE0D0);
-  EXPECT_EQ(get(designer("窗口画板"), Prop::back_colour), canvas);
+  EXPECT_EQ(get(main(main_window::kProjectTabs), Prop::back_colour), 0xFFE0D0);
+  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::back_colour), canvas);
 
   click(set_box(8));
   choose(picker, 0x80FF80);
-  EXPECT_EQ(get(main("高级表格1"), Prop::back_colour), 0x80FF80);
-  forms_->reset_grid(main("高级表格1"));
-  EXPECT_EQ(get(main("高级表格1"), Prop::back_colour), 0x80FF80);
+  EXPECT_EQ(get(main(main_window::kPropertyGrid), Prop::back_colour), 0x80FF80);
+  forms_->reset_grid(main(main_window::kPropertyGrid));
+  EXPECT_EQ(get(main(main_window::kPropertyGrid), Prop::back_colour), 0x80FF80);
 
   click(set_box(16));
   choose(picker, 0x123456);
@@ -222,10 +224,10 @@ TEST_F(SettingsWindow, ResetAndSaveTheColours) {
   start();
   open();
   click(set_box(3));
-  choose(w("颜色选择器1"), 255);
+  choose(w(settings_window::kColourPicker), 255);
   click(set_box(20));
-  choose(w("颜色选择器1"), 0x00FFFF);
-  click(w("取消设置_按钮"));
+  choose(w(settings_window::kColourPicker), 0x00FFFF);
+  click(w(settings_window::kResetButton));
   for (int area = 1; area <= 20; ++area) {
     EXPECT_FALSE(checked(set_box(area))) << area;
     EXPECT_TRUE(checked(cancel_box(area))) << area;
@@ -233,14 +235,14 @@ TEST_F(SettingsWindow, ResetAndSaveTheColours) {
   EXPECT_EQ(swatch(3), 0);
   EXPECT_EQ(swatch(20), kGrey);
   EXPECT_EQ(get(kMainWindowRef, Prop::back_colour), kGrey);
-  EXPECT_EQ(get(main("广告标签"), Prop::text_colour), 0);
-  EXPECT_EQ(get(main("广告标签"), Prop::back_colour), kGrey);
-  EXPECT_EQ(get(main("动态代码生成_选择框"), Prop::text_colour), 255);
-  EXPECT_EQ(get(main("高级表格1"), Prop::header_colour), kGrey);
+  EXPECT_EQ(get(main(main_window::kBanner), Prop::text_colour), 0);
+  EXPECT_EQ(get(main(main_window::kBanner), Prop::back_colour), kGrey);
+  EXPECT_EQ(get(main(main_window::kDynamicGenerationBox), Prop::text_colour), 255);
+  EXPECT_EQ(get(main(main_window::kPropertyGrid), Prop::header_colour), kGrey);
 
   // A fresh file: the colours, then the flags, sections in writing order.
   click(set_box(2));
-  click(w("确定设置_按钮"));
+  click(w(settings_window::kSaveButton));
   EXPECT_EQ(messages(), std::vector<std::string>{"设置完成！"});
   EXPECT_TRUE(forms_->window_loaded(WindowId::settings));
   std::string expected;
@@ -260,7 +262,7 @@ TEST_F(SettingsWindow, ResetAndSaveTheColours) {
   std::filesystem::remove(run_dir_ / "界面颜色.ini");
   write_setting("语法提示", "语法提示_选择框", "是");
   write_setting("语法提示_文本颜色", "语法提示_文本颜色_颜色选择器", "77");
-  click(w("确定设置_按钮"));
+  click(w(settings_window::kSaveButton));
   const std::string saved = file();
   EXPECT_EQ(saved.rfind(key_line("语法提示", "语法提示_选择框", "是"), 0), 0u);
   EXPECT_NE(saved.find("语法提示_文本颜色_颜色选择器=77\r\n"), std::string::npos);
@@ -273,8 +275,8 @@ TEST_F(SettingsWindow, ResetAndSaveTheColours) {
 TEST_F(SettingsWindow, HintSettings) {
   start();
   open();
-  driver_->choose_tab(w("高级选择夹1"), 1);
-  const ComponentRef hints = w("语法提示_选择框");
+  driver_->choose_tab(w(settings_window::kTabs), 1);
+  const ComponentRef hints = w(settings_window::kHintSwitchBox);
   click(hints);  // the file's "真" turned off
   EXPECT_EQ(caption(hints), "语法提示已取消");
   EXPECT_FALSE(state().syntax_hints_enabled);
@@ -282,24 +284,24 @@ TEST_F(SettingsWindow, HintSettings) {
   EXPECT_EQ(caption(hints), "语法提示已开启");
   EXPECT_TRUE(state().syntax_hints_enabled);
 
-  const ComponentRef back_box = w("语法提示_背景颜色_选择框");
+  const ComponentRef back_box = w(settings_window::kHintBackBox);
   click(back_box);
   EXPECT_EQ(caption(back_box), "背景颜色已设置");
   click(back_box);
   EXPECT_EQ(caption(back_box), "背景颜色已取消");
-  const char* lists[] = {"HTML_语法提示_超级列表框", "CSS_语法提示_超级列表框", "JS_语法提示_超级列表框"};
+  const std::string_view lists[] = {main_window::kHtmlHintList, main_window::kCssHintList, main_window::kJsHintList};
   // Box off: the lists take the default, the picker keeps the colour.
-  choose(w("语法提示_背景颜色_颜色选择器"), 255);
-  for (const char* list : lists) EXPECT_EQ(get(main(list), Prop::back_colour), kWhiteColour) << list;
-  EXPECT_EQ(get(w("语法提示_背景颜色_颜色选择器"), Prop::colour), 255);
-  click(w("语法提示_文本背景色_选择框"));
-  EXPECT_EQ(caption(w("语法提示_文本背景色_选择框")), "文本背景色已设置");
-  choose(w("语法提示_文本背景色_颜色选择器"), 0xC0C0FF);
-  for (const char* list : lists) EXPECT_EQ(get(main(list), Prop::text_back_colour), 0xC0C0FF) << list;
+  choose(w(settings_window::kHintBackPicker), 255);
+  for (std::string_view list : lists) EXPECT_EQ(get(main(list), Prop::back_colour), kWhiteColour) << list;
+  EXPECT_EQ(get(w(settings_window::kHintBackPicker), Prop::colour), 255);
+  click(w(settings_window::kHintTextBackBox));
+  EXPECT_EQ(caption(w(settings_window::kHintTextBackBox)), "文本背景色已设置");
+  choose(w(settings_window::kHintTextBackPicker), 0xC0C0FF);
+  for (std::string_view list : lists) EXPECT_EQ(get(main(list), Prop::text_back_colour), 0xC0C0FF) << list;
   EXPECT_EQ(state().hint_list_text_back_colour, kWhiteColour);
 
   // "确定": the full key set after the colour keys, then closed.
-  click(w("按钮3"));
+  click(w(settings_window::kHintSaveButton));
   EXPECT_EQ(messages(), std::vector<std::string>{"设置完成！"});
   EXPECT_FALSE(forms_->window_loaded(WindowId::settings));
   const std::string saved = file();
@@ -316,17 +318,17 @@ TEST_F(SettingsWindow, HintSettings) {
   // "取消设置": all off, every caption saying so, defaults everywhere,
   // hints off at once; nothing written. "退出" closes without a word.
   open();
-  EXPECT_TRUE(checked(w("语法提示_文本背景色_选择框")));
-  EXPECT_EQ(caption(w("语法提示_文本背景色_选择框")), "文本背景色已设置");
-  click(w("按钮1"));
+  EXPECT_TRUE(checked(w(settings_window::kHintTextBackBox)));
+  EXPECT_EQ(caption(w(settings_window::kHintTextBackBox)), "文本背景色已设置");
+  click(w(settings_window::kHintResetButton));
   EXPECT_FALSE(checked(hints));
   EXPECT_EQ(caption(hints), "语法提示已取消");
-  EXPECT_FALSE(checked(w("语法提示_文本背景色_选择框")));
-  EXPECT_EQ(caption(w("语法提示_文本背景色_选择框")), "文本背景色已取消");
-  EXPECT_EQ(get(w("语法提示_文本背景色_颜色选择器"), Prop::colour), kWhiteColour);
-  for (const char* list : lists) EXPECT_EQ(get(main(list), Prop::text_back_colour), kWhiteColour) << list;
+  EXPECT_FALSE(checked(w(settings_window::kHintTextBackBox)));
+  EXPECT_EQ(caption(w(settings_window::kHintTextBackBox)), "文本背景色已取消");
+  EXPECT_EQ(get(w(settings_window::kHintTextBackPicker), Prop::colour), kWhiteColour);
+  for (std::string_view list : lists) EXPECT_EQ(get(main(list), Prop::text_back_colour), kWhiteColour) << list;
   EXPECT_FALSE(state().syntax_hints_enabled);
-  click(w("按钮4"));
+  click(w(settings_window::kHintCloseButton));
   EXPECT_FALSE(forms_->window_loaded(WindowId::settings));
   EXPECT_EQ(file(), saved);
   EXPECT_TRUE(messages().empty());
@@ -344,8 +346,8 @@ TEST_F(SettingsWindow, AFailedWriteIsReported) {
   open();
   for (auto step : {WriteStep::write, WriteStep::rename}) {
     inject_write_fault(step);
-    click(w("确定设置_按钮"));
-    click(w("按钮3"));
+    click(w(settings_window::kSaveButton));
+    click(w(settings_window::kHintSaveButton));
     inject_write_fault(std::nullopt);
     const std::vector<std::string> shown = messages();
     ASSERT_EQ(shown.size(), 2u);

@@ -30,13 +30,13 @@ constexpr int kDisabled = 4;
 
 class ShellCommands : public ProgramTest {
  protected:
-  platform::CodeEditor& editor(std::string_view name = "HTML_代码编辑框") {
+  platform::CodeEditor& editor(std::string_view name = main_window::kHtmlEditor) {
     return *forms_->editor(main(name));
   }
-  void click(int button) { driver_->click_toolbar(main("工具条1"), button); }
-  int button(int index) { return forms_->toolbar_button_state(main("工具条1"), index); }
+  void click(int button) { driver_->click_toolbar(main(main_window::kToolbar1), button); }
+  int button(int index) { return forms_->toolbar_button_state(main(main_window::kToolbar1), index); }
   void set_button(int index, int value) {
-    forms_->set_toolbar_button_state(main("工具条1"), index, value);
+    forms_->set_toolbar_button_state(main(main_window::kToolbar1), index, value);
   }
   bool checked(std::string_view box) { return get(main(box), Prop::checked) == 1; }
   Text caption(std::string_view name) { return forms_->get_text(main(name), Prop::caption); }
@@ -52,11 +52,11 @@ class ShellCommands : public ProgramTest {
 // switches beside the toolbar, so none is hidden under them.
 TEST_F(ShellCommands, ButtonsShowPicturesAndClearTheSwitches) {
   start();
-  const auto buttons = forms_->widget(main("工具条1"))->findChildren<QToolButton*>();
+  const auto buttons = forms_->widget(main(main_window::kToolbar1))->findChildren<QToolButton*>();
   ASSERT_EQ(buttons.size(), 16);
   for (int b = 0; b < 16; ++b)
     EXPECT_EQ(buttons[b]->icon().isNull(), b >= 11 && b != 14) << b;
-  EXPECT_LE(buttons[15]->geometry().right(), get(main("动态代码生成_选择框"), Prop::left));
+  EXPECT_LE(buttons[15]->geometry().right(), get(main(main_window::kDynamicGenerationBox), Prop::left));
 }
 
 TEST_F(ShellCommands, EditButtonsWaitForADocument) {
@@ -64,7 +64,7 @@ TEST_F(ShellCommands, EditButtonsWaitForADocument) {
   ASSERT_FALSE(state().current_dialect);
   editor().set_utf8_text("abc");
   editor().set_selection(1, 2);
-  const ComponentRef info = main("信息_编辑框");
+  const ComponentRef info = main(main_window::kInformationBox);
   for (int b = 4; b <= 9; ++b) {
     forms_->set_text(info, Prop::caption, Text());
     on_toolbar1_button(*forms_, b);
@@ -87,7 +87,7 @@ TEST_F(ShellCommands, UndoAndRedoActOnlyOnAShownEditor) {
   platform::CodeEditor& e = editor();
   e.set_utf8_text("<p>");
   e.add_text("甲");
-  const ComponentRef info = main("信息_编辑框");
+  const ComponentRef info = main(main_window::kInformationBox);
   struct View {
     const char* what;
     std::function<void()> show;
@@ -95,9 +95,9 @@ TEST_F(ShellCommands, UndoAndRedoActOnlyOnAShownEditor) {
   };
   const View views[] = {
       {"design view of a new page", [] {}, false},
-      {"代码区", [&] { driver_->click_toolbar(main("工具条2"), 7); }, true},
-      {"窗口", [&] { driver_->click_toolbar(main("工具条2"), 6); }, false},
-      {"代码区 again", [&] { driver_->click_toolbar(main("工具条2"), 7); }, true},
+      {"代码区", [&] { driver_->click_toolbar(main(main_window::kToolbar2), 7); }, true},
+      {"窗口", [&] { driver_->click_toolbar(main(main_window::kToolbar2), 6); }, false},
+      {"代码区 again", [&] { driver_->click_toolbar(main(main_window::kToolbar2), 7); }, true},
       {"start page",
        [&] {
          services_.answer_message(platform::Answer::no);  // the page is left unsaved
@@ -114,7 +114,7 @@ TEST_F(ShellCommands, UndoAndRedoActOnlyOnAShownEditor) {
     // The button (greyed, it takes no press), then the menu item, which says why.
     for (const bool by_menu : {false, true}) {
       forms_->set_text(info, Prop::caption, Text());
-      by_menu ? driver_->choose_menu(main("撤销")) : click(8);
+      by_menu ? driver_->choose_menu(main(main_window::kUndoItem)) : click(8);
       if (v.shown) {
         EXPECT_NE(e.utf8_text(), before);
         e.redo();
@@ -131,7 +131,7 @@ TEST_F(ShellCommands, UndoAndRedoActOnlyOnAShownEditor) {
 // "复制" copies and "粘贴" pastes, as their hints say.
 TEST_F(ShellCommands, EditButtonsActOnTheCurrentDialectsEditor) {
   start();
-  const std::vector<Text> captions = forms_->items(main("工具条1"));
+  const std::vector<Text> captions = forms_->items(main(main_window::kToolbar1));
   ASSERT_GE(captions.size(), 8u);
   EXPECT_EQ(captions[6], gb("复制"));
   EXPECT_EQ(captions[7], gb("粘贴"));
@@ -165,7 +165,7 @@ TEST_F(ShellCommands, EditButtonsActOnTheCurrentDialectsEditor) {
 // redo (the page source shown by "代码区").
 TEST_F(ShellCommands, UndoAndRedoButtonsFollowTheirSteps) {
   start_new_page();
-  driver_->click_toolbar(main("工具条2"), 7);
+  driver_->click_toolbar(main(main_window::kToolbar2), 7);
   platform::CodeEditor& e = editor();
   e.add_text("ab");
   e.set_selection(0, 0);
@@ -194,9 +194,13 @@ TEST_F(ShellCommands, UndoAndRedoButtonsFollowTheirSteps) {
 TEST_F(ShellCommands, DocumentButtonsShowTheStartPageAndTheirMenus) {
   start();
   click(0);
-  EXPECT_TRUE(visible(designer("新建窗口_画板")));
-  const std::pair<int, const char*> menus[] = {
-      {1, "打开.QeHTML"}, {2, "保存.QeHTML"}, {3, "另存为.QeHTML"}, {14, "测试编译"}};
+  EXPECT_TRUE(visible(designer(designer_window::kStartPage)));
+  using main_window::FileMenu;
+  const std::pair<int, std::string> menus[] = {
+      {1, main_window::file_menu_item(FileMenu::open, Dialect::html)},
+      {2, main_window::file_menu_item(FileMenu::save, Dialect::html)},
+      {3, main_window::file_menu_item(FileMenu::save_as, Dialect::html)},
+      {14, std::string(main_window::kTestCompileItem)}};
   set_button(14, 0);  // enabled once a document is started
   for (const auto& [b, item] : menus) {
     SCOPED_TRACE(b);
@@ -220,7 +224,7 @@ TEST_F(ShellCommands, FindButtonLoadsTheFindWindowOwnedByTheMainWindow) {
   EXPECT_TRUE(forms_->window_loaded(WindowId::find));
   // The main window still takes commands while it is open.
   click(0);
-  EXPECT_TRUE(visible(designer("新建窗口_画板")));
+  EXPECT_TRUE(visible(designer(designer_window::kStartPage)));
   // It goes with its owner.
   forms_->destroy_window(WindowId::main);
   EXPECT_FALSE(forms_->window_loaded(WindowId::find));
@@ -229,16 +233,16 @@ TEST_F(ShellCommands, FindButtonLoadsTheFindWindowOwnedByTheMainWindow) {
 TEST_F(ShellCommands, ExactlyOneModeBoxIsTicked) {
   start();
   struct Click {
-    const char* box;
+    std::string_view box;
     bool chinese;
   };
-  const Click clicks[] = {{"中文模式_选择框", true}, {"英文模式_选择框", false},
-                          {"英文模式_选择框", false}, {"中文模式_选择框", true}};
+  const Click clicks[] = {{main_window::kChineseModeBox, true}, {main_window::kEnglishModeBox, false},
+                          {main_window::kEnglishModeBox, false}, {main_window::kChineseModeBox, true}};
   for (const Click& c : clicks) {
     SCOPED_TRACE(c.box);
     driver_->click_button(main(c.box));
-    EXPECT_EQ(checked("中文模式_选择框"), c.chinese);
-    EXPECT_EQ(checked("英文模式_选择框"), !c.chinese);
+    EXPECT_EQ(checked(main_window::kChineseModeBox), c.chinese);
+    EXPECT_EQ(checked(main_window::kEnglishModeBox), !c.chinese);
   }
 }
 
@@ -247,17 +251,17 @@ TEST_F(ShellCommands, ExactlyOneModeBoxIsTicked) {
 TEST_F(ShellCommands, GenerationSwitchNamesItsStateAndDrivesThePreview) {
   start_new_page();
   const fs::path preview = test_folder() / "Corvane动态测试.html";
-  const ComponentRef box = main("动态代码生成_选择框");
+  const ComponentRef box = main(main_window::kDynamicGenerationBox);
   int left = 10;
   for (bool on : {true, false, true}) {
     SCOPED_TRACE(on);
     driver_->click_button(box);
-    EXPECT_EQ(checked("动态代码生成_选择框"), on);
-    EXPECT_EQ(caption("动态代码生成_选择框"), gb(on ? "动态代码生成" : "静态代码生成"));
+    EXPECT_EQ(checked(main_window::kDynamicGenerationBox), on);
+    EXPECT_EQ(caption(main_window::kDynamicGenerationBox), gb(on ? "动态代码生成" : "静态代码生成"));
     fs::remove(preview);
     const int length = editor().length();
     designer::choose_tool(*forms_, ComponentKind::label);
-    driver_->drag(designer("窗口画板"), left, 10, left + 50, 30);
+    driver_->drag(designer(designer_window::kCanvas), left, 10, left + 50, 30);
     left += 80;
     EXPECT_EQ(fs::exists(preview), on);
     EXPECT_EQ(editor().length() != length, on);
@@ -268,15 +272,15 @@ TEST_F(ShellCommands, GenerationSwitchNamesItsStateAndDrivesThePreview) {
 // from 2.
 TEST_F(ShellCommands, BannerRotatesItsSlogans) {
   start();
-  const ComponentRef banner = main("广告标签");
+  const ComponentRef banner = main(main_window::kBanner);
   const char* slogans[] = {"欢迎来到：Corvane 编程世界", "中文可视化网页开发环境",
                            "快速，简单的开发环境", "解决英文编程难的问题",
                            "推广编程中文化，及普及化"};
-  EXPECT_EQ(caption("广告标签"), gb(slogans[0]));
+  EXPECT_EQ(caption(main_window::kBanner), gb(slogans[0]));
   const int expected[] = {0, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1};
   for (int slogan : expected) {
     platform::EventArgs a;
-    forms_->raise(main("广告时钟"), EventKind::timer, a);
+    forms_->raise(main(main_window::kBannerClock), EventKind::timer, a);
     const Text shown = forms_->get_text(banner, Prop::caption);
     if (slogan < 5) {
       EXPECT_EQ(shown, gb(slogans[slogan]));
@@ -284,14 +288,14 @@ TEST_F(ShellCommands, BannerRotatesItsSlogans) {
       EXPECT_EQ(shown.rfind(gb("Corvane交流："), 0), 0u) << utf8(shown);
     }
   }
-  EXPECT_EQ(get(main("广告时钟"), Prop::period), 2000);
+  EXPECT_EQ(get(main(main_window::kBannerClock), Prop::period), 2000);
 }
 
 // Each tool asks for its desktop program; where none is installed, the
 // information pane names the tool and every program tried.
 TEST_F(ShellCommands, ToolsMenuStartsTheDesktopToolsOrNamesWhatIsMissing) {
   start();
-  const ComponentRef info = main("信息_编辑框");
+  const ComponentRef info = main(main_window::kInformationBox);
   const struct {
     const char* item;
     const char* request;
@@ -304,7 +308,7 @@ TEST_F(ShellCommands, ToolsMenuStartsTheDesktopToolsOrNamesWhatIsMissing) {
     for (const auto& t : tools) {
       SCOPED_TRACE(std::string(t.item) + (installed ? " installed" : " missing"));
       forms_->set_text(info, Prop::caption, "");
-      forms_->set_int(main("信息提示高级选择夹"), Prop::current_item, 1);
+      forms_->set_int(main(main_window::kInformationTabs), Prop::current_item, 1);
       driver_->choose_menu(main(t.item));
       const auto started = requests(Kind::shell_open);
       ASSERT_EQ(started.size(), 1u);
@@ -316,7 +320,7 @@ TEST_F(ShellCommands, ToolsMenuStartsTheDesktopToolsOrNamesWhatIsMissing) {
       }
       EXPECT_EQ(said.rfind(std::string("没有找到") + t.item, 0), 0u) << said;
       EXPECT_NE(said.find(t.some_program), std::string::npos) << said;
-      EXPECT_EQ(get(main("信息提示高级选择夹"), Prop::current_item), 0);
+      EXPECT_EQ(get(main(main_window::kInformationTabs), Prop::current_item), 0);
     }
   }
   EXPECT_TRUE(services_.requests().empty());
@@ -326,14 +330,14 @@ TEST_F(ShellCommands, ToolsMenuStartsTheDesktopToolsOrNamesWhatIsMissing) {
 // the shell.
 TEST_F(ShellCommands, AssociateFilesSaysItLeavesTheDesktopAlone) {
   start();
-  const ComponentRef info = main("信息_编辑框");
+  const ComponentRef info = main(main_window::kInformationBox);
   forms_->set_text(info, Prop::caption, "");
-  forms_->set_int(main("信息提示高级选择夹"), Prop::current_item, 1);
+  forms_->set_int(main(main_window::kInformationTabs), Prop::current_item, 1);
   services_.clear_requests();
-  driver_->choose_menu(main("关联文件"));
+  driver_->choose_menu(main(main_window::kAssociateFilesItem));
   const std::string said = utf8(forms_->get_text(info, Prop::caption));
   EXPECT_EQ(said.rfind("关联文件：本程序不改动桌面的文件关联", 0), 0u) << said;
-  EXPECT_EQ(get(main("信息提示高级选择夹"), Prop::current_item), 0);
+  EXPECT_EQ(get(main(main_window::kInformationTabs), Prop::current_item), 0);
   EXPECT_TRUE(services_.requests().empty());
 }
 
@@ -342,10 +346,10 @@ TEST_F(ShellCommands, AssociateFilesSaysItLeavesTheDesktopAlone) {
 // and nothing before that line is in English.
 TEST_F(ShellCommands, AnOpenerThatGivesUpIsReportedInChinese) {
   start();
-  const ComponentRef info = main("信息_编辑框");
-  forms_->set_int(main("信息提示高级选择夹"), Prop::current_item, 1);
+  const ComponentRef info = main(main_window::kInformationBox);
+  forms_->set_int(main(main_window::kInformationTabs), Prop::current_item, 1);
   services_.set_shell_gives_up(gb("No applications found for mimetype: inode/directory\n[: unexpected operator"), 4);
-  driver_->choose_menu(main("查看测试程序"));
+  driver_->choose_menu(main(main_window::kViewTestFolderItem));
   const std::string said = utf8(forms_->get_text(info, Prop::caption));
   const std::string folder = utf8(dir()) + "/测试程序";
   const size_t mark = said.find("以下是系统的原话：\r\n");
@@ -357,27 +361,27 @@ TEST_F(ShellCommands, AnOpenerThatGivesUpIsReportedInChinese) {
       << ours;
   EXPECT_EQ(said.substr(mark + std::string("以下是系统的原话：\r\n").size()),
             "No applications found for mimetype: inode/directory\r\n[: unexpected operator\r\n");
-  EXPECT_EQ(get(main("信息提示高级选择夹"), Prop::current_item), 0);
+  EXPECT_EQ(get(main(main_window::kInformationTabs), Prop::current_item), 0);
   services_.set_shell_gives_up(std::nullopt);
 }
 
 TEST_F(ShellCommands, HistoryMenuOpensAndClearsTheTestFolder) {
   start();
   services_.clear_requests();
-  driver_->choose_menu(main("查看测试程序"));
+  driver_->choose_menu(main(main_window::kViewTestFolderItem));
   const auto opened = requests(Kind::shell_open);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].text, dir() + gb("/测试程序"));
   // Without an opener, or without the folder, the pane says why nothing
   // opened.
-  const ComponentRef info = main("信息_编辑框");
+  const ComponentRef info = main(main_window::kInformationBox);
   services_.set_shell_succeeds(false);
-  driver_->choose_menu(main("查看测试程序"));
+  driver_->choose_menu(main(main_window::kViewTestFolderItem));
   EXPECT_NE(utf8(forms_->get_text(info, Prop::caption)).find("没有找到打开它的程序 xdg-open"), std::string::npos);
   services_.set_shell_succeeds(true);
   services_.clear_requests();
   fs::remove_all(test_folder());
-  driver_->choose_menu(main("查看测试程序"));
+  driver_->choose_menu(main(main_window::kViewTestFolderItem));
   EXPECT_TRUE(requests(Kind::shell_open).empty());
   EXPECT_NE(utf8(forms_->get_text(info, Prop::caption)).find("不存在"), std::string::npos);
   services_.clear_requests();
@@ -416,7 +420,7 @@ TEST_F(ShellCommands, HistoryMenuOpensAndClearsTheTestFolder) {
     c.prepare(run_dir_);
     state().run_dir = dir() + (c.inside_a_file ? "/file" : "");
     if (c.answer) services_.answer_message(*c.answer);
-    driver_->choose_menu(main("清除测试程序"));
+    driver_->choose_menu(main(main_window::kClearTestFolderItem));
     auto shown = requests(Kind::message_box);
     if (c.answer) {
       ASSERT_FALSE(shown.empty());

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/shell_logic.h"
+#include "forms/main_window.h"
 
 namespace corvane::app {
 namespace {
@@ -69,13 +70,14 @@ TEST(PropertyEditorPlaces, LabelsAndPickersAtTheValueCellsRightEnd) {
   EXPECT_EQ(property_value_cells_right(2, 234, 217), 220);
   EXPECT_EQ(property_value_cells_right(2, 200, 198), 199);
   struct Case {
-    const char* name;
+    std::string_view name;
     int left, width;
   };
+  using namespace main_window;
   const Case cases[] = {
-      {"添加背景标签", 202, 30},   {"影片地址标签", 202, 30},     {"添加组合框项目标签", 202, 30},
-      {"添加图片标签", 202, 30},     {"底色颜色选择器", 192, 40},  {"文本颜色选择器", 192, 40},
-      {"矩形条_颜色选择器", 192, 40}, {"样式组合框", 87, 145},       {"字体组合框", 87, 145},
+      {kBackgroundLabel, 202, 30},  {kMovieAddressLabel, 202, 30}, {kComboItemsLabel, 202, 30},
+      {kPictureLabel, 202, 30},     {kPageColourPicker, 192, 40},  {kTextColourPicker, 192, 40},
+      {kBarColourPicker, 192, 40},  {kStyleCombo, 87, 145},        {kFontCombo, 87, 145},
   };
   const auto places = property_editor_places(233);
   EXPECT_EQ(places.size(), 19u);

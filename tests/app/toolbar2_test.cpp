@@ -24,14 +24,14 @@ using Kind = ScriptedServices::RequestKind;
 
 class Toolbar2 : public ProgramTest {
  protected:
-  void press(int button) { driver_->click_toolbar(main("工具条2"), button); }
+  void press(int button) { driver_->click_toolbar(main(main_window::kToolbar2), button); }
   platform::CodeEditor& editor(std::string_view name) { return *forms_->editor(main(name)); }
   void set_editor(std::string_view name, std::string_view utf8_text) {
     editor(name).set_utf8_text(std::string(utf8_text));
   }
   // Makes a dialect's page current as the user does; its page is shown first.
   void choose_page(int page) {
-    const ComponentRef tabs = main("项目_高级选择夹");
+    const ComponentRef tabs = main(main_window::kProjectTabs);
     forms_->set_sub_page_hidden(tabs, page, 0);
     driver_->choose_tab(tabs, page);
   }
@@ -116,7 +116,7 @@ TEST_F(Toolbar2, ProgramMenuOpensTheDocumentTypeSubMenus) {
       const auto from_menu = asked();
       EXPECT_FALSE(from_menu.empty());
       services_.answer_popup(type);
-      driver_->click_toolbar(main("工具条1"), sub);
+      driver_->click_toolbar(main(main_window::kToolbar1), sub);
       EXPECT_EQ(from_menu, asked());
     }
   }
@@ -128,8 +128,8 @@ TEST_F(Toolbar2, ProgramMenuOpensTheDocumentTypeSubMenus) {
 // shell or the browser.
 TEST_F(Toolbar2, RunAndPreviewOpenTheLastCompiledPageOrSayWhyNot) {
   start_new_page();
-  const ComponentRef info = main("信息_编辑框"), tabs = main("信息提示高级选择夹");
-  platform::WebBrowser& browser = *forms_->browser(main("浏览测试网页_超文本浏览框"));
+  const ComponentRef info = main(main_window::kInformationBox), tabs = main(main_window::kInformationTabs);
+  platform::WebBrowser& browser = *forms_->browser(main(main_window::kTestPageBrowser));
   auto info_text = [&] { return utf8(forms_->get_text(info, Prop::caption)); };
   auto contains = [](const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
@@ -146,8 +146,8 @@ TEST_F(Toolbar2, RunAndPreviewOpenTheLastCompiledPageOrSayWhyNot) {
   EXPECT_TRUE(browser.address().empty());
 
   // A test compile writes the page; both buttons then show it.
-  set_editor("HTML_代码编辑框", "<内容>你好</内容>\r\n");
-  driver_->choose_menu(main("测试编译"));
+  set_editor(main_window::kHtmlEditor, "<内容>你好</内容>\r\n");
+  driver_->choose_menu(main(main_window::kTestCompileItem));
   const std::string page = (run_dir_ / "测试程序" / "无标题.html").string();
   ASSERT_TRUE(std::filesystem::exists(page)) << info_text();
   services_.clear_requests();
@@ -185,8 +185,8 @@ TEST_F(Toolbar2, RunAndPreviewOpenTheLastCompiledPageOrSayWhyNot) {
 
 TEST_F(Toolbar2, CodeDesignAndComponentBoxViews) {
   start_new_page();
-  const ComponentRef html = main("HTML_代码编辑框"), box = main("组件箱_分组框");
-  const ComponentRef tabs = main("项目_高级选择夹");
+  const ComponentRef html = main(main_window::kHtmlEditor), box = main(main_window::kComponentBox);
+  const ComponentRef tabs = main(main_window::kProjectTabs);
   // A new page shows the designer over the hidden editor.
   EXPECT_FALSE(visible(html));
   EXPECT_TRUE(visible(kDesignerWindowRef));
@@ -196,14 +196,14 @@ TEST_F(Toolbar2, CodeDesignAndComponentBoxViews) {
   EXPECT_FALSE(visible(kDesignerWindowRef));
   EXPECT_FALSE(visible(box));
   EXPECT_EQ(state().current_dialect, Dialect::html);
-  EXPECT_EQ(get(html, Prop::width), 1280 - get(main("高级表格1"), Prop::width) - 25);
+  EXPECT_EQ(get(html, Prop::width), 1280 - get(main(main_window::kPropertyGrid), Prop::width) - 25);
   EXPECT_EQ(get(tabs, Prop::current_item), 0);
 
-  forms_->set_int(main("功能高级选择夹"), Prop::current_item, 0);
+  forms_->set_int(main(main_window::kFunctionTabs), Prop::current_item, 0);
   press(6);  // 窗口
   EXPECT_TRUE(visible(html));
   EXPECT_TRUE(visible(kDesignerWindowRef));
-  EXPECT_EQ(get(main("功能高级选择夹"), Prop::current_item), 2);  // the properties
+  EXPECT_EQ(get(main(main_window::kFunctionTabs), Prop::current_item), 2);  // the properties
 
   press(5);  // 组件箱
   EXPECT_TRUE(visible(box));
@@ -218,14 +218,14 @@ TEST_F(Toolbar2, CodeDesignAndComponentBoxViews) {
 TEST_F(Toolbar2, ConversionViewAlternatesWhileOpenAndTranslatesWhenOpened) {
   start_new_page();
   press(7);
-  const ComponentRef html = main("HTML_代码编辑框"), side = main("HTML_转换_代码编辑框");
+  const ComponentRef html = main(main_window::kHtmlEditor), side = main(main_window::kHtmlSideEditor);
   const std::string page = "<内容>\r\n<段落>你好</段落>\r\n</内容>\r\n";
-  set_editor("HTML_代码编辑框", page);
-  const int w = get(main("项目_高级选择夹"), Prop::width);
+  set_editor(main_window::kHtmlEditor, page);
+  const int w = get(main(main_window::kProjectTabs), Prop::width);
 
   press(8);  // the translation, beside the editor
-  EXPECT_EQ(side_text("HTML_转换_代码编辑框"), utf8(translate_html_page(gb(page))));
-  EXPECT_NE(side_text("HTML_转换_代码编辑框"), page);
+  EXPECT_EQ(side_text(main_window::kHtmlSideEditor), utf8(translate_html_page(gb(page))));
+  EXPECT_NE(side_text(main_window::kHtmlSideEditor), page);
   EXPECT_TRUE(visible(side));
   EXPECT_EQ(get(html, Prop::width), w / 2 - 10);
   EXPECT_EQ(get(side, Prop::left), get(html, Prop::width));
@@ -233,32 +233,32 @@ TEST_F(Toolbar2, ConversionViewAlternatesWhileOpenAndTranslatesWhenOpened) {
   EXPECT_TRUE(state().document(Dialect::html).convert_shown);
 
   // Edited in between: the second press shows the page as it was.
-  set_editor("HTML_代码编辑框", "<内容>\r\n</内容>\r\n");
+  set_editor(main_window::kHtmlEditor, "<内容>\r\n</内容>\r\n");
   press(8);
-  EXPECT_EQ(side_text("HTML_转换_代码编辑框"), page);
+  EXPECT_EQ(side_text(main_window::kHtmlSideEditor), page);
   EXPECT_FALSE(state().document(Dialect::html).convert_shown);
-  EXPECT_EQ(editor("HTML_代码编辑框").utf8_text(), "<内容>\r\n</内容>\r\n");  // never changed
+  EXPECT_EQ(editor(main_window::kHtmlEditor).utf8_text(), "<内容>\r\n</内容>\r\n");  // never changed
 
   // Closed after the translation (the box is hidden in the code view), the
   // view opens again with a fresh translation of the text on screen.
   press(8);
-  EXPECT_EQ(side_text("HTML_转换_代码编辑框"), utf8(translate_html_page(gb("<内容>\r\n</内容>\r\n"))));
+  EXPECT_EQ(side_text(main_window::kHtmlSideEditor), utf8(translate_html_page(gb("<内容>\r\n</内容>\r\n"))));
   press(9);
   EXPECT_FALSE(visible(side));
   EXPECT_EQ(get(html, Prop::width), w - 16);
-  set_editor("HTML_代码编辑框", page);
+  set_editor(main_window::kHtmlEditor, page);
   press(8);
-  EXPECT_EQ(side_text("HTML_转换_代码编辑框"), utf8(translate_html_page(gb(page))));
+  EXPECT_EQ(side_text(main_window::kHtmlSideEditor), utf8(translate_html_page(gb(page))));
   EXPECT_TRUE(state().document(Dialect::html).convert_shown);
   press(8);
-  EXPECT_EQ(side_text("HTML_转换_代码编辑框"), page);
-  const ComponentRef info = main("信息_编辑框");
+  EXPECT_EQ(side_text(main_window::kHtmlSideEditor), page);
+  const ComponentRef info = main(main_window::kInformationBox);
   forms_->set_text(info, Prop::caption, Text());
   press(9);  // open: closed without a word
   EXPECT_EQ(utf8(forms_->get_text(info, Prop::caption)), "");
   press(5);
   press(9);  // nothing open: laid out, and the pane says why nothing closed
-  EXPECT_EQ(get(html, Prop::width), w - get(main("组件箱_分组框"), Prop::width) - 16);
+  EXPECT_EQ(get(html, Prop::width), w - get(main(main_window::kComponentBox), Prop::width) - 16);
   EXPECT_EQ(utf8(forms_->get_text(info, Prop::caption)).rfind("退出转换：转换区没有打开", 0), 0u);
   EXPECT_TRUE(messages().empty());
 }
@@ -271,15 +271,15 @@ TEST_F(Toolbar2, ConversionViewOfStylesheetsAndScriptsWithTheirLexers) {
     Text (*translate)(std::string_view);
   };
   const Case cases[] = {
-      {1, "CSS_代码编辑框", "CSS_转换_代码编辑框", "宽度:100px;边框:实线;", "css", translate_css_text},
-      {2, "JS_代码编辑框", "JS_转换_代码编辑框", "变量 a = 1\r\n", "cpp", translate_script_block},
+      {1, main_window::kCssEditor, main_window::kCssSideEditor, "宽度:100px;边框:实线;", "css", translate_css_text},
+      {2, main_window::kJsEditor, main_window::kJsSideEditor, "变量 a = 1\r\n", "cpp", translate_script_block},
   };
   for (const Case& c : cases) {
     choose_page(c.page);
     set_editor(c.editor, c.text);
     press(8);
     const ComponentRef e = main(c.editor), side = main(c.side);
-    const int w = get(main("项目_高级选择夹"), Prop::width);
+    const int w = get(main(main_window::kProjectTabs), Prop::width);
     EXPECT_EQ(side_text(c.side), utf8(c.translate(gb(c.text)))) << c.page;
     EXPECT_EQ(get(e, Prop::width), w / 2);
     EXPECT_EQ(get(side, Prop::left), get(e, Prop::width));
@@ -306,47 +306,47 @@ TEST_F(Toolbar2, ConversionViewFollowsTheDocumentOnScreen) {
   start();
   const std::string first = "变量 甲 = 1\r\n", second = "变量 乙 = 2\r\n";
   ASSERT_TRUE(write_file_atomic(native("乙.QeJS"), dialect_file_bytes(gb(second))));
-  const ComponentRef side = main("JS_转换_代码编辑框");
+  const ComponentRef side = main(main_window::kJsSideEditor);
   for (bool closed_first : {true, false}) {
     SCOPED_TRACE(closed_first ? "closed first" : "left open");
     services_.answer_input(gb("甲"));
-    if (editor("JS_代码编辑框").length() > 0) services_.answer_message(platform::Answer::yes);  // cleared
-    driver_->choose_menu(main("新建(&X)"));
-    driver_->press(designer("图片框3"), 5, 5);
-    driver_->release(designer("图片框3"), 5, 5);
-    set_editor("JS_代码编辑框", first);
+    if (editor(main_window::kJsEditor).length() > 0) services_.answer_message(platform::Answer::yes);  // cleared
+    driver_->choose_menu(main(main_window::kNewItem));
+    driver_->press(designer(designer_window::start_picture(3)), 5, 5);
+    driver_->release(designer(designer_window::start_picture(3)), 5, 5);
+    set_editor(main_window::kJsEditor, first);
     press(8);
-    ASSERT_EQ(side_text("JS_转换_代码编辑框"), utf8(translate_script_block(gb(first))));
+    ASSERT_EQ(side_text(main_window::kJsSideEditor), utf8(translate_script_block(gb(first))));
     if (closed_first) press(9);
     // Another script opened in its place, the first one left unsaved.
     services_.answer_message(platform::Answer::no);
     services_.answer_file(in_dir("乙.QeJS"));
-    driver_->choose_menu(main("打开.QeJavascript"));
-    ASSERT_EQ(editor("JS_代码编辑框").utf8_text(), second);
+    driver_->choose_menu(main(main_window::file_menu_item(main_window::FileMenu::open, Dialect::js)));
+    ASSERT_EQ(editor(main_window::kJsEditor).utf8_text(), second);
     // The script as wide as the page, the side editor out beside it.
-    EXPECT_EQ(get(main("JS_代码编辑框"), Prop::width), get(main("项目_高级选择夹"), Prop::width));
-    EXPECT_GT(get(side, Prop::left), get(main("JS_代码编辑框"), Prop::width));
+    EXPECT_EQ(get(main(main_window::kJsEditor), Prop::width), get(main(main_window::kProjectTabs), Prop::width));
+    EXPECT_GT(get(side, Prop::left), get(main(main_window::kJsEditor), Prop::width));
     press(8);
-    EXPECT_EQ(side_text("JS_转换_代码编辑框"), utf8(translate_script_block(gb(second))));
+    EXPECT_EQ(side_text(main_window::kJsSideEditor), utf8(translate_script_block(gb(second))));
     press(8);  // the text that translation was made from: the new script's
-    EXPECT_EQ(side_text("JS_转换_代码编辑框"), second);
+    EXPECT_EQ(side_text(main_window::kJsSideEditor), second);
   }
   // The same for a new HTML page after a conversion of the one before.
-  driver_->choose_menu(main("新建(&X)"));
-  driver_->press(designer("图片框1"), 5, 5);
-  driver_->release(designer("图片框1"), 5, 5);
+  driver_->choose_menu(main(main_window::kNewItem));
+  driver_->press(designer(designer_window::start_picture(1)), 5, 5);
+  driver_->release(designer(designer_window::start_picture(1)), 5, 5);
   press(7);
-  set_editor("HTML_代码编辑框", "<内容>\r\n</内容>\r\n");
+  set_editor(main_window::kHtmlEditor, "<内容>\r\n</内容>\r\n");
   press(8);
   services_.answer_message(platform::Answer::no);   // left unsaved
   services_.answer_message(platform::Answer::yes);  // and cleared
-  driver_->choose_menu(main("新建(&X)"));
-  driver_->press(designer("图片框1"), 5, 5);
-  driver_->release(designer("图片框1"), 5, 5);
+  driver_->choose_menu(main(main_window::kNewItem));
+  driver_->press(designer(designer_window::start_picture(1)), 5, 5);
+  driver_->release(designer(designer_window::start_picture(1)), 5, 5);
   press(7);
-  set_editor("HTML_代码编辑框", "<段落>新</段落>\r\n");
+  set_editor(main_window::kHtmlEditor, "<段落>新</段落>\r\n");
   press(8);
-  EXPECT_EQ(side_text("HTML_转换_代码编辑框"), utf8(translate_html_page(gb("<段落>新</段落>\r\n"))));
+  EXPECT_EQ(side_text(main_window::kHtmlSideEditor), utf8(translate_html_page(gb("<段落>新</段落>\r\n"))));
 }
 
 TEST_F(Toolbar2, ConversionViewRefusals) {
@@ -356,23 +356,23 @@ TEST_F(Toolbar2, ConversionViewRefusals) {
   press(8);
   EXPECT_EQ(messages(), std::vector<std::string>{"没有可转换的内容！"});
   choose_page(3);
-  set_editor("ASP_代码编辑框", "<% x %>");
+  set_editor(main_window::kAspEditor, "<% x %>");
   // English mode: the message, whatever the dialect.
-  forms_->set_int(main("英文模式_选择框"), Prop::checked, 1);
+  forms_->set_int(main(main_window::kEnglishModeBox), Prop::checked, 1);
   press(8);
   EXPECT_EQ(messages(), std::vector<std::string>{"当前是英文模式不必转换： 本功能是为中文转英文打造的！"});
-  forms_->set_int(main("英文模式_选择框"), Prop::checked, 0);
+  forms_->set_int(main(main_window::kEnglishModeBox), Prop::checked, 0);
   // A character GB2312 cannot hold: nothing changes, the information pane
   // names it.
-  driver_->choose_tab(main("项目_高级选择夹"), 0);
+  driver_->choose_tab(main(main_window::kProjectTabs), 0);
   press(7);
-  set_editor("HTML_代码编辑框", "<内容>\r\n😀\r\n");
+  set_editor(main_window::kHtmlEditor, "<内容>\r\n😀\r\n");
   press(8);
   EXPECT_TRUE(messages().empty());
   EXPECT_FALSE(state().document(Dialect::html).convert_shown);
-  EXPECT_EQ(side_text("HTML_转换_代码编辑框"), "");
-  EXPECT_FALSE(visible(main("HTML_转换_代码编辑框")));
-  EXPECT_EQ(utf8(driver_->text(main("信息_编辑框"))),
+  EXPECT_EQ(side_text(main_window::kHtmlSideEditor), "");
+  EXPECT_FALSE(visible(main(main_window::kHtmlSideEditor)));
+  EXPECT_EQ(utf8(driver_->text(main(main_window::kInformationBox))),
             "代码编辑框第2行有无法以GB2312保存的字符（U+1F600），转换区没有改动。");
 }
 
@@ -381,15 +381,15 @@ TEST_F(Toolbar2, ConversionViewRefusals) {
 // whatever the text holds (PHP written with Chinese words too).
 TEST_F(Toolbar2, ConversionOfADialectWithoutOneSaysWhy) {
   start_new_page();
-  const ComponentRef info = main("信息_编辑框"), info_tabs = main("信息提示高级选择夹");
+  const ComponentRef info = main(main_window::kInformationBox), info_tabs = main(main_window::kInformationTabs);
   struct Case {
     int page;
     std::string_view editor, text, said;
   };
   const Case cases[] = {
-      {3, "ASP_代码编辑框", "<% 变量 甲 = 1 %>", "转换：ASP 文档"},
-      {4, "VS_代码编辑框", "MsgBox \"你好\"", "转换：VBScript 文档"},
-      {5, "PHP_代码编辑框", "<?php 如果 ($甲) { 输出 \"是\"; } ?>", "转换：PHP 文档"},
+      {3, main_window::kAspEditor, "<% 变量 甲 = 1 %>", "转换：ASP 文档"},
+      {4, main_window::kVsEditor, "MsgBox \"你好\"", "转换：VBScript 文档"},
+      {5, main_window::kPhpEditor, "<?php 如果 ($甲) { 输出 \"是\"; } ?>", "转换：PHP 文档"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.editor);

@@ -46,7 +46,7 @@ class Writers : public ProgramTest {
          [=] { return write_settings_key(settings, gb("界面颜色"), gb("背景"), "#123456"); }},
         {"live preview page", "designer/page_refresh.cpp", {preview},
          [this] {
-           forms_->editor(main("HTML_代码编辑框"))->set_utf8_text("<HTML>\r\n<BODY>新</BODY>\r\n</HTML>\r\n");
+           forms_->editor(main(main_window::kHtmlEditor))->set_utf8_text("<HTML>\r\n<BODY>新</BODY>\r\n</HTML>\r\n");
            return designer::refresh_live_preview(*forms_);
          }},
         {"design and interface files", "project/design_document.cpp",
@@ -59,17 +59,17 @@ class Writers : public ProgramTest {
         {"dialect source file", "project/design_document.cpp", {run_dir_ / "样式.QeCSS"},
          [this] {
            state().document(Dialect::css).file_path = *transcode_bytes((run_dir_ / "样式").string(), "UTF-8", "GB2312");
-           forms_->editor(main("CSS_代码编辑框"))->set_utf8_text("选择器 { 颜色: 红; }");
+           forms_->editor(main(main_window::kCssEditor))->set_utf8_text("选择器 { 颜色: 红; }");
            return project::save_dialect_file(*forms_, Dialect::css);
          }},
         {"compiled source and output", "app/compile_commands.cpp",
          {run_dir_ / "测试程序" / "页.QeHTML", run_dir_ / "测试程序" / "页.html"},
          [this] {
            state().current_dialect = Dialect::html;
-           forms_->set_sub_page_title(main("项目_高级选择夹"), 0, gb("页.QeHTML"));
-           forms_->editor(main("HTML_代码编辑框"))->set_utf8_text("<内容>新</内容>\r\n");
+           forms_->set_sub_page_title(main(main_window::kProjectTabs), 0, gb("页.QeHTML"));
+           forms_->editor(main(main_window::kHtmlEditor))->set_utf8_text("<内容>新</内容>\r\n");
            app::on_test_compile(*forms_);
-           const Text report = forms_->get_text(main("信息_编辑框"), platform::Prop::caption);
+           const Text report = forms_->get_text(main(main_window::kInformationBox), platform::Prop::caption);
            return !holds(report, gb("失败"));
          }},
     };

@@ -17,10 +17,10 @@ class Canvas : public ProgramTest {
     ProgramTest::SetUp();
     start_new_page();
   }
-  ComponentRef canvas() { return designer("窗口画板"); }
-  int look(int tool) { return get(main("系统伪标签" + std::to_string(tool)), Prop::border_style); }
+  ComponentRef canvas() { return designer(designer_window::kCanvas); }
+  int look(int tool) { return get(main(main_window::tool_name(tool)), Prop::border_style); }
   void arm(int tool) {
-    const ComponentRef t = main("系统伪标签" + std::to_string(tool));
+    const ComponentRef t = main(main_window::tool_name(tool));
     driver_->press(t, 30, 10);
     driver_->release(t, 30, 10);
   }
@@ -35,8 +35,8 @@ TEST_F(Canvas, ALeftPressSelectsThePageAndArmsAPlacement) {
   driver_->click(button, 5, 5);
   ASSERT_EQ(state().selected_name, gb("按钮1"));
   const int button_hwnd = state().selected_hwnd;
-  ASSERT_TRUE(visible(designer("画板1")));
-  forms_->set_int(main("功能高级选择夹"), Prop::current_item, 1);
+  ASSERT_TRUE(visible(designer(designer_window::handle(1))));
+  forms_->set_int(main(main_window::kFunctionTabs), Prop::current_item, 1);
   forms_->set_int(canvas(), Prop::back_colour, 65535);  // yellow
 
   driver_->press(canvas(), 300, 120);
@@ -48,24 +48,28 @@ TEST_F(Canvas, ALeftPressSelectsThePageAndArmsAPlacement) {
   EXPECT_EQ(s.place_press_y, 120);
   EXPECT_EQ(s.gesture, Gesture::placement_pending);
   EXPECT_EQ(forms_->capture(), canvas());
-  for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(designer("画板" + std::to_string(n)))) << n;
+  for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(designer(designer_window::handle(n)))) << n;
   // The page's rows, its colour row from the canvas itself.
-  const ComponentRef grid = main("高级表格1");
+  const ComponentRef grid = main(main_window::kPropertyGrid);
   EXPECT_EQ(forms_->grid_cell(grid, 1, 1), gb("窗口"));
   EXPECT_EQ(forms_->grid_cell(grid, 8, 0), gb("背景颜色"));
   EXPECT_EQ(forms_->grid_cell(grid, 8, 1), "#FFFF00");
   EXPECT_EQ(s.page_background_colour, "#FFFF0065535");
   // Of the grid's editor controls only the page's two are shown.
-  for (const char* name : {"文字型号组合框", "字体组合框", "样式组合框", "自动播放组合框", "循环组合框",
-                           "隐藏画面组合框", "文本颜色选择器", "影片地址标签", "添加图片标签",
-                           "边框颜色选择器", "左上颜色选择器", "右下颜色选择器", "背景颜色选择器",
-                           "添加组合框项目标签", "输入方式组合框", "按钮方式组合框", "矩形条_颜色选择器"}) {
+  for (std::string_view name : {main_window::kFontSizeCombo, main_window::kFontCombo, main_window::kStyleCombo,
+                                main_window::kAutoPlayCombo, main_window::kLoopCombo,
+                                main_window::kHiddenCombo, main_window::kTextColourPicker,
+                                main_window::kMovieAddressLabel, main_window::kPictureLabel,
+                                main_window::kBorderColourPicker, main_window::kTopLeftColourPicker,
+                                main_window::kBottomRightColourPicker, main_window::kBackColourPicker,
+                                main_window::kComboItemsLabel, main_window::kInputModeCombo,
+                                main_window::kButtonTypeCombo, main_window::kBarColourPicker}) {
     EXPECT_FALSE(visible(main(name))) << name;
   }
-  EXPECT_TRUE(visible(main("底色颜色选择器")));
-  EXPECT_TRUE(visible(main("添加背景标签")));
-  EXPECT_EQ(get(main("功能高级选择夹"), Prop::current_item), 2);
-  EXPECT_EQ(forms_->items(main("事件_组合框")), events::window_event_items());
+  EXPECT_TRUE(visible(main(main_window::kPageColourPicker)));
+  EXPECT_TRUE(visible(main(main_window::kBackgroundLabel)));
+  EXPECT_EQ(get(main(main_window::kFunctionTabs), Prop::current_item), 2);
+  EXPECT_EQ(forms_->items(main(main_window::kEventList)), events::window_event_items());
 
   // No tool armed: the release places nothing and ends the gesture.
   driver_->move(canvas(), 340, 160);
@@ -102,13 +106,13 @@ TEST_F(Canvas, ARightPressCancelsAnArmedToolAndOpensNoMenu) {
 TEST_F(Canvas, TheRightPressHidesTheHandlesAndKeepsTheSelection) {
   arm(1);
   driver_->drag(canvas(), 20, 20, 100, 50);
-  ASSERT_TRUE(visible(designer("画板5")));
-  const Text grid_name = forms_->grid_cell(main("高级表格1"), 1, 1);
+  ASSERT_TRUE(visible(designer(designer_window::handle(5))));
+  const Text grid_name = forms_->grid_cell(main(main_window::kPropertyGrid), 1, 1);
   driver_->right_press(canvas(), 300, 200);
   driver_->right_release(canvas(), 300, 200);
-  for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(designer("画板" + std::to_string(n)))) << n;
+  for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(designer(designer_window::handle(n)))) << n;
   EXPECT_EQ(state().selected_name, gb("标签1"));
-  EXPECT_EQ(forms_->grid_cell(main("高级表格1"), 1, 1), grid_name);
+  EXPECT_EQ(forms_->grid_cell(main(main_window::kPropertyGrid), 1, 1), grid_name);
 }
 
 }  // namespace

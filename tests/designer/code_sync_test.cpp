@@ -120,7 +120,7 @@ TEST_F(CodeSync, ADropPatchesThePositionAndThePreviewShowsIt) {
   EXPECT_EQ(page(), expected);
   EXPECT_EQ(preview(), preview_without_media(expected));
   // The engine lays the button out where it was dropped.
-  platform::WebBrowser& browser = *forms_->browser(main("实时运行网页_超文本浏览框"));
+  platform::WebBrowser& browser = *forms_->browser(main(main_window::kLivePreviewBrowser));
   ASSERT_TRUE(browser.wait_until_loaded());
   EXPECT_EQ(browser.run_script_sync("(() => { const r = document.getElementById('按钮1').getBoundingClientRect();"
                                     " return r.left + ',' + r.top; })()"),
@@ -155,7 +155,7 @@ TEST_F(CodeSync, QuickEditsEndOnTheLastPageWithAtMostTwoLoads) {
   set_modes(true, false);
   const ComponentRef label = put(ComponentKind::label, 100, 60, 80, 30);
   regenerate();
-  platform::WebBrowser& browser = *forms_->browser(main("实时运行网页_超文本浏览框"));
+  platform::WebBrowser& browser = *forms_->browser(main(main_window::kLivePreviewBrowser));
   ASSERT_TRUE(browser.wait_until_loaded());
   select(label);
   const int loads_before = browser.loads_started();
@@ -199,8 +199,8 @@ TEST_F(CodeSync, ArrowKeysNudgeTheSelectedComponentAndItsRule) {
   driver_->key_to_window(WindowId::designer, 39);
   EXPECT_EQ(left(button), 300);
   select(button);
-  driver_->press(designer("窗口画板"), 500, 400);
-  driver_->release(designer("窗口画板"), 500, 400);
+  driver_->press(designer(designer_window::kCanvas), 500, 400);
+  driver_->release(designer(designer_window::kCanvas), 500, 400);
   driver_->key_to_window(WindowId::designer, 39);
   EXPECT_EQ(left(button), 300);
   select(button);

@@ -43,13 +43,13 @@ class ComponentMenu : public ProgramTest {
     start_new_page();
   }
 
-  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
+  platform::CodeEditor& editor() { return *forms_->editor(main(main_window::kHtmlEditor)); }
   Text page() { return editor().text().value_or("<unreadable>"); }
-  void set_switch(const char* name, bool on) { forms_->set_int(main(name), Prop::checked, on ? 1 : 0); }
+  void set_switch(std::string_view name, bool on) { forms_->set_int(main(name), Prop::checked, on ? 1 : 0); }
   void set_modes(bool chinese, bool dynamic) {
-    set_switch("中文模式_选择框", chinese);
-    set_switch("英文模式_选择框", !chinese);
-    set_switch("动态代码生成_选择框", dynamic);
+    set_switch(main_window::kChineseModeBox, chinese);
+    set_switch(main_window::kEnglishModeBox, !chinese);
+    set_switch(main_window::kDynamicGenerationBox, dynamic);
   }
   std::vector<ComponentRef>& components(K k) { return state().design.components_of(k); }
   std::vector<Text>& records(K k) { return state().design.records_of(k); }
@@ -63,7 +63,7 @@ class ComponentMenu : public ProgramTest {
     const ComponentRef tool = main("系统伪标签" + std::to_string(tool_of(kind)));
     driver_->press(tool, 30, 10);
     driver_->release(tool, 30, 10);
-    driver_->drag(designer("窗口画板"), left, top, left + width, top + height);
+    driver_->drag(designer(designer_window::kCanvas), left, top, left + width, top + height);
     return components(kind).empty() ? ComponentRef{} : components(kind).back();
   }
 
@@ -76,7 +76,7 @@ class ComponentMenu : public ProgramTest {
     if (forms_->is_live(component)) {
       driver_->right_release(component, 1, 1);
     } else {
-      driver_->right_release(designer("窗口画板"), x, y);
+      driver_->right_release(designer(designer_window::kCanvas), x, y);
     }
   }
 
@@ -116,7 +116,7 @@ TEST_F(ComponentMenu, DeleteTakesEachKindAndExactlyItsCode) {
       EXPECT_EQ(state().design.counter[kind_index(kind)], counter);
       EXPECT_EQ(page(), with_first);
       EXPECT_EQ(preview_bytes(), preview_without_media(chinese ? translate_html_page(with_first) : with_first));
-      EXPECT_FALSE(visible(designer("画板1")));
+      EXPECT_FALSE(visible(designer(designer_window::handle(1))));
       EXPECT_EQ(state().grid_target.ref, ComponentRef{});
 
       choose(first, delete_item);
@@ -298,8 +298,8 @@ TEST_F(ComponentMenu, TheSelectionDecides) {
 
   // The empty canvas offers the paste items alone.
   services_.clear_requests();
-  driver_->right_press(designer("窗口画板"), 400, 300);
-  driver_->right_release(designer("窗口画板"), 400, 300);
+  driver_->right_press(designer(designer_window::kCanvas), 400, 300);
+  driver_->right_release(designer(designer_window::kCanvas), 400, 300);
   const auto menus = services_.requests_of(ScriptedServices::RequestKind::popup_menu);
   ASSERT_EQ(menus.size(), 1u);
   EXPECT_EQ(menus[0].items, (std::vector<Text>{gb("粘贴组件"), gb("粘贴外部文本")}));
@@ -307,8 +307,8 @@ TEST_F(ComponentMenu, TheSelectionDecides) {
   // copied or deleted.
   driver_->press(label, 1, 1);
   driver_->release(label, 1, 1);
-  driver_->press(designer("窗口画板"), 400, 300);
-  driver_->release(designer("窗口画板"), 400, 300);
+  driver_->press(designer(designer_window::kCanvas), 400, 300);
+  driver_->release(designer(designer_window::kCanvas), 400, 300);
   designer::lock_component(*forms_);
   designer::copy_component(*forms_);
   designer::delete_component(*forms_);

@@ -28,9 +28,9 @@ TEST_F(Dragging, NewPlaceFromTheMouseOnTheScreen) {
       {ComponentKind::rectangle_bar, 0, 140}, {ComponentKind::label, 50, 190},
   };
   start_design();
-  const ComponentRef canvas = designer("窗口画板");
+  const ComponentRef canvas = designer(designer_window::kCanvas);
   const platform::Forms::Point screen = forms_->to_screen(canvas, 146, 86);
-  const ComponentRef hbar = designer("横向滚动条1");
+  const ComponentRef hbar = designer(designer_window::kHorizontalScrollBar);
   forms_->set_int(hbar, Prop::maximum, 1000);
   for (const Case& c : cases) {
     SCOPED_TRACE(utf8(kind_word(c.kind)) + " " + std::to_string(c.scroll_x));
@@ -93,7 +93,7 @@ TEST_F(Dragging, PastTheCanvasEdgeGivesNegativePlaces) {
   EXPECT_EQ(left(label), designer::kDropGrip - 40);
   EXPECT_EQ(top(label), designer::kDropGrip - 20);
   EXPECT_EQ(cell(2), std::to_string(designer::kDropGrip - 40));
-  const int canvas_width = get(designer("窗口画板"), Prop::width);
+  const int canvas_width = get(designer(designer_window::kCanvas), Prop::width);
   driver_->drag(label, 35, 15, canvas_width + 400, 15, 2);
   EXPECT_EQ(left(label), canvas_width - designer::kDropGrip);
 }

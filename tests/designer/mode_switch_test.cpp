@@ -28,14 +28,14 @@ class ModeSwitch : public SurfaceTest {
   }
   // A component drawn from the component box by a rubber band of 60 x 20.
   void draw(int tool, int left, int top) {
-    const ComponentRef t = main("系统伪标签" + std::to_string(tool));
+    const ComponentRef t = main(main_window::tool_name(tool));
     driver_->press(t, 30, 10);
     driver_->release(t, 30, 10);
-    driver_->drag(designer("窗口画板"), left, top, left + 60, top + 20);
+    driver_->drag(designer(designer_window::kCanvas), left, top, left + 60, top + 20);
   }
-  void click_mode(bool chinese) { driver_->click_button(main(chinese ? "中文模式_选择框" : "英文模式_选择框")); }
-  bool chinese_ticked() { return get(main("中文模式_选择框"), Prop::checked) == 1; }
-  bool english_ticked() { return get(main("英文模式_选择框"), Prop::checked) == 1; }
+  void click_mode(bool chinese) { driver_->click_button(main(chinese ? main_window::kChineseModeBox : main_window::kEnglishModeBox)); }
+  bool chinese_ticked() { return get(main(main_window::kChineseModeBox), Prop::checked) == 1; }
+  bool english_ticked() { return get(main(main_window::kEnglishModeBox), Prop::checked) == 1; }
   std::string preview() { return read_file(preview_file()).value_or("(no preview)"); }
   size_t questions() { return services_.requests_of(ScriptedServices::RequestKind::message_box).size(); }
   bool has(const Text& where, std::string_view utf8_what) { return search_text(where, gb(utf8_what)) != -1; }
@@ -80,7 +80,7 @@ TEST_F(ModeSwitch, EveryDesignStepReachesThePageAndThePreviewAfterEachSwitch) {
   const ComponentRef button = state().design.components_of(ComponentKind::button).front();
   services_.answer_popup(2);  // "删除组件" of the component menu
   driver_->right_press(button, 1, 1);
-  driver_->right_release(designer("窗口画板"), 101, 101);
+  driver_->right_release(designer(designer_window::kCanvas), 101, 101);
   ASSERT_TRUE(state().design.components_of(ComponentKind::button).empty());
   EXPECT_FALSE(has(page(), "按钮1"));
   EXPECT_FALSE(has(preview(), "按钮1"));
@@ -176,12 +176,12 @@ TEST_F(ModeSwitch, HandWrittenCodeAndEventsComeBackFromEnglishMode) {
   const ComponentRef button = state().design.components_of(ComponentKind::button).front();
   // The button's click and the page's click and double click, as the user
   // picks them from the event list.
-  const ComponentRef events = main("事件_组合框");
+  const ComponentRef events = main(main_window::kEventList);
   select(button);
   driver_->choose_item(events, 4);
   set_visible(*forms_, kDesignerWindowRef, true);
-  driver_->press(designer("窗口画板"), 600, 300);
-  driver_->release(designer("窗口画板"), 600, 300);
+  driver_->press(designer(designer_window::kCanvas), 600, 300);
+  driver_->release(designer(designer_window::kCanvas), 600, 300);
   driver_->choose_item(events, 11);
   driver_->choose_item(events, 12);
   const auto count = [](const Text& text, std::string_view utf8_part) {
@@ -220,10 +220,10 @@ TEST_F(ModeSwitch, HandWrittenCodeAndEventsComeBackFromEnglishMode) {
 
   // Saved and opened again: the switches ask nothing and change nothing.
   services_.answer_file(in_dir("往返.QeHTML"));
-  driver_->choose_menu(main("保存.QeHTML"));
+  driver_->choose_menu(main(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html)));
   services_.answer_message(Answer::yes);  // the editor holds text: cleared for the open
   services_.answer_file(in_dir("往返.QeHTML"));
-  driver_->choose_menu(main("打开.QeHTML"));
+  driver_->choose_menu(main(main_window::file_menu_item(main_window::FileMenu::open, Dialect::html)));
   ASSERT_EQ(utf8(page()), utf8(expected));
   services_.clear_requests();
   click_mode(false);
@@ -234,10 +234,10 @@ TEST_F(ModeSwitch, HandWrittenCodeAndEventsComeBackFromEnglishMode) {
   // Saved in English mode and opened again: the way back translates every
   // line; the bindings, the handler and the rule come back in Chinese.
   click_mode(false);
-  driver_->choose_menu(main("保存.QeHTML"));
+  driver_->choose_menu(main(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html)));
   services_.answer_message(Answer::yes);
   services_.answer_file(in_dir("往返.QeHTML"));
-  driver_->choose_menu(main("打开.QeHTML"));
+  driver_->choose_menu(main(main_window::file_menu_item(main_window::FileMenu::open, Dialect::html)));
   ASSERT_TRUE(english_ticked());
   services_.clear_requests();
   click_mode(true);
@@ -254,7 +254,7 @@ TEST_F(ModeSwitch, HandWrittenCodeAndEventsComeBackFromEnglishMode) {
   const Text compiled = declare_page_charset(compile_output_text(*find_dialect("HTML"), true, back));
   const std::filesystem::path file = run_dir_ / "测试程序" / "往返.html";
   ASSERT_TRUE(write_file_atomic(file, compiled));
-  platform::WebBrowser& browser = *forms_->browser(main("实时运行网页_超文本浏览框"));
+  platform::WebBrowser& browser = *forms_->browser(main(main_window::kLivePreviewBrowser));
   ASSERT_TRUE(browser.set_address(gb(file.string())));
   ASSERT_TRUE(browser.wait_until_loaded());
   EXPECT_EQ(browser.run_script_sync("document.getElementById('按钮1').querySelector('input').click(); window.点过")

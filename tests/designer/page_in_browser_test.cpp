@@ -34,7 +34,7 @@ class PageInBrowser : public app::testing::ProgramTest, public ::testing::WithPa
     ProgramTest::SetUp();
     start();
   }
-  platform::WebBrowser& browser() { return *forms_->browser(main("实时运行网页_超文本浏览框")); }
+  platform::WebBrowser& browser() { return *forms_->browser(main(main_window::kLivePreviewBrowser)); }
   std::string in_page(const std::string& script) { return browser().run_script_sync(script).value_or("(no answer)"); }
 
   // The page source with the user's handlers each noting their call in
@@ -49,9 +49,9 @@ class PageInBrowser : public app::testing::ProgramTest, public ::testing::WithPa
 
   // Generates the page in the mode, compiles it and loads it (load_compiled).
   void show_compiled_page(bool chinese) {
-    forms_->set_int(main("中文模式_选择框"), Prop::checked, chinese);
+    forms_->set_int(main(main_window::kChineseModeBox), Prop::checked, chinese);
     ASSERT_TRUE(chinese ? generate_page_source_cn(*forms_) : generate_page_source_en(*forms_));
-    const std::optional<Text> source = forms_->editor(main("HTML_代码编辑框"))->text();
+    const std::optional<Text> source = forms_->editor(main(main_window::kHtmlEditor))->text();
     ASSERT_TRUE(source.has_value());
     ASSERT_TRUE(load_compiled(*source, chinese));
   }
@@ -156,8 +156,8 @@ TEST_P(PageInBrowser, EveryKindWorksWhereItWasDrawn) {
 TEST_P(PageInBrowser, PageEventsReachTheRealBodyTagOfAHandWrittenPage) {
   const bool chinese = GetParam().chinese;
   start_new_page();
-  forms_->set_int(main("中文模式_选择框"), Prop::checked, chinese);
-  forms_->set_int(main("英文模式_选择框"), Prop::checked, !chinese);
+  forms_->set_int(main(main_window::kChineseModeBox), Prop::checked, chinese);
+  forms_->set_int(main(main_window::kEnglishModeBox), Prop::checked, !chinese);
   forms_->set_text(ui::kDesignerWindowRef, Prop::caption, gb("My Page"));
   // A Chinese page's body tag stays on one line: the page translator reads
   // a tag line by line.
@@ -172,16 +172,16 @@ TEST_P(PageInBrowser, PageEventsReachTheRealBodyTagOfAHandWrittenPage) {
                 "function a() { (window.calls = window.calls || []).push('a'); }\r\n</SCRIPT>\r\n"
                 "<!-- the page begins at <BODY> below -->\r\n</HEAD>\r\n"
                 "<BODY bgcolor=#FFFFFF\r\n      onclick=\"a()\">\r\n<P>text</P>\r\n</BODY>\r\n</HTML>\r\n";
-  platform::CodeEditor& editor = *forms_->editor(main("HTML_代码编辑框"));
+  platform::CodeEditor& editor = *forms_->editor(main(main_window::kHtmlEditor));
   editor.set_text(gb(hand_written));
   // The page selected, its load and click picked from the list.
-  const ComponentRef canvas = designer("窗口画板");
+  const ComponentRef canvas = designer(designer_window::kCanvas);
   ui::set_visible(*forms_, ui::kDesignerWindowRef, true);
   driver_->press(canvas, 600, 400);
   driver_->release(canvas, 600, 400);
-  driver_->choose_item(main("事件_组合框"), 0);
+  driver_->choose_item(main(main_window::kEventList), 0);
   ui::set_visible(*forms_, ui::kDesignerWindowRef, true);
-  driver_->choose_item(main("事件_组合框"), 11);
+  driver_->choose_item(main(main_window::kEventList), 11);
   const Text source = editor.text().value_or("");
   EXPECT_TRUE(holds(source, gb(chinese ? "var template = \"<内容 单击鼠标=\\\"wrong()\\\">\";"
                                        : "var template = \"<BODY onclick=\\\"wrong()\\\">\";")));

@@ -42,17 +42,17 @@ class PreviewTest : public app::testing::ProgramTest {
     start();
   }
 
-  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
-  platform::WebBrowser& browser() { return *forms_->browser(main("实时运行网页_超文本浏览框")); }
+  platform::CodeEditor& editor() { return *forms_->editor(main(main_window::kHtmlEditor)); }
+  platform::WebBrowser& browser() { return *forms_->browser(main(main_window::kLivePreviewBrowser)); }
   Text editor_text() { return editor().text().value_or("(unreadable)"); }
   void set_editor(std::string_view utf8_text) { editor().set_utf8_text(utf8_text); }
   void set_switch(std::string_view name, bool on) { forms_->set_int(main(name), Prop::checked, on); }
   void set_modes(bool dynamic, bool chinese) {
-    set_switch("动态代码生成_选择框", dynamic);
-    set_switch("中文模式_选择框", chinese);
+    set_switch(main_window::kDynamicGenerationBox, dynamic);
+    set_switch(main_window::kChineseModeBox, chinese);
   }
-  Text info() { return forms_->get_text(main("信息_编辑框"), Prop::caption); }
-  int info_page() { return get(main("信息提示高级选择夹"), Prop::current_item); }
+  Text info() { return forms_->get_text(main(main_window::kInformationBox), Prop::caption); }
+  int info_page() { return get(main(main_window::kInformationTabs), Prop::current_item); }
 
   fs::path test_folder() { return run_dir_ / "测试程序"; }
   fs::path preview_file() { return test_folder() / "Corvane动态测试.html"; }
@@ -71,11 +71,11 @@ class PreviewTest : public app::testing::ProgramTest {
 TEST_F(PreviewTest, StaticGenerationChangesNothingAtAll) {
   place_component(*forms_, ComponentKind::label, 20, 20, 80, 20);
   set_modes(false, true);
-  const int width = get(main("HTML_代码编辑框"), Prop::width);
+  const int width = get(main(main_window::kHtmlEditor), Prop::width);
   regenerate_page_and_preview(*forms_);
   EXPECT_EQ(editor().length(), 0);
-  EXPECT_EQ(get(main("HTML_代码编辑框"), Prop::width), width);
-  EXPECT_FALSE(visible(main("HTML_代码编辑框")));
+  EXPECT_EQ(get(main(main_window::kHtmlEditor), Prop::width), width);
+  EXPECT_FALSE(visible(main(main_window::kHtmlEditor)));
   EXPECT_FALSE(visible(ui::kDesignerWindowRef));
   EXPECT_FALSE(fs::exists(preview_file()));
   EXPECT_EQ(browser().address(), "");
@@ -85,20 +85,20 @@ TEST_F(PreviewTest, StaticGenerationChangesNothingAtAll) {
 TEST_F(PreviewTest, ChineseModeWritesTheDialectAndPreviewsItsTranslation) {
   set_modes(true, true);
   set_editor("手写的内容\r\n");  // hand edits give way to the generated page
-  forms_->set_int(main("项目_高级选择夹"), Prop::width, 800);
-  forms_->set_int(main("组件箱_分组框"), Prop::width, 120);
+  forms_->set_int(main(main_window::kProjectTabs), Prop::width, 800);
+  forms_->set_int(main(main_window::kComponentBox), Prop::width, 120);
   regenerate_page_and_preview(*forms_);
 
-  EXPECT_EQ(get(main("HTML_代码编辑框"), Prop::width), 665);
+  EXPECT_EQ(get(main(main_window::kHtmlEditor), Prop::width), 665);
   EXPECT_EQ(editor_text(), gb("<文件声明>\r\n<开头>\r\n<标题>无标题</标题>\r\n</开头>\r\n<内容>\r\n"
                               "</内容>\r\n</文件声明>\r\n"));
   EXPECT_EQ(preview_bytes(), gb("<HTML>\r\n<HEAD><META http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n"
                                 "<TITLE>无标题</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
                                 "</BODY>\r\n</HTML>\r\n"));
-  EXPECT_TRUE(visible(main("HTML_代码编辑框")));
+  EXPECT_TRUE(visible(main(main_window::kHtmlEditor)));
   EXPECT_TRUE(visible(ui::kDesignerWindowRef));
   EXPECT_EQ(info_page(), kLivePreviewPage);
-  EXPECT_EQ(forms_->get_text(main("实时运行网页_超文本浏览框"), Prop::address), expected_address());
+  EXPECT_EQ(forms_->get_text(main(main_window::kLivePreviewBrowser), Prop::address), expected_address());
   // The file declares its character set.
   EXPECT_EQ(in_preview("document.title"), "无标题");
 
@@ -293,7 +293,7 @@ TEST_F(PreviewTest, MissingTestFolderStillRegeneratesButLeavesThePreview) {
   ASSERT_TRUE(browser().wait_until_loaded());
   fs::remove_all(test_folder());
 
-  forms_->set_int(main("信息提示高级选择夹"), Prop::current_item, 0);
+  forms_->set_int(main(main_window::kInformationTabs), Prop::current_item, 0);
   place_component(*forms_, ComponentKind::label, 10, 40, 80, 20);
   regenerate_page_and_preview(*forms_);
   EXPECT_TRUE(holds(editor_text(), gb("<DIV id=标签2>")));
@@ -349,18 +349,18 @@ TEST_F(PreviewTest, PageThatCannotBeShownLeavesEditorAndPreviewAlone) {
     set_modes(true, chinese);
     set_editor("旧的页面\r\n");
     ASSERT_TRUE(write_file_atomic(preview_file(), "old preview"));
-    const Text address = forms_->get_text(main("实时运行网页_超文本浏览框"), Prop::address);
+    const Text address = forms_->get_text(main(main_window::kLivePreviewBrowser), Prop::address);
     state().page_background_picture_attr = gb(" 背景图片=") + "\xFF\xFF";
     regenerate_page_and_preview(*forms_);
     EXPECT_EQ(editor_text(), gb("旧的页面\r\n"));
     EXPECT_EQ(preview_bytes(), "old preview");
-    EXPECT_EQ(forms_->get_text(main("实时运行网页_超文本浏览框"), Prop::address), address);
+    EXPECT_EQ(forms_->get_text(main(main_window::kLivePreviewBrowser), Prop::address), address);
     EXPECT_TRUE(holds(info(), "0xFF 0xFF"));
     EXPECT_TRUE(holds(info(), gb("第5行")));  // the page's body line
     EXPECT_EQ(info_page(), 0);
     EXPECT_TRUE(state().page_body_text.empty());
     state().page_background_picture_attr.clear();
-    forms_->set_text(main("信息_编辑框"), Prop::caption, "");
+    forms_->set_text(main(main_window::kInformationBox), Prop::caption, "");
   }
 }
 
@@ -404,7 +404,7 @@ TEST_F(PreviewTest, RefreshWritesThePageByTheModeAtRefreshTime) {
     set_editor(c.editor);
     EXPECT_TRUE(refresh_live_preview(*forms_));
     EXPECT_EQ(preview_bytes(), declare_page_charset(gb(c.file)));
-    EXPECT_EQ(forms_->get_text(main("实时运行网页_超文本浏览框"), Prop::address), expected_address());
+    EXPECT_EQ(forms_->get_text(main(main_window::kLivePreviewBrowser), Prop::address), expected_address());
     EXPECT_EQ(editor_text(), gb(c.editor));
     EXPECT_EQ(info_page(), 0);  // only the regeneration brings the preview page up
   }

@@ -22,8 +22,8 @@ class PageSourceTest : public app::testing::ProgramTest {
     ProgramTest::SetUp();
     start();
   }
-  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
-  Text info() { return forms_->get_text(main("信息_编辑框"), Prop::caption); }
+  platform::CodeEditor& editor() { return *forms_->editor(main(main_window::kHtmlEditor)); }
+  Text info() { return forms_->get_text(main(main_window::kInformationBox), Prop::caption); }
 };
 
 std::vector<Text> gb_lines(std::initializer_list<const char*> lines) {

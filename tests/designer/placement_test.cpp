@@ -49,13 +49,13 @@ class Placement : public ProgramTest {
     start_new_page();
   }
 
-  ComponentRef canvas() { return designer("窗口画板"); }
-  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
+  ComponentRef canvas() { return designer(designer_window::kCanvas); }
+  platform::CodeEditor& editor() { return *forms_->editor(main(main_window::kHtmlEditor)); }
   Text page() { return editor().text().value_or("<unreadable>"); }
-  void set_switch(const char* name, bool on) { forms_->set_int(main(name), Prop::checked, on ? 1 : 0); }
+  void set_switch(std::string_view name, bool on) { forms_->set_int(main(name), Prop::checked, on ? 1 : 0); }
   void set_mode(bool chinese) {
-    set_switch("中文模式_选择框", chinese);
-    set_switch("英文模式_选择框", !chinese);
+    set_switch(main_window::kChineseModeBox, chinese);
+    set_switch(main_window::kEnglishModeBox, !chinese);
   }
   int look(int tool) { return get(main("系统伪标签" + num(tool)), Prop::border_style); }
   void arm(int tool) {
@@ -194,7 +194,7 @@ class Placement : public ProgramTest {
   // its own place on the canvas.
   void place_every_kind(bool chinese) {
     set_mode(chinese);
-    set_switch("动态代码生成_选择框", true);
+    set_switch(main_window::kDynamicGenerationBox, true);
     const std::string base = chinese ? kPageCn : kPageEn;
     int i = 0;
     for (const KindCase& c : kKinds) {
@@ -241,8 +241,8 @@ class Placement : public ProgramTest {
       EXPECT_EQ(state().selected_ref, ref);
       EXPECT_EQ(state().selected_kind, c.kind);
       EXPECT_EQ(state().selected_hwnd, forms_->hwnd(ref));
-      EXPECT_TRUE(visible(designer("画板1")));
-      EXPECT_EQ(forms_->grid_cell(main("高级表格1"), 2, 1), num(b.left));
+      EXPECT_TRUE(visible(designer(designer_window::handle(1))));
+      EXPECT_EQ(forms_->grid_cell(main(main_window::kPropertyGrid), 2, 1), num(b.left));
 
       // The page: the style block after the title line, the element block
       // after the body line, every other line as it was.
@@ -255,7 +255,7 @@ class Placement : public ProgramTest {
 
       // The preview: the page (translated in Chinese mode), and the browser on it.
       EXPECT_EQ(preview_bytes(), preview_without_media(chinese ? translate_html_page(gb(expected)) : gb(expected)));
-      EXPECT_EQ(forms_->get_text(main("实时运行网页_超文本浏览框"), Prop::address),
+      EXPECT_EQ(forms_->get_text(main(main_window::kLivePreviewBrowser), Prop::address),
                 state().run_dir + gb("/测试程序/Corvane动态测试.html"));
     }
   }
@@ -266,7 +266,7 @@ TEST_F(Placement, EveryToolInChineseMode) { place_every_kind(true); }
 TEST_F(Placement, EveryToolInEnglishMode) { place_every_kind(false); }
 
 TEST_F(Placement, EmptyEditorGetsTheWholePage) {
-  set_switch("动态代码生成_选择框", true);
+  set_switch(main_window::kDynamicGenerationBox, true);
   for (bool chinese : {true, false}) {
     SCOPED_TRACE(chinese ? "Chinese" : "English");
     set_mode(chinese);
@@ -284,13 +284,13 @@ TEST_F(Placement, EmptyEditorGetsTheWholePage) {
     EXPECT_TRUE(holds(text, gb(chinese ? "<定义元素 身份=按钮" + n + ">\r\n<输入域 类型=普通按钮 标题=按钮" + n +
                                              " 样式=宽度:80px;高度:30px; >\r\n</定义元素>\r\n"
                                        : "<DIV id=按钮" + n + ">\r\n")));
-    EXPECT_TRUE(visible(main("HTML_代码编辑框")));
+    EXPECT_TRUE(visible(main(main_window::kHtmlEditor)));
     EXPECT_EQ(preview_bytes(), preview_without_media(chinese ? translate_html_page(text) : text));
   }
 }
 
 TEST_F(Placement, StaticGenerationLeavesThePageAlone) {
-  set_switch("动态代码生成_选择框", false);
+  set_switch(main_window::kDynamicGenerationBox, false);
   int top = 10;
   for (const char* base : {"", kPageCn}) {
     editor().set_text(gb(base));
@@ -305,7 +305,7 @@ TEST_F(Placement, StaticGenerationLeavesThePageAlone) {
 }
 
 TEST_F(Placement, ABandDraggedUpAndLeftPlacesAtItsTopLeftCorner) {
-  set_switch("动态代码生成_选择框", true);
+  set_switch(main_window::kDynamicGenerationBox, true);
   editor().set_text(gb(kPageEn));
   set_mode(false);
   arm(1);
@@ -334,7 +334,7 @@ TEST_F(Placement, ABandDraggedUpAndLeftPlacesAtItsTopLeftCorner) {
 }
 
 TEST_F(Placement, OnePressOnAToolPlacesOneComponent) {
-  set_switch("动态代码生成_选择框", true);
+  set_switch(main_window::kDynamicGenerationBox, true);
   editor().set_text(gb(kPageCn));
   arm(6);
   drag(10, 10, 80, 30);
@@ -355,7 +355,7 @@ TEST_F(Placement, OnePressOnAToolPlacesOneComponent) {
 }
 
 TEST_F(Placement, ARadioButtonsCaptionStartingWithTheNewNameIsNotItsCode) {
-  set_switch("动态代码生成_选择框", true);
+  set_switch(main_window::kDynamicGenerationBox, true);
   set_mode(false);
   editor().set_text(gb(kPageEn));
   arm(6);
@@ -372,7 +372,7 @@ TEST_F(Placement, ARadioButtonsCaptionStartingWithTheNewNameIsNotItsCode) {
 }
 
 TEST_F(Placement, APageThatCannotBeStoredIsNeverEmptied) {
-  set_switch("动态代码生成_选择框", true);
+  set_switch(main_window::kDynamicGenerationBox, true);
   // U+1F600 has no GB2312 (GBK) form.
   const std::string page_utf8 = std::string(kPageCn) + "\xF0\x9F\x98\x80\r\n";
   editor().set_utf8_text(page_utf8);
@@ -381,11 +381,11 @@ TEST_F(Placement, APageThatCannotBeStoredIsNeverEmptied) {
   EXPECT_EQ(components(ComponentKind::label).size(), 1u);
   EXPECT_EQ(editor().utf8_text(), page_utf8);
   EXPECT_FALSE(std::filesystem::exists(preview_file()));
-  EXPECT_FALSE(forms_->get_text(main("信息_编辑框"), Prop::caption).empty());
+  EXPECT_FALSE(forms_->get_text(main(main_window::kInformationBox), Prop::caption).empty());
 }
 
 TEST_F(Placement, AnotherComponentsUnstorableTextDoesNotStopTheInsertion) {
-  set_switch("动态代码生成_选择框", true);
+  set_switch(main_window::kDynamicGenerationBox, true);
   set_mode(false);
   editor().set_text(gb(kPageEn));
   arm(3);

@@ -36,7 +36,7 @@ TEST_F(Resizing, EachHandleMovesItsOwnEdges) {
     SCOPED_TRACE(c.handle);
     const ComponentRef ref = put(ComponentKind::button, 100, 60, 80, 30);
     select(ref);
-    for (int row = 2; row <= 5; ++row) forms_->set_grid_cell(main("高级表格1"), row, 1, "x");
+    for (int row = 2; row <= 5; ++row) forms_->set_grid_cell(main(main_window::kPropertyGrid), row, 1, "x");
     driver_->drag(handle(c.handle), 4, 4, 14, 11, 2);
     EXPECT_EQ(left(ref), c.left);
     EXPECT_EQ(top(ref), c.top);
@@ -71,7 +71,7 @@ TEST_F(Resizing, HandlePlaceFromTheMouseOnTheScreen) {
   start_design();
   const ComponentRef ref = put(ComponentKind::label, 100, 60, 60, 30);
   select(ref);
-  const ComponentRef canvas = designer("窗口画板");
+  const ComponentRef canvas = designer(designer_window::kCanvas);
   const platform::Forms::Point screen = forms_->to_screen(canvas, 144, 0);
   ProgramState& s = state();
   s.gesture = Gesture::dragging_handle;
@@ -86,7 +86,7 @@ TEST_F(Resizing, HandlePlaceFromTheMouseOnTheScreen) {
   EXPECT_EQ(left(handle(8)), 141);
   EXPECT_EQ(left(ref), 149);
   EXPECT_EQ(width(ref), 51);
-  const ComponentRef hbar = designer("横向滚动条1");
+  const ComponentRef hbar = designer(designer_window::kHorizontalScrollBar);
   forms_->set_int(hbar, Prop::maximum, 1000);
   driver_->scroll_to(hbar, 20);
   designer::resize_by_handle(*forms_, 4);

@@ -67,9 +67,9 @@ TEST_F(Selecting, LeftPressSelectsEveryKind) {
     EXPECT_EQ(cell(3), "60");
     EXPECT_EQ(cell(4), "80");
     EXPECT_EQ(cell(5), "30");
-    const std::vector<Text> events = forms_->items(main("事件_组合框"));
+    const std::vector<Text> events = forms_->items(main(main_window::kEventList));
     EXPECT_EQ(events.size(), c.event_count);
-    EXPECT_EQ(forms_->get_text(main("事件_组合框"), Prop::caption), gb("  在此选择加入的事件"));
+    EXPECT_EQ(forms_->get_text(main(main_window::kEventList), Prop::caption), gb("  在此选择加入的事件"));
     driver_->release(ref, 5, 6);
     EXPECT_EQ(state().gesture, Gesture::none);
     forms_->destroy_control(ref);
@@ -129,10 +129,10 @@ TEST_F(Selecting, TablesTakeTheirRowsFromTheirOwnRecord) {
   for (int row = 2; row <= 9; ++row) EXPECT_EQ(cell(row), own[row - 2]) << row;
   const char* rows[] = {"3", "5", "6", "#00FF00", "#0000FF", "#000000", "#FFFFFF"};
   for (int row = 10; row <= 16; ++row) EXPECT_EQ(cell(row), rows[row - 10]) << row;
-  EXPECT_EQ(get(main("边框颜色选择器"), Prop::colour), 65280);
-  EXPECT_EQ(get(main("左上颜色选择器"), Prop::colour), 16711680);
-  EXPECT_EQ(get(main("右下颜色选择器"), Prop::colour), 0);
-  EXPECT_EQ(get(main("背景颜色选择器"), Prop::colour), 16777215);
+  EXPECT_EQ(get(main(main_window::kBorderColourPicker), Prop::colour), 65280);
+  EXPECT_EQ(get(main(main_window::kTopLeftColourPicker), Prop::colour), 16711680);
+  EXPECT_EQ(get(main(main_window::kBottomRightColourPicker), Prop::colour), 0);
+  EXPECT_EQ(get(main(main_window::kBackColourPicker), Prop::colour), 16777215);
   // A table without a record keeps what the fill wrote.
   state().design.records_of(ComponentKind::table).clear();
   driver_->release(t2, 1, 1);
@@ -168,16 +168,16 @@ TEST_F(Selecting, ColourFieldsOfRectangleBarsAndTextBoxes) {
     driver_->press(bar, 1, 1);
     driver_->release(bar, 1, 1);
     EXPECT_EQ(cell(7), c.row_text);
-    EXPECT_EQ(get(main("矩形条_颜色选择器"), Prop::colour), c.colour);
+    EXPECT_EQ(get(main(main_window::kBarColourPicker), Prop::colour), c.colour);
     EXPECT_EQ(get(bar, Prop::back_colour), c.colour);
     state().design.records_of(ComponentKind::text_box)[0] =
         gb("文本框1|0|100|10|50|40|真|") + c.field + gb("|宋体|12");
     driver_->press(text_box, 1, 1);
     driver_->release(text_box, 1, 1);
     EXPECT_EQ(cell(7), c.row_text);
-    EXPECT_EQ(get(main("文本颜色选择器"), Prop::colour), c.colour);
-    EXPECT_EQ(forms_->get_text(main("字体组合框"), Prop::caption), gb("宋体"));
-    EXPECT_EQ(forms_->get_text(main("文字型号组合框"), Prop::caption), "12");
+    EXPECT_EQ(get(main(main_window::kTextColourPicker), Prop::colour), c.colour);
+    EXPECT_EQ(forms_->get_text(main(main_window::kFontCombo), Prop::caption), gb("宋体"));
+    EXPECT_EQ(forms_->get_text(main(main_window::kFontSizeCombo), Prop::caption), "12");
   }
 }
 
@@ -199,12 +199,12 @@ TEST_F(Selecting, RecordFieldsOfTheOtherKinds) {
     driver_->press(r, 1, 1);
     driver_->release(r, 1, 1);
   };
-  auto text_of = [&](const char* name) { return forms_->get_text(main(name), Prop::caption); };
+  auto text_of = [&](std::string_view name) { return forms_->get_text(main(name), Prop::caption); };
   press(button);
-  EXPECT_EQ(text_of("按钮方式组合框"), gb("提交按钮"));
-  EXPECT_TRUE(visible(main("按钮方式组合框")));
+  EXPECT_EQ(text_of(main_window::kButtonTypeCombo), gb("提交按钮"));
+  EXPECT_TRUE(visible(main(main_window::kButtonTypeCombo)));
   press(edit);
-  EXPECT_EQ(text_of("输入方式组合框"), gb("多行输入"));
+  EXPECT_EQ(text_of(main_window::kInputModeCombo), gb("多行输入"));
   EXPECT_EQ(cell(8), "4");
   EXPECT_EQ(cell(9), "30");
   press(picture);
@@ -217,10 +217,10 @@ TEST_F(Selecting, RecordFieldsOfTheOtherKinds) {
   EXPECT_EQ(cell(7), "a.mp3");
   EXPECT_EQ(cell(8), "3");
   EXPECT_EQ(cell(9), "50");
-  EXPECT_EQ(text_of("样式组合框"), gb("较小面板"));
-  EXPECT_EQ(text_of("自动播放组合框"), gb("假"));
-  EXPECT_EQ(text_of("循环组合框"), gb("真"));
-  EXPECT_EQ(text_of("隐藏画面组合框"), gb("真"));
+  EXPECT_EQ(text_of(main_window::kStyleCombo), gb("较小面板"));
+  EXPECT_EQ(text_of(main_window::kAutoPlayCombo), gb("假"));
+  EXPECT_EQ(text_of(main_window::kLoopCombo), gb("真"));
+  EXPECT_EQ(text_of(main_window::kHiddenCombo), gb("真"));
 }
 
 TEST_F(Selecting, CaptionsNameRadioButtonsAndRightPressedLabels) {

@@ -56,11 +56,11 @@ class SurfaceTest : public ProgramTest {
 
   // Turns dynamic generation and the mode boxes as the user ticks them.
   void set_modes(bool dynamic, bool chinese) {
-    forms_->set_int(main("动态代码生成_选择框"), platform::Prop::checked, dynamic);
-    forms_->set_int(main("中文模式_选择框"), platform::Prop::checked, chinese);
-    forms_->set_int(main("英文模式_选择框"), platform::Prop::checked, !chinese);
+    forms_->set_int(main(main_window::kDynamicGenerationBox), platform::Prop::checked, dynamic);
+    forms_->set_int(main(main_window::kChineseModeBox), platform::Prop::checked, chinese);
+    forms_->set_int(main(main_window::kEnglishModeBox), platform::Prop::checked, !chinese);
   }
-  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
+  platform::CodeEditor& editor() { return *forms_->editor(main(main_window::kHtmlEditor)); }
   Text page() { return editor().text().value_or("(unreadable)"); }
   std::filesystem::path preview_file() { return run_dir_ / "测试程序" / "Corvane动态测试.html"; }
   // The whole page of the design as the generator of the current mode
@@ -76,8 +76,8 @@ class SurfaceTest : public ProgramTest {
     driver_->release(ref, 1, 1);
   }
 
-  Text cell(int row, int column = 1) { return forms_->grid_cell(main("高级表格1"), row, column); }
-  ComponentRef handle(int n) { return designer("画板" + std::to_string(n)); }
+  Text cell(int row, int column = 1) { return forms_->grid_cell(main(main_window::kPropertyGrid), row, column); }
+  ComponentRef handle(int n) { return designer(designer_window::handle(n)); }
   int left(ComponentRef r) { return get(r, platform::Prop::left); }
   int top(ComponentRef r) { return get(r, platform::Prop::top); }
   int width(ComponentRef r) { return get(r, platform::Prop::width); }

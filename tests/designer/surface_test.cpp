@@ -15,9 +15,9 @@ using platform::Prop;
 
 class Tools : public SurfaceTest {
  protected:
-  int look(int n) { return get(main("系统伪标签" + std::to_string(n)), Prop::border_style); }
+  int look(int n) { return get(main(main_window::tool_name(n)), Prop::border_style); }
   void press_tool(int n) {
-    const ComponentRef tool = main("系统伪标签" + std::to_string(n));
+    const ComponentRef tool = main(main_window::tool_name(n));
     driver_->press(tool, 2, 2);
     driver_->release(tool, 2, 2);
   }
@@ -33,9 +33,9 @@ class Tools : public SurfaceTest {
 TEST_F(Tools, APressArmsOneToolAndShowsTheCross) {
   start_design();
   // The component box is on the HTML page of the project tabs.
-  set_visible(*forms_, main("项目_高级选择夹"), true);
-  forms_->set_sub_page_hidden(main("项目_高级选择夹"), 0, 0);
-  set_visible(*forms_, main("组件箱_分组框"), true);
+  set_visible(*forms_, main(main_window::kProjectTabs), true);
+  forms_->set_sub_page_hidden(main(main_window::kProjectTabs), 0, 0);
+  set_visible(*forms_, main(main_window::kComponentBox), true);
   // The designer window, inside the main window, out of the tools' way.
   forms_->set_int(kDesignerWindowRef, Prop::top, 560);
   forms_->set_int(kDesignerWindowRef, Prop::height, 200);
@@ -109,7 +109,7 @@ TEST_F(Clearing, DestroysEveryComponentAndForgetsThem) {
 class ComponentEdits : public SurfaceTest {
  protected:
   void set_mode(const char* mode) {
-    forms_->set_text(main("输入方式组合框"), Prop::caption, gb(mode));
+    forms_->set_text(main(main_window::kInputModeCombo), Prop::caption, gb(mode));
   }
 };
 

@@ -20,18 +20,18 @@ bool contains(const std::vector<std::string>& items, const std::string& item) {
   return std::find(items.begin(), items.end(), item) != items.end();
 }
 
-constexpr std::string_view kCss = "CSS_代码编辑框";
-constexpr std::string_view kCssList = "CSS_语法提示_超级列表框";
-constexpr std::string_view kJs = "JS_代码编辑框";
-constexpr std::string_view kJsList = "JS_语法提示_超级列表框";
+constexpr std::string_view kCss = main_window::kCssEditor;
+constexpr std::string_view kCssList = main_window::kCssHintList;
+constexpr std::string_view kJs = main_window::kJsEditor;
+constexpr std::string_view kJsList = main_window::kJsHintList;
 
 class DialectEditorHints : public testing::EditorTest {
  protected:
   // A new document through the start page: picture 2 CSS, 3 script.
   void start_document(int picture) {
-    driver_->choose_menu(main("新建(&X)"));
+    driver_->choose_menu(main(main_window::kNewItem));
     services_.answer_input(gb("文档"));
-    const ComponentRef p = designer("图片框" + std::to_string(picture));
+    const ComponentRef p = designer(designer_window::start_picture(picture));
     driver_->press(p, 5, 5);
     driver_->release(p, 5, 5);
   }
@@ -98,7 +98,7 @@ TEST_F(DialectEditorHints, CssBackspaceInAValueListsValuesAndAClickWritesOne) {
 // on the chart writes the colour and ";" behind the ":".
 TEST_F(DialectEditorHints, CssColonBehindAColourShowsThePaletteThatWritesTheColour) {
   start_css();
-  const ComponentRef palette = main("配色版_CSS_分组框");
+  const ComponentRef palette = main(main_window::kCssPalette);
   set_text("|", kCss);
   type("b", kCss);
   ASSERT_TRUE(visible(main(kCssList)));
@@ -107,7 +107,7 @@ TEST_F(DialectEditorHints, CssColonBehindAColourShowsThePaletteThatWritesTheColo
   EXPECT_TRUE(visible(palette));
   EXPECT_FALSE(visible(main(kCssList)));
   const int colour = chart_colour(30, 60);
-  driver_->press(main("CSS_图片框"), 30, 60);
+  driver_->press(main(main_window::kPaletteParts[1].chart), 30, 60);
   EXPECT_EQ(text(kCss), "背景颜色:" + colour_text(colour) + ";");
   EXPECT_FALSE(visible(palette));
 }
@@ -158,17 +158,17 @@ TEST_F(DialectEditorHints, CssPressHidesTheListAndHintsOffOfferNothing) {
   set_text("|", kCss);
   type("z", kCss);
   ASSERT_TRUE(visible(main(kCssList)));
-  ui::set_visible(*forms_, main("配色版_CSS_分组框"), true);
+  ui::set_visible(*forms_, main(main_window::kCssPalette), true);
   driver_->click(main(kCss), 5, 5);
   EXPECT_FALSE(visible(main(kCssList)));
-  EXPECT_FALSE(visible(main("配色版_CSS_分组框")));
+  EXPECT_FALSE(visible(main(main_window::kCssPalette)));
   EXPECT_TRUE(hint_state().of(HintEditor::css).typed_initials.empty());  // a new sequence next
 
   state().syntax_hints_enabled = false;
   set_text("背景颜色|", kCss);
   type("t:", kCss);
   EXPECT_FALSE(visible(main(kCssList)));
-  EXPECT_FALSE(visible(main("配色版_CSS_分组框")));
+  EXPECT_FALSE(visible(main(main_window::kCssPalette)));
   EXPECT_TRUE(hint_state().of(HintEditor::css).typed_initials.empty());
 }
 
@@ -201,15 +201,15 @@ TEST_F(DialectEditorHints, ScriptLettersListWordsAndABackspaceBehindADotListsMem
 // one; a path name asks for a file.
 TEST_F(DialectEditorHints, ScriptColonShowsThePaletteOrInsertsAPath) {
   start_script();
-  const ComponentRef palette = main("配色版_JS_分组框");
+  const ComponentRef palette = main(main_window::kJsPalette);
   set_text("甲.背景颜色|", kJs);
   type(":", kJs);
   ASSERT_TRUE(visible(palette));
   services_.answer_colour(0x0A0B0C);
-  driver_->click(main("CSS_颜色选择器1"), 5, 5);
+  driver_->click(main(main_window::kPaletteParts[2].picker), 5, 5);
   // In a script the colour is a string.
   EXPECT_EQ(text(kJs), "甲.背景颜色:\"#0C0B0A\";");
-  EXPECT_EQ(utf8(forms_->get_text(main("CSS_标签红1"), Prop::caption)), "红0C");
+  EXPECT_EQ(utf8(forms_->get_text(main(main_window::kPaletteParts[2].red), Prop::caption)), "红0C");
   EXPECT_FALSE(visible(palette));
 
   services_.answer_file(gb("/tmp/甲.png"));
@@ -246,11 +246,11 @@ TEST_F(DialectEditorHints, TheWordListsAreFilledWhereDocumentsStart) {
     return *transcode_bytes((run_dir_ / name).string(), "UTF-8", "GB2312");
   };
   services_.answer_file(write("样式.QeCSS", "p {}"));
-  driver_->choose_menu(main("打开.QeCSS"));
+  driver_->choose_menu(main(main_window::file_menu_item(main_window::FileMenu::open, Dialect::css)));
   EXPECT_EQ(hint_state().css_property_names.size(), 243u);
 
   services_.answer_file(write("脚本.QeJS", "甲 = 1;"));
-  driver_->choose_menu(main("打开.QeJavascript"));
+  driver_->choose_menu(main(main_window::file_menu_item(main_window::FileMenu::open, Dialect::js)));
   EXPECT_TRUE(hint_state().js_object_words.empty());
   start_script();
   EXPECT_EQ(hint_state().js_object_words.size(), 694u);
@@ -262,7 +262,7 @@ class CssExampleHints : public app::testing::ProgramTest {};
 TEST_F(CssExampleHints, OpeningACssExampleFillsThePropertyNames) {
   add_example("空.QeCSS");  // empty: it does not load
   start();
-  driver_->choose_item(main("例程_列表框"), 0);
+  driver_->choose_item(main(main_window::kExamplesList), 0);
   EXPECT_EQ(hint_state().css_property_names.size(), 243u);
 }
 

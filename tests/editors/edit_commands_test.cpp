@@ -28,7 +28,7 @@ class EditCommands : public EditorTest {
       ui::set_visible(*forms_, main(std::string(dialect) + "_代码编辑框"), true);
   }
   void choose(std::string_view item) { driver_->choose_menu(main(item)); }
-  int button(int index) { return forms_->toolbar_button_state(main("工具条1"), index); }
+  int button(int index) { return forms_->toolbar_button_state(main(main_window::kToolbar1), index); }
   std::vector<std::string> messages() {
     std::vector<std::string> out;
     for (const auto& r : services_.requests_of(Kind::message_box)) out.push_back(utf8(r.text));
@@ -114,31 +114,31 @@ TEST_F(EditCommands, CommentOutUsesTheMarksOfEachDialect) {
     editor(name).set_utf8_text(plain);
     editor(name).clear_undo_history();
     editor(name).set_selection(anchor, caret);
-    choose("屏蔽");
+    choose(main_window::kCommentOutItem);
     EXPECT_EQ(text(name), c.commented);
     EXPECT_EQ(editor(name).selection_start(), c.anchor);
     EXPECT_EQ(editor(name).selection_end(), c.caret);
-    choose("撤销");
+    choose(main_window::kUndoItem);
     EXPECT_EQ(text(name), plain);
   }
   // Without a selection a second press comments out again behind the first
   // mark; a block comment does not nest, so it opens again behind the "*/".
   state().current_dialect = Dialect::css;
-  set_text("a{}\r\n|b{}", "CSS_代码编辑框");
-  choose("屏蔽");
-  choose("屏蔽");
-  EXPECT_EQ(text("CSS_代码编辑框"), "a{}\r\n/*/*b{}*//**/");
+  set_text("a{}\r\n|b{}", main_window::kCssEditor);
+  choose(main_window::kCommentOutItem);
+  choose(main_window::kCommentOutItem);
+  EXPECT_EQ(text(main_window::kCssEditor), "a{}\r\n/*/*b{}*//**/");
   // Before any document nothing changes.
   state().current_dialect.reset();
   set_text("x|y");
-  choose("屏蔽");
+  choose(main_window::kCommentOutItem);
   EXPECT_EQ(text(), "xy");
 }
 
 // "到首行" and "到尾行" move the caret to the first and last line; "解除屏蔽"
 // says in the information pane which marks to take out.
 TEST_F(EditCommands, LineJumpsMoveTheCaretAndUncommentSaysWhichMarks) {
-  const ComponentRef info = main("信息_编辑框");
+  const ComponentRef info = main(main_window::kInformationBox);
   auto said = [&] { return utf8(forms_->get_text(info, platform::Prop::caption)); };
   const std::pair<const char*, const char*> dialects[] = {
       {"HTML", "<!-- 和 -->"},
@@ -153,13 +153,13 @@ TEST_F(EditCommands, LineJumpsMoveTheCaretAndUncommentSaysWhichMarks) {
     const std::string name = std::string(dialect) + "_代码编辑框";
     set_text("a\r\nb|\r\nc", name);
     platform::CodeEditor& e = editor(name);
-    choose("到首行");
+    choose(main_window::kFirstLineItem);
     EXPECT_EQ(e.line_from_position(e.caret()), 0);
-    choose("到尾行");
+    choose(main_window::kLastLineItem);
     EXPECT_EQ(e.line_from_position(e.caret()), 2);
     EXPECT_EQ(text(name), "a\r\nb\r\nc");
     forms_->set_text(info, platform::Prop::caption, Text());
-    choose("解除屏蔽");
+    choose(main_window::kUncommentItem);
     EXPECT_EQ(said(), std::string("解除屏蔽：请手工删去“屏蔽”加上的 ") + marks + "。\r\n");
   }
   EXPECT_TRUE(messages().empty());
@@ -201,7 +201,7 @@ TEST_F(EditCommands, PositionQueriesReadTheEditorInFront) {
   }
   // Before any document there is nothing to ask.
   state().current_dialect.reset();
-  choose("取当前位置");
+  choose(main_window::kCaretPositionItem);
   EXPECT_TRUE(services_.requests_of(Kind::message_box).empty());
 }
 
@@ -211,8 +211,8 @@ TEST_F(EditCommands, RightPressPopsUpTheEditMenu) {
   const std::vector<std::string> items = {"复制", "粘贴", "全选",     "剪切",   "删除",  "撤销",
                                           "重复", "-",    "屏蔽", "解除屏蔽", "到首行", "到尾行"};
   services_.answer_popup(2);  // 全选
-  driver_->right_press(main("HTML_代码编辑框"), 5, 5);
-  driver_->right_release(main("HTML_代码编辑框"), 5, 5);
+  driver_->right_press(main(main_window::kHtmlEditor), 5, 5);
+  driver_->right_release(main(main_window::kHtmlEditor), 5, 5);
   const auto popups = services_.requests_of(Kind::popup_menu);
   ASSERT_EQ(popups.size(), 1u);
   std::vector<std::string> shown;
@@ -221,9 +221,9 @@ TEST_F(EditCommands, RightPressPopsUpTheEditMenu) {
   EXPECT_EQ(editor().selection_start(), 0);
   EXPECT_EQ(editor().selection_end(), 3);
   // The CSS editor pops it up too; the JS editor has no menu.
-  const ComponentRef tabs = main("项目_高级选择夹");
+  const ComponentRef tabs = main(main_window::kProjectTabs);
   for (const auto& [page, name, menus] :
-       {std::tuple{1, "CSS_代码编辑框", 1u}, std::tuple{2, "JS_代码编辑框", 0u}}) {
+       {std::tuple{1, main_window::kCssEditor, 1u}, std::tuple{2, main_window::kJsEditor, 0u}}) {
     SCOPED_TRACE(name);
     forms_->set_sub_page_hidden(tabs, page, 0);
     driver_->choose_tab(tabs, page);
@@ -258,7 +258,7 @@ TEST_F(EditCommands, TypingKeepsTheUndoButtonsInStep) {
     EXPECT_EQ(button(9), kDisabled);
     // Typing behind the editor in front changes nothing here.
     state().current_dialect = std::string(dialect) == "CSS" ? Dialect::js : Dialect::css;
-    forms_->set_toolbar_button_state(main("工具条1"), 8, kDisabled);
+    forms_->set_toolbar_button_state(main(main_window::kToolbar1), 8, kDisabled);
     driver_->type(main(name), "b");
     EXPECT_EQ(button(8), kDisabled);
   }
@@ -267,27 +267,27 @@ TEST_F(EditCommands, TypingKeepsTheUndoButtonsInStep) {
 // Every command that acts on an editor leaves the keyboard in it: the next
 // key typed goes on into the text.
 TEST_F(EditCommands, CommandsLeaveTheKeyboardInTheEditor) {
-  const ComponentRef css = main("CSS_代码编辑框");
-  const ComponentRef elsewhere = main("信息_编辑框");
-  const ComponentRef tabs = main("项目_高级选择夹");
+  const ComponentRef css = main(main_window::kCssEditor);
+  const ComponentRef elsewhere = main(main_window::kInformationBox);
+  const ComponentRef tabs = main(main_window::kProjectTabs);
   forms_->set_sub_page_hidden(tabs, 1, 0);
   driver_->choose_tab(tabs, 1);
   ASSERT_EQ(state().current_dialect, Dialect::css);
   forms_->activate_window(WindowId::main);
   QCoreApplication::processEvents();
   const std::vector<std::pair<const char*, std::function<void()>>> commands = {
-      {"toolbar select all", [&] { driver_->click_toolbar(main("工具条1"), 4); }},
-      {"toolbar paste", [&] { driver_->click_toolbar(main("工具条1"), 7); }},
-      {"menu go to last line", [&] { choose("到尾行"); }},
-      {"menu select all", [&] { choose("全选"); }},
+      {"toolbar select all", [&] { driver_->click_toolbar(main(main_window::kToolbar1), 4); }},
+      {"toolbar paste", [&] { driver_->click_toolbar(main(main_window::kToolbar1), 7); }},
+      {"menu go to last line", [&] { choose(main_window::kLastLineItem); }},
+      {"menu select all", [&] { choose(main_window::kSelectAllItem); }},
       {"palette pick", [&] {
-         ui::set_visible(*forms_, main("配色版_CSS_分组框"), true);
-         driver_->press(main("CSS_图片框"), 20, 20);
+         ui::set_visible(*forms_, main(main_window::kCssPalette), true);
+         driver_->press(main(main_window::kPaletteParts[1].chart), 20, 20);
        }},
   };
   for (const auto& [what, command] : commands) {
     SCOPED_TRACE(what);
-    set_text("a|", "CSS_代码编辑框");
+    set_text("a|", main_window::kCssEditor);
     forms_->set_focus(elsewhere);
     ASSERT_TRUE(forms_->has_focus(elsewhere));
     command();

@@ -9,12 +9,12 @@ using EditorSetup = testing::EditorTest;
 // Every dialect editor gets the lexer of its own language, as the editor
 // reports the lexer really in use.
 TEST_F(EditorSetup, EachDialectEditorGetsItsLanguagesLexer) {
-  struct Case { const char* editor; const char* dialect; const char* lexer; };
+  struct Case { std::string_view editor; const char* dialect; const char* lexer; };
   const Case cases[] = {
-      {"HTML_代码编辑框", "HTML", "hypertext"}, {"CSS_代码编辑框", "CSS", "css"},
-      {"JS_代码编辑框", "JS", "cpp"},           {"ASP_代码编辑框", "ASP", "hypertext"},
-      {"VS_代码编辑框", "VS", "vbscript"},      {"PHP_代码编辑框", "PHP", "hypertext"},
-      {"CSS_转换_代码编辑框", "CSS", "css"},    {"JS_转换_代码编辑框", "JS", "cpp"},
+      {main_window::kHtmlEditor, "HTML", "hypertext"}, {main_window::kCssEditor, "CSS", "css"},
+      {main_window::kJsEditor, "JS", "cpp"},           {main_window::kAspEditor, "ASP", "hypertext"},
+      {main_window::kVsEditor, "VS", "vbscript"},      {main_window::kPhpEditor, "PHP", "hypertext"},
+      {main_window::kCssSideEditor, "CSS", "css"},    {main_window::kJsSideEditor, "JS", "cpp"},
   };
   for (const Case& c : cases) {
     const auto language = language_of_dialect(c.dialect);
@@ -25,7 +25,7 @@ TEST_F(EditorSetup, EachDialectEditorGetsItsLanguagesLexer) {
   }
   EXPECT_FALSE(language_of_dialect("TXT"));
   // The HTML editors have theirs from the start.
-  EXPECT_EQ(editor("HTML_转换_代码编辑框").lexer_language(), "hypertext");
+  EXPECT_EQ(editor(main_window::kHtmlSideEditor).lexer_language(), "hypertext");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "editors/editor_fixture.h"
 #include "editors/find_window.h"
+#include "forms/find_window.h"
 
 namespace corvane::editors::testing {
 namespace {
@@ -19,7 +20,7 @@ constexpr const char* kText = "中文 Abc abc 中文abcd x12y345";
 
 class FindWindow : public EditorTest {
  protected:
-  void open() { driver_->click_toolbar(main("工具条1"), 10); }
+  void open() { driver_->click_toolbar(main(main_window::kToolbar1), 10); }
   ComponentRef control(std::string_view name) { return ui::control(*forms_, WindowId::find, name); }
   Text box(std::string_view name) { return forms_->get_text(control(name), Prop::caption); }
   void set_box(std::string_view name, std::string_view utf8_text) {
@@ -28,11 +29,11 @@ class FindWindow : public EditorTest {
   void press(std::string_view button) { driver_->click_button(control(button)); }
   // Searches with the given mode (0 case, 1 whole word, 2 regular expression).
   void search(std::string_view button, int mode, std::string_view pattern) {
-    forms_->set_int(control("查找方式组合框"), Prop::current_item, mode);
+    forms_->set_int(control(find_window::kSearchModeCombo), Prop::current_item, mode);
     set_box("要查找的_编辑框", pattern);
     press(button);
   }
-  std::pair<int, int> selection(std::string_view name = "HTML_代码编辑框") {
+  std::pair<int, int> selection(std::string_view name = main_window::kHtmlEditor) {
     return {editor(name).selection_start(), editor(name).selection_end()};
   }
 };
@@ -42,24 +43,24 @@ TEST_F(FindWindow, OpensWithTheByteCountOfTheCurrentEditor) {
   set_text(std::string(kText) + "|");
   open();
   ASSERT_TRUE(forms_->window_loaded(WindowId::find));
-  EXPECT_EQ(forms_->get_int(control("查找方式组合框"), Prop::current_item), 0);
-  EXPECT_EQ(box("字节数_标签"), "29");
-  EXPECT_EQ(box("结束编辑框"), "29");
-  EXPECT_EQ(box("开始编辑框"), "0");
+  EXPECT_EQ(forms_->get_int(control(find_window::kSearchModeCombo), Prop::current_item), 0);
+  EXPECT_EQ(box(find_window::kByteCountLabel), "29");
+  EXPECT_EQ(box(find_window::kRangeEndBox), "29");
+  EXPECT_EQ(box(find_window::kRangeStartBox), "0");
   // The count stays while the window is open, and is taken anew on reopening.
   editor().append_text("中");
   open();
-  EXPECT_EQ(box("字节数_标签"), "29");
-  press("按钮2");
+  EXPECT_EQ(box(find_window::kByteCountLabel), "29");
+  press(find_window::kCloseButton);
   EXPECT_FALSE(forms_->window_loaded(WindowId::find));
   open();
-  EXPECT_EQ(box("字节数_标签"), "31");
-  press("按钮2");
+  EXPECT_EQ(box(find_window::kByteCountLabel), "31");
+  press(find_window::kCloseButton);
   // Without a document nothing is counted.
   state().current_dialect.reset();
   open();
-  EXPECT_EQ(box("字节数_标签"), "");
-  EXPECT_EQ(box("结束编辑框"), "");
+  EXPECT_EQ(box(find_window::kByteCountLabel), "");
+  EXPECT_EQ(box(find_window::kRangeEndBox), "");
 }
 
 TEST_F(FindWindow, FindInRangeSelectsTheMatch) {
@@ -102,7 +103,7 @@ TEST_F(FindWindow, FindInRangeSelectsTheMatch) {
         found ? std::make_pair(c.selected_start, c.selected_end) : std::make_pair(30, 31);
     EXPECT_EQ(selection(), expected);
     EXPECT_EQ(editor().caret(), expected.second);
-    const std::string said = utf8(box("查找结果_标签"));
+    const std::string said = utf8(box(find_window::kAnswerLabel));
     if (found) {
       EXPECT_EQ(said, "已找到：位置 " + std::to_string(c.found_start) + " 到 " + std::to_string(c.found_end));
     } else {
@@ -115,17 +116,17 @@ TEST_F(FindWindow, FindInRangeSelectsTheMatch) {
 // positions the window named, on any line and behind any Chinese text.
 TEST_F(FindWindow, ItsPositionsAreThoseOfThePositionQueries) {
   state().current_dialect = Dialect::js;
-  const std::string name = "JS_代码编辑框";
+  const std::string name(main_window::kJsEditor);
   set_text("|// 脚本\r\n变量 甲 = 1;\r\n甲 = 甲 + 2;\r\n", name);
   open();
-  EXPECT_EQ(box("字节数_标签"), "37");
+  EXPECT_EQ(box(find_window::kByteCountLabel), "37");
   const char* const steps[] = {"已找到：位置 14 到 16", "已找到：位置 23 到 25", "已找到：位置 28 到 30"};
   for (const char* step : steps) {
     SCOPED_TRACE(step);
     search("查找下一个_按钮", 0, "甲");
-    EXPECT_EQ(utf8(box("查找结果_标签")), step);
+    EXPECT_EQ(utf8(box(find_window::kAnswerLabel)), step);
     services_.clear_requests();
-    driver_->choose_menu(main("取选择位置"));
+    driver_->choose_menu(main(main_window::kSelectionPositionItem));
     const auto shown = services_.requests_of(platform::ScriptedServices::RequestKind::message_box);
     ASSERT_EQ(shown.size(), 1u);
     const std::string numbers = std::string(step).substr(std::string("已找到：位置 ").size());
@@ -160,12 +161,12 @@ TEST_F(FindWindow, NextAndPreviousWalkFromTheSelection) {
     search(step.button, 0, "中文");
     EXPECT_EQ(selection(), step.selection);
     EXPECT_EQ(editor().caret(), step.selection.second);
-    EXPECT_EQ(utf8(box("查找结果_标签")), step.said);
+    EXPECT_EQ(utf8(box(find_window::kAnswerLabel)), step.said);
   }
   // An empty search text finds nothing and asks for one.
   search("查找下一个_按钮", 0, "");
   EXPECT_EQ(selection(), std::make_pair(0, 6));
-  EXPECT_EQ(utf8(box("查找结果_标签")), "请先输入要查找的文本。");
+  EXPECT_EQ(utf8(box(find_window::kAnswerLabel)), "请先输入要查找的文本。");
   // Whole words, and a regular expression selects what it matched.
   set_text("|abc abcd xabc abc");
   search("查找下一个_按钮", 1, "abc");
@@ -181,21 +182,21 @@ TEST_F(FindWindow, NextAndPreviousWalkFromTheSelection) {
 TEST_F(FindWindow, EachPressSearchesTheEditorOfTheDialectThen) {
   state().current_dialect = Dialect::html;
   set_text("|ab 中文");
-  set_text("|中文 中文", "CSS_代码编辑框");
+  set_text("|中文 中文", main_window::kCssEditor);
   open();
   state().current_dialect = Dialect::css;
   search("查找下一个_按钮", 0, "中文");
   search("查找下一个_按钮", 0, "中文");
-  EXPECT_EQ(selection("CSS_代码编辑框"), std::make_pair(7, 13));
+  EXPECT_EQ(selection(main_window::kCssEditor), std::make_pair(7, 13));
   EXPECT_EQ(selection(), std::make_pair(0, 0));
   // With no dialect, no button searches anything, and the window says why.
   state().current_dialect.reset();
   for (const char* button : {"查找文本_按钮", "查找下一个_按钮", "查找上一个_按钮"}) {
     set_box("查找结果_标签", "");
     search(button, 0, "中文");
-    EXPECT_EQ(selection("CSS_代码编辑框"), std::make_pair(7, 13));
+    EXPECT_EQ(selection(main_window::kCssEditor), std::make_pair(7, 13));
     EXPECT_EQ(selection(), std::make_pair(0, 0));
-    EXPECT_EQ(utf8(box("查找结果_标签")), "还没有打开文档，没有可查找的代码。");
+    EXPECT_EQ(utf8(box(find_window::kAnswerLabel)), "还没有打开文档，没有可查找的代码。");
   }
 }
 

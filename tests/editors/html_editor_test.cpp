@@ -18,15 +18,15 @@ bool contains(const std::vector<std::string>& items, const std::string& item) {
 // The road of one typed letter: "w" lists the names read with "w" first,
 // "j" narrows them, a click on an item replaces the letters typed.
 TEST_F(HtmlEditor, TypedInitialsListTagNamesBesideTheCaretAndAClickAcceptsOne) {
-  const ComponentRef list = main("HTML_语法提示_超级列表框");
+  const ComponentRef list = main(main_window::kHtmlHintList);
   set_text("<|>");
   const platform::EditorPoint caret = editor().caret_point();
   type("w");
   ASSERT_TRUE(visible(list));
   for (const char* name : {"文件声明", "无序列表", "外部插件"}) EXPECT_TRUE(contains(items(), name)) << name;
   // Beside the caret as it stood before the letter: below its line, from its left.
-  const int editor_left = get(main("HTML_代码编辑框"), Prop::left);
-  const int editor_top = get(main("HTML_代码编辑框"), Prop::top);
+  const int editor_left = get(main(main_window::kHtmlEditor), Prop::left);
+  const int editor_top = get(main(main_window::kHtmlEditor), Prop::top);
   EXPECT_GT(get(list, Prop::top), editor_top + caret.y);
   EXPECT_NEAR(get(list, Prop::left), editor_left + caret.x, 3);
 
@@ -45,7 +45,7 @@ TEST_F(HtmlEditor, TypedInitialsListTagNamesBesideTheCaretAndAClickAcceptsOne) {
 // Up to four letters a "z" also finds a "zh" character; from the fifth the
 // fits are exact; from the tenth nothing is listed. 不支援框架 reads b zh y k j.
 TEST_F(HtmlEditor, LettersFitLooselyUpToFourExactlyFromFiveAndNotFromTen) {
-  const ComponentRef list = main("HTML_语法提示_超级列表框");
+  const ComponentRef list = main(main_window::kHtmlHintList);
   set_text("<|>");
   type("bzyk");
   EXPECT_TRUE(contains(items(), "不支援框架"));
@@ -66,7 +66,7 @@ TEST_F(HtmlEditor, AfterAnOddNumberOfChineseCharactersTheRightRangeIsReplaced) {
   QMetaObject::invokeMethod(QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
   type("wj");
   EXPECT_FALSE(ran);
-  driver_->choose_item(main("HTML_语法提示_超级列表框"), index_of("文件声明"));
+  driver_->choose_item(main(main_window::kHtmlHintList), index_of("文件声明"));
   EXPECT_EQ(text(), "甲乙丙<文件声明>");
   QCoreApplication::processEvents();
   EXPECT_TRUE(ran);
@@ -76,7 +76,7 @@ TEST_F(HtmlEditor, WithHintsOffTypingShowsNothing) {
   state().syntax_hints_enabled = false;
   set_text("<|>");
   type("ww");
-  EXPECT_FALSE(visible(main("HTML_语法提示_超级列表框")));
+  EXPECT_FALSE(visible(main(main_window::kHtmlHintList)));
   EXPECT_TRUE(hint_state().of(HintEditor::html).typed_initials.empty());
 }
 
@@ -88,7 +88,7 @@ TEST_F(HtmlEditor, ABlankListsTheTagsAttributesAndTheClickedOneGoesInBehindIt) {
   ASSERT_EQ(listed.size(), 13u);
   EXPECT_EQ(listed.front(), "宽度");
   EXPECT_EQ(listed.back(), "列数");
-  driver_->choose_item(main("HTML_语法提示_超级列表框"), 0);
+  driver_->choose_item(main(main_window::kHtmlHintList), 0);
   EXPECT_EQ(text(), "<表格 宽度>");
 }
 
@@ -102,7 +102,7 @@ TEST_F(HtmlEditor, ListsNarrowAndWidenWithWhatIsTyped) {
   type("\b");
   EXPECT_TRUE(contains(items(), "文件声明"));
   type("\b");
-  EXPECT_FALSE(visible(main("HTML_语法提示_超级列表框")));
+  EXPECT_FALSE(visible(main(main_window::kHtmlHintList)));
   set_text("<表格 |>");
   type("bjy");
   EXPECT_EQ(items(), std::vector<std::string>{"背景颜色"});
@@ -116,7 +116,7 @@ TEST_F(HtmlEditor, ListsNarrowAndWidenWithWhatIsTyped) {
 // A backspace lists what starts with the text before the caret; a press in
 // the editor hides the list and the next letter starts a new sequence.
 TEST_F(HtmlEditor, ABackspaceListsByPrefixAndAPressHidesTheList) {
-  const ComponentRef list = main("HTML_语法提示_超级列表框");
+  const ComponentRef list = main(main_window::kHtmlHintList);
   set_text("    <表格 宽x|>");
   type("\b");
   EXPECT_EQ(items(), std::vector<std::string>{"宽度"});
@@ -126,7 +126,7 @@ TEST_F(HtmlEditor, ABackspaceListsByPrefixAndAPressHidesTheList) {
   set_text("<|>");
   type("w");
   ASSERT_TRUE(visible(list));
-  driver_->click(main("HTML_代码编辑框"), 5, 5);
+  driver_->click(main(main_window::kHtmlEditor), 5, 5);
   EXPECT_FALSE(visible(list));
   EXPECT_EQ(get(list, Prop::item_count), 0);
   EXPECT_TRUE(hint_state().of(HintEditor::html).typed_initials.empty());
@@ -138,11 +138,11 @@ TEST_F(HtmlEditor, ABackspaceListsByPrefixAndAPressHidesTheList) {
 // After a caret move the recorded range is forgotten: a click on the list
 // replaces nothing.
 TEST_F(HtmlEditor, AClickAfterTheCaretMovedReplacesNothing) {
-  const ComponentRef list = main("HTML_语法提示_超级列表框");
+  const ComponentRef list = main(main_window::kHtmlHintList);
   set_text("<|>abc");
   type("w");
   ASSERT_TRUE(visible(list));
-  driver_->key(main("HTML_代码编辑框"), 35);  // End
+  driver_->key(main(main_window::kHtmlEditor), 35);  // End
   driver_->choose_item(list, 0);
   EXPECT_EQ(text(), "<w>abc");
   EXPECT_FALSE(visible(list));

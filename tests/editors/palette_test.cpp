@@ -16,18 +16,18 @@ using Palette = testing::EditorTest;
 // on the chart writes the colour under the mouse behind the "=" and shows
 // its parts.
 TEST_F(Palette, APressOnTheChartWritesItsColourBehindTheEqualsSign) {
-  const ComponentRef palette = main("配色版_HTML_分组框");
+  const ComponentRef palette = main(main_window::kHtmlPalette);
   set_text("<表格 背景颜色|>");
   type("=");
   ASSERT_TRUE(visible(palette));
-  EXPECT_GT(get(palette, Prop::top), get(main("HTML_代码编辑框"), Prop::top) + editor().caret_point().y);
+  EXPECT_GT(get(palette, Prop::top), get(main(main_window::kHtmlEditor), Prop::top) + editor().caret_point().y);
   const int colour = chart_colour(20, 120);
   const auto parts = colour_parts_hex(colour);
-  driver_->press(main("HTML_图片框"), 20, 120);
+  driver_->press(main(main_window::kPaletteParts[0].chart), 20, 120);
   EXPECT_EQ(text(), "<表格 背景颜色=" + colour_text(colour) + ">");
-  EXPECT_EQ(forms_->get_text(main("合值_编辑框"), Prop::caption), colour_text(colour));
-  EXPECT_EQ(utf8(forms_->get_text(main("HTML_标签红"), Prop::caption)), "红" + parts[0]);
-  EXPECT_EQ(utf8(forms_->get_text(main("HTML_标签蓝"), Prop::caption)), "蓝" + parts[2]);
+  EXPECT_EQ(forms_->get_text(main(main_window::kPaletteParts[0].combined), Prop::caption), colour_text(colour));
+  EXPECT_EQ(utf8(forms_->get_text(main(main_window::kPaletteParts[0].red), Prop::caption)), "红" + parts[0]);
+  EXPECT_EQ(utf8(forms_->get_text(main(main_window::kPaletteParts[0].blue), Prop::caption)), "蓝" + parts[2]);
   EXPECT_FALSE(visible(palette));
 }
 
@@ -55,8 +55,8 @@ TEST_F(Palette, APickAfterATypedHashWritesTheColourOnce) {
   for (const Case& c : cases) {
     for (bool chart : {true, false}) {
       SCOPED_TRACE(std::string(c.editor) + (chart ? " chart" : " picker"));
-      forms_->set_sub_page_hidden(main("项目_高级选择夹"), c.page, 0);
-      driver_->choose_tab(main("项目_高级选择夹"), c.page);
+      forms_->set_sub_page_hidden(main(main_window::kProjectTabs), c.page, 0);
+      driver_->choose_tab(main(main_window::kProjectTabs), c.page);
       ui::set_visible(*forms_, ui::kDesignerWindowRef, false);  // the HTML page shows the designer
       set_text(c.text, c.editor);
       type(c.typed, c.editor);
@@ -81,31 +81,31 @@ TEST_F(Palette, ThePickerWritesItsOwnColourOverTheOldOne) {
   services_.set_screen_pixel(0xFFFFFF);
   set_text("<表格 背景颜色=#12345X|>");
   type("\b");
-  ASSERT_TRUE(visible(main("配色版_HTML_分组框")));
+  ASSERT_TRUE(visible(main(main_window::kHtmlPalette)));
   services_.answer_colour(0x0A0B0C);  // red 0C, green 0B, blue 0A
-  driver_->click(main("HTML_颜色选择器"), 5, 5);
+  driver_->click(main(main_window::kPaletteParts[0].picker), 5, 5);
   EXPECT_EQ(text(), "<表格 背景颜色=#0C0B0A>");
 }
 
 // Each editor keeps its own hint state: a pick in the CSS palette writes at
 // the CSS caret, and the HTML palette still writes where it recorded.
 TEST_F(Palette, EachEditorsPaletteWritesInItsOwnEditor) {
-  const ComponentRef tabs = main("项目_高级选择夹");
+  const ComponentRef tabs = main(main_window::kProjectTabs);
   set_text("<表格 背景颜色|>");
   type("=");
   forms_->set_sub_page_hidden(tabs, 1, 0);
   driver_->choose_tab(tabs, 1);
   set_text("颜色:|", "CSS_代码编辑框");
-  ui::set_visible(*forms_, main("配色版_CSS_分组框"), true);
+  ui::set_visible(*forms_, main(main_window::kCssPalette), true);
   services_.answer_colour(0x00FF00);
-  driver_->click(main("CSS_颜色选择器"), 5, 5);
+  driver_->click(main(main_window::kPaletteParts[1].picker), 5, 5);
   EXPECT_EQ(text("CSS_代码编辑框"), "颜色:#00FF00;");
   EXPECT_EQ(text(), "<表格 背景颜色=>");
   driver_->choose_tab(tabs, 0);
   ui::set_visible(*forms_, ui::kDesignerWindowRef, false);  // the HTML page shows the designer
-  ui::set_visible(*forms_, main("配色版_HTML_分组框"), true);
+  ui::set_visible(*forms_, main(main_window::kHtmlPalette), true);
   services_.answer_colour(0x0000FF);
-  driver_->click(main("HTML_颜色选择器"), 5, 5);
+  driver_->click(main(main_window::kPaletteParts[0].picker), 5, 5);
   EXPECT_EQ(text(), "<表格 背景颜色=#FF0000>");
 }
 
@@ -116,9 +116,9 @@ TEST_F(Palette, APickAfterOtherTypingWritesNothing) {
   type("=");
   type("1");
   services_.answer_colour(0x0000FF);
-  driver_->click(main("HTML_颜色选择器"), 5, 5);
+  driver_->click(main(main_window::kPaletteParts[0].picker), 5, 5);
   EXPECT_EQ(text(), "<表格 背景颜色=1>");
-  EXPECT_FALSE(visible(main("配色版_HTML_分组框")));
+  EXPECT_FALSE(visible(main(main_window::kHtmlPalette)));
 }
 
 // The widest of the sixteen hexadecimal digits in a font.
@@ -149,8 +149,8 @@ TEST_F(Palette, TheRowOfTheLastValueReadsWhole) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.palette);
-    forms_->set_sub_page_hidden(main("项目_高级选择夹"), r.page, 0);
-    driver_->choose_tab(main("项目_高级选择夹"), r.page);
+    forms_->set_sub_page_hidden(main(main_window::kProjectTabs), r.page, 0);
+    driver_->choose_tab(main(main_window::kProjectTabs), r.page);
     ui::set_visible(*forms_, main(r.palette), true);
     for (int colour : {0xD0D0D0, 0xFFFFFF, 0x4DB08B}) {
       ui::set_visible(*forms_, main(r.palette), true);
@@ -203,8 +203,8 @@ TEST_F(Palette, TheCaretStandsBehindAnInsertedPathOrColour) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.after);
-    forms_->set_sub_page_hidden(main("项目_高级选择夹"), c.page, 0);
-    driver_->choose_tab(main("项目_高级选择夹"), c.page);
+    forms_->set_sub_page_hidden(main(main_window::kProjectTabs), c.page, 0);
+    driver_->choose_tab(main(main_window::kProjectTabs), c.page);
     ui::set_visible(*forms_, ui::kDesignerWindowRef, false);
     set_text(c.text, c.editor);
     if (!c.picker) services_.answer_file(gb("/tmp/图片/甲.png"));

@@ -26,18 +26,18 @@ class EventChoice : public SurfaceTest {
   // A new HTML page in the mode given, its designer on show.
   void start_page(bool chinese, bool dynamic) {
     start_new_page();
-    forms_->set_int(main("动态代码生成_选择框"), Prop::checked, dynamic);
-    forms_->set_int(main("中文模式_选择框"), Prop::checked, chinese);
-    forms_->set_int(main("英文模式_选择框"), Prop::checked, !chinese);
+    forms_->set_int(main(main_window::kDynamicGenerationBox), Prop::checked, dynamic);
+    forms_->set_int(main(main_window::kChineseModeBox), Prop::checked, chinese);
+    forms_->set_int(main(main_window::kEnglishModeBox), Prop::checked, !chinese);
     set_visible(*forms_, kDesignerWindowRef, true);
   }
-  ComponentRef list() { return main("事件_组合框"); }
+  ComponentRef list() { return main(main_window::kEventList); }
   std::vector<Text> items() { return forms_->items(list()); }
   bool designer_shown() { return visible(kDesignerWindowRef); }
   size_t questions() { return services_.requests_of(Request::message_box).size(); }
 
   void select_page() {
-    const ComponentRef canvas = designer("窗口画板");
+    const ComponentRef canvas = designer(designer_window::kCanvas);
     driver_->press(canvas, 600, 400);
     driver_->release(canvas, 600, 400);
   }
@@ -83,8 +83,8 @@ TEST_F(EventChoice, PageEventsAskOnlyBeforeTheyRegenerate) {
   const Text with_click = page();
   EXPECT_GT(search_text(with_click, gb("<内容 单击鼠标=\"")), 0) << utf8(with_click);
   EXPECT_FALSE(designer_shown());
-  EXPECT_TRUE(visible(main("HTML_代码编辑框")));
-  EXPECT_FALSE(visible(main("组件箱_分组框")));
+  EXPECT_TRUE(visible(main(main_window::kHtmlEditor)));
+  EXPECT_FALSE(visible(main(main_window::kComponentBox)));
 
   // 项目创建完毕 over a non-empty editor asks; No changes nothing but the mark.
   services_.clear_requests();

@@ -38,7 +38,7 @@ TEST_F(EventList, KindsListTheirEventsWithTheSelectionsMarks) {
   const ComponentRef button = put(ComponentKind::button, 10, 10, 50, 20);
   driver_->press(button, 1, 1);
   driver_->release(button, 1, 1);
-  const ComponentRef list = main("事件_组合框");
+  const ComponentRef list = main(main_window::kEventList);
   EXPECT_EQ(forms_->items(list),
             gb_all({"   获得焦点", "   失去焦点", "   尺寸被改变", " ---------公有事件----------",
                     "√ 单击鼠标", "   双击鼠标", "   鼠标被按下", "   鼠标被松开", "   鼠标被移动",

@@ -36,11 +36,11 @@ using platform::ScriptedServices;
 
 class DesignDocument : public ProgramTest {
  protected:
-  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
+  platform::CodeEditor& editor() { return *forms_->editor(main(main_window::kHtmlEditor)); }
 
   ComponentRef place(ComponentKind kind, int left, int top) {
     designer::choose_tool(*forms_, kind);
-    driver_->drag(designer("窗口画板"), left, top, left + 60, top + 24);
+    driver_->drag(designer(designer_window::kCanvas), left, top, left + 60, top + 24);
     return state().design.components_of(kind).back();
   }
   void choose(std::string_view item) { driver_->choose_menu(main(item)); }
@@ -49,11 +49,11 @@ class DesignDocument : public ProgramTest {
   void save_into_run_folder() {
     ASSERT_TRUE(state().document(Dialect::html).own_file.empty());
     services_.answer_file(in_dir("无标题.QeHTML"));
-    choose("保存.QeHTML");
+    choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   }
   void open(const Text& path) {
     services_.answer_file(path);
-    choose("打开.QeHTML");
+    choose(main_window::file_menu_item(main_window::FileMenu::open, Dialect::html));
   }
   // The texts of the message boxes shown since the last call, in UTF-8.
   std::vector<std::string> messages() {
@@ -107,7 +107,7 @@ Snapshot snapshot(platform::Forms& f) {
     }
   }
   s.combo_items = st.design.combo_items;
-  s.page = f.editor(main_control(f, "HTML_代码编辑框"))->utf8_text();
+  s.page = f.editor(main_control(f, main_window::kHtmlEditor))->utf8_text();
   const DesignHeaderText h = project::build_design_header_text(f);
   s.interface_text = utf8(h.interface_text);
   s.header = without_handles(utf8(h.header));
@@ -120,9 +120,9 @@ TEST_F(DesignDocument, APageOpenedFirstOffersEveryCommandOnItsOwnTab) {
   start();
   open(*transcode_bytes(std::string(CORVANE_EXAMPLES_DIR) + "/报名表.QeHTML", "UTF-8", "GB2312"));
   ASSERT_GT(component_count(), 0);
-  for (int b = 0; b <= 12; ++b) EXPECT_EQ(forms_->toolbar_button_state(main("工具条2"), b), 0) << b;
-  EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 14), 0);
-  const ComponentRef tabs = main("项目_高级选择夹");
+  for (int b = 0; b <= 12; ++b) EXPECT_EQ(forms_->toolbar_button_state(main(main_window::kToolbar2), b), 0) << b;
+  EXPECT_EQ(forms_->toolbar_button_state(main(main_window::kToolbar1), 14), 0);
+  const ComponentRef tabs = main(main_window::kProjectTabs);
   EXPECT_EQ(utf8(forms_->item_text(tabs, 0)), "报名表.QeHTML");
   for (int page = 0; page < 6; ++page) EXPECT_EQ(forms_->sub_page_hidden(tabs, page), page != 0) << page;
 }
@@ -148,10 +148,10 @@ TEST_P(DesignOpenedFirst, KeepsItsPageSize) {
   start();
   if (c.stylesheet_first) {
     services_.answer_file(in_dir("网站样式.QeCSS"));
-    choose("打开.QeCSS");
+    choose(main_window::file_menu_item(main_window::FileMenu::open, Dialect::css));
   }
-  const ComponentRef canvas = designer("窗口画板");
-  const ComponentRef grid = main("高级表格1");
+  const ComponentRef canvas = designer(designer_window::kCanvas);
+  const ComponentRef grid = main(main_window::kPropertyGrid);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     open(in_dir("报名表.QeHTML"));
@@ -162,7 +162,7 @@ TEST_P(DesignOpenedFirst, KeepsItsPageSize) {
     for (int row = 0; row < 6; ++row)
       rows += utf8(forms_->grid_cell(grid, row, 0)) + "=" + utf8(forms_->grid_cell(grid, row, 1)) + " ";
     EXPECT_NE(rows.find("宽度=600 高度=500"), std::string::npos) << rows;
-    choose("保存.QeHTML");
+    choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
     EXPECT_NE(deciphered("报名表.QeHTML").find("宽度=600$qovtemr& 高度=500$qovtemr& 颜色"), std::string::npos);
   }
 }
@@ -192,9 +192,9 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   forms_->set_grid_cell(first(ComponentKind::table), 0, 0, gb("2024-01-01"));
   s.design.combo_items[0] = gb("组合框1|红|绿|");
   forms_->set_text(kDesignerWindowRef, Prop::caption, gb("我的页"));
-  forms_->set_int(designer("窗口画板"), Prop::width, 900);
-  forms_->set_int(main("中文模式_选择框"), Prop::checked, 0);
-  forms_->set_int(main("英文模式_选择框"), Prop::checked, 1);
+  forms_->set_int(designer(designer_window::kCanvas), Prop::width, 900);
+  forms_->set_int(main(main_window::kChineseModeBox), Prop::checked, 0);
+  forms_->set_int(main(main_window::kEnglishModeBox), Prop::checked, 1);
   editor().set_text(gb("<html>\r\n<body>我的页</body>\r\n</html>"));
   const Snapshot before = snapshot(*forms_);
 
@@ -208,14 +208,14 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   EXPECT_EQ(utf8(file("无标题.JM")), before.interface_text);
 
   // A new page (the editor's question answered Yes), then the file again.
-  driver_->choose_menu(main("新建(&X)"));
+  driver_->choose_menu(main(main_window::kNewItem));
   services_.answer_message(Answer::yes);
-  driver_->press(designer("图片框1"), 5, 5);
-  driver_->release(designer("图片框1"), 5, 5);
+  driver_->press(designer(designer_window::start_picture(1)), 5, 5);
+  driver_->release(designer(designer_window::start_picture(1)), 5, 5);
   EXPECT_EQ(component_count(), 0);
   EXPECT_TRUE(s.document(Dialect::html).file_path.empty());
-  forms_->set_int(main("中文模式_选择框"), Prop::checked, 1);
-  forms_->set_int(main("英文模式_选择框"), Prop::checked, 0);
+  forms_->set_int(main(main_window::kChineseModeBox), Prop::checked, 1);
+  forms_->set_int(main(main_window::kEnglishModeBox), Prop::checked, 0);
   s.event_marks = {gb("按钮1|0")};
   messages();
 
@@ -223,15 +223,15 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   EXPECT_TRUE(messages().empty());  // an empty page is replaced without asking
   EXPECT_EQ(snapshot(*forms_), before);
   EXPECT_EQ(s.document(Dialect::html).file_path, dir() + "/" + gb("无标题"));
-  EXPECT_EQ(forms_->item_text(main("项目_高级选择夹"), 0), gb("无标题.QeHTML"));
-  EXPECT_EQ(forms_->get_int(main("英文模式_选择框"), Prop::checked), 1);
+  EXPECT_EQ(forms_->item_text(main(main_window::kProjectTabs), 0), gb("无标题.QeHTML"));
+  EXPECT_EQ(forms_->get_int(main(main_window::kEnglishModeBox), Prop::checked), 1);
   EXPECT_TRUE(s.event_marks.empty());
   EXPECT_EQ(s.selected_name, gb("开发窗口"));
   EXPECT_EQ(s.current_dialect, Dialect::html);
   // The opened page is where undo stops: both buttons grey, and undo keeps it.
   EXPECT_FALSE(editor().can_undo());
-  EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 8), 4);
-  EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 9), 4);
+  EXPECT_EQ(forms_->toolbar_button_state(main(main_window::kToolbar1), 8), 4);
+  EXPECT_EQ(forms_->toolbar_button_state(main(main_window::kToolbar1), 9), 4);
   editor().undo();
   EXPECT_EQ(snapshot(*forms_), before);
   // Numbering goes on after the highest number.
@@ -243,7 +243,7 @@ TEST_F(DesignDocument, SavesGoWhereTheDocumentBelongs) {
   start_new_page();
   place(ComponentKind::label, 10, 10);
   // A cancelled name choice writes nothing.
-  choose("保存.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   EXPECT_EQ(messages(), std::vector<std::string>{"你已经取消了保存文件！"});
   EXPECT_TRUE(state().document(Dialect::html).file_path.empty());
   EXPECT_FALSE(fs::exists(native("无标题.QeHTML")));
@@ -255,7 +255,7 @@ TEST_F(DesignDocument, SavesGoWhereTheDocumentBelongs) {
   EXPECT_TRUE(services_.requests_of(ScriptedServices::RequestKind::folder).empty());
   EXPECT_EQ(file("无标题.JM"), "");  // no component with contents
   place(ComponentKind::button, 10, 60);
-  choose("保存.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   EXPECT_EQ(name_questions().size(), 1u);
   EXPECT_NE(deciphered("无标题.QeHTML").find("按钮1|qovtemr名称|"), std::string::npos);
   messages();
@@ -263,28 +263,28 @@ TEST_F(DesignDocument, SavesGoWhereTheDocumentBelongs) {
   // Save as: the extension added; the page is that file from now on: its
   // tab, its place, nothing left unsaved; save writes to it.
   services_.answer_file(in_dir("副本"));
-  choose("另存为.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save_as, Dialect::html));
   EXPECT_EQ(messages(), std::vector<std::string>{"保存成功！"});
   EXPECT_NE(deciphered("副本.QeHTML").find("按钮1|qovtemr名称|"), std::string::npos);
   EXPECT_TRUE(fs::exists(native("副本.JM")));
   EXPECT_EQ(state().document(Dialect::html).file_path, dir() + gb("/副本"));
-  EXPECT_EQ(forms_->item_text(main("项目_高级选择夹"), 0), gb("副本.QeHTML"));
+  EXPECT_EQ(forms_->item_text(main(main_window::kProjectTabs), 0), gb("副本.QeHTML"));
   EXPECT_FALSE(project::html_document_changed(*forms_));
   place(ComponentKind::button, 10, 120);
-  choose("保存.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   EXPECT_NE(deciphered("副本.QeHTML").find("按钮2|qovtemr名称|"), std::string::npos);
   EXPECT_EQ(deciphered("无标题.QeHTML").find("按钮2|"), std::string::npos);
   EXPECT_FALSE(project::html_document_changed(*forms_));
   EXPECT_TRUE(services_.requests_of(ScriptedServices::RequestKind::folder).empty());
-  EXPECT_EQ(forms_->get_text(main("另存为_通用对话框"), Prop::title), gb("请选择要保存的路劲"));
-  choose("另存为.QeHTML");
+  EXPECT_EQ(forms_->get_text(main(main_window::kSaveAsDialog), Prop::title), gb("请选择要保存的路劲"));
+  choose(main_window::file_menu_item(main_window::FileMenu::save_as, Dialect::html));
   EXPECT_EQ(messages(), std::vector<std::string>{"你已经取消了保存文件！"});
 
   // Choosing the HTML tab by hand keeps the document's name.
-  forms_->set_sub_page_title(main("项目_高级选择夹"), 0, gb("我的页.QeHTML"));
-  driver_->choose_tab(main("项目_高级选择夹"), 1);
-  driver_->choose_tab(main("项目_高级选择夹"), 0);
-  choose("保存.QeHTML");
+  forms_->set_sub_page_title(main(main_window::kProjectTabs), 0, gb("我的页.QeHTML"));
+  driver_->choose_tab(main(main_window::kProjectTabs), 1);
+  driver_->choose_tab(main(main_window::kProjectTabs), 0);
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   EXPECT_TRUE(fs::exists(native("我的页.QeHTML")));
   EXPECT_TRUE(fs::exists(native("我的页.JM")));
 }
@@ -300,9 +300,9 @@ TEST_F(DesignDocument, ASecondNewPageNeverReplacesTheFirstWithoutAsking) {
   const std::string first = file("无标题.QeHTML"), first_interface = file("无标题.JM");
   ASSERT_NE(deciphered("无标题.QeHTML").find("标签1|"), std::string::npos);
   // A second new page.
-  driver_->choose_menu(main("新建(&X)"));
-  driver_->press(designer("图片框1"), 5, 5);
-  driver_->release(designer("图片框1"), 5, 5);
+  driver_->choose_menu(main(main_window::kNewItem));
+  driver_->press(designer(designer_window::start_picture(1)), 5, 5);
+  driver_->release(designer(designer_window::start_picture(1)), 5, 5);
   place(ComponentKind::button, 10, 10);
   EXPECT_TRUE(messages().empty());
   const auto question = [this](std::string_view utf8_name) {
@@ -313,7 +313,7 @@ TEST_F(DesignDocument, ASecondNewPageNeverReplacesTheFirstWithoutAsking) {
   // Its first save asks for a name; the first page's name is refused on No.
   services_.answer_file(in_dir("无标题.QeHTML"));
   services_.answer_message(Answer::no);
-  choose("保存.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   EXPECT_EQ(messages(), std::vector<std::string>{question("无标题")});
   EXPECT_EQ(file("无标题.QeHTML"), first);
   EXPECT_EQ(file("无标题.JM"), first_interface);
@@ -321,26 +321,26 @@ TEST_F(DesignDocument, ASecondNewPageNeverReplacesTheFirstWithoutAsking) {
   EXPECT_TRUE(project::html_document_changed(*forms_));
   // Saved under a name of its own, it saves there from then on, asking nothing.
   services_.answer_file(in_dir("第二页"));
-  choose("保存.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   EXPECT_TRUE(messages().empty());
   EXPECT_NE(deciphered("第二页.QeHTML").find("按钮1|"), std::string::npos);
   place(ComponentKind::button, 10, 60);
-  choose("保存.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   EXPECT_TRUE(messages().empty());
   EXPECT_NE(deciphered("第二页.QeHTML").find("按钮2|"), std::string::npos);
   EXPECT_EQ(file("无标题.QeHTML"), first);
   // Save as onto the first page asks too; Yes replaces it.
   services_.answer_file(in_dir("无标题"));
   services_.answer_message(Answer::yes);
-  choose("另存为.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save_as, Dialect::html));
   EXPECT_EQ(messages(), (std::vector<std::string>{question("无标题"), "保存成功！"}));
   EXPECT_NE(deciphered("无标题.QeHTML").find("按钮2|"), std::string::npos);
   // An opened page saves into its file, also after a save as of its own name.
   open(in_dir("第二页.QeHTML"));
   place(ComponentKind::label, 200, 10);
-  choose("保存.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   services_.answer_file(in_dir("第二页.QeHTML"));
-  choose("另存为.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save_as, Dialect::html));
   EXPECT_EQ(messages(), std::vector<std::string>{"保存成功！"});
   EXPECT_NE(deciphered("第二页.QeHTML").find("标签1|"), std::string::npos);
 }
@@ -353,9 +353,9 @@ TEST_F(DesignDocument, TextThatGb2312CannotHoldIsNeverSavedEmpty) {
   messages();
 
   editor().set_utf8_text("<p>\xF0\x9F\x98\x80</p>");  // U+1F600
-  choose("保存.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   EXPECT_EQ(messages(), std::vector<std::string>{"文件未保存：代码编辑框中有无法以GB2312保存的字符，详见信息栏。"});
-  EXPECT_NE(utf8(forms_->get_text(main("信息_编辑框"), Prop::caption)).find("U+1F600"), std::string::npos);
+  EXPECT_NE(utf8(forms_->get_text(main(main_window::kInformationBox), Prop::caption)).find("U+1F600"), std::string::npos);
   EXPECT_EQ(file("无标题.QeHTML"), saved);
 
   // The same character typed into an edit box on the page.
@@ -363,7 +363,7 @@ TEST_F(DesignDocument, TextThatGb2312CannotHoldIsNeverSavedEmpty) {
   auto* box = qobject_cast<QPlainTextEdit*>(forms_->focus_widget(edit));
   ASSERT_NE(box, nullptr);
   box->setPlainText(QString::fromUtf8("\xF0\x9F\x98\x80"));
-  choose("保存.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   EXPECT_EQ(messages(), std::vector<std::string>{"文件未保存：编辑框1的文字中有无法以GB2312保存的字符。"});
   EXPECT_EQ(file("无标题.QeHTML"), saved);
 }
@@ -472,7 +472,7 @@ TEST_F(DesignDocument, AFailedSaveLeavesThePairAsItWasOrSaysWhatIsOnDisk) {
     ASSERT_TRUE(write_file_atomic(native("无标题.QeHTML"), old_design));
     messages();
     for (const Fault& fault : c.faults) inject_write_fault(fault.step, fault.spared);
-    choose("保存.QeHTML");
+    choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
     inject_write_fault(std::nullopt);
     EXPECT_EQ(file("无标题.QeHTML") == old_design, !c.design_new);
     EXPECT_NE(deciphered("无标题.QeHTML").find("<p>新的</p>"), c.design_new ? std::string::npos : 0);
@@ -483,7 +483,7 @@ TEST_F(DesignDocument, AFailedSaveLeavesThePairAsItWasOrSaysWhatIsOnDisk) {
                                                    "无标题.JM：" + c.reason_of_interface + "）"});
     EXPECT_TRUE(project::html_document_changed(*forms_));
   }
-  choose("保存.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   EXPECT_NE(file("无标题.JM").find(gb("新的")), std::string::npos);
   EXPECT_TRUE(messages().empty());
 }
@@ -499,7 +499,7 @@ TEST_F(DesignDocument, SavesKeepTheFilesPermissionsAndLinksAndRefuseReadOnlyFile
   save_into_run_folder();
   for (const char* name : {"无标题.QeHTML", "无标题.JM"}) ASSERT_EQ(::chmod(native(name).c_str(), 0600), 0);
   place(ComponentKind::button, 10, 60);
-  choose("保存.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   for (const char* name : {"无标题.QeHTML", "无标题.JM"}) {
     EXPECT_EQ(fs::status(native(name)).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
   }
@@ -509,7 +509,7 @@ TEST_F(DesignDocument, SavesKeepTheFilesPermissionsAndLinksAndRefuseReadOnlyFile
   fs::rename(native("无标题.QeHTML"), native("实/页.QeHTML"));
   fs::create_symlink("实/页.QeHTML", native("无标题.QeHTML"));
   place(ComponentKind::label, 10, 110);
-  choose("保存.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   EXPECT_TRUE(fs::is_symlink(native("无标题.QeHTML")));
   EXPECT_NE(deciphered("实/页.QeHTML").find("标签2|"), std::string::npos);
   EXPECT_TRUE(messages().empty());
@@ -517,7 +517,7 @@ TEST_F(DesignDocument, SavesKeepTheFilesPermissionsAndLinksAndRefuseReadOnlyFile
   const std::string design = file("实/页.QeHTML"), interface = file("无标题.JM");
   fs::permissions(native("实/页.QeHTML"), fs::perms::owner_read);
   place(ComponentKind::label, 10, 160);
-  choose("保存.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   EXPECT_EQ(file("实/页.QeHTML"), design);
   EXPECT_EQ(file("无标题.JM"), interface);
   const std::string folder = utf8(dir()) + "/";
@@ -528,7 +528,7 @@ TEST_F(DesignDocument, SavesKeepTheFilesPermissionsAndLinksAndRefuseReadOnlyFile
 
   // Saved as a new pair into a folder that is gone: nothing on disk.
   services_.answer_file(in_dir("没有/新.QeHTML"));
-  choose("另存为.QeHTML");
+  choose(main_window::file_menu_item(main_window::FileMenu::save_as, Dialect::html));
   EXPECT_EQ(messages(), std::vector<std::string>{"保存失败！（" + folder + "没有/新.QeHTML：文件夹不存在，文件没有写出）\r\n"
                                                  "写出界面失败！（" + folder + "没有/新.JM：另一个文件未能保存，这个文件没有写出）"});
 }
@@ -620,7 +620,7 @@ TEST_F(DesignDocument, HandWrittenFileIsHeldToSaneValues) {
     open(in_dir(name));
     // The picture the designer cannot show is named, as the grid's picture
     // row names it; the page keeps its path.
-    EXPECT_EQ(utf8(forms_->get_text(main("信息_编辑框"), Prop::caption)),
+    EXPECT_EQ(utf8(forms_->get_text(main(main_window::kInformationBox), Prop::caption)),
               "设计窗口无法显示图片文件：" + utf8(picture) + "，网页仍使用这个路径。");
     EXPECT_EQ(state().page_background_picture_path, picture);
     ASSERT_EQ(component_count(), 1);
@@ -629,7 +629,7 @@ TEST_F(DesignDocument, HandWrittenFileIsHeldToSaneValues) {
     EXPECT_EQ(get(table, Prop::row_count), kMaxTableRows);
     EXPECT_EQ(get(table, Prop::tag), 7);
     EXPECT_EQ(state().design.counter[kind_index(ComponentKind::table)], 7);
-    const ComponentRef canvas = designer("窗口画板");
+    const ComponentRef canvas = designer(designer_window::kCanvas);
     EXPECT_FALSE(forms_->has_picture(canvas));
     EXPECT_EQ(get(canvas, Prop::back_colour), 255);
     EXPECT_EQ(utf8(state().page_background_colour_attr), " 背景颜色=#FF0000");
@@ -649,7 +649,7 @@ TEST_F(DesignDocument, TheInformationOfADesignGoesWithIt) {
                          "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=/dev/zero$qovtemr& 窗口标题=无图\r\n"
                          "qovtemr|中文模式\r\n");
   ASSERT_TRUE(write_file_atomic(native("无图.QeHTML"), design_file_bytes(header, gb("<p>"))));
-  const ComponentRef pane = main("信息_编辑框");
+  const ComponentRef pane = main(main_window::kInformationBox);
   const std::string said = "设计窗口无法显示图片文件：/dev/zero，网页仍使用这个路径。";
   for (const bool new_page : {false, true}) {
     SCOPED_TRACE(new_page ? "a new page" : "another design");
@@ -658,9 +658,9 @@ TEST_F(DesignDocument, TheInformationOfADesignGoesWithIt) {
     ASSERT_EQ(utf8(forms_->get_text(pane, Prop::caption)), said);
     services_.answer_message(Answer::yes);
     if (new_page) {
-      choose("新建(&X)");
-      driver_->press(designer("图片框1"), 5, 5);
-      driver_->release(designer("图片框1"), 5, 5);
+      choose(main_window::kNewItem);
+      driver_->press(designer(designer_window::start_picture(1)), 5, 5);
+      driver_->release(designer(designer_window::start_picture(1)), 5, 5);
     } else {
       open(in_dir("报名表.QeHTML"));
     }
@@ -669,7 +669,7 @@ TEST_F(DesignDocument, TheInformationOfADesignGoesWithIt) {
   // A command's answer written over it stays through the next open.
   services_.answer_message(Answer::yes);
   open(in_dir("无图.QeHTML"));
-  driver_->click_toolbar(main("工具条2"), 10);  // 预览, before any compile
+  driver_->click_toolbar(main(main_window::kToolbar2), 10);  // 预览, before any compile
   const std::string answer = utf8(forms_->get_text(pane, Prop::caption));
   ASSERT_NE(answer.find("还没有编译过网页"), std::string::npos) << answer;
   services_.answer_message(Answer::yes);
@@ -708,7 +708,7 @@ TEST_F(DesignDocument, ALongLineInABoxOpensInTimeOfItsLength) {
     if (kb == 64) {
       save_into_run_folder();
     } else {
-      choose("保存.QeHTML");
+      choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
     }
     ASSERT_TRUE(messages().empty());
     const ComponentRef before = box(ComponentKind::edit_box);
@@ -814,15 +814,15 @@ TEST_F(DesignDocument, AVeryLargeBackgroundPictureOpensInBoundedMemory) {
   open(in_dir("大图.QeHTML"));
   // Painted as the user sees it.
   QCoreApplication::processEvents();
-  const QPixmap painted = forms_->widget(designer("窗口画板"))->grab();
+  const QPixmap painted = forms_->widget(designer(designer_window::kCanvas))->grab();
   EXPECT_FALSE(painted.isNull());
   const long grown_mb = (peak_rss_kb() - before) / 1024;
   // The design opens; the picture is shown, or the information pane says
   // the designer cannot show it (the page keeps its path either way).
   ASSERT_EQ(component_count(), 1);
   EXPECT_EQ(state().page_background_picture_path, picture);
-  if (!forms_->has_picture(designer("窗口画板"))) {
-    EXPECT_EQ(utf8(forms_->get_text(main("信息_编辑框"), Prop::caption)),
+  if (!forms_->has_picture(designer(designer_window::kCanvas))) {
+    EXPECT_EQ(utf8(forms_->get_text(main(main_window::kInformationBox), Prop::caption)),
               "设计窗口无法显示图片文件：" + utf8(picture) + "，网页仍使用这个路径。");
   }
   // Decoded, the picture is 8 MB; converted whole for painting, 256 MB.
@@ -897,12 +897,12 @@ TEST_P(DesignDocumentLeaving, UnsavedWorkAsksFirst) {
   messages();
   if (c.answer) services_.answer_message(*c.answer);
   switch (c.way) {
-    case Way::quit: choose("退出"); break;
+    case Way::quit: choose(main_window::kExitItem); break;
     case Way::close: driver_->request_close(WindowId::main); break;
-    case Way::new_document: choose("新建(&X)"); break;
+    case Way::new_document: choose(main_window::kNewItem); break;
     case Way::open_other:
       services_.answer_file(in_dir("其他.QeHTML"));
-      choose("打开.QeHTML");
+      choose(main_window::file_menu_item(main_window::FileMenu::open, Dialect::html));
       break;
   }
   const std::vector<std::string> shown = messages();
@@ -914,7 +914,7 @@ TEST_P(DesignDocumentLeaving, UnsavedWorkAsksFirst) {
   switch (c.way) {
     case Way::quit:
     case Way::close: went_on = !forms_->window_loaded(WindowId::main); break;
-    case Way::new_document: went_on = visible(designer("新建窗口_画板")); break;
+    case Way::new_document: went_on = visible(designer(designer_window::kStartPage)); break;
     case Way::open_other: went_on = state().document(Dialect::html).file_path == dir() + "/" + gb("其他"); break;
   }
   EXPECT_EQ(went_on, c.went_on);
@@ -940,7 +940,7 @@ TEST_F(DesignDocument, AFailedSaveOnLeavingStays) {
   start_new_page();
   place(ComponentKind::label, 10, 10);
   services_.answer_message(Answer::yes);  // save first; the name choice is cancelled
-  choose("退出");
+  choose(main_window::kExitItem);
   EXPECT_EQ(messages(), (std::vector<std::string>{"当前网页“无标题.QeHTML”的设计或代码已改动，尚未保存！要先保存吗？",
                                                   "你已经取消了保存文件！"}));
   EXPECT_TRUE(forms_->window_loaded(WindowId::main));
@@ -957,7 +957,7 @@ TEST_F(DesignDocument, ALongLoadShowsHowFarItIs) {
   for (int i = 0; i < kComponents; ++i) designer::testing::place_mixed_component(*forms_, i);
   save_into_run_folder();
   ASSERT_EQ(component_count(), kComponents);
-  const ComponentRef pane = main("信息_编辑框");
+  const ComponentRef pane = main(main_window::kInformationBox);
   forms_->set_text(pane, Prop::caption, gb("之前"));
   std::vector<std::string> seen;
   QTimer watch;
@@ -984,15 +984,15 @@ TEST_F(DesignDocument, AnUnchangedPageNeverAsksAfterOtherTabs) {
   open(in_dir("无标题.QeHTML"));
   messages();
   // The start page, then a CSS document worked on in its own tab.
-  choose("新建(&X)");
+  choose(main_window::kNewItem);
   services_.answer_input(gb("样"));
-  const ComponentRef picture = designer("图片框2");
+  const ComponentRef picture = designer(designer_window::start_picture(2));
   driver_->press(picture, 5, 5);
   driver_->release(picture, 5, 5);
-  forms_->editor(main("CSS_代码编辑框"))->set_utf8_text("b{}");
+  forms_->editor(main(main_window::kCssEditor))->set_utf8_text("b{}");
   EXPECT_EQ(messages(), std::vector<std::string>{});
   // The design view laid out again and scrolled.
-  const ComponentRef canvas = designer("窗口画板");
+  const ComponentRef canvas = designer(designer_window::kCanvas);
   forms_->set_int(canvas, Prop::width, 1216);
   forms_->set_int(canvas, Prop::left, -40);
   EXPECT_FALSE(project::html_document_changed(*forms_));
@@ -1001,9 +1001,9 @@ TEST_F(DesignDocument, AnUnchangedPageNeverAsksAfterOtherTabs) {
   EXPECT_TRUE(project::html_document_changed(*forms_));
   forms_->set_text(kDesignerWindowRef, Prop::caption, gb("报名"));
   services_.answer_message(Answer::cancel);
-  choose("新建(&X)");
+  choose(main_window::kNewItem);
   EXPECT_EQ(messages(), std::vector<std::string>{});
-  EXPECT_TRUE(visible(designer("新建窗口_画板")));
+  EXPECT_TRUE(visible(designer(designer_window::kStartPage)));
 }
 
 // A page's radio buttons and check boxes as the user works them: through the
@@ -1015,9 +1015,9 @@ class ChoiceCodeNames : public DesignDocument {
     start();
   }
   void modes() {
-    forms_->set_int(main("动态代码生成_选择框"), Prop::checked, 1);
-    forms_->set_int(main("中文模式_选择框"), Prop::checked, 1);
-    forms_->set_int(main("英文模式_选择框"), Prop::checked, 0);
+    forms_->set_int(main(main_window::kDynamicGenerationBox), Prop::checked, 1);
+    forms_->set_int(main(main_window::kChineseModeBox), Prop::checked, 1);
+    forms_->set_int(main(main_window::kEnglishModeBox), Prop::checked, 0);
   }
   void select(ComponentRef ref) {
     driver_->press(ref, 1, 1);
@@ -1025,9 +1025,9 @@ class ChoiceCodeNames : public DesignDocument {
   }
   void caption(ComponentRef ref, const char* text) {
     select(ref);
-    const ComponentRef grid = main("高级表格1");
+    const ComponentRef grid = main(main_window::kPropertyGrid);
     forms_->set_bool(grid, Prop::disabled, false);
-    driver_->choose_tab(main("功能高级选择夹"), 2);
+    driver_->choose_tab(main(main_window::kFunctionTabs), 2);
     EXPECT_TRUE(driver_->edit_cell(grid, 6, 1, gb(text)));
   }
   // The component of `kind` numbered `number`.
@@ -1049,9 +1049,9 @@ class ChoiceCodeNames : public DesignDocument {
 // through a save and a reopen, also once the first of them has gone; a
 // nudge after the reopen reaches its own rule.
 TEST_F(ChoiceCodeNames, TwinCaptionsKeepTheirNamesThroughASaveAndAReopen) {
-  driver_->choose_menu(main("新建(&X)"));
-  driver_->press(designer("图片框1"), 5, 5);
-  driver_->release(designer("图片框1"), 5, 5);
+  driver_->choose_menu(main(main_window::kNewItem));
+  driver_->press(designer(designer_window::start_picture(1)), 5, 5);
+  driver_->release(designer(designer_window::start_picture(1)), 5, 5);
   modes();
   for (int top : {10, 60, 110}) place(ComponentKind::radio_button, 10, top);
   for (int n : {1, 2, 3}) caption(numbered(ComponentKind::radio_button, n), "是");
@@ -1061,10 +1061,10 @@ TEST_F(ChoiceCodeNames, TwinCaptionsKeepTheirNamesThroughASaveAndAReopen) {
   select(numbered(ComponentKind::radio_button, 1));
   designer::delete_component(*forms_);
   save_into_run_folder();
-  driver_->choose_menu(main("新建(&X)"));
+  driver_->choose_menu(main(main_window::kNewItem));
   services_.answer_message(Answer::yes);
-  driver_->press(designer("图片框1"), 5, 5);
-  driver_->release(designer("图片框1"), 5, 5);
+  driver_->press(designer(designer_window::start_picture(1)), 5, 5);
+  driver_->release(designer(designer_window::start_picture(1)), 5, 5);
   open(in_dir("无标题.QeHTML"));
   modes();
   const ComponentRef third = numbered(ComponentKind::radio_button, 3);
@@ -1099,7 +1099,7 @@ TEST_F(ChoiceCodeNames, AnOlderPagesCheckBoxIsFoundUnderItsOldName) {
   modes();
   const ComponentRef box = numbered(ComponentKind::check_box, 1);
   select(box);
-  driver_->choose_item(main("事件_组合框"), 4);
+  driver_->choose_item(main(main_window::kEventList), 4);
   EXPECT_EQ(count("#是|否 {"), 1) << utf8(page());
   EXPECT_EQ(count("#是_否"), 0);
   EXPECT_EQ(count("<定义元素"), 1);

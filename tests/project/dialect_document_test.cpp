@@ -31,15 +31,15 @@ struct Member {
   int page;
   const char* type;  // the menu items' suffix
   const char* extension;
-  const char* editor;
+  std::string_view editor;
   const char* lexer;  // the lexer the editor is set up with
 };
 const Member kMembers[] = {
-    {Dialect::css, "CSS", 1, "QeCSS", ".QeCSS", "CSS_代码编辑框", "css"},
-    {Dialect::js, "JS", 2, "QeJavascript", ".QeJS", "JS_代码编辑框", "cpp"},
-    {Dialect::asp, "ASP", 3, "QeASP", ".QeASP", "ASP_代码编辑框", "hypertext"},
-    {Dialect::vs, "VS", 4, "QeVBscript", ".QeVS", "VS_代码编辑框", "vbscript"},
-    {Dialect::php, "PHP", 5, "QePHP", ".QePHP", "PHP_代码编辑框", "hypertext"},
+    {Dialect::css, "CSS", 1, "QeCSS", ".QeCSS", main_window::kCssEditor, "css"},
+    {Dialect::js, "JS", 2, "QeJavascript", ".QeJS", main_window::kJsEditor, "cpp"},
+    {Dialect::asp, "ASP", 3, "QeASP", ".QeASP", main_window::kAspEditor, "hypertext"},
+    {Dialect::vs, "VS", 4, "QeVBscript", ".QeVS", main_window::kVsEditor, "vbscript"},
+    {Dialect::php, "PHP", 5, "QePHP", ".QePHP", main_window::kPhpEditor, "hypertext"},
 };
 const Member& css() { return kMembers[0]; }
 
@@ -63,7 +63,7 @@ class DialectDocument : public ProgramTest {
   }
   // A new document named `utf8_name` through the start page's picture.
   void start_new(const Member& m, std::string_view utf8_name) {
-    driver_->choose_menu(main("新建(&X)"));
+    driver_->choose_menu(main(main_window::kNewItem));
     services_.answer_input(gb(utf8_name));
     const ComponentRef picture = designer("图片框" + std::to_string(m.page + 1));
     driver_->press(picture, 5, 5);
@@ -80,7 +80,7 @@ class DialectDocument : public ProgramTest {
     services_.clear_requests();
     return out;
   }
-  std::string title(const Member& m) { return utf8(forms_->item_text(main("项目_高级选择夹"), m.page)); }
+  std::string title(const Member& m) { return utf8(forms_->item_text(main(main_window::kProjectTabs), m.page)); }
   Text& place(const Member& m) { return state().document(m.dialect).file_path; }
 };
 
@@ -94,9 +94,9 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
     EXPECT_EQ(state().current_dialect, m.dialect);
     EXPECT_TRUE(visible(main(m.editor)));
     EXPECT_FALSE(visible(kDesignerWindowRef));
-    EXPECT_FALSE(visible(designer("新建窗口_画板")));
-    EXPECT_EQ(get(main("项目_高级选择夹"), Prop::current_item), m.page);
-    EXPECT_FALSE(forms_->sub_page_hidden(main("项目_高级选择夹"), m.page));
+    EXPECT_FALSE(visible(designer(designer_window::kStartPage)));
+    EXPECT_EQ(get(main(main_window::kProjectTabs), Prop::current_item), m.page);
+    EXPECT_FALSE(forms_->sub_page_hidden(main(main_window::kProjectTabs), m.page));
     EXPECT_EQ(editor(m).lexer_language(), m.lexer);
     EXPECT_EQ(editor(m).margin_width(), 25);
     EXPECT_TRUE(forms_->has_focus(main(m.editor)));  // the first keys go into it
@@ -123,7 +123,7 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
     EXPECT_EQ(title(m), saved);
     EXPECT_EQ(place(m), in_dir("文档"));
     EXPECT_TRUE(forms_->has_focus(main(m.editor)));
-    EXPECT_EQ(forms_->get_text(main(std::string(m.name) + "打开_通用对话框"), Prop::title),
+    EXPECT_EQ(forms_->get_text(main(main_window::dialect_controls(m.dialect).open_dialog), Prop::title),
               gb("请选择您要打开的文件！"));
 
     // Save as: the extension added; the document is that file from now on:
@@ -218,15 +218,15 @@ TEST_F(DialectDocument, AFileOpenedFirstGetsTheLexerOfItsLanguage) {
 TEST_F(DialectDocument, CancelledDialogsSayWhatWasCancelled) {
   start();
   // The name box: a style sheet takes its dialect at once, a script only once named.
-  driver_->choose_menu(main("新建(&X)"));
+  driver_->choose_menu(main(main_window::kNewItem));
   services_.answer_input(std::nullopt);
-  driver_->press(designer("图片框2"), 5, 5);
+  driver_->press(designer(designer_window::start_picture(2)), 5, 5);
   EXPECT_EQ(messages(), std::vector<std::string>{"你已经取消了，项目"});
   EXPECT_EQ(state().current_dialect, Dialect::css);
   services_.answer_input(std::nullopt);
-  driver_->press(designer("图片框3"), 5, 5);
+  driver_->press(designer(designer_window::start_picture(3)), 5, 5);
   EXPECT_EQ(state().current_dialect, Dialect::css);
-  EXPECT_TRUE(visible(designer("新建窗口_画板")));
+  EXPECT_TRUE(visible(designer(designer_window::kStartPage)));
   messages();
 
   start_new(css(), "样式");
@@ -427,9 +427,9 @@ TEST_F(DialectDocument, TheOpenQuestionNamesTheDocumentItReplaces) {
   fs::copy_file(fs::path(CORVANE_EXAMPLES_DIR) / "报名表.QeHTML", native("其他.QeHTML"));
   fs::copy_file(fs::path(CORVANE_EXAMPLES_DIR) / "报名表.JM", native("其他.JM"));
   start_new_page();
-  forms_->editor(main("HTML_代码编辑框"))->set_utf8_text("<p>页</p>");
+  forms_->editor(main(main_window::kHtmlEditor))->set_utf8_text("<p>页</p>");
   services_.answer_file(in_dir("页.QeHTML"));
-  driver_->choose_menu(main("保存.QeHTML"));
+  driver_->choose_menu(main(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html)));
   for (const Member& m : kMembers) {
     start_new(m, std::string("文档") + m.name);
     editor(m).set_utf8_text("已存");
@@ -438,7 +438,7 @@ TEST_F(DialectDocument, TheOpenQuestionNamesTheDocumentItReplaces) {
     write_dialect_file(std::string("其他") + m.extension, "其他的");
   }
   messages();
-  const ComponentRef tabs = main("项目_高级选择夹");
+  const ComponentRef tabs = main(main_window::kProjectTabs);
   for (const Member& m : kMembers) {
     SCOPED_TRACE(m.name);
     // Another dialect's page in front.
@@ -455,10 +455,10 @@ TEST_F(DialectDocument, TheOpenQuestionNamesTheDocumentItReplaces) {
   driver_->choose_tab(tabs, 1);
   services_.answer_message(Answer::no);
   services_.answer_file(in_dir("其他.QeHTML"));
-  driver_->choose_menu(main("打开.QeHTML"));
+  driver_->choose_menu(main(main_window::file_menu_item(main_window::FileMenu::open, Dialect::html)));
   EXPECT_EQ(messages(),
             std::vector<std::string>{"当前文档“页.QeHTML”已有内容！打开“其他.QeHTML”后会将其清除！  你要执行吗？"});
-  EXPECT_EQ(forms_->editor(main("HTML_代码编辑框"))->utf8_text(), "<p>页</p>");
+  EXPECT_EQ(forms_->editor(main(main_window::kHtmlEditor))->utf8_text(), "<p>页</p>");
   EXPECT_EQ(get(tabs, Prop::current_item), 1);
 }
 
@@ -467,7 +467,7 @@ TEST_F(DialectDocument, TheOpenQuestionNamesTheDocumentItReplaces) {
 // The two buttons show the history of the editor in front after each step.
 TEST_F(DialectDocument, UndoNeverTakesBackTheOpeningOfADocument) {
   start();
-  const ComponentRef toolbar = main("工具条1");
+  const ComponentRef toolbar = main(main_window::kToolbar1);
   const auto enabled = [&](int button) { return forms_->toolbar_button_state(toolbar, button) == 0; };
   for (const Member& m : kMembers) {
     SCOPED_TRACE(m.name);
@@ -518,9 +518,9 @@ TEST_F(DialectDocument, UndoNeverTakesBackTheOpeningOfADocument) {
   }
   // Another tab in front: the buttons show its editor's history.
   driver_->type(main(kMembers[0].editor), "y");
-  driver_->choose_tab(main("项目_高级选择夹"), kMembers[1].page);
+  driver_->choose_tab(main(main_window::kProjectTabs), kMembers[1].page);
   EXPECT_FALSE(enabled(8));
-  driver_->choose_tab(main("项目_高级选择夹"), kMembers[0].page);
+  driver_->choose_tab(main(main_window::kProjectTabs), kMembers[0].page);
   EXPECT_TRUE(enabled(8));
 }
 
@@ -533,7 +533,7 @@ TEST_F(DialectDocument, LeavingTheProgramAsksForEveryUnsavedDocument) {
   // Cancel at the second question keeps the program; nothing was saved.
   services_.answer_message(Answer::no);
   services_.answer_message(Answer::cancel);
-  driver_->choose_menu(main("退出"));
+  driver_->choose_menu(main(main_window::kExitItem));
   EXPECT_EQ(messages(), (std::vector<std::string>{"当前文档“脚本.QeJS”的代码已改动，尚未保存！要先保存吗？",
                                                   "当前文档“页.QePHP”的代码已改动，尚未保存！要先保存吗？"}));
   ASSERT_TRUE(forms_->window_loaded(WindowId::main));
@@ -542,7 +542,7 @@ TEST_F(DialectDocument, LeavingTheProgramAsksForEveryUnsavedDocument) {
   services_.answer_folder(dir());
   services_.answer_message(Answer::yes);
   services_.answer_folder(dir());
-  driver_->choose_menu(main("退出"));
+  driver_->choose_menu(main(main_window::kExitItem));
   EXPECT_EQ(deciphered("脚本.QeJS"), "var a;");
   EXPECT_EQ(deciphered("页.QePHP"), "<?php ?>");
   EXPECT_FALSE(forms_->window_loaded(WindowId::main));
@@ -561,10 +561,10 @@ TEST_F(DialectDocument, AnExampleOpensExactlyTheChosenFileAndBecomesItsPlace) {
   editor(css()).set_utf8_text("早的样式");
   services_.answer_folder(dir());
   choose(css(), "保存");
-  driver_->choose_menu(main("新建(&X)"));
+  driver_->choose_menu(main(main_window::kNewItem));
   messages();
 
-  const ComponentRef list = main("例程_列表框");
+  const ComponentRef list = main(main_window::kExamplesList);
   ASSERT_EQ(get(list, Prop::item_count), 3);
   ASSERT_EQ(forms_->item_text(list, 0), gb("a.QeCSS"));
   services_.answer_message(Answer::yes);  // the editor holds saved text
@@ -576,10 +576,10 @@ TEST_F(DialectDocument, AnExampleOpensExactlyTheChosenFileAndBecomesItsPlace) {
   EXPECT_EQ(state().current_dialect, Dialect::css);
   EXPECT_EQ(place(css()), examples_folder_text(state().run_dir) + "a");
   // Shown in front: its page, its editor, the start page and designer gone.
-  EXPECT_EQ(get(main("项目_高级选择夹"), Prop::current_item), 1);
-  EXPECT_TRUE(visible(main("CSS_代码编辑框")));
+  EXPECT_EQ(get(main(main_window::kProjectTabs), Prop::current_item), 1);
+  EXPECT_TRUE(visible(main(main_window::kCssEditor)));
   EXPECT_FALSE(visible(kDesignerWindowRef));
-  EXPECT_FALSE(visible(designer("新建窗口_画板")));
+  EXPECT_FALSE(visible(designer(designer_window::kStartPage)));
   // A save writes the example, not the earlier document.
   editor(css()).set_utf8_text("a 改");
   choose(css(), "保存");
@@ -603,7 +603,7 @@ TEST_F(DialectDocument, AClickOnTheChosenExampleOpensItAgain) {
                                                                                    {"b.QeCSS", "b 的样式"}})
     std::ofstream(examples / name, std::ios::binary) << dialect_file_bytes(gb(text));
   start();
-  const ComponentRef list = main("例程_列表框");
+  const ComponentRef list = main(main_window::kExamplesList);
   ASSERT_EQ(get(list, Prop::item_count), 2);
   driver_->choose_item(list, 0);
   ASSERT_EQ(editor(css()).utf8_text(), "a 的样式");
@@ -616,7 +616,7 @@ TEST_F(DialectDocument, AClickOnTheChosenExampleOpensItAgain) {
   EXPECT_EQ(messages(), std::vector<std::string>{"当前文档“a.QeCSS”的代码已改动，尚未保存！要先保存吗？"});
   EXPECT_EQ(editor(css()).utf8_text(), "a 的样式");
   // Both clicks of a double click land on the other example: one opening.
-  driver_->choose_tab(main("功能高级选择夹"), 1);
+  driver_->choose_tab(main(main_window::kFunctionTabs), 1);
   auto* widget = qobject_cast<QListWidget*>(forms_->widget(list));
   ASSERT_NE(widget, nullptr);
   const QPoint at = widget->viewport()->mapTo(widget, widget->visualItemRect(widget->item(1)).center());
@@ -640,7 +640,7 @@ TEST_F(DialectDocument, EveryShippedExampleOpens) {
     if (r.kind == ScriptedServices::RequestKind::message_box && r.buttons == platform::Buttons::yes_no)
       services_.answer_message(Answer::yes);
   };
-  const ComponentRef list = main("例程_列表框");
+  const ComponentRef list = main(main_window::kExamplesList);
   const int count = get(list, Prop::item_count);
   std::vector<int> per_type(6, 0);
   ASSERT_GT(count, 0);
@@ -650,7 +650,7 @@ TEST_F(DialectDocument, EveryShippedExampleOpens) {
     const std::optional<int> type = example_document_type(name);
     ASSERT_TRUE(type);
     ++per_type[static_cast<size_t>(*type)];
-    driver_->choose_menu(main("新建(&X)"));
+    driver_->choose_menu(main(main_window::kNewItem));
     driver_->choose_item(list, i);
     std::vector<std::string> shown = messages();
     if (!shown.empty() && shown[0].rfind("当前文档", 0) == 0) shown.erase(shown.begin());
@@ -660,7 +660,7 @@ TEST_F(DialectDocument, EveryShippedExampleOpens) {
       for (const auto& kind : state().design.components) components += static_cast<int>(kind.size());
       EXPECT_GT(components, 0);
       EXPECT_TRUE(visible(kDesignerWindowRef));
-      EXPECT_GT(forms_->editor(main("HTML_代码编辑框"))->length(), 0);
+      EXPECT_GT(forms_->editor(main(main_window::kHtmlEditor))->length(), 0);
     } else {
       const Member& m = kMembers[*type - 1];
       EXPECT_GT(editor(m).length(), 0);
@@ -700,25 +700,25 @@ TEST_P(FirstDocument, HasItsOwnTabAndEveryCommandOfACodePage) {
     editor(m).set_utf8_text("一二\r\n三");
   }
   ASSERT_EQ(state().current_dialect, m.dialect);
-  const ComponentRef tabs = main("项目_高级选择夹");
+  const ComponentRef tabs = main(main_window::kProjectTabs);
   for (int page = 0; page < 6; ++page)
     EXPECT_EQ(forms_->sub_page_hidden(tabs, page), page != m.page) << page;
   // Offered: 编辑, 查看, 编译, 转换, 退出转换 and the compile button of the
   // first toolbar; not: 运行 and the design views.
-  const ComponentRef bar2 = main("工具条2");
+  const ComponentRef bar2 = main(main_window::kToolbar2);
   for (int button : {1, 2, 4, 8, 9}) EXPECT_EQ(forms_->toolbar_button_state(bar2, button), 0) << button;
   for (int button : {3, 5, 6, 7}) EXPECT_EQ(forms_->toolbar_button_state(bar2, button), 4) << button;
-  EXPECT_EQ(forms_->toolbar_button_state(main("工具条1"), 14), 0);
+  EXPECT_EQ(forms_->toolbar_button_state(main(main_window::kToolbar1), 14), 0);
   // The menus act on this document's editor.
-  driver_->choose_menu(main("全选"));
+  driver_->choose_menu(main(main_window::kSelectAllItem));
   EXPECT_EQ(editor(m).selection_start(), 0);
   EXPECT_EQ(editor(m).selection_end(), editor(m).length());
-  driver_->choose_menu(main("取选择位置"));
+  driver_->choose_menu(main(main_window::kSelectionPositionItem));
   EXPECT_EQ(messages(), std::vector<std::string>{"开始选择位置是： 0\r\n结束选择位置是： 8"});
   // An HTML page started afterwards brings its own tab.
-  driver_->choose_menu(main("新建(&X)"));
-  driver_->press(designer("图片框1"), 5, 5);
-  driver_->release(designer("图片框1"), 5, 5);
+  driver_->choose_menu(main(main_window::kNewItem));
+  driver_->press(designer(designer_window::start_picture(1)), 5, 5);
+  driver_->release(designer(designer_window::start_picture(1)), 5, 5);
   EXPECT_FALSE(forms_->sub_page_hidden(tabs, 0));
   EXPECT_EQ(utf8(forms_->item_text(tabs, 0)), "无标题.QeHTML");
   EXPECT_FALSE(forms_->sub_page_hidden(tabs, m.page));

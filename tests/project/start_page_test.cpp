@@ -22,27 +22,27 @@ using platform::ScriptedServices;
 
 class StartPage : public ProgramTest {
  protected:
-  int button_state(const char* toolbar, int index) {
+  int button_state(std::string_view toolbar, int index) {
     return forms_->toolbar_button_state(main(toolbar), index);
   }
-  platform::CodeEditor& editor() { return *forms_->editor(main("HTML_代码编辑框")); }
+  platform::CodeEditor& editor() { return *forms_->editor(main(main_window::kHtmlEditor)); }
   void arm(int tool) {
-    const ComponentRef t = main("系统伪标签" + std::to_string(tool));
+    const ComponentRef t = main(main_window::tool_name(tool));
     driver_->press(t, 30, 10);
     driver_->release(t, 30, 10);
   }
   void place(int tool, int left, int top) {
     arm(tool);
-    driver_->drag(designer("窗口画板"), left, top, left + 60, top + 20);
+    driver_->drag(designer(designer_window::kCanvas), left, top, left + 60, top + 20);
   }
   void press_html_picture() {
-    driver_->press(designer("图片框1"), 5, 5);
-    driver_->release(designer("图片框1"), 5, 5);
+    driver_->press(designer(designer_window::start_picture(1)), 5, 5);
+    driver_->release(designer(designer_window::start_picture(1)), 5, 5);
   }
   // "新建(&X)" over a design that was never saved: its question answered No.
   void new_document_leaving_unsaved() {
     services_.answer_message(Answer::no);
-    driver_->choose_menu(main("新建(&X)"));
+    driver_->choose_menu(main(main_window::kNewItem));
     services_.clear_requests();
   }
   std::vector<ScriptedServices::Request> questions() {
@@ -60,26 +60,26 @@ TEST_F(StartPage, ShowsThePanelOverTheDesign) {
   const ComponentRef label = s.design.components_of(ComponentKind::label).front();
 
   new_document_leaving_unsaved();
-  EXPECT_TRUE(visible(designer("新建窗口_画板")));
-  EXPECT_FALSE(visible(main("项目_高级选择夹")));
-  EXPECT_EQ(get(main("项目_高级选择夹"), Prop::current_item), 0);
+  EXPECT_TRUE(visible(designer(designer_window::kStartPage)));
+  EXPECT_FALSE(visible(main(main_window::kProjectTabs)));
+  EXPECT_EQ(get(main(main_window::kProjectTabs), Prop::current_item), 0);
   EXPECT_EQ(s.current_dialect, Dialect::html);
-  EXPECT_TRUE(forms_->get_bool(main("高级表格1"), Prop::disabled));
+  EXPECT_TRUE(forms_->get_bool(main(main_window::kPropertyGrid), Prop::disabled));
   // At the top of the project tab area, beside the left panel, 552 by 415,
   // its canvas as large.
   EXPECT_TRUE(visible(kDesignerWindowRef));
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::left), get(main("项目_高级选择夹"), Prop::left) + 15);
-  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(main("项目_高级选择夹"), Prop::top) + 2);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::left), get(main(main_window::kProjectTabs), Prop::left) + 15);
+  EXPECT_EQ(get(kDesignerWindowRef, Prop::top), get(main(main_window::kProjectTabs), Prop::top) + 2);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::width), 552);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::height), 415);
-  EXPECT_EQ(get(designer("窗口画板"), Prop::width), 552);
-  EXPECT_EQ(get(designer("窗口画板"), Prop::height), 415);
+  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::width), 552);
+  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::height), 415);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::border_style), 2);
-  EXPECT_FALSE(visible(main("HTML_转换_代码编辑框")));
-  EXPECT_FALSE(visible(designer("横向滚动条1")));
-  EXPECT_FALSE(visible(designer("纵向滚动条1")));
-  for (int b = 1; b <= 9; ++b) EXPECT_EQ(button_state("工具条2", b), 4) << b;
-  EXPECT_EQ(button_state("工具条1", 13), 4);
+  EXPECT_FALSE(visible(main(main_window::kHtmlSideEditor)));
+  EXPECT_FALSE(visible(designer(designer_window::kHorizontalScrollBar)));
+  EXPECT_FALSE(visible(designer(designer_window::kVerticalScrollBar)));
+  for (int b = 1; b <= 9; ++b) EXPECT_EQ(button_state(main_window::kToolbar2, b), 4) << b;
+  EXPECT_EQ(button_state(main_window::kToolbar1, 13), 4);
   // The page selected. The components wait behind the start page for a new
   // page or an open, and their records, counters and marks with them.
   EXPECT_EQ(s.selected_name, gb("开发窗口"));
@@ -91,16 +91,16 @@ TEST_F(StartPage, ShowsThePanelOverTheDesign) {
 
   // Button 0 of "工具条1" shows it as well.
   press_html_picture();
-  ASSERT_FALSE(visible(designer("新建窗口_画板")));
-  driver_->click_toolbar(main("工具条1"), 0);
-  EXPECT_TRUE(visible(designer("新建窗口_画板")));
+  ASSERT_FALSE(visible(designer(designer_window::kStartPage)));
+  driver_->click_toolbar(main(main_window::kToolbar1), 0);
+  EXPECT_TRUE(visible(designer(designer_window::kStartPage)));
 }
 
 // The start page hides the components of the design behind it completely:
 // the designer window looks the same as over a design without components.
 TEST_F(StartPage, CoversTheComponentsOfTheDesign) {
   start_new_page();
-  driver_->choose_menu(main("新建(&X)"));
+  driver_->choose_menu(main(main_window::kNewItem));
   QWidget* window = forms_->widget(kDesignerWindowRef);
   ASSERT_NE(window, nullptr);
   const QImage empty = window->grab().toImage();
@@ -110,8 +110,8 @@ TEST_F(StartPage, CoversTheComponentsOfTheDesign) {
   place(11, 400, 150);  // a rectangle bar
   ASSERT_EQ(state().design.components_of(ComponentKind::rectangle_bar).size(), 1u);
   services_.answer_message(Answer::no);  // the changed design is not saved
-  driver_->choose_menu(main("新建(&X)"));
-  ASSERT_TRUE(visible(designer("新建窗口_画板")));
+  driver_->choose_menu(main(main_window::kNewItem));
+  ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
   EXPECT_TRUE(window->grab().toImage() == empty);
 }
 
@@ -120,11 +120,11 @@ TEST_F(StartPage, CoversTheComponentsOfTheDesign) {
 TEST_F(StartPage, CarriesTheSixPicturesAndTheirCaptions) {
   start();
   const char* captions[] = {"HTML", "CSS", "Javascript", "ASP", "VBscript", "PHP"};
-  const ComponentRef first = designer("图片框1");
+  const ComponentRef first = designer(designer_window::start_picture(1));
   const int width = get(first, Prop::width), height = get(first, Prop::height);
   for (int n = 1; n <= 6; ++n) {
     SCOPED_TRACE(n);
-    const ComponentRef picture = designer("图片框" + std::to_string(n));
+    const ComponentRef picture = designer(designer_window::start_picture(n));
     const ComponentRef caption = designer("标签" + std::to_string(n + 5));
     const std::string_view jpeg = project::start_picture_jpeg(n);
     ASSERT_GT(jpeg.size(), 4u);
@@ -166,55 +166,55 @@ TEST_F(StartPage, ANewPageOnAnEmptyEditorAsksNothingAndLaysOutTheDesignView) {
   const ProgramState& s = state();
   EXPECT_EQ(s.current_dialect, Dialect::html);
   EXPECT_EQ(s.selected_name, gb("开发窗口"));
-  EXPECT_FALSE(visible(designer("新建窗口_画板")));
-  EXPECT_TRUE(visible(main("组件箱_分组框")));
+  EXPECT_FALSE(visible(designer(designer_window::kStartPage)));
+  EXPECT_TRUE(visible(main(main_window::kComponentBox)));
   EXPECT_EQ(get(kDesignerWindowRef, Prop::border_style), 1);
-  const ComponentRef tabs = main("项目_高级选择夹");
+  const ComponentRef tabs = main(main_window::kProjectTabs);
   EXPECT_TRUE(visible(tabs));
   EXPECT_EQ(forms_->items(tabs).at(0), gb("无标题.QeHTML"));
   EXPECT_EQ(get(tabs, Prop::current_item), 0);
-  EXPECT_FALSE(visible(main("HTML_代码编辑框")));
+  EXPECT_FALSE(visible(main(main_window::kHtmlEditor)));
   // The layout, by its formulas, from the main window's client area and the
   // tab control and panels as the main window's layout left them: the tab
   // control to 4 pixels short of the right edge, the designer window over
   // the HTML editor's place on its page, across to the component box at the
   // page's right edge.
   const int client_width = get(kMainWindowRef, Prop::client_width);
-  const int tab_width = client_width - get(main("功能高级选择夹"), Prop::width) - 6 - s.tab_width_adjust;
+  const int tab_width = client_width - get(main(main_window::kFunctionTabs), Prop::width) - 6 - s.tab_width_adjust;
   EXPECT_EQ(get(tabs, Prop::width), tab_width);
-  const ComponentRef editor = main("HTML_代码编辑框");
+  const ComponentRef editor = main(main_window::kHtmlEditor);
   // (The designer window's corner with its frame and caption.)
   const QPoint corner = forms_->widget(kDesignerWindowRef)->mapToGlobal(QPoint(0, 0));
   const platform::Forms::Point editor_corner = forms_->to_screen(editor, 0, 0);
   EXPECT_EQ(corner.x(), editor_corner.x);
   EXPECT_EQ(corner.y(), editor_corner.y);
   const int height = get(editor, Prop::height);
-  const int width = get(main("组件箱_分组框"), Prop::left) - get(editor, Prop::left);
+  const int width = get(main(main_window::kComponentBox), Prop::left) - get(editor, Prop::left);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::height), height);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::width), width);
-  const ComponentRef canvas = designer("窗口画板");
+  const ComponentRef canvas = designer(designer_window::kCanvas);
   EXPECT_EQ(get(canvas, Prop::width), width - 33);
   EXPECT_EQ(get(canvas, Prop::height), height - 55);
-  EXPECT_EQ(get(designer("纵向滚动条1"), Prop::height), height - 52);
-  EXPECT_EQ(get(designer("纵向滚动条1"), Prop::left), width - 33);
-  EXPECT_EQ(get(designer("横向滚动条1"), Prop::width), width - 33);
-  EXPECT_EQ(get(designer("横向滚动条1"), Prop::top), height - 55);
-  EXPECT_TRUE(visible(designer("横向滚动条1")));
-  EXPECT_TRUE(visible(designer("纵向滚动条1")));
-  EXPECT_EQ(get(main("组件箱_分组框"), Prop::left),
-            client_width - get(main("组件箱_分组框"), Prop::width) - get(tabs, Prop::left) - 17 +
+  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::height), height - 52);
+  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::left), width - 33);
+  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::width), width - 33);
+  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::top), height - 55);
+  EXPECT_TRUE(visible(designer(designer_window::kHorizontalScrollBar)));
+  EXPECT_TRUE(visible(designer(designer_window::kVerticalScrollBar)));
+  EXPECT_EQ(get(main(main_window::kComponentBox), Prop::left),
+            client_width - get(main(main_window::kComponentBox), Prop::width) - get(tabs, Prop::left) - 17 +
                 s.tab_width_adjust);
   EXPECT_EQ(s.designer_initial_width, width);
   EXPECT_EQ(s.designer_initial_height, height);
   // The page's rows and events; the document's buttons usable.
   EXPECT_TRUE(visible(kDesignerWindowRef));
-  EXPECT_FALSE(forms_->get_bool(main("高级表格1"), Prop::disabled));
-  EXPECT_EQ(forms_->grid_cell(main("高级表格1"), 1, 1), gb("窗口"));
-  EXPECT_EQ(forms_->grid_cell(main("高级表格1"), 4, 1), std::to_string(width - 33));
-  EXPECT_EQ(forms_->items(main("事件_组合框")), events::window_event_items());
-  for (int b = 0; b <= 12; ++b) EXPECT_EQ(button_state("工具条2", b), 0) << b;
-  EXPECT_EQ(button_state("工具条1", 13), 0);
-  EXPECT_EQ(button_state("工具条1", 14), 0);
+  EXPECT_FALSE(forms_->get_bool(main(main_window::kPropertyGrid), Prop::disabled));
+  EXPECT_EQ(forms_->grid_cell(main(main_window::kPropertyGrid), 1, 1), gb("窗口"));
+  EXPECT_EQ(forms_->grid_cell(main(main_window::kPropertyGrid), 4, 1), std::to_string(width - 33));
+  EXPECT_EQ(forms_->items(main(main_window::kEventList)), events::window_event_items());
+  for (int b = 0; b <= 12; ++b) EXPECT_EQ(button_state(main_window::kToolbar2, b), 0) << b;
+  EXPECT_EQ(button_state(main_window::kToolbar1, 13), 0);
+  EXPECT_EQ(button_state(main_window::kToolbar1, 14), 0);
 }
 
 TEST_F(StartPage, YesClearsTheEditorAndTheDesign) {
@@ -242,7 +242,7 @@ TEST_F(StartPage, YesClearsTheEditorAndTheDesign) {
   EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), gb("无标题"));
   EXPECT_EQ(state().selected_name, gb("开发窗口"));
   EXPECT_EQ(state().designer_initial_width, get(kDesignerWindowRef, Prop::width));
-  EXPECT_FALSE(visible(main("HTML_代码编辑框")));
+  EXPECT_FALSE(visible(main(main_window::kHtmlEditor)));
   // The counters start again.
   place(1, 10, 10);
   EXPECT_EQ(forms_->get_text(state().design.components_of(ComponentKind::label).front(), Prop::caption),
@@ -260,25 +260,25 @@ TEST_P(StartPageAnswered, NoOrCancelKeepsThePageAndTheDesign) {
   const ComponentRef label = state().design.components_of(ComponentKind::label).front();
   state().designer_initial_width = 7;
   state().designer_initial_height = 9;
-  set_visible(*forms_, designer("横向滚动条1"), false);
+  set_visible(*forms_, designer(designer_window::kHorizontalScrollBar), false);
   new_document_leaving_unsaved();
   services_.answer_message(GetParam());
   press_html_picture();
   EXPECT_EQ(questions().size(), 1u);
   EXPECT_EQ(editor().text(), page);
-  EXPECT_TRUE(visible(main("HTML_代码编辑框")));
+  EXPECT_TRUE(visible(main(main_window::kHtmlEditor)));
   EXPECT_TRUE(forms_->is_live(label));
   EXPECT_EQ(state().design.components_of(ComponentKind::label).size(), 1u);
   // The HTML project is shown again as it was, with the page's rows.
-  EXPECT_FALSE(visible(designer("新建窗口_画板")));
-  EXPECT_TRUE(visible(main("项目_高级选择夹")));
+  EXPECT_FALSE(visible(designer(designer_window::kStartPage)));
+  EXPECT_TRUE(visible(main(main_window::kProjectTabs)));
   EXPECT_TRUE(visible(kDesignerWindowRef));
-  EXPECT_EQ(forms_->grid_cell(main("高级表格1"), 1, 1), gb("窗口"));
-  EXPECT_EQ(forms_->items(main("事件_组合框")), events::window_event_items());
+  EXPECT_EQ(forms_->grid_cell(main(main_window::kPropertyGrid), 1, 1), gb("窗口"));
+  EXPECT_EQ(forms_->items(main(main_window::kEventList)), events::window_event_items());
   // The design view scrolls as the HTML page shows it; the stored size is
   // the one the layout gave the designer window when it showed the project
   // again, so later moves and resizes keep placing it.
-  EXPECT_TRUE(visible(designer("横向滚动条1")));
+  EXPECT_TRUE(visible(designer(designer_window::kHorizontalScrollBar)));
   EXPECT_EQ(state().designer_initial_width, get(kDesignerWindowRef, Prop::width));
   EXPECT_EQ(state().designer_initial_height, get(kDesignerWindowRef, Prop::height));
 }
@@ -312,9 +312,9 @@ TEST_P(StartPageThen, RecordsFollowTheComponents) {
     case Then::cancel: services_.answer_message(Answer::cancel); press_html_picture(); break;
     case Then::css_document:
       services_.answer_input(gb("样式"));
-      driver_->press(designer("图片框2"), 5, 5);
-      driver_->release(designer("图片框2"), 5, 5);
-      driver_->choose_tab(main("项目_高级选择夹"), 0);
+      driver_->press(designer(designer_window::start_picture(2)), 5, 5);
+      driver_->release(designer(designer_window::start_picture(2)), 5, 5);
+      driver_->choose_tab(main(main_window::kProjectTabs), 0);
       break;
   }
   place(1, 200, 10);
@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(, StartPageThen, ::testing::ValuesIn(kThenCases), corva
 // colour and picture reach neither the canvas nor the new page's body tag.
 TEST_F(StartPage, ANewPageStartsWithoutThePreviousBackground) {
   start_new_page();
-  const ComponentRef canvas = designer("窗口画板");
+  const ComponentRef canvas = designer(designer_window::kCanvas);
   const int default_colour = get(canvas, Prop::back_colour);
   forms_->set_int(canvas, Prop::back_colour, 0xFFFF00);
   state().page_background_colour_attr = gb(" 背景颜色=#00FFFF");
@@ -361,20 +361,20 @@ TEST_F(StartPage, ANewPageStartsWithoutThePreviousBackground) {
 // behind it gets its own back when the user goes back to it.
 TEST_F(StartPage, ShowsANewPagesTitleAndColourAndGivesTheKeptPageItsOwnBack) {
   start_new_page();
-  const ComponentRef canvas = designer("窗口画板");
+  const ComponentRef canvas = designer(designer_window::kCanvas);
   const int default_colour = get(canvas, Prop::back_colour);
   forms_->set_text(kDesignerWindowRef, Prop::caption, gb("我的网页"));
   forms_->set_int(canvas, Prop::back_colour, 0xFFFF00);
   editor().set_text(gb("<网页>\r\n"));
-  for (const char* way : {"新建(&X)", "工具条1"}) {
+  for (std::string_view way : {main_window::kNewItem, main_window::kToolbar1}) {
     SCOPED_TRACE(way);
-    if (way == std::string("工具条1")) {
+    if (way == main_window::kToolbar1) {
       services_.answer_message(Answer::no);
-      driver_->click_toolbar(main("工具条1"), 0);
+      driver_->click_toolbar(main(main_window::kToolbar1), 0);
     } else {
       new_document_leaving_unsaved();
     }
-    ASSERT_TRUE(visible(designer("新建窗口_画板")));
+    ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
     EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), gb("无标题"));
     EXPECT_EQ(get(canvas, Prop::back_colour), default_colour);
     // No to clearing the editor: the kept page as it was.
@@ -386,9 +386,9 @@ TEST_F(StartPage, ShowsANewPagesTitleAndColourAndGivesTheKeptPageItsOwnBack) {
   // Left for a stylesheet, the page behind is the same when its tab is chosen.
   new_document_leaving_unsaved();
   services_.answer_input(gb("样式"));
-  driver_->press(designer("图片框2"), 5, 5);
-  driver_->release(designer("图片框2"), 5, 5);
-  driver_->choose_tab(main("项目_高级选择夹"), 0);
+  driver_->press(designer(designer_window::start_picture(2)), 5, 5);
+  driver_->release(designer(designer_window::start_picture(2)), 5, 5);
+  driver_->choose_tab(main(main_window::kProjectTabs), 0);
   EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), gb("我的网页"));
   EXPECT_EQ(get(canvas, Prop::back_colour), 0xFFFF00);
 }
@@ -397,14 +397,14 @@ TEST_F(StartPage, ShowsANewPagesTitleAndColourAndGivesTheKeptPageItsOwnBack) {
 // title and colour typed into the grid for the page before are gone from it.
 TEST_F(StartPage, TheGridShowsTheNewPagesTitleAndColour) {
   start_new_page();
-  const ComponentRef grid = main("高级表格1");
+  const ComponentRef grid = main(main_window::kPropertyGrid);
   const Text default_colour = forms_->grid_cell(grid, 8, 1);
-  driver_->choose_tab(main("功能高级选择夹"), 2);
+  driver_->choose_tab(main(main_window::kFunctionTabs), 2);
   ASSERT_TRUE(driver_->edit_cell(grid, 6, 1, gb("My Page")));
   ASSERT_TRUE(driver_->edit_cell(grid, 8, 1, gb("#00FFFF")));
   ASSERT_EQ(forms_->grid_cell(grid, 6, 1), gb("My Page"));
   new_document_leaving_unsaved();
-  ASSERT_TRUE(visible(designer("新建窗口_画板")));
+  ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
   EXPECT_EQ(utf8(forms_->grid_cell(grid, 6, 1)), "无标题");
   EXPECT_EQ(forms_->grid_cell(grid, 8, 1), default_colour);
   EXPECT_EQ(forms_->grid_cell(grid, 9, 1), Text());
@@ -419,7 +419,7 @@ TEST_F(StartPage, TheGridShowsTheNewPagesTitleAndColour) {
 // shows the old page.
 TEST_F(StartPage, ANewPageEmptiesTheLivePreview) {
   start_new_page();
-  forms_->set_int(main("动态代码生成_选择框"), Prop::checked, 1);
+  forms_->set_int(main(main_window::kDynamicGenerationBox), Prop::checked, 1);
   place(1, 10, 10);
   const std::filesystem::path preview = run_dir_ / "测试程序" / "Corvane动态测试.html";
   ASSERT_NE(read_file(preview).value_or("").find(gb("标签1")), std::string::npos);

@@ -23,44 +23,47 @@ class PropertyGrid : public SurfaceTest {
     }
     return out;
   }
-  std::vector<std::string> shown_editors() {
-    std::vector<std::string> out;
-    for (const char* name :
-         {"底色颜色选择器", "添加背景标签", "影片地址标签", "边框颜色选择器", "左上颜色选择器",
-          "右下颜色选择器", "背景颜色选择器", "样式组合框", "自动播放组合框", "循环组合框",
-          "隐藏画面组合框", "按钮方式组合框", "输入方式组合框", "添加组合框项目标签", "字体组合框",
-          "文字型号组合框", "添加图片标签", "矩形条_颜色选择器", "文本颜色选择器"}) {
+  std::vector<std::string_view> shown_editors() {
+    std::vector<std::string_view> out;
+    using namespace main_window;
+    for (std::string_view name :
+         {kPageColourPicker, kBackgroundLabel, kMovieAddressLabel, kBorderColourPicker, kTopLeftColourPicker,
+          kBottomRightColourPicker, kBackColourPicker, kStyleCombo, kAutoPlayCombo, kLoopCombo,
+          kHiddenCombo, kButtonTypeCombo, kInputModeCombo, kComboItemsLabel, kFontCombo,
+          kFontSizeCombo, kPictureLabel, kBarColourPicker, kTextColourPicker}) {
       if (visible(main(name))) out.push_back(name);
     }
     return out;
   }
-  std::string text_of(const char* name) { return utf8(forms_->get_text(main(name), Prop::caption)); }
+  std::string text_of(std::string_view name) { return utf8(forms_->get_text(main(name), Prop::caption)); }
 };
 
 using Rows = std::vector<std::string>;
+using Editors = std::vector<std::string_view>;
 
 // Every kind's rows for a component at (12, 34), 56 x 78, numbered 1.
 TEST_F(PropertyGrid, EveryKindsRowsAndEditors) {
   struct Case {
     ComponentKind kind;
     Rows rows;  // after the header and the four geometry rows
-    Rows editors;
+    Editors editors;
   };
   const Case cases[] = {
       {ComponentKind::label, {"标题=标签1", "可视=真", "超链接=XXX"}, {}},
-      {ComponentKind::button, {"标题=按钮1", "可视=真", "按钮类型="}, {"按钮方式组合框"}},
-      {ComponentKind::edit_box, {"可视=真", "方式=", "行数=1", "列数=10"}, {"输入方式组合框"}},
-      {ComponentKind::picture_box, {"可视=真", "说明=XXX", "路径=XXX", "超链接=XXX"}, {"添加图片标签"}},
+      {ComponentKind::button, {"标题=按钮1", "可视=真", "按钮类型="}, {main_window::kButtonTypeCombo}},
+      {ComponentKind::edit_box, {"可视=真", "方式=", "行数=1", "列数=10"}, {main_window::kInputModeCombo}},
+      {ComponentKind::picture_box, {"可视=真", "说明=XXX", "路径=XXX", "超链接=XXX"}, {main_window::kPictureLabel}},
       {ComponentKind::radio_button, {"标题=单选框1", "可视=真"}, {}},
       {ComponentKind::check_box, {"标题=选择框1", "可视=真"}, {}},
-      {ComponentKind::combo_box, {"可视=真", "项目=", "标题=无标题"}, {"添加组合框项目标签"}},
+      {ComponentKind::combo_box, {"可视=真", "项目=", "标题=无标题"}, {main_window::kComboItemsLabel}},
       {ComponentKind::player,
        {"可视=真", "路径：=媒体地址", "开始时间=1", "音量=20", "风格=", "自动播放=", "循环播放=",
         "隐藏画面="},
-       {"影片地址标签", "样式组合框", "自动播放组合框", "循环组合框", "隐藏画面组合框"}},
+       {main_window::kMovieAddressLabel, main_window::kStyleCombo, main_window::kAutoPlayCombo, main_window::kLoopCombo,
+        main_window::kHiddenCombo}},
       {ComponentKind::text_box, {"可视=真", "颜色=#000000", "字体=", "大小="},
-       {"字体组合框", "文字型号组合框", "文本颜色选择器"}},
-      {ComponentKind::rectangle_bar, {"可视=真", "颜色=#FFFFFF"}, {"矩形条_颜色选择器"}},
+       {main_window::kFontCombo, main_window::kFontSizeCombo, main_window::kTextColourPicker}},
+      {ComponentKind::rectangle_bar, {"可视=真", "颜色=#FFFFFF"}, {main_window::kBarColourPicker}},
   };
   start_design();
   for (const Case& c : cases) {
@@ -75,16 +78,16 @@ TEST_F(PropertyGrid, EveryKindsRowsAndEditors) {
     EXPECT_EQ(rows(), expected);
     EXPECT_EQ(shown_editors(), c.editors);
   }
-  EXPECT_EQ(text_of("按钮方式组合框"), "普通按钮");
-  EXPECT_EQ(text_of("输入方式组合框"), "单行输入");
-  EXPECT_EQ(text_of("样式组合框"), "正常面板");
-  EXPECT_EQ(text_of("自动播放组合框"), "真");
-  EXPECT_EQ(text_of("循环组合框"), "假");
-  EXPECT_EQ(text_of("隐藏画面组合框"), "假");
-  EXPECT_EQ(text_of("字体组合框"), "默认");
-  EXPECT_EQ(text_of("文字型号组合框"), "默认");
-  EXPECT_EQ(get(main("文本颜色选择器"), Prop::colour), 0);
-  EXPECT_EQ(get(main("矩形条_颜色选择器"), Prop::colour), 16777215);
+  EXPECT_EQ(text_of(main_window::kButtonTypeCombo), "普通按钮");
+  EXPECT_EQ(text_of(main_window::kInputModeCombo), "单行输入");
+  EXPECT_EQ(text_of(main_window::kStyleCombo), "正常面板");
+  EXPECT_EQ(text_of(main_window::kAutoPlayCombo), "真");
+  EXPECT_EQ(text_of(main_window::kLoopCombo), "假");
+  EXPECT_EQ(text_of(main_window::kHiddenCombo), "假");
+  EXPECT_EQ(text_of(main_window::kFontCombo), "默认");
+  EXPECT_EQ(text_of(main_window::kFontSizeCombo), "默认");
+  EXPECT_EQ(get(main(main_window::kTextColourPicker), Prop::colour), 0);
+  EXPECT_EQ(get(main(main_window::kBarColourPicker), Prop::colour), 16777215);
 }
 
 TEST_F(PropertyGrid, TableRowsComeFromTheGridComponent) {
@@ -101,9 +104,10 @@ TEST_F(PropertyGrid, TableRowsComeFromTheGridComponent) {
                           "行高=21", "列宽=45", "行数=3", "列数=4", "边框=1", "间距=1", "距离=1",
                           "边框颜色=#000000", "左上颜色=#000000", "右下颜色=#000000",
                           "背景颜色=#FFFFFF"}));
-  EXPECT_EQ(shown_editors(), (Rows{"边框颜色选择器", "左上颜色选择器", "右下颜色选择器", "背景颜色选择器"}));
-  EXPECT_EQ(get(main("边框颜色选择器"), Prop::colour), 0);
-  EXPECT_EQ(get(main("背景颜色选择器"), Prop::colour), 16777215);
+  EXPECT_EQ(shown_editors(), (Editors{main_window::kBorderColourPicker, main_window::kTopLeftColourPicker,
+                                      main_window::kBottomRightColourPicker, main_window::kBackColourPicker}));
+  EXPECT_EQ(get(main(main_window::kBorderColourPicker), Prop::colour), 0);
+  EXPECT_EQ(get(main(main_window::kBackColourPicker), Prop::colour), 16777215);
 }
 
 TEST_F(PropertyGrid, AComponentNoLongerAliveLeavesTheGridAlone) {
@@ -120,12 +124,12 @@ TEST_F(PropertyGrid, AComponentNoLongerAliveLeavesTheGridAlone) {
 TEST_F(PropertyGrid, PageColourIsTheCanvasColour) {
   services_.set_screen_pixel(0x123456);
   start_design();
-  forms_->set_int(designer("窗口画板"), Prop::back_colour, 255 + 128 * 256);  // red 255, green 128
+  forms_->set_int(designer(designer_window::kCanvas), Prop::back_colour, 255 + 128 * 256);  // red 255, green 128
   properties::show_page_properties(*forms_);
   EXPECT_EQ(cell(8), "#FF8000");
   EXPECT_EQ(state().page_background_colour, "#FF800033023");
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(handle(n)));
-  EXPECT_EQ(shown_editors(), (Rows{"底色颜色选择器", "添加背景标签"}));
+  EXPECT_EQ(shown_editors(), (Editors{main_window::kPageColourPicker, main_window::kBackgroundLabel}));
 }
 
 // The facts each kind keeps in one place name the rows its fill writes: a

@@ -136,12 +136,12 @@ TEST_F(GridEdit, TheEditGoesToTheShownComponentWhateverItsCellsSay) {
   const ComponentRef table = put(K::table, 10, 10, 200, 80);
   const ComponentRef edit_box = put(K::edit_box, 10, 120, 100, 20);
   set_modes(false, true);
-  const int canvas_width = get(designer("窗口画板"), Prop::width);
+  const int canvas_width = get(designer(designer_window::kCanvas), Prop::width);
   select(table);
   edit(10, "窗口");
   edit(4, "210");
   EXPECT_EQ(width(table), 210);
-  EXPECT_EQ(get(designer("窗口画板"), Prop::width), canvas_width);
+  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::width), canvas_width);
   select(edit_box);
   edit(1, "标签");
   EXPECT_EQ(utf8(cell(1)), "编辑框1");  // the name row shows the name again
@@ -246,13 +246,13 @@ TEST_F(GridEdit, ThePagesRows) {
   regenerate();
   editor().append_text("<!-- 手写 -->\r\n");
   properties::show_page_properties(*forms_);
-  const ComponentRef canvas = designer("窗口画板");
+  const ComponentRef canvas = designer(designer_window::kCanvas);
   edit(4, "500px");
   edit(5, "400");
   EXPECT_EQ(get(canvas, Prop::width), 500);
   EXPECT_EQ(utf8(cell(4)), "500");
-  EXPECT_EQ(get(designer("横向滚动条1"), Prop::maximum), 500);
-  EXPECT_EQ(get(designer("纵向滚动条1"), Prop::maximum), 400);
+  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::maximum), 500);
+  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::maximum), 400);
   edit(6, "主页");
   EXPECT_EQ(utf8(forms_->get_text(kDesignerWindowRef, Prop::caption)), "主页");
   edit(8, "#00FF00");
@@ -309,7 +309,7 @@ TEST_F(GridEdit, TwinCaptionsGiveEachComponentACodeNameOfItsOwn) {
     EXPECT_EQ(rule_of(c.first_code), "定位:绝对定位;\r\n左边:10px; 上边:10px; 宽度:60px; 高度:20px;\r\n");
     // Its width typed, an event bound: its own code again.
     edit(4, "90");
-    driver_->choose_item(main("事件_组合框"), 4);
+    driver_->choose_item(main(main_window::kEventList), 4);
     EXPECT_EQ(utf8(page()), utf8(regenerate()));
     EXPECT_GT(search_text(page(), gb(" 单击鼠标=\"") + gb(c.second_code) + "();\""), 0);
     EXPECT_EQ(search_text(page(), gb(" 单击鼠标=\"") + gb(c.first_code) + "();\""), -1);

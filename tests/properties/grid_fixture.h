@@ -20,9 +20,9 @@ class GridProgram : public SurfaceTest {
     SurfaceTest::SetUp();
     start_design();
     forms_->set_bool(grid(), platform::Prop::disabled, false);
-    driver_->choose_tab(main("功能高级选择夹"), 2);
+    driver_->choose_tab(main(main_window::kFunctionTabs), 2);
   }
-  ComponentRef grid() { return main("高级表格1"); }
+  ComponentRef grid() { return main(main_window::kPropertyGrid); }
   Text preview() { return read_file(preview_file()).value_or("(no preview)"); }
   // Types `text` (UTF-8) into the value cell of `row` and presses Enter.
   void edit(int row, const char* text) { EXPECT_TRUE(driver_->edit_cell(grid(), row, 1, gb(text))) << row; }

@@ -2,6 +2,7 @@
 // choice boxes, the colour pickers, the file choices and the combo-box items
 // dialog, each checked on the component, its record, the page source and
 // the live preview.
+#include "forms/combo_items_window.h"
 #include "properties/property_editors.h"
 
 #include <QBuffer>
@@ -23,7 +24,7 @@ using K = ComponentKind;
 class PropertyEditors : public GridProgram {
  protected:
   // Picks item `item` (UTF-8) of the choice box `name`, as the user does.
-  void choose(const char* name, const char* item) {
+  void choose(std::string_view name, const char* item) {
     const std::vector<Text> items = forms_->items(main(name));
     for (size_t i = 0; i < items.size(); ++i)
       if (items[i] == gb(item)) return driver_->choose_item(main(name), static_cast<int>(i));
@@ -31,14 +32,14 @@ class PropertyEditors : public GridProgram {
   }
   // Chooses `rgb` in the colour picker `name` while the screen shows
   // another colour under the mouse.
-  void pick_colour(const char* name, int rgb) {
+  void pick_colour(std::string_view name, int rgb) {
     services_.set_screen_pixel(0x123456);
     services_.answer_colour(rgb);
     driver_->click(main(name), 2, 2);
   }
   // Presses a "添加" label, the file dialog answering `path` (nullopt:
   // cancelled).
-  void choose_file(const char* label, std::optional<std::filesystem::path> path) {
+  void choose_file(std::string_view label, std::optional<std::filesystem::path> path) {
     services_.answer_file(path ? std::optional<Text>(gb(path->string())) : std::nullopt);
     driver_->press(main(label), 2, 2);
     driver_->release(main(label), 2, 2);
@@ -55,7 +56,7 @@ class PropertyEditors : public GridProgram {
     EXPECT_TRUE(write_file_atomic(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size()))));
     return path;
   }
-  std::string information() { return utf8(forms_->get_text(main("信息_编辑框"), Prop::caption)); }
+  std::string information() { return utf8(forms_->get_text(main(main_window::kInformationBox), Prop::caption)); }
 };
 
 TEST_F(PropertyEditors, AChoiceReachesTheRecordAndThePageSourceInEachMode) {
@@ -65,19 +66,19 @@ TEST_F(PropertyEditors, AChoiceReachesTheRecordAndThePageSourceInEachMode) {
   const ComponentRef edit_box = put(K::edit_box, 10, 200, 100, 20);
   struct Case {
     ComponentRef component;
-    const char* box;
+    std::string_view box;
     const char* item;
     bool chinese;
     const char* line;  // a line of the patched page
   };
   const Case cases[] = {
-      {button, "按钮方式组合框", "提交按钮", true, "<表单 名称=xxx 提交地址=xxx 方式=post >"},
-      {button, "按钮方式组合框", "撤销按钮", false, "<INPUT type=Reset value=按钮1"},
-      {player, "样式组合框", "暂停按钮", true, " 风格=暂停按钮"},
-      {player, "循环组合框", "真", false, " loop=true"},
-      {text_box, "字体组合框", "楷体", true, " 字体=楷体"},
-      {text_box, "文字型号组合框", "默认", false, " size=默认"},
-      {edit_box, "输入方式组合框", "多行输入", true, "<文字区块 "},
+      {button, main_window::kButtonTypeCombo, "提交按钮", true, "<表单 名称=xxx 提交地址=xxx 方式=post >"},
+      {button, main_window::kButtonTypeCombo, "撤销按钮", false, "<INPUT type=Reset value=按钮1"},
+      {player, main_window::kStyleCombo, "暂停按钮", true, " 风格=暂停按钮"},
+      {player, main_window::kLoopCombo, "真", false, " loop=true"},
+      {text_box, main_window::kFontCombo, "楷体", true, " 字体=楷体"},
+      {text_box, main_window::kFontSizeCombo, "默认", false, " size=默认"},
+      {edit_box, main_window::kInputModeCombo, "多行输入", true, "<文字区块 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.item);
@@ -93,13 +94,13 @@ TEST_F(PropertyEditors, AChoiceReachesTheRecordAndThePageSourceInEachMode) {
   EXPECT_EQ(record(K::edit_box, 1), "编辑框1|" + hwnd(edit_box) + "|10|200|100|20|真|多行输入|1|10");
   // Selected again, the boxes show the choices.
   select(player);
-  EXPECT_EQ(utf8(forms_->get_text(main("样式组合框"), Prop::caption)), "暂停按钮");
-  EXPECT_EQ(utf8(forms_->get_text(main("循环组合框"), Prop::caption)), "真");
+  EXPECT_EQ(utf8(forms_->get_text(main(main_window::kStyleCombo), Prop::caption)), "暂停按钮");
+  EXPECT_EQ(utf8(forms_->get_text(main(main_window::kLoopCombo), Prop::caption)), "真");
   // With generation off the record takes the choice and the page stays.
   set_modes(false, true);
   const Text before = page();
   select(edit_box);
-  choose("输入方式组合框", "密码方式");
+  choose(main_window::kInputModeCombo, "密码方式");
   EXPECT_EQ(record(K::edit_box, 1), "编辑框1|" + hwnd(edit_box) + "|10|200|100|20|真|密码方式|1|10");
   EXPECT_EQ(page(), before);
 }
@@ -114,17 +115,17 @@ TEST_F(PropertyEditors, AnEditBoxKeepsItsLinesThroughInputModesAndRebuilds) {
     SCOPED_TRACE(chinese ? "Chinese" : "English");
     set_modes(true, chinese);
     select(edit_box);
-    choose("输入方式组合框", "多行输入");
+    choose(main_window::kInputModeCombo, "多行输入");
     forms_->set_text(edit_box, Prop::caption, lines);
     regenerate();
     const char* value = chinese ? "标题=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\"" : "value=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\"";
     const char* area_lines = "\r\n甲 &lt;b&gt;\r\n乙 宽度&#58;5px;\r\n";
-    choose("输入方式组合框", "单行输入");
+    choose(main_window::kInputModeCombo, "单行输入");
     EXPECT_TRUE(holds_text(page(), value)) << utf8(page());
     // A rebuild writes the whole text too.
     EXPECT_TRUE(holds_text(regenerate(), value)) << utf8(page());
     EXPECT_EQ(forms_->get_text(edit_box, Prop::caption), lines);
-    choose("输入方式组合框", "多行输入");
+    choose(main_window::kInputModeCombo, "多行输入");
     EXPECT_TRUE(holds_text(page(), area_lines)) << utf8(page());
     EXPECT_TRUE(holds_text(regenerate(), area_lines)) << utf8(page());
     EXPECT_EQ(forms_->get_text(edit_box, Prop::caption), lines);
@@ -142,24 +143,24 @@ TEST_F(PropertyEditors, AColourChoiceWritesThePickersColour) {
   set_modes(true, false);
   regenerate();
   select(table);
-  pick_colour("左上颜色选择器", 0x0000FF);  // red
+  pick_colour(main_window::kTopLeftColourPicker, 0x0000FF);  // red
   EXPECT_EQ(utf8(cell(14)), "#FF0000");
   EXPECT_EQ(utf8(cell(13)), "#000000");
   EXPECT_TRUE(holds_text(page(), " bordercolorlight=#FF0000"));
   EXPECT_EQ(record(K::table, 1).substr(record(K::table, 1).rfind("|#0000000|#FF0000255")),
             "|#0000000|#FF0000255|#0000000|#FFFFFF16777215");
   select(bar);
-  pick_colour("矩形条_颜色选择器", 0x00FF00);
+  pick_colour(main_window::kBarColourPicker, 0x00FF00);
   EXPECT_EQ(get(bar, Prop::back_colour), 0x00FF00);
   EXPECT_TRUE(holds_text(page(), "background-color:#00FF00;"));
   EXPECT_EQ(record(K::rectangle_bar, 1), "矩形条1|" + hwnd(bar) + "|10|120|200|10|真|#00FF0065280");
   select(text_box);
-  pick_colour("文本颜色选择器", 0);
+  pick_colour(main_window::kTextColourPicker, 0);
   EXPECT_EQ(record(K::text_box, 1), "文本框1|" + hwnd(text_box) + "|10|150|100|40|真|#0000000|默认|默认|");
   EXPECT_EQ(utf8(page()), utf8(regenerate()));
   // Selected again, the pickers hold their colours.
   select(table);
-  EXPECT_EQ(get(main("左上颜色选择器"), Prop::colour), 0x0000FF);
+  EXPECT_EQ(get(main(main_window::kTopLeftColourPicker), Prop::colour), 0x0000FF);
 }
 
 // The page's colour and picture go into its body line in place: what the
@@ -170,14 +171,14 @@ TEST_F(PropertyEditors, ThePagesColourAndPictureKeepHandEdits) {
   regenerate();
   editor().append_text("<!-- 手写 -->\r\n");
   properties::show_page_properties(*forms_);
-  pick_colour("底色颜色选择器", 0xFF0000);  // blue
-  const ComponentRef canvas = designer("窗口画板");
+  pick_colour(main_window::kPageColourPicker, 0xFF0000);  // blue
+  const ComponentRef canvas = designer(designer_window::kCanvas);
   EXPECT_EQ(get(canvas, Prop::back_colour), 0xFF0000);
   EXPECT_EQ(utf8(cell(8)), "#0000FF");
   EXPECT_EQ(utf8(state().page_background_colour), "#0000FF16711680");
   EXPECT_EQ(utf8(state().page_background_colour_attr), " 背景颜色=#0000FF");
   const std::filesystem::path picture = picture_file("背 景.png");
-  choose_file("添加背景标签", picture);
+  choose_file(main_window::kBackgroundLabel, picture);
   EXPECT_TRUE(forms_->has_picture(canvas));
   EXPECT_EQ(cell(9), gb(picture.string()));
   EXPECT_EQ(state().page_background_picture_path, gb(picture.string()));
@@ -196,7 +197,7 @@ TEST_F(PropertyEditors, PictureAndMediaFiles) {
   regenerate();
   select(picture_box);
   const std::filesystem::path file = picture_file("图 1.png");
-  choose_file("添加图片标签", file);
+  choose_file(main_window::kPictureLabel, file);
   EXPECT_TRUE(forms_->has_picture(picture_box));
   EXPECT_EQ(cell(8), gb(file.string()));
   EXPECT_EQ(record(K::picture_box, 1), "图片框1|" + hwnd(picture_box) + "|10|10|80|60|真|XXX|" + file.string() + "|XXX");
@@ -207,7 +208,7 @@ TEST_F(PropertyEditors, PictureAndMediaFiles) {
        {std::optional<std::filesystem::path>(), std::optional<std::filesystem::path>(run_dir_ / "无此文件.png")}) {
     SCOPED_TRACE(answer ? "unreadable" : "cancelled");
     std::filesystem::remove(preview_file());
-    choose_file("添加图片标签", answer);
+    choose_file(main_window::kPictureLabel, answer);
     EXPECT_TRUE(forms_->has_picture(picture_box));
     EXPECT_EQ(cell(8), gb(file.string()));
     EXPECT_EQ(record(K::picture_box, 1), record_before);
@@ -217,7 +218,7 @@ TEST_F(PropertyEditors, PictureAndMediaFiles) {
   EXPECT_NE(information().find("无此文件.png"), std::string::npos) << information();
   // A player's media file is not read: its path goes in as it is.
   select(player);
-  choose_file("影片地址标签", std::filesystem::path("/影片/第 一.avi"));
+  choose_file(main_window::kMovieAddressLabel, std::filesystem::path("/影片/第 一.avi"));
   EXPECT_EQ(utf8(cell(7)), "/影片/第 一.avi");
   EXPECT_EQ(record(K::player, 1), "播放器1|" + hwnd(player) + "|10|100|200|60|真|/影片/第 一.avi|1|20|正常面板|真|假|假");
   EXPECT_TRUE(holds_text(page(), " src=\"/影片/第 一.avi\""));
@@ -226,15 +227,15 @@ TEST_F(PropertyEditors, PictureAndMediaFiles) {
 
 class ComboItemsDialog : public PropertyEditors {
  protected:
-  ComponentRef dialog(const char* name) { return control(*forms_, WindowId::combo_items, name); }
+  ComponentRef dialog(std::string_view name) { return control(*forms_, WindowId::combo_items, name); }
   std::vector<std::string> items() {
     std::vector<std::string> out;
-    for (const Text& t : forms_->items(dialog("列表框1"))) out.push_back(utf8(t));
+    for (const Text& t : forms_->items(dialog(combo_items_window::kItemList))) out.push_back(utf8(t));
     return out;
   }
-  int current() { return get(dialog("列表框1"), Prop::current_item); }
-  void type(const char* text) { forms_->set_text(dialog("编辑框1"), Prop::caption, gb(text)); }
-  void click(const char* button) { driver_->click_button(dialog(button)); }
+  int current() { return get(dialog(combo_items_window::kItemList), Prop::current_item); }
+  void type(const char* text) { forms_->set_text(dialog(combo_items_window::kItemBox), Prop::caption, gb(text)); }
+  void click(std::string_view button) { driver_->click_button(dialog(button)); }
   // Opens the dialog from the grid's "添加" label, runs `steps` in it, and
   // returns once it has closed (the steps close it, or it is closed).
   void run_dialog(const std::function<void()>& steps) {
@@ -242,8 +243,8 @@ class ComboItemsDialog : public PropertyEditors {
       steps();
       if (forms_->window_loaded(WindowId::combo_items)) forms_->destroy_window(WindowId::combo_items);
     });
-    driver_->press(main("添加组合框项目标签"), 2, 2);
-    driver_->release(main("添加组合框项目标签"), 2, 2);
+    driver_->press(main(main_window::kComboItemsLabel), 2, 2);
+    driver_->release(main(main_window::kComboItemsLabel), 2, 2);
     EXPECT_FALSE(forms_->window_loaded(WindowId::combo_items));
   }
 };
@@ -256,24 +257,24 @@ TEST_F(ComboItemsDialog, InsertDeleteAndConfirm) {
   edit(8, "城市");
   regenerate();
   run_dialog([&] {
-    EXPECT_EQ(utf8(forms_->get_text(dialog("组合框名称_标签"), Prop::caption)), "组合框1");
+    EXPECT_EQ(utf8(forms_->get_text(dialog(combo_items_window::kComboNameLabel), Prop::caption)), "组合框1");
     EXPECT_EQ(items(), (std::vector<std::string>{"项目"}));
     EXPECT_EQ(current(), 0);
     type("北京");
-    click("向前插入_按钮");  // before the current item
+    click(combo_items_window::kInsertBeforeButton);  // before the current item
     EXPECT_EQ(items(), (std::vector<std::string>{"北京", "项目"}));
     EXPECT_EQ(current(), 0);
     type("上|海");
-    forms_->set_int(dialog("列表框1"), Prop::current_item, 1);
-    click("向后插入_按钮");  // after the last item
+    forms_->set_int(dialog(combo_items_window::kItemList), Prop::current_item, 1);
+    click(combo_items_window::kInsertAfterButton);  // after the last item
     EXPECT_EQ(items(), (std::vector<std::string>{"北京", "项目", "上｜海"}));
     EXPECT_EQ(current(), 2);
-    EXPECT_EQ(forms_->get_text(dialog("编辑框1"), Prop::caption), "");
-    forms_->set_int(dialog("列表框1"), Prop::current_item, 1);
-    click("删除项目_按钮");  // the item count of the last insert (2) is current next
+    EXPECT_EQ(forms_->get_text(dialog(combo_items_window::kItemBox), Prop::caption), "");
+    forms_->set_int(dialog(combo_items_window::kItemList), Prop::current_item, 1);
+    click(combo_items_window::kDeleteItemButton);  // the item count of the last insert (2) is current next
     EXPECT_EQ(items(), (std::vector<std::string>{"北京", "上｜海"}));
     EXPECT_EQ(current(), 1);
-    click("确定_按钮");
+    click(combo_items_window::kOkButton);
   });
   EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|北京|上｜海|")}));
   // The options carry the combo box's title.
@@ -286,7 +287,7 @@ TEST_F(ComboItemsDialog, InsertDeleteAndConfirm) {
   const Text before = page();
   run_dialog([&] {
     EXPECT_EQ(items(), (std::vector<std::string>{"北京", "上｜海"}));
-    click("删除项目_按钮");
+    click(combo_items_window::kDeleteItemButton);
   });
   EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|北京|上｜海|")}));
   EXPECT_EQ(page(), before);
@@ -301,17 +302,17 @@ TEST_F(ComboItemsDialog, AComboBoxWithoutItems) {
   select(combo);
   run_dialog([&] {
     EXPECT_TRUE(items().empty());
-    EXPECT_FALSE(get(dialog("向前插入_按钮"), Prop::disabled));
+    EXPECT_FALSE(get(dialog(combo_items_window::kInsertBeforeButton), Prop::disabled));
     type("甲");
-    click("向前插入_按钮");
+    click(combo_items_window::kInsertBeforeButton);
     EXPECT_TRUE(items().empty());
     type("乙");
-    click("向后插入_按钮");
+    click(combo_items_window::kInsertAfterButton);
     EXPECT_EQ(items(), (std::vector<std::string>{"乙"}));
-    click("删除项目_按钮");
+    click(combo_items_window::kDeleteItemButton);
     EXPECT_TRUE(items().empty());
-    EXPECT_TRUE(get(dialog("向前插入_按钮"), Prop::disabled));
-    click("确定_按钮");
+    EXPECT_TRUE(get(dialog(combo_items_window::kInsertBeforeButton), Prop::disabled));
+    click(combo_items_window::kOkButton);
   });
   EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|")}));
 }

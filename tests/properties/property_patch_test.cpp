@@ -78,7 +78,7 @@ TEST_F(PropertyPatchProgram, ACaptionAColourAndAPathReachThePageSourceAndThePrev
 // preview; the grid's 隐藏画面 adds and drops the attribute.
 TEST_F(PropertyPatchProgram, APlayerIsShownInThePreviewUntilTheGridHidesIt) {
   const ComponentRef player = put(K::player, 10, 10, 200, 60);
-  platform::WebBrowser& browser = *forms_->browser(main("实时运行网页_超文本浏览框"));
+  platform::WebBrowser& browser = *forms_->browser(main(main_window::kLivePreviewBrowser));
   auto embed_size = [&browser] {
     EXPECT_TRUE(browser.wait_until_loaded());
     return browser
@@ -126,15 +126,15 @@ TEST_F(PropertyPatchProgram, AButtonsTypeTakesTheCaptionCellAndAnEditBoxItsRowsA
   regenerate();
   select(button);
   ASSERT_EQ(utf8(cell(6, 0)), "标题");
-  forms_->set_grid_cell(main("高级表格1"), 6, 1, gb("发送"));
+  forms_->set_grid_cell(main(main_window::kPropertyGrid), 6, 1, gb("发送"));
   patch_component_source(*forms_, K::button, button, {P::button_type, gb("提交按钮")});
   EXPECT_GT(search_text(page(), gb("<定义元素 身份=按钮1>\r\n<表单 名称=xxx 提交地址=xxx 方式=post > \r\n"
                                    "<输入域 类型=提交按钮 标题=发送 样式=宽度:80px;高度:30px; >\r\n")),
             0);
   select(edit);
   ASSERT_EQ(utf8(cell(8, 0)), "行数");
-  forms_->set_grid_cell(main("高级表格1"), 8, 1, gb("4"));
-  forms_->set_grid_cell(main("高级表格1"), 9, 1, gb("25"));
+  forms_->set_grid_cell(main(main_window::kPropertyGrid), 8, 1, gb("4"));
+  forms_->set_grid_cell(main(main_window::kPropertyGrid), 9, 1, gb("25"));
   patch_component_source(*forms_, K::edit_box, edit, {P::input_mode, gb("多行输入")});
   EXPECT_GT(search_text(page(), gb("<定义元素 身份=编辑框1>\r\n<文字区块 行数=4 列数=25 样式=宽度:120px;高度:20px; >\r\n"
                                    "</文字区块>\r\n</定义元素>")),

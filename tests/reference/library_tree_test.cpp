@@ -24,9 +24,9 @@ class LibraryTree : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     start();
-    tree_ = main("支持库_树型框");
-    box_ = main("信息_编辑框");
-    tabs_ = main("信息提示高级选择夹");
+    tree_ = main(main_window::kLibraryTree);
+    box_ = main(main_window::kInformationBox);
+    tabs_ = main(main_window::kInformationTabs);
   }
   ComponentRef tree_, box_, tabs_;
 };

@@ -30,7 +30,7 @@ class FindWindow : public EditorTest {
   // Searches with the given mode (0 case, 1 whole word, 2 regular expression).
   void search(std::string_view button, int mode, std::string_view pattern) {
     forms_->set_int(control(find_window::kSearchModeCombo), Prop::current_item, mode);
-    set_box("要查找的_编辑框", pattern);
+    set_box(find_window::kSearchTextBox, pattern);
     press(button);
   }
   std::pair<int, int> selection(std::string_view name = main_window::kHtmlEditor) {
@@ -94,10 +94,10 @@ TEST_F(FindWindow, FindInRangeSelectsTheMatch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     editor().set_selection(30, 31);
-    set_box("开始编辑框", c.start);
-    set_box("结束编辑框", c.end);
-    set_box("查找结果_标签", "");
-    search("查找文本_按钮", c.mode, c.pattern);
+    set_box(find_window::kRangeStartBox, c.start);
+    set_box(find_window::kRangeEndBox, c.end);
+    set_box(find_window::kAnswerLabel, "");
+    search(find_window::kFindInRangeButton, c.mode, c.pattern);
     const bool found = c.found_start >= 0;
     const std::pair<int, int> expected =
         found ? std::make_pair(c.selected_start, c.selected_end) : std::make_pair(30, 31);
@@ -123,7 +123,7 @@ TEST_F(FindWindow, ItsPositionsAreThoseOfThePositionQueries) {
   const char* const steps[] = {"已找到：位置 14 到 16", "已找到：位置 23 到 25", "已找到：位置 28 到 30"};
   for (const char* step : steps) {
     SCOPED_TRACE(step);
-    search("查找下一个_按钮", 0, "甲");
+    search(find_window::kFindNextButton, 0, "甲");
     EXPECT_EQ(utf8(box(find_window::kAnswerLabel)), step);
     services_.clear_requests();
     driver_->choose_menu(main(main_window::kSelectionPositionItem));
@@ -164,18 +164,18 @@ TEST_F(FindWindow, NextAndPreviousWalkFromTheSelection) {
     EXPECT_EQ(utf8(box(find_window::kAnswerLabel)), step.said);
   }
   // An empty search text finds nothing and asks for one.
-  search("查找下一个_按钮", 0, "");
+  search(find_window::kFindNextButton, 0, "");
   EXPECT_EQ(selection(), std::make_pair(0, 6));
   EXPECT_EQ(utf8(box(find_window::kAnswerLabel)), "请先输入要查找的文本。");
   // Whole words, and a regular expression selects what it matched.
   set_text("|abc abcd xabc abc");
-  search("查找下一个_按钮", 1, "abc");
+  search(find_window::kFindNextButton, 1, "abc");
   EXPECT_EQ(selection(), std::make_pair(0, 3));
-  search("查找下一个_按钮", 1, "abc");
+  search(find_window::kFindNextButton, 1, "abc");
   EXPECT_EQ(selection(), std::make_pair(14, 17));
-  search("查找上一个_按钮", 2, "a[b-d]+");
+  search(find_window::kFindPreviousButton, 2, "a[b-d]+");
   EXPECT_EQ(selection(), std::make_pair(10, 13));
-  search("查找上一个_按钮", 2, "a[b-d]+");
+  search(find_window::kFindPreviousButton, 2, "a[b-d]+");
   EXPECT_EQ(selection(), std::make_pair(4, 8));
 }
 
@@ -185,14 +185,14 @@ TEST_F(FindWindow, EachPressSearchesTheEditorOfTheDialectThen) {
   set_text("|中文 中文", main_window::kCssEditor);
   open();
   state().current_dialect = Dialect::css;
-  search("查找下一个_按钮", 0, "中文");
-  search("查找下一个_按钮", 0, "中文");
+  search(find_window::kFindNextButton, 0, "中文");
+  search(find_window::kFindNextButton, 0, "中文");
   EXPECT_EQ(selection(main_window::kCssEditor), std::make_pair(7, 13));
   EXPECT_EQ(selection(), std::make_pair(0, 0));
   // With no dialect, no button searches anything, and the window says why.
   state().current_dialect.reset();
   for (const char* button : {"查找文本_按钮", "查找下一个_按钮", "查找上一个_按钮"}) {
-    set_box("查找结果_标签", "");
+    set_box(find_window::kAnswerLabel, "");
     search(button, 0, "中文");
     EXPECT_EQ(selection(main_window::kCssEditor), std::make_pair(7, 13));
     EXPECT_EQ(selection(), std::make_pair(0, 0));

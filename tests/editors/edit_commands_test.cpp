@@ -41,15 +41,16 @@ class EditCommands : public EditorTest {
 // whichever of the six it is; before any document nothing changes.
 TEST_F(EditCommands, EditMenuActsOnTheEditorOfTheCurrentDialect) {
   struct Step {
-    const char* item;
+    std::string_view item;
     const char* text;  // after the step
   };
   // "甲乙丙" with "乙" selected.
+  using namespace main_window;
   const Step steps[] = {
-      {"复制", "甲乙丙"},     {"删除", "甲丙"},       {"撤销", "甲乙丙"},
-      {"重复", "甲丙"},       {"粘贴", "甲乙丙"},     {"全选", "甲乙丙"},
-      {"剪切", ""},           {"粘贴", "甲乙丙"},     {"解除屏蔽", "甲乙丙"},
-      {"到首行", "甲乙丙"},   {"到尾行", "甲乙丙"},
+      {kCopyItem, "甲乙丙"},        {kDeleteItem, "甲丙"},      {kUndoItem, "甲乙丙"},
+      {kRedoItem, "甲丙"},          {kPasteItem, "甲乙丙"},     {kSelectAllItem, "甲乙丙"},
+      {kCutItem, ""},               {kPasteItem, "甲乙丙"},     {kUncommentItem, "甲乙丙"},
+      {kFirstLineItem, "甲乙丙"},   {kLastLineItem, "甲乙丙"},
   };
   for (const char* dialect : {"HTML", "CSS", "JS", "ASP", "VS", "PHP", ""}) {
     SCOPED_TRACE(dialect);
@@ -176,16 +177,17 @@ TEST_F(EditCommands, PositionQueriesReadTheEditorInFront) {
     set_text("中ab\r\ncd|", name);  // line 1 starts at editor position 7, GB2312 byte 6
     struct Case {
       int anchor, caret;
-      const char* item;
+      std::string_view item;
       const char* message;
     };
+    using namespace main_window;
     const Case cases[] = {
-        {3, 3, "取当前位置", "当前位置是： 2"},
-        {3, 3, "取选择位置", "开始选择位置是： 2\r\n结束选择位置是： 2"},
-        {8, 1, "取选择位置", "开始选择位置是： 0\r\n结束选择位置是： 7"},
-        {8, 8, "取行开始位置", "本行开始位置是： 6"},
-        {8, 8, "取行结束位置", "本行结束位置是： 8"},
-        {3, 3, "取行结束位置", "本行结束位置是： 4"},
+        {3, 3, kCaretPositionItem, "当前位置是： 2"},
+        {3, 3, kSelectionPositionItem, "开始选择位置是： 2\r\n结束选择位置是： 2"},
+        {8, 1, kSelectionPositionItem, "开始选择位置是： 0\r\n结束选择位置是： 7"},
+        {8, 8, kLineStartItem, "本行开始位置是： 6"},
+        {8, 8, kLineEndItem, "本行结束位置是： 8"},
+        {3, 3, kLineEndItem, "本行结束位置是： 4"},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(c.item);

@@ -58,8 +58,8 @@ class DialectDocument : public ProgramTest {
     write_native(utf8_name, dialect_file_bytes(gb(utf8_text)));
   }
 
-  void choose(const Member& m, std::string_view menu) {
-    driver_->choose_menu(main(std::string(menu) + "." + m.type));
+  void choose(const Member& m, main_window::FileMenu menu) {
+    driver_->choose_menu(main(main_window::file_menu_item(menu, m.dialect)));
   }
   // A new document named `utf8_name` through the start page's picture.
   void start_new(const Member& m, std::string_view utf8_name) {
@@ -71,7 +71,7 @@ class DialectDocument : public ProgramTest {
   }
   void open(const Member& m, const Text& path) {
     services_.answer_file(path);
-    choose(m, "打开");
+    choose(m, main_window::FileMenu::open);
   }
   std::vector<std::string> messages() {
     std::vector<std::string> out;
@@ -105,7 +105,7 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
     const std::string text = "第一行 = \"值\";\r\n第二行";
     editor(m).set_utf8_text(text);
     services_.answer_folder(dir());
-    choose(m, "保存");
+    choose(m, main_window::FileMenu::save);
     EXPECT_TRUE(messages().empty());
     const std::string saved = std::string("文档") + m.extension;
     EXPECT_EQ(deciphered(saved), text);
@@ -130,7 +130,7 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
     // its tab, its place, nothing left unsaved; save writes to it.
     editor(m).set_utf8_text("改过");
     services_.answer_file(in_dir("副本"));
-    choose(m, "另存为");
+    choose(m, main_window::FileMenu::save_as);
     EXPECT_EQ(messages(), std::vector<std::string>{"保存成功！"});
     const std::string copy = std::string("副本") + m.extension;
     EXPECT_EQ(deciphered(copy), "改过");
@@ -138,7 +138,7 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
     EXPECT_EQ(title(m), copy);
     EXPECT_FALSE(project::dialect_document_changed(*forms_, m.dialect));
     editor(m).set_utf8_text("再改");
-    choose(m, "保存");
+    choose(m, main_window::FileMenu::save);
     EXPECT_EQ(deciphered(copy), "再改");
     EXPECT_EQ(deciphered(saved), std::string(text));
     EXPECT_EQ(services_.requests_of(ScriptedServices::RequestKind::folder).size(), 0u);
@@ -161,7 +161,7 @@ TEST_F(DialectDocument, AnotherFileIsReplacedOnlyWhenTheUserSaysSo) {
     start_new(m, "文档");
     editor(m).set_utf8_text("一");
     services_.answer_folder(dir());
-    choose(m, "保存");
+    choose(m, main_window::FileMenu::save);
     // The same name again: No writes nothing and leaves the document without a place.
     services_.answer_message(Answer::yes);  // the new document's question
     start_new(m, "文档");
@@ -169,7 +169,7 @@ TEST_F(DialectDocument, AnotherFileIsReplacedOnlyWhenTheUserSaysSo) {
     messages();
     services_.answer_folder(dir());
     services_.answer_message(Answer::no);
-    choose(m, "保存");
+    choose(m, main_window::FileMenu::save);
     EXPECT_EQ(messages(), std::vector<std::string>{question(name)});
     EXPECT_EQ(deciphered(name), "一");
     EXPECT_TRUE(place(m).empty());
@@ -177,11 +177,11 @@ TEST_F(DialectDocument, AnotherFileIsReplacedOnlyWhenTheUserSaysSo) {
     // Yes replaces it, and the file is the document's own from then on.
     services_.answer_folder(dir());
     services_.answer_message(Answer::yes);
-    choose(m, "保存");
+    choose(m, main_window::FileMenu::save);
     EXPECT_EQ(messages(), std::vector<std::string>{question(name)});
     EXPECT_EQ(deciphered(name), "二");
     editor(m).set_utf8_text("三");
-    choose(m, "保存");
+    choose(m, main_window::FileMenu::save);
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(deciphered(name), "三");
     // Save as onto another file asks; its own file does not.
@@ -189,12 +189,12 @@ TEST_F(DialectDocument, AnotherFileIsReplacedOnlyWhenTheUserSaysSo) {
     write_dialect_file(other, "旧");
     services_.answer_file(in_dir("别的"));
     services_.answer_message(Answer::no);
-    choose(m, "另存为");
+    choose(m, main_window::FileMenu::save_as);
     EXPECT_EQ(messages(), std::vector<std::string>{question(other)});
     EXPECT_EQ(deciphered(other), "旧");
     EXPECT_EQ(place(m), in_dir("文档"));
     services_.answer_file(in_dir(name));
-    choose(m, "另存为");
+    choose(m, main_window::FileMenu::save_as);
     EXPECT_EQ(messages(), std::vector<std::string>{"保存成功！"});
   }
 }
@@ -231,9 +231,9 @@ TEST_F(DialectDocument, CancelledDialogsSayWhatWasCancelled) {
 
   start_new(css(), "样式");
   editor(css()).set_utf8_text("a");
-  choose(css(), "打开");
-  choose(css(), "另存为");
-  choose(css(), "保存");  // the folder choice cancelled
+  choose(css(), main_window::FileMenu::open);
+  choose(css(), main_window::FileMenu::save_as);
+  choose(css(), main_window::FileMenu::save);  // the folder choice cancelled
   EXPECT_EQ(messages(), (std::vector<std::string>{"您已取消了打开此文件！", "你已经取消了保存文件！",
                                                   "你已经取消了保存文件！"}));
   EXPECT_TRUE(place(css()).empty());
@@ -246,7 +246,7 @@ TEST_F(DialectDocument, AFileThatIsNoSourceFileIsRefusedAndNothingChanges) {
   start_new(css(), "样式");
   editor(css()).set_utf8_text("原文");
   services_.answer_folder(dir());
-  choose(css(), "保存");
+  choose(css(), main_window::FileMenu::save);
   write_dialect_file("空.QeCSS", "");
   struct Case {
     const char* what;
@@ -274,7 +274,7 @@ TEST_F(DialectDocument, AFileThatIsNoSourceFileIsRefusedAndNothingChanges) {
   open(css(), in_dir("空.QeCSS"));
   EXPECT_EQ(editor(css()).length(), 0);
   EXPECT_EQ(title(css()), "空.QeCSS");
-  choose(css(), "保存");
+  choose(css(), main_window::FileMenu::save);
   EXPECT_EQ(file("空.QeCSS"), "");
 }
 
@@ -283,9 +283,9 @@ TEST_F(DialectDocument, TextThatGb2312CannotHoldIsNeverSavedEmpty) {
   start_new(css(), "样式");
   editor(css()).set_utf8_text("好\r\n笑😀");
   services_.answer_folder(dir());
-  choose(css(), "保存");
+  choose(css(), main_window::FileMenu::save);
   services_.answer_file(in_dir("副本.QeCSS"));
-  choose(css(), "另存为");
+  choose(css(), main_window::FileMenu::save_as);
   const std::string why = "文件未保存：代码第2行有无法以GB2312保存的字符（U+1F600）。";
   EXPECT_EQ(messages(), (std::vector<std::string>{why, why}));
   EXPECT_FALSE(fs::exists(native("样式.QeCSS")));
@@ -300,10 +300,10 @@ TEST_F(DialectDocument, AFailedWriteSaysWhyAndKeepsTheFile) {
   start_new(css(), "样式");
   editor(css()).set_utf8_text("旧");
   services_.answer_folder(dir());
-  choose(css(), "保存");
+  choose(css(), main_window::FileMenu::save);
   editor(css()).set_utf8_text("新");
   inject_write_fault(WriteStep::short_write);
-  choose(css(), "保存");
+  choose(css(), main_window::FileMenu::save);
   inject_write_fault(std::nullopt);
   const std::vector<std::string> shown = messages();
   ASSERT_EQ(shown.size(), 1u);
@@ -326,10 +326,10 @@ TEST_F(DialectDocument, SavesKeepTheFilesPermissionsAndLinksAndRefuseReadOnlyFil
     start_new(m, "文档");
     editor(m).set_utf8_text("旧");
     services_.answer_folder(dir());
-    choose(m, "保存");
+    choose(m, main_window::FileMenu::save);
     ASSERT_EQ(::chmod(native(name).c_str(), 0600), 0);
     editor(m).set_utf8_text("新");
-    choose(m, "保存");
+    choose(m, main_window::FileMenu::save);
     EXPECT_EQ(deciphered(name), "新");
     EXPECT_EQ(fs::status(native(name)).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
@@ -339,22 +339,22 @@ TEST_F(DialectDocument, SavesKeepTheFilesPermissionsAndLinksAndRefuseReadOnlyFil
     fs::create_symlink(native(linked), native(link));
     services_.answer_file(in_dir(link));
     services_.answer_message(Answer::yes);  // the file there is replaced
-    choose(m, "另存为");
+    choose(m, main_window::FileMenu::save_as);
     EXPECT_TRUE(fs::is_symlink(native(link)));
     EXPECT_EQ(deciphered(linked), "新");
     editor(m).set_utf8_text("再新");
-    choose(m, "保存");
+    choose(m, main_window::FileMenu::save);
     EXPECT_TRUE(fs::is_symlink(native(link)));
     EXPECT_EQ(deciphered(linked), "再新");
     messages();
 
     fs::permissions(native(linked), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     editor(m).set_utf8_text("不能写");
-    choose(m, "保存");
+    choose(m, main_window::FileMenu::save);
     services_.answer_file(in_dir(name));
     services_.answer_message(Answer::yes);  // the file there is replaced
     fs::permissions(native(name), fs::perms::owner_read);
-    choose(m, "另存为");
+    choose(m, main_window::FileMenu::save_as);
     std::vector<std::string> failures;
     for (const std::string& shown : messages())
       if (shown.starts_with("保存失败")) failures.push_back(shown);
@@ -373,7 +373,7 @@ TEST_F(DialectDocument, ReplacingATextAsksFirst) {
   start_new(css(), "样式");
   editor(css()).set_utf8_text("已存");
   services_.answer_folder(dir());
-  choose(css(), "保存");
+  choose(css(), main_window::FileMenu::save);
   messages();
 
   // Saved work: the question names the document replaced and the file
@@ -411,7 +411,7 @@ TEST_F(DialectDocument, ReplacingATextAsksFirst) {
   // Saved work and No to the new document's question: the text stays under the new name.
   editor(css()).set_utf8_text("丙");
   services_.answer_folder(dir());
-  choose(css(), "保存");
+  choose(css(), main_window::FileMenu::save);
   services_.answer_message(Answer::no);
   start_new(css(), "丁");
   EXPECT_EQ(messages(), std::vector<std::string>{"当前编辑区 ：已有内容！新建 后会将其清除！  你要执行吗？"});
@@ -434,7 +434,7 @@ TEST_F(DialectDocument, TheOpenQuestionNamesTheDocumentItReplaces) {
     start_new(m, std::string("文档") + m.name);
     editor(m).set_utf8_text("已存");
     services_.answer_folder(dir());
-    choose(m, "保存");
+    choose(m, main_window::FileMenu::save);
     write_dialect_file(std::string("其他") + m.extension, "其他的");
   }
   messages();
@@ -480,7 +480,7 @@ TEST_F(DialectDocument, UndoNeverTakesBackTheOpeningOfADocument) {
     EXPECT_FALSE(enabled(9));
     editor(m).undo();  // as Ctrl+Z would
     EXPECT_EQ(editor(m).utf8_text(), text);
-    choose(m, "保存");
+    choose(m, main_window::FileMenu::save);
     EXPECT_EQ(file(name), bytes);
 
     // A typed step: undo enabled at once; undo enables redo, redo brings it back.
@@ -507,7 +507,7 @@ TEST_F(DialectDocument, UndoNeverTakesBackTheOpeningOfADocument) {
     messages();
 
     // A new document whose old text is kept (No) cannot be undone either.
-    choose(m, "保存");
+    choose(m, main_window::FileMenu::save);
     services_.answer_message(Answer::no);
     start_new(m, "新的");
     EXPECT_EQ(editor(m).utf8_text(), "x" + text);
@@ -560,7 +560,7 @@ TEST_F(DialectDocument, AnExampleOpensExactlyTheChosenFileAndBecomesItsPlace) {
   start_new(css(), "早");
   editor(css()).set_utf8_text("早的样式");
   services_.answer_folder(dir());
-  choose(css(), "保存");
+  choose(css(), main_window::FileMenu::save);
   driver_->choose_menu(main(main_window::kNewItem));
   messages();
 
@@ -582,7 +582,7 @@ TEST_F(DialectDocument, AnExampleOpensExactlyTheChosenFileAndBecomesItsPlace) {
   EXPECT_FALSE(visible(designer(designer_window::kStartPage)));
   // A save writes the example, not the earlier document.
   editor(css()).set_utf8_text("a 改");
-  choose(css(), "保存");
+  choose(css(), main_window::FileMenu::save);
   EXPECT_EQ(utf8(*decipher_bytes(*read_file(examples / "a.QeCSS"))), "a 改");
   EXPECT_EQ(deciphered("早.QeCSS"), "早的样式");
   EXPECT_EQ(utf8(*decipher_bytes(*read_file(examples / "xa.QeCSS"))), "xa 的样式");

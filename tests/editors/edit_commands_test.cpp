@@ -55,7 +55,7 @@ TEST_F(EditCommands, EditMenuActsOnTheEditorOfTheCurrentDialect) {
   for (const char* dialect : {"HTML", "CSS", "JS", "ASP", "VS", "PHP", ""}) {
     SCOPED_TRACE(dialect);
     state().current_dialect = corvane::testing::dialect_named(dialect);
-    const std::string name = std::string(*dialect ? dialect : "HTML") + "_代码编辑框";
+    const std::string name(main_window::dialect_controls(state().current_dialect.value_or(Dialect::html)).editor);
     const bool acts = *dialect != 0;
     set_text("甲|乙丙", name);
     editor(name).set_selection(3, 6);

@@ -1,5 +1,6 @@
 #include "codegen/records.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -154,25 +155,39 @@ bool starts_at(std::string_view text, size_t i, std::string_view what) {
   return i <= text.size() && text.size() - i >= what.size() && text.compare(i, what.size(), what) == 0;
 }
 
+// Whether byte `c` is the first byte of an escaped text: at any other byte
+// no code can start, so most of a value is copied without trying them.
+bool begins_escape(char c) {
+  static const std::array<bool, 256> first_bytes = [] {
+    std::array<bool, 256> table{};
+    for (const EscapeCode& code : escape_codes()) table[static_cast<unsigned char>(code.plain[0])] = true;
+    return table;
+  }();
+  return first_bytes[static_cast<unsigned char>(c)];
+}
+
 }  // namespace
 
 Text escape_stored_value(std::string_view value, StoredValue where) {
+  if (std::none_of(value.begin(), value.end(), begins_escape)) return Text(value);
   Text out;
   out.reserve(value.size());
   size_t i = 0;
   while (i < value.size()) {
     const EscapeCode* hit = nullptr;
-    for (const EscapeCode& code : escape_codes()) {
-      if (!escapes(where, code.letter)) continue;
-      // A content's "qovtemr%" is escaped only where it would read as an
-      // escape: before "s", "e" or "%".
-      if (where == StoredValue::content && code.letter == '%' &&
-          !(starts_at(value, i + kEscape.size(), "s") || starts_at(value, i + kEscape.size(), "e") ||
-            starts_at(value, i + kEscape.size(), "%")))
-        continue;
-      if (starts_at(value, i, code.plain)) {
-        hit = &code;
-        break;
+    if (begins_escape(value[i])) {
+      for (const EscapeCode& code : escape_codes()) {
+        if (!escapes(where, code.letter)) continue;
+        // A content's "qovtemr%" is escaped only where it would read as an
+        // escape: before "s", "e" or "%".
+        if (where == StoredValue::content && code.letter == '%' &&
+            !(starts_at(value, i + kEscape.size(), "s") || starts_at(value, i + kEscape.size(), "e") ||
+              starts_at(value, i + kEscape.size(), "%")))
+          continue;
+        if (starts_at(value, i, code.plain)) {
+          hit = &code;
+          break;
+        }
       }
     }
     if (hit) {

@@ -8,6 +8,7 @@
 
 #include "translate/compile.h"
 #include "translate/html_translator.h"
+#include "translate/split_walk.h"
 
 namespace corvane {
 namespace {
@@ -384,7 +385,8 @@ std::vector<UntranslatedLine> untranslated_names(std::string_view chinese_page) 
   // The lines are classed as the page translator classes them.
   for_each_piece(text, "\r\n", [&](std::string_view line) {
     ++number;
-    bool tag_line = holds(line, "<") && holds(line, ">");
+    const translate_detail::AsciiHeld held(line);
+    bool tag_line = held('<') && held('>');
     const bool opens = tag_line && holds(line, script_open);
     const bool closes = tag_line && holds(line, script_close);
     if (script_mode && tag_line) tag_line = opens || closes;

@@ -518,6 +518,21 @@ TEST(DesignFile, StoredValuesRestoreExactlyAndPlainValuesStayAsTheyAre) {
   EXPECT_EQ(escape_stored_value(tricky), tricky);
   EXPECT_EQ(restore_stored_value(tricky), tricky);
   EXPECT_EQ(escape_stored_value("x-y"), "x-y");
+  // The stored bytes: an escaped text is replaced wherever it begins a
+  // character, and only the texts of the place are escaped.
+  const struct {
+    Text plain;
+    StoredValue where;
+    Text stored;
+  } exact[] = {
+      {"a\r\nb", StoredValue::header_field, "aqovtemr%rqovtemr%nb"},
+      {gb("啊-") + "-", StoredValue::table_cell, gb("啊") + "qovtemr%hqovtemr%h"},
+      {gb("啊-"), StoredValue::header_field, gb("啊-")},
+      {"\x81-", StoredValue::table_cell, "\x81-"},  // "-" as a second byte
+      {"qovtemr%sq", StoredValue::content, "qovtemr%%sq"},
+      {"qovtemr%q", StoredValue::content, "qovtemr%q"},
+  };
+  for (const auto& c : exact) EXPECT_EQ(escape_stored_value(c.plain, c.where), c.stored) << utf8(c.plain);
 }
 
 TEST(DesignFile, PathsFollowTheDocument) {

@@ -44,7 +44,7 @@ struct CodeSyncProgram : BenchProgram {
     label = labels[labels.size() / 2];
     grab_component(*forms, ComponentKind::label, label, 1, 1);
     forms->release_capture();
-    state().gesture = corvane::Gesture::none;
+    state().surface.gesture = corvane::Gesture::none;
   }
 
   platform::CodeEditor& editor() { return *forms->editor(ui::main_control(*forms, main_window::kHtmlEditor)); }
@@ -152,7 +152,7 @@ void BM_Drop(benchmark::State& state) {
   int dx = 1;
   for (auto _ : state) {
     state.PauseTiming();
-    corvane::state().press_position = {p.left(), p.forms->get_int(p.label, platform::Prop::top)};
+    corvane::state().surface.press_position = {p.left(), p.forms->get_int(p.label, platform::Prop::top)};
     p.step(dx);
     settle_bench_events(p.services);
     dx = -dx;

@@ -46,9 +46,9 @@ struct EventProgram : BenchProgram {
     page = editor().utf8_text();
     ProgramState& s = state();
     const auto& buttons = s.design.components_of(ComponentKind::button);
-    s.selected_ref = buttons[buttons.size() / 2];
-    s.selected_kind = ComponentKind::button;
-    s.selected_name = component_name(ComponentKind::button, forms->get_int(s.selected_ref, platform::Prop::tag));
+    s.selection.ref = buttons[buttons.size() / 2];
+    s.selection.kind = ComponentKind::button;
+    s.selection.name = component_name(ComponentKind::button, forms->get_int(s.selection.ref, platform::Prop::tag));
     reset();
   }
 
@@ -116,11 +116,11 @@ void BM_WriteEventCode(benchmark::State& state) {
   EventProgram& p = program();
   p.prepare(1000, state.range(0) == 1, false);
   ProgramState& s = corvane::state();
-  s.event_marks.push_back({s.selected_name, 4, gb("√ 单击鼠标")});
+  s.event_marks.push_back({s.selection.name, 4, gb("√ 单击鼠标")});
   const FormsComponentReader reader(*p.forms);
   for (auto _ : state) {
     patch_page_source(*p.forms, s.page_mode, [&](const PageLines& lines, PageMode mode) {
-      return insert_event_code(s, reader, ComponentKind::button, mode, s.selected_name, lines);
+      return insert_event_code(s, reader, ComponentKind::button, mode, s.selection.name, lines);
     });
     state.PauseTiming();
     p.editor().set_utf8_text(p.page);

@@ -111,8 +111,8 @@ void BM_PasteComponent(benchmark::State& state) {
   p.prepare(count_of(state), chinese(state));
   ProgramState& s = corvane::state();
   const auto& buttons = s.design.components_of(ComponentKind::button);
-  s.selected_ref = buttons[buttons.size() / 2];
-  s.selected_kind = ComponentKind::button;
+  s.selection.ref = buttons[buttons.size() / 2];
+  s.selection.kind = ComponentKind::button;
   copy_component(*p.forms);
   const size_t before = p.page.size();
   for (auto _ : state) {

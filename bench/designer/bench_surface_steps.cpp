@@ -113,7 +113,7 @@ void BM_SelectionPress(benchmark::State& state) {
     p.settle();
     turn ^= 1;
   }
-  if (corvane::state().selected_ref != labels[turn ^ 1]) state.SkipWithError("the label was not selected");
+  if (corvane::state().selection.ref != labels[turn ^ 1]) state.SkipWithError("the label was not selected");
 }
 BENCHMARK(BM_SelectionPress)->Apply(bench::component_counts)->Unit(benchmark::kMicrosecond);
 
@@ -125,7 +125,7 @@ void BM_RubberBandStep(benchmark::State& state) {
   p.driver->press(canvas, 5, 5);
   p.driver->move(canvas, 300, 200);
   p.settle();
-  if (corvane::state().gesture != corvane::Gesture::placement_pending) state.SkipWithError("no rubber band");
+  if (corvane::state().surface.gesture != corvane::Gesture::placement_pending) state.SkipWithError("no rubber band");
   int dx = 1;
   for (auto _ : state) {
     p.driver->move(canvas, 300 + dx, 200);

@@ -33,11 +33,11 @@ void arm_placement_and_select_page(Forms& f, int x, int y) {
   // The release of this gesture reaches the canvas wherever it happens.
   f.set_capture(canvas);
   // A press on the canvas may start a rubber band and arm a placement; the page is selected.
-  s.gesture = Gesture::placement_pending;
+  s.surface.gesture = Gesture::placement_pending;
   hide_handles(f);
   select_page();
-  s.place_press_x = x;
-  s.place_press_y = y;
+  s.surface.place_press_x = x;
+  s.surface.place_press_y = y;
   // The page's rows; of the grid's editor controls only the page's two
   // stay visible.
   show_page_properties(f);
@@ -52,10 +52,10 @@ void arm_placement_and_select_page(Forms& f, int x, int y) {
 
 void draw_placement_rubber_band(Forms& f, int x, int y) {
   ProgramState& s = state();
-  if (s.gesture != Gesture::rubber_band && s.gesture != Gesture::placement_pending) return;
+  if (s.surface.gesture != Gesture::rubber_band && s.surface.gesture != Gesture::placement_pending) return;
   // The band of the move before gives way to the new one; only their
   // outlines are drawn again, not the page under them.
-  f.draw_focus_rect(canvas_control(f), s.place_press_x, s.place_press_y, x, y);
+  f.draw_focus_rect(canvas_control(f), s.surface.place_press_x, s.surface.place_press_y, x, y);
 }
 
 void cancel_tool_or_open_component_menu(Forms& f) {

@@ -35,11 +35,11 @@ void clear_design_surface(Forms& f) {
   ProgramState& s = state();
   for (ComponentRef& current : s.design.current) current = {};
   forget_selection();
-  s.edited_text_boxes.clear();
+  s.surface.edited_text_boxes.clear();
   // A gesture on a component ends with it; a band on the canvas goes on.
-  if (s.gesture == Gesture::dragging_component || s.gesture == Gesture::dragging_handle) s.gesture = Gesture::none;
-  s.handle_press_x = 0;
-  s.handle_press_y = 0;
+  if (s.surface.gesture == Gesture::dragging_component || s.surface.gesture == Gesture::dragging_handle) s.surface.gesture = Gesture::none;
+  s.surface.handle_press_x = 0;
+  s.surface.handle_press_y = 0;
 }
 
 }  // namespace corvane::designer

@@ -74,7 +74,7 @@ void nudge_selected_component(Forms& f, int hot_key_id) {
   // not locked: never a stale selection, never the page.
   const std::optional<Selection> sel = selected_component(f);
   if (!sel) return;
-  const GridTarget& target = state().grid_target;
+  const GridTarget& target = state().selection.grid_target;
   if (target.kind != sel->kind || target.ref != sel->ref) return;
   const ComponentRef c = sel->ref;
   if (f.get_int(c, Prop::mouse_pointer) == kLockedPointer) return;
@@ -88,7 +88,7 @@ void nudge_selected_component(Forms& f, int hot_key_id) {
 }
 
 void nudge_combo_box_by_key(Forms& f, ComponentRef combo, int key) {
-  if (key < 37 || key > 40 || state().selected_ref != combo) return;
+  if (key < 37 || key > 40 || state().selection.ref != combo) return;
   nudge_selected_component(f, kArrowLeftId + (key - 37));
 }
 
@@ -104,12 +104,12 @@ void sync_table_cells_to_code(Forms& f, ComponentRef table) {
 }
 
 void mark_text_box_edited(ComponentRef text_box) {
-  std::vector<ComponentRef>& edited = state().edited_text_boxes;
+  std::vector<ComponentRef>& edited = state().surface.edited_text_boxes;
   if (std::find(edited.begin(), edited.end(), text_box) == edited.end()) edited.push_back(text_box);
 }
 
 void sync_text_box_content_to_code(Forms& f, ComponentRef text_box) {
-  std::vector<ComponentRef>& edited = state().edited_text_boxes;
+  std::vector<ComponentRef>& edited = state().surface.edited_text_boxes;
   const auto mark = std::find(edited.begin(), edited.end(), text_box);
   if (mark == edited.end()) return;
   edited.erase(mark);

@@ -22,8 +22,8 @@ void join_design_edit_box_lines(Forms& f, ComponentRef edit_box, int character) 
 void end_rectangle_bar_right_press(Forms& f) {
   ProgramState& s = state();
   // A drag ends; a pending placement is given up, its band drawn on.
-  if (s.gesture == Gesture::dragging_component) s.gesture = Gesture::none;
-  if (s.gesture == Gesture::placement_pending) s.gesture = Gesture::rubber_band;
+  if (s.surface.gesture == Gesture::dragging_component) s.surface.gesture = Gesture::none;
+  if (s.surface.gesture == Gesture::placement_pending) s.surface.gesture = Gesture::rubber_band;
   f.release_capture();
 }
 

@@ -56,16 +56,16 @@ void copy_component(Forms& f) {
   const std::optional<Selection> sel = selected_component(f);
   if (!sel) return;  // the buffer keeps the last copy
   ProgramState& s = state();
-  s.copied_width = f.get_int(sel->ref, Prop::width);
-  s.copied_height = f.get_int(sel->ref, Prop::height);
-  s.copied_name = component_name(sel->kind, f.get_int(sel->ref, Prop::tag));
+  s.copied.width = f.get_int(sel->ref, Prop::width);
+  s.copied.height = f.get_int(sel->ref, Prop::height);
+  s.copied.name = component_name(sel->kind, f.get_int(sel->ref, Prop::tag));
 }
 
 void paste_component(Forms& f) {
   ProgramState& s = state();
-  const std::optional<ComponentKind> kind = kind_of_component_name(s.copied_name);
+  const std::optional<ComponentKind> kind = kind_of_component_name(s.copied.name);
   if (!kind) return;  // nothing copied yet
-  const ComponentRef ref = create_next_component(f, *kind, {1, 1, s.copied_width, s.copied_height});
+  const ComponentRef ref = create_next_component(f, *kind, {1, 1, s.copied.width, s.copied.height});
   if (!f.is_live(ref)) return;
   // A pasted label or button shows in the grid, and so becomes the
   // selection that the grid's edits reach.
@@ -80,8 +80,8 @@ void paste_component(Forms& f) {
 
 void delete_component(Forms& f) {
   ProgramState& s = state();
-  if (!s.selected_kind) return;  // the page
-  const ComponentKind selected_kind = *s.selected_kind;
+  if (!s.selection.kind) return;  // the page
+  const ComponentKind selected_kind = *s.selection.kind;
   if (hides_handles_first(selected_kind)) hide_handles(f);
   const std::optional<Selection> sel = selected_component(f);
   std::vector<ComponentRef>& list = s.design.components_of(selected_kind);

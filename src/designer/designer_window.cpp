@@ -89,8 +89,8 @@ void on_designer_resized(Forms& f) {
   f.set_int(hbar, Prop::width, l.hbar_width);
   f.set_int(vbar, Prop::left, l.vbar_left);
   f.set_int(hbar, Prop::top, l.hbar_top);
-  state().designer_width = width;
-  state().designer_height = height;
+  state().surface.designer_width = width;
+  state().surface.designer_height = height;
 }
 
 namespace {
@@ -108,14 +108,14 @@ void show_scroll_info(Forms& f) {
 void on_designer_hscroll(Forms& f) {
   const int position = f.get_int(designer_control(f, designer_window::kHorizontalScrollBar), Prop::position);
   f.set_int(designer_control(f, designer_window::kCanvas), Prop::left, -position);
-  state().scroll_x = position;
+  state().surface.scroll_x = position;
   show_scroll_info(f);
 }
 
 void on_designer_vscroll(Forms& f) {
   const int position = f.get_int(designer_control(f, designer_window::kVerticalScrollBar), Prop::position);
   f.set_int(designer_control(f, designer_window::kCanvas), Prop::top, -position);
-  state().scroll_y = position;
+  state().surface.scroll_y = position;
   show_scroll_info(f);
 }
 

@@ -30,14 +30,14 @@ void drag_component(Forms& f, ComponentKind kind) {
   // A locked component does not move.
   if (f.get_int(c, Prop::mouse_pointer) == kLockedPointer) return;
   // Where the component was pressed, from its own corner.
-  s.drag_offset_x = s.drag_press_x - f.get_int(c, Prop::left);
-  s.drag_offset_y = s.drag_press_y - f.get_int(c, Prop::top);
+  s.surface.drag_offset_x = s.surface.drag_press_x - f.get_int(c, Prop::left);
+  s.surface.drag_offset_y = s.surface.drag_press_y - f.get_int(c, Prop::top);
   // Only a drag in progress moves it.
-  if (s.gesture != Gesture::dragging_component) return;
+  if (s.surface.gesture != Gesture::dragging_component) return;
   // Left first, then the top: the pressed point under the mouse.
   const platform::Forms::Point mouse = mouse_on_canvas(f);
-  f.set_int(c, Prop::left, mouse.x - s.drag_press_x);
-  f.set_int(c, Prop::top, mouse.y - s.drag_press_y);
+  f.set_int(c, Prop::left, mouse.x - s.surface.drag_press_x);
+  f.set_int(c, Prop::top, mouse.y - s.surface.drag_press_y);
   // The grid shows the new position, before the handles follow: placing
   // them paints what changed, the grid's cells with the canvas in one pass.
   const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
@@ -75,12 +75,12 @@ void keep_grip_on_canvas(Forms& f, ComponentRef c) {
 void release_component(Forms& f, ComponentKind kind) {
   ProgramState& s = state();
   f.release_capture();
-  const bool dragged = s.gesture == Gesture::dragging_component;
-  if (dragged) s.gesture = Gesture::none;
+  const bool dragged = s.surface.gesture == Gesture::dragging_component;
+  if (dragged) s.surface.gesture = Gesture::none;
   const ComponentRef c = s.design.current[kind_index(kind)];
   if (!f.is_live(c)) return;
   if (dragged && f.get_int(c, Prop::mouse_pointer) != kLockedPointer) keep_grip_on_canvas(f, c);
-  if (f.get_int(c, Prop::left) == s.press_position[0] && f.get_int(c, Prop::top) == s.press_position[1])
+  if (f.get_int(c, Prop::left) == s.surface.press_position[0] && f.get_int(c, Prop::top) == s.surface.press_position[1])
     return;
   sync_moved_geometry(f, kind, c);
 }

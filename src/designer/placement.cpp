@@ -47,9 +47,9 @@ void disarm_tool(Forms& f, ComponentKind kind) {
   f.set_int(tool_control(f, kind), Prop::border_style, kToolNormalLook);
   f.set_int(ui::designer_control(f, designer_window::kCanvas), Prop::mouse_pointer, 0);
   f.set_int(ui::kDesignerWindowRef, Prop::mouse_pointer, 0);
-  s.place_press_x = 0;
-  s.place_press_y = 0;
-  if (s.gesture == Gesture::placement_pending) s.gesture = Gesture::rubber_band;
+  s.surface.place_press_x = 0;
+  s.surface.place_press_y = 0;
+  if (s.surface.gesture == Gesture::placement_pending) s.surface.gesture = Gesture::rubber_band;
 }
 
 // The new component's blocks for the page in the current mode; nothing (and
@@ -82,8 +82,8 @@ void write_inserted_code(Forms& f, const PageLines& lines, const InsertResult& r
 // when the press had armed a placement.
 bool end_band_gesture(Forms& f) {
   ProgramState& s = state();
-  const bool placing = s.gesture == Gesture::placement_pending;
-  s.gesture = Gesture::none;
+  const bool placing = s.surface.gesture == Gesture::placement_pending;
+  s.surface.gesture = Gesture::none;
   f.erase_focus_rect(ui::designer_control(f, designer_window::kCanvas));
   return placing;
 }
@@ -93,10 +93,10 @@ bool end_band_gesture(Forms& f) {
 void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
   if (!f.is_live(ref)) return;
   ProgramState& s = state();
-  s.selected_name = code_name(f, kind, ref);
-  s.selected_ref = ref;
-  s.selected_kind = kind;
-  s.selected_hwnd = f.hwnd(ref);
+  s.selection.name = code_name(f, kind, ref);
+  s.selection.ref = ref;
+  s.selection.kind = kind;
+  s.selection.hwnd = f.hwnd(ref);
   place_handles(f, ref);
   list_component_events(f, kind);
 }
@@ -185,7 +185,7 @@ void place_new_component(Forms& f, int x, int y) {
   const bool placing = end_band_gesture(f);
   // A press that armed a placement places the armed tool's component, selects it and writes its code.
   if (const std::optional<ComponentKind> kind = placing ? armed_tool(f) : std::nullopt) {
-    const PlacementRect rect = placement_rect(s.place_press_x, s.place_press_y, x, y);
+    const PlacementRect rect = placement_rect(s.surface.place_press_x, s.surface.place_press_y, x, y);
     const ComponentRef ref = create_component(f, *kind, rect);
     if (f.is_live(ref)) {
       select_new_component(f, *kind, ref);

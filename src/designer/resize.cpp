@@ -52,9 +52,9 @@ void grab_handle(Forms& f, int n, int x, int y) {
   ProgramState& s = state();
   const ComponentRef handle = handle_control(f, n);
   f.set_capture(handle);
-  s.gesture = Gesture::dragging_handle;
-  s.handle_press_x = x;
-  s.handle_press_y = y;
+  s.surface.gesture = Gesture::dragging_handle;
+  s.surface.handle_press_x = x;
+  s.surface.handle_press_y = y;
   if (kHandles[n - 1].takes_anchors) capture_selection_anchor(f);
   f.set_int(handle, Prop::border_style, 0);
 }
@@ -63,8 +63,8 @@ void capture_selection_anchor(Forms& f) {
   const std::optional<Selection> sel = selected_component(f);
   if (!sel) return;
   ProgramState& s = state();
-  s.anchor_right = f.get_int(sel->ref, Prop::width) + f.get_int(sel->ref, Prop::left);
-  s.anchor_bottom = f.get_int(sel->ref, Prop::height) + f.get_int(sel->ref, Prop::top);
+  s.surface.anchor_right = f.get_int(sel->ref, Prop::width) + f.get_int(sel->ref, Prop::left);
+  s.surface.anchor_bottom = f.get_int(sel->ref, Prop::height) + f.get_int(sel->ref, Prop::top);
 }
 
 void resize_by_handle(Forms& f, int n) {
@@ -74,27 +74,27 @@ void resize_by_handle(Forms& f, int n) {
   // The handle shows its pointer; only a handle being dragged resizes the selection.
   f.set_int(handle, Prop::mouse_pointer, h.pointer);
   ProgramState& s = state();
-  if (s.gesture != Gesture::dragging_handle) return;
+  if (s.surface.gesture != Gesture::dragging_handle) return;
   const std::optional<Selection> sel = selected_component(f);
   if (!sel) return;
   const ComponentRef c = sel->ref;
   // The handle follows the mouse along its axes, the pressed point of
   // it under the mouse.
   const platform::Forms::Point mouse = mouse_on_canvas(f);
-  if (h.follows_x) f.set_int(handle, Prop::left, mouse.x - s.handle_press_x);
-  if (h.follows_y) f.set_int(handle, Prop::top, mouse.y - s.handle_press_y);
+  if (h.follows_x) f.set_int(handle, Prop::left, mouse.x - s.surface.handle_press_x);
+  if (h.follows_y) f.set_int(handle, Prop::top, mouse.y - s.surface.handle_press_y);
   // The edges the handle stands for.
   const int hl = f.get_int(handle, Prop::left), ht = f.get_int(handle, Prop::top);
   // A handle dragged past the opposite edge stops at a size of one pixel:
   // a component never shrinks to nothing.
   if (h.left_edge) {
-    f.set_int(c, Prop::left, std::min(hl + f.get_int(handle, Prop::width), s.anchor_right - 1));
-    f.set_int(c, Prop::width, s.anchor_right - f.get_int(c, Prop::left));
+    f.set_int(c, Prop::left, std::min(hl + f.get_int(handle, Prop::width), s.surface.anchor_right - 1));
+    f.set_int(c, Prop::width, s.surface.anchor_right - f.get_int(c, Prop::left));
   }
   if (h.right_edge) f.set_int(c, Prop::width, std::max(hl - f.get_int(c, Prop::left), 1));
   if (h.top_edge) {
-    f.set_int(c, Prop::top, std::min(ht + f.get_int(handle, Prop::height), s.anchor_bottom - 1));
-    f.set_int(c, Prop::height, s.anchor_bottom - f.get_int(c, Prop::top));
+    f.set_int(c, Prop::top, std::min(ht + f.get_int(handle, Prop::height), s.surface.anchor_bottom - 1));
+    f.set_int(c, Prop::height, s.surface.anchor_bottom - f.get_int(c, Prop::top));
   }
   if (h.bottom_edge) f.set_int(c, Prop::height, std::max(ht - f.get_int(c, Prop::top), 1));
   // The rows of the values the handle changes, read back.
@@ -117,10 +117,10 @@ void release_handle(Forms& f, int n) {
   ProgramState& s = state();
   const ComponentRef handle = handle_control(f, n);
   f.release_capture();
-  if (s.gesture == Gesture::dragging_handle) s.gesture = Gesture::none;
+  if (s.surface.gesture == Gesture::dragging_handle) s.surface.gesture = Gesture::none;
   f.set_int(handle, Prop::mouse_pointer, kHandles[n - 1].release_pointer);
-  s.handle_press_y = 0;
-  s.handle_press_x = 0;
+  s.surface.handle_press_y = 0;
+  s.surface.handle_press_x = 0;
   f.set_int(handle, Prop::border_style, 1);
   // At every release, moved or not: the selection's geometry from the grid.
   sync_resized_geometry(f);

@@ -28,33 +28,33 @@ Text right_press_name(Forms& f, ComponentKind kind, ComponentRef ref) {
 
 void set_selection(Forms& f, ComponentKind kind, ComponentRef ref, Text name) {
   ProgramState& s = state();
-  s.selected_name = std::move(name);
-  s.selected_ref = ref;
-  s.selected_kind = kind;
-  s.selected_hwnd = f.hwnd(ref);
+  s.selection.name = std::move(name);
+  s.selection.ref = ref;
+  s.selection.kind = kind;
+  s.selection.hwnd = f.hwnd(ref);
 }
 
 }  // namespace
 
 std::optional<Selection> selected_component(Forms& f) {
   const ProgramState& s = state();
-  if (!s.selected_kind || !s.selected_ref.valid() || !f.is_live(s.selected_ref)) return std::nullopt;
-  return Selection{*s.selected_kind, s.selected_ref};
+  if (!s.selection.kind || !s.selection.ref.valid() || !f.is_live(s.selection.ref)) return std::nullopt;
+  return Selection{*s.selection.kind, s.selection.ref};
 }
 
 void select_page() {
   ProgramState& s = state();
-  s.selected_name = GB("开发窗口");
-  s.selected_ref = {};
-  s.selected_kind.reset();
+  s.selection.name = GB("开发窗口");
+  s.selection.ref = {};
+  s.selection.kind.reset();
 }
 
 void forget_selection() {
   ProgramState& s = state();
-  s.selected_name.clear();
-  s.selected_ref = {};
-  s.selected_kind.reset();
-  s.selected_hwnd = 0;
+  s.selection.name.clear();
+  s.selection.ref = {};
+  s.selection.kind.reset();
+  s.selection.hwnd = 0;
 }
 
 void grab_component(Forms& f, ComponentKind kind, ComponentRef pressed, int x, int y) {
@@ -62,9 +62,9 @@ void grab_component(Forms& f, ComponentKind kind, ComponentRef pressed, int x, i
   ProgramState& s = state();
   // The kind's current component, the drag start and the capture.
   s.design.current[kind_index(kind)] = pressed;
-  s.gesture = Gesture::dragging_component;
-  s.drag_press_x = x;
-  s.drag_press_y = y;
+  s.surface.gesture = Gesture::dragging_component;
+  s.surface.drag_press_x = x;
+  s.surface.drag_press_y = y;
   f.set_capture(pressed);
   // The handles round it, the selection and the name it is known by.
   place_handles(f, pressed);
@@ -79,14 +79,14 @@ void grab_component(Forms& f, ComponentKind kind, ComponentRef pressed, int x, i
   show_component_properties(f, kind, pressed);
   // Its events listed, and where it stood when pressed.
   list_component_events(f, kind);
-  s.press_position = {f.get_int(pressed, Prop::left), f.get_int(pressed, Prop::top)};
+  s.surface.press_position = {f.get_int(pressed, Prop::left), f.get_int(pressed, Prop::top)};
 }
 
 void open_menu_for_component(Forms& f, ComponentKind kind, ComponentRef pressed) {
   if (!f.is_live(pressed)) return;
   ProgramState& s = state();
   f.set_int(ui::kDesignerWindowRef, Prop::mouse_pointer, 0);
-  if (kind == ComponentKind::button && s.gesture == Gesture::dragging_component) s.gesture = Gesture::none;
+  if (kind == ComponentKind::button && s.surface.gesture == Gesture::dragging_component) s.surface.gesture = Gesture::none;
   s.design.current[kind_index(kind)] = pressed;
   if (kind != ComponentKind::rectangle_bar) place_handles(f, pressed);
   set_selection(f, kind, pressed, right_press_name(f, kind, pressed));

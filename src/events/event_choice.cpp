@@ -60,7 +60,7 @@ void write_component_event(Forms& f, const designer::Selection& selection) {
   bool unreadable = false;
   const bool written = designer::patch_page_source(
       f, state().page_mode, [&](const PageLines& lines, PageMode mode) {
-        PagePatch patch = insert_event_code(s, reader, selection.kind, mode, s.selected_name, lines);
+        PagePatch patch = insert_event_code(s, reader, selection.kind, mode, s.selection.name, lines);
         // A component written whole must say what the design says.
         unreadable = reader.unreadable() && *reader.unreadable() == selection.ref;
         return unreadable ? PagePatch() : patch;
@@ -122,14 +122,14 @@ void on_event_combo_item_selected(Forms& f, int index) {
     return;
   }
   const std::optional<designer::Selection> component = designer::selected_component(f);
-  const bool page = !component && s.selected_name == GB("开发窗口");
+  const bool page = !component && s.selection.name == GB("开发窗口");
   if (!component && !page) return;  // nothing is selected
 
   // The mark: a bound item shows "√" and gets none.
   if (search_text(item, GB("√")) < 1) {
-    s.event_marks.push_back({s.selected_name, index, GB("√") + item.substr(std::min<size_t>(2, item.size()))});
+    s.event_marks.push_back({s.selection.name, index, GB("√") + item.substr(std::min<size_t>(2, item.size()))});
   }
-  const Text picked = s.selected_name + "_" + trim_spaces(item);
+  const Text picked = s.selection.name + "_" + trim_spaces(item);
 
   if (page) {
     s.picked_window_event = picked;

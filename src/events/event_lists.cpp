@@ -71,7 +71,7 @@ std::vector<Text> marked_event_items(std::vector<Text> items, const Text& name,
 }
 
 void list_events(platform::Forms& f, ComponentKind kind) {
-  fill_event_list(f, component_event_items(kind), state().selected_name);
+  fill_event_list(f, component_event_items(kind), state().selection.name);
 }
 
 void list_window_events(platform::Forms& f) {

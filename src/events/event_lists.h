@@ -27,7 +27,7 @@ const Text& event_list_hint();
 std::vector<Text> marked_event_items(std::vector<Text> items, const Text& name,
                                      const std::vector<EventMark>& marks);
 
-// Refills "事件_组合框" for the selection (selected_name) of `kind`.
+// Refills "事件_组合框" for the selection (its name) of `kind`.
 void list_events(platform::Forms& forms, ComponentKind kind);
 // Refills "事件_组合框" with the page's events ("开发窗口").
 void list_window_events(platform::Forms& forms);

@@ -115,6 +115,43 @@ enum class Gesture {
   placement_pending,   // the same band while its release places the armed tool's component
 };
 
+// The selection: the component (or the page) picked last, and what the
+// property grid shows.
+struct SelectionState {
+  Text name;  // "开发窗口" for the page itself
+  // The selected component's reference and kind, kept with the name so that
+  // operations on the selection dispatch on the kind, not on a caption.
+  ComponentRef ref;
+  std::optional<ComponentKind> kind;  // none for the page or nothing
+  int hwnd = 0;
+  GridTarget grid_target;  // set by every fill of the grid
+};
+
+// The copy buffer: the component copied last, by name, and its size.
+struct CopiedComponent {
+  Text name;
+  int width = 0;
+  int height = 0;
+};
+
+// The design surface: the gesture in progress and where it started, the
+// scroll bars, the text boxes awaiting their sync and the designer window's
+// sizes.
+struct DesignSurface {
+  std::array<int, 2> press_position{};  // left and top of a component at its left press
+  Gesture gesture = Gesture::none;
+  int drag_press_x = 0, drag_press_y = 0;
+  int drag_offset_x = 0, drag_offset_y = 0;
+  int handle_press_x = 0, handle_press_y = 0;
+  int anchor_right = 0, anchor_bottom = 0;
+  int scroll_x = 0, scroll_y = 0;  // last scroll bar positions
+  int place_press_x = 0, place_press_y = 0;
+  std::vector<ComponentRef> edited_text_boxes;  // text boxes changed since their last sync
+  int designer_width = 0, designer_height = 0;                  // size at the last resize
+  int designer_initial_width = 0, designer_initial_height = 0;  // size when a new page was laid out
+  std::vector<PendingDesignerWrite> pending_designer_writes;
+};
+
 struct ProgramState {
   // Design model.
   DesignModel design;
@@ -135,31 +172,9 @@ struct ProgramState {
   // as the unticked boxes say, until start-up sets Chinese.
   PageMode page_mode = PageMode::english;
 
-  // Selection and copy buffer.
-  Text selected_name;                  // "开发窗口" for the page itself
-  // The selected component's reference and kind, kept with selected_name so
-  // that operations on the selection dispatch on the kind, not on a caption.
-  ComponentRef selected_ref;
-  std::optional<ComponentKind> selected_kind;  // none for the page or nothing
-  Text copied_name;
-  int selected_hwnd = 0;
-  GridTarget grid_target;              // set by every fill of the grid
-  int copied_width = 0;
-  int copied_height = 0;
-
-  // Design surface.
-  std::array<int, 2> press_position{};  // left and top of a component at its left press
-  Gesture gesture = Gesture::none;
-  int drag_press_x = 0, drag_press_y = 0;
-  int drag_offset_x = 0, drag_offset_y = 0;
-  int handle_press_x = 0, handle_press_y = 0;
-  int anchor_right = 0, anchor_bottom = 0;
-  int scroll_x = 0, scroll_y = 0;       // last scroll bar positions
-  int place_press_x = 0, place_press_y = 0;
-  std::vector<ComponentRef> edited_text_boxes;  // text boxes changed since their last sync
-  int designer_width = 0, designer_height = 0;                  // size at the last resize
-  int designer_initial_width = 0, designer_initial_height = 0;  // size when a new page was laid out
-  std::vector<PendingDesignerWrite> pending_designer_writes;
+  SelectionState selection;
+  CopiedComponent copied;
+  DesignSurface surface;
   // The look of the page left behind the start page, which shows a new
   // page's instead; it comes back when the start page is left.
   struct PageLook {

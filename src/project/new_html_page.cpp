@@ -115,8 +115,8 @@ void show_scroll_bars_from_start_size(Forms& f) {
   ProgramState& s = state();
   set_visible(f, designer_control(f, designer_window::kHorizontalScrollBar), true);
   set_visible(f, designer_control(f, designer_window::kVerticalScrollBar), true);
-  s.designer_initial_width = f.get_int(kDesignerWindowRef, Prop::width);
-  s.designer_initial_height = f.get_int(kDesignerWindowRef, Prop::height);
+  s.surface.designer_initial_width = f.get_int(kDesignerWindowRef, Prop::width);
+  s.surface.designer_initial_height = f.get_int(kDesignerWindowRef, Prop::height);
 }
 
 }  // namespace

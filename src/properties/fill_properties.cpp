@@ -190,7 +190,7 @@ void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
   const ComponentValues values = designer::read_component_values(f, kind, ref);
   const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
   f.reset_grid(grid);
-  state().grid_target = {kind, ref};
+  state().selection.grid_target = {kind, ref};
   const std::vector<RowText> rows = component_property_rows(kind, values);
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     f.set_grid_cell(grid, row, 0, rows[row].caption);
@@ -212,7 +212,7 @@ void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
 }
 
 std::optional<ShownComponent> shown_component(Forms& f) {
-  const GridTarget& t = state().grid_target;
+  const GridTarget& t = state().selection.grid_target;
   if (t.is_page() || !f.is_live(t.ref)) return std::nullopt;
   return ShownComponent{*t.kind, t.ref};
 }

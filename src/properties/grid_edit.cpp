@@ -132,7 +132,7 @@ void recaption_choice(Forms& f, ComponentKind kind, ComponentRef ref, const Text
       if (picked.size() > old_name.size() && picked.compare(0, old_name.size(), old_name) == 0 &&
           picked[old_name.size()] == '_')
         picked = new_name + picked.substr(old_name.size());
-    if (s.selected_ref == ref) s.selected_name = new_name;
+    if (s.selection.ref == ref) s.selection.name = new_name;
   }
   designer::sync_page_source(f, [&](const PageLines& lines, PageMode mode) {
     return recaption_choice_code(lines, mode, old_name, new_name, caption);
@@ -173,7 +173,7 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
                                                                       : parse_int(value_cell(f, kColumnWidthRow))));
   }
   update_design_record(f, kind, ref);
-  if (state().selected_ref == ref && f.get_bool(designer::handle_control(f, 1), Prop::visible))
+  if (state().selection.ref == ref && f.get_bool(designer::handle_control(f, 1), Prop::visible))
     designer::place_handles(f, ref);
 
   if (kind_descriptor(kind).named_by_caption && edited->property == Property::caption) {
@@ -190,14 +190,14 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
 }  // namespace
 
 void warn_on_read_only_property_row(Forms& f, int row) {
-  const std::vector<int>& rows = warned_rows(state().grid_target);
+  const std::vector<int>& rows = warned_rows(state().selection.grid_target);
   if (std::find(rows.begin(), rows.end(), row) != rows.end()) f.services().beep();
 }
 
 void apply_property_grid_edit(Forms& f, int row, int column) {
   if (row < 1 || row >= kPropertyGridRowCount) return;
   const ComponentRef grid = property_grid(f);
-  const GridTarget target = state().grid_target;
+  const GridTarget target = state().selection.grid_target;
   const std::optional<ShownComponent> component = shown_component(f);
   if (!target.is_page() && !component) return;
   // A property's name typed over reads as it did; nothing changed.

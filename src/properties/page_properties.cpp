@@ -52,7 +52,7 @@ void hide_property_editors(Forms& f) {
 void show_page_rows(Forms& f, const PageView& page) {
   const ComponentRef grid = main_control(f, main_window::kPropertyGrid);
   f.reset_grid(grid);
-  state().grid_target = {};
+  state().selection.grid_target = {};
   const std::vector<RowText> rows = page_property_rows(page);
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     f.set_grid_cell(grid, row, 0, rows[row].caption);

@@ -88,7 +88,7 @@ std::optional<ShownComponent> served_component(Forms& f, const EditorUse& use) {
   return shown;
 }
 
-bool page_shown() { return state().grid_target.is_page(); }
+bool page_shown() { return state().selection.grid_target.is_page(); }
 
 void write_row(Forms& f, int row, const Text& text) {
   f.set_grid_cell(ui::main_control(f, main_window::kPropertyGrid), row, 1, text);

@@ -17,7 +17,7 @@ using platform::Prop;
 namespace {
 
 // Writes to the designer window made before it was loaded, in order.
-std::vector<PendingDesignerWrite>& pending_writes() { return state().pending_designer_writes; }
+std::vector<PendingDesignerWrite>& pending_writes() { return state().surface.pending_designer_writes; }
 
 bool designer_loaded(Forms& f) { return f.window_loaded(WindowId::designer); }
 
@@ -113,7 +113,7 @@ void place_start_page_designer(Forms& f) {
 
 void place_designer_over_tabs(Forms& f) {
   ProgramState& s = state();
-  if (s.designer_width > s.designer_initial_width || s.designer_height > s.designer_initial_height + 5)
+  if (s.surface.designer_width > s.surface.designer_initial_width || s.surface.designer_height > s.surface.designer_initial_height + 5)
     return;
   place_designer_window(f);
 }
@@ -140,8 +140,8 @@ void place_designer_window(Forms& f) {
   // window follows every later move, resize and splitter drag.
   if (designer_loaded(f)) {
     ProgramState& s = state();
-    s.designer_initial_width = designer_get(f, "", Prop::width);
-    s.designer_initial_height = designer_get(f, "", Prop::height);
+    s.surface.designer_initial_width = designer_get(f, "", Prop::width);
+    s.surface.designer_initial_height = designer_get(f, "", Prop::height);
   }
 }
 

@@ -189,7 +189,7 @@ TEST_F(DesignOnScreen, APressOnlySelectsAndTheArrowKeysMoveEveryKind) {
     const ComponentRef c = place(k.kind, k.tool, QRect(30, 20 + 60 * row++, 90, 30));
     const Text text_before = forms_->get_text(c, Prop::caption);
     input_->click(widget(c), QPoint(8, 8));
-    EXPECT_EQ(state().selected_ref, c);
+    EXPECT_EQ(state().selection.ref, c);
     EXPECT_EQ(get(c, Prop::checked), 0);
     EXPECT_EQ(forms_->get_text(c, Prop::caption), text_before);
     const Geometry before = on_canvas(c);

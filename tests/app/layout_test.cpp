@@ -180,7 +180,7 @@ TEST_F(Layout, TheDesignerFollowsTheTabAreaOnlyAtItsNewPageSize) {
   expect_over_html_editor(*forms_, main(main_window::kHtmlEditor), main(main_window::kComponentBox));
   // Wider than the new page laid it out: left where it is, but the page
   // (the canvas) still follows the designer's size on a resize.
-  forms_->set_int(kDesignerWindowRef, Prop::width, state().designer_initial_width + 40);
+  forms_->set_int(kDesignerWindowRef, Prop::width, state().surface.designer_initial_width + 40);
   forms_->set_int(kDesignerWindowRef, Prop::left, 30);
   forms_->set_int(kDesignerWindowRef, Prop::top, 40);
   forms_->set_int(designer(designer_window::kCanvas), Prop::width, 10);
@@ -191,8 +191,8 @@ TEST_F(Layout, TheDesignerFollowsTheTabAreaOnlyAtItsNewPageSize) {
   EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::width), get(kDesignerWindowRef, Prop::width) - 33);
   EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::height), get(kDesignerWindowRef, Prop::height) - 55);
   // Up to 5 pixels taller still counts as the new page's size.
-  forms_->set_int(kDesignerWindowRef, Prop::width, state().designer_initial_width);
-  forms_->set_int(kDesignerWindowRef, Prop::height, state().designer_initial_height + 5);
+  forms_->set_int(kDesignerWindowRef, Prop::width, state().surface.designer_initial_width);
+  forms_->set_int(kDesignerWindowRef, Prop::height, state().surface.designer_initial_height + 5);
   move_main_window(8);
   expect_over_html_editor(*forms_, main(main_window::kHtmlEditor), main(main_window::kComponentBox));
 }

@@ -33,7 +33,7 @@ TEST_F(StartUp, ProgramStateWhenTheLoopStarts) {
     EXPECT_TRUE(s.design.code_records_of(k).empty());
     EXPECT_EQ(s.design.counter[kind_index(k)], 0);
   }
-  EXPECT_TRUE(s.selected_name.empty());
+  EXPECT_TRUE(s.selection.name.empty());
   EXPECT_FALSE(s.current_dialect);
   EXPECT_TRUE(s.event_marks.empty());
   const CandidateList& tags = editors::hint_state().html_tag_names;
@@ -188,8 +188,8 @@ TEST_F(StartUp, DesignerIsLoadedHiddenWithThePageRows) {
   // The main window's layout handlers ran during the set-up, with the start
   // page shown in the designer's form: their writes took effect once the
   // designer window was loaded, after its rows were written.
-  EXPECT_EQ(state().designer_width, 552);
-  EXPECT_EQ(state().designer_height, 415);
+  EXPECT_EQ(state().surface.designer_width, 552);
+  EXPECT_EQ(state().surface.designer_height, 415);
   EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::width), 552);
   EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::height), 415);
 }
@@ -266,11 +266,11 @@ TEST_F(Designer, ResizeLaysOutCanvasAndBars) {
   EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::left), 767);
   EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::width), 767);
   EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::top), 545);
-  EXPECT_EQ(state().designer_width, 800);
-  EXPECT_EQ(state().designer_height, 600);
+  EXPECT_EQ(state().surface.designer_width, 800);
+  EXPECT_EQ(state().surface.designer_height, 600);
   // Smaller than the frame: sizes go to zero or below without a failure.
   forms_->set_int(kDesignerWindowRef, Prop::width, 20);
-  EXPECT_EQ(state().designer_width, 20);
+  EXPECT_EQ(state().surface.designer_width, 20);
 }
 
 TEST_F(Designer, ScrollShiftsTheCanvasAndReportsBothPositions) {
@@ -282,14 +282,14 @@ TEST_F(Designer, ScrollShiftsTheCanvasAndReportsBothPositions) {
   driver_->scroll_to(hbar, 120);
   EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::left), -120);
   EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::top), -30);
-  EXPECT_EQ(state().scroll_x, 120);
-  EXPECT_EQ(state().scroll_y, 30);
+  EXPECT_EQ(state().surface.scroll_x, 120);
+  EXPECT_EQ(state().surface.scroll_y, 30);
   EXPECT_EQ(forms_->get_text(main(main_window::kInformationBox), Prop::caption),
             gb("当前窗口宽度：552\r\n当前窗口高度：415\r\n当前窗口拉动位置：120\r\n"
                "当前窗口拉动位置：30"));
   driver_->scroll_to(hbar, 0);
   EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::left), 0);
-  EXPECT_EQ(state().scroll_x, 0);
+  EXPECT_EQ(state().surface.scroll_x, 0);
 }
 
 TEST_F(Designer, PointerReturnsToDefaultOnItsOwnArea) {

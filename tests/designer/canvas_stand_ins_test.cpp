@@ -97,7 +97,7 @@ TEST_F(CanvasStandIns, ADoubleClickTypesIntoTheCellUnderTheMouse) {
   forms_->set_grid_column_width(t, 1, 50);
   look(t);
   driver_->press(t, 5, 5);
-  EXPECT_EQ(state().selected_ref, t);
+  EXPECT_EQ(state().selection.ref, t);
   driver_->release(t, 5, 5);
   ASSERT_EQ(view_in(t), nullptr);
   // Row 2 starts at 1 + 18 + 18, column 1 at 1 + 40 (inside the frame).
@@ -227,7 +227,7 @@ TEST_F(CanvasStandIns, ADoubleClickTypesIntoAnEditBox) {
   look(e);
   driver_->press(e, 3, 5);
   driver_->release(e, 3, 5);
-  EXPECT_EQ(state().selected_ref, e);
+  EXPECT_EQ(state().selection.ref, e);
   ASSERT_EQ(edit_in(e), nullptr);
   driver_->double_click(e, 150, 15);
   ASSERT_NE(edit_in(e), nullptr);

@@ -33,20 +33,20 @@ TEST_F(Canvas, ALeftPressSelectsThePageAndArmsAPlacement) {
   driver_->drag(canvas(), 20, 20, 100, 50);
   const ComponentRef button = state().design.components_of(ComponentKind::button).front();
   driver_->click(button, 5, 5);
-  ASSERT_EQ(state().selected_name, gb("按钮1"));
-  const int button_hwnd = state().selected_hwnd;
+  ASSERT_EQ(state().selection.name, gb("按钮1"));
+  const int button_hwnd = state().selection.hwnd;
   ASSERT_TRUE(visible(designer(designer_window::handle(1))));
   forms_->set_int(main(main_window::kFunctionTabs), Prop::current_item, 1);
   forms_->set_int(canvas(), Prop::back_colour, 65535);  // yellow
 
   driver_->press(canvas(), 300, 120);
   const ProgramState& s = state();
-  EXPECT_EQ(s.selected_name, gb("开发窗口"));
-  EXPECT_EQ(s.selected_hwnd, button_hwnd);  // still names the button for copy and delete
-  EXPECT_FALSE(s.selected_kind.has_value());
-  EXPECT_EQ(s.place_press_x, 300);
-  EXPECT_EQ(s.place_press_y, 120);
-  EXPECT_EQ(s.gesture, Gesture::placement_pending);
+  EXPECT_EQ(s.selection.name, gb("开发窗口"));
+  EXPECT_EQ(s.selection.hwnd, button_hwnd);  // still names the button for copy and delete
+  EXPECT_FALSE(s.selection.kind.has_value());
+  EXPECT_EQ(s.surface.place_press_x, 300);
+  EXPECT_EQ(s.surface.place_press_y, 120);
+  EXPECT_EQ(s.surface.gesture, Gesture::placement_pending);
   EXPECT_EQ(forms_->capture(), canvas());
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(designer(designer_window::handle(n)))) << n;
   // The page's rows, its colour row from the canvas itself.
@@ -74,7 +74,7 @@ TEST_F(Canvas, ALeftPressSelectsThePageAndArmsAPlacement) {
   // No tool armed: the release places nothing and ends the gesture.
   driver_->move(canvas(), 340, 160);
   driver_->release(canvas(), 360, 170);
-  EXPECT_EQ(s.gesture, Gesture::none);
+  EXPECT_EQ(s.surface.gesture, Gesture::none);
   EXPECT_FALSE(forms_->capture().valid());
   for (ComponentKind k : kAllComponentKinds) {
     EXPECT_EQ(s.design.counter[kind_index(k)], k == ComponentKind::button ? 1 : 0);
@@ -111,7 +111,7 @@ TEST_F(Canvas, TheRightPressHidesTheHandlesAndKeepsTheSelection) {
   driver_->right_press(canvas(), 300, 200);
   driver_->right_release(canvas(), 300, 200);
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(designer(designer_window::handle(n)))) << n;
-  EXPECT_EQ(state().selected_name, gb("标签1"));
+  EXPECT_EQ(state().selection.name, gb("标签1"));
   EXPECT_EQ(forms_->grid_cell(main(main_window::kPropertyGrid), 1, 1), grid_name);
 }
 

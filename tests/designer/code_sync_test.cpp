@@ -255,7 +255,7 @@ TEST_F(CodeSync, ATextBoxIsWrittenByItsOwnNameWhenItLosesTheFocus) {
   ASSERT_GT(at, 0);
   // Escaped, so that it shows as typed.
   EXPECT_NE(search_text(page(), "a&lt;&amp;<BR>\r\n</FONT>", at), -1) << utf8(page());
-  EXPECT_EQ(state().edited_text_boxes.size(), 0u);
+  EXPECT_EQ(state().surface.edited_text_boxes.size(), 0u);
   // A text holding the block's closer leaves the next syncs their block.
   for (const char* more : {"</FONT>b", "c"}) {
     driver_->type(first, more);

@@ -117,7 +117,7 @@ TEST_F(ComponentMenu, DeleteTakesEachKindAndExactlyItsCode) {
       EXPECT_EQ(page(), with_first);
       EXPECT_EQ(preview_bytes(), preview_without_media(chinese ? translate_html_page(with_first) : with_first));
       EXPECT_FALSE(visible(designer(designer_window::handle(1))));
-      EXPECT_EQ(state().grid_target.ref, ComponentRef{});
+      EXPECT_EQ(state().selection.grid_target.ref, ComponentRef{});
 
       choose(first, delete_item);
       EXPECT_TRUE(components(kind).empty());
@@ -143,7 +143,7 @@ TEST_F(ComponentMenu, DeleteFindsItsOwnCodeAndRecord) {
   const ComponentRef label2 = place(K::label, 10, 60);
   driver_->press(label1, 1, 1);
   driver_->release(label1, 1, 1);
-  ASSERT_EQ(state().selected_ref, label1);
+  ASSERT_EQ(state().selection.ref, label1);
   choose(label2, delete_item);
   EXPECT_EQ(page(), with_label1);
   choose(label1, delete_item);
@@ -239,7 +239,7 @@ TEST_F(ComponentMenu, CopyAndPasteEachKind) {
     SCOPED_TRACE(std::string(kind_word_utf8(kind)));
     const ComponentRef original = place(kind, 200 + (kind_index(kind) % 4) * 120, 100 + (kind_index(kind) / 4) * 80, 70 + kind_index(kind), 25);
     choose(original, copy_item);
-    EXPECT_EQ(state().copied_name, component_name(kind, 1));
+    EXPECT_EQ(state().copied.name, component_name(kind, 1));
     // The copy's size is the size at the copy.
     forms_->set_int(original, Prop::height, 50);
     choose(original, paste_item);
@@ -293,8 +293,8 @@ TEST_F(ComponentMenu, TheSelectionDecides) {
   EXPECT_EQ(get(radio, Prop::mouse_pointer), designer::kLockedPointer);
   choose(radio, unlock_item);
   choose(radio, copy_item);
-  EXPECT_EQ(state().copied_name, gb("单选框1"));
-  EXPECT_EQ(state().copied_width, 60);
+  EXPECT_EQ(state().copied.name, gb("单选框1"));
+  EXPECT_EQ(state().copied.width, 60);
 
   // The empty canvas offers the paste items alone.
   services_.clear_requests();
@@ -313,7 +313,7 @@ TEST_F(ComponentMenu, TheSelectionDecides) {
   designer::copy_component(*forms_);
   designer::delete_component(*forms_);
   EXPECT_EQ(get(label, Prop::mouse_pointer), 0);
-  EXPECT_EQ(state().copied_name, gb("单选框1"));
+  EXPECT_EQ(state().copied.name, gb("单选框1"));
   EXPECT_TRUE(forms_->is_live(label));
 
   // And deleted.
@@ -335,7 +335,7 @@ TEST_F(ComponentMenu, PasteExternalText) {
   choose(text_box, paste_text_item);
   EXPECT_EQ(forms_->get_text(text_box, Prop::caption), gb("第一行\r\n第二行"));
   choose(edit_box, paste_text_item);
-  EXPECT_EQ(state().selected_kind, K::edit_box);
+  EXPECT_EQ(state().selection.kind, K::edit_box);
   EXPECT_EQ(forms_->get_text(edit_box, Prop::caption), gb("第一行\r\n第二行"));
   const Text label_caption = forms_->get_text(label, Prop::caption);
   choose(label, paste_text_item);

@@ -37,9 +37,9 @@ TEST_F(Dragging, NewPlaceFromTheMouseOnTheScreen) {
     const ComponentRef ref = put(c.kind, 20, 30, 40, 20);
     driver_->scroll_to(hbar, c.scroll_x);
     ProgramState& s = state();
-    s.drag_press_x = 6;
-    s.drag_press_y = 6;
-    s.gesture = Gesture::dragging_component;
+    s.surface.drag_press_x = 6;
+    s.surface.drag_press_y = 6;
+    s.surface.gesture = Gesture::dragging_component;
     services_.set_mouse_position(screen.x, screen.y);
     designer::drag_component(*forms_, c.kind);
     EXPECT_EQ(left(ref), c.expected_left);
@@ -72,8 +72,8 @@ TEST_F(Dragging, ComponentFollowsTheMouse) {
     EXPECT_EQ(cell(3), "80");
     EXPECT_EQ(left(handle(1)), 122);
     EXPECT_EQ(top(handle(5)), 110);
-    EXPECT_EQ(state().press_position, (std::array<int, 2>{100, 60}));
-    EXPECT_EQ(state().gesture, Gesture::none);
+    EXPECT_EQ(state().surface.press_position, (std::array<int, 2>{100, 60}));
+    EXPECT_EQ(state().surface.gesture, Gesture::none);
     EXPECT_FALSE(forms_->capture().valid());
     EXPECT_EQ(left(other), 300);
   }
@@ -102,18 +102,18 @@ TEST_F(Dragging, LockedComponentsAndMovesWithoutADragStayPut) {
   start_design();
   const ComponentRef label = put(ComponentKind::label, 100, 60, 40, 20);
   forms_->set_int(label, Prop::mouse_pointer, designer::kLockedPointer);
-  state().drag_offset_x = 77;
+  state().surface.drag_offset_x = 77;
   driver_->drag(label, 6, 5, 56, 45, 3);
   EXPECT_EQ(left(label), 100);
   EXPECT_EQ(top(label), 60);
   EXPECT_EQ(cell(2), "100");
   EXPECT_EQ(left(handle(1)), 92);
-  EXPECT_EQ(state().drag_offset_x, 77);
+  EXPECT_EQ(state().surface.drag_offset_x, 77);
   // Unlocked, but no drag under way: a move only refreshes the offsets.
   forms_->set_int(label, Prop::mouse_pointer, 0);
   driver_->move(label, 10, 10);
   EXPECT_EQ(left(label), 100);
-  EXPECT_EQ(state().drag_offset_x, 6 - 100);
+  EXPECT_EQ(state().surface.drag_offset_x, 6 - 100);
 }
 
 }  // namespace

@@ -234,13 +234,13 @@ class Placement : public ProgramTest {
       ASSERT_EQ(state().design.records_of(c.kind).size(), 1u);
       EXPECT_EQ(state().design.records_of(c.kind).front(), gb(record(c.kind, forms_->hwnd(ref), b)));
       EXPECT_EQ(look(c.tool), 2);
-      EXPECT_EQ(state().gesture, Gesture::none);
+      EXPECT_EQ(state().surface.gesture, Gesture::none);
 
       // The placed component is the selection, with its handles and rows.
-      EXPECT_EQ(state().selected_name, gb(name));
-      EXPECT_EQ(state().selected_ref, ref);
-      EXPECT_EQ(state().selected_kind, c.kind);
-      EXPECT_EQ(state().selected_hwnd, forms_->hwnd(ref));
+      EXPECT_EQ(state().selection.name, gb(name));
+      EXPECT_EQ(state().selection.ref, ref);
+      EXPECT_EQ(state().selection.kind, c.kind);
+      EXPECT_EQ(state().selection.hwnd, forms_->hwnd(ref));
       EXPECT_TRUE(visible(designer(designer_window::handle(1))));
       EXPECT_EQ(forms_->grid_cell(main(main_window::kPropertyGrid), 2, 1), num(b.left));
 
@@ -344,8 +344,8 @@ TEST_F(Placement, OnePressOnAToolPlacesOneComponent) {
   EXPECT_EQ(components(ComponentKind::radio_button).size(), 1u);
   EXPECT_EQ(state().design.counter[kind_index(ComponentKind::radio_button)], 1);
   EXPECT_EQ(page(), after_first);
-  EXPECT_EQ(state().gesture, Gesture::none);
-  EXPECT_EQ(state().selected_name, gb("开发窗口"));
+  EXPECT_EQ(state().surface.gesture, Gesture::none);
+  EXPECT_EQ(state().selection.name, gb("开发窗口"));
   EXPECT_FALSE(forms_->capture().valid());
   // Pressed again, it places number 2.
   arm(6);

@@ -53,8 +53,8 @@ TEST_F(Resizing, EachHandleMovesItsOwnEdges) {
     EXPECT_EQ(left(handle(5)), c.left + c.width);
     EXPECT_EQ(top(handle(5)), c.top + c.height);
     // The release ends the drag.
-    EXPECT_EQ(state().gesture, Gesture::none);
-    EXPECT_EQ(state().handle_press_x, 0);
+    EXPECT_EQ(state().surface.gesture, Gesture::none);
+    EXPECT_EQ(state().surface.handle_press_x, 0);
     EXPECT_EQ(get(handle(c.handle), Prop::border_style), 1);
     EXPECT_EQ(get(handle(c.handle), Prop::mouse_pointer), c.release_pointer);
     EXPECT_FALSE(forms_->capture().valid());
@@ -74,14 +74,14 @@ TEST_F(Resizing, HandlePlaceFromTheMouseOnTheScreen) {
   const ComponentRef canvas = designer(designer_window::kCanvas);
   const platform::Forms::Point screen = forms_->to_screen(canvas, 144, 0);
   ProgramState& s = state();
-  s.gesture = Gesture::dragging_handle;
-  s.handle_press_x = 3;
+  s.surface.gesture = Gesture::dragging_handle;
+  s.surface.handle_press_x = 3;
   services_.set_mouse_position(screen.x, screen.y);
   designer::resize_by_handle(*forms_, 4);
   EXPECT_EQ(left(handle(4)), 141);
   EXPECT_EQ(width(ref), 41);
   EXPECT_EQ(cell(4), "41");
-  s.anchor_right = 200;
+  s.surface.anchor_right = 200;
   designer::resize_by_handle(*forms_, 8);
   EXPECT_EQ(left(handle(8)), 141);
   EXPECT_EQ(left(ref), 149);
@@ -92,7 +92,7 @@ TEST_F(Resizing, HandlePlaceFromTheMouseOnTheScreen) {
   designer::resize_by_handle(*forms_, 4);
   EXPECT_EQ(left(handle(4)), 161);
   EXPECT_EQ(width(ref), 161 - 149);
-  s.gesture = Gesture::none;
+  s.surface.gesture = Gesture::none;
 }
 
 TEST_F(Resizing, HandlesShowTheirArrowsAndOnlyLeftAndTopHandlesTakeAnchors) {
@@ -105,14 +105,14 @@ TEST_F(Resizing, HandlesShowTheirArrowsAndOnlyLeftAndTopHandlesTakeAnchors) {
     EXPECT_EQ(get(handle(n), Prop::mouse_pointer), pointers[n - 1]) << n;
   }
   EXPECT_EQ(width(ref), 80);
-  state().anchor_right = 777;
-  state().anchor_bottom = 555;
+  state().surface.anchor_right = 777;
+  state().surface.anchor_bottom = 555;
   driver_->drag(handle(5), 4, 4, 4, 4, 1);
-  EXPECT_EQ(state().anchor_right, 777);
-  EXPECT_EQ(state().anchor_bottom, 555);
+  EXPECT_EQ(state().surface.anchor_right, 777);
+  EXPECT_EQ(state().surface.anchor_bottom, 555);
   driver_->drag(handle(2), 4, 4, 4, 4, 1);
-  EXPECT_EQ(state().anchor_right, 100 + width(ref));
-  EXPECT_EQ(state().anchor_bottom, top(ref) + height(ref));
+  EXPECT_EQ(state().surface.anchor_right, 100 + width(ref));
+  EXPECT_EQ(state().surface.anchor_bottom, top(ref) + height(ref));
 }
 
 // A handle dragged far past the opposite edge: the component keeps that
@@ -167,14 +167,14 @@ TEST_F(Resizing, NothingMovesWithoutALiveSelection) {
   select(ref);
   const int handle_left = left(handle(4));
   forms_->destroy_control(ref);
-  state().gesture = Gesture::dragging_handle;
+  state().surface.gesture = Gesture::dragging_handle;
   services_.set_mouse_position(900, 900);
   designer::resize_by_handle(*forms_, 4);
   designer::capture_selection_anchor(*forms_);
   designer::replace_handles_for_selection(*forms_);
   EXPECT_EQ(left(handle(4)), handle_left);
   EXPECT_EQ(get(handle(4), Prop::mouse_pointer), 12);
-  state().gesture = Gesture::none;
+  state().surface.gesture = Gesture::none;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ class Selecting : public SurfaceTest {};
 
 struct KindCase {
   ComponentKind kind;
-  const char* name;       // selected_name after a left press
+  const char* name;       // the selection's name after a left press
   const char* name_row;   // the grid's row 1 value
   size_t event_count;     // items of the event list
 };
@@ -45,14 +45,14 @@ TEST_F(Selecting, LeftPressSelectsEveryKind) {
     driver_->press(ref, 5, 6);
     const ProgramState& s = state();
     EXPECT_EQ(s.design.current[kind_index(c.kind)], ref);
-    EXPECT_EQ(s.selected_name, gb(c.name));
-    EXPECT_EQ(s.selected_ref, ref);
-    EXPECT_EQ(s.selected_kind, c.kind);
-    EXPECT_EQ(s.selected_hwnd, forms_->hwnd(ref));
-    EXPECT_EQ(s.gesture, Gesture::dragging_component);
-    EXPECT_EQ(s.drag_press_x, 5);
-    EXPECT_EQ(s.drag_press_y, 6);
-    EXPECT_EQ(s.press_position, (std::array<int, 2>{100, 60}));
+    EXPECT_EQ(s.selection.name, gb(c.name));
+    EXPECT_EQ(s.selection.ref, ref);
+    EXPECT_EQ(s.selection.kind, c.kind);
+    EXPECT_EQ(s.selection.hwnd, forms_->hwnd(ref));
+    EXPECT_EQ(s.surface.gesture, Gesture::dragging_component);
+    EXPECT_EQ(s.surface.drag_press_x, 5);
+    EXPECT_EQ(s.surface.drag_press_y, 6);
+    EXPECT_EQ(s.surface.press_position, (std::array<int, 2>{100, 60}));
     EXPECT_EQ(forms_->capture(), ref);
     const int places[8][2] = {{92, 52},  {136, 52}, {180, 52}, {180, 71},
                               {180, 90}, {136, 90}, {92, 90},  {92, 71}};
@@ -71,7 +71,7 @@ TEST_F(Selecting, LeftPressSelectsEveryKind) {
     EXPECT_EQ(events.size(), c.event_count);
     EXPECT_EQ(forms_->get_text(main(main_window::kEventList), Prop::caption), gb("  在此选择加入的事件"));
     driver_->release(ref, 5, 6);
-    EXPECT_EQ(state().gesture, Gesture::none);
+    EXPECT_EQ(state().surface.gesture, Gesture::none);
     forms_->destroy_control(ref);
   }
 }
@@ -107,8 +107,8 @@ TEST_F(Selecting, LeftPressShowsTheRecordOfTheComponentNamedWhole) {
   // The caption is the label's own; the link is the record's.
   EXPECT_EQ(cell(6), gb("标签1"));
   EXPECT_EQ(cell(8), gb("链接甲"));
-  EXPECT_EQ(state().selected_name, gb("标签1"));
-  EXPECT_EQ(state().selected_ref, first);
+  EXPECT_EQ(state().selection.name, gb("标签1"));
+  EXPECT_EQ(state().selection.ref, first);
 }
 
 TEST_F(Selecting, TablesTakeTheirRowsFromTheirOwnRecord) {
@@ -231,16 +231,16 @@ TEST_F(Selecting, CaptionsNameRadioButtonsAndRightPressedLabels) {
   forms_->set_text(label, Prop::caption, gb("姓名"));
   driver_->press(radio, 1, 1);
   driver_->release(radio, 1, 1);
-  EXPECT_EQ(state().selected_name, gb("按钮A"));
-  EXPECT_EQ(state().selected_kind, ComponentKind::radio_button);
+  EXPECT_EQ(state().selection.name, gb("按钮A"));
+  EXPECT_EQ(state().selection.kind, ComponentKind::radio_button);
   EXPECT_EQ(cell(6), gb("按钮A"));
   driver_->right_press(label, 1, 1);
   driver_->right_release(label, 1, 1);
-  EXPECT_EQ(state().selected_name, gb("姓名"));
-  EXPECT_EQ(state().selected_kind, ComponentKind::label);
+  EXPECT_EQ(state().selection.name, gb("姓名"));
+  EXPECT_EQ(state().selection.kind, ComponentKind::label);
   driver_->press(label, 1, 1);
   driver_->release(label, 1, 1);
-  EXPECT_EQ(state().selected_name, gb("标签1"));
+  EXPECT_EQ(state().selection.name, gb("标签1"));
 }
 
 TEST_F(Selecting, RightPressShowsTheMenuAndLeavesAnArmedTool) {
@@ -254,7 +254,7 @@ TEST_F(Selecting, RightPressShowsTheMenuAndLeavesAnArmedTool) {
   driver_->right_release(button, 1, 1);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::mouse_pointer), 0);
   EXPECT_EQ(designer::armed_tool(*forms_), ComponentKind::edit_box);
-  EXPECT_EQ(state().selected_ref, button);
+  EXPECT_EQ(state().selection.ref, button);
   EXPECT_EQ(cell(2), "10");
   EXPECT_EQ(left(handle(1)), 2);
   const auto menus = services_.requests_of(ScriptedServices::RequestKind::popup_menu);
@@ -263,17 +263,17 @@ TEST_F(Selecting, RightPressShowsTheMenuAndLeavesAnArmedTool) {
   // A rectangle bar becomes the selection; the handles stay where they were.
   driver_->right_press(bar, 1, 1);
   driver_->right_release(bar, 1, 1);
-  EXPECT_EQ(state().selected_name, gb("矩形条1"));
+  EXPECT_EQ(state().selection.name, gb("矩形条1"));
   EXPECT_EQ(state().design.current[kind_index(ComponentKind::rectangle_bar)], bar);
   EXPECT_EQ(left(handle(1)), 2);
   EXPECT_EQ(cell(1), gb("矩形条1"));
   // A right press on a button ends a drag that is still marked; on other
   // kinds it does not.
-  state().gesture = Gesture::dragging_component;
+  state().surface.gesture = Gesture::dragging_component;
   designer::open_menu_for_component(*forms_, ComponentKind::rectangle_bar, bar);
-  EXPECT_EQ(state().gesture, Gesture::dragging_component);
+  EXPECT_EQ(state().surface.gesture, Gesture::dragging_component);
   designer::open_menu_for_component(*forms_, ComponentKind::button, button);
-  EXPECT_EQ(state().gesture, Gesture::none);
+  EXPECT_EQ(state().surface.gesture, Gesture::none);
 }
 
 TEST_F(Selecting, LockedComponentsAndEditBoxes) {
@@ -283,7 +283,7 @@ TEST_F(Selecting, LockedComponentsAndEditBoxes) {
   forms_->set_int(edit, Prop::multi_line, 0);
   forms_->set_text(edit, Prop::caption, gb("第一行"));
   driver_->press(edit, 1, 1);
-  EXPECT_EQ(state().gesture, Gesture::dragging_component);
+  EXPECT_EQ(state().surface.gesture, Gesture::dragging_component);
   EXPECT_TRUE(visible(handle(1)));
   EXPECT_EQ(cell(1), gb("编辑框1"));
   EXPECT_EQ(get(edit, Prop::multi_line), 1);

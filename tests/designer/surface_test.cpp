@@ -87,20 +87,20 @@ TEST_F(Clearing, DestroysEveryComponentAndForgetsThem) {
   }
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(handle(n)));
   EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), gb("无标题"));
-  EXPECT_FALSE(s.selected_ref.valid());
-  EXPECT_FALSE(s.selected_kind.has_value());
-  EXPECT_EQ(s.selected_hwnd, 0);
+  EXPECT_FALSE(s.selection.ref.valid());
+  EXPECT_FALSE(s.selection.kind.has_value());
+  EXPECT_EQ(s.selection.hwnd, 0);
   EXPECT_FALSE(designer::selected_component(*forms_).has_value());
   // The grid keeps the last selection's rows until the caller fills it.
   EXPECT_EQ(cell(1), rows_before);
   // Nothing acts on the destroyed components any more.
-  state().gesture = Gesture::dragging_handle;
+  state().surface.gesture = Gesture::dragging_handle;
   designer::resize_by_handle(*forms_, 5);
   designer::nudge_selected_component(*forms_, designer::kArrowLeftId);
   EXPECT_FALSE(visible(handle(1)));
   // An empty surface clears again without a fault.
   designer::clear_design_surface(*forms_);
-  EXPECT_EQ(state().gesture, Gesture::none);
+  EXPECT_EQ(state().surface.gesture, Gesture::none);
   // The next label takes the number after the highest one given.
   EXPECT_EQ(put(ComponentKind::label, 1, 1, 5, 5).control != 0, true);
   EXPECT_EQ(state().design.counter[kind_index(ComponentKind::label)], 2);
@@ -175,9 +175,9 @@ TEST_F(ComponentEdits, ArrowKeysInTheSelectedComboBoxMoveItUnlessItIsLocked) {
 TEST_F(ComponentEdits, TextBoxChangesAndRectangleBarRightReleases) {
   start_design();
   const ComponentRef text_box = put(ComponentKind::text_box, 10, 10, 80, 40);
-  EXPECT_TRUE(state().edited_text_boxes.empty());
+  EXPECT_TRUE(state().surface.edited_text_boxes.empty());
   driver_->type(text_box, "a");
-  EXPECT_EQ(state().edited_text_boxes, std::vector<ComponentRef>{text_box});
+  EXPECT_EQ(state().surface.edited_text_boxes, std::vector<ComponentRef>{text_box});
   const ComponentRef bar = put(ComponentKind::rectangle_bar, 100, 100, 40, 20);
   ProgramState& s = state();
   // The right press ends a drag and gives up a pending placement (its band
@@ -192,18 +192,18 @@ TEST_F(ComponentEdits, TextBoxChangesAndRectangleBarRightReleases) {
       {Gesture::dragging_handle, Gesture::dragging_handle},
   };
   for (const auto& g : gestures) {
-    s.gesture = g.before;
+    s.surface.gesture = g.before;
     forms_->set_capture(bar);
     designer::end_rectangle_bar_right_press(*forms_);
-    EXPECT_EQ(s.gesture, g.after) << static_cast<int>(g.before);
+    EXPECT_EQ(s.surface.gesture, g.after) << static_cast<int>(g.before);
     EXPECT_FALSE(forms_->capture().valid());
   }
-  s.gesture = Gesture::none;
+  s.surface.gesture = Gesture::none;
   // Through the mouse: nothing visible changes.
   driver_->right_press(bar, 1, 1);
   driver_->right_release(bar, 1, 1);
   EXPECT_EQ(left(bar), 100);
-  EXPECT_EQ(s.gesture, Gesture::none);
+  EXPECT_EQ(s.surface.gesture, Gesture::none);
 }
 
 }  // namespace

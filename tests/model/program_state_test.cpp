@@ -19,13 +19,13 @@ TEST(ProgramState, AllocateGivesTheStartingState) {
     EXPECT_TRUE(s.design.picked_event[kind_index(k)].empty());
   }
   EXPECT_TRUE(s.design.combo_items.empty());
-  EXPECT_TRUE(s.selected_name.empty());
+  EXPECT_TRUE(s.selection.name.empty());
   EXPECT_FALSE(s.current_dialect);
   EXPECT_TRUE(s.event_marks.empty());
   EXPECT_TRUE(s.example_paths.empty());
-  EXPECT_EQ(s.press_position[0] + s.press_position[1], 0);
-  EXPECT_EQ(s.scroll_x, 0);
-  EXPECT_EQ(s.designer_width, 0);
+  EXPECT_EQ(s.surface.press_position[0] + s.surface.press_position[1], 0);
+  EXPECT_EQ(s.surface.scroll_x, 0);
+  EXPECT_EQ(s.surface.designer_width, 0);
   EXPECT_FALSE(s.syntax_hints_enabled);
   free_program_globals();
   EXPECT_FALSE(state_exists());
@@ -35,10 +35,10 @@ TEST(ProgramState, AllocateGivesTheStartingState) {
 // twice is harmless.
 TEST(ProgramState, ReallocationStartsAfreshAndFreeIsIdempotent) {
   allocate_program_globals();
-  state().selected_name = "x";
+  state().selection.name = "x";
   state().design.counter[kind_index(ComponentKind::button)] = 3;
   allocate_program_globals();
-  EXPECT_TRUE(state().selected_name.empty());
+  EXPECT_TRUE(state().selection.name.empty());
   EXPECT_EQ(state().design.counter[kind_index(ComponentKind::button)], 0);
   free_program_globals();
   free_program_globals();

@@ -226,7 +226,7 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   EXPECT_EQ(forms_->get_int(main(main_window::kEnglishModeBox), Prop::checked), 1);
   EXPECT_EQ(s.page_mode, PageMode::english);
   EXPECT_TRUE(s.event_marks.empty());
-  EXPECT_EQ(s.selected_name, gb("开发窗口"));
+  EXPECT_EQ(s.selection.name, gb("开发窗口"));
   EXPECT_EQ(s.current_dialect, Dialect::html);
   // The opened page is where undo stops: both buttons grey, and undo keeps it.
   EXPECT_FALSE(editor().can_undo());
@@ -1068,13 +1068,13 @@ TEST_F(ChoiceCodeNames, TwinCaptionsKeepTheirNamesThroughASaveAndAReopen) {
   modes();
   const ComponentRef third = numbered(ComponentKind::radio_button, 3);
   select(third);
-  EXPECT_EQ(state().selected_name, gb("是_3"));
+  EXPECT_EQ(state().selection.name, gb("是_3"));
   designer::nudge_selected_component(*forms_, designer::kArrowDownId);
   EXPECT_EQ(count("#是_3 {\r\n定位:绝对定位;\r\n左边:10px; 上边:111px;"), 1) << utf8(page());
   EXPECT_EQ(count("#是_2 {\r\n定位:绝对定位;\r\n左边:10px; 上边:60px;"), 1);
   // A new one captioned alike takes the free name.
   caption(place(ComponentKind::radio_button, 200, 10), "是");
-  EXPECT_EQ(state().selected_name, gb("是"));
+  EXPECT_EQ(state().selection.name, gb("是"));
 }
 
 // A check box of a page saved before captions were turned into identifiers

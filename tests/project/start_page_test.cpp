@@ -81,7 +81,7 @@ TEST_F(StartPage, ShowsThePanelOverTheDesign) {
   EXPECT_EQ(button_state(main_window::kToolbar1, 13), 4);
   // The page selected. The components wait behind the start page for a new
   // page or an open, and their records, counters and marks with them.
-  EXPECT_EQ(s.selected_name, gb("开发窗口"));
+  EXPECT_EQ(s.selection.name, gb("开发窗口"));
   EXPECT_TRUE(forms_->is_live(label));
   EXPECT_EQ(s.design.records_of(ComponentKind::label).size(), 1u);
   EXPECT_EQ(s.design.counter[kind_index(ComponentKind::combo_box)], 1);
@@ -164,7 +164,7 @@ TEST_F(StartPage, ANewPageOnAnEmptyEditorAsksNothingAndLaysOutTheDesignView) {
   EXPECT_TRUE(questions().empty());
   const ProgramState& s = state();
   EXPECT_EQ(s.current_dialect, Dialect::html);
-  EXPECT_EQ(s.selected_name, gb("开发窗口"));
+  EXPECT_EQ(s.selection.name, gb("开发窗口"));
   EXPECT_FALSE(visible(designer(designer_window::kStartPage)));
   EXPECT_TRUE(visible(main(main_window::kComponentBox)));
   EXPECT_EQ(get(kDesignerWindowRef, Prop::border_style), 1);
@@ -203,8 +203,8 @@ TEST_F(StartPage, ANewPageOnAnEmptyEditorAsksNothingAndLaysOutTheDesignView) {
   EXPECT_EQ(get(main(main_window::kComponentBox), Prop::left),
             client_width - get(main(main_window::kComponentBox), Prop::width) - get(tabs, Prop::left) - 17 +
                 s.tab_width_adjust);
-  EXPECT_EQ(s.designer_initial_width, width);
-  EXPECT_EQ(s.designer_initial_height, height);
+  EXPECT_EQ(s.surface.designer_initial_width, width);
+  EXPECT_EQ(s.surface.designer_initial_height, height);
   // The page's rows and events; the document's buttons usable.
   EXPECT_TRUE(visible(kDesignerWindowRef));
   EXPECT_FALSE(forms_->get_bool(main(main_window::kPropertyGrid), Prop::disabled));
@@ -221,7 +221,7 @@ TEST_F(StartPage, YesClearsTheEditorAndTheDesign) {
   place(1, 10, 10);
   editor().set_text(gb("<内容>\r\n"));
   const ComponentRef label = state().design.components_of(ComponentKind::label).front();
-  state().designer_initial_width = 1;
+  state().surface.designer_initial_width = 1;
   new_document_leaving_unsaved();
   services_.answer_message(Answer::yes);
   press_html_picture();
@@ -239,8 +239,8 @@ TEST_F(StartPage, YesClearsTheEditorAndTheDesign) {
   EXPECT_FALSE(forms_->is_live(label));
   EXPECT_TRUE(state().design.components_of(ComponentKind::label).empty());
   EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), gb("无标题"));
-  EXPECT_EQ(state().selected_name, gb("开发窗口"));
-  EXPECT_EQ(state().designer_initial_width, get(kDesignerWindowRef, Prop::width));
+  EXPECT_EQ(state().selection.name, gb("开发窗口"));
+  EXPECT_EQ(state().surface.designer_initial_width, get(kDesignerWindowRef, Prop::width));
   EXPECT_FALSE(visible(main(main_window::kHtmlEditor)));
   // The counters start again.
   place(1, 10, 10);
@@ -257,8 +257,8 @@ TEST_P(StartPageAnswered, NoOrCancelKeepsThePageAndTheDesign) {
   const Text page = gb("<网页>\r\n<内容>\r\n");
   editor().set_text(page);
   const ComponentRef label = state().design.components_of(ComponentKind::label).front();
-  state().designer_initial_width = 7;
-  state().designer_initial_height = 9;
+  state().surface.designer_initial_width = 7;
+  state().surface.designer_initial_height = 9;
   set_visible(*forms_, designer(designer_window::kHorizontalScrollBar), false);
   new_document_leaving_unsaved();
   services_.answer_message(GetParam());
@@ -278,8 +278,8 @@ TEST_P(StartPageAnswered, NoOrCancelKeepsThePageAndTheDesign) {
   // the one the layout gave the designer window when it showed the project
   // again, so later moves and resizes keep placing it.
   EXPECT_TRUE(visible(designer(designer_window::kHorizontalScrollBar)));
-  EXPECT_EQ(state().designer_initial_width, get(kDesignerWindowRef, Prop::width));
-  EXPECT_EQ(state().designer_initial_height, get(kDesignerWindowRef, Prop::height));
+  EXPECT_EQ(state().surface.designer_initial_width, get(kDesignerWindowRef, Prop::width));
+  EXPECT_EQ(state().surface.designer_initial_height, get(kDesignerWindowRef, Prop::height));
 }
 
 INSTANTIATE_TEST_SUITE_P(, StartPageAnswered, ::testing::Values(Answer::no, Answer::cancel),

@@ -56,7 +56,7 @@ TEST_F(GridEdit, ATypedValueReachesTheComponentItsRecordAndItsCode) {
     SCOPED_TRACE(utf8(kind_word(c.kind)) + " row " + std::to_string(c.row));
     const ComponentRef ref = state().design.components_of(c.kind).front();
     select(ref);
-    ASSERT_EQ(state().grid_target.ref, ref);
+    ASSERT_EQ(state().selection.grid_target.ref, ref);
     edit(c.row, c.typed);
     EXPECT_EQ(utf8(cell(c.row)), c.shown);
     const Text patched = page();
@@ -198,7 +198,7 @@ TEST_F(GridEdit, ARadioButtonsNewCaptionRenamesItsCode) {
   state().design.picked_event[kind_index(K::radio_button)] = gb("单选框1_单击鼠标");
   regenerate();
   edit(6, "男");
-  EXPECT_EQ(state().selected_name, gb("男"));
+  EXPECT_EQ(state().selection.name, gb("男"));
   EXPECT_EQ(state().event_marks.back(), (EventMark{gb("男"), 0, gb("√ 单击鼠标")}));
   const Text renamed = page();
   EXPECT_EQ(utf8(renamed), utf8(regenerate()));
@@ -289,7 +289,7 @@ TEST_F(GridEdit, TwinCaptionsGiveEachComponentACodeNameOfItsOwn) {
     edit(6, c.first);
     select(lower);
     edit(6, c.second);
-    EXPECT_EQ(state().selected_name, gb(c.second_code));
+    EXPECT_EQ(state().selection.name, gb(c.second_code));
     EXPECT_EQ(utf8(page()), utf8(regenerate()));
     // The rule's declarations, up to its " }".
     const auto rule_of = [&](const char* code) {

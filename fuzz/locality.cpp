@@ -359,8 +359,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // The page's events: on its body tag alone, the user's handler kept.
       ProgramState state;
       const std::pair<int, const char*> events[] = {{0, "√ 窗口创建完毕"}, {11, "√ 单击鼠标"}, {12, "√ 双击鼠标"}};
-      for (const auto& [index, text] : events)
-        if (in.ConsumeBool()) state.event_marks.push_back({gb("开发窗口"), index, gb(text)});
+      for (const auto& [index, mark_text] : events)
+        if (in.ConsumeBool()) state.event_marks.push_back({gb("开发窗口"), index, gb(mark_text)});
       if (state.event_marks.empty()) break;
       const PagePatch patch = insert_page_event_code(state, mode, title, lines);
       FUZZ_CHECK(!patch.empty());

@@ -5,6 +5,7 @@
 #include "designer/handles.h"
 #include "designer/page_source.h"
 #include "designer/selection.h"
+#include "model/kinds.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 
@@ -22,13 +23,7 @@ void destroy_components(Forms& f, ComponentKind kind) {
 
 void clear_design_surface(Forms& f) {
   hide_handles(f);
-  for (ComponentKind kind :
-       {ComponentKind::label, ComponentKind::button, ComponentKind::edit_box,
-        ComponentKind::picture_box, ComponentKind::radio_button, ComponentKind::check_box,
-        ComponentKind::player, ComponentKind::text_box, ComponentKind::table,
-        ComponentKind::combo_box, ComponentKind::rectangle_bar}) {
-    destroy_components(f, kind);
-  }
+  for (ComponentKind kind : kAllComponentKinds) destroy_components(f, kind);
   f.set_text(ui::kDesignerWindowRef, platform::Prop::caption, GB("无标题"));
   forget_design_information(f);
   // Nothing may go on naming a destroyed control.

@@ -13,30 +13,12 @@ namespace corvane::translate_detail {
 // translators use.
 using ::corvane::for_each_piece;
 
-// The same at one ASCII character, found by a walk inline: the translators
-// split words and tags a few bytes long, where a library search per piece
-// costs more than the walk.
-template <typename F>
-void for_each_piece(std::string_view text, char delimiter, F&& f) {
-  const size_t n = text.size();
-  size_t start = 0;
-  for (size_t i = 0; i < n;) {
-    if (text[i] == delimiter) {
-      f(text.substr(start, i - start));
-      start = ++i;
-    } else {
-      i += is_lead_byte(text[i]) && i + 1 < n ? 2 : 1;
-    }
-  }
-  if (start < n) f(text.substr(start));
-}
-
 // find_text for one ASCII character, by a walk inline: the translators look
 // for single characters in words and tags a few bytes long, where a call to
 // a library search costs more than the walk.
-inline size_t find_char(std::string_view text, char c) {
+inline size_t find_char(std::string_view text, char c, size_t from = 0) {
   const size_t n = text.size();
-  for (size_t i = 0; i < n;) {
+  for (size_t i = from; i < n;) {
     if (text[i] == c) return i;
     i += is_lead_byte(text[i]) && i + 1 < n ? 2 : 1;
   }
@@ -46,6 +28,25 @@ inline size_t find_char(std::string_view text, char c) {
 // holds() for one ASCII character.
 inline bool holds_char(std::string_view text, char c) { return find_char(text, c) != std::string_view::npos; }
 
+// The same as for_each_piece at one ASCII character, found by find_char: the
+// translators split words and tags a few bytes long, where a library search
+// per piece costs more than the walk.
+template <typename F>
+void for_each_piece(std::string_view text, char delimiter, F&& f) {
+  size_t start = 0;
+  for (size_t at; (at = find_char(text, delimiter, start)) != std::string_view::npos; start = at + 1)
+    f(text.substr(start, at - start));
+  if (start < text.size()) f(text.substr(start));
+}
+
+// Where `delimiter` next begins at a character of `text`, from `from` (a
+// character's start) on, or npos; one ASCII character is found by the walk.
+inline size_t find_delimiter(std::string_view text, std::string_view delimiter, size_t from) {
+  if (delimiter.size() == 1 && static_cast<unsigned char>(delimiter[0]) < 0x80)
+    return find_char(text, delimiter[0], from);
+  return find_text(text, delimiter, from, from);
+}
+
 // Calls f(piece, closed, last) for each piece that split_at_delimiter gives,
 // as views into the text: `closed` when the delimiter followed the piece in
 // the text, `last` for the final piece (the split drops the empty remainder
@@ -53,25 +54,8 @@ inline bool holds_char(std::string_view text, char c) { return find_char(text, c
 // delimiter is not empty.
 template <typename F>
 void for_each_delimited_piece(std::string_view text, std::string_view delimiter, F&& f) {
-  if (delimiter.size() == 1 && static_cast<unsigned char>(delimiter[0]) < 0x80) {
-    // One walk over the characters: each find would start where the last
-    // piece ended, at a character.
-    const char d = delimiter[0];
-    const size_t n = text.size();
-    size_t start = 0;
-    for (size_t i = 0; i < n;) {
-      if (text[i] == d) {
-        f(text.substr(start, i - start), true, i + 1 == n);
-        start = ++i;
-      } else {
-        i += is_lead_byte(text[i]) && i + 1 < n ? 2 : 1;
-      }
-    }
-    if (start < n) f(text.substr(start), false, true);
-    return;
-  }
   size_t start = 0;
-  for (size_t at; (at = find_text(text, delimiter, start, start)) != std::string_view::npos;) {
+  for (size_t at; (at = find_delimiter(text, delimiter, start)) != std::string_view::npos;) {
     const size_t next = at + delimiter.size();
     f(text.substr(start, at - start), true, next == text.size());
     start = next;
@@ -85,24 +69,8 @@ void for_each_delimited_piece(std::string_view text, std::string_view delimiter,
 // delimiter gives the text back. The delimiter is not empty.
 template <typename F>
 void for_each_piece_keeping_remainder(std::string_view text, std::string_view delimiter, F&& f) {
-  if (delimiter.size() == 1 && static_cast<unsigned char>(delimiter[0]) < 0x80) {
-    // One walk over the characters, as for_each_delimited_piece does.
-    const char d = delimiter[0];
-    const size_t n = text.size();
-    size_t start = 0;
-    for (size_t i = 0; i < n;) {
-      if (text[i] == d) {
-        f(text.substr(start, i - start), false);
-        start = ++i;
-      } else {
-        i += is_lead_byte(text[i]) && i + 1 < n ? 2 : 1;
-      }
-    }
-    f(text.substr(start), true);
-    return;
-  }
   size_t start = 0;
-  for (size_t at; (at = find_text(text, delimiter, start, start)) != std::string_view::npos;) {
+  for (size_t at; (at = find_delimiter(text, delimiter, start)) != std::string_view::npos;) {
     f(text.substr(start, at - start), false);
     start = at + delimiter.size();
   }

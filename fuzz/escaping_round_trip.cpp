@@ -30,10 +30,12 @@ const std::vector<Text>& pieces() {
   static const std::vector<Text> p = [] {
     std::vector<Text> v;
     for (int c = 1; c < 0x80; ++c) v.emplace_back(1, static_cast<char>(c));
-    for (const char* s : {"\r\n", "&amp;", "&lt;", "&#13;&#10;", "&#", "&", "&quot;", "style=", "样式=宽度:1px;",
-                          " 类型=单选框", "宽度:5px;", "是", "否", "真", "单选框", "左边", "高度", "普通按钮",
-                          "甲", "你好", "東", "丨", "＜", "＞", "＆", "＂", "＇", "＝", "｀", "　", "“", "”",
-                          "。", "、", "<脚本>", "</设置文字>", "<换行>"})
+    for (const char* s :
+         {"\r\n",         "&amp;",     "&lt;", "&#13;&#10;", "&#", "&",      "&quot;", "style=", "样式=宽度:1px;",
+          " 类型=单选框", "宽度:5px;", "是",   "否",         "真", "单选框", "左边",   "高度",   "普通按钮",
+          "甲",           "你好",      "東",   "丨",         "＜", "＞",     "＆",     "＂",     "＇",
+          "＝",           "｀",        "　",   "“",          "”",  "。",     "、",     "<脚本>", "</设置文字>",
+          "<换行>"})
       v.push_back(gb(s));
     return v;
   }();
@@ -45,8 +47,8 @@ struct Key {
   const char* chinese;
   const char* english;
 };
-const Key kKeys[] = {{"标题", "value"}, {"说明", "alt"}, {"名称", "name"}, {"身份", "id"}, {"超链接", "href"},
-                     {"路径", "src"}};
+const Key kKeys[] = {{"标题", "value"}, {"说明", "alt"},    {"名称", "name"},
+                     {"身份", "id"},    {"超链接", "href"}, {"路径", "src"}};
 
 // Reads the page's first tag back and checks it: the value as itself, the
 // attributes around it whole.

@@ -10,20 +10,18 @@
 
 // Stops the run with a message when an invariant does not hold; libFuzzer
 // reports it as a crash and keeps the input.
-#define FUZZ_CHECK(condition)                                                          \
-  do {                                                                                 \
-    if (!(condition)) {                                                                \
+#define FUZZ_CHECK(condition)                                                                  \
+  do {                                                                                         \
+    if (!(condition)) {                                                                        \
       std::fprintf(stderr, "invariant failed at %s:%d: %s\n", __FILE__, __LINE__, #condition); \
-      std::abort();                                                                    \
-    }                                                                                  \
+      std::abort();                                                                            \
+    }                                                                                          \
   } while (0)
 
 namespace corvane::fuzz {
 
 // True when `text` is well-formed GBK: it converts to UTF-8.
-inline bool is_gbk(std::string_view text) {
-  return transcode_bytes(text, "GB2312", "UTF-8").has_value();
-}
+inline bool is_gbk(std::string_view text) { return transcode_bytes(text, "GB2312", "UTF-8").has_value(); }
 
 // True when byte `at` of `text` starts a character: walking from the start
 // by character widths lands on it.

@@ -21,8 +21,7 @@ bool fits_a_line(std::string_view s, bool is_value) {
     const char c = s[i];
     if (!is_value && (c == '[' || c == ']' || c == '=' || c == ';')) return false;
   }
-  if (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.back() == ' ' || s.back() == '\t'))
-    return false;
+  if (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.back() == ' ' || s.back() == '\t')) return false;
   return fuzz::ends_whole(s);
 }
 

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   c.text = in.ConsumeRandomLengthString(32);
   c.rows = in.ConsumeIntegralInRange(0, 4);
   c.columns = in.ConsumeIntegralInRange(0, 4);
-  c.cells.assign(static_cast<size_t>(c.rows), std::vector<Text>(static_cast<size_t>(c.columns), in.ConsumeRandomLengthString(8)));
+  c.cells.assign(static_cast<size_t>(c.rows),
+                 std::vector<Text>(static_cast<size_t>(c.columns), in.ConsumeRandomLengthString(8)));
   c.first_cell_height = in.ConsumeIntegralInRange(0, 100);
   c.first_cell_width = in.ConsumeIntegralInRange(0, 100);
   const bool unreadable = in.ConsumeProbability<float>() < 0.05f;

@@ -42,11 +42,11 @@ using K = ComponentKind;
 const std::vector<Text>& words() {
   static const std::vector<Text> w = [] {
     std::vector<Text> v;
-    for (const char* s : {"身份", "定义元素", "DIV", "id", "示例页", "样式", "style", "宽度", "width", "高度",
-                          "标题", "value", "类型", "type", "输入域", "INPUT", "表格", "TABLE", "边框", "border",
-                          "内容", "BODY", "函数", "function", "脚本", "SCRIPT", "左边", "left", "单击鼠标",
-                          "onclick", "按钮1", "表格1", "标签1", "00FF00", "FFFFFF", "px", "样式表", "STYLE", "a", "1",
-                          "男", "_"})
+    for (const char* s :
+         {"身份",   "定义元素", "DIV",  "id",     "示例页", "样式", "style",    "宽度",    "width",  "高度",  "标题",
+          "value",  "类型",     "type", "输入域", "INPUT",  "表格", "TABLE",    "边框",    "border", "内容",  "BODY",
+          "函数",   "function", "脚本", "SCRIPT", "左边",   "left", "单击鼠标", "onclick", "按钮1",  "表格1", "标签1",
+          "00FF00", "FFFFFF",   "px",   "样式表", "STYLE",  "a",    "1",        "男",      "_"})
       v.push_back(gb(s));
     return v;
   }();
@@ -90,13 +90,13 @@ Text fuzzed_caption(FuzzedDataProvider& in) {
 
 struct Component {
   K kind;
-  Text name;  // its caption, for a radio button or check box
-  Text code;  // the name its code goes by (code_names.h), as its rule and element write it
+  Text name;      // its caption, for a radio button or check box
+  Text code;      // the name its code goes by (code_names.h), as its rule and element write it
   Text function;  // the name of its calls and function: its page code name, or as an older page wrote it
   Text caption;
-  bool bound = false;       // its tag calls name() and a skeleton follows its block
-  bool rule_closer = true;  // its rule's " }" is there
-  bool block_closer = true; // its element's closing line is there
+  bool bound = false;        // its tag calls name() and a skeleton follows its block
+  bool rule_closer = true;   // its rule's " }" is there
+  bool block_closer = true;  // its element's closing line is there
 };
 
 // The owner of the body tag's lines.
@@ -120,8 +120,7 @@ struct Page {
 // page generators write them.
 std::vector<Text> element_lines(const Component& c, PageMode mode) {
   const bool cn = mode == PageMode::chinese;
-  const Text call =
-      c.bound ? (cn ? gb(" 单击鼠标=\"") : Text(" onclick=\"")) + c.function + "()\";" : Text();
+  const Text call = c.bound ? (cn ? gb(" 单击鼠标=\"") : Text(" onclick=\"")) + c.function + "()\";" : Text();
   const Text caption = attribute_text(c.caption);
   switch (c.kind) {
     case K::label: return {c.caption};
@@ -143,7 +142,8 @@ std::vector<Text> element_lines(const Component& c, PageMode mode) {
                   : Text(c.kind == K::radio_button ? "<INPUT type=Radio" : "<INPUT type=Checkbox")) +
               call + " >"};
     case K::combo_box:
-      return {(cn ? gb("<组合框 名称=城市 样式=宽度:100px;高度:24px;") : Text("<SELECT name=城市 style=width:100px;height:24px;")) +
+      return {(cn ? gb("<组合框 名称=城市 样式=宽度:100px;高度:24px;")
+                  : Text("<SELECT name=城市 style=width:100px;height:24px;")) +
                   call + " >",
               (cn ? gb("<选项  标题=") : Text("<OPTION  value=")) + caption + " >", c.caption,
               cn ? gb("</组合框>") : Text("</SELECT>")};
@@ -153,14 +153,16 @@ std::vector<Text> element_lines(const Component& c, PageMode mode) {
                   call + " >",
               cn ? gb("</多媒体>") : Text("</EMBED>")};
     case K::text_box:
-      return {(cn ? gb("<设置文字 颜色=#FF0000 字体=宋体 大小=3") : Text("<FONT  color=#FF0000  face=宋体 size=3")) + call +
-                  " >",
+      return {(cn ? gb("<设置文字 颜色=#FF0000 字体=宋体 大小=3") : Text("<FONT  color=#FF0000  face=宋体 size=3")) +
+                  call + " >",
               c.caption, cn ? gb("</设置文字>") : Text("</FONT>")};
     case K::table:
-      return {(cn ? gb("<表格 宽度=300 高度=150 边框=1 背景颜色=#FFFFFF") : Text("<TABLE  width=300  height=150  border=1 bgcolor=#FFFFFF")) +
-                  call + " >",
-              cn ? gb("<表格行><表格列>") + c.caption + gb("</表格列></表格行>") : "<TR><TD>" + c.caption + "</TD></TR>",
-              cn ? gb("</表格>") : Text("</TABLE>")};
+      return {
+          (cn ? gb("<表格 宽度=300 高度=150 边框=1 背景颜色=#FFFFFF")
+              : Text("<TABLE  width=300  height=150  border=1 bgcolor=#FFFFFF")) +
+              call + " >",
+          cn ? gb("<表格行><表格列>") + c.caption + gb("</表格列></表格行>") : "<TR><TD>" + c.caption + "</TD></TR>",
+          cn ? gb("</表格>") : Text("</TABLE>")};
     case K::rectangle_bar: return {};
   }
   return {};
@@ -211,8 +213,9 @@ Page build_page(const std::vector<Component>& cs, PageMode mode, const Text& tit
   };
   const Text title_code = page_code_name(title);
   const Text open = cn ? gb("<内容 背景颜色=#FFFFFF") : Text("<BODY bgcolor=#FFFFFF");
-  const Text rest = (body.page_event ? (cn ? gb(" 单击鼠标=\"") : Text(" onclick=\"")) + title_code + "()\";" : Text()) +
-                    (body.user_handler ? (cn ? gb(" 双击鼠标=\"a()\"") : Text(" ondblclick=\"a()\"")) : Text()) + ">";
+  const Text rest =
+      (body.page_event ? (cn ? gb(" 单击鼠标=\"") : Text(" onclick=\"")) + title_code + "()\";" : Text()) +
+      (body.user_handler ? (cn ? gb(" 双击鼠标=\"a()\"") : Text(" ondblclick=\"a()\"")) : Text()) + ">";
   if (body.two_lines) {
     p.add(kBody, open);
     p.add(kBody, "  " + rest);
@@ -257,16 +260,35 @@ void check_local(const Page& page, const PageLines& lines, const PagePatch& patc
 }
 
 const PatchProperty kProperties[] = {
-    PatchProperty::left,         PatchProperty::top,           PatchProperty::width,
-    PatchProperty::height,       PatchProperty::caption,       PatchProperty::link,
-    PatchProperty::button_type,  PatchProperty::input_mode,    PatchProperty::rows,
-    PatchProperty::columns,      PatchProperty::description,   PatchProperty::picture_path,
-    PatchProperty::media_path,   PatchProperty::start_time,    PatchProperty::volume,
-    PatchProperty::control_style, PatchProperty::autostart,    PatchProperty::loop,
-    PatchProperty::hidden,       PatchProperty::text_colour,   PatchProperty::font_face,
-    PatchProperty::font_size,    PatchProperty::border,        PatchProperty::cell_spacing,
-    PatchProperty::frame_spacing, PatchProperty::border_colour, PatchProperty::light_border_colour,
-    PatchProperty::dark_border_colour, PatchProperty::background_colour,
+    PatchProperty::left,
+    PatchProperty::top,
+    PatchProperty::width,
+    PatchProperty::height,
+    PatchProperty::caption,
+    PatchProperty::link,
+    PatchProperty::button_type,
+    PatchProperty::input_mode,
+    PatchProperty::rows,
+    PatchProperty::columns,
+    PatchProperty::description,
+    PatchProperty::picture_path,
+    PatchProperty::media_path,
+    PatchProperty::start_time,
+    PatchProperty::volume,
+    PatchProperty::control_style,
+    PatchProperty::autostart,
+    PatchProperty::loop,
+    PatchProperty::hidden,
+    PatchProperty::text_colour,
+    PatchProperty::font_face,
+    PatchProperty::font_size,
+    PatchProperty::border,
+    PatchProperty::cell_spacing,
+    PatchProperty::frame_spacing,
+    PatchProperty::border_colour,
+    PatchProperty::light_border_colour,
+    PatchProperty::dark_border_colour,
+    PatchProperty::background_colour,
 };
 
 }  // namespace

@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check_span(lines, block);
   if (block.closed()) check_span(lines, find_block_within(lines, block, tags));
 
-  const PagePatch patch = resized ? patch_resized_geometry(lines, kind, mode, name, g)
-                                  : patch_moved_geometry(lines, kind, mode, name, g);
+  const PagePatch patch =
+      resized ? patch_resized_geometry(lines, kind, mode, name, g) : patch_moved_geometry(lines, kind, mode, name, g);
   fuzz::check_patch(lines, patch);
   // The same patch made in place keeps the page's line index whole.
   if (patch.edits_apart()) {

@@ -11,9 +11,8 @@ using namespace corvane;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const bool whole = fuzz::is_gbk(text);
-  for (const Text& out : {translate_script_block(text), translate_script_expression(text),
-                          translate_script_words(text), translate_script_call_line(text),
-                          translate_script_call_target(text)}) {
+  for (const Text& out : {translate_script_block(text), translate_script_expression(text), translate_script_words(text),
+                          translate_script_call_line(text), translate_script_call_target(text)}) {
     if (whole) FUZZ_CHECK(fuzz::is_gbk(out));
   }
   return 0;

@@ -9,7 +9,7 @@ packages=(
   libjpeg-dev nettle-dev
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev llvm
+  clang libclang-rt-14-dev llvm clang-format-14
   xvfb openbox xdotool libxtst-dev x11-utils  # a real X server, window manager and input for the on-screen tests
 )
 missing=()

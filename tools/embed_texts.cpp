@@ -30,8 +30,7 @@ std::string to_gbk(const std::string& utf8, const std::string& where) {
   char* op = out.data();
   size_t out_left = out.size();
   if (iconv(cd, &in, &in_left, &op, &out_left) == static_cast<size_t>(-1)) {
-    std::cerr << where << ": text cannot be stored in GB2312/GBK near byte "
-              << (utf8.size() - in_left) << "\n";
+    std::cerr << where << ": text cannot be stored in GB2312/GBK near byte " << (utf8.size() - in_left) << "\n";
     std::exit(1);
   }
   iconv_close(cd);
@@ -92,9 +91,7 @@ std::string convert_file(const std::string& path) {
         i += 2;
         break;
       }
-      default:
-        std::cerr << path << ":" << line << ": unknown escape \\" << e << "\n";
-        std::exit(1);
+      default: std::cerr << path << ":" << line << ": unknown escape \\" << e << "\n"; std::exit(1);
     }
   }
   flush(line);
@@ -130,8 +127,8 @@ int main(int argc, char** argv) {
       cpp << static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) << ",";
     }
     cpp << "0};\n}\n";
-    cpp << "std::string_view " << name << "() { return {reinterpret_cast<const char*>(k_" << name
-        << "), " << bytes.size() << "}; }\n";
+    cpp << "std::string_view " << name << "() { return {reinterpret_cast<const char*>(k_" << name << "), "
+        << bytes.size() << "}; }\n";
   }
   h << "}\n";
   cpp << "}\n";

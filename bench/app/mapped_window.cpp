@@ -20,8 +20,8 @@ long window_pid(Display* display, Window window, Atom pid_atom) {
   unsigned long count = 0, left = 0;
   unsigned char* data = nullptr;
   long pid = 0;
-  if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &left,
-                         &data) == Success &&
+  if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &left, &data) ==
+          Success &&
       data) {
     if (format == 32 && count == 1) pid = *reinterpret_cast<long*>(data);
     XFree(data);

@@ -97,7 +97,8 @@ class Repaints : public QObject {
       case QEvent::UpdateRequest: {
         // Widgets post theirs to their window's widget, others to the window.
         QWindow* window = o->isWindowType() ? static_cast<QWindow*>(o) : nullptr;
-        if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) window = static_cast<QWidget*>(o)->windowHandle();
+        if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+          window = static_cast<QWidget*>(o)->windowHandle();
         if (in_update_ || !window) return false;
         in_update_ = true;
         const qint64 start = now(), painted = paint_ns;
@@ -122,8 +123,7 @@ class Repaints : public QObject {
         in_paint_ = false;
         return true;
       }
-      default:
-        return false;
+      default: return false;
     }
   }
 
@@ -398,16 +398,16 @@ BENCHMARK(BM_KeyWithHints)->Iterations(60)->UseManualTime()->Unit(benchmark::kMi
 void BM_KeyBareEditor(benchmark::State& state) {
   if (skipped(state)) return;
   ScreenProgram& p = program();
-  auto* program_editor = qobject_cast<QsciScintillaBase*>(
-      p.forms->editor(ui::main_control(*p.forms, main_window::kHtmlEditor))->widget());
+  auto* program_editor =
+      qobject_cast<QsciScintillaBase*>(p.forms->editor(ui::main_control(*p.forms, main_window::kHtmlEditor))->widget());
   if (!program_editor) {
     state.SkipWithError("the program's editor is not a Scintilla editor");
     return;
   }
   char family[256] = {};
   program_editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, QsciScintillaBase::STYLE_DEFAULT, family);
-  const auto points = program_editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE,
-                                                    QsciScintillaBase::STYLE_DEFAULT);
+  const auto points =
+      program_editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, QsciScintillaBase::STYLE_DEFAULT);
   QsciScintilla bare;
   bare.setUtf8(true);
   QsciLexerHTML lexer;
@@ -498,8 +498,7 @@ void BM_PreviewRefresh(benchmark::State& state) {
     const int loads = canvas.browser->loads_started();
     const double ms = timed_step(
         p.repaints, nullptr, [&] { p.input->send_button(1, false); },
-        [&] { return canvas.browser->loads_started() > loads && canvas.browser->wait_until_loaded(0); }, 80,
-        30000);
+        [&] { return canvas.browser->loads_started() > loads && canvas.browser->wait_until_loaded(0); }, 80, 30000);
     if (!steps.add(state, p.repaints, ms, "the preview was not refreshed")) break;
     dx = -dx;
   }
@@ -578,11 +577,7 @@ void BM_DragStep(benchmark::State& state) {
   p.input->release();
   run_until([] { return false; }, 300);
 }
-BENCHMARK(BM_DragStep)
-    ->Apply(bench::component_counts)
-    ->Iterations(60)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStep)->Apply(bench::component_counts)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A plain widget that follows the pressed pointer as a dragged component
 // does, left to the toolkit's own repaint.
@@ -639,10 +634,7 @@ void BM_DragStepBare(benchmark::State& state) {
   window.hide();
   ScreenProgram::activate(p.main_window);
 }
-BENCHMARK(BM_DragStepBare)
-    ->Iterations(60)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStepBare)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvane::designer

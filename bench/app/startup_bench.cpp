@@ -40,8 +40,7 @@ void BM_StartUpToShownMainWindow(benchmark::State& bench) {
   for (auto _ : bench) {
     auto forms = std::make_unique<corvane::platform::Forms>(services);
     corvane::app::start_program(*forms, dir.string());
-    benchmark::DoNotOptimize(forms->get_int(corvane::ui::kMainWindowRef,
-                                            corvane::platform::Prop::visible));
+    benchmark::DoNotOptimize(forms->get_int(corvane::ui::kMainWindowRef, corvane::platform::Prop::visible));
     bench.PauseTiming();
     forms->destroy_window(corvane::WindowId::main);
     forms.reset();

@@ -30,8 +30,7 @@ Text design_record(ComponentKind kind, int n) {
     case ComponentKind::combo_box: return gb(name + geometry + "|真|无标题");
     case ComponentKind::player: return gb(name + geometry + "|真|媒体地址|1|20|正常面板|真|假|假");
     case ComponentKind::text_box: return gb(name + geometry + "|真|#000000|默认|默认");
-    case ComponentKind::table:
-      return gb(name + geometry + "|12|30|3|4|1|1|1|#000000|#000000|#000000|#FFFFFF");
+    case ComponentKind::table: return gb(name + geometry + "|12|30|3|4|1|1|1|#000000|#000000|#000000|#FFFFFF");
     case ComponentKind::rectangle_bar: return gb(name + geometry + "|真|#FFFFFF");
   }
   return {};
@@ -59,7 +58,8 @@ void build_large_design(ProgramState& state, FakeReader& reader, int count) {
       live.columns = 4;
     }
     testing_cn::place(state, reader, kind, n, live, design_record(kind, n));
-    if (kind == ComponentKind::combo_box) state.design.combo_items.push_back(component_name(kind, n) + gb("|甲|乙|丙|"));
+    if (kind == ComponentKind::combo_box)
+      state.design.combo_items.push_back(component_name(kind, n) + gb("|甲|乙|丙|"));
     if (i % 3 == 0) state.event_marks.push_back({component_name(kind, n), 5, gb("√ 单击鼠标")});
   }
   for (ComponentKind kind : kAllComponentKinds)

@@ -18,8 +18,7 @@ using corvane::testing::FixtureDesign;
 // placement values of each kind.
 std::string design_record(ComponentKind kind, int n, int left, int top, const std::string& caption) {
   const std::string word(corvane::kind_word_utf8(kind));
-  const std::string geometry =
-      std::to_string(left) + "|" + std::to_string(top) + "|80|24";
+  const std::string geometry = std::to_string(left) + "|" + std::to_string(top) + "|80|24";
   const std::string head = word + std::to_string(n) + "|%h|";
   switch (kind) {
     case ComponentKind::label:
@@ -33,8 +32,7 @@ std::string design_record(ComponentKind kind, int n, int left, int top, const st
     case ComponentKind::combo_box: return head + geometry + "|真|无标题";
     case ComponentKind::player: return head + geometry + "|真|媒体地址|1|20|正常面板|真|假|假";
     case ComponentKind::text_box: return head + geometry + "|真|#000000|默认|默认";
-    case ComponentKind::table:
-      return head + geometry + "|20|60|3|3|1|1|1|#000000|#000000|#000000|#FFFFFF";
+    case ComponentKind::table: return head + geometry + "|20|60|3|3|1|1|1|#000000|#000000|#000000|#FFFFFF";
     case ComponentKind::rectangle_bar: return head + geometry + "|真|#FFFFFF";
   }
   return head;

@@ -22,8 +22,7 @@ void insert_into_big_page(benchmark::State& bench, PageMode mode, bool one_kind)
   for (auto _ : bench) {
     // The page is split as the handler splits what it read from the editor.
     const PageLines lines(p.page);
-    InsertResult r =
-        insert_component_code(p.state, p.f.reader, ComponentKind::label, mode, p.last_name, &lines);
+    InsertResult r = insert_component_code(p.state, p.f.reader, ComponentKind::label, mode, p.last_name, &lines);
     out_bytes = 0;
     for (const LineEdit& e : r.patch.edits()) out_bytes += e.text.size();
     benchmark::DoNotOptimize(r);

@@ -19,8 +19,8 @@ Text middle_name(ComponentKind kind, int count) {
   return component_name(kind, std::max(1, count / kComponentKindCount / 2));
 }
 
-void patch_big_page(benchmark::State& bench, ComponentKind kind, PatchProperty property,
-                    const char* value_a, const char* value_b) {
+void patch_big_page(benchmark::State& bench, ComponentKind kind, PatchProperty property, const char* value_a,
+                    const char* value_b) {
   const int count = static_cast<int>(bench.range(0));
   const PageMode mode = bench.range(1) == 1 ? PageMode::chinese : PageMode::english;
   const PageOfComponents p(mode, false, count);

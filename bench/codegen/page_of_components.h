@@ -42,8 +42,7 @@ struct PageOfComponents {
     c.top = (i * 7) % 600;
     c.width = 80 + i % 40;
     c.height = 20 + i % 10;
-    if (kind == ComponentKind::text_box || kind == ComponentKind::edit_box)
-      c.text = gb("第一行文字\r\n第二行");
+    if (kind == ComponentKind::text_box || kind == ComponentKind::edit_box) c.text = gb("第一行文字\r\n第二行");
     if (kind == ComponentKind::table) {
       c.rows = 3;
       c.columns = 3;

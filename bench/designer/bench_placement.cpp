@@ -141,8 +141,8 @@ void BM_InsertPlacedComponentCode(benchmark::State& state) {
   p.prepare(count_of(state), chinese(state));
   const PlacementRect rect{300, 200, 100, 40};
   create_component(*p.forms, ComponentKind::label, rect);
-  const Text name = component_name(ComponentKind::label,
-                                   corvane::state().design.counter[kind_index(ComponentKind::label)]);
+  const Text name =
+      component_name(ComponentKind::label, corvane::state().design.counter[kind_index(ComponentKind::label)]);
   for (auto _ : state) {
     insert_placed_component_code(*p.forms, ComponentKind::label, name);
     state.PauseTiming();

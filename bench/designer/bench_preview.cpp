@@ -36,9 +36,7 @@ struct Program {
   }
   ~Program() { std::filesystem::remove_all(run_dir); }
 
-  void set_chinese(bool on) {
-    designer::set_page_mode(*forms, on ? PageMode::chinese : PageMode::english);
-  }
+  void set_chinese(bool on) { designer::set_page_mode(*forms, on ? PageMode::chinese : PageMode::english); }
   platform::WebBrowser& browser() {
     return *forms->browser(ui::main_control(*forms, main_window::kLivePreviewBrowser));
   }

@@ -75,8 +75,8 @@ inline void close_bench_programs() {
 
 // A fresh run directory with its examples and test folders.
 inline std::filesystem::path make_bench_run_dir(std::string_view tag) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("corvane_bench_" + std::string(tag) + "_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("corvane_bench_" + std::string(tag) + "_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "例程");
   std::filesystem::create_directories(dir / "测试程序");
   return dir;

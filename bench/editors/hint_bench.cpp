@@ -114,8 +114,8 @@ void BM_HtmlLetterHandler(benchmark::State& bench) {
     editors::hint_state().of(HintEditor::html).typed_initials.clear();  // always the first letter
     bench.ResumeTiming();
   }
-  bench.counters["items"] = p.forms->get_int(ui::main_control(*p.forms, main_window::kHtmlHintList),
-                                             platform::Prop::item_count);
+  bench.counters["items"] =
+      p.forms->get_int(ui::main_control(*p.forms, main_window::kHtmlHintList), platform::Prop::item_count);
 }
 BENCHMARK(BM_HtmlLetterHandler)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
 
@@ -149,8 +149,8 @@ void key_at_the_end_of_a_long_line(benchmark::State& bench, ComponentRef Program
   Program& p = *program;
   platform::CodeEditor& e = *p.forms->editor(p.*which);
   // Coloured as a document of its kind colours it.
-  editors::set_up_dialect_editor(e, which == &Program::html ? editors::EditorLanguage::html
-                                                            : editors::EditorLanguage::javascript);
+  editors::set_up_dialect_editor(
+      e, which == &Program::html ? editors::EditorLanguage::html : editors::EditorLanguage::javascript);
   const std::string kept = e.utf8_text();
   size_t characters = 0;  // of `segment`
   for (char c : segment) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
@@ -192,8 +192,7 @@ BENCHMARK(BM_HtmlKeyAtTheEndOfALongLine)->Arg(40)->Arg(70000)->ArgName("characte
 
 // Page text: one run of one style.
 void BM_HtmlKeyAtTheEndOfALongTextLine(benchmark::State& bench) {
-  key_at_the_end_of_a_long_line(bench, &Program::html, HintEditor::html,
-                                "这是一段很长的页面文字，每一行都有许多字。");
+  key_at_the_end_of_a_long_line(bench, &Program::html, HintEditor::html, "这是一段很长的页面文字，每一行都有许多字。");
 }
 BENCHMARK(BM_HtmlKeyAtTheEndOfALongTextLine)->Arg(40)->Arg(70000)->ArgName("characters")->Unit(benchmark::kMillisecond);
 
@@ -201,13 +200,21 @@ BENCHMARK(BM_HtmlKeyAtTheEndOfALongTextLine)->Arg(40)->Arg(70000)->ArgName("char
 void BM_ScriptKeyAtTheEndOfALongCommentLine(benchmark::State& bench) {
   key_at_the_end_of_a_long_line(bench, &Program::js, HintEditor::js, "甲1.取对象数据 = 乙.取文档域名(1); // 说明文字");
 }
-BENCHMARK(BM_ScriptKeyAtTheEndOfALongCommentLine)->Arg(40)->Arg(70000)->ArgName("characters")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriptKeyAtTheEndOfALongCommentLine)
+    ->Arg(40)
+    ->Arg(70000)
+    ->ArgName("characters")
+    ->Unit(benchmark::kMillisecond);
 
 // A script line behind which a long comment of English words runs.
 void BM_ScriptKeyAtTheEndOfALongWordsCommentLine(benchmark::State& bench) {
   key_at_the_end_of_a_long_line(bench, &Program::js, HintEditor::js, "a = b + 1; // plain words of a comment ");
 }
-BENCHMARK(BM_ScriptKeyAtTheEndOfALongWordsCommentLine)->Arg(40)->Arg(70000)->ArgName("characters")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriptKeyAtTheEndOfALongWordsCommentLine)
+    ->Arg(40)
+    ->Arg(70000)
+    ->ArgName("characters")
+    ->Unit(benchmark::kMillisecond);
 
 // The caret at the end of line `line` of a CSS or script editor.
 void caret_at_line_end(platform::CodeEditor& e, int line) {
@@ -223,8 +230,8 @@ struct Dialect {
 };
 
 void count_items(benchmark::State& bench, const Dialect& d) {
-  bench.counters["items"] = program->forms->get_int(ui::main_control(*program->forms, d.list),
-                                                    platform::Prop::item_count);
+  bench.counters["items"] =
+      program->forms->get_int(ui::main_control(*program->forms, d.list), platform::Prop::item_count);
 }
 
 // One letter raised as the character event (CSS: property names by "b";
@@ -274,13 +281,9 @@ void BM_CssLetterHandler(benchmark::State& bench) { letter_handler(bench, kCss);
 BENCHMARK(BM_CssLetterHandler)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
 void BM_ScriptLetterHandler(benchmark::State& bench) { letter_handler(bench, kScript); }
 BENCHMARK(BM_ScriptLetterHandler)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
-void BM_CssBackspaceHandler(benchmark::State& bench) {
-  backspace_handler(bench, kCss, "    字体样式:倾");
-}
+void BM_CssBackspaceHandler(benchmark::State& bench) { backspace_handler(bench, kCss, "    字体样式:倾"); }
 BENCHMARK(BM_CssBackspaceHandler)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
-void BM_ScriptBackspaceHandler(benchmark::State& bench) {
-  backspace_handler(bench, kScript, "    甲.取");
-}
+void BM_ScriptBackspaceHandler(benchmark::State& bench) { backspace_handler(bench, kScript, "    甲.取"); }
 BENCHMARK(BM_ScriptBackspaceHandler)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

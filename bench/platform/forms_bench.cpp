@@ -37,10 +37,10 @@ void ensure_application() {
 
 constexpr int kWindow = 7;
 constexpr int kCanvas = 1;
-constexpr ControlKind kTemplateKinds[] = {
-    ControlKind::label,        ControlKind::button,    ControlKind::edit_box,  ControlKind::picture_box,
-    ControlKind::radio_button, ControlKind::check_box, ControlKind::combo_box, ControlKind::drawing_panel,
-    ControlKind::rich_edit,    ControlKind::grid};
+constexpr ControlKind kTemplateKinds[] = {ControlKind::label,       ControlKind::button,        ControlKind::edit_box,
+                                          ControlKind::picture_box, ControlKind::radio_button,  ControlKind::check_box,
+                                          ControlKind::combo_box,   ControlKind::drawing_panel, ControlKind::rich_edit,
+                                          ControlKind::grid};
 constexpr int kTemplates = static_cast<int>(std::size(kTemplateKinds));
 constexpr int kBatch = 100;
 
@@ -117,9 +117,8 @@ class Page {
 };
 
 void set_per_component(benchmark::State& state, int per_iteration) {
-  state.counters["per_component"] =
-      benchmark::Counter(static_cast<double>(per_iteration),
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_component"] = benchmark::Counter(
+      static_cast<double>(per_iteration), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_CreateOnPage(benchmark::State& state) {

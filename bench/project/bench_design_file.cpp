@@ -40,8 +40,7 @@ struct DocumentProgram : designer::BenchProgram {
     designer::lay_out_bench_page(*forms, count);
     ProgramState& s = state();
     for (ComponentKind kind : {ComponentKind::edit_box, ComponentKind::text_box})
-      for (ComponentRef ref : s.design.components_of(kind))
-        forms->set_text(ref, Prop::caption, gb("第一行\r\n第二行"));
+      for (ComponentRef ref : s.design.components_of(kind)) forms->set_text(ref, Prop::caption, gb("第一行\r\n第二行"));
     designer::regenerate_page_and_preview(*forms);
     // Saved under its own name: a save without one asks where.
     s.document(Dialect::html).file_path = gb(run_dir.string()) + "/";

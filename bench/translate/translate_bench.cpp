@@ -40,24 +40,39 @@ const Text& page(size_t size) {
     Text body;
     for (int i = 1; head.size() + body.size() < min_size; ++i) {
       const Text n = number_text(i);
-      head += gb("<样式表>\r\n#标签") + n + gb(" {\r\n定位:绝对定位;\r\n左边:10px; 上边:20px; 宽度:100px; 高度:30px;\r\n }\r\n</样式表>\r\n");
-      head += gb("<样式表>\r\n#矩形条") + n +
-              gb(" {\r\n定位:绝对定位;\r\n左边:5px; 上边:8px; 宽度:60px; 高度:10px; 背景颜色:#FFFFFF;\r\n }\r\n</样式表>\r\n");
-      body += gb("<定义元素 身份=编辑框") + n + gb(">\r\n<输入域 类型=单行输入 样式=宽度:120px;高度:20px; >\r\n</定义元素>\r\n");
-      body += gb("<定义元素 身份=编辑框") + n + gb("0>\r\n<文字区块  行数=3 列数=20 样式=宽度:120px;高度:60px; >\r\n第一行\r\n第二行\r\n</文字区块>\r\n</定义元素>\r\n");
+      head += gb("<样式表>\r\n#标签") + n +
+              gb(" {\r\n定位:绝对定位;\r\n左边:10px; 上边:20px; 宽度:100px; 高度:30px;\r\n }\r\n</样式表>\r\n");
+      head +=
+          gb("<样式表>\r\n#矩形条") + n +
+          gb(" {\r\n定位:绝对定位;\r\n左边:5px; 上边:8px; 宽度:60px; 高度:10px; 背景颜色:#FFFFFF;\r\n }\r\n</样式表>\r\n");
+      body += gb("<定义元素 身份=编辑框") + n +
+              gb(">\r\n<输入域 类型=单行输入 样式=宽度:120px;高度:20px; >\r\n</定义元素>\r\n");
+      body +=
+          gb("<定义元素 身份=编辑框") + n +
+          gb("0>\r\n<文字区块  行数=3 列数=20 样式=宽度:120px;高度:60px; >\r\n第一行\r\n第二行\r\n</文字区块>\r\n</定义元素>\r\n");
       body += gb("<定义元素 身份=标签") + n + gb(">\r\n<链接 超链接=\"http://www.example.cn/\">\r\n标签") + n +
               gb("\r\n</链接>\r\n</定义元素>\r\n");
-      body += gb("<定义元素 身份=按钮") + n + gb(">\r\n<表单 名称=xxx 提交地址=xxx 方式=post >\r\n<输入域 类型=提交按钮 标题=按钮") + n +
+      body += gb("<定义元素 身份=按钮") + n +
+              gb(">\r\n<表单 名称=xxx 提交地址=xxx 方式=post >\r\n<输入域 类型=提交按钮 标题=按钮") + n +
               gb(" 样式=宽度:80px;高度:30px; 单击鼠标=\"按钮") + n + gb("()\"; >\r\n</定义元素>\r\n");
       body += gb(" <脚本 type=text/javascript> \r\n//<![CDATA[\r\n 函数 按钮") + n +
               gb("() {\r\n //在这里写你的调用内容，列如： alert(\"要提示的文本\")\r\n }\r\n //]]>\r\n</脚本>\r\n");
       body += gb("<定义元素 身份=单选框") + n + gb(">\r\n<输入域 类型=单选框 checked >\r\n</定义元素>\r\n");
-      body += gb("<定义元素 身份=组合框") + n + gb(">\r\n<组合框 名称=无标题 样式=宽度:80px;高度:20px; >\r\n<选项  标题=无标题 >\r\n项目\r\n</组合框>\r\n</定义元素>\r\n");
-      body += gb("<定义元素 身份=文本框") + n + gb(">\r\n<设置文字  颜色=#000000  字体=默认 大小=默认 >\r\n第一行<换行> \r\n</设置文字>\r\n</定义元素>\r\n");
-      body += gb("<定义元素 身份=图片框") + n + gb(">\r\n<图片  宽度=100  高度=80 说明=XXX  路径=\"XXX\" >\r\n</图片>\r\n</定义元素>\r\n");
-      body += gb("<定义元素 身份=播放器") + n + gb(">\r\n<多媒体   宽度=80   高度=40  路径=\"媒体地址\"  开始时间=1   音量=20  风格=正常面板  自动播放=真  循环播放=假  隐藏画面=假 >\r\n</多媒体>\r\n</定义元素>\r\n");
-      body += gb("<定义元素 身份=表格") + n + gb(">\r\n<表格  宽度=300 高度=200 边框=1   间距=2 距离=2 边框颜色=#000000 左上颜色=#FFFFFF 右下颜色=#808080 背景颜色=#FFFFFF >\r\n"
-                 "<表格行><表格列>甲</表格列><表格列>乙</表格列></表格行>\r\n</表格>\r\n</定义元素>\r\n");
+      body +=
+          gb("<定义元素 身份=组合框") + n +
+          gb(">\r\n<组合框 名称=无标题 样式=宽度:80px;高度:20px; >\r\n<选项  标题=无标题 >\r\n项目\r\n</组合框>\r\n</定义元素>\r\n");
+      body +=
+          gb("<定义元素 身份=文本框") + n +
+          gb(">\r\n<设置文字  颜色=#000000  字体=默认 大小=默认 >\r\n第一行<换行> \r\n</设置文字>\r\n</定义元素>\r\n");
+      body += gb("<定义元素 身份=图片框") + n +
+              gb(">\r\n<图片  宽度=100  高度=80 说明=XXX  路径=\"XXX\" >\r\n</图片>\r\n</定义元素>\r\n");
+      body +=
+          gb("<定义元素 身份=播放器") + n +
+          gb(">\r\n<多媒体   宽度=80   高度=40  路径=\"媒体地址\"  开始时间=1   音量=20  风格=正常面板  自动播放=真  循环播放=假  隐藏画面=假 >\r\n</多媒体>\r\n</定义元素>\r\n");
+      body +=
+          gb("<定义元素 身份=表格") + n +
+          gb(">\r\n<表格  宽度=300 高度=200 边框=1   间距=2 距离=2 边框颜色=#000000 左上颜色=#FFFFFF 右下颜色=#808080 背景颜色=#FFFFFF >\r\n"
+             "<表格行><表格列>甲</表格列><表格列>乙</表格列></表格行>\r\n</表格>\r\n</定义元素>\r\n");
     }
     return head + gb("</开头>\r\n<内容 背景颜色=#FFFFFF>\r\n") + body + gb("</内容>\r\n</文件声明>\r\n");
   });
@@ -67,18 +82,18 @@ const Text& page(size_t size) {
 const Text& stylesheet(size_t size) {
   static std::map<size_t, Text> made;
   return text_of_size(made, size, [](size_t min_size) {
-    const Text block = gb(
-        "段落{颜色:红色;宽度:100px;}\r\n"
-        "定义元素 > 段落{外边距:0;}\r\n"
-        "链接[名称=首页]{边框:实线;}\r\n"
-        "定义元素 {\r\n"
-        "  定位:绝对定位;\r\n"
-        "  宽度:100px; 高度:20px; 背景颜色:#FFFFFF;\r\n"
-        "  边框样式:实线轮廓;\r\n"
-        "  背景图片:url(图片/背景.jpg);\r\n"
-        "  变换时过渡: 背景颜色 2s 线性过渡;\r\n"
-        "}\r\n"
-        "/* 注释:说明; */\r\n");
+    const Text block =
+        gb("段落{颜色:红色;宽度:100px;}\r\n"
+           "定义元素 > 段落{外边距:0;}\r\n"
+           "链接[名称=首页]{边框:实线;}\r\n"
+           "定义元素 {\r\n"
+           "  定位:绝对定位;\r\n"
+           "  宽度:100px; 高度:20px; 背景颜色:#FFFFFF;\r\n"
+           "  边框样式:实线轮廓;\r\n"
+           "  背景图片:url(图片/背景.jpg);\r\n"
+           "  变换时过渡: 背景颜色 2s 线性过渡;\r\n"
+           "}\r\n"
+           "/* 注释:说明; */\r\n");
     Text t;
     while (t.size() < min_size) t += block;
     return t;
@@ -89,20 +104,20 @@ const Text& stylesheet(size_t size) {
 const Text& script(size_t size) {
   static std::map<size_t, Text> made;
   return text_of_size(made, size, [](size_t min_size) {
-    const Text block = gb(
-        "函数 按钮1_单击鼠标() {\r\n"
-        "    变量 x = 数学类型.取随机数();\r\n"
-        "    变量 t = 窗口操作对象.提示框(\"名字\");\r\n"
-        "    如果真 (x > 0.5) {\r\n"
-        "        窗口操作对象.警告框(\"你好\");\r\n"
-        "    } 否则 {\r\n"
-        "        接口.输出(\"x\");\r\n"
-        "    }\r\n"
-        "    变量循环 (i = 0; i < 10; i++) {\r\n"
-        "        接口.取身份(\"a\").内容 = i;\r\n"
-        "    }\r\n"
-        "    返回 x + 1;\r\n"
-        "}\r\n");
+    const Text block =
+        gb("函数 按钮1_单击鼠标() {\r\n"
+           "    变量 x = 数学类型.取随机数();\r\n"
+           "    变量 t = 窗口操作对象.提示框(\"名字\");\r\n"
+           "    如果真 (x > 0.5) {\r\n"
+           "        窗口操作对象.警告框(\"你好\");\r\n"
+           "    } 否则 {\r\n"
+           "        接口.输出(\"x\");\r\n"
+           "    }\r\n"
+           "    变量循环 (i = 0; i < 10; i++) {\r\n"
+           "        接口.取身份(\"a\").内容 = i;\r\n"
+           "    }\r\n"
+           "    返回 x + 1;\r\n"
+           "}\r\n");
     Text t;
     while (t.size() < min_size) t += block;
     return t;
@@ -166,9 +181,8 @@ const Text& translated_page(size_t size) {
 }
 void BM_DeclarePageCharset(benchmark::State& s) { run(s, translated_page, corvane::declare_page_charset); }
 void BM_PreviewPageText(benchmark::State& s) {
-  run(s, translated_page, [](const Text& t) {
-    return corvane::preview_page_text(t, [](std::string_view) { return false; });
-  });
+  run(s, translated_page,
+      [](const Text& t) { return corvane::preview_page_text(t, [](std::string_view) { return false; }); });
 }
 // The switch back into Chinese mode: the English page still as it was
 // translated; with a few lines changed and added in English; and without
@@ -178,7 +192,8 @@ const Text& edited_translation(size_t size) {
   return text_of_size(made, size, [](size_t min_size) {
     Text english = corvane::translate_html_page(page(min_size));
     const size_t middle = english.find("\r\n", english.size() / 2) + 2;
-    english.insert(middle, gb("<DIV id=按钮0>\r\n<INPUT type=Button value=新 style=width:80px;height:30px; >\r\n</DIV>\r\n"));
+    english.insert(middle,
+                   gb("<DIV id=按钮0>\r\n<INPUT type=Button value=新 style=width:80px;height:30px; >\r\n</DIV>\r\n"));
     const std::string_view rule = "left:10px;top:20px;width:100px;height:30px;";
     english.replace(english.find(rule), rule.size(), "left:11px; top:20px; width:100px; height:30px;");
     return english;

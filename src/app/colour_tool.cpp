@@ -24,7 +24,8 @@ namespace {
 constexpr int kSamplePeriod = 100;  // milliseconds between samples of the screen
 constexpr std::string_view kPicker = colour_tool_window::kScreenPicker;
 constexpr std::string_view kPrompt = "点击左边方框获取屏幕颜色";
-constexpr std::array<std::string_view, 3> kSliders = {colour_tool_window::kRedSlider, colour_tool_window::kGreenSlider, colour_tool_window::kBlueSlider};
+constexpr std::array<std::string_view, 3> kSliders = {colour_tool_window::kRedSlider, colour_tool_window::kGreenSlider,
+                                                      colour_tool_window::kBlueSlider};
 
 ComponentRef ctl(Forms& f, std::string_view name) { return control(f, WindowId::colour_tool, name); }
 
@@ -33,7 +34,8 @@ void show(Forms& f, std::string_view name, const Text& text) { f.set_text(ctl(f,
 int rgb(int r, int g, int b) { return r + g * 256 + b * 65536; }
 
 void on_colour_tool_created(Forms& f) {
-  f.set_picture(ctl(f, colour_tool_window::kWebPalette), editors::bitmap(kPaletteWidth, kPaletteHeight, web_palette_colour));
+  f.set_picture(ctl(f, colour_tool_window::kWebPalette),
+                editors::bitmap(kPaletteWidth, kPaletteHeight, web_palette_colour));
   f.set_picture(ctl(f, kPicker), picker_idle_png());
   for (std::string_view name : kSliders) {
     const ComponentRef slider = ctl(f, name);
@@ -49,8 +51,10 @@ void on_colour_tool_created(Forms& f) {
 void pick_palette_colour(Forms& f, int x, int y) {
   const int colour = web_palette_colour(x, y);
   const std::array<Text, 3> hex = colour_parts_hex(colour);
-  const std::string_view hex_boxes[] = {colour_tool_window::kRedHexBox, colour_tool_window::kGreenHexBox, colour_tool_window::kBlueHexBox};
-  const std::string_view decimal_boxes[] = {colour_tool_window::kRedNumberBox, colour_tool_window::kGreenNumberBox, colour_tool_window::kBlueNumberBox};
+  const std::string_view hex_boxes[] = {colour_tool_window::kRedHexBox, colour_tool_window::kGreenHexBox,
+                                        colour_tool_window::kBlueHexBox};
+  const std::string_view decimal_boxes[] = {colour_tool_window::kRedNumberBox, colour_tool_window::kGreenNumberBox,
+                                            colour_tool_window::kBlueNumberBox};
   for (size_t i = 0; i < 3; ++i) {
     show(f, hex_boxes[i], hex[i]);
     show(f, decimal_boxes[i], std::to_string((colour >> (8 * i)) & 0xFF));
@@ -70,7 +74,8 @@ void show_colour(Forms& f, int colour) {
 
 void on_rgb_sliders_changed(Forms& f) {
   std::array<int, 3> part{};
-  const std::string_view labels[] = {colour_tool_window::kRedValueLabel, colour_tool_window::kGreenValueLabel, colour_tool_window::kBlueValueLabel};
+  const std::string_view labels[] = {colour_tool_window::kRedValueLabel, colour_tool_window::kGreenValueLabel,
+                                     colour_tool_window::kBlueValueLabel};
   for (size_t i = 0; i < 3; ++i) {
     part[i] = f.get_int(ctl(f, kSliders[i]), Prop::position);
     show(f, labels[i], std::to_string(part[i]));
@@ -99,7 +104,8 @@ void start_screen_colour_pick(Forms& f) {
 // user can go on mixing from it.
 void sample_screen_colour(Forms& f) {
   const int colour = colour_under_cursor(f.services());
-  const std::string_view labels[] = {colour_tool_window::kRedValueLabel, colour_tool_window::kGreenValueLabel, colour_tool_window::kBlueValueLabel};
+  const std::string_view labels[] = {colour_tool_window::kRedValueLabel, colour_tool_window::kGreenValueLabel,
+                                     colour_tool_window::kBlueValueLabel};
   for (size_t i = 0; i < 3; ++i) {
     const int part = (colour >> (8 * i)) & 0xFF;
     f.set_int(ctl(f, kSliders[i]), Prop::position, part);
@@ -123,7 +129,8 @@ void stop_screen_colour_pick(Forms& f) {
 void bind_colour_tool(Forms& f) {
   constexpr WindowId w = WindowId::colour_tool;
   f.bind(w, "", EventKind::created, [&f](EventArgs&) { on_colour_tool_created(f); });
-  f.bind(w, gb(colour_tool_window::kWebPalette), EventKind::left_down, [&f](EventArgs& a) { pick_palette_colour(f, a.x, a.y); });
+  f.bind(w, gb(colour_tool_window::kWebPalette), EventKind::left_down,
+         [&f](EventArgs& a) { pick_palette_colour(f, a.x, a.y); });
   for (std::string_view slider : kSliders)
     f.bind(w, gb(slider), EventKind::slider_moved, [&f](EventArgs&) { on_rgb_sliders_changed(f); });
   f.bind(w, gb(kPicker), EventKind::left_down, [&f](EventArgs&) { start_screen_colour_pick(f); });

@@ -74,8 +74,7 @@ EditorText read_editor(const platform::CodeEditor& editor) {
 // The source file's bytes: an HTML design file (the design header, the
 // code-start line and the page) or the enciphered text of the other
 // dialects; nullopt with `reason` set when a text cannot be stored.
-std::optional<std::string> source_bytes(Forms& f, const DialectFacts& row, const EditorText& editor,
-                                        Text& reason) {
+std::optional<std::string> source_bytes(Forms& f, const DialectFacts& row, const EditorText& editor, Text& reason) {
   if (!editor.text) {
     reason = editor.reason;
     return std::nullopt;
@@ -115,8 +114,8 @@ std::optional<Text> source_path(Forms& f, const DialectFacts& row, const Text& p
 // Writes the source file and the output file of `row`'s editor and reports
 // them; `output` is the plain output (nullopt when the editor's text cannot
 // be stored). With `monitor`, shows the output in the monitor box as well.
-void write_compiled_files(Forms& f, const DialectFacts& row, const platform::CodeEditor& editor,
-                          const EditorText& text, const std::optional<Text>& output, bool monitor,
+void write_compiled_files(Forms& f, const DialectFacts& row, const platform::CodeEditor& editor, const EditorText& text,
+                          const std::optional<Text>& output, bool monitor,
                           const std::vector<UntranslatedLine>& untranslated) {
   ProgramState& s = state();
   Report report(f);
@@ -130,17 +129,15 @@ void write_compiled_files(Forms& f, const DialectFacts& row, const platform::Cod
   if (!path) return;
   if (row.dialect == Dialect::html) s.last_compiled_source_path = *path;
 
-  CompileNames names{*path, compile_output_base(*path, row), page_title,
-                     f.get_text(kDesignerWindowRef, Prop::caption)};
+  CompileNames names{*path, compile_output_base(*path, row), page_title, f.get_text(kDesignerWindowRef, Prop::caption)};
   Text reason;
   const std::optional<std::string> source = source_bytes(f, row, text, reason);
   report.append(source_report(row, names, source && write(*path, *source), reason));
 
   // A page file declares its character set; the monitor shows the page as
   // translated.
-  const bool output_written =
-      output && write(names.output_base + Text(row.output_extension),
-                      row.dialect == Dialect::html ? declare_page_charset(*output) : *output);
+  const bool output_written = output && write(names.output_base + Text(row.output_extension),
+                                              row.dialect == Dialect::html ? declare_page_charset(*output) : *output);
   Text output_lines = output_report(row, names, output_written, output ? Text() : text.reason);
   // A page with Chinese names the translator left is no plain success: each
   // such line is named instead of "编译完成".
@@ -193,8 +190,10 @@ void on_full_compile(Forms& f) {
 }
 
 void bind_compile_menu(Forms& f) {
-  f.bind(WindowId::main, gb(main_window::kTestCompileItem), EventKind::menu_item, [&f](EventArgs&) { on_test_compile(f); });
-  f.bind(WindowId::main, gb(main_window::kFullCompileItem), EventKind::menu_item, [&f](EventArgs&) { on_full_compile(f); });
+  f.bind(WindowId::main, gb(main_window::kTestCompileItem), EventKind::menu_item,
+         [&f](EventArgs&) { on_test_compile(f); });
+  f.bind(WindowId::main, gb(main_window::kFullCompileItem), EventKind::menu_item,
+         [&f](EventArgs&) { on_full_compile(f); });
 }
 
 }  // namespace corvane::app

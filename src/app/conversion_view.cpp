@@ -24,7 +24,7 @@ namespace {
 // One dialect's conversion view: its editors and its state.
 struct Conversion {
   const DialectFacts& row;
-  std::string_view side;  // the side editor
+  std::string_view side;      // the side editor
   DialectDocument& document;  // whether the translation shows, and its source
 };
 
@@ -51,9 +51,10 @@ void say_why_no_conversion(Forms& f, std::string_view command) {
   }
   const DialectFacts* row = &dialect_facts(*dialect);
   const Text name = row->dialect == Dialect::vs ? Text("VBScript") : Text(row->name);
-  show_in_info_pane(f, gb(command) + GB("：") + name + GB(" 文档没有转换区。编译时它的代码按原样写进 ") +
-                           Text(row->output_extension) +
-                           GB(" 文件，其中的中文不会被译成英文关键字；只有 HTML、CSS 和 JS 文档能在转换区看到翻译好的代码。\r\n"));
+  show_in_info_pane(
+      f, gb(command) + GB("：") + name + GB(" 文档没有转换区。编译时它的代码按原样写进 ") +
+             Text(row->output_extension) +
+             GB(" 文件，其中的中文不会被译成英文关键字；只有 HTML、CSS 和 JS 文档能在转换区看到翻译好的代码。\r\n"));
 }
 
 int tabs_width(Forms& f) { return f.get_int(main_control(f, main_window::kProjectTabs), Prop::width); }
@@ -102,7 +103,7 @@ void show_conversion_view(Forms& f) {
   if (!text) {
     const UnstorableCharacter bad = find_unstorable_character(editor->utf8_text());
     show_in_info_pane(f, GB("代码编辑框第") + std::to_string(bad.line) + GB("行有无法以GB2312保存的字符（") +
-                  bad.code_point + GB("），转换区没有改动。"));
+                             bad.code_point + GB("），转换区没有改动。"));
     return;
   }
   // A view opened afresh always shows the translation of the text on

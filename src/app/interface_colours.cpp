@@ -38,10 +38,8 @@ const std::array<ColourArea, 20>& colour_areas() {
 const std::array<HintColourSetting, 3>& hint_colour_settings() {
   static const std::array<HintColourSetting, 3> settings = {{
       {"语法提示_背景颜色", "语法提示_背景颜色_选择框", "语法提示_背景颜色_颜色选择器", kWhite},
-      {"语法提示_文本颜色", "语法提示_文本颜色_选择框", "语法提示_文本颜色_颜色选择器",
-       kDefaultText},
-      {"语法提示_文本背景色", "语法提示_文本背景色_选择框", "语法提示_文本背景色_颜色选择器",
-       kWhite},
+      {"语法提示_文本颜色", "语法提示_文本颜色_选择框", "语法提示_文本颜色_颜色选择器", kDefaultText},
+      {"语法提示_文本背景色", "语法提示_文本背景色_选择框", "语法提示_文本背景色_颜色选择器", kWhite},
   }};
   return settings;
 }
@@ -56,8 +54,7 @@ constexpr std::string_view kTrue = "真";
 constexpr std::string_view kFalse = "假";
 
 // Only the HTML and CSS hint lists are coloured at start.
-constexpr std::string_view kStartHintLists[] = {main_window::kHtmlHintList,
-                                                main_window::kCssHintList};
+constexpr std::string_view kStartHintLists[] = {main_window::kHtmlHintList, main_window::kCssHintList};
 
 const ColourArea& area_of(int n) { return colour_areas()[static_cast<size_t>(n - 1)]; }
 
@@ -137,8 +134,7 @@ std::vector<ColourWrite> area_writes(int area, TargetUse use, int colour) {
   std::vector<ColourWrite> out;
   for (const ColourTarget& t : colour_targets()) {
     if (t.area != area) continue;
-    if ((use == TargetUse::start && !t.at_start) || (use == TargetUse::cancel && !t.on_cancel))
-      continue;
+    if ((use == TargetUse::start && !t.at_start) || (use == TargetUse::cancel && !t.on_cancel)) continue;
     out.push_back({t.control, t.property, colour});
   }
   return out;
@@ -175,20 +171,16 @@ StartSettings read_start_settings(const SettingsKeyReader& read) {
     const HintColourSetting& h = hint_colour_settings()[i];
     hint_colours[i] = colour(h.section, h.colour_key, h.default_colour);
   }
-  StartSettings s = build(
-      [&](const ColourArea& a) { return stored[static_cast<size_t>(a.number - 1)]; }, hints,
-      hint_colours);
+  StartSettings s =
+      build([&](const ColourArea& a) { return stored[static_cast<size_t>(a.number - 1)]; }, hints, hint_colours);
   s.incomplete = colour.defaulted;
   return s;
 }
 
-Text incomplete_settings_note() {
-  return gb("设置文件“界面颜色.ini”不完整：缺少或无法识别的颜色已使用默认颜色。");
-}
+Text incomplete_settings_note() { return gb("设置文件“界面颜色.ini”不完整：缺少或无法识别的颜色已使用默认颜色。"); }
 
 StartSettings default_start_settings() {
-  return build([](const ColourArea& area) { return area.default_colour(); }, true,
-               {kWhite, kDefaultText, kWhite});
+  return build([](const ColourArea& area) { return area.default_colour(); }, true, {kWhite, kDefaultText, kWhite});
 }
 
 namespace {
@@ -206,8 +198,7 @@ StartSettings start_settings_from_file(const Text& run_dir) {
   const std::optional<std::string> bytes = settings_file_bytes(run_dir);
   if (!bytes) return default_start_settings();
   const IniText ini(*bytes);
-  return read_start_settings(
-      [&](const Text& section, const Text& key) { return ini.read(section, key); });
+  return read_start_settings([&](const Text& section, const Text& key) { return ini.read(section, key); });
 }
 
 SettingsValues read_settings_values(const SettingsKeyReader& read) {
@@ -221,8 +212,7 @@ SettingsValues read_settings_values(const SettingsKeyReader& read) {
   for (size_t i = 0; i < v.hint_flags.size(); ++i) {
     const HintColourSetting& h = hint_colour_settings()[i];
     v.hint_flags[i] = read(gb(h.section), gb(h.flag_key)) == gb(kTrue);
-    v.hint_colours[i] =
-        v.hint_flags[i] ? colour(h.section, h.colour_key, h.default_colour) : h.default_colour;
+    v.hint_colours[i] = v.hint_flags[i] ? colour(h.section, h.colour_key, h.default_colour) : h.default_colour;
   }
   return v;
 }
@@ -255,11 +245,9 @@ std::vector<SettingsKey> full_key_set(const SettingsValues& v) {
 
 SettingsValues default_settings_values() {
   SettingsValues v;
-  for (const ColourArea& a : colour_areas())
-    v.colours[static_cast<size_t>(a.number - 1)] = a.default_colour();
+  for (const ColourArea& a : colour_areas()) v.colours[static_cast<size_t>(a.number - 1)] = a.default_colour();
   v.hints_enabled = true;
-  for (size_t i = 0; i < v.hint_colours.size(); ++i)
-    v.hint_colours[i] = hint_colour_settings()[i].default_colour;
+  for (size_t i = 0; i < v.hint_colours.size(); ++i) v.hint_colours[i] = hint_colour_settings()[i].default_colour;
   return v;
 }
 
@@ -267,8 +255,7 @@ SettingsValues settings_values_from_file(const Text& run_dir) {
   const std::optional<std::string> bytes = settings_file_bytes(run_dir);
   if (!bytes) return default_settings_values();
   const IniText ini(*bytes);
-  return read_settings_values(
-      [&](const Text& section, const Text& key) { return ini.read(section, key); });
+  return read_settings_values([&](const Text& section, const Text& key) { return ini.read(section, key); });
 }
 
 std::string default_settings_file() {

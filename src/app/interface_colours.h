@@ -21,12 +21,12 @@ inline constexpr int kWhite = 16777215;
 
 // One of the twenty colour areas of the main window.
 struct ColourArea {
-  int number;                    // 1 to 20
-  std::string_view group;        // group caption in the settings window (UTF-8)
-  std::string_view row;          // row caption in the settings window
-  std::string_view section;      // colour section in the settings file
-  std::string_view key;          // colour key
-  bool background;               // background area (default 15527148) or text (0)
+  int number;                // 1 to 20
+  std::string_view group;    // group caption in the settings window (UTF-8)
+  std::string_view row;      // row caption in the settings window
+  std::string_view section;  // colour section in the settings file
+  std::string_view key;      // colour key
+  bool background;           // background area (default 15527148) or text (0)
   int default_colour() const { return background ? kDefaultBackground : kDefaultText; }
 };
 
@@ -125,10 +125,10 @@ StartSettings start_settings_from_file(const Text& run_dir);
 
 // What the settings window shows and saves.
 struct SettingsValues {
-  std::array<int, 20> colours{};   // the swatches, areas 1 to 20
-  std::array<bool, 20> set_flags{};  // the set boxes
-  bool hints_enabled = false;      // the hint switch box
-  std::array<bool, 3> hint_flags{};  // hint background, text colour, text background boxes
+  std::array<int, 20> colours{};      // the swatches, areas 1 to 20
+  std::array<bool, 20> set_flags{};   // the set boxes
+  bool hints_enabled = false;         // the hint switch box
+  std::array<bool, 3> hint_flags{};   // hint background, text colour, text background boxes
   std::array<int, 3> hint_colours{};  // the three hint pickers
 };
 

@@ -84,9 +84,9 @@ void fill_information_tabs(Forms& f) {
 // The information box, the browsers and the monitor box as high as the
 // information tabs leave room for.
 void size_information_panes(Forms& f) {
-  const int pane_height =
-      main_get(f, main_window::kInformationTabs, Prop::height) - 51 - state().info_height_adjust;
-  for (std::string_view name : {main_window::kInformationBox, main_window::kTestPageBrowser, main_window::kLivePreviewBrowser})
+  const int pane_height = main_get(f, main_window::kInformationTabs, Prop::height) - 51 - state().info_height_adjust;
+  for (std::string_view name :
+       {main_window::kInformationBox, main_window::kTestPageBrowser, main_window::kLivePreviewBrowser})
     main_set(f, name, Prop::height, pane_height);
   monitor_like_information(f);
 }
@@ -124,8 +124,7 @@ void fit_project_tabs_beside_component_box(Forms& f) {
 }
 
 void stretch_banner_to_right_edge(Forms& f) {
-  main_set(f, main_window::kBanner, Prop::width,
-           main_client_width(f) - main_get(f, main_window::kBanner, Prop::left));
+  main_set(f, main_window::kBanner, Prop::width, main_client_width(f) - main_get(f, main_window::kBanner, Prop::left));
 }
 
 // The HTML editor fills its tab page; the other dialect editors take its size.

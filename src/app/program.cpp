@@ -88,8 +88,8 @@ void load_interface_colours(Forms& f) {
   if (s.incomplete) {
     const ComponentRef info = main_control(f, main_window::kInformationBox);
     const Text shown = f.get_text(info, Prop::caption);
-    f.set_text(info, Prop::caption, shown.empty() ? incomplete_settings_note()
-                                                  : shown + "\r\n" + incomplete_settings_note());
+    f.set_text(info, Prop::caption,
+               shown.empty() ? incomplete_settings_note() : shown + "\r\n" + incomplete_settings_note());
   }
   ProgramState& st = state();
   st.syntax_hints_enabled = s.syntax_hints_enabled;
@@ -232,9 +232,8 @@ void disable_undo_redo_compile(Forms& f) {
 }
 
 void hide_hint_lists_and_palettes(Forms& f) {
-  for (std::string_view name :
-       {main_window::kHtmlHintList, main_window::kCssHintList, main_window::kJsHintList,
-        main_window::kHtmlPalette, main_window::kCssPalette, main_window::kJsPalette}) {
+  for (std::string_view name : {main_window::kHtmlHintList, main_window::kCssHintList, main_window::kJsHintList,
+                                main_window::kHtmlPalette, main_window::kCssPalette, main_window::kJsPalette}) {
     set_visible(f, main_control(f, name), false);
   }
 }

@@ -37,8 +37,8 @@ constexpr HintRow kHintRows[] = {
      ColourProperty::back},
     {settings_window::kHintTextBox, settings_window::kHintTextPicker, "文本颜色已设置", "文本颜色已取消",
      ColourProperty::text},
-    {settings_window::kHintTextBackBox, settings_window::kHintTextBackPicker, "文本背景色已设置",
-     "文本背景色已取消", ColourProperty::text_back},
+    {settings_window::kHintTextBackBox, settings_window::kHintTextBackPicker, "文本背景色已设置", "文本背景色已取消",
+     ColourProperty::text_back},
 };
 
 Prop colour_prop(ColourProperty p) {
@@ -157,9 +157,9 @@ bool save_settings(Forms& f, const std::vector<SettingsKey>& keys) {
     f.services().message_box(gb("设置完成！"), {}, platform::Buttons::ok, platform::Icon::none);
     return true;
   }
-  f.services().message_box(gb("设置未能保存，设置文件无法写入：") + path + gb("（") +
-                               write_error_text(error) + gb("）"),
-                           {}, platform::Buttons::ok, platform::Icon::error);
+  f.services().message_box(
+      gb("设置未能保存，设置文件无法写入：") + path + gb("（") + write_error_text(error) + gb("）"), {},
+      platform::Buttons::ok, platform::Icon::error);
   return false;
 }
 

@@ -117,13 +117,12 @@ void on_english_mode_clicked(Forms& f) {
 
 void on_code_generation_mode_clicked(Forms& f) {
   const ComponentRef box = main_control(f, main_window::kDynamicGenerationBox);
-  f.set_text(box, Prop::caption,
-             f.get_int(box, Prop::checked) == 1 ? GB("动态代码生成") : GB("静态代码生成"));
+  f.set_text(box, Prop::caption, f.get_int(box, Prop::checked) == 1 ? GB("动态代码生成") : GB("静态代码生成"));
 }
 
 void rotate_banner_text(Forms& f) {
   static constexpr std::string_view kSlogans[] = {
-      "欢迎来到：Corvane 编程世界", "中文可视化网页开发环境", "快速，简单的开发环境",
+      "欢迎来到：Corvane 编程世界", "中文可视化网页开发环境",   "快速，简单的开发环境",
       "解决英文编程难的问题",       "推广编程中文化，及普及化", "Corvane交流：000-00000000",
   };
   int& step = state().banner_step;
@@ -139,8 +138,7 @@ namespace {
 void run_tool(Forms& f, std::string_view request, std::string_view tool) {
   if (f.services().shell_open(Text(request))) return;
   Text tried;
-  for (const std::string& program : platform::shell_program_candidates(Text(request)))
-  {
+  for (const std::string& program : platform::shell_program_candidates(Text(request))) {
     if (!tried.empty()) tried += GB("、");
     tried += program;
   }
@@ -165,8 +163,8 @@ void report_shell_failure(Forms& f, const platform::ShellFailure& failure) {
   std::error_code error;
   const auto path = to_fs_path(failure.target);
   const std::string_view what = path && std::filesystem::is_directory(*path, error) ? "文件夹" : "文件";
-  show_in_info_pane(f, shell_failure_report(platform::kShellOpener, gb(what), failure.target, failure.exit_code,
-                                            failure.said));
+  show_in_info_pane(
+      f, shell_failure_report(platform::kShellOpener, gb(what), failure.target, failure.exit_code, failure.said));
 }
 
 void open_test_folder(Forms& f) {
@@ -186,16 +184,14 @@ void clear_test_folder(Forms& f) {
   // The compiled pages are the user's files: they go only when the user
   // says so, knowing how many they are.
   if (const int files = count_files_in(folder); files > 0) {
-    const platform::Answer answer = f.services().message_box(
-        GB("测试程序文件夹（") + folder + GB("）中的 ") + std::to_string(files) +
-            GB(" 个文件将被删除，不能恢复。\r\n你要清除吗？"),
-        GB("警告"), platform::Buttons::yes_no, platform::Icon::warning);
+    const platform::Answer answer =
+        f.services().message_box(GB("测试程序文件夹（") + folder + GB("）中的 ") + std::to_string(files) +
+                                     GB(" 个文件将被删除，不能恢复。\r\n你要清除吗？"),
+                                 GB("警告"), platform::Buttons::yes_no, platform::Icon::warning);
     if (answer != platform::Answer::yes) return;
   }
   switch (renew_folder(folder)) {
-    case FolderRenewal::removal_failed:
-      message(f, GB("清除测试程序失败！请用手工在 Corvane的根目录下清除。"));
-      break;
+    case FolderRenewal::removal_failed: message(f, GB("清除测试程序失败！请用手工在 Corvane的根目录下清除。")); break;
     case FolderRenewal::creation_failed:
       message(f, GB("重新生成（测试程序）失败！ 本目录是存放测试编译文件的，没有它将不能测试编译，"
                     "请手工在 Corvane的根目录下，创建 测试程序 文件夹。"));

@@ -101,10 +101,8 @@ Text shell_failure_report(std::string_view opener, std::string_view what, std::s
   for_each_piece(said, "\n", [&](std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (trim_spaces(line).empty()) return;
-    if (static_cast<int>(lines.size()) < kQuotedShellLines)
-      lines.push_back(line);
-    else
-      ++more;
+    if (static_cast<int>(lines.size()) < kQuotedShellLines) lines.push_back(line);
+    else ++more;
   });
   if (lines.empty()) return report;
   report += GB("以下是系统的原话：\r\n");

@@ -36,16 +36,16 @@ std::optional<Text> compiled_page_to_show(Forms& f, std::string_view command) {
   const Text& source = state().last_compiled_source_path;
   if (source.empty()) {
     show_in_info_pane(f, gb(command) + GB("：还没有编译过网页。\r\n") +
-                             GB("请先在 HTML 页上用“编译”菜单的“测试编译”或“完全编译”编译网页，再") +
-                             gb(command) + GB("。\r\n"));
+                             GB("请先在 HTML 页上用“编译”菜单的“测试编译”或“完全编译”编译网页，再") + gb(command) +
+                             GB("。\r\n"));
     return std::nullopt;
   }
   const Text page = last_compiled_page(source);
   const auto path = to_fs_path(page);
   std::error_code error;
   if (!path || !std::filesystem::is_regular_file(*path, error)) {
-    show_in_info_pane(f, gb(command) + GB("：没有找到编译好的网页 ") + page + GB("\r\n") +
-                             GB("它已被移走或删除，请重新编译。\r\n"));
+    show_in_info_pane(
+        f, gb(command) + GB("：没有找到编译好的网页 ") + page + GB("\r\n") + GB("它已被移走或删除，请重新编译。\r\n"));
     return std::nullopt;
   }
   return page;

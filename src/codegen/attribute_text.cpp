@@ -22,8 +22,13 @@ namespace {
 unsigned folding_code_point(unsigned char lead, unsigned char trail) {
   if (lead == 0xA3) {
     switch (trail - 0x80) {
-      case '<': case '>': case '&': case '"': case '\'': case '=': case '`':
-        return 0xFF01 + (trail - 0xA1);
+      case '<':
+      case '>':
+      case '&':
+      case '"':
+      case '\'':
+      case '=':
+      case '`': return 0xFF01 + (trail - 0xA1);
       default: return 0;
     }
   }
@@ -42,8 +47,8 @@ Text escaped(std::string_view text, LineBreaks breaks) {
   for (size_t i = 0; i < text.size();) {
     const size_t width = char_width_at(text, i);
     if (width == 2) {
-      if (const unsigned code = folding_code_point(static_cast<unsigned char>(text[i]),
-                                                   static_cast<unsigned char>(text[i + 1]))) {
+      if (const unsigned code =
+              folding_code_point(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[i + 1]))) {
         out += "&#" + std::to_string(code) + ";";
       } else {
         out.append(text.substr(i, 2));

@@ -102,15 +102,13 @@ const Text& truth_text(bool b) { return b ? GB("真") : GB("假"); }
 
 // The cells of a table, row by row, each cell followed by "-", every row
 // ended by CR LF after its last cell.
-Text table_cells_text(const ComponentReader& reader, ComponentRef c, int rows, int columns,
-                      RecordUse use) {
+Text table_cells_text(const ComponentReader& reader, ComponentRef c, int rows, int columns, RecordUse use) {
   Text cells;
   for (int r = 0; r < rows; ++r) {
     for (int col = 0; col < columns; ++col) {
       if (use == RecordUse::design_file)
         cells += escape_stored_value(reader.cell_text(c, r, col), StoredValue::table_cell);
-      else
-        cells += reader.cell_text(c, r, col);
+      else cells += reader.cell_text(c, r, col);
       cells += '-';
     }
     if (columns > 0) cells += "\r\n";
@@ -126,8 +124,8 @@ const Text& kind_field_key() { return GB(" 类别"); }
 
 const Text& code_name_field_key() { return GB(" 代码名称"); }
 
-KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
-                                   const ComponentReader& reader, PageMode mode, RecordUse use) {
+KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, const ComponentReader& reader,
+                                   PageMode mode, RecordUse use) {
   const CompiledLayout& layout = compiled_layout(kind);
   const bool stored = use == RecordUse::design_file;
   // Appends a value as the use wants it.
@@ -178,8 +176,7 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
     // page (as a page code name, which a name kept from an older page may
     // not be yet); a design file keeps the caption itself, and the code name
     // in a last field.
-    const Text code_name =
-        layout.named_by_caption ? component_code_name(design, kind, own_name, caption) : Text();
+    const Text code_name = layout.named_by_caption ? component_code_name(design, kind, own_name, caption) : Text();
     append(record, !layout.named_by_caption ? own_name : stored ? caption : page_code_name(code_name));
     record += name_marker();
     record += kFieldOpener;
@@ -231,8 +228,7 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
         break;
       case Content::table_cells:
         out.content_blocks.push_back(own_name + content_start_marker() +
-                                     table_cells_text(reader, c, rows, columns, use) + own_name +
-                                     content_end_marker());
+                                     table_cells_text(reader, c, rows, columns, use) + own_name + content_end_marker());
         break;
       case Content::combo_items: {
         const auto it = items_by_name.find(own_name);

@@ -33,9 +33,8 @@ enum class RecordUse { page_source, design_file };
 // it together with the content blocks. Values from a DesignRecord come from
 // the component's own record, found by its whole name; they are empty when
 // it has none. Never fails; each component gets exactly one record.
-KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design,
-                                   const ComponentReader& reader, PageMode mode,
-                                   RecordUse use = RecordUse::page_source);
+KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, const ComponentReader& reader,
+                                   PageMode mode, RecordUse use = RecordUse::page_source);
 
 // The key of the field that names a radio button's or check box's kind and
 // number in a design file: " 类别".

@@ -17,7 +17,7 @@ class ComponentReader {
   virtual ~ComponentReader() = default;
 
   // Properties every design component has.
-  virtual Text tag(ComponentRef c) const = 0;  // its number as text ("3")
+  virtual Text tag(ComponentRef c) const = 0;    // its number as text ("3")
   virtual int handle(ComponentRef c) const = 0;  // its window handle
   virtual int left(ComponentRef c) const = 0;
   virtual int top(ComponentRef c) const = 0;

@@ -10,8 +10,7 @@ namespace {
 // The closed block of `tags` inside the element block of `name`, to the
 // element's last closer of `tags`, when the page holds the component's
 // style rule (closed or not).
-LineSpan inner_block(const PageLines& lines, std::string_view name, const BlockTags& element,
-                     const BlockTags& inner) {
+LineSpan inner_block(const PageLines& lines, std::string_view name, const BlockTags& element, const BlockTags& inner) {
   if (!find_style_rule(lines, name).opened()) return {};
   const LineSpan block = find_element_block(lines, name, element);
   const LineSpan part = find_whole_block_within(lines, block, inner);
@@ -54,8 +53,7 @@ PagePatch patch_table_rows(const PageLines& lines, PageMode mode, std::string_vi
   return patch;
 }
 
-PagePatch patch_text_box_content(const PageLines& lines, PageMode mode, std::string_view name,
-                                 std::string_view text) {
+PagePatch patch_text_box_content(const PageLines& lines, PageMode mode, std::string_view name, std::string_view text) {
   const bool cn = mode == PageMode::chinese;
   static const BlockTags chinese_font{{GB("<设置文字 "), "<FONT "}, {GB("</设置文字>"), "</FONT>"}};
   static const BlockTags english_font{{"<FONT "}, {"</FONT>"}};

@@ -32,7 +32,6 @@ PagePatch patch_table_rows(const PageLines& lines, PageMode mode, std::string_vi
 // split there: its opener tag stays on its line and what followed the old
 // closer follows the new one. Nothing changes without the text box's style
 // rule, a closed element block or a closed font block.
-PagePatch patch_text_box_content(const PageLines& lines, PageMode mode, std::string_view name,
-                                 std::string_view text);
+PagePatch patch_text_box_content(const PageLines& lines, PageMode mode, std::string_view name, std::string_view text);
 
 }  // namespace corvane

@@ -20,9 +20,8 @@ const Text& english_mode_line() { return GB("qovtemr|英文模式"); }
 
 // The window line's keys, pieces 2 to 8, each with its opening blank.
 const std::array<Text, 7>& window_keys() {
-  static const std::array<Text, 7> keys = {gb(" 左边="),  gb(" 顶边="),       gb(" 宽度="),
-                                           gb(" 高度="),  gb(" 颜色="),       gb(" 背景图地址="),
-                                           gb(" 窗口标题=")};
+  static const std::array<Text, 7> keys = {gb(" 左边="), gb(" 顶边="),       gb(" 宽度="),    gb(" 高度="),
+                                           gb(" 颜色="), gb(" 背景图地址="), gb(" 窗口标题=")};
   return keys;
 }
 
@@ -98,8 +97,7 @@ class InterfaceIndex {
   size_t block_start(std::string_view name) const {
     if (all_digits_name(name)) return find(first_, name);
     const int at = search_text(text_, Text(name) + content_start_marker());
-    return at > 0 ? static_cast<size_t>(at - 1) + name.size() + content_start_marker().size()
-                  : std::string_view::npos;
+    return at > 0 ? static_cast<size_t>(at - 1) + name.size() + content_start_marker().size() : std::string_view::npos;
   }
 
   // Just after the start marker of the first line that begins with it, or npos.
@@ -109,8 +107,7 @@ class InterfaceIndex {
     size_t found = std::string_view::npos;
     size_t offset = 0;
     for_each_piece(text_, "\r\n", [&](std::string_view line) {
-      if (found == std::string_view::npos && starts_with(line, head))
-        found = offset + head.size();
+      if (found == std::string_view::npos && starts_with(line, head)) found = offset + head.size();
       offset += line.size() + 2;
     });
     return found;
@@ -163,8 +160,7 @@ std::optional<LineKind> kind_of_line(std::string_view line, const std::vector<st
     for (ComponentKind k : kAllComponentKinds) {
       if (!kind_descriptor(k).named_by_caption) continue;
       const Text& word = kind_word(k);
-      if (starts_with(own, word) && own.size() > word.size())
-        return LineKind{k, own.substr(word.size()), own};
+      if (starts_with(own, word) && own.size() > word.size()) return LineKind{k, own.substr(word.size()), own};
     }
   }
   for (ComponentKind k : kAllComponentKinds) {
@@ -255,21 +251,21 @@ LoadedComponent load_component(const LineKind& lk, const std::vector<std::string
       break;
     case ComponentKind::combo_box: {
       const Text end = content_end_marker() + lk.own_name;
-      combo_items.push_back(lk.own_name + "|" +
-                            restore_stored_value(index.until(index.line_block_start(lk.own_name), end, true),
-                                                 StoredValue::content));
+      combo_items.push_back(
+          lk.own_name + "|" +
+          restore_stored_value(index.until(index.line_block_start(lk.own_name), end, true), StoredValue::content));
       break;
     }
     case ComponentKind::table:
-      c.row_height = clamp_int(parse_int(value(kRecordField<ComponentKind::table, Property::row_height>)), 0,
-                               kMaxTableCellSize);
-      c.column_width = clamp_int(parse_int(value(kRecordField<ComponentKind::table, Property::column_width>)), 0,
-                                 kMaxTableCellSize);
+      c.row_height =
+          clamp_int(parse_int(value(kRecordField<ComponentKind::table, Property::row_height>)), 0, kMaxTableCellSize);
+      c.column_width =
+          clamp_int(parse_int(value(kRecordField<ComponentKind::table, Property::column_width>)), 0, kMaxTableCellSize);
       c.rows = clamp_int(parse_int(value(kRecordField<ComponentKind::table, Property::row_count>)), 0, kMaxTableRows);
       c.columns =
           clamp_int(parse_int(value(kRecordField<ComponentKind::table, Property::column_count>)), 0, kMaxTableColumns);
-      c.cells = table_cells(index.until(index.block_start(lk.own_name), lk.own_name + content_end_marker()),
-                            c.rows, c.columns);
+      c.cells = table_cells(index.until(index.block_start(lk.own_name), lk.own_name + content_end_marker()), c.rows,
+                            c.columns);
       break;
     case ComponentKind::rectangle_bar:
       c.colour = bar_colour(value(kRecordField<ComponentKind::rectangle_bar, Property::background_colour>));
@@ -359,8 +355,8 @@ std::vector<std::vector<Text>> LoadedCells::as_rows() const {
 
 const Text& code_start_marker() { return GB("@#￥代码开始%&*"); }
 
-DesignHeaderText build_design_header_text(DesignModel& design, const ComponentReader& reader,
-                                          const DesignPage& page, PageMode mode) {
+DesignHeaderText build_design_header_text(DesignModel& design, const ComponentReader& reader, const DesignPage& page,
+                                          PageMode mode) {
   DesignHeaderText out;
   for (ComponentKind kind : kAllComponentKinds) {
     const KindCodeRecords written = write_code_records(kind, design, reader, mode, RecordUse::design_file);
@@ -380,9 +376,9 @@ DesignHeaderText build_design_header_text(DesignModel& design, const ComponentRe
 
 Text design_window_lines(const DesignPage& page, std::string_view title, PageMode mode) {
   const auto& keys = window_keys();
-  const std::string values[] = {std::to_string(page.left),   std::to_string(page.top),
-                                std::to_string(page.width),  std::to_string(page.height),
-                                page.background_colour,      escape_stored_value(page.picture_path),
+  const std::string values[] = {std::to_string(page.left),  std::to_string(page.top),
+                                std::to_string(page.width), std::to_string(page.height),
+                                page.background_colour,     escape_stored_value(page.picture_path),
                                 escape_stored_value(title)};
   Text lines = window_line_start();
   for (size_t i = 0; i < keys.size(); ++i) {
@@ -425,8 +421,8 @@ DesignFileReading read_design_file(std::string_view file_bytes, std::string_view
   const InterfaceIndex index(interface_text);
   LoadedDesign design;
   bool window_seen = false;
-  long long table_cells = 0;       // rows times columns of the tables so far
-  std::optional<Text> duplicate;   // the name of a second component of one kind and number
+  long long table_cells = 0;      // rows times columns of the tables so far
+  std::optional<Text> duplicate;  // the name of a second component of one kind and number
   std::unordered_map<long long, bool> numbers_seen;
   std::optional<size_t> code_at;
   std::vector<std::string_view> pieces;
@@ -491,9 +487,8 @@ DesignFileReading read_design_file(std::string_view file_bytes, std::string_view
 Text interface_file_path(std::string_view design_path) {
   const PathParts parts = split_path(design_path);
   const int dot = search_text_backward(parts.file_name, ".");
-  const std::string_view stem =
-      dot > 0 ? std::string_view(parts.file_name).substr(0, static_cast<size_t>(dot - 1))
-              : std::string_view(parts.file_name);
+  const std::string_view stem = dot > 0 ? std::string_view(parts.file_name).substr(0, static_cast<size_t>(dot - 1))
+                                        : std::string_view(parts.file_name);
   return parts.folder + Text(stem) + ".JM";
 }
 
@@ -503,8 +498,7 @@ bool ends_in_any_case(std::string_view path, std::string_view extension) {
   if (path.size() < extension.size()) return false;
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   const std::string_view tail = path.substr(path.size() - extension.size());
-  return std::equal(tail.begin(), tail.end(), extension.begin(),
-                    [&](char a, char b) { return lower(a) == lower(b); });
+  return std::equal(tail.begin(), tail.end(), extension.begin(), [&](char a, char b) { return lower(a) == lower(b); });
 }
 
 }  // namespace

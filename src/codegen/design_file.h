@@ -36,16 +36,16 @@ struct DesignPage {
 };
 
 struct DesignHeaderText {
-  Text header;          // record lines, window line, mode line, each ending in CR LF
-  Text interface_text;  // content blocks, each followed by CR LF
+  Text header;              // record lines, window line, mode line, each ending in CR LF
+  Text interface_text;      // content blocks, each followed by CR LF
   size_t records_size = 0;  // the length of the record lines, where the window line starts
 };
 
 // The design header and the interface text of the design in `mode`. Changes
 // nothing but the kinds' code-record scratch lists, which the record
 // writers refill.
-DesignHeaderText build_design_header_text(DesignModel& design, const ComponentReader& reader,
-                                          const DesignPage& page, PageMode mode);
+DesignHeaderText build_design_header_text(DesignModel& design, const ComponentReader& reader, const DesignPage& page,
+                                          PageMode mode);
 
 // The header's last two lines: the window line of `page` titled `title`,
 // and the mode line, each ending in CR LF.
@@ -59,10 +59,10 @@ std::string design_file_bytes(std::string_view header, std::string_view page_cod
 
 // Ranges a loaded design is held to, whatever the file says.
 inline constexpr int kMinCoordinate = -32768, kMaxCoordinate = 32767;
-inline constexpr int kMaxExtent = 32767;             // widths and heights, canvas included
+inline constexpr int kMaxExtent = 32767;  // widths and heights, canvas included
 inline constexpr int kMaxTableRows = 500, kMaxTableColumns = 500;
-inline constexpr int kMaxTableCellSize = 2000;       // row height and column width
-inline constexpr int kMaxTableCells = 250000;        // rows times columns, all tables together
+inline constexpr int kMaxTableCellSize = 2000;  // row height and column width
+inline constexpr int kMaxTableCells = 250000;   // rows times columns, all tables together
 inline constexpr int kMaxComponentNumber = 1000000000;
 
 // A loaded table's cells, row by row, kept compactly: their texts one after
@@ -97,7 +97,7 @@ struct LoadedComponent {
   // Radio buttons and check boxes: the name their code goes by, no two
   // alike (codegen/code_names.h).
   Text code_name;
-  Text text;     // edit boxes and text boxes: the content from the interface file
+  Text text;  // edit boxes and text boxes: the content from the interface file
   // Tables: sizes and the cells (row by row; a row may hold fewer cells
   // than the table has columns, never more).
   int row_height = 0, column_width = 0, rows = 0, columns = 0;
@@ -109,8 +109,8 @@ struct LoadedComponent {
 // The window line.
 struct LoadedPage {
   int width = 0, height = 0;
-  int colour = 0;              // the decimal part of the colour value (0 without one)
-  bool colour_given = false;   // whether the value had a decimal part
+  int colour = 0;             // the decimal part of the colour value (0 without one)
+  bool colour_given = false;  // whether the value had a decimal part
   Text picture_path;
   Text title;
 };
@@ -119,9 +119,9 @@ struct LoadedDesign {
   std::vector<LoadedComponent> components;  // in line order
   std::vector<Text> combo_items;            // one entry per combo box, in line order
   LoadedPage page;
-  std::optional<PageMode> mode;             // from the mode line, if one came before the code
-  Text code;                                // the page code, GB2312
-  PerKind<int> counters{};                  // the highest number of each kind, at least 0
+  std::optional<PageMode> mode;  // from the mode line, if one came before the code
+  Text code;                     // the page code, GB2312
+  PerKind<int> counters{};       // the highest number of each kind, at least 0
 };
 
 struct DesignFileReading {

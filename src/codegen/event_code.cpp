@@ -18,13 +18,20 @@ struct EventAttributeRow {
 };
 
 constexpr EventAttributeRow kEventAttributes[] = {
-    {"获得焦点", " onfocus=", nullptr},        {"失去焦点", " onblur=", nullptr},
-    {"尺寸被改变", " onresize=", nullptr},     {"单击鼠标", " onclick=", nullptr},
-    {"双击鼠标", " ondblclick=", nullptr},     {"鼠标被按下", " onmousedown=", nullptr},
-    {"鼠标被松开", " onmouseup=", nullptr},    {"鼠标被移动", " onmousemove=", nullptr},
-    {"鼠标移入", " onmouseover=", nullptr},    {"鼠标移出", " onmouseout=", nullptr},
-    {"转动鼠标滚轮", " onmousewheel=", nullptr}, {"提交表单", " onsubmit=", nullptr},
-    {"窗口隐藏", " onpagehide=", nullptr},     {"窗口可视", " onpageshow=", nullptr},
+    {"获得焦点", " onfocus=", nullptr},
+    {"失去焦点", " onblur=", nullptr},
+    {"尺寸被改变", " onresize=", nullptr},
+    {"单击鼠标", " onclick=", nullptr},
+    {"双击鼠标", " ondblclick=", nullptr},
+    {"鼠标被按下", " onmousedown=", nullptr},
+    {"鼠标被松开", " onmouseup=", nullptr},
+    {"鼠标被移动", " onmousemove=", nullptr},
+    {"鼠标移入", " onmouseover=", nullptr},
+    {"鼠标移出", " onmouseout=", nullptr},
+    {"转动鼠标滚轮", " onmousewheel=", nullptr},
+    {"提交表单", " onsubmit=", nullptr},
+    {"窗口隐藏", " onpagehide=", nullptr},
+    {"窗口可视", " onpageshow=", nullptr},
     // The page's own events and the edit box's: each as the standard
     // attribute it stands for, so that a browser calls the handler.
     {"窗口创建完毕", " onload=", "文档加载"},
@@ -63,12 +70,12 @@ Text event_word_of(const Text& event_text) {
 // The words a script keeps for itself: a function may not be named so.
 bool is_reserved_script_word(std::string_view word) {
   static constexpr std::string_view kWords[] = {
-      "arguments", "await",   "break",    "case",     "catch",     "class",  "const",  "continue",
-      "debugger",  "default", "delete",   "do",       "else",      "enum",   "eval",   "export",
-      "extends",   "false",   "finally",  "for",      "function",  "if",     "implements", "import",
-      "in",        "instanceof", "interface", "let",  "new",       "null",   "package", "private",
-      "protected", "public",  "return",   "static",   "super",     "switch", "this",   "throw",
-      "true",      "try",     "typeof",   "var",      "void",      "while",  "with",   "yield",
+      "arguments", "await",      "break",     "case",   "catch",    "class",  "const",      "continue",
+      "debugger",  "default",    "delete",    "do",     "else",     "enum",   "eval",       "export",
+      "extends",   "false",      "finally",   "for",    "function", "if",     "implements", "import",
+      "in",        "instanceof", "interface", "let",    "new",      "null",   "package",    "private",
+      "protected", "public",     "return",    "static", "super",    "switch", "this",       "throw",
+      "true",      "try",        "typeof",    "var",    "void",     "while",  "with",       "yield",
   };
   for (std::string_view w : kWords)
     if (w == word) return true;
@@ -81,8 +88,8 @@ bool is_reserved_script_word(std::string_view word) {
 bool is_ideograph(unsigned char lead, unsigned char trail) {
   if (lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE) return true;
   if (trail == 0x7F || trail < 0x40 || trail == 0xFF) return false;
-  if (lead >= 0x81 && lead <= 0xA0) return true;              // GBK/3
-  return lead >= 0xAA && lead <= 0xFE && trail <= 0xA0;        // GBK/4
+  if (lead >= 0x81 && lead <= 0xA0) return true;         // GBK/3
+  return lead >= 0xAA && lead <= 0xFE && trail <= 0xA0;  // GBK/4
 }
 
 }  // namespace
@@ -95,8 +102,7 @@ Text page_code_name(std::string_view name) {
     const auto c = static_cast<unsigned char>(name[i]);
     if (width == 2 && is_ideograph(c, static_cast<unsigned char>(name[i + 1]))) {
       out.append(name.substr(i, 2));
-    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '$') {
+    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$') {
       if (out.empty() && c >= '0' && c <= '9') out += '_';
       out += static_cast<char>(c);
     } else {

@@ -82,9 +82,7 @@ void append_skeletons_of_section(Run& run, const std::vector<Text>& names) {
 
 // The component's style block for the head: position, and for some kinds
 // size and colour, from the fields of its record.
-Text style_block(ComponentKind kind, std::string_view record) {
-  return style_block_for_record(kind, record, kMode);
-}
+Text style_block(ComponentKind kind, std::string_view record) { return style_block_for_record(kind, record, kMode); }
 
 // The frame of the sections that write one element per record: the
 // element's opener, the kind's `lines` (given the record's fields, its
@@ -92,8 +90,7 @@ Text style_block(ComponentKind kind, std::string_view record) {
 // closer, the style block in the head and, on the event path, one skeleton
 // per bound event after the element.
 template <typename Lines>
-void write_each_record(Run& run, ComponentKind kind, const std::vector<Text>& records, bool events,
-                       Lines&& lines) {
+void write_each_record(Run& run, ComponentKind kind, const std::vector<Text>& records, bool events, Lines&& lines) {
   for (size_t i = 0; i < records.size(); ++i) {
     const RecordFields f(records[i]);
     const Text name = f.name();
@@ -109,38 +106,37 @@ void write_each_record(Run& run, ComponentKind kind, const std::vector<Text>& re
 // --- Edit boxes -------------------------------------------------------------
 
 void write_edit_boxes(Run& run, const std::vector<Text>& records, bool events) {
-  write_each_record(run, ComponentKind::edit_box, records, events,
-                    [&run](const RecordFields& f, size_t, const Text& attributes) {
-    const Text style_value = size_declaration(f[5]) + size_declaration(f[6]);
-    const Text mode = field_less(f[8], 10);
-    const Text content = field_less(f[11], 6);
-    if (mode == GB("单行输入")) {
-      run.body += GB("<输入域 类型=") + mode;
-      if (!content.empty() && content != kCrLf) run.body += GB(" 标题=") + attribute_text(content);
-      run.body += GB(" 样式=") + style_value + attributes + " >\r\n";
-    } else if (mode == GB("密码方式")) {
-      run.body += GB("<输入域 类型=") + mode + GB(" 样式=") + style_value + attributes + " >\r\n";
-    } else {
-      run.body += GB("<文字区块  行数=") + attribute_text(field_less(f[9], 6)) + GB(" 列数=") +
-                  attribute_text(field_less(f[10], 6)) +
-                  GB(" 样式=") + style_value + attributes + " >\r\n";
-      run.body += text_area_lines(content);
-      run.body += GB("</文字区块>");
-      run.body += kCrLf;
-    }
-  });
+  write_each_record(
+      run, ComponentKind::edit_box, records, events, [&run](const RecordFields& f, size_t, const Text& attributes) {
+        const Text style_value = size_declaration(f[5]) + size_declaration(f[6]);
+        const Text mode = field_less(f[8], 10);
+        const Text content = field_less(f[11], 6);
+        if (mode == GB("单行输入")) {
+          run.body += GB("<输入域 类型=") + mode;
+          if (!content.empty() && content != kCrLf) run.body += GB(" 标题=") + attribute_text(content);
+          run.body += GB(" 样式=") + style_value + attributes + " >\r\n";
+        } else if (mode == GB("密码方式")) {
+          run.body += GB("<输入域 类型=") + mode + GB(" 样式=") + style_value + attributes + " >\r\n";
+        } else {
+          run.body += GB("<文字区块  行数=") + attribute_text(field_less(f[9], 6)) + GB(" 列数=") +
+                      attribute_text(field_less(f[10], 6)) + GB(" 样式=") + style_value + attributes + " >\r\n";
+          run.body += text_area_lines(content);
+          run.body += GB("</文字区块>");
+          run.body += kCrLf;
+        }
+      });
 }
 
 // --- Labels -----------------------------------------------------------------
 
 // Labels have no event path.
 void write_labels(Run& run, const std::vector<Text>& records) {
-  write_each_record(run, ComponentKind::label, records, false,
-                    [&run](const RecordFields& f, size_t, const Text&) {
+  write_each_record(run, ComponentKind::label, records, false, [&run](const RecordFields& f, size_t, const Text&) {
     const Text caption = html_line_text(field_less(f[8], 6));
     const Text link(field_value(f[10]));
     if (link != "XXX") {
-      run.body += GB("<链接 超链接=") + attribute_text(link, true) + ">\r\n" + caption + "\r\n" + GB("</链接>") + "\r\n";
+      run.body +=
+          GB("<链接 超链接=") + attribute_text(link, true) + ">\r\n" + caption + "\r\n" + GB("</链接>") + "\r\n";
     } else {
       run.body += caption + "\r\n";
     }
@@ -150,14 +146,14 @@ void write_labels(Run& run, const std::vector<Text>& records) {
 // --- Buttons ----------------------------------------------------------------
 
 void write_buttons(Run& run, const std::vector<Text>& records, bool events) {
-  write_each_record(run, ComponentKind::button, records, events,
-                    [&run](const RecordFields& f, size_t, const Text& attributes) {
-    const Text type = field_less(f[10], 10);
-    // A submit button opens a form that nothing closes.
-    if (type == GB("提交按钮")) run.body += GB("<表单 名称=xxx 提交地址=xxx 方式=post >") + "\r\n";
-    run.body += GB("<输入域 类型=") + type + GB(" 标题=") + attribute_text(field_less(f[8], 6)) + GB(" 样式=") +
-                size_declaration(f[6]) + size_declaration(f[7]) + attributes + " >\r\n";
-  });
+  write_each_record(
+      run, ComponentKind::button, records, events, [&run](const RecordFields& f, size_t, const Text& attributes) {
+        const Text type = field_less(f[10], 10);
+        // A submit button opens a form that nothing closes.
+        if (type == GB("提交按钮")) run.body += GB("<表单 名称=xxx 提交地址=xxx 方式=post >") + "\r\n";
+        run.body += GB("<输入域 类型=") + type + GB(" 标题=") + attribute_text(field_less(f[8], 6)) + GB(" 样式=") +
+                    size_declaration(f[6]) + size_declaration(f[7]) + attributes + " >\r\n";
+      });
 }
 
 // --- Radio buttons and check boxes ------------------------------------------
@@ -165,8 +161,7 @@ void write_buttons(Run& run, const std::vector<Text>& records, bool events) {
 void write_choice_boxes(Run& run, ComponentKind kind, const std::vector<Text>& records, bool events) {
   const std::vector<ComponentRef>& components = run.state.design.components_of(kind);
   const Text opener = choice_box_opener(kind == ComponentKind::radio_button, kMode);
-  write_each_record(run, kind, records, events,
-                    [&](const RecordFields& f, size_t i, const Text& attributes) {
+  write_each_record(run, kind, records, events, [&](const RecordFields& f, size_t i, const Text& attributes) {
     // The n-th record describes the n-th component of the kind. The box,
     // then its caption beside it, as the canvas shows it.
     const bool checked = i < components.size() && run.reader.checked(components[i]);
@@ -183,18 +178,18 @@ std::vector<Text> combo_items_of_block(std::string_view block) {
   return split_at_delimiter(combo_items_text_of_block(block), "|");
 }
 
-void write_combo_boxes(Run& run, const std::vector<Text>& records, const std::vector<Text>& blocks,
-                       bool events) {
+void write_combo_boxes(Run& run, const std::vector<Text>& records, const std::vector<Text>& blocks, bool events) {
   write_each_record(run, ComponentKind::combo_box, records, events,
                     [&](const RecordFields& f, size_t i, const Text& attributes) {
-    run.body += GB("<组合框 名称=") + attribute_text(field_value(f[8])) + GB(" 样式=") + size_declaration(f[5]) +
-                size_declaration(f[6]) + attributes + " >\r\n";
-    const Text option = GB("<选项 ") + attribute_field_text(f[8]) + " >\r\n";
-    if (i < blocks.size())
-      for (const Text& item : combo_items_of_block(blocks[i])) run.body += option + html_line_text(item) + "\r\n";
-    run.body += GB("</组合框>");
-    run.body += kCrLf;
-  });
+                      run.body += GB("<组合框 名称=") + attribute_text(field_value(f[8])) + GB(" 样式=") +
+                                  size_declaration(f[5]) + size_declaration(f[6]) + attributes + " >\r\n";
+                      const Text option = GB("<选项 ") + attribute_field_text(f[8]) + " >\r\n";
+                      if (i < blocks.size())
+                        for (const Text& item : combo_items_of_block(blocks[i]))
+                          run.body += option + html_line_text(item) + "\r\n";
+                      run.body += GB("</组合框>");
+                      run.body += kCrLf;
+                    });
 }
 
 // The frame of the sections that write every opener first, then read every
@@ -204,8 +199,8 @@ void write_combo_boxes(Run& run, const std::vector<Text>& records, const std::ve
 // (the n-th component's for the n-th record) and `end_tag` the kind's
 // closing tag.
 template <typename TagLine, typename ContentOf>
-void write_openers_then_contents(Run& run, ComponentKind kind, const std::vector<Text>& records,
-                                 bool events, TagLine&& tag_line, ContentOf&& content_of, const Text& end_tag) {
+void write_openers_then_contents(Run& run, ComponentKind kind, const std::vector<Text>& records, bool events,
+                                 TagLine&& tag_line, ContentOf&& content_of, const Text& end_tag) {
   std::vector<Text> openers, names;
   for (const Text& record : records) {
     const RecordFields f(record);
@@ -241,9 +236,7 @@ void write_text_boxes(Run& run, const std::vector<Text>& records, bool events) {
         return GB("<设置文字 ") + Text(leading_whole_characters(f[8], 13)) + " " + attribute_field_text(f[9]) +
                attribute_field_text(f[10]);
       },
-      [&run](ComponentRef ref) {
-        return text_box_lines(run.reader.text(ref), GB("<换行> ") + "\r\n");
-      },
+      [&run](ComponentRef ref) { return text_box_lines(run.reader.text(ref), GB("<换行> ") + "\r\n"); },
       GB("</设置文字>"));
 }
 
@@ -252,18 +245,18 @@ void write_text_boxes(Run& run, const std::vector<Text>& records, bool events) {
 void write_picture_boxes(Run& run, const std::vector<Text>& records, bool events) {
   write_each_record(run, ComponentKind::picture_box, records, events,
                     [&run](const RecordFields& f, size_t, const Text& attributes) {
-    const Text link(field_value(f[10]));
-    const bool linked = link != "XXX";
-    if (linked) run.body += GB("<链接 超链接=") + attribute_text(link, true) + ">\r\n";
-    run.body += GB("<图片 ") + f[5] + "  " + f[6] + " " + attribute_field_text(f[8]) + GB("  路径=") +
-                attribute_text(field_less(f[9], 6), true) + attributes + " >\r\n";
-    run.body += GB("</图片>");
-    run.body += kCrLf;
-    if (linked) {
-      run.body += GB("</链接>");
-      run.body += kCrLf;
-    }
-  });
+                      const Text link(field_value(f[10]));
+                      const bool linked = link != "XXX";
+                      if (linked) run.body += GB("<链接 超链接=") + attribute_text(link, true) + ">\r\n";
+                      run.body += GB("<图片 ") + f[5] + "  " + f[6] + " " + attribute_field_text(f[8]) + GB("  路径=") +
+                                  attribute_text(field_less(f[9], 6), true) + attributes + " >\r\n";
+                      run.body += GB("</图片>");
+                      run.body += kCrLf;
+                      if (linked) {
+                        run.body += GB("</链接>");
+                        run.body += kCrLf;
+                      }
+                    });
 }
 
 // --- Players ----------------------------------------------------------------
@@ -271,13 +264,14 @@ void write_picture_boxes(Run& run, const std::vector<Text>& records, bool events
 void write_players(Run& run, const std::vector<Text>& records, bool events) {
   write_each_record(run, ComponentKind::player, records, events,
                     [&run](const RecordFields& f, size_t, const Text& attributes) {
-    run.body += GB("<多媒体  ") + f[5] + "  " + f[6] + GB("  路径=") + attribute_text(field_less(f[8], 6), true) +
-                " " + attribute_field_text(f[9]) + "  " + attribute_field_text(f[10]) + " " + f[11] + " " + f[12] + " " + f[13];
-    if (writes_player_hidden(f[14])) run.body += " " + f[14];
-    run.body += attributes + " >\r\n";
-    run.body += GB("</多媒体>");
-    run.body += kCrLf;
-  });
+                      run.body += GB("<多媒体  ") + f[5] + "  " + f[6] + GB("  路径=") +
+                                  attribute_text(field_less(f[8], 6), true) + " " + attribute_field_text(f[9]) + "  " +
+                                  attribute_field_text(f[10]) + " " + f[11] + " " + f[12] + " " + f[13];
+                      if (writes_player_hidden(f[14])) run.body += " " + f[14];
+                      run.body += attributes + " >\r\n";
+                      run.body += GB("</多媒体>");
+                      run.body += kCrLf;
+                    });
 }
 
 // --- Tables -----------------------------------------------------------------
@@ -290,19 +284,17 @@ void write_tables(Run& run, const std::vector<Text>& records, bool events) {
       run, ComponentKind::table, records, events,
       [&colour](const RecordFields& f) {
         return GB("<表格 ") + f[5] + " " + f[6] + " " + attribute_field_text(f[11]) + "  " +
-               attribute_field_text(f[12]) + " " + attribute_field_text(f[13]) + " " +
-               colour(f[14]) + " " + colour(f[15]) + " " + colour(f[16]) + " " + colour(f[17]);
+               attribute_field_text(f[12]) + " " + attribute_field_text(f[13]) + " " + colour(f[14]) + " " +
+               colour(f[15]) + " " + colour(f[16]) + " " + colour(f[17]);
       },
-      [&run](ComponentRef ref) { return table_rows_text(run.reader, ref, kMode); },
-      GB("</表格>"));
+      [&run](ComponentRef ref) { return table_rows_text(run.reader, ref, kMode); }, GB("</表格>"));
 }
 
 // --- Rectangle bars ---------------------------------------------------------
 
 // Rectangle bars have no event path and an empty element.
 void write_rectangle_bars(Run& run, const std::vector<Text>& records) {
-  write_each_record(run, ComponentKind::rectangle_bar, records, false,
-                    [](const RecordFields&, size_t, const Text&) {});
+  write_each_record(run, ComponentKind::rectangle_bar, records, false, [](const RecordFields&, size_t, const Text&) {});
 }
 
 // ---------------------------------------------------------------------------
@@ -317,25 +309,20 @@ struct SectionWriter {
 constexpr std::array<SectionWriter, kPageSectionCount> kSectionWriters = {{
     {ComponentKind::edit_box,
      [](Run& run, ComponentKind, const KindCodeRecords& l, bool events) { write_edit_boxes(run, l.records, events); }},
-    {ComponentKind::label, [](Run& run, ComponentKind, const KindCodeRecords& l, bool) { write_labels(run, l.records); }},
+    {ComponentKind::label,
+     [](Run& run, ComponentKind, const KindCodeRecords& l, bool) { write_labels(run, l.records); }},
     {ComponentKind::button,
      [](Run& run, ComponentKind, const KindCodeRecords& l, bool events) { write_buttons(run, l.records, events); }},
-    {ComponentKind::radio_button,
-     [](Run& run, ComponentKind kind, const KindCodeRecords& l, bool events) {
-       write_choice_boxes(run, kind, l.records, events);
-     }},
-    {ComponentKind::check_box,
-     [](Run& run, ComponentKind kind, const KindCodeRecords& l, bool events) {
-       write_choice_boxes(run, kind, l.records, events);
-     }},
-    {ComponentKind::combo_box,
-     [](Run& run, ComponentKind, const KindCodeRecords& l, bool events) {
-       write_combo_boxes(run, l.records, l.content_blocks, events);
-     }},
+    {ComponentKind::radio_button, [](Run& run, ComponentKind kind, const KindCodeRecords& l,
+                                     bool events) { write_choice_boxes(run, kind, l.records, events); }},
+    {ComponentKind::check_box, [](Run& run, ComponentKind kind, const KindCodeRecords& l,
+                                  bool events) { write_choice_boxes(run, kind, l.records, events); }},
+    {ComponentKind::combo_box, [](Run& run, ComponentKind, const KindCodeRecords& l,
+                                  bool events) { write_combo_boxes(run, l.records, l.content_blocks, events); }},
     {ComponentKind::text_box,
      [](Run& run, ComponentKind, const KindCodeRecords& l, bool events) { write_text_boxes(run, l.records, events); }},
-    {ComponentKind::picture_box,
-     [](Run& run, ComponentKind, const KindCodeRecords& l, bool events) { write_picture_boxes(run, l.records, events); }},
+    {ComponentKind::picture_box, [](Run& run, ComponentKind, const KindCodeRecords& l,
+                                    bool events) { write_picture_boxes(run, l.records, events); }},
     {ComponentKind::player,
      [](Run& run, ComponentKind, const KindCodeRecords& l, bool events) { write_players(run, l.records, events); }},
     {ComponentKind::table,
@@ -344,11 +331,13 @@ constexpr std::array<SectionWriter, kPageSectionCount> kSectionWriters = {{
      [](Run& run, ComponentKind, const KindCodeRecords& l, bool) { write_rectangle_bars(run, l.records); }},
 }};
 
-static_assert([] {
-  for (int i = 0; i < kPageSectionCount; ++i)
-    if (kind_code_rows(kSectionWriters[i].kind).section != static_cast<PageSection>(i)) return false;
-  return true;
-}(), "each kind's section writer stands at the kind's page section");
+static_assert(
+    [] {
+      for (int i = 0; i < kPageSectionCount; ++i)
+        if (kind_code_rows(kSectionWriters[i].kind).section != static_cast<PageSection>(i)) return false;
+      return true;
+    }(),
+    "each kind's section writer stands at the kind's page section");
 
 void write_section(Run& run, const SectionWriter& section) {
   const ComponentKind kind = section.kind;
@@ -368,8 +357,7 @@ Text write_page_events(Run& run, const Text& title) {
   Text attributes;
   const Text picked = picked_event_without_mark(run.state.picked_window_event);
   const Text& page = page_name();
-  if (picked.size() < page.size() || picked.substr(0, page.size()) != page || !holds(picked, "_"))
-    return attributes;
+  if (picked.size() < page.size() || picked.substr(0, page.size()) != page || !holds(picked, "_")) return attributes;
   if (picked == page + "_" + GB("项目创建完毕")) return attributes;
   const Text& project_created = GB("√ 项目创建完毕");
   for (size_t i : run.marks.of(page)) {

@@ -21,8 +21,8 @@ const Text& page_owner() { return GB("开发窗口"); }
 // The element lines written between "<DIV id=NAME>" and "</DIV>".
 struct ElementInput {
   const RecordFields& fields;
-  const Text& attributes;          // event attributes of the component, maybe empty
-  const Text* content_block;       // the writer's content block at this position, if any
+  const Text& attributes;                 // event attributes of the component, maybe empty
+  const Text* content_block;              // the writer's content block at this position, if any
   std::optional<ComponentRef> component;  // the component the record belongs to
   const ComponentReader& reader;
 };
@@ -84,8 +84,8 @@ std::vector<Text> combo_items_of(const Text* block) {
 void combo_box_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
   const Text title = attribute_text(value_after_equals(p[8]));
-  out += "<SELECT name=" + title + " style=" + size_declaration(p[5]) + size_declaration(p[6]) +
-         in.attributes + " >\r\n";
+  out +=
+      "<SELECT name=" + title + " style=" + size_declaration(p[5]) + size_declaration(p[6]) + in.attributes + " >\r\n";
   for (const Text& item : combo_items_of(in.content_block)) {
     out += "<OPTION " + attribute_field_text(p[8]) + " >\r\n";
     out += html_line_text(item);
@@ -98,8 +98,7 @@ void text_box_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
   // The colour field keeps its key and the seven colour characters only.
   out += "<FONT " + Text(leading_whole_characters(p[8], 14)) + " " + attribute_field_text(p[9]) +
-         attribute_field_text(p[10]) + in.attributes +
-         " >\r\n";
+         attribute_field_text(p[10]) + in.attributes + " >\r\n";
   if (in.component) out += text_box_lines(in.reader.text(*in.component), "<BR>\r\n");
   out += "</FONT>\r\n";
 }
@@ -121,8 +120,9 @@ void player_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
   out += "<EMBED " + p[5] + " " + p[6] + "  src=";
   out += attribute_text(field_less(p[8], 5), true);
-  out += " " + attribute_field_text(p[9]) + "  " + attribute_field_text(p[10]) + " controls=" + Text(player_controls_value(p[11])) +
-         " autostart=" + Text(truth_word(p[12])) + " loop=" + Text(truth_word(p[13]));
+  out += " " + attribute_field_text(p[9]) + "  " + attribute_field_text(p[10]) +
+         " controls=" + Text(player_controls_value(p[11])) + " autostart=" + Text(truth_word(p[12])) +
+         " loop=" + Text(truth_word(p[13]));
   if (writes_player_hidden(p[14])) out += " hidden=true";
   out += in.attributes + " >\r\n</EMBED>\r\n";
 }
@@ -130,9 +130,9 @@ void player_element(const ElementInput& in, Text& out) {
 void table_element(const ElementInput& in, Text& out) {
   const RecordFields& p = in.fields;
   auto colour = [](const Text& field) { return Text(colour_field_through_digits(field)); };
-  out += "<TABLE " + p[5] + " " + p[6] + " " + attribute_field_text(p[11]) + "  " + attribute_field_text(p[12]) +
-         " " + attribute_field_text(p[13]) + " " + colour(p[14]) +
-         " " + colour(p[15]) + " " + colour(p[16]) + " " + colour(p[17]) + in.attributes + " >\r\n";
+  out += "<TABLE " + p[5] + " " + p[6] + " " + attribute_field_text(p[11]) + "  " + attribute_field_text(p[12]) + " " +
+         attribute_field_text(p[13]) + " " + colour(p[14]) + " " + colour(p[15]) + " " + colour(p[16]) + " " +
+         colour(p[17]) + in.attributes + " >\r\n";
   if (in.component) out += table_rows_text(in.reader, *in.component, PageMode::english);
   out += "</TABLE>\r\n";
 }
@@ -166,11 +166,13 @@ constexpr std::array<Section, kPageSectionCount> kSections = {{
     {ComponentKind::rectangle_bar, rectangle_bar_element, false},
 }};
 
-static_assert([] {
-  for (int i = 0; i < kPageSectionCount; ++i)
-    if (kind_code_rows(kSections[i].kind).section != static_cast<PageSection>(i)) return false;
-  return true;
-}(), "each kind's section stands at the kind's page section");
+static_assert(
+    [] {
+      for (int i = 0; i < kPageSectionCount; ++i)
+        if (kind_code_rows(kSections[i].kind).section != static_cast<PageSection>(i)) return false;
+      return true;
+    }(),
+    "each kind's section stands at the kind's page section");
 
 Text attribute_of(const Text& mark_text, const Text& handler) {
   return event_attribute(PageMode::english, mark_text, handler);
@@ -190,8 +192,8 @@ bool section_has_events(const ProgramState& state, ComponentKind kind) {
   return bar > 0 && static_cast<size_t>(bar) < picked.size();
 }
 
-void run_section(const Section& section, ProgramState& state, const ComponentReader& reader,
-                 const EventMarks& marks, Text& head, Text& body) {
+void run_section(const Section& section, ProgramState& state, const ComponentReader& reader, const EventMarks& marks,
+                 Text& head, Text& body) {
   const ComponentKind kind = section.kind;
   const std::vector<ComponentRef>& components = state.design.components_of(kind);
   if (components.empty()) return;
@@ -210,11 +212,9 @@ void run_section(const Section& section, ProgramState& state, const ComponentRea
     if (with_events)
       for (size_t m : marks.of(handler)) attributes += attribute_of(marks.text_at(m), handler);
 
-    const ElementInput input{
-        fields, attributes,
-        i < written.content_blocks.size() ? &written.content_blocks[i] : nullptr,
-        i < components.size() ? std::optional<ComponentRef>(components[i]) : std::nullopt,
-        reader};
+    const ElementInput input{fields, attributes,
+                             i < written.content_blocks.size() ? &written.content_blocks[i] : nullptr,
+                             i < components.size() ? std::optional<ComponentRef>(components[i]) : std::nullopt, reader};
     body += "<DIV id=" + name + ">\r\n";
     section.element(input, body);
     body += "</DIV>\r\n";
@@ -232,7 +232,6 @@ void run_section(const Section& section, ProgramState& state, const ComponentRea
   for (const Text& handler : deferred_skeletons) append_script_skeleton(body, handler);
   state.design.code_records_of(kind).clear();
 }
-
 
 }  // namespace
 
@@ -268,8 +267,7 @@ GeneratedPage generate_page_source_en(ProgramState& state, const ComponentReader
   page += "</TITLE>\r\n";
   page += head;
   page += "</HEAD>\r\n<BODY";
-  if (!state.page_background_colour_attr.empty())
-    page += " bgcolor" + mid_text(state.page_background_colour_attr, 10);
+  if (!state.page_background_colour_attr.empty()) page += " bgcolor" + mid_text(state.page_background_colour_attr, 10);
   if (!state.page_background_picture_attr.empty())
     page += " background" + mid_text(state.page_background_picture_attr, 10);
   page += page_attributes;

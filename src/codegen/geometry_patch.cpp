@@ -42,8 +42,7 @@ std::vector<std::string_view> declarations(std::string_view text) {
 // `written` followed by the declarations of `text` that hold none of the
 // `dropped` keys: those before the last dropped one joined by `joint`
 // (each ended by ";"), those after it byte for byte.
-Text with_other_declarations(Text written, std::string_view text, const Keys& dropped,
-                             std::string_view joint) {
+Text with_other_declarations(Text written, std::string_view text, const Keys& dropped, std::string_view joint) {
   const std::vector<std::string_view> decls = declarations(text);
   int last_dropped = -1;
   for (int i = 0; i < static_cast<int>(decls.size()); ++i)
@@ -171,8 +170,8 @@ std::optional<Text> rewrite_rule_line(std::string_view line, PageMode mode, Rule
   return with_other_declarations(std::move(written), line.substr(head), dropped, " ");
 }
 
-void rewrite_style_rule_geometry(const PageLines& lines, LineSpan rule, PageMode mode, RuleForm form,
-                                 const Geometry& g, PagePatch& patch) {
+void rewrite_style_rule_geometry(const PageLines& lines, LineSpan rule, PageMode mode, RuleForm form, const Geometry& g,
+                                 PagePatch& patch) {
   if (!rule.closed()) return;
   for (int i = rule.first; i <= rule.last; ++i)
     if (std::optional<Text> line = rewrite_rule_line(lines[i], mode, form, g)) patch.set_line(lines, i, *line);
@@ -225,10 +224,8 @@ std::optional<Text> rewrite_attribute_size(std::string_view line, PageMode mode,
     return false;
   };
   const Keys* pair = nullptr;
-  if (mode == PageMode::chinese && holds_key(cn))
-    pair = &cn;
-  else if (holds_key(en))
-    pair = &en;
+  if (mode == PageMode::chinese && holds_key(cn)) pair = &cn;
+  else if (holds_key(en)) pair = &en;
   if (!pair) return std::nullopt;
   Text out(line);
   replace_attribute_value(out, (*pair)[0], g.width);
@@ -236,22 +233,21 @@ std::optional<Text> rewrite_attribute_size(std::string_view line, PageMode mode,
   return out;
 }
 
-PagePatch patch_resized_geometry(const PageLines& lines, ComponentKind kind, PageMode mode,
-                                 std::string_view component, const Geometry& g) {
+PagePatch patch_resized_geometry(const PageLines& lines, ComponentKind kind, PageMode mode, std::string_view component,
+                                 const Geometry& g) {
   const Text name = name_in_page(lines, component);
   PagePatch patch;
   const LineSpan rule = find_style_rule(lines, name);
   const bool four = rule_holds_size(kind);
-  rewrite_style_rule_geometry(lines, rule, mode, four ? RuleForm::four_values_from_left : RuleForm::two_values,
-                              g, patch);
+  rewrite_style_rule_geometry(lines, rule, mode, four ? RuleForm::four_values_from_left : RuleForm::two_values, g,
+                              patch);
   if (!four && rule.opened()) {
     const LineSpan block = find_element_block(lines, name, element_tags(mode));
     const Keys& tags = tag_literals(kind, mode);
     for (int i = block.first; block.closed() && i < block.last; ++i) {
       if (rule.contains(i) || !holds_any(lines[i], tags)) continue;
-      const std::optional<Text> line = size_in_style_attribute(kind)
-                                           ? rewrite_style_attribute_size(lines[i], mode, g)
-                                           : rewrite_attribute_size(lines[i], mode, g);
+      const std::optional<Text> line = size_in_style_attribute(kind) ? rewrite_style_attribute_size(lines[i], mode, g)
+                                                                     : rewrite_attribute_size(lines[i], mode, g);
       if (line) patch.set_line(lines, i, *line);
     }
   }
@@ -259,8 +255,8 @@ PagePatch patch_resized_geometry(const PageLines& lines, ComponentKind kind, Pag
   return patch;
 }
 
-PagePatch patch_moved_geometry(const PageLines& lines, ComponentKind kind, PageMode mode,
-                               std::string_view component, const Geometry& g) {
+PagePatch patch_moved_geometry(const PageLines& lines, ComponentKind kind, PageMode mode, std::string_view component,
+                               const Geometry& g) {
   const Text name = name_in_page(lines, component);
   PagePatch patch;
   const RuleForm form = rule_holds_size(kind) ? RuleForm::four_values : RuleForm::two_values;

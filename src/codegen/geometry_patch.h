@@ -43,8 +43,8 @@ bool rule_holds_size(ComponentKind kind);
 std::optional<Text> rewrite_rule_line(std::string_view line, PageMode mode, RuleForm form, const Geometry& g);
 
 // Rewrites every line of a closed rule span that answers to the form.
-void rewrite_style_rule_geometry(const PageLines& lines, LineSpan rule, PageMode mode, RuleForm form,
-                                 const Geometry& g, PagePatch& patch);
+void rewrite_style_rule_geometry(const PageLines& lines, LineSpan rule, PageMode mode, RuleForm form, const Geometry& g,
+                                 PagePatch& patch);
 
 // The new text of a tag line of a button, edit box or combo box: the style
 // attribute's size declarations give way to "样式=宽度:" W "px;高度:" H "px;"
@@ -64,12 +64,12 @@ std::optional<Text> rewrite_attribute_size(std::string_view line, PageMode mode,
 // whose rule holds no size, the tag lines of the element block (its opener
 // line included, its closer line not) get width and height, provided the
 // page holds the component's style rule.
-PagePatch patch_resized_geometry(const PageLines& lines, ComponentKind kind, PageMode mode,
-                                 std::string_view name, const Geometry& g);
+PagePatch patch_resized_geometry(const PageLines& lines, ComponentKind kind, PageMode mode, std::string_view name,
+                                 const Geometry& g);
 
 // A drop or an arrow-key nudge: the style rule alone, all four values for
 // the kinds whose rule holds the size, left and top for the others.
-PagePatch patch_moved_geometry(const PageLines& lines, ComponentKind kind, PageMode mode,
-                               std::string_view name, const Geometry& g);
+PagePatch patch_moved_geometry(const PageLines& lines, ComponentKind kind, PageMode mode, std::string_view name,
+                               const Geometry& g);
 
 }  // namespace corvane

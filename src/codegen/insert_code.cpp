@@ -23,8 +23,7 @@ struct ModeWords {
 };
 
 const ModeWords& mode_words(PageMode mode) {
-  static const ModeWords chinese{gb("<标题>"), gb("<内容"), gb("<定义元素 身份="),
-                                 gb("</定义元素>\r\n")};
+  static const ModeWords chinese{gb("<标题>"), gb("<内容"), gb("<定义元素 身份="), gb("</定义元素>\r\n")};
   static const ModeWords english{"<TITLE>", "<BODY", "<DIV id=", "</DIV>\r\n"};
   return mode == PageMode::chinese ? chinese : english;
 }
@@ -295,8 +294,7 @@ BodyBuilder body_builder(ComponentKind kind) {
 bool record_named(std::string_view record, std::string_view name) {
   if (record.substr(0, name.size()) != name) return false;  // cheap filter
   const int end_of_field = search_text(record, kFieldOpener);
-  const std::string_view first =
-      end_of_field > 0 ? record.substr(0, static_cast<size_t>(end_of_field - 1)) : record;
+  const std::string_view first = end_of_field > 0 ? record.substr(0, static_cast<size_t>(end_of_field - 1)) : record;
   return code_record_name(first) == name;
 }
 
@@ -304,8 +302,8 @@ bool record_named(std::string_view record, std::string_view name) {
 // check boxes go by code names, which a design built without them (from
 // captions alone) can share: only the one just placed (the kind's current
 // component) gets its code, else the first.
-std::vector<size_t> chosen_records(const std::vector<Text>& records, std::string_view name,
-                                   ComponentKind kind, const DesignModel& design) {
+std::vector<size_t> chosen_records(const std::vector<Text>& records, std::string_view name, ComponentKind kind,
+                                   const DesignModel& design) {
   std::vector<size_t> chosen;
   for (size_t i = 0; i < records.size(); ++i)
     if (record_named(records[i], name)) chosen.push_back(i);
@@ -323,8 +321,7 @@ std::vector<size_t> chosen_records(const std::vector<Text>& records, std::string
 
 }  // namespace
 
-PagePatch insert_after_markers(const PageLines& lines, PageMode mode, const Text& style,
-                               const Text& element) {
+PagePatch insert_after_markers(const PageLines& lines, PageMode mode, const Text& style, const Text& element) {
   const ModeWords& words = mode_words(mode);
   PagePatch patch;
   // Only a line whose bytes hold a marker can hold it: a search of the page
@@ -333,10 +330,8 @@ PagePatch insert_after_markers(const PageLines& lines, PageMode mode, const Text
   int body = lines.next_line_containing(words.body_marker, 0);
   while (title >= 0 || body >= 0) {
     const int i = title < 0 ? body : body < 0 ? title : std::min(title, body);
-    if (holds(lines[i], words.title_marker))
-      patch.insert_before(i + 1, style);
-    else if (holds(lines[i], words.body_marker))
-      patch.insert_before(i + 1, element);
+    if (holds(lines[i], words.title_marker)) patch.insert_before(i + 1, style);
+    else if (holds(lines[i], words.body_marker)) patch.insert_before(i + 1, element);
     if (title == i) title = lines.next_line_containing(words.title_marker, i + 1);
     if (body == i) body = lines.next_line_containing(words.body_marker, i + 1);
   }
@@ -344,8 +339,8 @@ PagePatch insert_after_markers(const PageLines& lines, PageMode mode, const Text
   return patch;
 }
 
-ComponentBlocks component_blocks(ProgramState& state, const ComponentReader& reader, ComponentKind kind,
-                                 PageMode mode, std::string_view component) {
+ComponentBlocks component_blocks(ProgramState& state, const ComponentReader& reader, ComponentKind kind, PageMode mode,
+                                 std::string_view component) {
   const Text name = page_code_name_of(component);
   DesignModel& design = state.design;
   ComponentBlocks blocks;
@@ -357,9 +352,9 @@ ComponentBlocks component_blocks(ProgramState& state, const ComponentReader& rea
   for (const size_t i : chosen_records(written.records, name, kind, design)) {
     const Text& record = written.records[i];
     const RecordFields fields(record);
-    const BodySource source{fields, mode, reader, i < components.size() ? components[i] : ComponentRef{},
-                            i < written.content_blocks.size() ? std::string_view(written.content_blocks[i])
-                                                              : std::string_view()};
+    const BodySource source{
+        fields, mode, reader, i < components.size() ? components[i] : ComponentRef{},
+        i < written.content_blocks.size() ? std::string_view(written.content_blocks[i]) : std::string_view()};
     blocks.style += style_block_for_record(kind, record, mode);
     blocks.element += words.opener;
     blocks.element += fields.name();
@@ -371,9 +366,8 @@ ComponentBlocks component_blocks(ProgramState& state, const ComponentReader& rea
   return blocks;
 }
 
-InsertResult insert_component_code(ProgramState& state, const ComponentReader& reader,
-                                   ComponentKind kind, PageMode mode, std::string_view name,
-                                   const PageLines* lines) {
+InsertResult insert_component_code(ProgramState& state, const ComponentReader& reader, ComponentKind kind,
+                                   PageMode mode, std::string_view name, const PageLines* lines) {
   InsertResult result;
   if (!lines) {
     // Never write an empty text over the editor's page.
@@ -397,8 +391,7 @@ InsertResult insert_component_code(ProgramState& state, const ComponentReader& r
     result.status = InsertStatus::unwritable_page;
     result.bad_line = texts.bad_line;
     result.message = GB("组件代码未插入：插入后的代码第") + std::to_string(texts.bad_line) +
-                     GB("行有无法转换的字符（") + bytes_as_hex(texts.bad_bytes) +
-                     GB("），代码未改动。");
+                     GB("行有无法转换的字符（") + bytes_as_hex(texts.bad_bytes) + GB("），代码未改动。");
     return result;
   }
   result.status = InsertStatus::written;

@@ -51,9 +51,8 @@ struct InsertResult {
 // A text that does not convert, on the way in or out, is never written:
 // the editor keeps its page and `message` says why for the information
 // pane. The caller writes `patch` only when should_write() says so.
-InsertResult insert_component_code(ProgramState& state, const ComponentReader& reader,
-                                   ComponentKind kind, PageMode mode, std::string_view name,
-                                   const PageLines* lines);
+InsertResult insert_component_code(ProgramState& state, const ComponentReader& reader, ComponentKind kind,
+                                   PageMode mode, std::string_view name, const PageLines* lines);
 
 // The code of component `name` as insert_component_code writes it: the
 // style block and the element block (opener, the kind's body, closer), each
@@ -63,12 +62,11 @@ struct ComponentBlocks {
   Text style;
   Text element;
 };
-ComponentBlocks component_blocks(ProgramState& state, const ComponentReader& reader, ComponentKind kind,
-                                 PageMode mode, std::string_view name);
+ComponentBlocks component_blocks(ProgramState& state, const ComponentReader& reader, ComponentKind kind, PageMode mode,
+                                 std::string_view name);
 
 // `style` after every line holding the title marker of `mode`, `element`
 // after every other line holding its body marker; and the page's final CR LF.
-PagePatch insert_after_markers(const PageLines& lines, PageMode mode, const Text& style,
-                               const Text& element);
+PagePatch insert_after_markers(const PageLines& lines, PageMode mode, const Text& style, const Text& element);
 
 }  // namespace corvane

@@ -24,11 +24,11 @@ enum class Ending {
 
 // What the engine looks for in one kind's code in one mode.
 struct KindShape {
-  bool opener_blank = true;          // the element opener is followed by a blank
-  std::vector<Text> input_markers;   // the input tag: the first line inside the block holding one
+  bool opener_blank = true;         // the element opener is followed by a blank
+  std::vector<Text> input_markers;  // the input tag: the first line inside the block holding one
   Ending ending = Ending::at_closer;
-  Text inner_closer;                 // inner_closer: the line moved before the closing line
-  Text row_marker;                   // lines that move with the inner closer ("" none)
+  Text inner_closer;  // inner_closer: the line moved before the closing line
+  Text row_marker;    // lines that move with the inner closer ("" none)
 };
 
 struct ShapeRow {
@@ -160,8 +160,7 @@ struct ExistingBlock {
   const Text& closer;
 };
 
-void write_existing_block(PagePatch& patch, const ExistingBlock& b, const BoundEvents& bound,
-                          const Text& skeleton) {
+void write_existing_block(PagePatch& patch, const ExistingBlock& b, const BoundEvents& bound, const Text& skeleton) {
   const PageLines& lines = b.lines;
   const int closing = b.block.last;
 
@@ -202,14 +201,13 @@ void write_existing_block(PagePatch& patch, const ExistingBlock& b, const BoundE
   tail += b.shape.inner_closer;
   tail += kCrLf;
   // Already in place: the moved lines end the block and read as the tail.
-  bool in_place = !moved.empty() && moved.back() == closing - 1 &&
-                  moved.front() == closing - static_cast<int>(moved.size());
+  bool in_place =
+      !moved.empty() && moved.back() == closing - 1 && moved.front() == closing - static_cast<int>(moved.size());
   if (in_place) {
     size_t at = 0;
     for (int i : moved) {
       const std::string_view line = lines[i];
-      in_place = in_place && tail.compare(at, line.size(), line) == 0 &&
-                 tail.compare(at + line.size(), 2, kCrLf) == 0;
+      in_place = in_place && tail.compare(at, line.size(), line) == 0 && tail.compare(at + line.size(), 2, kCrLf) == 0;
       at += line.size() + 2;
     }
     in_place = in_place && at == tail.size();
@@ -226,8 +224,7 @@ void write_existing_block(PagePatch& patch, const ExistingBlock& b, const BoundE
 
 // A new component's element block with its events: the attributes on the
 // input tag and the skeleton after the block.
-Text element_with_events(const Text& element, const KindShape& shape, const BoundEvents& bound,
-                         const Text& skeleton) {
+Text element_with_events(const Text& element, const KindShape& shape, const BoundEvents& bound, const Text& skeleton) {
   std::vector<Text> lines = split_at_delimiter(element, kCrLf);
   for (size_t i = 1; i < lines.size(); ++i) {
     if (const std::optional<size_t> start = input_tag_start(lines[i], shape)) {
@@ -288,8 +285,8 @@ Text write_tag_events(std::string_view line, size_t tag_start, const std::vector
   return out;
 }
 
-PagePatch insert_event_code(ProgramState& state, const ComponentReader& reader, ComponentKind kind,
-                            PageMode mode, std::string_view component, const PageLines& lines) {
+PagePatch insert_event_code(ProgramState& state, const ComponentReader& reader, ComponentKind kind, PageMode mode,
+                            std::string_view component, const PageLines& lines) {
   const Text name = name_in_page(lines, component);
   PagePatch patch;
   if (!kind_takes_event_code(kind)) return patch;

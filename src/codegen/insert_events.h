@@ -46,8 +46,8 @@ bool kind_takes_event_code(ComponentKind kind);
 //
 // The page keeps every other line; it ends with CR LF. Labels and
 // rectangle bars give an empty patch.
-PagePatch insert_event_code(ProgramState& state, const ComponentReader& reader, ComponentKind kind,
-                            PageMode mode, std::string_view name, const PageLines& lines);
+PagePatch insert_event_code(ProgramState& state, const ComponentReader& reader, ComponentKind kind, PageMode mode,
+                            std::string_view name, const PageLines& lines);
 
 // The tag line `line` with `attributes` (a run of event attributes, each
 // beginning with a blank) written into the tag that begins at byte

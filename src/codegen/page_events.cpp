@@ -44,8 +44,8 @@ bool names_body(std::string_view name) {
 // and closing tag), each from its "<" to just after its end.
 struct Markup {
   size_t from = 0, to = 0;
-  size_t tag_end = 0;      // a tag: just after its own ">"
-  std::string_view name;   // a tag's name ("" for a comment or declaration)
+  size_t tag_end = 0;     // a tag: just after its own ">"
+  std::string_view name;  // a tag's name ("" for a comment or declaration)
   bool closing = false;
 };
 
@@ -144,8 +144,8 @@ int first_free_line_end(const PageLines& lines, size_t from, int line) {
 
 // One page event to be written on the body tag.
 struct BodyEvent {
-  Text attribute;               // " onclick=": the name it is written with
-  std::vector<Text> names;      // the names it is found by, without blank and "="
+  Text attribute;           // " onclick=": the name it is written with
+  std::vector<Text> names;  // the names it is found by, without blank and "="
 };
 
 // The user's own code in the value of an event attribute: the value less
@@ -250,8 +250,8 @@ PagePatch insert_page_event_code(const ProgramState& state, PageMode mode, std::
     BodyEvent e{event_attribute_name(mode, mark_text), {}};
     // As this program writes it, as earlier pages carry it, and as the
     // other tag language names it.
-    for (const Text& name : {e.attribute, legacy_event_attribute_name(mark_text),
-                             event_attribute_name(PageMode::english, mark_text)}) {
+    for (const Text& name :
+         {e.attribute, legacy_event_attribute_name(mark_text), event_attribute_name(PageMode::english, mark_text)}) {
       Text bare(trim_leading_spaces_view(name));
       if (!bare.empty() && bare.back() == '=') bare.pop_back();
       if (std::find(e.names.begin(), e.names.end(), bare) == e.names.end()) e.names.push_back(std::move(bare));

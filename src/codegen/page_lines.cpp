@@ -5,9 +5,7 @@
 namespace corvane {
 namespace {
 
-bool converts(std::string_view bytes) {
-  return transcode_bytes(bytes, "GB2312", "UTF-8").has_value();
-}
+bool converts(std::string_view bytes) { return transcode_bytes(bytes, "GB2312", "UTF-8").has_value(); }
 
 }  // namespace
 

@@ -49,7 +49,7 @@ enum class Term { px, semicolon, attribute, blank };
 size_t value_end(std::string_view line, size_t start, Term term);
 
 struct KeyAt {
-  size_t at;             // where the key starts
+  size_t at;  // where the key starts
   std::string_view key;
 };
 

@@ -144,10 +144,8 @@ Text input_line(std::string_view line, PageMode mode, std::string_view type, con
     out += *text;
   }
   out += ' ';
-  if (tail)
-    out += *tail;
-  else
-    out += '>';
+  if (tail) out += *tail;
+  else out += '>';
   return out;
 }
 
@@ -206,9 +204,8 @@ bool edit_input_mode(const Call& c) {
       // A value of several lines (an encoded line break between them) gives
       // the text area back its lines.
       if (!text.empty())
-        for_each_piece(text, kEncodedLineBreak, [&](std::string_view piece) {
-          lines += line_without_declaration_look(piece) + "\r\n";
-        });
+        for_each_piece(text, kEncodedLineBreak,
+                       [&](std::string_view piece) { lines += line_without_declaration_look(piece) + "\r\n"; });
       lines += m.area_closer.written(c.mode) + "\r\n";
       c.patch.replace(i, 1, std::move(lines));
     });

@@ -25,9 +25,7 @@ struct Call {
   bool chinese() const { return mode == PageMode::chinese; }
   Views keys() const { return row.key.in(mode); }
   // Line i with the row's key edited; nullopt where the line keeps its text.
-  std::optional<Text> edited(int i) const {
-    return edit_key(lines[i], keys(), row.key.written(mode), value, row.term);
-  }
+  std::optional<Text> edited(int i) const { return edit_key(lines[i], keys(), row.key.written(mode), value, row.term); }
   void edit_line(int i) const {
     if (std::optional<Text> t = edited(i)) patch.set_line(lines, i, *t);
   }

@@ -75,9 +75,8 @@ std::optional<PatchProperty> patch_property_of_row(ComponentKind kind, std::stri
 // switch to multi-line input of an edit box that has a text area, its rows
 // or columns without one). Otherwise the page also ends with CR LF
 // afterwards, whether or not the component's code was found.
-PagePatch patch_component_property(const PageLines& lines, ComponentKind kind, PageMode mode,
-                                   std::string_view name, const PatchRequest& request,
-                                   const PatchCells& cells = {});
+PagePatch patch_component_property(const PageLines& lines, ComponentKind kind, PageMode mode, std::string_view name,
+                                   const PatchRequest& request, const PatchCells& cells = {});
 
 // The page's own edit: the background colour or picture (background_colour,
 // picture_path) in the page's body line ("<内容", "<BODY"), the attribute

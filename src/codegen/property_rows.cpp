@@ -8,9 +8,7 @@
 namespace corvane::patching {
 namespace {
 
-Row rule_row(PatchProperty p, Literal key) {
-  return {p, Edit::key, {}, std::move(key), Term::px, ValueForm::plain};
-}
+Row rule_row(PatchProperty p, Literal key) { return {p, Edit::key, {}, std::move(key), Term::px, ValueForm::plain}; }
 
 Row tag_row(PatchProperty p, const Literal& marker, Literal key, Term term = Term::attribute,
             ValueForm value = ValueForm::attribute) {
@@ -36,8 +34,7 @@ Row attribute_row(const Literal& marker, ValueForm value = ValueForm::attribute)
 }
 
 std::vector<Row> position_rows() {
-  return {rule_row(PatchProperty::left, lit("左边:", "left:")),
-          rule_row(PatchProperty::top, lit("上边:", "top:"))};
+  return {rule_row(PatchProperty::left, lit("左边:", "left:")), rule_row(PatchProperty::top, lit("上边:", "top:"))};
 }
 
 std::vector<Row> with(std::vector<Row> rows, std::initializer_list<Row> more) {
@@ -83,46 +80,43 @@ const KindTable& kind_table(ComponentKind kind) {
     KindTable& label = at(PropertyRows::label);
     label.has_block = true;
     label.chinese = label.english = {false, true, false};
-    label.rows = with(rule_geometry_rows(),
-                      {{PatchProperty::caption, Edit::label_caption, link_marker, {}, Term::attribute,
-                        ValueForm::text, true},
-                       {PatchProperty::link, Edit::label_link, link_marker, link_key, Term::attribute,
-                        ValueForm::quoted}});
+    label.rows =
+        with(rule_geometry_rows(),
+             {{PatchProperty::caption, Edit::label_caption, link_marker, {}, Term::attribute, ValueForm::text, true},
+              {PatchProperty::link, Edit::label_link, link_marker, link_key, Term::attribute, ValueForm::quoted}});
 
     KindTable& button = at(PropertyRows::button);
     const Literal input = edit_box_markers().input;
     button.has_block = true;
     button.chinese = button.english = {false, true, false};
-    button.rows = with(style_size_rows(input),
-                       {tag_row(PatchProperty::caption, input, lit("标题=", "value=")),
-                        {PatchProperty::button_type, Edit::button_type, input, {}, Term::attribute,
-                         ValueForm::button_type}});
+    button.rows =
+        with(style_size_rows(input),
+             {tag_row(PatchProperty::caption, input, lit("标题=", "value=")),
+              {PatchProperty::button_type, Edit::button_type, input, {}, Term::attribute, ValueForm::button_type}});
 
     KindTable& edit_box = at(PropertyRows::edit_box);
     const Literal area_opener = lit("<文字区块 ", "<TEXTAREA ", false);
     edit_box.has_block = true;
     edit_box.chinese = edit_box.english = {false, false, true};
-    edit_box.rows = with(position_rows(),
-                         {{PatchProperty::width, Edit::edit_box_size, {}, lit("宽度:", "width:"), Term::px,
-                           ValueForm::plain},
-                          {PatchProperty::height, Edit::edit_box_size, {}, lit("高度:", "height:"), Term::px,
-                           ValueForm::plain},
-                          {PatchProperty::input_mode, Edit::input_mode, {}, {}, Term::attribute,
-                           ValueForm::input_mode},
-                          {PatchProperty::rows, Edit::area_key, area_opener, lit("行数=", "rows=", false),
-                           Term::blank, ValueForm::attribute},
-                          {PatchProperty::columns, Edit::area_key, area_opener, lit("列数=", "cols=", false),
-                           Term::blank, ValueForm::attribute}});
+    edit_box.rows =
+        with(position_rows(),
+             {{PatchProperty::width, Edit::edit_box_size, {}, lit("宽度:", "width:"), Term::px, ValueForm::plain},
+              {PatchProperty::height, Edit::edit_box_size, {}, lit("高度:", "height:"), Term::px, ValueForm::plain},
+              {PatchProperty::input_mode, Edit::input_mode, {}, {}, Term::attribute, ValueForm::input_mode},
+              {PatchProperty::rows, Edit::area_key, area_opener, lit("行数=", "rows=", false), Term::blank,
+               ValueForm::attribute},
+              {PatchProperty::columns, Edit::area_key, area_opener, lit("列数=", "cols=", false), Term::blank,
+               ValueForm::attribute}});
 
     KindTable& picture = at(PropertyRows::picture_box);
     const Literal image = lit("<图片 ", "<IMG ");
     picture.has_block = true;
     picture.chinese = picture.english = {false, false, true};
-    picture.rows = with(attribute_size_rows(image),
-                        {attribute_row<K::picture_box, P::description>(image),
-                         attribute_row<K::picture_box, P::picture_path>(image, ValueForm::quoted),
-                         {PatchProperty::link, Edit::picture_link, link_marker, link_key, Term::attribute,
-                          ValueForm::quoted}});
+    picture.rows =
+        with(attribute_size_rows(image),
+             {attribute_row<K::picture_box, P::description>(image),
+              attribute_row<K::picture_box, P::picture_path>(image, ValueForm::quoted),
+              {PatchProperty::link, Edit::picture_link, link_marker, link_key, Term::attribute, ValueForm::quoted}});
 
     at(PropertyRows::choice_box).rows = rule_geometry_rows();
 
@@ -138,16 +132,15 @@ const KindTable& kind_table(ComponentKind kind) {
     player.has_block = true;
     player.chinese = {true, false, true};
     player.english = {false, false, true};
-    player.rows = with(
-        attribute_size_rows(media),
-        {attribute_row<K::player, P::media_path>(media, ValueForm::quoted),
-         attribute_row<K::player, P::start_time>(media),
-         attribute_row<K::player, P::volume>(media),
-         attribute_row<K::player, P::control_style>(media, ValueForm::control_style),
-         attribute_row<K::player, P::autostart>(media, ValueForm::truth),
-         attribute_row<K::player, P::loop>(media, ValueForm::truth),
-         {PatchProperty::hidden, Edit::flag, media, code_key<K::player, P::hidden>(), Term::attribute,
-          ValueForm::truth}});
+    player.rows =
+        with(attribute_size_rows(media), {attribute_row<K::player, P::media_path>(media, ValueForm::quoted),
+                                          attribute_row<K::player, P::start_time>(media),
+                                          attribute_row<K::player, P::volume>(media),
+                                          attribute_row<K::player, P::control_style>(media, ValueForm::control_style),
+                                          attribute_row<K::player, P::autostart>(media, ValueForm::truth),
+                                          attribute_row<K::player, P::loop>(media, ValueForm::truth),
+                                          {PatchProperty::hidden, Edit::flag, media, code_key<K::player, P::hidden>(),
+                                           Term::attribute, ValueForm::truth}});
 
     KindTable& text_box = at(PropertyRows::text_box);
     const Literal font = lit("<设置文字 ", "<FONT ");
@@ -163,18 +156,19 @@ const KindTable& kind_table(ComponentKind kind) {
     table.has_block = true;
     table.chinese = {true, false, true};
     table.english = {false, true, true};
-    table.rows = with(attribute_size_rows(grid),
-                      {attribute_row<K::table, P::border>(grid),
-                       attribute_row<K::table, P::cell_spacing>(grid),
-                       attribute_row<K::table, P::frame_spacing>(grid),
-                       attribute_row<K::table, P::border_colour>(grid),
-                       attribute_row<K::table, P::light_border_colour>(grid),
-                       attribute_row<K::table, P::dark_border_colour>(grid),
-                       attribute_row<K::table, P::background_colour>(grid)});
+    table.rows = with(
+        attribute_size_rows(grid),
+        {attribute_row<K::table, P::border>(grid), attribute_row<K::table, P::cell_spacing>(grid),
+         attribute_row<K::table, P::frame_spacing>(grid), attribute_row<K::table, P::border_colour>(grid),
+         attribute_row<K::table, P::light_border_colour>(grid), attribute_row<K::table, P::dark_border_colour>(grid),
+         attribute_row<K::table, P::background_colour>(grid)});
 
-    at(PropertyRows::rectangle_bar).rows =
-        with(rule_geometry_rows(), {{PatchProperty::background_colour, Edit::key, {},
-                                     lit("背景颜色:", "background-color:"), Term::semicolon, ValueForm::plain}});
+    at(PropertyRows::rectangle_bar).rows = with(rule_geometry_rows(), {{PatchProperty::background_colour,
+                                                                        Edit::key,
+                                                                        {},
+                                                                        lit("背景颜色:", "background-color:"),
+                                                                        Term::semicolon,
+                                                                        ValueForm::plain}});
     return t;
   }();
   return tables[static_cast<size_t>(kind_descriptor(kind).code.properties)];

@@ -10,9 +10,7 @@ const Text& name_marker() { return GB("|qovtemr名称|"); }
 const Text& content_start_marker() { return GB("qovtemr开始#￥%*"); }
 const Text& content_end_marker() { return GB("qovtemr结束#￥%*"); }
 
-std::vector<Text> code_record_fields(std::string_view record) {
-  return split_at_delimiter(record, kFieldOpener);
-}
+std::vector<Text> code_record_fields(std::string_view record) { return split_at_delimiter(record, kFieldOpener); }
 
 Text code_record_field(std::string_view record, int n) {
   if (n < 1) return {};

@@ -119,8 +119,7 @@ class RecordFields {
 
   const Text& operator[](int n) const {
     static const Text empty;
-    return n >= 1 && n <= static_cast<int>(fields_.size()) ? fields_[static_cast<size_t>(n - 1)]
-                                                           : empty;
+    return n >= 1 && n <= static_cast<int>(fields_.size()) ? fields_[static_cast<size_t>(n - 1)] : empty;
   }
 
   // The component's name: field 1 before "|qovtemr名称|" ("" without one).

@@ -30,15 +30,14 @@ struct ModeTokens {
 
 const ModeTokens& mode_tokens(PageMode mode) {
   static const ModeTokens chinese{
-      gb_tokens({"<样式表>", "<STYLE>"}),       gb_tokens({"</样式表>", "</STYLE>"}),
-      gb_tokens({"<定义元素 ", "<DIV "}),       gb_tokens({"</定义元素>", "</DIV>"}),
+      gb_tokens({"<样式表>", "<STYLE>"}),         gb_tokens({"</样式表>", "</STYLE>"}),
+      gb_tokens({"<定义元素 ", "<DIV "}),         gb_tokens({"</定义元素>", "</DIV>"}),
       gb_tokens({"<脚本", "<SCRIPT", "<script"}), gb_tokens({"</脚本>", "</SCRIPT>", "</script>"}),
       gb_tokens({"函数 ", "function "}),
   };
   static const ModeTokens english{
-      gb_tokens({"<STYLE>"}),           gb_tokens({"</STYLE>"}),
-      gb_tokens({"<DIV "}),             gb_tokens({"</DIV>"}),
-      gb_tokens({"<SCRIPT", "<script"}), gb_tokens({"</SCRIPT>", "</script>"}),
+      gb_tokens({"<STYLE>"}),   gb_tokens({"</STYLE>"}),           gb_tokens({"<DIV "}),
+      gb_tokens({"</DIV>"}),    gb_tokens({"<SCRIPT", "<script"}), gb_tokens({"</SCRIPT>", "</script>"}),
       gb_tokens({"function "}),
   };
   return mode == PageMode::chinese ? chinese : english;
@@ -64,8 +63,8 @@ const KindRow& kind_row(ComponentKind kind) {
     at(RemoverRow::block_only) = {{}, {}, true};
     at(RemoverRow::input) = {{gb_tokens({"<输入域 ", "<INPUT"}), {}}, {gb_tokens({"<INPUT "}), {}}, false};
     at(RemoverRow::edit_box) = {{gb_tokens({"<输入域 ", "<INPUT "}), gb_tokens({"<文字区块 ", "<TEXTAREA "})},
-                                   {gb_tokens({"<INPUT ", "<TEXTAREA "}), {}},
-                                   false};
+                                {gb_tokens({"<INPUT ", "<TEXTAREA "}), {}},
+                                false};
     at(RemoverRow::picture_box) = {{gb_tokens({"<图片 ", "<IMG "}), {}}, {gb_tokens({"<IMG "}), {}}, false};
     at(RemoverRow::combo_box) = {{gb_tokens({"<组合框 ", "<SELECT "}), {}}, {gb_tokens({"<SELECT "}), {}}, false};
     at(RemoverRow::player) = {{gb_tokens({"<多媒体 ", "<EMBED "}), {}}, {gb_tokens({"<EMBED "}), {}}, false};
@@ -85,7 +84,8 @@ bool holds_one_of(std::string_view line, const Tokens& tokens) {
 // How often `pattern` stands whole in the line.
 int count_whole(std::string_view line, std::string_view pattern) {
   int n = 0;
-  for (int at = search_whole(line, pattern); at > 0; at = search_whole(line, pattern, at + static_cast<int>(pattern.size())))
+  for (int at = search_whole(line, pattern); at > 0;
+       at = search_whole(line, pattern, at + static_cast<int>(pattern.size())))
     ++n;
   return n;
 }
@@ -286,8 +286,7 @@ ComponentCode find_component_code(const PageLines& lines, ComponentKind kind, Pa
   return Finder(lines, kind, mode, name).find();
 }
 
-PagePatch remove_component_code(const PageLines& lines, ComponentKind kind, PageMode mode,
-                                std::string_view name) {
+PagePatch remove_component_code(const PageLines& lines, ComponentKind kind, PageMode mode, std::string_view name) {
   const ComponentCode code = find_component_code(lines, kind, mode, name);
   std::vector<LineSpan> drops = code.scripts;
   if (code.style.closed()) drops.push_back(code.style);

@@ -43,13 +43,11 @@ struct ComponentCode {
   std::vector<LineSpan> scripts;  // the component's own skeletons, in page order
 };
 
-ComponentCode find_component_code(const PageLines& lines, ComponentKind kind, PageMode mode,
-                                  std::string_view name);
+ComponentCode find_component_code(const PageLines& lines, ComponentKind kind, PageMode mode, std::string_view name);
 
 // The patch that drops every line of the component's code, the page's last
 // line ending with CR LF; empty when that would leave no line at all (the
 // editor then keeps its text).
-PagePatch remove_component_code(const PageLines& lines, ComponentKind kind, PageMode mode,
-                                std::string_view name);
+PagePatch remove_component_code(const PageLines& lines, ComponentKind kind, PageMode mode, std::string_view name);
 
 }  // namespace corvane

@@ -52,7 +52,8 @@ PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::stri
   };
 
   const LineSpan rule = find_style_rule(lines, old_name);
-  if (rule.opened()) changed[rule.first] = replace_first_whole(lines[rule.first], "#" + Text(old_name), "#" + Text(new_name));
+  if (rule.opened())
+    changed[rule.first] = replace_first_whole(lines[rule.first], "#" + Text(old_name), "#" + Text(new_name));
 
   const LineSpan block = find_element_block(lines, old_name, element_tags(mode));
   if (block.opened()) {
@@ -81,8 +82,7 @@ PagePatch rename_component_code(const PageLines& lines, PageMode mode, std::stri
   // page title), only the component's own skeletons are its functions.
   std::optional<ComponentCode> own;
   for (const Text& function : old_functions)
-    if (!own && page_calls(lines, function))
-      own = find_component_code(lines, ComponentKind::check_box, mode, old_name);
+    if (!own && page_calls(lines, function)) own = find_component_code(lines, ComponentKind::check_box, mode, old_name);
   const auto is_own = [&](int i) {
     if (!own) return true;
     for (const LineSpan& s : own->scripts)

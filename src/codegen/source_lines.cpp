@@ -68,8 +68,8 @@ PageLines& PageLines::operator=(const PageLines& other) {
 }
 
 bool PageLines::ends_with_line_end() const {
-  return empty() || (page_.size() >= 2 && page_.substr(page_.size() - 2) == "\r\n" &&
-                     at_character_start(page_, page_.size() - 2));
+  return empty() ||
+         (page_.size() >= 2 && page_.substr(page_.size() - 2) == "\r\n" && at_character_start(page_, page_.size() - 2));
 }
 
 int PageLines::next_line_containing(std::string_view bytes, int from) const {
@@ -110,7 +110,9 @@ LineSpan find_style_rule(const PageLines& lines, std::string_view name) {
   return find_block(
       lines, 0, lines.size() - 1, probe, closers,
       [&](std::string_view line) { return holds_rule_selector(line, name) && holds(line, "{"); },
-      [](std::string_view line) { return holds(line, "{") || holds_any(line, style_closers) || opens_some_block(line); });
+      [](std::string_view line) {
+        return holds(line, "{") || holds_any(line, style_closers) || opens_some_block(line);
+      });
 }
 
 BlockTags element_tags(PageMode mode, bool opener_blank, bool closer_bracket) {

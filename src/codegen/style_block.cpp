@@ -6,9 +6,8 @@
 namespace corvane {
 
 Text build_style_block(std::string_view left_field, std::string_view top_field,
-                       std::optional<std::string_view> width_field,
-                       std::optional<std::string_view> height_field, std::string_view name_text,
-                       std::optional<std::string_view> colour_field, PageMode mode) {
+                       std::optional<std::string_view> width_field, std::optional<std::string_view> height_field,
+                       std::string_view name_text, std::optional<std::string_view> colour_field, PageMode mode) {
   const bool chinese = mode == PageMode::chinese;
 
   Text line = trim_leading_spaces(geometry_declaration(left_field));
@@ -49,7 +48,8 @@ Text style_block_for_record(ComponentKind kind, std::string_view record, PageMod
     width = field[g + 2];
     height = field[g + 3];
   }
-  if (kind == ComponentKind::rectangle_bar) colour = field[kRecordField<ComponentKind::rectangle_bar, Property::background_colour>];
+  if (kind == ComponentKind::rectangle_bar)
+    colour = field[kRecordField<ComponentKind::rectangle_bar, Property::background_colour>];
   return build_style_block(field[g], field[g + 1], width, height, field[1], colour, mode);
 }
 

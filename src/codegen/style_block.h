@@ -24,9 +24,8 @@ namespace corvane {
 // value); NAME is `name_text` before "|qovtemr名称|". An absent optional
 // field adds nothing; an empty one that is given adds ":px;".
 Text build_style_block(std::string_view left_field, std::string_view top_field,
-                       std::optional<std::string_view> width_field,
-                       std::optional<std::string_view> height_field, std::string_view name_text,
-                       std::optional<std::string_view> colour_field, PageMode mode);
+                       std::optional<std::string_view> width_field, std::optional<std::string_view> height_field,
+                       std::string_view name_text, std::optional<std::string_view> colour_field, PageMode mode);
 
 // The style block of a code record of `kind`, with the fields each kind
 // passes: labels, radio buttons, check boxes and text boxes their position

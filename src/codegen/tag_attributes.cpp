@@ -126,8 +126,7 @@ std::optional<size_t> find_style_key(std::string_view line, std::string_view key
   return std::nullopt;
 }
 
-bool opens_element_named(std::string_view line, std::string_view name,
-                         const std::vector<std::string_view>& openers) {
+bool opens_element_named(std::string_view line, std::string_view name, const std::vector<std::string_view>& openers) {
   if (name.empty()) return false;
   static const Text chinese_id = gb("身份");
   for (const LineTag& tag : line_tags(line)) {

@@ -16,8 +16,7 @@ namespace {
 // with every byte's bit order reversed.
 des_ctx make_context(std::string_view password) {
   std::array<uint8_t, 8> key{};
-  for (std::size_t i = 0; i < password.size(); ++i)
-    key[i % 8] ^= static_cast<uint8_t>(password[i]);
+  for (std::size_t i = 0; i < password.size(); ++i) key[i % 8] ^= static_cast<uint8_t>(password[i]);
   for (auto& b : key) {
     uint8_t r = 0;
     for (int bit = 0; bit < 8; ++bit) r = static_cast<uint8_t>(r | (((b >> bit) & 1u) << (7 - bit)));
@@ -69,8 +68,7 @@ std::string encipher_bytes(std::string_view plain, std::string_view password) {
   return buffer;
 }
 
-std::optional<std::string> decipher_bytes(std::string_view enciphered,
-                                          std::string_view password) {
+std::optional<std::string> decipher_bytes(std::string_view enciphered, std::string_view password) {
   if (enciphered.empty()) return std::string();
   if (enciphered.size() < 8 || enciphered.size() % 8 != 0) return std::nullopt;
   std::string buffer(enciphered);

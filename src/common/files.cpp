@@ -83,8 +83,7 @@ bool write_all(int fd, std::string_view bytes) {
   std::size_t written = 0;
   while (written < bytes.size()) {
     std::size_t want = bytes.size() - written;
-    if (injected(WriteStep::write, EIO) || (written > 0 && injected(WriteStep::short_write, ENOSPC)))
-      return false;
+    if (injected(WriteStep::write, EIO) || (written > 0 && injected(WriteStep::short_write, ENOSPC))) return false;
     if (injected(WriteStep::short_write, ENOSPC)) want /= 2;
     const ssize_t n = ::write(fd, bytes.data() + written, want);
     if (n < 0 && errno == EINTR) continue;
@@ -142,8 +141,8 @@ std::optional<WriteTarget> write_target(const std::filesystem::path& path, std::
 // scratch file) and closed, with the target's permissions (a new file gets
 // the usual ones); its name, or nullopt with `error` set and nothing left
 // behind.
-std::optional<std::string> write_temporary(const WriteTarget& target, std::string_view bytes,
-                                           std::error_code& error, Flush flush = Flush::to_disk) {
+std::optional<std::string> write_temporary(const WriteTarget& target, std::string_view bytes, std::error_code& error,
+                                           Flush flush = Flush::to_disk) {
   error.clear();
   const std::filesystem::path& path = target.path;
   const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -222,13 +221,11 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
   return write_file_atomic(path, bytes, error);
 }
 
-bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
-                       std::error_code& error) {
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error) {
   return write_file_atomic(path, bytes, error, Flush::to_disk);
 }
 
-bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error,
-                       Flush flush) {
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error, Flush flush) {
   const std::optional<WriteTarget> target = write_target(path, error);
   if (!target) return false;
   const std::optional<std::string> temporary = write_temporary(*target, bytes, error, flush);
@@ -281,9 +278,9 @@ bool write_files_atomic(const std::vector<FileToWrite>& files, std::vector<std::
   for (size_t i = 0; i < files.size(); ++i) {
     if (put_in_place(temporaries[i], targets[i].path, errors[i])) continue;
     for (size_t j = 0; j < i; ++j) {
-      const bool put_back = !backups[j].empty()  ? std::rename(backups[j].c_str(), targets[j].path.c_str()) == 0
-                            : !existed[j]        ? ::unlink(targets[j].path.c_str()) == 0
-                                                 : false;
+      const bool put_back = !backups[j].empty() ? std::rename(backups[j].c_str(), targets[j].path.c_str()) == 0
+                            : !existed[j]       ? ::unlink(targets[j].path.c_str()) == 0
+                                                : false;
       if (put_back) errors[j] = stopped;
     }
     drop_backups();

@@ -22,8 +22,7 @@ inline constexpr std::size_t kMaxPictureFileBytes = 32u * 1024u * 1024u;
 
 // The bytes of a regular file no larger than `max_bytes`, or nullopt when it
 // is missing, not a regular file, too large or unreadable.
-std::optional<std::string> read_file(const std::filesystem::path& path,
-                                     std::size_t max_bytes = kMaxReadBytes);
+std::optional<std::string> read_file(const std::filesystem::path& path, std::size_t max_bytes = kMaxReadBytes);
 
 // Replaces the file with `bytes` atomically: a temporary file in the same
 // folder, flushed, then renamed over the target. The file keeps what it is:
@@ -34,8 +33,7 @@ std::optional<std::string> read_file(const std::filesystem::path& path,
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
 // The same; a failure also says why in `error` (no_such_file_or_directory
 // when the folder is missing, read_only_file_error() for a read-only file).
-bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
-                       std::error_code& error);
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
 
 // The error of a write refused because the file is read-only: nobody may
 // write it, or this user may not.
@@ -46,8 +44,7 @@ std::error_code read_only_file_error();
 // but not flushed to the disk first: a crash can lose only what the next
 // step writes again, and the user does not wait for the disk at every step.
 enum class Flush { to_disk, not_for_scratch };
-bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error,
-                       Flush flush);
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error, Flush flush);
 
 // Why a write failed, in Chinese words for the user (GB2312) whatever the
 // process locale: no permission, a read-only file, a read-only or full disk,

@@ -117,15 +117,14 @@ void IniText::write(std::string_view section, std::string_view key, std::string_
 
 std::string IniText::bytes() const { return join_lines(lines_); }
 
-Text read_settings_key(const std::filesystem::path& path, std::string_view section,
-                       std::string_view key) {
+Text read_settings_key(const std::filesystem::path& path, std::string_view section, std::string_view key) {
   const auto bytes = read_file(path, kMaxSettingsBytes);
   if (!bytes) return {};
   return IniText(*bytes).read(section, key);
 }
 
-bool write_settings_key(const std::filesystem::path& path, std::string_view section,
-                        std::string_view key, std::string_view value) {
+bool write_settings_key(const std::filesystem::path& path, std::string_view section, std::string_view key,
+                        std::string_view value) {
   std::error_code error;
   return write_settings_keys(path, {{Text(section), Text(key), Text(value)}}, error);
 }

@@ -32,13 +32,12 @@ class IniText {
 };
 
 // Reads one key of the file at `path`; "" when anything is missing.
-Text read_settings_key(const std::filesystem::path& path, std::string_view section,
-                       std::string_view key);
+Text read_settings_key(const std::filesystem::path& path, std::string_view section, std::string_view key);
 
 // Writes one key, creating the file and section when missing. The file is
 // replaced atomically; false when it could not be written.
-bool write_settings_key(const std::filesystem::path& path, std::string_view section,
-                        std::string_view key, std::string_view value);
+bool write_settings_key(const std::filesystem::path& path, std::string_view section, std::string_view key,
+                        std::string_view value);
 
 struct SettingsKey {
   Text section, key, value;

@@ -9,13 +9,9 @@ using Code = uint8_t;
 constexpr Code kTwo = CandidateList::kTwoLetterInitial;
 
 // The letter of a one-letter text, 0 for anything else (an empty slot).
-Code letter_of(const Text& t) {
-  return t.size() == 1 && t[0] >= 'a' && t[0] <= 'z' ? static_cast<Code>(t[0]) : 0;
-}
+Code letter_of(const Text& t) { return t.size() == 1 && t[0] >= 'a' && t[0] <= 'z' ? static_cast<Code>(t[0]) : 0; }
 
-bool fits_loosely(Code letter, Code initial) {
-  return letter != 0 && (initial & ~kTwo) == letter;
-}
+bool fits_loosely(Code letter, Code initial) { return letter != 0 && (initial & ~kTwo) == letter; }
 bool fits_exactly(Code letter, Code initial) { return letter != 0 && initial == letter; }
 
 // The typed letters as a set, for "one of the k letters fits".
@@ -59,8 +55,7 @@ std::vector<int> words_by_initials(const CandidateList& list, std::string_view l
   return found;
 }
 
-std::vector<int> scan_initials(const CandidateList& list, const std::vector<Text>& typed,
-                               std::vector<Text>& slots) {
+std::vector<int> scan_initials(const CandidateList& list, const std::vector<Text>& typed, std::vector<Text>& slots) {
   std::vector<int> found;
   const int k = static_cast<int>(typed.size());
   if (k < 1 || k > kMaxInitialLetters) return found;

@@ -58,8 +58,7 @@ class CandidateList {
 // "zh"); with 5 to 9 letters the fits are exact; from 10 on nothing is
 // found. When something is found, slot k becomes the letter just typed.
 // Returns the indexes of the found words in list order.
-std::vector<int> scan_initials(const CandidateList& list, const std::vector<Text>& typed,
-                               std::vector<Text>& slots);
+std::vector<int> scan_initials(const CandidateList& list, const std::vector<Text>& typed, std::vector<Text>& slots);
 
 // The refilter after a backspace, over the typed letters themselves: one
 // letter finds the words whose first initial begins with it; 2 to 8 letters

@@ -8,8 +8,7 @@ namespace corvane {
 namespace {
 
 int lone_breaks(std::string_view bytes) {
-  return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\r') +
-                          std::count(bytes.begin(), bytes.end(), '\n'));
+  return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\r') + std::count(bytes.begin(), bytes.end(), '\n'));
 }
 
 }  // namespace
@@ -38,8 +37,8 @@ void LineIndex::count_lone_breaks(std::string_view text) {
 }
 
 int LineIndex::line_at(size_t at, int from) const {
-  const auto after = std::upper_bound(spans_.begin() + from, spans_.end(), at,
-                                      [](size_t p, const Span& s) { return p < s.start; });
+  const auto after =
+      std::upper_bound(spans_.begin() + from, spans_.end(), at, [](size_t p, const Span& s) { return p < s.start; });
   return static_cast<int>(after - spans_.begin()) - 1;
 }
 

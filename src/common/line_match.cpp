@@ -70,8 +70,8 @@ class Matcher {
       if (s.in_a == 1 && s.in_b == 1) anchors.emplace_back(s.b, s.a);
     if (anchors.empty()) return false;
     std::sort(anchors.begin(), anchors.end());
-    std::vector<size_t> tails;                       // anchor index ending the best chain of each length
-    std::vector<size_t> previous(anchors.size());    // the anchor before each in its chain
+    std::vector<size_t> tails;                     // anchor index ending the best chain of each length
+    std::vector<size_t> previous(anchors.size());  // the anchor before each in its chain
     for (size_t k = 0; k < anchors.size(); ++k) {
       const auto at = std::lower_bound(tails.begin(), tails.end(), anchors[k].second,
                                        [&](size_t t, size_t a) { return anchors[t].second < a; });
@@ -103,9 +103,8 @@ class Matcher {
     const auto at = [m](size_t i, size_t j) { return i * (m + 1) + j; };
     for (size_t i = n; i-- > 0;)
       for (size_t j = m; j-- > 0;)
-        length[at(i, j)] = a_[p.a0 + i] == b_[p.b0 + j]
-                               ? static_cast<uint16_t>(length[at(i + 1, j + 1)] + 1)
-                               : std::max(length[at(i + 1, j)], length[at(i, j + 1)]);
+        length[at(i, j)] = a_[p.a0 + i] == b_[p.b0 + j] ? static_cast<uint16_t>(length[at(i + 1, j + 1)] + 1)
+                                                        : std::max(length[at(i + 1, j)], length[at(i, j + 1)]);
     for (size_t i = 0, j = 0; i < n && j < m;) {
       if (a_[p.a0 + i] == b_[p.b0 + j]) {
         keep(p.a0 + i++, p.b0 + j++);

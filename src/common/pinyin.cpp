@@ -8,8 +8,8 @@ namespace {
 #include "common/pinyin_table.inc"
 
 constexpr std::array<std::string_view, 24> kPinyinInitials = {
-    "", "zh", "ch", "sh", "b", "p", "m", "f", "d", "t", "n", "l",
-    "g", "k", "h", "j", "q", "x", "r", "z", "c", "s", "y", "w",
+    "",  "zh", "ch", "sh", "b", "p", "m", "f", "d", "t", "n", "l",
+    "g", "k",  "h",  "j",  "q", "x", "r", "z", "c", "s", "y", "w",
 };
 
 static_assert(sizeof(kPinyinInitialCodes) == (0xF7 - 0xB0 + 1) * 94);

@@ -22,8 +22,7 @@ size_t character_length(std::string_view utf8, size_t at, size_t end) {
   const auto lead = static_cast<unsigned char>(utf8[at]);
   const size_t said = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;  // below 0xC0: ASCII or stray
   size_t length = 1;
-  while (length < said && at + length < end && (static_cast<unsigned char>(utf8[at + length]) & 0xC0) == 0x80)
-    ++length;
+  while (length < said && at + length < end && (static_cast<unsigned char>(utf8[at + length]) & 0xC0) == 0x80) ++length;
   return length;
 }
 
@@ -39,8 +38,9 @@ void cut_run(std::string_view utf8, std::string& styles, size_t begin, size_t en
     const size_t length = character_length(utf8, at, end);
     // Only characters of several bytes and blanks become twins (see the
     // header).
-    const bool cut = segment >= kLeastSegment && (length > 1 || utf8[at] == ' ') &&
-                     (segment + length > kMostSegment || is_natural_cut(static_cast<unsigned char>(utf8[at + length - 1])));
+    const bool cut =
+        segment >= kLeastSegment && (length > 1 || utf8[at] == ' ') &&
+        (segment + length > kMostSegment || is_natural_cut(static_cast<unsigned char>(utf8[at + length - 1])));
     if (cut) {
       std::fill(styles.begin() + static_cast<std::ptrdiff_t>(at),
                 styles.begin() + static_cast<std::ptrdiff_t>(at + length), twin);

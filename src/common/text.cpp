@@ -19,9 +19,11 @@ inline bool starts_with_at(std::string_view t, size_t i, std::string_view p) {
 }
 
 bool is_space_at(std::string_view t, size_t i, size_t* width) {
-  if (t[i] == ' ') { *width = 1; return true; }
-  if (i + 1 < t.size() && static_cast<unsigned char>(t[i]) == 0xA1 &&
-      static_cast<unsigned char>(t[i + 1]) == 0xA1) {
+  if (t[i] == ' ') {
+    *width = 1;
+    return true;
+  }
+  if (i + 1 < t.size() && static_cast<unsigned char>(t[i]) == 0xA1 && static_cast<unsigned char>(t[i + 1]) == 0xA1) {
     *width = 2;
     return true;
   }
@@ -97,8 +99,7 @@ int search_whole(std::string_view text, std::string_view pattern, int start) {
   size_t i = 0;
   if (!check_before && never_second_byte(first)) {
     // Only the side after the pattern needs looking at: no walk.
-    for (size_t at = text.find(pattern, from); at != std::string_view::npos;
-         at = text.find(pattern, at + 1)) {
+    for (size_t at = text.find(pattern, from); at != std::string_view::npos; at = text.find(pattern, at + 1)) {
       if (!at_character_start(text, at)) continue;
       const size_t end = at + pattern.size();
       if (!check_after || end >= text.size() || !word_character_at(text, end, char_width_at(text, end)))
@@ -108,11 +109,9 @@ int search_whole(std::string_view text, std::string_view pattern, int start) {
   }
   while (i < text.size()) {
     const size_t w = char_width_at(text, i);
-    if (i >= from && text[i] == first && starts_with_at(text, i, pattern) &&
-        !(check_before && word_before)) {
+    if (i >= from && text[i] == first && starts_with_at(text, i, pattern) && !(check_before && word_before)) {
       const size_t end = i + pattern.size();
-      if (!check_after || end >= text.size() ||
-          !word_character_at(text, end, char_width_at(text, end)))
+      if (!check_after || end >= text.size() || !word_character_at(text, end, char_width_at(text, end)))
         return static_cast<int>(i + 1);
     }
     word_before = word_character_at(text, i, w);
@@ -243,7 +242,7 @@ Text fold_to_half_width(std::string_view text) {
   size_t next_a1 = next_byte(0xA1, 0), next_a3 = next_byte(0xA3, 0);
   for (;;) {
     const size_t j = std::min(next_a1, next_a3);
-    if (j + 1 >= n) break;  // none left, or a lone lead byte at the end
+    if (j + 1 >= n) break;                         // none left, or a lone lead byte at the end
     known = character_start_from(text, j, known);  // j, or j + 1 when j is a second byte
     if (known == j) {
       const auto a = static_cast<unsigned char>(d[j]);
@@ -439,8 +438,7 @@ class GbkTable {
 
 }  // namespace
 
-std::optional<std::string> transcode_bytes(std::string_view bytes, std::string_view from,
-                                           std::string_view to) {
+std::optional<std::string> transcode_bytes(std::string_view bytes, std::string_view from, std::string_view to) {
   if (bytes.empty()) return std::string();
   const std::string f = charset_name(from), t = charset_name(to);
   // A long text goes by the table, which costs a fraction of iconv's walk.
@@ -473,7 +471,10 @@ std::optional<std::string> transcode_bytes(std::string_view bytes, std::string_v
   if (ok) {
     // Flush any shift state.
     while (iconv(cd, nullptr, nullptr, &out_ptr, &out_left) == static_cast<size_t>(-1)) {
-      if (errno != E2BIG) { ok = false; break; }
+      if (errno != E2BIG) {
+        ok = false;
+        break;
+      }
       const size_t used = out.size() - out_left;
       out.resize(out.size() * 2);
       out_ptr = out.data() + used;

@@ -107,9 +107,7 @@ int utf8_offset_of_gb2312(std::string_view utf8_text, int gb_offset, bool round_
 int search_whole(std::string_view text, std::string_view pattern, int start = 1);
 
 // True when `text` holds `pattern` whole (search_whole finds it).
-inline bool holds_whole(std::string_view text, std::string_view pattern) {
-  return search_whole(text, pattern) > 0;
-}
+inline bool holds_whole(std::string_view text, std::string_view pattern) { return search_whole(text, pattern) > 0; }
 
 // Pieces of `text` between occurrences of `delimiter`. Empty pieces are kept;
 // an empty remainder after the last delimiter is dropped, so "" gives no pieces.
@@ -152,9 +150,7 @@ double parse_number(std::string_view text);
 int parse_int(std::string_view text);
 
 // True when `text` holds `pattern` (search_text finds it).
-inline bool holds(std::string_view text, std::string_view pattern) {
-  return search_text(text, pattern) > 0;
-}
+inline bool holds(std::string_view text, std::string_view pattern) { return search_text(text, pattern) > 0; }
 
 // Substring by 1-based position and byte count, clamped to the text.
 Text mid_text(std::string_view text, int position, int count = -1);
@@ -168,8 +164,7 @@ Text replace_all(std::string_view text, std::string_view from, std::string_view 
 // Converts between named character sets ("GB2312", "UTF-8"). "GB2312" is
 // converted as GBK, its superset. nullopt when the input cannot be converted;
 // an empty input gives an empty text.
-std::optional<std::string> transcode_bytes(std::string_view bytes, std::string_view from,
-                                           std::string_view to);
+std::optional<std::string> transcode_bytes(std::string_view bytes, std::string_view from, std::string_view to);
 
 // UTF-8 to GB2312 for texts known to convert (program literals); "" on failure.
 Text gb(std::string_view utf8);
@@ -194,8 +189,8 @@ UnstorableCharacter find_unstorable_character(std::string_view utf8_text);
 }  // namespace corvane
 
 // A Chinese literal written in UTF-8 source, converted to GB2312 once.
-#define GB(literal)                                           \
-  ([]() -> const ::corvane::Text& {                           \
+#define GB(literal)                                                  \
+  ([]() -> const ::corvane::Text& {                                  \
     static const ::corvane::Text converted = ::corvane::gb(literal); \
-    return converted;                                         \
+    return converted;                                                \
   }())

@@ -74,8 +74,7 @@ void bind_canvas(Forms& f) {
          [&f](EventArgs& a) { arm_placement_and_select_page(f, a.x, a.y); });
   f.bind(WindowId::designer, canvas, EventKind::mouse_move,
          [&f](EventArgs& a) { draw_placement_rubber_band(f, a.x, a.y); });
-  f.bind(WindowId::designer, canvas, EventKind::left_up,
-         [&f](EventArgs& a) { place_new_component(f, a.x, a.y); });
+  f.bind(WindowId::designer, canvas, EventKind::left_up, [&f](EventArgs& a) { place_new_component(f, a.x, a.y); });
   f.bind(WindowId::designer, canvas, EventKind::right_down,
          [&f](EventArgs&) { cancel_tool_or_open_component_menu(f); });
 }

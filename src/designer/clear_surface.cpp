@@ -32,7 +32,8 @@ void clear_design_surface(Forms& f) {
   forget_selection();
   s.surface.edited_text_boxes.clear();
   // A gesture on a component ends with it; a band on the canvas goes on.
-  if (s.surface.gesture == Gesture::dragging_component || s.surface.gesture == Gesture::dragging_handle) s.surface.gesture = Gesture::none;
+  if (s.surface.gesture == Gesture::dragging_component || s.surface.gesture == Gesture::dragging_handle)
+    s.surface.gesture = Gesture::none;
   s.surface.handle_press_x = 0;
   s.surface.handle_press_y = 0;
 }

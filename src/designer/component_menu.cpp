@@ -88,8 +88,7 @@ void delete_component(Forms& f) {
   const auto at = sel ? std::find(list.begin(), list.end(), sel->ref) : list.end();
   if (at == list.end()) {
     // Deleted already (the selection still names it).
-    if (selected_kind == ComponentKind::player || selected_kind == ComponentKind::text_box)
-      show_page_properties(f);
+    if (selected_kind == ComponentKind::player || selected_kind == ComponentKind::text_box) show_page_properties(f);
     return;
   }
   const ComponentKind kind = sel->kind;

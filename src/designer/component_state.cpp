@@ -30,9 +30,7 @@ ComponentValues read_component_values(const platform::Forms& f, ComponentKind ki
   return v;
 }
 
-Text FormsComponentReader::tag(ComponentRef c) const {
-  return std::to_string(forms_.get_int(c, Prop::tag));
-}
+Text FormsComponentReader::tag(ComponentRef c) const { return std::to_string(forms_.get_int(c, Prop::tag)); }
 
 int FormsComponentReader::handle(ComponentRef c) const { return forms_.hwnd(c); }
 int FormsComponentReader::left(ComponentRef c) const { return forms_.get_int(c, Prop::left); }
@@ -49,17 +47,13 @@ Text FormsComponentReader::read_text(ComponentRef c) const {
 
 Text FormsComponentReader::caption(ComponentRef c) const { return read_text(c); }
 
-bool FormsComponentReader::checked(ComponentRef c) const {
-  return forms_.get_int(c, Prop::checked) == 1;
-}
+bool FormsComponentReader::checked(ComponentRef c) const { return forms_.get_int(c, Prop::checked) == 1; }
 
 // Edit boxes and text boxes give their text with CR LF line ends.
 Text FormsComponentReader::text(ComponentRef c) const { return read_text(c); }
 
 int FormsComponentReader::row_count(ComponentRef c) const { return forms_.get_int(c, Prop::row_count); }
-int FormsComponentReader::column_count(ComponentRef c) const {
-  return forms_.get_int(c, Prop::column_count);
-}
+int FormsComponentReader::column_count(ComponentRef c) const { return forms_.get_int(c, Prop::column_count); }
 
 Text FormsComponentReader::cell_text(ComponentRef c, int row, int column) const {
   return forms_.grid_cell(c, row, column);
@@ -67,9 +61,7 @@ Text FormsComponentReader::cell_text(ComponentRef c, int row, int column) const 
 
 // The design tables merge no cells: a cell is as high as its row and as
 // wide as its column.
-int FormsComponentReader::cell_height(ComponentRef c, int row, int) const {
-  return forms_.grid_row_height(c, row);
-}
+int FormsComponentReader::cell_height(ComponentRef c, int row, int) const { return forms_.grid_row_height(c, row); }
 int FormsComponentReader::cell_width(ComponentRef c, int, int column) const {
   return forms_.grid_column_width(c, column);
 }

@@ -10,14 +10,14 @@
 
 namespace corvane::designer {
 
-using ui::designer_control;
-using ui::kDesignerWindowRef;
-using ui::kMainWindowRef;
-using ui::main_control;
 using platform::EventArgs;
 using platform::EventKind;
 using platform::Forms;
 using platform::Prop;
+using ui::designer_control;
+using ui::kDesignerWindowRef;
+using ui::kMainWindowRef;
+using ui::main_control;
 
 DesignerLayout designer_layout_for(int window_width, int window_height) {
   DesignerLayout l;
@@ -48,16 +48,16 @@ void on_designer_created(Forms& f) {
   // caret, so the arrow keys move it; a double click types into a text box,
   // an edit box or a table's cells.
   for (int k = 0; k < kComponentKindCount; ++k) {
-    const ComponentRef component_template =
-        designer_control(f, template_name_utf8(static_cast<ComponentKind>(k)));
+    const ComponentRef component_template = designer_control(f, template_name_utf8(static_cast<ComponentKind>(k)));
     ui::set_visible(f, component_template, false);
     f.set_mouse_selects_only(component_template, true);
   }
   // The grid's editor controls.
   for (std::string_view name :
-       {main_window::kPictureDialog, main_window::kPictureLabel, main_window::kBorderColourPicker, main_window::kTopLeftColourPicker,
-        main_window::kBottomRightColourPicker, main_window::kBackColourPicker, main_window::kComboItemsLabel, main_window::kInputModeCombo,
-        main_window::kTextColourPicker, main_window::kBarColourPicker}) {
+       {main_window::kPictureDialog, main_window::kPictureLabel, main_window::kBorderColourPicker,
+        main_window::kTopLeftColourPicker, main_window::kBottomRightColourPicker, main_window::kBackColourPicker,
+        main_window::kComboItemsLabel, main_window::kInputModeCombo, main_window::kTextColourPicker,
+        main_window::kBarColourPicker}) {
     ui::set_visible(f, main_control(f, name), false);
   }
   // The page's rows.
@@ -129,8 +129,7 @@ void bind_designer_window(Forms& f) {
   on("", EventKind::resized, on_designer_resized);
   on(designer_window::kHorizontalScrollBar, EventKind::scroll_changed, on_designer_hscroll);
   on(designer_window::kVerticalScrollBar, EventKind::scroll_changed, on_designer_vscroll);
-  f.bind(WindowId::designer, "", EventKind::may_close,
-         [](EventArgs& args) { args.refuse = !designer_can_close(); });
+  f.bind(WindowId::designer, "", EventKind::may_close, [](EventArgs& args) { args.refuse = !designer_can_close(); });
 }
 
 }  // namespace corvane::designer

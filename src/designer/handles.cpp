@@ -25,9 +25,7 @@ std::array<HandlePlace, 8> handle_places(int left, int top, int width, int heigh
   }};
 }
 
-ComponentRef handle_control(Forms& f, int n) {
-  return ui::designer_control(f, designer_window::handle(n));
-}
+ComponentRef handle_control(Forms& f, int n) { return ui::designer_control(f, designer_window::handle(n)); }
 
 void place_handles(Forms& f, ComponentRef component) {
   if (!f.is_live(component)) return;

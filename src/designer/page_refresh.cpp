@@ -50,8 +50,8 @@ bool run_generator(platform::Forms& forms, Generate generate) {
   const FormsComponentReader reader(forms);
   const GeneratedPage page = generate(state(), reader);
   if (const std::optional<ComponentRef> bad = reader.unreadable()) {
-    show_information(forms, unreadable_owner(forms, *bad) +
-                                GB("中有无法以GB2312保存的字符，代码编辑框和实时预览均未改动。"));
+    show_information(forms,
+                     unreadable_owner(forms, *bad) + GB("中有无法以GB2312保存的字符，代码编辑框和实时预览均未改动。"));
     return false;
   }
   if (!write_page_source(forms, page)) return false;
@@ -114,15 +114,13 @@ bool refresh_live_preview(platform::Forms& forms) {
 }
 
 bool generate_page_source_cn(platform::Forms& forms) {
-  return run_generator(forms, [](ProgramState& s, const ComponentReader& r) {
-    return corvane::generate_page_source_cn(s, r);
-  });
+  return run_generator(
+      forms, [](ProgramState& s, const ComponentReader& r) { return corvane::generate_page_source_cn(s, r); });
 }
 
 bool generate_page_source_en(platform::Forms& forms) {
-  return run_generator(forms, [](ProgramState& s, const ComponentReader& r) {
-    return corvane::generate_page_source_en(s, r);
-  });
+  return run_generator(
+      forms, [](ProgramState& s, const ComponentReader& r) { return corvane::generate_page_source_en(s, r); });
 }
 
 void regenerate_page_and_preview(platform::Forms& forms) {
@@ -131,8 +129,8 @@ void regenerate_page_and_preview(platform::Forms& forms) {
   forms.set_int(editor, Prop::width,
                 forms.get_int(ui::main_control(forms, main_window::kProjectTabs), Prop::width) -
                     forms.get_int(ui::main_control(forms, main_window::kComponentBox), Prop::width) - 15);
-  const bool written = state().page_mode == PageMode::chinese ? generate_page_source_cn(forms)
-                                                             : generate_page_source_en(forms);
+  const bool written =
+      state().page_mode == PageMode::chinese ? generate_page_source_cn(forms) : generate_page_source_en(forms);
   // A page that could not be set, or a preview file that could not be
   // written the first time, leaves the preview as it is; the message is on
   // the information page, which comes to the front instead.

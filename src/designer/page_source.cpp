@@ -36,9 +36,8 @@ namespace {
 
 void say_unstorable(platform::Forms& forms, platform::CodeEditor& editor) {
   const UnstorableCharacter bad = find_unstorable_character(editor.utf8_text());
-  show_information(forms, GB("代码编辑框第") + std::to_string(bad.line) +
-                              GB("行有无法以GB2312保存的字符（") + bad.code_point +
-                              GB("），代码和实时预览均未改动。"));
+  show_information(forms, GB("代码编辑框第") + std::to_string(bad.line) + GB("行有无法以GB2312保存的字符（") +
+                              bad.code_point + GB("），代码和实时预览均未改动。"));
 }
 
 }  // namespace
@@ -71,8 +70,8 @@ std::optional<std::vector<Text>> read_page_source_lines(platform::Forms& forms) 
 namespace {
 
 void show_unconvertible(platform::Forms& forms, int line, const Text& bytes) {
-  show_information(forms, GB("页面代码第") + std::to_string(line) + GB("行有无法转换的字符（") +
-                              bytes_as_hex(bytes) + GB("），代码编辑框和实时预览均未改动。"));
+  show_information(forms, GB("页面代码第") + std::to_string(line) + GB("行有无法转换的字符（") + bytes_as_hex(bytes) +
+                              GB("），代码编辑框和实时预览均未改动。"));
 }
 
 }  // namespace

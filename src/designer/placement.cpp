@@ -115,11 +115,9 @@ PlacementRect placement_rect(int press_x, int press_y, int release_x, int releas
           extent(press_y, release_y)};
 }
 
-ComponentRef create_numbered_component(Forms& f, ComponentKind kind, int number,
-                                       const PlacementRect& rect) {
+ComponentRef create_numbered_component(Forms& f, ComponentKind kind, int number, const PlacementRect& rect) {
   ProgramState& s = state();
-  const ComponentRef ref =
-      f.clone_control(f.find(WindowId::designer, template_name(kind)));
+  const ComponentRef ref = f.clone_control(f.find(WindowId::designer, template_name(kind)));
   if (!f.is_live(ref)) return {};
   s.design.current[kind_index(kind)] = ref;
   s.design.components_of(kind).push_back(ref);

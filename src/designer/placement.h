@@ -42,7 +42,6 @@ ComponentRef create_next_component(platform::Forms& forms, ComponentKind kind, c
 // it and from what the kind's grid fill left behind.
 void append_first_record(platform::Forms& forms, ComponentKind kind, ComponentRef ref, RecordOrigin origin);
 
-
 // The new component becomes the selection, as a left press on it would make
 // it (handles, event list): the property grid shows it, so the next
 // property edit must reach it.

@@ -86,7 +86,8 @@ void open_menu_for_component(Forms& f, ComponentKind kind, ComponentRef pressed)
   if (!f.is_live(pressed)) return;
   ProgramState& s = state();
   f.set_int(ui::kDesignerWindowRef, Prop::mouse_pointer, 0);
-  if (kind == ComponentKind::button && s.surface.gesture == Gesture::dragging_component) s.surface.gesture = Gesture::none;
+  if (kind == ComponentKind::button && s.surface.gesture == Gesture::dragging_component)
+    s.surface.gesture = Gesture::none;
   s.design.current[kind_index(kind)] = pressed;
   if (kind != ComponentKind::rectangle_bar) place_handles(f, pressed);
   set_selection(f, kind, pressed, right_press_name(f, kind, pressed));

@@ -30,10 +30,8 @@ void bind_design_surface(Forms& f) {
            [&f, kind](EventArgs& a) { grab_component(f, kind, a.source, a.x, a.y); });
     f.bind(WindowId::designer, name, EventKind::right_down,
            [&f, kind](EventArgs& a) { open_menu_for_component(f, kind, a.source); });
-    f.bind(WindowId::designer, name, EventKind::mouse_move,
-           [&f, kind](EventArgs&) { drag_component(f, kind); });
-    f.bind(WindowId::designer, name, EventKind::left_up,
-           [&f, kind](EventArgs&) { release_component(f, kind); });
+    f.bind(WindowId::designer, name, EventKind::mouse_move, [&f, kind](EventArgs&) { drag_component(f, kind); });
+    f.bind(WindowId::designer, name, EventKind::left_up, [&f, kind](EventArgs&) { release_component(f, kind); });
   }
   f.bind(WindowId::designer, template_name(ComponentKind::edit_box), EventKind::character,
          [&f](EventArgs& a) { join_design_edit_box_lines(f, a.source, a.character); });
@@ -51,12 +49,9 @@ void bind_design_surface(Forms& f) {
          [&f](EventArgs&) { end_rectangle_bar_right_press(f); });
   for (int n = 1; n <= 8; ++n) {
     const Text name = gb(designer_window::handle(n));
-    f.bind(WindowId::designer, name, EventKind::left_down,
-           [&f, n](EventArgs& a) { grab_handle(f, n, a.x, a.y); });
-    f.bind(WindowId::designer, name, EventKind::mouse_move,
-           [&f, n](EventArgs&) { resize_by_handle(f, n); });
-    f.bind(WindowId::designer, name, EventKind::left_up,
-           [&f, n](EventArgs&) { release_handle(f, n); });
+    f.bind(WindowId::designer, name, EventKind::left_down, [&f, n](EventArgs& a) { grab_handle(f, n, a.x, a.y); });
+    f.bind(WindowId::designer, name, EventKind::mouse_move, [&f, n](EventArgs&) { resize_by_handle(f, n); });
+    f.bind(WindowId::designer, name, EventKind::left_up, [&f, n](EventArgs&) { release_handle(f, n); });
   }
 }
 

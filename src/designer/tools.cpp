@@ -16,9 +16,7 @@ int tool_number(ComponentKind kind) {
   return 0;
 }
 
-ComponentRef tool_at(Forms& f, int n) {
-  return ui::main_control(f, main_window::tool_name(n));
-}
+ComponentRef tool_at(Forms& f, int n) { return ui::main_control(f, main_window::tool_name(n)); }
 
 }  // namespace
 
@@ -49,8 +47,7 @@ bool any_tool_not_normal(Forms& f) {
 }
 
 void set_all_tools_normal(Forms& f) {
-  for (int n = 1; n <= kComponentKindCount; ++n)
-    f.set_int(tool_at(f, n), Prop::border_style, kToolNormalLook);
+  for (int n = 1; n <= kComponentKindCount; ++n) f.set_int(tool_at(f, n), Prop::border_style, kToolNormalLook);
 }
 
 }  // namespace corvane::designer

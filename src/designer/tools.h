@@ -17,10 +17,9 @@ inline constexpr int kCrossPointer = 2;
 
 // The kinds in tool order: tool n (from 1) places kToolOrder[n - 1].
 inline constexpr std::array<ComponentKind, kComponentKindCount> kToolOrder = {
-    ComponentKind::label,        ComponentKind::button,    ComponentKind::edit_box,
-    ComponentKind::picture_box,  ComponentKind::table,     ComponentKind::radio_button,
-    ComponentKind::check_box,    ComponentKind::combo_box, ComponentKind::player,
-    ComponentKind::text_box,     ComponentKind::rectangle_bar,
+    ComponentKind::label,  ComponentKind::button,       ComponentKind::edit_box,      ComponentKind::picture_box,
+    ComponentKind::table,  ComponentKind::radio_button, ComponentKind::check_box,     ComponentKind::combo_box,
+    ComponentKind::player, ComponentKind::text_box,     ComponentKind::rectangle_bar,
 };
 
 // The tool of `kind` on the main window.

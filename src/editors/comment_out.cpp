@@ -103,11 +103,10 @@ CommentedRange comment_out(Dialect dialect, std::string_view range, bool in_serv
   size_t at = 0;
   while (at < range.size()) {
     const size_t next = range.find(inside ? server->close : server->open, at);
-    const std::string_view piece = range.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at);
-    if (inside)
-      comment_server_code(out, piece, server->marks.open, first_mark_end);
-    else
-      comment_page_text(out, piece, first_mark_end);
+    const std::string_view piece =
+        range.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at);
+    if (inside) comment_server_code(out, piece, server->marks.open, first_mark_end);
+    else comment_page_text(out, piece, first_mark_end);
     if (next == std::string_view::npos) break;
     if (inside) {
       out.append(server->close);

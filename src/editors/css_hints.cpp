@@ -9,13 +9,13 @@ namespace {
 
 // After a backspace in a property name: the names starting with the word
 // after the last ";" (or the line's start).
-void show_property_hints_by_prefix(EditorHintState& s, const HintCharInput& in,
-                                   const CandidateList& property_names, HintView& view) {
+void show_property_hints_by_prefix(EditorHintState& s, const HintCharInput& in, const CandidateList& property_names,
+                                   HintView& view) {
   view.clear_list();
   Text prefix = text_after_last(trim_spaces(in.before_caret), ";");
   // The range starts after the last ";" or blank, whichever is later.
-  s.anchor.anchor_offset = std::max({utf8_offset_of_last(in.before_caret_utf8, ";"),
-                                     utf8_offset_of_last(in.before_caret_utf8, " "), 0});
+  s.anchor.anchor_offset =
+      std::max({utf8_offset_of_last(in.before_caret_utf8, ";"), utf8_offset_of_last(in.before_caret_utf8, " "), 0});
   if (holds(prefix, " ")) prefix = trim_spaces(prefix);
   run_prefix_listing(property_names.words(), prefix, view, kHintPicture);
   s.hint_mode = HintMode::backspace_attribute;
@@ -43,13 +43,12 @@ void show_value_hints_by_prefix(EditorHintState& s, const HintCharInput& in, Hin
   s.hint_mode = HintMode::backspace_value;
 }
 
-HintOutcome backspace(EditorHintState& s, const HintCharInput& in,
-                      const CandidateList& property_names, HintView& view) {
+HintOutcome backspace(EditorHintState& s, const HintCharInput& in, const CandidateList& property_names,
+                      HintView& view) {
   if (!begin_backspace_listing(s, in, view)) return {};
   if (search_text_backward(in.before_caret, ":") > search_text_backward(in.before_caret, ";"))
     show_value_hints_by_prefix(s, in, view);
-  else
-    show_property_hints_by_prefix(s, in, property_names, view);
+  else show_property_hints_by_prefix(s, in, property_names, view);
   view.place_list(0);
   view.place_palette();
   s.palette_insert_pos = in.caret;
@@ -84,8 +83,8 @@ HintOutcome show_values_of_property(EditorHintState& s, const HintCharInput& in,
 
 }  // namespace
 
-HintOutcome css_editor_char(EditorHintState& s, const HintCharInput& in,
-                            const CandidateList& property_names, HintView& view) {
+HintOutcome css_editor_char(EditorHintState& s, const HintCharInput& in, const CandidateList& property_names,
+                            HintView& view) {
   note_last_blank(s, in);
   if (in.code == 8) return backspace(s, in, property_names, view);
   if (is_hint_letter(in.code)) {
@@ -104,8 +103,7 @@ std::optional<EditorSpan> accept_css_hint(EditorHintState& s, bool record_holds)
   const EditorSpan recorded_range{s.anchor.line_start + s.anchor.anchor_offset, s.anchor.caret_pos};
   if (s.hint_mode == HintMode::backspace_value) return finish_acceptance(s, record_holds, recorded_range);
   s.anchor.blank_offset = 0;
-  if (s.hint_mode == HintMode::backspace_attribute)
-    return finish_acceptance(s, record_holds, recorded_range);
+  if (s.hint_mode == HintMode::backspace_attribute) return finish_acceptance(s, record_holds, recorded_range);
   return finish_acceptance(s, record_holds, typed_letters_span(s));
 }
 

@@ -11,8 +11,8 @@
 namespace corvane::editors {
 
 // One character event of the CSS editor with hints on.
-HintOutcome css_editor_char(EditorHintState& s, const HintCharInput& in,
-                            const CandidateList& property_names, HintView& view);
+HintOutcome css_editor_char(EditorHintState& s, const HintCharInput& in, const CandidateList& property_names,
+                            HintView& view);
 
 // Accepting an item: the range it replaces, or nullopt when the record no
 // longer holds and nothing is replaced. The typed letters and their count

@@ -47,8 +47,7 @@ CodeEditor* shown_dialect_editor(Forms& f) {
   // The designer window over the tab area: the start page covers every
   // page, the design view the HTML page's editor.
   if (f.get_bool(ui::kDesignerWindowRef, Prop::visible) &&
-      (*dialect == Dialect::html ||
-       f.get_bool(ui::designer_control(f, designer_window::kStartPage), Prop::visible)))
+      (*dialect == Dialect::html || f.get_bool(ui::designer_control(f, designer_window::kStartPage), Prop::visible)))
     return nullptr;
   return f.editor(editor);
 }
@@ -118,10 +117,8 @@ void comment_out_in_editor(Forms& f) {
   // A selection stays on the commented code, marks and all; otherwise the
   // caret stands behind the first mark, so a second press nests another.
   const int behind_mark = start + static_cast<int>(commented.behind_first_mark);
-  if (selected)
-    e->set_selection(start, start + static_cast<int>(commented.text.size()));
-  else
-    e->set_selection(behind_mark, behind_mark);
+  if (selected) e->set_selection(start, start + static_cast<int>(commented.text.size()));
+  else e->set_selection(behind_mark, behind_mark);
 }
 
 void uncomment_in_editor(Forms& f) {
@@ -160,20 +157,18 @@ void show_caret_position(Forms& f) {
 
 void show_selection_range(Forms& f) {
   if (CodeEditor* e = current_dialect_editor(f))
-    show_number(f, GB("开始选择位置是： ") + gb_position(*e, e->selection_start()) + "\r\n" +
-                       GB("结束选择位置是： ") + gb_position(*e, e->selection_end()));
+    show_number(f, GB("开始选择位置是： ") + gb_position(*e, e->selection_start()) + "\r\n" + GB("结束选择位置是： ") +
+                       gb_position(*e, e->selection_end()));
 }
 
 void show_line_start_position(Forms& f) {
   if (CodeEditor* e = current_dialect_editor(f))
-    show_number(f, GB("本行开始位置是： ") +
-                       gb_position(*e, e->position_from_line(e->line_from_position(e->caret()))));
+    show_number(f, GB("本行开始位置是： ") + gb_position(*e, e->position_from_line(e->line_from_position(e->caret()))));
 }
 
 void show_line_end_position(Forms& f) {
   if (CodeEditor* e = current_dialect_editor(f))
-    show_number(f, GB("本行结束位置是： ") +
-                       gb_position(*e, e->line_end_position(e->line_from_position(e->caret()))));
+    show_number(f, GB("本行结束位置是： ") + gb_position(*e, e->line_end_position(e->line_from_position(e->caret()))));
 }
 
 void bind_edit_commands(Forms& f) {

@@ -33,14 +33,14 @@ using Styles = std::initializer_list<StyleColour>;
 // (client JavaScript from 40, ASP JavaScript from 55, VBScript from 70,
 // ASP VBScript from 80) and PHP from 118.
 constexpr Styles kMarkupStyles = {
-    {0, kBlue},   {1, kRed},    {2, kRed},     {3, kGreen},  {4, kGreen}, {5, kBlue},
-    {6, kPurple}, {7, kPurple}, {8, kBlue},    {9, kOlive},  {10, kPurple}, {11, kRed},
-    {12, kRed},   {13, kRed},   {15, kRed},    {16, kRed},   {18, kRed},  {19, kPurple},
-    {20, kOlive},
+    {0, kBlue},   {1, kRed},  {2, kRed},   {3, kGreen},   {4, kGreen},  {5, kBlue}, {6, kPurple},
+    {7, kPurple}, {8, kBlue}, {9, kOlive}, {10, kPurple}, {11, kRed},   {12, kRed}, {13, kRed},
+    {15, kRed},   {16, kRed}, {18, kRed},  {19, kPurple}, {20, kOlive},
 };
-constexpr Styles kEmbeddedJsStyles = {  // offsets from the section's first style
-    {0, kRed},   {1, kBlue},    {2, kOlive},   {3, kOlive}, {4, kOlive},  {5, kBlue},  {6, kBlue},
-    {7, kRed},   {8, kPurple},  {9, kPurple},  {10, kBlue}, {11, kPurple}, {12, kPurple},
+constexpr Styles kEmbeddedJsStyles = {
+    // offsets from the section's first style
+    {0, kRed}, {1, kBlue},   {2, kOlive},  {3, kOlive}, {4, kOlive},   {5, kBlue},    {6, kBlue},
+    {7, kRed}, {8, kPurple}, {9, kPurple}, {10, kBlue}, {11, kPurple}, {12, kPurple},
 };
 constexpr Styles kEmbeddedVbStyles = {
     {0, kRed}, {1, kBlue}, {2, kOlive}, {3, kBlue}, {4, kRed}, {5, kPurple}, {6, kBlue}, {7, kPurple},
@@ -50,20 +50,18 @@ constexpr Styles kPhpStyles = {
     {123, kGreen}, {124, kOlive},  {125, kOlive},  {126, kGreen}, {127, kBlue},
 };
 constexpr Styles kCssStyles = {
-    {0, kBlue},   {1, kRed},    {2, kRed},    {3, kRed},     {4, kRed},    {5, kBlue},
-    {6, kGreen},  {7, kGreen},  {8, kBlue},   {9, kOlive},   {10, kRed},   {11, kRed},
-    {12, kRed},   {13, kPurple}, {14, kPurple}, {15, kGreen}, {16, kGreen}, {17, kGreen},
-    {18, kRed},   {19, kGreen}, {20, kRed},   {21, kRed},    {22, kRed},   {23, kGreen},
+    {0, kBlue},   {1, kRed},    {2, kRed},  {3, kRed},    {4, kRed},  {5, kBlue},    {6, kGreen},   {7, kGreen},
+    {8, kBlue},   {9, kOlive},  {10, kRed}, {11, kRed},   {12, kRed}, {13, kPurple}, {14, kPurple}, {15, kGreen},
+    {16, kGreen}, {17, kGreen}, {18, kRed}, {19, kGreen}, {20, kRed}, {21, kRed},    {22, kRed},    {23, kGreen},
 };
 constexpr Styles kCppStyles = {
-    {0, kBlue},    {1, kOlive},   {2, kOlive},  {3, kOlive},   {4, kBlue},   {5, kRed},
-    {6, kPurple},  {7, kPurple},  {8, kBlue},   {9, kRed},     {10, kBlue},  {11, kBlue},
-    {12, kPurple}, {13, kPurple}, {14, kPurple}, {15, kOlive}, {16, kGreen}, {17, kOlive},
-    {18, kOlive},  {19, kGreen},
+    {0, kBlue},    {1, kOlive},  {2, kOlive},  {3, kOlive},  {4, kBlue},   {5, kRed},     {6, kPurple},
+    {7, kPurple},  {8, kBlue},   {9, kRed},    {10, kBlue},  {11, kBlue},  {12, kPurple}, {13, kPurple},
+    {14, kPurple}, {15, kOlive}, {16, kGreen}, {17, kOlive}, {18, kOlive}, {19, kGreen},
 };
 constexpr Styles kVbStyles = {
-    {0, kBlue},   {1, kOlive},  {2, kBlue}, {3, kRed}, {4, kPurple}, {5, kRed}, {6, kBlue},
-    {7, kBlue},   {8, kPurple}, {9, kPurple}, {10, kRed}, {11, kRed}, {12, kRed},
+    {0, kBlue}, {1, kOlive},  {2, kBlue},   {3, kRed},  {4, kPurple}, {5, kRed},  {6, kBlue},
+    {7, kBlue}, {8, kPurple}, {9, kPurple}, {10, kRed}, {11, kRed},   {12, kRed},
 };
 
 constexpr std::string_view kJsKeywords =

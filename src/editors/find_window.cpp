@@ -17,9 +17,7 @@ using platform::Prop;
 
 namespace {
 
-ComponentRef find_control(Forms& f, std::string_view name) {
-  return ui::control(f, WindowId::find, name);
-}
+ComponentRef find_control(Forms& f, std::string_view name) { return ui::control(f, WindowId::find, name); }
 
 // The Scintilla flags of the search mode; no mode chosen searches by
 // regular expression.
@@ -33,8 +31,7 @@ int search_flags(Forms& f) {
 
 // The text to find, in the editor's UTF-8.
 std::optional<std::string> search_text(Forms& f) {
-  return transcode_bytes(f.get_text(find_control(f, find_window::kSearchTextBox), Prop::caption), "GB2312",
-                         "UTF-8");
+  return transcode_bytes(f.get_text(find_control(f, find_window::kSearchTextBox), Prop::caption), "GB2312", "UTF-8");
 }
 
 // The line under the buttons that says what the last press found.
@@ -67,9 +64,7 @@ std::optional<Search> prepare_search(Forms& f) {
   return Search{e, *text};
 }
 
-int position_in(Forms& f, std::string_view box) {
-  return parse_int(f.get_text(find_control(f, box), Prop::caption));
-}
+int position_in(Forms& f, std::string_view box) { return parse_int(f.get_text(find_control(f, box), Prop::caption)); }
 
 // Forward from the selection's end or backward from its start. Scintilla
 // selects the match with the caret at its start; the selection is turned
@@ -117,11 +112,11 @@ void find_in_range(Forms& f) {
   if (!s) return;
   const std::string text = s->editor->utf8_text();
   const bool backward = start > end;
-  const platform::EditorRange found = s->editor->find_text(
-      utf8_offset_of_gb2312(text, start, !backward), utf8_offset_of_gb2312(text, end, backward), s->text, flags);
+  const platform::EditorRange found = s->editor->find_text(utf8_offset_of_gb2312(text, start, !backward),
+                                                           utf8_offset_of_gb2312(text, end, backward), s->text, flags);
   if (found.start < 0) {
-    tell(f, GB("在位置 ") + std::to_string(start) + GB(" 到 ") + std::to_string(end) +
-                GB(" 之间没有找到要查找的文本。"));
+    tell(f,
+         GB("在位置 ") + std::to_string(start) + GB(" 到 ") + std::to_string(end) + GB(" 之间没有找到要查找的文本。"));
     return;
   }
   s->editor->set_selection(found.start, found.end);
@@ -143,8 +138,7 @@ void bind_find_window(Forms& f) {
                  {find_window::kFindNextButton, find_next},
                  {find_window::kCloseButton, close_find_window}};
   for (const auto& b : buttons) {
-    f.bind(WindowId::find, gb(b.button), EventKind::clicked,
-           [&f, command = b.command](EventArgs&) { command(f); });
+    f.bind(WindowId::find, gb(b.button), EventKind::clicked, [&f, command = b.command](EventArgs&) { command(f); });
   }
 }
 

@@ -129,8 +129,7 @@ std::optional<HintEditor> hint_editor_named(std::string_view editor_name) {
 
 HintEditorControls hint_controls_of(Forms& f, HintEditor which) {
   const HintEditorNames& n = kHintEditorNames[static_cast<size_t>(which)];
-  return {which, ui::main_control(f, n.editor), ui::main_control(f, n.list),
-          ui::main_control(f, n.palette)};
+  return {which, ui::main_control(f, n.editor), ui::main_control(f, n.list), ui::main_control(f, n.palette)};
 }
 
 void on_hint_editor_char(Forms& f, const HintEditorControls& c, int code, const CharStep& step) {
@@ -205,8 +204,7 @@ void on_hint_editor_updated(Forms& f, const HintEditorControls& c, int update) {
   if (untyped || !e || e->line_from_position(e->caret()) != hs.line) end_hints(f, c);
 }
 
-void pick_colour(Forms& f, const HintEditorControls& c, const PaletteLabels& labels, int rgb,
-                 const PickStep& pick) {
+void pick_colour(Forms& f, const HintEditorControls& c, const PaletteLabels& labels, int rgb, const PickStep& pick) {
   CodeEditor* e = f.editor(c.editor);
   if (!state().syntax_hints_enabled || !e) return;
   const auto parts = colour_parts_hex(rgb);
@@ -218,8 +216,8 @@ void pick_colour(Forms& f, const HintEditorControls& c, const PaletteLabels& lab
   if (const auto write = pick(hs, hint_record_holds(hs, e->caret(), e->length()))) {
     if (write->span) {
       e->set_selection(write->span->start, write->span->end);
-    } else if (const int caret = e->caret(); e->selection_start() == e->selection_end() && caret > 0 &&
-                                              e->text_range(caret - 1, caret) == "#") {
+    } else if (const int caret = e->caret();
+               e->selection_start() == e->selection_end() && caret > 0 && e->text_range(caret - 1, caret) == "#") {
       // A "#" typed before the pick is the colour's own: written over, so
       // it stands once.
       e->set_selection(caret - 1, caret);

@@ -24,15 +24,13 @@ using CharStep = std::function<HintOutcome(EditorHintState&, const HintCharInput
 // The character event: reads the caret's pixel position, then (hints on)
 // the caret's line, forgets a record that the editor no longer matches, runs the step and what it asks for (the path
 // insertion), and records the editor as the typed character will leave it.
-void on_hint_editor_char(platform::Forms& f, const HintEditorControls& c, int code,
-                         const CharStep& step);
+void on_hint_editor_char(platform::Forms& f, const HintEditorControls& c, int code, const CharStep& step);
 
 // Accepting the list's item `index` (-1: none, nothing happens): `accept`
 // gives the range the item replaces (nullopt: nothing is replaced) and
 // applies the mode's resets; the list is then hidden and emptied.
 using AcceptStep = std::function<std::optional<EditorSpan>(EditorHintState&, bool record_holds)>;
-void accept_hint(platform::Forms& f, const HintEditorControls& c, int index,
-                 const AcceptStep& accept);
+void accept_hint(platform::Forms& f, const HintEditorControls& c, int index, const AcceptStep& accept);
 
 // A left press in the editor, or Escape: hides and empties the list, hides
 // the palette, and the hint state starts afresh.
@@ -53,7 +51,7 @@ struct PaletteLabels {
 };
 // A colour picked in an editor's palette: the labels show its parts, the
 // combined box its text, `pick` says where it goes, and the palette hides.
-void pick_colour(platform::Forms& f, const HintEditorControls& c, const PaletteLabels& labels,
-                 int rgb, const PickStep& pick);
+void pick_colour(platform::Forms& f, const HintEditorControls& c, const PaletteLabels& labels, int rgb,
+                 const PickStep& pick);
 
 }  // namespace corvane::editors

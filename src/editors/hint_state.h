@@ -47,7 +47,7 @@ struct HintStamp {
 // item accepted or a colour picked in one editor never acts on positions
 // that another editor recorded.
 struct EditorHintState {
-  std::vector<Text> typed_initials;                       // one-letter texts
+  std::vector<Text> typed_initials;  // one-letter texts
   int typed_count = 0;
   std::vector<Text> initial_slots = std::vector<Text>(9);
   HintMode hint_mode = HintMode::letters;

@@ -34,28 +34,23 @@ void stamp_hint_record(EditorHintState& s, int caret_after, int length_after) {
   s.stamp = {caret_after, length_after};
 }
 
-void append_found(HintView& view, const std::vector<Text>& words, const std::vector<int>& found,
-                  int picture) {
+void append_found(HintView& view, const std::vector<Text>& words, const std::vector<int>& found, int picture) {
   for (int i : found) view.add_to_list(words[static_cast<size_t>(i)], picture);
   if (!found.empty()) view.show_list(true);
 }
 
-void run_initials_scan(EditorHintState& s, const CandidateList& candidates, HintView& view,
-                       int picture) {
+void run_initials_scan(EditorHintState& s, const CandidateList& candidates, HintView& view, int picture) {
   const size_t k = s.typed_initials.size();
   if (k > static_cast<size_t>(kMaxInitialLetters) || candidates.empty()) return;
-  append_found(view, candidates.words(), scan_initials(candidates, s.typed_initials, s.initial_slots),
-               picture);
+  append_found(view, candidates.words(), scan_initials(candidates, s.typed_initials, s.initial_slots), picture);
   if (view.list_count() == 0) view.show_list(false);
 }
 
-void run_refilter(const EditorHintState& s, const CandidateList& candidates, HintView& view,
-                  int picture) {
+void run_refilter(const EditorHintState& s, const CandidateList& candidates, HintView& view, int picture) {
   append_found(view, candidates.words(), refilter_initials(candidates, s.typed_initials), picture);
 }
 
-void run_prefix_listing(const std::vector<Text>& candidates, std::string_view prefix,
-                        HintView& view, int picture) {
+void run_prefix_listing(const std::vector<Text>& candidates, std::string_view prefix, HintView& view, int picture) {
   if (candidates.empty()) return;
   const std::vector<int> found = words_with_prefix(candidates, prefix);
   append_found(view, candidates, found, picture);
@@ -82,8 +77,8 @@ void note_last_blank(EditorHintState& s, const HintCharInput& in) {
   if (const int blank = search_text_backward(in.before_caret, " "); blank > 0) s.anchor.blank_offset = blank;
 }
 
-HintOutcome scan_typed_letter(EditorHintState& s, const HintCharInput& in,
-                              const CandidateList& candidates, HintView& view) {
+HintOutcome scan_typed_letter(EditorHintState& s, const HintCharInput& in, const CandidateList& candidates,
+                              HintView& view) {
   ++s.typed_count;
   view.clear_list();
   s.hint_mode = HintMode::letters;
@@ -94,8 +89,7 @@ HintOutcome scan_typed_letter(EditorHintState& s, const HintCharInput& in,
   return recorded_step();
 }
 
-std::optional<HintOutcome> colon_colour_or_path(EditorHintState& s, const HintCharInput& in,
-                                                HintView& view) {
+std::optional<HintOutcome> colon_colour_or_path(EditorHintState& s, const HintCharInput& in, HintView& view) {
   const Text name = text_after_last(in.before_caret, ";");
   if (holds(name, GB("颜色"))) {
     view.show_palette(true);

@@ -44,11 +44,11 @@ class HintView {
 // character is a backspace the editor has already carried it out; any other
 // character is not yet in the text.
 struct HintCharInput {
-  int code = 0;        // the character; 8 for a backspace
-  int caret = 0;       // editor position (UTF-8 bytes from 0)
-  int line_start = 0;  // position of the start of the caret's line
-  Text caret_line;     // the caret's line with its line end, GB2312 ("" when it does not convert)
-  Text before_caret;   // the line from its start to the caret, GB2312 ("" likewise)
+  int code = 0;                   // the character; 8 for a backspace
+  int caret = 0;                  // editor position (UTF-8 bytes from 0)
+  int line_start = 0;             // position of the start of the caret's line
+  Text caret_line;                // the caret's line with its line end, GB2312 ("" when it does not convert)
+  Text before_caret;              // the line from its start to the caret, GB2312 ("" likewise)
   std::string before_caret_utf8;  // the same in the editor's own bytes
 };
 
@@ -80,21 +80,17 @@ void stamp_hint_record(EditorHintState& s, int caret_after, int length_after);
 
 // --- Listings --------------------------------------------------------------------
 // Appends the words found to the list and shows it when anything was found.
-void append_found(HintView& view, const std::vector<Text>& words, const std::vector<int>& found,
-                  int picture);
+void append_found(HintView& view, const std::vector<Text>& words, const std::vector<int>& found, int picture);
 // The initials scan at a typed letter (already appended to the typed
 // letters), appending to the list as it stands. With 1 to 9 letters and a
 // non-empty candidate list the list is hidden when it ends up empty.
-void run_initials_scan(EditorHintState& s, const CandidateList& candidates, HintView& view,
-                       int picture);
+void run_initials_scan(EditorHintState& s, const CandidateList& candidates, HintView& view, int picture);
 // The refilter after a backspace: appends, never empties or hides.
-void run_refilter(const EditorHintState& s, const CandidateList& candidates, HintView& view,
-                  int picture);
+void run_refilter(const EditorHintState& s, const CandidateList& candidates, HintView& view, int picture);
 // The prefix listing: appends every candidate starting with `prefix`; when
 // candidates were tried and none fits, the list is hidden; with no
 // candidates at all it keeps its visibility.
-void run_prefix_listing(const std::vector<Text>& candidates, std::string_view prefix,
-                        HintView& view, int picture);
+void run_prefix_listing(const std::vector<Text>& candidates, std::string_view prefix, HintView& view, int picture);
 // Removes the last typed letter and lowers the letter count (never below 0).
 void remove_last_letter(EditorHintState& s);
 // The start every editor's backspace shares: removes the last typed letter;
@@ -132,14 +128,13 @@ inline bool is_hint_letter(int code) { return code >= 'a' && code <= 'z'; }
 void note_last_blank(EditorHintState& s, const HintCharInput& in);
 // A letter: the letters' range ends at the caret (an absolute position),
 // the letter joins the typed letters and the scan lists what it finds.
-HintOutcome scan_typed_letter(EditorHintState& s, const HintCharInput& in,
-                              const CandidateList& candidates, HintView& view);
+HintOutcome scan_typed_letter(EditorHintState& s, const HintCharInput& in, const CandidateList& candidates,
+                              HintView& view);
 // The ":" behind a colour name (it contains "颜色") shows the palette, and
 // behind a path name ("路径", "背景图片", "图片地址", "地址" as the whole
 // text after the last ";") the path insertion follows with ";". Nullopt for
 // any other name. The ":" is yet to be typed at the caret.
-std::optional<HintOutcome> colon_colour_or_path(EditorHintState& s, const HintCharInput& in,
-                                                HintView& view);
+std::optional<HintOutcome> colon_colour_or_path(EditorHintState& s, const HintCharInput& in, HintView& view);
 // The letters' range of the CSS and script editors: the letter count's
 // bytes that end with the letter typed last.
 EditorSpan typed_letters_span(const EditorHintState& s);

@@ -114,15 +114,12 @@ void show_attribute_hints_by_prefix(EditorHintState& s, const HintCharInput& in,
   s.hint_mode = HintMode::backspace_attribute;
 }
 
-HintOutcome backspace(EditorHintState& s, const HintCharInput& in, const CandidateList& tag_names,
-                      HintView& view) {
+HintOutcome backspace(EditorHintState& s, const HintCharInput& in, const CandidateList& tag_names, HintView& view) {
   if (!begin_backspace_listing(s, in, view)) return {};
   s.anchor_at_colour = false;
   const Text t = trim_leading_spaces(in.before_caret);
-  if (search_text_backward(t, "<") > search_text_backward(t, " "))
-    show_tag_hints_by_prefix(s, in, t, tag_names, view);
-  else
-    show_attribute_hints_by_prefix(s, in, view);
+  if (search_text_backward(t, "<") > search_text_backward(t, " ")) show_tag_hints_by_prefix(s, in, t, tag_names, view);
+  else show_attribute_hints_by_prefix(s, in, view);
   view.place_list(0);
   s.palette_insert_pos = in.caret;
   view.place_palette();
@@ -140,11 +137,10 @@ HintOutcome backspace(EditorHintState& s, const HintCharInput& in, const Candida
 
 }  // namespace
 
-HintOutcome html_editor_char(EditorHintState& s, const HintCharInput& in,
-                             const CandidateList& tag_names, HintView& view) {
+HintOutcome html_editor_char(EditorHintState& s, const HintCharInput& in, const CandidateList& tag_names,
+                             HintView& view) {
   if (in.code == 8) return backspace(s, in, tag_names, view);
-  if (!holds(in.caret_line, "<") || !holds(in.caret_line, ">") || !holds(in.before_caret, "<"))
-    return {};
+  if (!holds(in.caret_line, "<") || !holds(in.caret_line, ">") || !holds(in.before_caret, "<")) return {};
   if (in.code == ' ') {
     show_attributes_of_tag(in.before_caret, view);
     s.hint_mode = HintMode::tag_attributes;
@@ -231,8 +227,7 @@ std::optional<ColourWrite> html_palette_write(EditorHintState& s, bool record_ho
   s.recorded = false;
   if (!record_holds) return std::nullopt;
   if (s.hint_mode == HintMode::backspace_attribute && s.anchor_at_colour)
-    return ColourWrite{EditorSpan{s.anchor.line_start + s.anchor.anchor_offset - 1, s.anchor.caret_pos},
-                       true, {}, {}};
+    return ColourWrite{EditorSpan{s.anchor.line_start + s.anchor.anchor_offset - 1, s.anchor.caret_pos}, true, {}, {}};
   return ColourWrite{EditorSpan{s.palette_insert_pos + 1, s.palette_insert_pos + 1}, false, {}, {}};
 }
 

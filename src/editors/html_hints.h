@@ -11,8 +11,8 @@
 namespace corvane::editors {
 
 // One character event of the HTML editor with hints on.
-HintOutcome html_editor_char(EditorHintState& s, const HintCharInput& in,
-                             const CandidateList& tag_names, HintView& view);
+HintOutcome html_editor_char(EditorHintState& s, const HintCharInput& in, const CandidateList& tag_names,
+                             HintView& view);
 
 // Accepting an item: the range it replaces, or nullopt when the record no
 // longer holds (`record_holds` false) and nothing is replaced. The mode's

@@ -20,8 +20,8 @@ int leading_blank_bytes(std::string_view utf8_text) {
 // After a backspace on a line without ".": the words starting with the
 // line's text. The range starts after the line's leading blanks, so an
 // accepted word keeps the indentation.
-void show_word_hints_by_prefix(EditorHintState& s, const HintCharInput& in,
-                               const CandidateList& objects, HintView& view) {
+void show_word_hints_by_prefix(EditorHintState& s, const HintCharInput& in, const CandidateList& objects,
+                               HintView& view) {
   view.clear_list();
   s.anchor.anchor_offset = leading_blank_bytes(in.before_caret_utf8);
   run_prefix_listing(objects.words(), trim_spaces(in.before_caret), view, kHintPicture);
@@ -30,8 +30,8 @@ void show_word_hints_by_prefix(EditorHintState& s, const HintCharInput& in,
 
 // After a backspace behind a ".": the member words starting with what
 // stands after the last ".".
-void show_member_hints_by_prefix(EditorHintState& s, const HintCharInput& in,
-                                 const CandidateList& members, HintView& view) {
+void show_member_hints_by_prefix(EditorHintState& s, const HintCharInput& in, const CandidateList& members,
+                                 HintView& view) {
   view.clear_list();
   const Text prefix = text_after_last(trim_spaces(in.before_caret), ".");
   s.anchor.anchor_offset = utf8_offset_of_last(in.before_caret_utf8, ".");
@@ -39,13 +39,10 @@ void show_member_hints_by_prefix(EditorHintState& s, const HintCharInput& in,
   s.hint_mode = HintMode::backspace_attribute;
 }
 
-HintOutcome backspace(EditorHintState& s, const HintCharInput& in, const ScriptWords& words,
-                      HintView& view) {
+HintOutcome backspace(EditorHintState& s, const HintCharInput& in, const ScriptWords& words, HintView& view) {
   if (!begin_backspace_listing(s, in, view)) return {};
-  if (search_text_backward(in.before_caret, ".") < 0)
-    show_word_hints_by_prefix(s, in, words.objects, view);
-  else
-    show_member_hints_by_prefix(s, in, words.members, view);
+  if (search_text_backward(in.before_caret, ".") < 0) show_word_hints_by_prefix(s, in, words.objects, view);
+  else show_member_hints_by_prefix(s, in, words.members, view);
   view.place_list(0);
   view.place_palette();
   return recorded_step();
@@ -53,8 +50,7 @@ HintOutcome backspace(EditorHintState& s, const HintCharInput& in, const ScriptW
 
 }  // namespace
 
-HintOutcome js_editor_char(EditorHintState& s, const HintCharInput& in, const ScriptWords& words,
-                           HintView& view) {
+HintOutcome js_editor_char(EditorHintState& s, const HintCharInput& in, const ScriptWords& words, HintView& view) {
   note_last_blank(s, in);
   if (in.code == 8) return backspace(s, in, words, view);
   if (is_hint_letter(in.code)) {

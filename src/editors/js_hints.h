@@ -16,8 +16,7 @@ struct ScriptWords {
 };
 
 // One character event of the script editor with hints on.
-HintOutcome js_editor_char(EditorHintState& s, const HintCharInput& in, const ScriptWords& words,
-                           HintView& view);
+HintOutcome js_editor_char(EditorHintState& s, const HintCharInput& in, const ScriptWords& words, HintView& view);
 
 // Accepting an item: the range it replaces, or nullopt when the record no
 // longer holds and nothing is replaced. The typed letters and their count

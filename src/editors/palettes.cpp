@@ -16,14 +16,12 @@ namespace {
 
 void bind_palette(platform::Forms& f, HintEditor editor, const main_window::PaletteParts& p, PickStep pick) {
   auto picked = [&f, editor, p, pick](int rgb) {
-    const PaletteLabels labels{ui::main_control(f, p.red), ui::main_control(f, p.green),
-                               ui::main_control(f, p.blue), ui::main_control(f, p.combined)};
+    const PaletteLabels labels{ui::main_control(f, p.red), ui::main_control(f, p.green), ui::main_control(f, p.blue),
+                               ui::main_control(f, p.combined)};
     pick_colour(f, hint_controls_of(f, editor), labels, rgb, pick);
   };
-  f.bind(WindowId::main, gb(p.chart), EventKind::left_down,
-         [picked](EventArgs& a) { picked(chart_colour(a.x, a.y)); });
-  f.bind(WindowId::main, gb(p.picker), EventKind::colour_chosen,
-         [picked](EventArgs& a) { picked(a.index); });
+  f.bind(WindowId::main, gb(p.chart), EventKind::left_down, [picked](EventArgs& a) { picked(chart_colour(a.x, a.y)); });
+  f.bind(WindowId::main, gb(p.picker), EventKind::colour_chosen, [picked](EventArgs& a) { picked(a.index); });
 }
 
 }  // namespace

@@ -19,11 +19,11 @@
 
 namespace corvane::events {
 
-using ui::main_control;
 using platform::EventArgs;
 using platform::EventKind;
 using platform::Forms;
 using platform::Prop;
+using ui::main_control;
 
 namespace {
 
@@ -58,13 +58,12 @@ void write_component_event(Forms& f, const designer::Selection& selection) {
   ProgramState& s = state();
   const designer::FormsComponentReader reader(f);
   bool unreadable = false;
-  const bool written = designer::patch_page_source(
-      f, state().page_mode, [&](const PageLines& lines, PageMode mode) {
-        PagePatch patch = insert_event_code(s, reader, selection.kind, mode, s.selection.name, lines);
-        // A component written whole must say what the design says.
-        unreadable = reader.unreadable() && *reader.unreadable() == selection.ref;
-        return unreadable ? PagePatch() : patch;
-      });
+  const bool written = designer::patch_page_source(f, state().page_mode, [&](const PageLines& lines, PageMode mode) {
+    PagePatch patch = insert_event_code(s, reader, selection.kind, mode, s.selection.name, lines);
+    // A component written whole must say what the design says.
+    unreadable = reader.unreadable() && *reader.unreadable() == selection.ref;
+    return unreadable ? PagePatch() : patch;
+  });
   if (unreadable) {
     designer::show_information(f, GB("事件代码未插入：组件的文字中有无法以GB2312保存的字符，代码未改动。"));
     return;

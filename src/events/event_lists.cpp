@@ -16,9 +16,8 @@ std::vector<Text> gb_items(std::initializer_list<std::string_view> utf8_items) {
 
 const std::vector<Text>& common_items() {
   static const std::vector<Text> items = gb_items(
-      {"   获得焦点", "   失去焦点", "   尺寸被改变", " ---------公有事件----------",
-       "   单击鼠标", "   双击鼠标", "   鼠标被按下", "   鼠标被松开", "   鼠标被移动",
-       "   鼠标移入", "   鼠标移出", "   转动鼠标滚轮"});
+      {"   获得焦点", "   失去焦点", "   尺寸被改变", " ---------公有事件----------", "   单击鼠标", "   双击鼠标",
+       "   鼠标被按下", "   鼠标被松开", "   鼠标被移动", "   鼠标移入", "   鼠标移出", "   转动鼠标滚轮"});
   return items;
 }
 
@@ -40,8 +39,8 @@ void fill_event_list(platform::Forms& f, const std::vector<Text>& items, const T
 const std::vector<Text>& component_event_items(ComponentKind kind) {
   static const std::vector<Text> button = common_plus({"   提交表单"});
   static const std::vector<Text> edit_box =
-      common_plus({"   表单改变", "   表单重置", "   表单获得用户输入", "   元素获得用户输入",
-                   "   按下按键入", "   按下并松开按键", "   松开按键"});
+      common_plus({"   表单改变", "   表单重置", "   表单获得用户输入", "   元素获得用户输入", "   按下按键入",
+                   "   按下并松开按键", "   松开按键"});
   switch (kind) {
     case ComponentKind::button: return button;
     case ComponentKind::edit_box: return edit_box;
@@ -52,17 +51,15 @@ const std::vector<Text>& component_event_items(ComponentKind kind) {
 const Text& event_list_hint() { return GB("  在此选择加入的事件"); }
 
 const std::vector<Text>& window_event_items() {
-  static const std::vector<Text> items = gb_items(
-      {"   窗口创建完毕", "   项目创建完毕", "   窗口即将关闭", " -------系统定义事件--------",
-       "   获得焦点", "   失去焦点", "   尺寸被改变", " ---------公有事件----------",
-       "   窗口隐藏", "   窗口可视", "   历史记录改变", "   单击鼠标", "   双击鼠标",
-       "   鼠标被按下", "   鼠标被松开", "   鼠标被移动", "   鼠标移入", "   鼠标移出",
-       "   转动鼠标滚轮"});
+  static const std::vector<Text> items =
+      gb_items({"   窗口创建完毕", "   项目创建完毕", "   窗口即将关闭", " -------系统定义事件--------", "   获得焦点",
+                "   失去焦点", "   尺寸被改变", " ---------公有事件----------", "   窗口隐藏", "   窗口可视",
+                "   历史记录改变", "   单击鼠标", "   双击鼠标", "   鼠标被按下", "   鼠标被松开", "   鼠标被移动",
+                "   鼠标移入", "   鼠标移出", "   转动鼠标滚轮"});
   return items;
 }
 
-std::vector<Text> marked_event_items(std::vector<Text> items, const Text& name,
-                                     const std::vector<EventMark>& marks) {
+std::vector<Text> marked_event_items(std::vector<Text> items, const Text& name, const std::vector<EventMark>& marks) {
   for (const EventMark& mark : marks) {
     if (mark.name != name || mark.index < 0 || static_cast<size_t>(mark.index) >= items.size()) continue;
     items[static_cast<size_t>(mark.index)] = mark.text;
@@ -74,8 +71,6 @@ void list_events(platform::Forms& f, ComponentKind kind) {
   fill_event_list(f, component_event_items(kind), state().selection.name);
 }
 
-void list_window_events(platform::Forms& f) {
-  fill_event_list(f, window_event_items(), GB("开发窗口"));
-}
+void list_window_events(platform::Forms& f) { fill_event_list(f, window_event_items(), GB("开发窗口")); }
 
 }  // namespace corvane::events

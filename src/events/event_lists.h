@@ -24,8 +24,7 @@ const Text& event_list_hint();
 // `items` with every item bound to `name` replaced by its "√" text: each
 // mark whose name equals `name` whole puts its text at its index. Marks
 // with an index outside the list are skipped.
-std::vector<Text> marked_event_items(std::vector<Text> items, const Text& name,
-                                     const std::vector<EventMark>& marks);
+std::vector<Text> marked_event_items(std::vector<Text> items, const Text& name, const std::vector<EventMark>& marks);
 
 // Refills "事件_组合框" for the selection (its name) of `kind`.
 void list_events(platform::Forms& forms, ComponentKind kind);

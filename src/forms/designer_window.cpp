@@ -12,40 +12,96 @@ namespace {
 using K = ControlKind;
 
 enum : int {
-  kCanvas = 1,       // 窗口画板
-  kStartPage = 4,    // 新建窗口_画板
-  kStartGroup = 7,   // 分组框1
+  kCanvas = 1,      // 窗口画板
+  kStartPage = 4,   // 新建窗口_画板
+  kStartGroup = 7,  // 分组框1
   kComponentMenu = 50,
 };
 
 WindowDef build() {
-  WindowDef w{.number = window_number(WindowId::designer), .name = "设计窗口", .caption = "无标题",
-              .left = 50, .top = 50, .width = 1248, .height = 460, .child = true};
+  WindowDef w{.number = window_number(WindowId::designer),
+              .name = "设计窗口",
+              .caption = "无标题",
+              .left = 50,
+              .top = 50,
+              .width = 1248,
+              .height = 460,
+              .child = true};
   auto& c = w.controls;
 
   // The canvas is the page's body: its colour is its own, never the main
   // window's that the interface colours set.
-  c.push_back({.number = kCanvas, .name = designer_window::kCanvas, .kind = K::drawing_panel,
-               .left = 0, .top = 0, .width = 1216, .height = 392, .back_colour = 15527148});
-  c.push_back({.number = 2, .name = designer_window::kHorizontalScrollBar, .kind = K::hscroll,
-               .left = 0, .top = 392, .width = 1240, .height = 18});
-  c.push_back({.number = 3, .name = designer_window::kVerticalScrollBar, .kind = K::vscroll,
-               .left = 1216, .top = -1, .width = 18, .height = 385});
+  c.push_back({.number = kCanvas,
+               .name = designer_window::kCanvas,
+               .kind = K::drawing_panel,
+               .left = 0,
+               .top = 0,
+               .width = 1216,
+               .height = 392,
+               .back_colour = 15527148});
+  c.push_back({.number = 2,
+               .name = designer_window::kHorizontalScrollBar,
+               .kind = K::hscroll,
+               .left = 0,
+               .top = 392,
+               .width = 1240,
+               .height = 18});
+  c.push_back({.number = 3,
+               .name = designer_window::kVerticalScrollBar,
+               .kind = K::vscroll,
+               .left = 1216,
+               .top = -1,
+               .width = 18,
+               .height = 385});
 
   // Start page: one picture per dialect starts a new document.
-  c.push_back({.number = kStartPage, .name = designer_window::kStartPage, .kind = K::drawing_panel,
-               .parent = kCanvas, .left = 1, .top = 0, .width = 552, .height = 392});
-  c.push_back({.number = 5, .name = "标签4", .kind = K::label, .parent = kStartPage,
-               .left = 0, .top = 0, .width = 550, .height = 32,
-               .caption = "中文可视化网页开发环境", .border = 0});
-  c.push_back({.number = 6, .name = "标签5", .kind = K::label, .parent = kStartPage,
-               .left = 202, .top = 30, .width = 144, .height = 43, .caption = "Corvane",
+  c.push_back({.number = kStartPage,
+               .name = designer_window::kStartPage,
+               .kind = K::drawing_panel,
+               .parent = kCanvas,
+               .left = 1,
+               .top = 0,
+               .width = 552,
+               .height = 392});
+  c.push_back({.number = 5,
+               .name = "标签4",
+               .kind = K::label,
+               .parent = kStartPage,
+               .left = 0,
+               .top = 0,
+               .width = 550,
+               .height = 32,
+               .caption = "中文可视化网页开发环境",
+               .border = 0});
+  c.push_back({.number = 6,
+               .name = "标签5",
+               .kind = K::label,
+               .parent = kStartPage,
+               .left = 202,
+               .top = 30,
+               .width = 144,
+               .height = 43,
+               .caption = "Corvane",
                .border = 0});
   // Shown while documents lie behind the start page: back to them as they were.
-  c.push_back({.number = 60, .name = designer_window::kStartPageBack, .kind = K::button, .parent = kStartPage,
-               .left = 440, .top = 40, .width = 100, .height = 28, .caption = "返回文档", .visible = false});
-  c.push_back({.number = kStartGroup, .name = "分组框1", .kind = K::group_box,
-               .parent = kStartPage, .left = 6, .top = 77, .width = 533, .height = 304,
+  c.push_back({.number = 60,
+               .name = designer_window::kStartPageBack,
+               .kind = K::button,
+               .parent = kStartPage,
+               .left = 440,
+               .top = 40,
+               .width = 100,
+               .height = 28,
+               .caption = "返回文档",
+               .visible = false});
+  c.push_back({.number = kStartGroup,
+               .name = "分组框1",
+               .kind = K::group_box,
+               .parent = kStartPage,
+               .left = 6,
+               .top = 77,
+               .width = 533,
+               .height = 304,
                .caption = "开发从这里开始"});
   // Six pictures of one size in two rows of three, spread evenly over the
   // group box, each with its caption centred below it.
@@ -57,19 +113,31 @@ WindowDef build() {
   };
   using designer_window::start_picture;
   const Picture pictures[] = {
-      {start_picture(1), "标签6", "HTML"},     {start_picture(2), "标签7", "CSS"},
+      {start_picture(1), "标签6", "HTML"},       {start_picture(2), "标签7", "CSS"},
       {start_picture(3), "标签8", "Javascript"}, {start_picture(4), "标签9", "ASP"},
       {start_picture(5), "标签10", "VBscript"},  {start_picture(6), "标签11", "PHP"},
   };
   int number = 8;
   for (const Picture& p : pictures) {
     const int left = kColumns[(number - 8) % 3], top = kRows[(number - 8) / 3];
-    c.push_back({.number = number, .name = p.name, .kind = K::picture_box,
-                 .parent = kStartGroup, .left = left, .top = top, .width = kPictureWidth,
+    c.push_back({.number = number,
+                 .name = p.name,
+                 .kind = K::picture_box,
+                 .parent = kStartGroup,
+                 .left = left,
+                 .top = top,
+                 .width = kPictureWidth,
                  .height = kPictureHeight});
-    c.push_back({.number = number + 6, .name = p.caption_name, .kind = K::label,
-                 .parent = kStartGroup, .left = left, .top = top + kPictureHeight + 4,
-                 .width = kPictureWidth, .height = 20, .caption = p.caption, .border = 0,
+    c.push_back({.number = number + 6,
+                 .name = p.caption_name,
+                 .kind = K::label,
+                 .parent = kStartGroup,
+                 .left = left,
+                 .top = top + kPictureHeight + 4,
+                 .width = kPictureWidth,
+                 .height = 20,
+                 .caption = p.caption,
+                 .border = 0,
                  .centred = true});
     ++number;
   }
@@ -79,9 +147,16 @@ WindowDef build() {
   constexpr int kHandleColours[] = {255, 255 * 256, 255 * 65536, 255 + 255 * 256};
   number = 20;
   for (int i = 0; i < 8; ++i) {
-    c.push_back({.number = number++, .name = designer_window::kHandles[static_cast<size_t>(i)], .kind = K::drawing_panel,
-                 .parent = kCanvas, .left = 0, .top = 0, .width = 8, .height = 8,
-                 .visible = false, .back_colour = kHandleColours[i % 4]});
+    c.push_back({.number = number++,
+                 .name = designer_window::kHandles[static_cast<size_t>(i)],
+                 .kind = K::drawing_panel,
+                 .parent = kCanvas,
+                 .left = 0,
+                 .top = 0,
+                 .width = 8,
+                 .height = 8,
+                 .visible = false,
+                 .back_colour = kHandleColours[i % 4]});
   }
 
   // Templates of the eleven component kinds; hidden when the window is
@@ -107,8 +182,14 @@ WindowDef build() {
       {40, template_name_utf8(ComponentKind::rectangle_bar), K::label, 568, 24, 40, 40, ""},
   };
   for (const Template& t : templates) {
-    c.push_back({.number = t.number, .name = t.name, .kind = t.kind, .parent = kCanvas,
-                 .left = t.left, .top = t.top, .width = t.width, .height = t.height,
+    c.push_back({.number = t.number,
+                 .name = t.name,
+                 .kind = t.kind,
+                 .parent = kCanvas,
+                 .left = t.left,
+                 .top = t.top,
+                 .width = t.width,
+                 .height = t.height,
                  .caption = t.caption});
   }
 
@@ -116,8 +197,7 @@ WindowDef build() {
   c.push_back({.number = kComponentMenu, .name = designer_window::kComponentMenu, .kind = K::popup_menu});
   number = kComponentMenu + 1;
   for (std::string_view item : designer_window::kComponentMenuItems) {
-    c.push_back({.number = number++, .name = item, .kind = K::menu_item,
-                 .parent = kComponentMenu, .caption = item});
+    c.push_back({.number = number++, .name = item, .kind = K::menu_item, .parent = kComponentMenu, .caption = item});
   }
   return w;
 }

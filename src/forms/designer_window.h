@@ -14,8 +14,10 @@ namespace corvane::designer_window {
 inline constexpr std::string_view kCanvas = "窗口画板";  // the canvas the page is designed on
 inline constexpr std::string_view kHorizontalScrollBar = "横向滚动条1";
 inline constexpr std::string_view kVerticalScrollBar = "纵向滚动条1";
-inline constexpr std::string_view kStartPage = "新建窗口_画板";  // the start page, over the canvas until a document is started
-inline constexpr std::string_view kStartPageBack = "返回文档_按钮";  // leaves the start page back to the documents it covers
+inline constexpr std::string_view kStartPage =
+    "新建窗口_画板";  // the start page, over the canvas until a document is started
+inline constexpr std::string_view kStartPageBack =
+    "返回文档_按钮";                                            // leaves the start page back to the documents it covers
 inline constexpr std::string_view kComponentMenu = "组件操作";  // the components' right-press menu
 // Its items, in menu order.
 inline constexpr std::string_view kCopyComponentItem = "复制组件";
@@ -24,19 +26,21 @@ inline constexpr std::string_view kDeleteComponentItem = "删除组件";
 inline constexpr std::string_view kLockComponentItem = "锁住组件";
 inline constexpr std::string_view kUnlockComponentItem = "解锁组件";
 inline constexpr std::string_view kPasteTextItem = "粘贴外部文本";
-inline constexpr std::array<std::string_view, 6> kComponentMenuItems = {
-    kCopyComponentItem, kPasteComponentItem,  kDeleteComponentItem,
-    kLockComponentItem, kUnlockComponentItem, kPasteTextItem};
+inline constexpr std::array<std::string_view, 6> kComponentMenuItems = {kCopyComponentItem,   kPasteComponentItem,
+                                                                        kDeleteComponentItem, kLockComponentItem,
+                                                                        kUnlockComponentItem, kPasteTextItem};
 
 // The start page's pictures, one per document type in the order of Dialect,
 // numbered from 1.
 inline constexpr std::array<std::string_view, kDialectCount> kStartPictures = {"图片框1", "图片框2", "图片框3",
                                                                                "图片框4", "图片框5", "图片框6"};
-static_assert([] {
-  for (std::string_view name : kStartPictures)
-    if (name.empty()) return false;
-  return true;
-}(), "one start picture per dialect");
+static_assert(
+    [] {
+      for (std::string_view name : kStartPictures)
+        if (name.empty()) return false;
+      return true;
+    }(),
+    "one start picture per dialect");
 constexpr std::string_view start_picture(int n) { return kStartPictures[static_cast<std::size_t>(n - 1)]; }
 
 // The eight resize handles around the selected component, clockwise from

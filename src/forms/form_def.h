@@ -27,7 +27,7 @@ constexpr int window_number(WindowId id) { return static_cast<int>(id); }
 namespace corvane::forms {
 
 enum class ControlKind {
-  menu_item,      // caption; parent is the menu (or 0 for a top-level menu)
+  menu_item,  // caption; parent is the menu (or 0 for a top-level menu)
   edit_box,
   picture_box,
   drawing_panel,  // container with its own coordinate space
@@ -43,13 +43,13 @@ enum class ControlKind {
   slider,
   colour_picker,
   hyperlink,
-  file_dialog,    // not shown; holds title, filter, file name
-  timer,          // not shown; period in ms
+  file_dialog,  // not shown; holds title, filter, file name
+  timer,        // not shown; period in ms
   code_editor,
   tree_view,
-  toolbar,        // `items` holds the button captions, numbered from 0
+  toolbar,  // `items` holds the button captions, numbered from 0
   list_view,
-  tab_control,    // `items` holds the sub-page titles, numbered from 1
+  tab_control,  // `items` holds the sub-page titles, numbered from 1
   popup_menu,
   web_browser,
   splitter,
@@ -58,25 +58,25 @@ enum class ControlKind {
 };
 
 struct ControlDef {
-  int number = 0;            // unique within the window, from 1
-  std::string_view name{};     // the control's Chinese name, UTF-8
+  int number = 0;           // unique within the window, from 1
+  std::string_view name{};  // the control's Chinese name, UTF-8
   ControlKind kind = ControlKind::label;
-  int parent = 0;            // number of the containing control; 0 = the window
-  int sub_page = 0;          // for a control on a tab control: its sub-page from 1
+  int parent = 0;    // number of the containing control; 0 = the window
+  int sub_page = 0;  // for a control on a tab control: its sub-page from 1
   int left = 0, top = 0, width = 0, height = 0;
   std::string_view caption{};  // caption or text, UTF-8
   bool visible = true;
   bool disabled = false;
   int tag = 0;
-  int back_colour = -1;      // 32-bit RGB (red + green*256 + blue*65536); -1 = default
+  int back_colour = -1;  // 32-bit RGB (red + green*256 + blue*65536); -1 = default
   int text_colour = -1;
   std::vector<std::string_view> items{};  // toolbar buttons, tab titles, list items, grid header
-  int border = 1;            // border style: 0 none, 1 single
+  int border = 1;                         // border style: 0 none, 1 single
   std::vector<std::string_view> tips{};   // toolbar buttons: tip of each button ("" none)
-  int period = 0;            // timer: period in ms, 0 = stopped
-  bool multi_line = false;   // edit box: wrapped lines and a vertical scroll bar
-  bool read_only = false;    // edit box: shows a fixed text the user cannot change
-  bool centred = false;      // label: the caption centred in the label
+  int period = 0;                         // timer: period in ms, 0 = stopped
+  bool multi_line = false;                // edit box: wrapped lines and a vertical scroll bar
+  bool read_only = false;                 // edit box: shows a fixed text the user cannot change
+  bool centred = false;                   // label: the caption centred in the label
 };
 
 struct WindowDef {
@@ -85,7 +85,7 @@ struct WindowDef {
   std::string_view caption{};  // UTF-8
   int left = 0, top = 0, width = 0, height = 0;
   int back_colour = -1;
-  bool child = false;        // lives inside its owner window (the designer window)
+  bool child = false;  // lives inside its owner window (the designer window)
   std::vector<ControlDef> controls{};
 };
 

@@ -38,11 +38,23 @@ HTML、CSS 和脚本既可以用中文关键字书写（中文模式），也可
 )";
 
 WindowDef build() {
-  WindowDef w{.number = window_number(WindowId::help), .name = "帮助窗口", .caption = "帮助窗口",
-              .left = 160, .top = 120, .width = 550, .height = 399};
-  w.controls.push_back({.number = 1, .name = "编辑框1", .kind = ControlKind::edit_box,
-                        .left = 0, .top = 0, .width = 550, .height = 399,
-                        .caption = kHelpText, .multi_line = true, .read_only = true});
+  WindowDef w{.number = window_number(WindowId::help),
+              .name = "帮助窗口",
+              .caption = "帮助窗口",
+              .left = 160,
+              .top = 120,
+              .width = 550,
+              .height = 399};
+  w.controls.push_back({.number = 1,
+                        .name = "编辑框1",
+                        .kind = ControlKind::edit_box,
+                        .left = 0,
+                        .top = 0,
+                        .width = 550,
+                        .height = 399,
+                        .caption = kHelpText,
+                        .multi_line = true,
+                        .read_only = true});
   return w;
 }
 

@@ -68,11 +68,13 @@ constexpr std::string_view grid_editor_control(GridEditor editor) {
     if (c.editor == editor) return c.name;
   return {};
 }
-static_assert([] {
-  for (size_t i = 0; i < kGridEditors.size(); ++i)
-    if (kGridEditors[i].editor != static_cast<GridEditor>(i + 1)) return false;
-  return true;
-}(), "one control per editor, in the editors' order");
+static_assert(
+    [] {
+      for (size_t i = 0; i < kGridEditors.size(); ++i)
+        if (kGridEditors[i].editor != static_cast<GridEditor>(i + 1)) return false;
+      return true;
+    }(),
+    "one control per editor, in the editors' order");
 
 // The panes and the switches of the toolbars.
 inline constexpr std::string_view kToolbar1 = "工具条1";
@@ -173,9 +175,9 @@ inline constexpr std::string_view kLineEndItem = "取行结束位置";
 
 // The component box's tools, one per component kind in the box's order,
 // numbered from 1.
-inline constexpr std::array<std::string_view, 11> kTools = {
-    "系统伪标签1", "系统伪标签2", "系统伪标签3", "系统伪标签4",  "系统伪标签5", "系统伪标签6",
-    "系统伪标签7", "系统伪标签8", "系统伪标签9", "系统伪标签10", "系统伪标签11"};
+inline constexpr std::array<std::string_view, 11> kTools = {"系统伪标签1", "系统伪标签2",  "系统伪标签3", "系统伪标签4",
+                                                            "系统伪标签5", "系统伪标签6",  "系统伪标签7", "系统伪标签8",
+                                                            "系统伪标签9", "系统伪标签10", "系统伪标签11"};
 constexpr std::string_view tool_name(int n) { return kTools[static_cast<size_t>(n - 1)]; }
 
 // File dialogs.
@@ -210,15 +212,17 @@ inline constexpr std::array<DialectControls, kDialectCount> kDialectControls = {
     {Dialect::vs, kVsEditor, "", kVsCompileDialog, "VS打开_通用对话框", "VS保存_通用对话框"},
     {Dialect::php, kPhpEditor, "", kPhpCompileDialog, "PHP打开_通用对话框", "PHP保存_通用对话框"},
 }};
-static_assert([] {
-  for (size_t i = 0; i < kDialectCount; ++i) {
-    const DialectControls& c = kDialectControls[i];
-    if (c.dialect != static_cast<Dialect>(i) || c.editor.empty() || c.compile_dialog.empty() ||
-        c.open_dialog.empty() != c.save_dialog.empty())
-      return false;
-  }
-  return true;
-}(), "every dialect has its controls, in Dialect's order");
+static_assert(
+    [] {
+      for (size_t i = 0; i < kDialectCount; ++i) {
+        const DialectControls& c = kDialectControls[i];
+        if (c.dialect != static_cast<Dialect>(i) || c.editor.empty() || c.compile_dialog.empty() ||
+            c.open_dialog.empty() != c.save_dialog.empty())
+          return false;
+      }
+      return true;
+    }(),
+    "every dialect has its controls, in Dialect's order");
 constexpr const DialectControls& dialect_controls(Dialect d) { return kDialectControls[dialect_index(d)]; }
 
 // The hint lists and the palettes of the HTML, CSS and script pages.

@@ -39,11 +39,23 @@ Corvane 1.0
 )";
 
 WindowDef build() {
-  WindowDef w{.number = window_number(WindowId::release_history), .name = "升级报告", .caption = "升级报告",
-              .left = 140, .top = 90, .width = 639, .height = 493};
-  w.controls.push_back({.number = 1, .name = "编辑框1", .kind = ControlKind::edit_box,
-                        .left = 0, .top = 0, .width = 639, .height = 493,
-                        .caption = kReleaseHistory, .multi_line = true, .read_only = true});
+  WindowDef w{.number = window_number(WindowId::release_history),
+              .name = "升级报告",
+              .caption = "升级报告",
+              .left = 140,
+              .top = 90,
+              .width = 639,
+              .height = 493};
+  w.controls.push_back({.number = 1,
+                        .name = "编辑框1",
+                        .kind = ControlKind::edit_box,
+                        .left = 0,
+                        .top = 0,
+                        .width = 639,
+                        .height = 493,
+                        .caption = kReleaseHistory,
+                        .multi_line = true,
+                        .read_only = true});
   return w;
 }
 

@@ -22,8 +22,7 @@ const std::vector<KeptField>& kept_fields(ComponentKind kind) {
       const PropertyList properties = kind_properties_of(k);
       for (size_t i = 0; i < properties.size(); ++i) {
         const PropertyDescription& d = properties[i];
-        if (d.kept)
-          t[kind_index(k)].push_back({&d, static_cast<int>(i) + 1, gb(d.initial), gb(d.initial_pasted)});
+        if (d.kept) t[kind_index(k)].push_back({&d, static_cast<int>(i) + 1, gb(d.initial), gb(d.initial_pasted)});
       }
     }
     return t;
@@ -62,11 +61,9 @@ Text build_design_record(ComponentKind kind, const PlacementValues& v, RecordOri
       case From::kind_word_number: break;  // never kept
       case From::initial:
         // The input mode is what its choice box shows after the fill.
-        if (k.description->property == Property::input_mode)
-          fields.push_back(v.input_mode);
+        if (k.description->property == Property::input_mode) fields.push_back(v.input_mode);
         else
-          fields.push_back(origin == RecordOrigin::paste && !k.initial_pasted.empty() ? k.initial_pasted
-                                                                                      : k.initial);
+          fields.push_back(origin == RecordOrigin::paste && !k.initial_pasted.empty() ? k.initial_pasted : k.initial);
         break;
     }
   }
@@ -135,13 +132,9 @@ void put_design_record_first(std::vector<Text>& records, Text record) {
   }
 }
 
-Text new_combo_items_entry(int number) {
-  return component_name(ComponentKind::combo_box, number) + "|" + GB("项目");
-}
+Text new_combo_items_entry(int number) { return component_name(ComponentKind::combo_box, number) + "|" + GB("项目"); }
 
-std::vector<Text> design_record_fields(std::string_view record) {
-  return split_at_delimiter(record, "|");
-}
+std::vector<Text> design_record_fields(std::string_view record) { return split_at_delimiter(record, "|"); }
 
 Text design_record_field(std::string_view record, int n) {
   if (n < 1) return {};

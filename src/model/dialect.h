@@ -62,29 +62,45 @@ inline constexpr std::array<DialectFacts, kDialectCount> kDialectFacts = {{
     {Dialect::html, "HTML", 0, "QeHTML", ".QeHTML", ".html", EditorLanguage::html, {"<!--", "-->"}, std::nullopt},
     {Dialect::css, "CSS", 1, "QeCSS", ".QeCSS", ".CSS", EditorLanguage::css, {"/*", "*/"}, std::nullopt},
     {Dialect::js, "JS", 2, "QeJavascript", ".QeJS", ".JS", EditorLanguage::javascript, {"//", ""}, std::nullopt},
-    {Dialect::asp, "ASP", 3, "QeASP", ".QeASP", ".ASP", EditorLanguage::asp, {"<!--", "-->"},
+    {Dialect::asp,
+     "ASP",
+     3,
+     "QeASP",
+     ".QeASP",
+     ".ASP",
+     EditorLanguage::asp,
+     {"<!--", "-->"},
      ServerCode{"<%", "%>", {"'", ""}}},
     {Dialect::vs, "VS", 4, "QeVBscript", ".QeVS", ".VS", EditorLanguage::vbscript, {"'", ""}, std::nullopt},
-    {Dialect::php, "PHP", 5, "QePHP", ".QePHP", ".PHP", EditorLanguage::php, {"<!--", "-->"},
+    {Dialect::php,
+     "PHP",
+     5,
+     "QePHP",
+     ".QePHP",
+     ".PHP",
+     EditorLanguage::php,
+     {"<!--", "-->"},
      ServerCode{"<?", "?>", {"//", ""}}},
 }};
 
 // A row left out or out of order, or a fact left empty, fails the build.
-static_assert([] {
-  for (std::size_t i = 0; i < kDialectCount; ++i) {
-    const DialectFacts& f = kDialectFacts[i];
-    if (f.dialect != static_cast<Dialect>(i) || f.name.empty() || f.document_type.empty() ||
-        f.source_extension.empty() || f.output_extension.empty() || f.comment.open.empty())
-      return false;
-    if (f.server && (f.server->open.empty() || f.server->close.empty() || f.server->marks.open.empty()))
-      return false;
-    for (std::size_t j = 0; j < i; ++j)
-      if (kDialectFacts[j].page == f.page || kDialectFacts[j].name == f.name ||
-          kDialectFacts[j].source_extension == f.source_extension)
-        return false;
-  }
-  return true;
-}(), "every dialect has one row, in Dialect's order, with every fact given and its page, name and extension its own");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kDialectCount; ++i) {
+        const DialectFacts& f = kDialectFacts[i];
+        if (f.dialect != static_cast<Dialect>(i) || f.name.empty() || f.document_type.empty() ||
+            f.source_extension.empty() || f.output_extension.empty() || f.comment.open.empty())
+          return false;
+        if (f.server && (f.server->open.empty() || f.server->close.empty() || f.server->marks.open.empty()))
+          return false;
+        for (std::size_t j = 0; j < i; ++j)
+          if (kDialectFacts[j].page == f.page || kDialectFacts[j].name == f.name ||
+              kDialectFacts[j].source_extension == f.source_extension)
+            return false;
+      }
+      return true;
+    }(),
+    "every dialect has one row, in Dialect's order, with every fact given and its page, name and extension its own");
 
 constexpr const DialectFacts& dialect_facts(Dialect d) { return kDialectFacts[dialect_index(d)]; }
 

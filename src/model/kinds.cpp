@@ -10,7 +10,7 @@ constexpr std::array<std::string_view, kComponentKindCount> kKindWords = {
 };
 
 constexpr std::array<std::string_view, kComponentKindCount> kTemplateNames = {
-    "系统标签",   "系统按钮",   "系统编辑框",     "系统图片框",   "系统单选框",   "系统选择框",
+    "系统标签",   "系统按钮",       "系统编辑框", "系统图片框",   "系统单选框", "系统选择框",
     "系统组合框", "系统播放器画板", "系统文本框", "系统高级表格", "系统矩形条",
 };
 

@@ -28,10 +28,9 @@ enum class ComponentKind : int {
 inline constexpr int kComponentKindCount = 11;
 
 inline constexpr std::array<ComponentKind, kComponentKindCount> kAllComponentKinds = {
-    ComponentKind::label,        ComponentKind::button,    ComponentKind::edit_box,
-    ComponentKind::picture_box,  ComponentKind::radio_button, ComponentKind::check_box,
-    ComponentKind::combo_box,    ComponentKind::player,    ComponentKind::text_box,
-    ComponentKind::table,        ComponentKind::rectangle_bar,
+    ComponentKind::label,        ComponentKind::button,    ComponentKind::edit_box,      ComponentKind::picture_box,
+    ComponentKind::radio_button, ComponentKind::check_box, ComponentKind::combo_box,     ComponentKind::player,
+    ComponentKind::text_box,     ComponentKind::table,     ComponentKind::rectangle_bar,
 };
 
 inline constexpr int kind_index(ComponentKind k) { return static_cast<int>(k); }

@@ -61,8 +61,7 @@ ExamplesListing list_examples_folder(const Text& folder) {
   if (!dir) return listing;
   std::error_code error;
   std::vector<Text> names;
-  for (std::filesystem::directory_iterator it(*dir, error), end; !error && it != end;
-       it.increment(error)) {
+  for (std::filesystem::directory_iterator it(*dir, error), end; !error && it != end; it.increment(error)) {
     std::error_code type_error;
     if (!it->is_regular_file(type_error)) continue;
     auto name = from_fs_path(it->path().filename());

@@ -36,13 +36,9 @@ struct DesignModel {
   std::vector<ComponentRef>& components_of(ComponentKind k) { return components[kind_index(k)]; }
   std::vector<Text>& records_of(ComponentKind k) { return records[kind_index(k)]; }
   std::vector<Text>& code_records_of(ComponentKind k) { return code_records[kind_index(k)]; }
-  const std::vector<ComponentRef>& components_of(ComponentKind k) const {
-    return components[kind_index(k)];
-  }
+  const std::vector<ComponentRef>& components_of(ComponentKind k) const { return components[kind_index(k)]; }
   const std::vector<Text>& records_of(ComponentKind k) const { return records[kind_index(k)]; }
-  const std::vector<Text>& code_records_of(ComponentKind k) const {
-    return code_records[kind_index(k)];
-  }
+  const std::vector<Text>& code_records_of(ComponentKind k) const { return code_records[kind_index(k)]; }
 };
 
 // What the property grid "高级表格1" shows: the page, or one component by
@@ -146,7 +142,7 @@ struct DesignSurface {
   int anchor_right = 0, anchor_bottom = 0;
   int scroll_x = 0, scroll_y = 0;  // last scroll bar positions
   int place_press_x = 0, place_press_y = 0;
-  std::vector<ComponentRef> edited_text_boxes;  // text boxes changed since their last sync
+  std::vector<ComponentRef> edited_text_boxes;                  // text boxes changed since their last sync
   int designer_width = 0, designer_height = 0;                  // size at the last resize
   int designer_initial_width = 0, designer_initial_height = 0;  // size when a new page was laid out
   std::vector<PendingDesignerWrite> pending_designer_writes;
@@ -205,10 +201,9 @@ struct ProgramState {
   bool compile_is_test = false;  // compile into the test folder, not beside the page
 
   // Shell and settings.
-  Text run_dir;                        // the program's folder, without a final "/"
+  Text run_dir;  // the program's folder, without a final "/"
   Text os_version_name;
-  int info_width_adjust = 0, tab_width_adjust = 0, info_height_adjust = 0,
-      start_page_top_adjust = 0;
+  int info_width_adjust = 0, tab_width_adjust = 0, info_height_adjust = 0, start_page_top_adjust = 0;
   int banner_step = 0;
   bool syntax_hints_enabled = false;
   int hint_list_back_colour = 0, hint_list_text_colour = 0, hint_list_text_back_colour = 0;

@@ -75,8 +75,8 @@ void prepare_process() {
 }
 
 void use_cjk_font() {
-  static const char* const families[] = {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans SC",
-                                         "Source Han Sans SC", "WenQuanYi Zen Hei", "AR PL UMing CN"};
+  static const char* const families[] = {"WenQuanYi Micro Hei", "Noto Sans CJK SC",  "Noto Sans SC",
+                                         "Source Han Sans SC",  "WenQuanYi Zen Hei", "AR PL UMing CN"};
   const QStringList installed = QFontDatabase::families();
   for (const char* f : families) {
     if (installed.contains(QString::fromUtf8(f))) {
@@ -94,8 +94,7 @@ void use_chinese_qt_texts() {
   auto* translator = new QTranslator(QCoreApplication::instance());
   if (translator->load(QStringLiteral("qt_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(translator);
-  else
-    delete translator;
+  else delete translator;
 }
 
 struct Application::State {

@@ -423,9 +423,7 @@ void Forms::paint_pending(ComponentRef r) {
 // ---------------------------------------------------------------------------
 // Events.
 
-void Forms::bind(ComponentRef r, EventKind kind, Handler handler) {
-  d_->handlers.set(r, kind, std::move(handler));
-}
+void Forms::bind(ComponentRef r, EventKind kind, Handler handler) { d_->handlers.set(r, kind, std::move(handler)); }
 
 bool Forms::bind(int window, std::string_view name, EventKind kind, Handler handler) {
   d_->declared.push_back({window, Text(name), kind, handler});

@@ -41,35 +41,35 @@ enum class Prop : int {
   disabled = 6,
   mouse_pointer = 7,  // 0 default, 1 arrow, 2 cross, 3 I-beam ... 14 hand
 
-  caption = 100,      // text: caption, title or text content (GB2312)
-  back_colour,        // int: red + green*256 + blue*65536
+  caption = 100,  // text: caption, title or text content (GB2312)
+  back_colour,    // int: red + green*256 + blue*65536
   text_colour,
-  text_back_colour,   // list views
-  header_colour,      // grids
-  border_style,       // labels and panels: 0 none, 1 sunken, 2 raised, 3 shallow, 4 framed, 5 single
-  checked,            // check box, radio button: 1 checked
-  current_item,       // list box, combo box, list view, tree view: -1 none; tab control: page from 0
-  item_count,         // read only
-  multi_line,         // edit box: 1 multi-line
-  read_only,          // edit box
-  position,           // scroll bars, slider
+  text_back_colour,  // list views
+  header_colour,     // grids
+  border_style,      // labels and panels: 0 none, 1 sunken, 2 raised, 3 shallow, 4 framed, 5 single
+  checked,           // check box, radio button: 1 checked
+  current_item,      // list box, combo box, list view, tree view: -1 none; tab control: page from 0
+  item_count,        // read only
+  multi_line,        // edit box: 1 multi-line
+  read_only,         // edit box
+  position,          // scroll bars, slider
   minimum,
   maximum,
   page_step,
-  period,             // timer, ms; 0 stops
-  colour,             // colour picker: the current colour
-  address,            // hyperlink target, web browser address (text)
-  title,              // file dialog title (text)
-  file_name,          // file dialog file name (text)
-  filter,             // file dialog filter (text, "desc|*.a|desc|*.b")
-  client_width,       // window: the inner width; grid: the cells' visible width (read only)
+  period,        // timer, ms; 0 stops
+  colour,        // colour picker: the current colour
+  address,       // hyperlink target, web browser address (text)
+  title,         // file dialog title (text)
+  file_name,     // file dialog file name (text)
+  filter,        // file dialog filter (text, "desc|*.a|desc|*.b")
+  client_width,  // window: the inner width; grid: the cells' visible width (read only)
   client_height,
-  handle,             // the synthetic window handle (read only)
-  row_count,          // grids
+  handle,     // the synthetic window handle (read only)
+  row_count,  // grids
   column_count,
-  fixed_rows,         // grids: header rows at the top, not editable
-  cursor_row,         // grids: the row of the current cell, -1 none
-  first_selected_row, // grids: the topmost selected row (the cursor row when none)
+  fixed_rows,          // grids: header rows at the top, not editable
+  cursor_row,          // grids: the row of the current cell, -1 none
+  first_selected_row,  // grids: the topmost selected row (the cursor row when none)
 };
 
 // A grid's design: what reset_grid returns it to.
@@ -91,30 +91,56 @@ struct TreeItemDef {
 };
 
 enum class EventKind : int {
-  left_down, left_up, right_down, right_up, double_click, mouse_move,
-  focus_in, focus_out, key_down, key_up, character, wheel,
-  clicked, menu_item, created, may_close, destroyed, moved, resized,
-  item_selected, timer, scroll_changed, splitter_dragged, text_changed,
-  label_feedback, toolbar_clicked, tree_selection_changed, slider_moved,
-  list_view_click, colour_chosen, cell_edit_start, cell_edit_end, tab_changed,
+  left_down,
+  left_up,
+  right_down,
+  right_up,
+  double_click,
+  mouse_move,
+  focus_in,
+  focus_out,
+  key_down,
+  key_up,
+  character,
+  wheel,
+  clicked,
+  menu_item,
+  created,
+  may_close,
+  destroyed,
+  moved,
+  resized,
+  item_selected,
+  timer,
+  scroll_changed,
+  splitter_dragged,
+  text_changed,
+  label_feedback,
+  toolbar_clicked,
+  tree_selection_changed,
+  slider_moved,
+  list_view_click,
+  colour_chosen,
+  cell_edit_start,
+  cell_edit_end,
+  tab_changed,
   editor_updated,
 };
 
 // Key-state bits of mouse events.
-inline constexpr int kLeftButton = 1, kRightButton = 2, kShiftKey = 4, kControlKey = 8,
-                     kMiddleButton = 16;
+inline constexpr int kLeftButton = 1, kRightButton = 2, kShiftKey = 4, kControlKey = 8, kMiddleButton = 16;
 
 struct EventArgs {
-  ComponentRef source;  // the control (or window: control 0) that raised it
-  int x = 0, y = 0;     // mouse position in the control's client coordinates
-  int key_state = 0;    // kLeftButton | kRightButton | kShiftKey | kControlKey ...
-  int key = 0;          // virtual-key code (key events), hot key id (label feedback)
-  int character = 0;    // character event: the character; the handler may replace it, 0 cancels
-  int delta = 0;        // wheel: +120 per notch away from the user
-  int index = -1;       // item, toolbar button, tab page, scroll or slider position, menu item
+  ComponentRef source;        // the control (or window: control 0) that raised it
+  int x = 0, y = 0;           // mouse position in the control's client coordinates
+  int key_state = 0;          // kLeftButton | kRightButton | kShiftKey | kControlKey ...
+  int key = 0;                // virtual-key code (key events), hot key id (label feedback)
+  int character = 0;          // character event: the character; the handler may replace it, 0 cancels
+  int delta = 0;              // wheel: +120 per notch away from the user
+  int index = -1;             // item, toolbar button, tab page, scroll or slider position, menu item
   int row = -1, column = -1;  // grid cell
-  bool refuse = false;  // may_close: set true to keep the window open
-  int update = 0;       // editor_updated: kEditorTextChanged | kEditorTyped
+  bool refuse = false;        // may_close: set true to keep the window open
+  int update = 0;             // editor_updated: kEditorTextChanged | kEditorTyped
 };
 
 // Bits of EventArgs::update: the code editor's text changed since its last
@@ -167,9 +193,7 @@ class Forms {
   // --- Controls ----------------------------------------------------------
   // The control named `name` (GB2312, whole name) on `window`, or {0, 0}.
   ComponentRef find(int window, std::string_view name) const;
-  ComponentRef find(WindowId window, std::string_view name) const {
-    return find(window_number(window), name);
-  }
+  ComponentRef find(WindowId window, std::string_view name) const { return find(window_number(window), name); }
   // Searches every loaded window in number order.
   ComponentRef find_any(std::string_view name) const;
   bool is_live(ComponentRef ref) const;

@@ -45,15 +45,13 @@ constexpr long long jpeg_scan_pixels = 40 * max_picture_pixels;
 void jpeg_progress(j_common_ptr cinfo) {
   const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
   const long long pixels = static_cast<long long>(d->image_width) * d->image_height;
-  if (d->input_scan_number > max_jpeg_scans || d->input_scan_number * pixels > jpeg_scan_pixels)
-    jpeg_fail(cinfo);
+  if (d->input_scan_number > max_jpeg_scans || d->input_scan_number * pixels > jpeg_scan_pixels) jpeg_fail(cinfo);
 }
 
 bool is_jpeg(std::string_view b) {
-  return b.size() >= 3 && static_cast<unsigned char>(b[0]) == 0xFF &&
-         static_cast<unsigned char>(b[1]) == 0xD8 && static_cast<unsigned char>(b[2]) == 0xFF;
+  return b.size() >= 3 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8 &&
+         static_cast<unsigned char>(b[2]) == 0xFF;
 }
-
 
 constexpr size_t pcx_header_size = 128;
 // The 256-colour palette: a 0x0C marker, then 256 RGB triples, ending the file.
@@ -156,8 +154,7 @@ QImage decode_jpeg(std::string_view bytes) {
   jpeg_progress_mgr progress{};
   progress.progress_monitor = jpeg_progress;
   cinfo.progress = &progress;
-  jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()),
-               static_cast<unsigned long>(bytes.size()));
+  jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&cinfo, TRUE);
   // The declared size is refused before decompression takes any memory for it.
   if (static_cast<long long>(cinfo.image_width) * cinfo.image_height > max_picture_pixels) {
@@ -167,8 +164,7 @@ QImage decode_jpeg(std::string_view bytes) {
   cinfo.out_color_space = JCS_RGB;
   jpeg_start_decompress(&cinfo);
   const int w = static_cast<int>(cinfo.output_width), h = static_cast<int>(cinfo.output_height);
-  if (w <= 0 || h <= 0 || cinfo.output_components != 3 ||
-      static_cast<long long>(w) * h > max_picture_pixels) {
+  if (w <= 0 || h <= 0 || cinfo.output_components != 3 || static_cast<long long>(w) * h > max_picture_pixels) {
     jpeg_destroy_decompress(&cinfo);
     return {};
   }
@@ -249,7 +245,8 @@ QImage decode_pcx(std::string_view bytes) {
     uchar* out = img.scanLine(y);
     if (rgb) {
       for (int x = 0; x < width; ++x)
-        for (size_t c = 0; c < 3; ++c) out[x * 3 + static_cast<int>(c)] = line[c * plane_bytes + static_cast<size_t>(x)];
+        for (size_t c = 0; c < 3; ++c)
+          out[x * 3 + static_cast<int>(c)] = line[c * plane_bytes + static_cast<size_t>(x)];
     } else if (planar16) {
       for (int x = 0; x < width; ++x) {
         const size_t at = static_cast<size_t>(x) / 8;

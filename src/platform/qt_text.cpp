@@ -4,7 +4,8 @@ namespace corvane::platform {
 
 QString to_qstring(std::string_view gb_text) {
   if (gb_text.empty()) return {};
-  if (auto u = transcode_bytes(gb_text, "GB2312", "UTF-8")) return QString::fromUtf8(u->data(), static_cast<qsizetype>(u->size()));
+  if (auto u = transcode_bytes(gb_text, "GB2312", "UTF-8"))
+    return QString::fromUtf8(u->data(), static_cast<qsizetype>(u->size()));
   // Convert a character at a time: ASCII bytes as they are, each double-byte
   // character on its own, anything invalid as the replacement character.
   QString out;

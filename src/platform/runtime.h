@@ -110,11 +110,11 @@ struct Forms::Impl : public ControlHost {
   int next_hot_key_id = 33001;
   int main_window = 0;
   int active_child = 0;
-  int program_write = 0;  // >0 while the program writes a property: no user events
-  ComponentRef focused;   // the control whose focus_in was raised last
+  int program_write = 0;                             // >0 while the program writes a property: no user events
+  ComponentRef focused;                              // the control whose focus_in was raised last
   std::map<int, std::function<void()>> modal_loops;  // ends the loop of a modal window
-  int modal_next = 0;      // the window load_modal_window is loading
-  QObject* replaying = nullptr;  // a replaced character being delivered
+  int modal_next = 0;                                // the window load_modal_window is loading
+  QObject* replaying = nullptr;                      // a replaced character being delivered
 
   // Application-wide routing (capture, hot keys, which window is active);
   // runs before the filters of the controls.

@@ -110,12 +110,11 @@ Text Services::program_folder() {
 }
 
 const std::vector<std::string>& shell_program_candidates(const Text& target) {
-  static const std::vector<std::string> calculators = {"gnome-calculator", "kcalc", "galculator",
-                                                       "qalculate-gtk", "mate-calc", "xcalc"};
-  static const std::vector<std::string> painters = {"kolourpaint", "pinta", "mtpaint", "drawing",
-                                                    "gimp"};
-  static const std::vector<std::string> editors = {"gnome-text-editor", "gedit", "kate", "kwrite",
-                                                   "mousepad", "xed", "pluma", "leafpad", "featherpad"};
+  static const std::vector<std::string> calculators = {"gnome-calculator", "kcalc",     "galculator",
+                                                       "qalculate-gtk",    "mate-calc", "xcalc"};
+  static const std::vector<std::string> painters = {"kolourpaint", "pinta", "mtpaint", "drawing", "gimp"};
+  static const std::vector<std::string> editors = {
+      "gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "xed", "pluma", "leafpad", "featherpad"};
   static const std::vector<std::string> none;
   Text lower;
   for (char c : target) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -184,8 +183,8 @@ Answer QtServices::message_box(const Text& text, const Text& title, Buttons butt
   static const struct {
     QMessageBox::StandardButton button;
     const char* text;
-  } kButtonTexts[] = {{QMessageBox::Yes, "是"}, {QMessageBox::No, "否"},
-                      {QMessageBox::Cancel, "取消"}, {QMessageBox::Ok, "确定"}};
+  } kButtonTexts[] = {
+      {QMessageBox::Yes, "是"}, {QMessageBox::No, "否"}, {QMessageBox::Cancel, "取消"}, {QMessageBox::Ok, "确定"}};
   for (const auto& b : kButtonTexts)
     if (QAbstractButton* shown = box.button(b.button)) shown->setText(QString::fromUtf8(b.text));
   // A short message would make the box narrower than its title bar needs:
@@ -294,9 +293,7 @@ std::optional<int> QtServices::choose_colour(int initial) {
   return c.red() + c.green() * 256 + c.blue() * 65536;
 }
 
-std::optional<MenuChoice> QtServices::popup_menu(const std::vector<MenuItem>& items) {
-  return show_popup_menu(items);
-}
+std::optional<MenuChoice> QtServices::popup_menu(const std::vector<MenuItem>& items) { return show_popup_menu(items); }
 
 bool QtServices::shell_open(const Text& target) {
   for (const std::string& program : shell_program_candidates(target)) {
@@ -311,8 +308,7 @@ bool QtServices::shell_open(const Text& target) {
   auto* process = new QProcess(QCoreApplication::instance());
   process->setProcessChannelMode(QProcess::MergedChannels);
   QObject::connect(process, &QProcess::finished, process,
-                   [this, alive = std::weak_ptr<int>(alive_), process, target](int code,
-                                                                               QProcess::ExitStatus status) {
+                   [this, alive = std::weak_ptr<int>(alive_), process, target](int code, QProcess::ExitStatus status) {
                      if (alive.expired()) return;
                      const QString said = QString::fromLocal8Bit(process->readAll()).trimmed();
                      process->deleteLater();
@@ -385,13 +381,9 @@ bool QtServices::can_read_screen() {
   return session != "wayland" && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-std::optional<Text> QtServices::clipboard_text() {
-  return try_from_qstring(QGuiApplication::clipboard()->text());
-}
+std::optional<Text> QtServices::clipboard_text() { return try_from_qstring(QGuiApplication::clipboard()->text()); }
 
-void QtServices::set_clipboard_text(const Text& text) {
-  QGuiApplication::clipboard()->setText(to_qstring(text));
-}
+void QtServices::set_clipboard_text(const Text& text) { QGuiApplication::clipboard()->setText(to_qstring(text)); }
 
 void Services::pump_paint_events() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 

@@ -164,9 +164,7 @@ class QtServices : public Services {
 // boxes cancel, and every other dialog is cancelled.
 class ScriptedServices : public Services {
  public:
-  enum class RequestKind {
-    message_box, input_box, open_file, save_file, folder, colour, popup_menu, shell_open, beep
-  };
+  enum class RequestKind { message_box, input_box, open_file, save_file, folder, colour, popup_menu, shell_open, beep };
   struct Request {
     RequestKind kind;
     Text text;   // message, prompt, dialog title, or shell target
@@ -230,9 +228,7 @@ class ScriptedServices : public Services {
   bool shell_open(const Text& target) override;
   void beep() override;
   ScreenPoint screen_size() override { return screen_; }
-  ScreenArea available_area() override {
-    return area_ ? *area_ : ScreenArea{0, 0, screen_.x, screen_.y};
-  }
+  ScreenArea available_area() override { return area_ ? *area_ : ScreenArea{0, 0, screen_.x, screen_.y}; }
   ScreenPoint mouse_position() override;
   int screen_pixel(int, int) override { return pixel_; }
   bool can_read_screen() override { return screen_readable_; }

@@ -67,8 +67,7 @@ void follow_mouse(Forms& forms, QWidget* w, QPoint p) {
   }
 }
 
-void mouse(Forms& forms, ComponentRef ref, Act act, Qt::MouseButton button, int x, int y,
-           Qt::KeyboardModifiers mods) {
+void mouse(Forms& forms, ComponentRef ref, Act act, Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers mods) {
   QWidget* w = target_widget(forms, ref);
   if (!w) return;
   QPoint p(x, y);
@@ -106,9 +105,7 @@ Qt::KeyboardModifiers mods_of(int key_state) {
 void TestDriver::press(ComponentRef ref, int x, int y, int ks) {
   mouse(forms_, ref, Act::press, Qt::LeftButton, x, y, mods_of(ks));
 }
-void TestDriver::move(ComponentRef ref, int x, int y) {
-  mouse(forms_, ref, Act::move, Qt::NoButton, x, y, {});
-}
+void TestDriver::move(ComponentRef ref, int x, int y) { mouse(forms_, ref, Act::move, Qt::NoButton, x, y, {}); }
 void TestDriver::release(ComponentRef ref, int x, int y, int ks) {
   mouse(forms_, ref, Act::release, Qt::LeftButton, x, y, mods_of(ks));
 }
@@ -246,8 +243,7 @@ bool TestDriver::edit_cell(ComponentRef grid, int row, int column, const Text& t
   // A grid still standing in for its view hands over to it, as a double
   // click into it would.
   auto* t = qobject_cast<QTableView*>(forms_.focus_widget(grid));
-  if (!t || row < 0 || column < 0 || row >= t->model()->rowCount() || column >= t->model()->columnCount())
-    return false;
+  if (!t || row < 0 || column < 0 || row >= t->model()->rowCount() || column >= t->model()->columnCount()) return false;
   t->setFocus(Qt::OtherFocusReason);
   const QModelIndex index = t->model()->index(row, column);
   t->setCurrentIndex(index);

@@ -148,8 +148,7 @@ void Forms::destroy_window(int n) {
   if (d_->active_child == n) d_->active_child = 0;
   if (d_->focused.window == n) d_->focused = {};
   // Its widgets go later; from now on they stand for nothing.
-  for (auto r = d_->refs.begin(); r != d_->refs.end();)
-    r = r->second.window == n ? d_->refs.erase(r) : std::next(r);
+  for (auto r = d_->refs.begin(); r != d_->refs.end();) r = r->second.window == n ? d_->refs.erase(r) : std::next(r);
   auto it = d_->windows.find(n);
   QPointer<WindowFrame> frame = it->second.frame;
   for (auto& [num, c] : it->second.controls) c->release_with_window();
@@ -213,8 +212,7 @@ QMargins Forms::Impl::frame_margins(const Window& w) const {
   if (!f || w.child) return {};
   const QRect fg = f->frameGeometry();
   const QRect g = f->geometry();
-  return QMargins(g.left() - fg.left(), g.top() - fg.top(), fg.right() - g.right(),
-                  fg.bottom() - g.bottom());
+  return QMargins(g.left() - fg.left(), g.top() - fg.top(), fg.right() - g.right(), fg.bottom() - g.bottom());
 }
 
 void Forms::Impl::window_geometry_changed(int n) {
@@ -280,8 +278,7 @@ int Forms::Impl::window_int(const Window& w, Prop p) const {
     case Prop::visible: return w.frame->isHidden() || w.parked ? 0 : 1;
     case Prop::disabled: return w.frame->testAttribute(Qt::WA_ForceDisabled) ? 1 : 0;
     case Prop::mouse_pointer: return w.pointer;
-    case Prop::back_colour:
-      return w.back >= 0 ? w.back : rgb_of(w.frame->client->palette().color(QPalette::Window));
+    case Prop::back_colour: return w.back >= 0 ? w.back : rgb_of(w.frame->client->palette().color(QPalette::Window));
     case Prop::border_style: return w.frame->border_style;
     case Prop::client_width: return w.frame->client->width();
     case Prop::client_height: return w.frame->client->height();
@@ -327,8 +324,14 @@ void Forms::Impl::set_window_int(Window& w, Prop p, int v) {
       else f->move(g.x(), v);
       geometry = true;
       break;
-    case Prop::width: f->resize(std::max(0, v - dw), f->height()); geometry = true; break;
-    case Prop::height: f->resize(f->width(), std::max(0, v - dh)); geometry = true; break;
+    case Prop::width:
+      f->resize(std::max(0, v - dw), f->height());
+      geometry = true;
+      break;
+    case Prop::height:
+      f->resize(f->width(), std::max(0, v - dh));
+      geometry = true;
+      break;
     case Prop::tag: w.tag = v; break;
     case Prop::visible:
       if (w.child && (w.parked || (!v && !f->isHidden() && w.controls.size() >= kParkedControls))) {

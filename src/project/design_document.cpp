@@ -29,18 +29,17 @@
 
 namespace corvane::project {
 
+using platform::Forms;
+using platform::Prop;
 using ui::designer_control;
 using ui::kDesignerWindowRef;
 using ui::kMainWindowRef;
 using ui::main_control;
 using ui::set_visible;
-using platform::Forms;
-using platform::Prop;
 
 namespace {
 
 platform::CodeEditor* html_editor(Forms& f) { return f.editor(main_control(f, main_window::kHtmlEditor)); }
-
 
 // What a save writes: the header, the interface text and the page code, or
 // nothing when a text cannot be stored in GB2312 (the user is told which).
@@ -53,8 +52,7 @@ std::optional<SaveTexts> texts_to_save(Forms& f) {
   std::optional<ComponentRef> unreadable;
   SaveTexts t{build_design_header_text(f, &unreadable), {}};
   if (unreadable) {
-    inform(f, GB("文件未保存：") + component_label(f, *unreadable) +
-                  GB("的文字中有无法以GB2312保存的字符。"));
+    inform(f, GB("文件未保存：") + component_label(f, *unreadable) + GB("的文字中有无法以GB2312保存的字符。"));
     return std::nullopt;
   }
   std::optional<Text> code = designer::read_page_source(f);
@@ -109,8 +107,7 @@ uint64_t document_fingerprint(Forms& f, const DesignHeaderText& h) {
 uint64_t document_fingerprint(Forms& f) {
   ProgramState& s = state();
   const PageBehindReader reader(f);
-  return document_fingerprint(
-      f, corvane::build_design_header_text(s.design, reader, DesignPage{}, s.page_mode));
+  return document_fingerprint(f, corvane::build_design_header_text(s.design, reader, DesignPage{}, s.page_mode));
 }
 
 bool document_is_empty(Forms& f) {
@@ -155,8 +152,7 @@ void apply_page(Forms& f, const LoadedPage& page) {
   f.set_int(canvas, Prop::back_colour, page.colour);
   if (page.colour != f.get_int(kDesignerWindowRef, Prop::back_colour))
     s.page_background_colour_attr = GB(" 背景颜色=") + ui::colour_text(page.colour);
-  else
-    s.page_background_colour_attr.clear();
+  else s.page_background_colour_attr.clear();
   f.set_text(kDesignerWindowRef, Prop::caption, page.title);
   s.page_background_picture_path = page.picture_path;
   s.page_background_picture_attr =
@@ -169,15 +165,14 @@ void apply_page(Forms& f, const LoadedPage& page) {
     const std::optional<std::string> bytes = read_file(path_from_text(page.picture_path), kMaxPictureFileBytes);
     if (!bytes || !f.set_picture(canvas, *bytes)) {
       f.set_picture(canvas, {});
-      designer::show_information(f, GB("设计窗口无法显示图片文件：") + page.picture_path + GB("，网页仍使用这个路径。"));
+      designer::show_information(f,
+                                 GB("设计窗口无法显示图片文件：") + page.picture_path + GB("，网页仍使用这个路径。"));
     }
   }
 }
 
-
 void choose_file_item(Forms& f, std::string_view item, void (*command)(Forms&)) {
-  f.bind(WindowId::main, gb(item), platform::EventKind::menu_item,
-         [&f, command](platform::EventArgs&) { command(f); });
+  f.bind(WindowId::main, gb(item), platform::EventKind::menu_item, [&f, command](platform::EventArgs&) { command(f); });
 }
 
 }  // namespace
@@ -202,8 +197,7 @@ DesignHeaderText build_design_header_text(Forms& f, std::optional<ComponentRef>*
   page.background_colour = stored_page_colour(s.page_background_colour);
   page.picture_path = s.page_background_picture_path;
   const designer::FormsComponentReader reader(f);
-  DesignHeaderText text = corvane::build_design_header_text(
-      s.design, reader, page, s.page_mode);
+  DesignHeaderText text = corvane::build_design_header_text(s.design, reader, page, s.page_mode);
   if (unreadable) *unreadable = reader.unreadable();
   return text;
 }
@@ -229,9 +223,9 @@ bool write_design_pair(Forms& f, const Text& design_path, const Text& interface_
   const Text paths[] = {design_path, interface_path};
   const bool existed[] = {file_exists(design_path), file_exists(interface_path)};
   std::vector<std::error_code> errors;
-  if (write_files_atomic({{path_from_text(design_path), design_bytes},
-                          {path_from_text(interface_path), texts.header.interface_text}},
-                         errors))
+  if (write_files_atomic(
+          {{path_from_text(design_path), design_bytes}, {path_from_text(interface_path), texts.header.interface_text}},
+          errors))
     return true;
   const Text failures[] = {design_failure, interface_failure};
   Text message;
@@ -272,8 +266,8 @@ bool save_html_file(Forms& f) {
   const Text interface_path = document.file_path + name + ".JM";
   if (!may_write_document_files(f, document.own_file, {design_path, interface_path})) return false;
   // The two files are written as a pair: both or neither.
-  const bool saved = write_design_pair(f, design_path, interface_path, *texts, GB("保存 .Qehtml文件失败！"),
-                                       GB("保存 .jm文件失败！"));
+  const bool saved =
+      write_design_pair(f, design_path, interface_path, *texts, GB("保存 .Qehtml文件失败！"), GB("保存 .jm文件失败！"));
   if (!saved) return false;
   document.own_file = design_path;
   document.saved_fingerprint = document_fingerprint(f, texts->header);
@@ -528,8 +522,8 @@ void mark_html_document_saved(Forms& f) { state().document(Dialect::html).saved_
 
 bool confirm_leaving_html_document(Forms& f) {
   if (!html_document_changed(f)) return true;
-  return confirm_leaving(f, GB("当前网页“") + f.item_text(tabs(f), 0) + GB("”的设计或代码已改动，尚未保存！要先保存吗？"),
-                         save_html_file);
+  return confirm_leaving(
+      f, GB("当前网页“") + f.item_text(tabs(f), 0) + GB("”的设计或代码已改动，尚未保存！要先保存吗？"), save_html_file);
 }
 
 void inform(Forms& f, const Text& text) {
@@ -577,10 +571,10 @@ bool may_write_document_files(Forms& f, const Text& own_file, const std::vector<
     existing += GB("“") + path + GB("”\r\n");
   }
   if (existing.empty()) return true;
-  const platform::Answer answer = f.services().message_box(
-      GB("下列文件已经存在，它们不是当前文档打开或保存过的文件：\r\n") + existing +
-          GB("要用当前文档替换它们吗？选“否”则什么也不保存。"),
-      GB("警告"), platform::Buttons::yes_no, platform::Icon::warning);
+  const platform::Answer answer =
+      f.services().message_box(GB("下列文件已经存在，它们不是当前文档打开或保存过的文件：\r\n") + existing +
+                                   GB("要用当前文档替换它们吗？选“否”则什么也不保存。"),
+                               GB("警告"), platform::Buttons::yes_no, platform::Icon::warning);
   return answer == platform::Answer::yes;
 }
 
@@ -599,8 +593,7 @@ bool confirm_replacing_document(Forms& f, const Text& replaced_title, const Text
 }
 
 bool confirm_leaving(Forms& f, const Text& question, const std::function<bool(Forms&)>& save) {
-  switch (f.services().message_box(question, GB("警告"), platform::Buttons::yes_no_cancel,
-                                   platform::Icon::warning)) {
+  switch (f.services().message_box(question, GB("警告"), platform::Buttons::yes_no_cancel, platform::Icon::warning)) {
     case platform::Answer::yes: return save(f);
     case platform::Answer::no: return true;
     default: return false;

@@ -18,8 +18,7 @@ namespace corvane::project {
 // window, in the page mode. When `unreadable` is given,
 // it receives the first component (or the designer window, for the page
 // title) whose text GB2312 cannot hold; such a text reads with "?".
-DesignHeaderText build_design_header_text(platform::Forms& forms,
-                                          std::optional<ComponentRef>* unreadable = nullptr);
+DesignHeaderText build_design_header_text(platform::Forms& forms, std::optional<ComponentRef>* unreadable = nullptr);
 
 // The name the user knows a component by, for messages: its kind word and
 // number, or "网页标题" for the designer window (the page title).
@@ -75,8 +74,7 @@ std::optional<Text> choose_save_folder(platform::Forms& forms);
 // Writes a document's file atomically; a failure shows `failure` followed
 // by the file's path, why it could not be written and what is on disk of
 // it (the file as it was, or none).
-bool write_document_file(platform::Forms& forms, const Text& path, std::string_view bytes,
-                         const Text& failure);
+bool write_document_file(platform::Forms& forms, const Text& path, std::string_view bytes, const Text& failure);
 // Before a save writes `paths` (a document's file first, then any file
 // written with it): true when the first is the document's `own_file` (the
 // file it was opened from or last written to in this run), when none of
@@ -93,8 +91,7 @@ bool confirm_replacing_document(platform::Forms& forms, const Text& replaced_tit
 // The leave question of a document with unsaved work (`question`, titled
 // "警告", Yes/No/Cancel): Yes saves with `save` and goes on only when that
 // succeeded; No goes on; Cancel stays. True to go on.
-bool confirm_leaving(platform::Forms& forms, const Text& question,
-                     const std::function<bool(platform::Forms&)>& save);
+bool confirm_leaving(platform::Forms& forms, const Text& question, const std::function<bool(platform::Forms&)>& save);
 
 // Opens the design file at `path` as "打开.QeHTML" does once a file is
 // chosen: the file checked first, unsaved work offered a save, an editor

@@ -24,11 +24,11 @@
 
 namespace corvane::project {
 
+using platform::Forms;
+using platform::Prop;
 using ui::kDesignerWindowRef;
 using ui::main_control;
 using ui::set_visible;
-using platform::Forms;
-using platform::Prop;
 
 namespace {
 
@@ -37,8 +37,12 @@ ComponentRef editor_ref(Forms& f, Dialect d) { return main_control(f, ui::dialec
 platform::CodeEditor* editor_of(Forms& f, Dialect d) { return f.editor(editor_ref(f, d)); }
 Text extension_of(Dialect d) { return Text(dialect_facts(d).source_extension); }
 Text filter_of(Dialect d) { return "Corvane(*" + extension_of(d) + ")|*" + extension_of(d); }
-ComponentRef open_dialog_of(Forms& f, Dialect d) { return main_control(f, main_window::dialect_controls(d).open_dialog); }
-ComponentRef save_dialog_of(Forms& f, Dialect d) { return main_control(f, main_window::dialect_controls(d).save_dialog); }
+ComponentRef open_dialog_of(Forms& f, Dialect d) {
+  return main_control(f, main_window::dialect_controls(d).open_dialog);
+}
+ComponentRef save_dialog_of(Forms& f, Dialect d) {
+  return main_control(f, main_window::dialect_controls(d).save_dialog);
+}
 
 uint64_t fingerprint_of(Forms& f, Dialect d) {
   const platform::CodeEditor* editor = editor_of(f, d);
@@ -58,8 +62,8 @@ std::optional<Text> text_to_save(Forms& f, Dialect d) {
   if (!editor) return Text();
   if (std::optional<Text> text = editor->text()) return text;
   const UnstorableCharacter bad = find_unstorable_character(editor->utf8_text());
-  inform(f, GB("文件未保存：代码第") + std::to_string(bad.line) + GB("行有无法以GB2312保存的字符（") +
-                bad.code_point + GB("）。"));
+  inform(f, GB("文件未保存：代码第") + std::to_string(bad.line) + GB("行有无法以GB2312保存的字符（") + bad.code_point +
+                GB("）。"));
   return std::nullopt;
 }
 
@@ -107,8 +111,7 @@ namespace {
 
 // The new document's name, asked for; nothing when the user cancels.
 std::optional<Text> ask_document_name(Forms& f) {
-  std::optional<Text> name =
-      f.services().input_box(GB("请输入你要保存的文件名称"), GB("文件名称"), GB("在这里输入"));
+  std::optional<Text> name = f.services().input_box(GB("请输入你要保存的文件名称"), GB("文件名称"), GB("在这里输入"));
   if (!name) inform(f, GB("你已经取消了，项目"));
   return name;
 }

@@ -26,13 +26,13 @@
 
 namespace corvane::project {
 
+using platform::Forms;
+using platform::Prop;
 using ui::designer_control;
 using ui::kDesignerWindowRef;
 using ui::kMainWindowRef;
 using ui::main_control;
 using ui::set_visible;
-using platform::Forms;
-using platform::Prop;
 
 namespace {
 
@@ -92,8 +92,7 @@ bool confirm_clearing_page(Forms& f) {
 
 // A new page starts its own history: undo never brings back the old one.
 void start_fresh_history(Forms& f) {
-  if (platform::CodeEditor* editor = f.editor(main_control(f, main_window::kHtmlEditor)))
-    editor->clear_undo_history();
+  if (platform::CodeEditor* editor = f.editor(main_control(f, main_window::kHtmlEditor))) editor->clear_undo_history();
   editors::refresh_undo_buttons(f);
 }
 

@@ -30,9 +30,8 @@ void set_toolbar2(Forms& f, std::initializer_list<B> buttons, bool enabled) {
 }
 
 void hide_hints_and_palettes(Forms& f) {
-  for (std::string_view name :
-       {main_window::kHtmlHintList, main_window::kCssHintList, main_window::kJsHintList,
-        main_window::kHtmlPalette, main_window::kCssPalette, main_window::kJsPalette}) {
+  for (std::string_view name : {main_window::kHtmlHintList, main_window::kCssHintList, main_window::kJsHintList,
+                                main_window::kHtmlPalette, main_window::kCssPalette, main_window::kJsPalette}) {
     set_visible(f, main_control(f, name), false);
   }
 }
@@ -58,8 +57,10 @@ void choose_html_page(Forms& f) {
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   // The HTML page's toolbar buttons and the design view, without the hints of the other pages.
   enable_editor_commands(f);
-  set_toolbar2(f, {B::run, B::compile, B::component_box, B::design_window, B::code_area, B::convert,
-                   B::leave_conversion, B::preview}, true);
+  set_toolbar2(f,
+               {B::run, B::compile, B::component_box, B::design_window, B::code_area, B::convert, B::leave_conversion,
+                B::preview},
+               true);
   s.current_dialect = Dialect::html;
   set_visible(f, kDesignerWindowRef, true);
   hide_hints_and_palettes(f);
@@ -121,10 +122,8 @@ void on_project_tab_changed(Forms& f) {
   const std::optional<Dialect> dialect =
       dialect_of_page(f.get_int(main_control(f, main_window::kProjectTabs), Prop::current_item));
   if (!dialect) return;
-  if (*dialect == Dialect::html)
-    choose_html_page(f);
-  else
-    choose_dialect_page(f, *dialect);
+  if (*dialect == Dialect::html) choose_html_page(f);
+  else choose_dialect_page(f, *dialect);
   // The undo and redo buttons show the history of the editor now in front.
   editors::refresh_undo_buttons(f);
 }
@@ -164,7 +163,8 @@ void show_code_view(Forms& f) {
   const ComponentRef editor = main_control(f, main_window::kHtmlEditor);
   set_visible(f, editor, true);
   f.set_int(editor, Prop::width,
-            f.get_int(kMainWindowRef, Prop::width) - f.get_int(main_control(f, main_window::kPropertyGrid), Prop::width) - 25);
+            f.get_int(kMainWindowRef, Prop::width) -
+                f.get_int(main_control(f, main_window::kPropertyGrid), Prop::width) - 25);
   set_visible(f, main_control(f, main_window::kComponentBox), false);
   set_visible(f, kDesignerWindowRef, false);
   editors::refresh_undo_buttons(f);

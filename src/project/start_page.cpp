@@ -22,15 +22,15 @@
 
 namespace corvane::project {
 
+using platform::EventArgs;
+using platform::EventKind;
+using platform::Forms;
+using platform::Prop;
 using ui::designer_control;
 using ui::kDesignerWindowRef;
 using ui::kMainWindowRef;
 using ui::main_control;
 using ui::set_visible;
-using platform::EventArgs;
-using platform::EventKind;
-using platform::Forms;
-using platform::Prop;
 
 namespace {
 
@@ -109,8 +109,7 @@ void cover_page_look(Forms& f) {
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   if (!s.page_behind_start_page)
     s.page_behind_start_page = ProgramState::PageLook{f.get_text(kDesignerWindowRef, Prop::caption),
-                                                      f.get_int(canvas, Prop::back_colour),
-                                                      f.has_picture(canvas)};
+                                                      f.get_int(canvas, Prop::back_colour), f.has_picture(canvas)};
   f.set_text(kDesignerWindowRef, Prop::caption, GB("无标题"));
   if (const int colour = default_canvas_colour(); colour >= 0) f.set_int(canvas, Prop::back_colour, colour);
   f.set_picture(canvas, {});

@@ -23,9 +23,7 @@ namespace {
 
 std::optional<ComboItemsSession>& session() { return state().combo_dialog_session; }
 
-ComponentRef dialog_control(Forms& f, std::string_view name) {
-  return ui::control(f, WindowId::combo_items, name);
-}
+ComponentRef dialog_control(Forms& f, std::string_view name) { return ui::control(f, WindowId::combo_items, name); }
 ComponentRef item_list(Forms& f) { return dialog_control(f, combo_items_window::kItemList); }
 void enable_insert_before(Forms& f, bool enabled) {
   f.set_bool(dialog_control(f, combo_items_window::kInsertBeforeButton), Prop::disabled, !enabled);
@@ -64,8 +62,7 @@ void prepare_combo_items_dialog(Forms& f) {
   // The last entry of the name holds the items.
   Text items_text;
   for (const Text& entry : s.design.combo_items)
-    if (design_record_name(entry) == name && search_text(entry, "|") > 0)
-      items_text = entry.substr(name.size() + 1);
+    if (design_record_name(entry) == name && search_text(entry, "|") > 0) items_text = entry.substr(name.size() + 1);
   ListState l{split_at_delimiter(items_text, "|"), -1};
   if (!l.items.empty()) l.current = 0;
   show_list(f, l);
@@ -155,8 +152,10 @@ void open_combo_items_dialog(Forms& f) {
 void bind_combo_items_dialog(Forms& f) {
   constexpr WindowId w = WindowId::combo_items;
   f.bind(w, "", EventKind::created, [&f](EventArgs&) { prepare_combo_items_dialog(f); });
-  f.bind(w, gb(combo_items_window::kInsertBeforeButton), EventKind::clicked, [&f](EventArgs&) { insert_combo_item_before(f); });
-  f.bind(w, gb(combo_items_window::kInsertAfterButton), EventKind::clicked, [&f](EventArgs&) { insert_combo_item_after(f); });
+  f.bind(w, gb(combo_items_window::kInsertBeforeButton), EventKind::clicked,
+         [&f](EventArgs&) { insert_combo_item_before(f); });
+  f.bind(w, gb(combo_items_window::kInsertAfterButton), EventKind::clicked,
+         [&f](EventArgs&) { insert_combo_item_after(f); });
   f.bind(w, gb(combo_items_window::kDeleteItemButton), EventKind::clicked, [&f](EventArgs&) { delete_combo_item(f); });
   f.bind(w, gb(combo_items_window::kOkButton), EventKind::clicked, [&f](EventArgs&) { confirm_combo_items(f); });
 }

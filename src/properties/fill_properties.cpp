@@ -95,11 +95,11 @@ namespace {
 
 // Where a record field goes.
 enum class To {
-  row,             // the grid's value cell of `row`, the whole field
-  row_colour,      // the grid's value cell of `row`, the field's colour text
-  editor_text,     // the text of the editor control
-  editor_colour,   // the colour of the editor control, from the field's colour
-  bar_colour,      // the colour picker and the rectangle bar's own background
+  row,            // the grid's value cell of `row`, the whole field
+  row_colour,     // the grid's value cell of `row`, the field's colour text
+  editor_text,    // the text of the editor control
+  editor_colour,  // the colour of the editor control, from the field's colour
+  bar_colour,     // the colour picker and the rectangle bar's own background
 };
 
 struct FieldTarget {
@@ -128,8 +128,8 @@ const std::vector<FieldTarget>& record_targets(ComponentKind kind) {
           case EditorRole::choice: out.push_back({field, To::editor_text, 0, control}); break;
           case EditorRole::colour:
             out.push_back({field, To::row_colour, row});
-            out.push_back({field, k == ComponentKind::rectangle_bar ? To::bar_colour : To::editor_colour, 0,
-                           control, starting_colour(d)});
+            out.push_back({field, k == ComponentKind::rectangle_bar ? To::bar_colour : To::editor_colour, 0, control,
+                           starting_colour(d)});
             break;
           default: out.push_back({field, To::row, row}); break;
         }

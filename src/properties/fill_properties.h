@@ -27,9 +27,9 @@ Text property_row_caption(ComponentKind kind, int row);
 // What a fill sets on one editor control before showing it.
 struct EditorSetting {
   std::string_view control{};  // UTF-8 name on the main window
-  int row = 0;               // the grid row it lies over
-  std::string_view text{};   // the combo box's text (UTF-8); empty for none
-  int colour = -1;           // the colour picker's colour; -1 for none
+  int row = 0;                 // the grid row it lies over
+  std::string_view text{};     // the combo box's text (UTF-8); empty for none
+  int colour = -1;             // the colour picker's colour; -1 for none
 };
 // The editor controls a fill of `kind` shows, in order, with their values.
 const std::vector<EditorSetting>& component_property_editors(ComponentKind kind);
@@ -46,8 +46,7 @@ RecordColour record_colour(const Text& field);
 // the stored values of the component's design record `fields` (split at
 // "|", field 1 first); a field the record lacks reads empty. `component`
 // is the shown component (a rectangle bar takes its colour).
-void show_record_in_grid(platform::Forms& forms, ComponentKind kind, ComponentRef component,
-                         std::vector<Text> fields);
+void show_record_in_grid(platform::Forms& forms, ComponentKind kind, ComponentRef component, std::vector<Text> fields);
 
 // Resets the grid and writes the rows of the component `ref` of `kind`: its
 // own properties, then what its design record holds (the kind's defaults

@@ -99,8 +99,10 @@ void apply_page_edit(Forms& f, int row) {
   const Text picture = value_cell(f, kPictureRow);
   s.page_background_picture_attr = GB(" 背景图片=") + attribute_text(picture, true);
   s.page_background_colour_attr = GB(" 背景颜色=") + colour;
-  f.set_int(ui::designer_control(f, designer_window::kVerticalScrollBar), Prop::maximum, f.get_int(canvas, Prop::height));
-  f.set_int(ui::designer_control(f, designer_window::kHorizontalScrollBar), Prop::maximum, f.get_int(canvas, Prop::width));
+  f.set_int(ui::designer_control(f, designer_window::kVerticalScrollBar), Prop::maximum,
+            f.get_int(canvas, Prop::height));
+  f.set_int(ui::designer_control(f, designer_window::kHorizontalScrollBar), Prop::maximum,
+            f.get_int(canvas, Prop::width));
   if (row == kColourRow) {
     if (const std::optional<int> rgb = colour_of_text(colour)) {
       f.set_int(canvas, Prop::back_colour, *rgb);
@@ -167,10 +169,10 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
     f.set_grid_column_width(ref, -1, parse_int(value_cell(f, kColumnWidthRow)));
     show_value(f, kRowHeightRow,
                std::to_string(f.get_int(ref, Prop::row_count) > 0 ? f.grid_row_height(ref, 0)
-                                                                   : parse_int(value_cell(f, kRowHeightRow))));
+                                                                  : parse_int(value_cell(f, kRowHeightRow))));
     show_value(f, kColumnWidthRow,
                std::to_string(f.get_int(ref, Prop::column_count) > 0 ? f.grid_column_width(ref, 0)
-                                                                      : parse_int(value_cell(f, kColumnWidthRow))));
+                                                                     : parse_int(value_cell(f, kColumnWidthRow))));
   }
   update_design_record(f, kind, ref);
   if (state().selection.ref == ref && f.get_bool(designer::handle_control(f, 1), Prop::visible))

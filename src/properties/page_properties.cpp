@@ -45,7 +45,8 @@ std::vector<RowText> page_property_rows(const PageView& page) {
 }
 
 void hide_property_editors(Forms& f) {
-  for (const main_window::GridEditorControl& c : main_window::kGridEditors) set_visible(f, main_control(f, c.name), false);
+  for (const main_window::GridEditorControl& c : main_window::kGridEditors)
+    set_visible(f, main_control(f, c.name), false);
   set_visible(f, main_control(f, main_window::kPictureDialog), false);
 }
 

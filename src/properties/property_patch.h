@@ -31,8 +31,7 @@ namespace corvane::properties {
 // caption from grid row 6, an edit box's switch to multi-line input its rows
 // and columns from rows 8 and 9 (column 1). Nothing when `ref` is no longer
 // a live control.
-void patch_component_source(platform::Forms& forms, ComponentKind kind, ComponentRef ref,
-                            const PatchRequest& request);
+void patch_component_source(platform::Forms& forms, ComponentKind kind, ComponentRef ref, const PatchRequest& request);
 
 // The page's background colour or picture in its body line.
 void patch_page_source_property(platform::Forms& forms, const PatchRequest& request);

@@ -30,7 +30,8 @@ void update_design_record(Forms& f, ComponentKind kind, ComponentRef ref) {
   const int link = kind_descriptor(kind).link_row;
   const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
   if (link > 0 && f.grid_cell(grid, link, 1).empty()) f.set_grid_cell(grid, link, 1, "XXX");
-  put_design_record_first(state().design.records_of(kind), compose_design_record(kind, read_record_sources(f, kind, ref)));
+  put_design_record_first(state().design.records_of(kind),
+                          compose_design_record(kind, read_record_sources(f, kind, ref)));
 }
 
 }  // namespace corvane::properties

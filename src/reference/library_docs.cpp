@@ -14,15 +14,14 @@ struct Names {
   Text unordered_list = gb("无序列表");
   std::vector<Text> event_categories, method_categories, html5_property_object_categories;
   Names() {
-    for (const char* s : {"window对象触发的事件", "表单事件", "键盘事件", "鼠标事件", "媒体事件",
-                          "Audio/Video事件"})
+    for (const char* s : {"window对象触发的事件", "表单事件", "键盘事件", "鼠标事件", "媒体事件", "Audio/Video事件"})
       event_categories.push_back(gb(s));
-    for (const char* s : {"Audio/Video方法", "渐变方法", "路径方法", "转换方法", "图像绘制方法",
-                          "data方法", "其他方法", "文本方法", "矩形方法"})
+    for (const char* s : {"Audio/Video方法", "渐变方法", "路径方法", "转换方法", "图像绘制方法", "data方法", "其他方法",
+                          "文本方法", "矩形方法"})
       method_categories.push_back(gb(s));
-    for (const char* s : {"HTML5标记", "HTML5标准属性", "颜色样式阴影属性", "线条样式属性", "文本属性",
-                          "像素属性", "合成属性", "AudioTrackList对象", "MediaController对象",
-                          "MediaError对象", "TextTrackList对象", "VideoTrackList对象", "TimeRanges对象"})
+    for (const char* s : {"HTML5标记", "HTML5标准属性", "颜色样式阴影属性", "线条样式属性", "文本属性", "像素属性",
+                          "合成属性", "AudioTrackList对象", "MediaController对象", "MediaError对象",
+                          "TextTrackList对象", "VideoTrackList对象", "TimeRanges对象"})
       html5_property_object_categories.push_back(gb(s));
   }
 };
@@ -95,8 +94,7 @@ void show_html_attribute_doc(const NodeTexts& node, InfoBox& box) {
 }
 
 void show_component_property_doc(const NodeTexts& node, InfoBox& box) {
-  if (auto doc = find(reference_index().component_property_docs, node.par))
-    show_doc_line_for_node(*doc, node, box);
+  if (auto doc = find(reference_index().component_property_docs, node.par)) show_doc_line_for_node(*doc, node, box);
 }
 
 void show_css_value_doc(const NodeTexts& node, InfoBox& box) {
@@ -114,8 +112,7 @@ std::optional<std::string_view> js_reference_doc(std::string_view sel, std::stri
   Text entry;
   entry.reserve(sel.size() + 1 + par.size());
   entry.append(sel).append("_").append(par);
-  if (auto it = index.js_first_by_entry.find(entry); it != index.js_first_by_entry.end())
-    best = it->second;
+  if (auto it = index.js_first_by_entry.find(entry); it != index.js_first_by_entry.end()) best = it->second;
   if (auto it = index.js_first_by_member.find(sel); it != index.js_first_by_member.end())
     best = std::min(best, it->second);
   if (best == index.js_names.size()) return std::nullopt;
@@ -146,11 +143,8 @@ void write_library_node_doc(const NodeTexts& node, InfoBox& box) {
       show_component_property_doc(node, box);
       show_css_value_doc(node, box);
       break;
-    case 5:
-      show_html_attribute_value_doc(node, box);
-      break;
-    default:
-      break;
+    case 5: show_html_attribute_value_doc(node, box); break;
+    default: break;
   }
 }
 

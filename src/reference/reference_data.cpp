@@ -73,8 +73,7 @@ std::vector<TreeNode> parse_tree(std::string_view data, std::vector<std::string>
     auto number = [&](int& out) {
       const size_t start = i;
       out = 0;
-      while (i < line.size() && line[i] >= '0' && line[i] <= '9' && i - start < 3)
-        out = out * 10 + (line[i++] - '0');
+      while (i < line.size() && line[i] >= '0' && line[i] <= '9' && i - start < 3) out = out * 10 + (line[i++] - '0');
       return i > start && i < line.size() && line[i++] == ' ';
     };
     bool ok = number(node.level) && node.level >= 1 && node.level <= 5 && number(node.picture) &&
@@ -189,8 +188,7 @@ ReferenceIndex build_index() {
     index.js_docs.push_back(doc);
   });
   for (const auto& [name, text] : js_docs_by_name)
-    if (!index.js_first_by_entry.count(name))
-      problems.push_back("documentation of an unknown entry: " + utf8(name));
+    if (!index.js_first_by_entry.count(name)) problems.push_back("documentation of an unknown entry: " + utf8(name));
   return index;
 }
 

@@ -23,8 +23,17 @@ struct TreeNode {
 
 // The pictures of the node kinds, as tree.txt numbers them.
 enum NodePicture : int {
-  kTopPicture, kCategoryPicture, kTagPicture, kAttributePicture, kValuePicture, kEventPicture,
-  kMethodPicture, kObjectPicture, kHeadingPicture, kMemberPicture, kSelectorPicture,
+  kTopPicture,
+  kCategoryPicture,
+  kTagPicture,
+  kAttributePicture,
+  kValuePicture,
+  kEventPicture,
+  kMethodPicture,
+  kObjectPicture,
+  kHeadingPicture,
+  kMemberPicture,
+  kSelectorPicture,
   kNodePictureCount
 };
 
@@ -51,16 +60,16 @@ using DocTable = std::unordered_map<std::string_view, std::string_view>;
 // Every table of the reference, built once from the compiled-in files.
 struct ReferenceIndex {
   std::vector<TreeNode> tree;
-  std::string_view heading_title;  // frame.txt line 1
-  std::string_view credit;         // frame.txt line 2
-  DocTable category_docs;          // by level-2 category
-  DocTable html_tag_docs;          // by tag category
-  DocTable html_attribute_docs;    // by tag, or "category > tag"
+  std::string_view heading_title;      // frame.txt line 1
+  std::string_view credit;             // frame.txt line 2
+  DocTable category_docs;              // by level-2 category
+  DocTable html_tag_docs;              // by tag category
+  DocTable html_attribute_docs;        // by tag, or "category > tag"
   DocTable html_attribute_value_docs;  // by "tag > attribute"
-  DocTable css_property_docs;      // by property category
-  DocTable css_selector_docs;      // by selector or unit kind
-  DocTable css_value_docs;         // by property
-  DocTable component_property_docs;  // by property group
+  DocTable css_property_docs;          // by property category
+  DocTable css_selector_docs;          // by selector or unit kind
+  DocTable css_value_docs;             // by property
+  DocTable component_property_docs;    // by property group
   // The Javascript tables: the 986 entry names in order (empty ones separate
   // the groups) and the documentation text of each, empty for a separator.
   std::vector<std::string_view> js_names;

@@ -22,8 +22,7 @@ void fill_library_tree(Forms& f) {
   std::vector<platform::TreeItemDef> items;
   const std::vector<TreeNode>& nodes = reference_index().tree;
   items.reserve(nodes.size());
-  for (const TreeNode& n : nodes)
-    items.push_back({Text(n.text), n.level, n.picture, n.picture, n.bold, n.expanded});
+  for (const TreeNode& n : nodes) items.push_back({Text(n.text), n.level, n.picture, n.picture, n.bold, n.expanded});
   const ComponentRef tree = library_tree_control(f);
   f.set_tree_pictures(tree, node_pictures());
   f.set_tree_items(tree, items);
@@ -37,7 +36,8 @@ void show_library_node_doc(Forms& f) {
   // node.
   const int item = f.get_int(tree, Prop::current_item);
   if (item < 0) return;
-  f.set_text(ui::main_control(f, main_window::kInformationBox), Prop::caption, library_node_doc(static_cast<size_t>(item)));
+  f.set_text(ui::main_control(f, main_window::kInformationBox), Prop::caption,
+             library_node_doc(static_cast<size_t>(item)));
 }
 
 void bind_library_tree(Forms& f) {

@@ -246,9 +246,8 @@ class BackWriter {
   bool take_if_same(std::string_view chinese, std::string_view english, bool tag_line) {
     bool script = script_;
     Text out;
-    for_each_piece_keeping_lines(chinese, [&](std::string_view line) {
-      translate_page_line(out, normalise_html_line(line, quotes_), script);
-    });
+    for_each_piece_keeping_lines(
+        chinese, [&](std::string_view line) { translate_page_line(out, normalise_html_line(line, quotes_), script); });
     if (reading(out, tag_line) != reading(normalise_html_line(english, quotes_), tag_line)) return false;
     script_ = script;
     return true;
@@ -319,8 +318,8 @@ std::vector<std::string_view> lines_of(std::string_view text, const LineIndex& i
 struct LineTranslation {
   Text text;
   std::vector<std::string_view> lines;
-  std::vector<int> source;       // the Chinese line of each translated line
-  std::vector<int> first_line;   // the first translated line of each Chinese line, and one past the last
+  std::vector<int> source;      // the Chinese line of each translated line
+  std::vector<int> first_line;  // the first translated line of each Chinese line, and one past the last
 };
 
 LineTranslation translate_lines(const std::vector<std::string_view>& chinese, bool quotes) {
@@ -352,7 +351,8 @@ BackTranslation back_with_quotes(const std::vector<std::string_view>& chinese,
   for (size_t j = 0; j < english.size();) {
     // A Chinese line comes back whole where all its translated lines stand
     // unchanged, in order, in the English page.
-    if (const int t = match[j]; t >= 0 && before.first_line[static_cast<size_t>(before.source[static_cast<size_t>(t)])] == t) {
+    if (const int t = match[j];
+        t >= 0 && before.first_line[static_cast<size_t>(before.source[static_cast<size_t>(t)])] == t) {
       const size_t c = static_cast<size_t>(before.source[static_cast<size_t>(t)]);
       const size_t count = static_cast<size_t>(before.first_line[c + 1] - t);
       bool whole = j + count <= english.size();

@@ -36,8 +36,7 @@ bool ends_with_extension(std::string_view path, std::string_view extension) {
 }  // namespace
 
 Text compile_output_base(std::string_view source_path, const DialectFacts& row) {
-  if (ends_with_extension(source_path, row.source_extension))
-    source_path.remove_suffix(row.source_extension.size());
+  if (ends_with_extension(source_path, row.source_extension)) source_path.remove_suffix(row.source_extension.size());
   return Text(source_path);
 }
 
@@ -65,8 +64,7 @@ Text source_report(const DialectFacts&, const CompileNames& names, bool written,
   return failed_prefix() + names.source_path + failed_tail() + Text(reason) + failed_line();
 }
 
-Text output_report(const DialectFacts& row, const CompileNames& names, bool written,
-                   std::string_view reason) {
+Text output_report(const DialectFacts& row, const CompileNames& names, bool written, std::string_view reason) {
   const Text path = names.output_base + Text(row.output_extension);
   if (written)
     return output_written_prefix() + path + written_tail() +

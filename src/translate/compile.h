@@ -84,9 +84,7 @@ Text compile_start_line();
 // The lines that say whether the source file or the output file was
 // written. A failure ends with "   编译失败..."; `reason` (a whole line, may
 // be empty) comes before that line and says why nothing was written.
-Text source_report(const DialectFacts& row, const CompileNames& names, bool written,
-                   std::string_view reason = {});
-Text output_report(const DialectFacts& row, const CompileNames& names, bool written,
-                   std::string_view reason = {});
+Text source_report(const DialectFacts& row, const CompileNames& names, bool written, std::string_view reason = {});
+Text output_report(const DialectFacts& row, const CompileNames& names, bool written, std::string_view reason = {});
 
 }  // namespace corvane

@@ -12,9 +12,9 @@ using translate_detail::AsciiHeld;
 using translate_detail::begins_with;
 using translate_detail::ends_with;
 using translate_detail::find_char;
-using translate_detail::holds_char;
 using translate_detail::for_each_delimited_piece;
 using translate_detail::for_each_piece;
+using translate_detail::holds_char;
 
 // A few rows of the property table hold their delimiter twice; the English
 // name is then the text after the last delimiter of the row.
@@ -123,14 +123,13 @@ void append_rule_selector(Text& out, std::string_view selector) {
   // Combinators: the first of these that the selector holds splits it.
   for (const char separator : {',', ' ', '>', '+', '~'}) {
     if (!held(separator)) continue;
-    for_each_delimited_piece(selector, std::string_view(&separator, 1),
-                             [&](std::string_view part, bool, bool last) {
-                               const std::string_view word = trim_spaces_view(part);
-                               if (word.empty()) return;
-                               const auto english = selector_tag(word);
-                               out += english ? *english : part;
-                               if (!last) out += separator;
-                             });
+    for_each_delimited_piece(selector, std::string_view(&separator, 1), [&](std::string_view part, bool, bool last) {
+      const std::string_view word = trim_spaces_view(part);
+      if (word.empty()) return;
+      const auto english = selector_tag(word);
+      out += english ? *english : part;
+      if (!last) out += separator;
+    });
     return;
   }
 

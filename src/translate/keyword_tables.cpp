@@ -55,8 +55,12 @@ class TableIndex {
       size_t i = h & mask_;
       while (slots_[i].used && !(slots_[i].hash == h && key_of(slots_[i]) == cut.key)) i = (i + 1) & mask_;
       if (slots_[i].used) continue;  // a later equal key never replaces the first
-      slots_[i] = Slot{h, place_of(cut.key), place_of(cut.value), static_cast<uint32_t>(cut.key.size()),
-                       static_cast<uint32_t>(cut.value.size()), true};
+      slots_[i] = Slot{h,
+                       place_of(cut.key),
+                       place_of(cut.value),
+                       static_cast<uint32_t>(cut.key.size()),
+                       static_cast<uint32_t>(cut.value.size()),
+                       true};
     }
   }
 
@@ -124,9 +128,8 @@ class TableIndex {
 };
 
 constexpr std::array k_all_tables = {
-    KeywordTable::html_tag,  KeywordTable::html_attribute, KeywordTable::attribute_value,
-    KeywordTable::css_property, KeywordTable::css_value,   KeywordTable::script_word,
-    KeywordTable::selector_tag,
+    KeywordTable::html_tag,  KeywordTable::html_attribute, KeywordTable::attribute_value, KeywordTable::css_property,
+    KeywordTable::css_value, KeywordTable::script_word,    KeywordTable::selector_tag,
 };
 
 std::vector<TableIndex> build_indexes() {
@@ -152,8 +155,8 @@ bool reads_any_case(KeywordTable table) {
 bool is_written_word(std::string_view key) {
   static const std::vector<Text> words = [] {
     std::vector<Text> out;
-    for (std::string_view w : {"宽度", "标题", "行数", "列数", "路径", "大小", "循环播放", "隐藏画面", "风格",
-                               "<多媒体>", "</多媒体>"})
+    for (std::string_view w :
+         {"宽度", "标题", "行数", "列数", "路径", "大小", "循环播放", "隐藏画面", "风格", "<多媒体>", "</多媒体>"})
       out.push_back(gb(w));
     return out;
   }();
@@ -228,8 +231,7 @@ std::string_view keyword_table_delimiter(KeywordTable table) {
   return table == KeywordTable::selector_tag ? k_short_delimiter : k_long_delimiter;
 }
 
-std::optional<Text> scan_keyword_rows(std::string_view table_text, std::string_view delimiter,
-                                      std::string_view word) {
+std::optional<Text> scan_keyword_rows(std::string_view table_text, std::string_view delimiter, std::string_view word) {
   for (const Text& row : split_at_delimiter(table_text, k_row_end)) {
     const RowCut cut = cut_row(row, delimiter);
     if (cut.key == word) return Text(cut.value);

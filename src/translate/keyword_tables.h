@@ -49,7 +49,6 @@ std::optional<std::string_view> find_keyword_source(KeywordTable table, std::str
 // the row's last (length - p - |delimiter| + 1) bytes, p being the delimiter's
 // 1-based position (-1 when absent). The first row whose key equals `word`
 // wins. `lookup_keyword` gives the same results from an index.
-std::optional<Text> scan_keyword_rows(std::string_view table_text, std::string_view delimiter,
-                                      std::string_view word);
+std::optional<Text> scan_keyword_rows(std::string_view table_text, std::string_view delimiter, std::string_view word);
 
 }  // namespace corvane

@@ -326,8 +326,7 @@ std::vector<PreviewEdit> preview_edits(std::string_view page, const MediaPresent
     } else if (starts_nocase(page, at, "<embed") && (is_blank(after) || after == '>' || after == '/')) {
       // An empty src keeps the player's box, and the engine loads nothing.
       const EmbedTag tag = read_embed_tag(page, at);
-      if (tag.end != std::string_view::npos && tag.src_count == 1 && names_local_file(tag.src) &&
-          !is_present(tag.src))
+      if (tag.end != std::string_view::npos && tag.src_count == 1 && names_local_file(tag.src) && !is_present(tag.src))
         cuts.push_back({tag.src_at, tag.src_at + tag.src.size(), tag.src_quoted ? "" : "\"\""});
       i = tag.end == std::string_view::npos ? n : tag.end;
     } else {
@@ -415,8 +414,8 @@ Text untranslated_report(const std::vector<UntranslatedLine>& lines) {
     }
     out += "\r\n";
   }
-  out += GB("   编译完成，但有") + std::to_string(lines.size()) +
-         GB("行的中文标签或属性未能翻译，请检查你的代码！\r\n");
+  out +=
+      GB("   编译完成，但有") + std::to_string(lines.size()) + GB("行的中文标签或属性未能翻译，请检查你的代码！\r\n");
   return out;
 }
 

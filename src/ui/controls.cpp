@@ -54,8 +54,6 @@ int colour_under_cursor(platform::Services& services) {
   return services.screen_pixel(mouse.x, mouse.y);
 }
 
-Text colour_under_cursor_text(platform::Services& services) {
-  return colour_text(colour_under_cursor(services));
-}
+Text colour_under_cursor_text(platform::Services& services) { return colour_text(colour_under_cursor(services)); }
 
 }  // namespace corvane::ui

@@ -52,10 +52,10 @@ int main_get(Forms& f, std::string_view name, Prop p) { return f.get_int(main_co
 // pages 2 pixels in from each side and 28 pixels below their top (the tabs);
 // the controls on a page keep clear of its edges, and the panes of the main
 // window keep clear of one another.
-constexpr int kTabsRightGap = 6;       // the tab control ends 4 pixels short of the right edge
-constexpr int kEditorWidthInset = 8;   // an editor at left 2 ends 2 pixels short of its page
-constexpr int kStartPageTop = 2;       // the start page at the top of the project tab area
-constexpr int kEditorHeightInset = 34; // the code editors, at top 2 of their page
+constexpr int kTabsRightGap = 6;        // the tab control ends 4 pixels short of the right edge
+constexpr int kEditorWidthInset = 8;    // an editor at left 2 ends 2 pixels short of its page
+constexpr int kStartPageTop = 2;        // the start page at the top of the project tab area
+constexpr int kEditorHeightInset = 34;  // the code editors, at top 2 of their page
 
 }  // namespace
 
@@ -100,20 +100,19 @@ int component_box_left(Forms& f) {
          main_get(f, main_window::kProjectTabs, Prop::left) - 17 + state().tab_width_adjust;
 }
 
-int tab_page_editor_width(Forms& f) {
-  return main_get(f, main_window::kProjectTabs, Prop::width) - kEditorWidthInset;
-}
+int tab_page_editor_width(Forms& f) { return main_get(f, main_window::kProjectTabs, Prop::width) - kEditorWidthInset; }
 
 void place_start_page_designer(Forms& f) {
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   set_designer_screen_left(f, get(f, tabs, Prop::left) + get(f, kMainWindowRef, Prop::left) + 15);
-  set_designer_screen_top(f, get(f, tabs, Prop::top) + get(f, kMainWindowRef, Prop::top) +
-                                 kStartPageTop - state().start_page_top_adjust);
+  set_designer_screen_top(
+      f, get(f, tabs, Prop::top) + get(f, kMainWindowRef, Prop::top) + kStartPageTop - state().start_page_top_adjust);
 }
 
 void place_designer_over_tabs(Forms& f) {
   ProgramState& s = state();
-  if (s.surface.designer_width > s.surface.designer_initial_width || s.surface.designer_height > s.surface.designer_initial_height + 5)
+  if (s.surface.designer_width > s.surface.designer_initial_width ||
+      s.surface.designer_height > s.surface.designer_initial_height + 5)
     return;
   place_designer_window(f);
 }

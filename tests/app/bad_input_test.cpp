@@ -31,13 +31,13 @@ using platform::Prop;
 // as given.
 std::string design_bytes(std::string_view table_values) {
   const Text header = gb(std::string("表格1|qovtemr名称|" F "句柄=5010") + std::string(table_values) +
-                         "\r\n窗口1" F "左边=0" F "顶边=0" F "宽度=800" F "高度=600" F
-                         "颜色=#FFFFFF16777215" F "背景图地址=" F "窗口标题=页\r\nqovtemr|中文模式\r\n");
+                         "\r\n窗口1" F "左边=0" F "顶边=0" F "宽度=800" F "高度=600" F "颜色=#FFFFFF16777215" F
+                         "背景图地址=" F "窗口标题=页\r\nqovtemr|中文模式\r\n");
   return design_file_bytes(header, gb("<文件声明>\r\n</文件声明>\r\n"));
 }
 
-const char* const kTable = F "左边=19" F "上边=29" F "宽度=300" F "高度=100" F "行高=24" F "列宽=60" F
-                           "行数=3" F "列数=2" F "边框=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1";
+const char* const kTable = F "左边=19" F "上边=29" F "宽度=300" F "高度=100" F "行高=24" F "列宽=60" F "行数=3" F
+                             "列数=2" F "边框=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1";
 
 class BadInput : public ProgramTest {
  protected:
@@ -58,8 +58,9 @@ TEST_F(BadInput, EachGetsAClearMessageOrNoChange) {
   ASSERT_TRUE(read_design_file(design, "").design.has_value());
 
   const std::vector<Row> rows = {
-      {"a settings file of binary junk", "the program starts and leaves the file as it was; keys it does not "
-                                         "hold read empty",
+      {"a settings file of binary junk",
+       "the program starts and leaves the file as it was; keys it does not "
+       "hold read empty",
        [&] {
          std::string junk;
          for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 7919) & 0xFF);
@@ -88,11 +89,11 @@ TEST_F(BadInput, EachGetsAClearMessageOrNoChange) {
        }},
       {"a design header with huge counts and places", "loaded within the ranges a design is held to",
        [&] {
-         const DesignFileReading r = read_design_file(
-             design_bytes(F "左边=2147483647" F "上边=-99999999999" F "宽度=99999999" F "高度=-5" F
-                            "行高=99999999" F "列宽=99999999" F "行数=2000000000" F "列数=2000000000" F
-                            "边框=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1"),
-             gb("表格1qovtemr开始#￥%*a-b-\r\n表格1qovtemr结束#￥%*\r\n"));
+         const DesignFileReading r =
+             read_design_file(design_bytes(F "左边=2147483647" F "上边=-99999999999" F "宽度=99999999" F "高度=-5" F
+                                             "行高=99999999" F "列宽=99999999" F "行数=2000000000" F "列数=2000000000" F
+                                             "边框=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1" F "x=1"),
+                              gb("表格1qovtemr开始#￥%*a-b-\r\n表格1qovtemr结束#￥%*\r\n"));
          ASSERT_TRUE(r.design.has_value()) << utf8(r.refusal);
          ASSERT_EQ(r.design->components.size(), 1u);
          const LoadedComponent& t = r.design->components[0];
@@ -112,8 +113,9 @@ TEST_F(BadInput, EachGetsAClearMessageOrNoChange) {
          for (const fs::path& p : {fs::path("/dev/zero"), fs::path("/dev/urandom"), run_dir_, pipe})
            EXPECT_FALSE(read_file(p).has_value()) << p;
        }},
-      {"text outside GBK pasted from the clipboard", "the editor holds it; the preview is not written and the "
-                                                     "information pane names the character",
+      {"text outside GBK pasted from the clipboard",
+       "the editor holds it; the preview is not written and the "
+       "information pane names the character",
        [&] {
          editor(main_window::kHtmlEditor).set_utf8_text("<HTML>\r\n</HTML>\r\n");
          ASSERT_TRUE(designer::refresh_live_preview(*forms_));
@@ -134,10 +136,10 @@ TEST_F(BadInput, EachGetsAClearMessageOrNoChange) {
          std::string line;
          while (line.size() < (10u << 20)) line += "<P>页面 text 文字</P>";
          const Text gb_line = gb(line);
-         for (std::string_view name : {main_window::kHtmlEditor, main_window::kCssEditor, main_window::kJsEditor,
-                                       main_window::kVsEditor, main_window::kAspEditor,
-                                       main_window::kPhpEditor, main_window::kHtmlSideEditor,
-                                       main_window::kCssSideEditor, main_window::kJsSideEditor}) {
+         for (std::string_view name :
+              {main_window::kHtmlEditor, main_window::kCssEditor, main_window::kJsEditor, main_window::kVsEditor,
+               main_window::kAspEditor, main_window::kPhpEditor, main_window::kHtmlSideEditor,
+               main_window::kCssSideEditor, main_window::kJsSideEditor}) {
            SCOPED_TRACE(name);
            const auto start = std::chrono::steady_clock::now();
            platform::CodeEditor& e = editor(name);

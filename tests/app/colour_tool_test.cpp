@@ -48,8 +48,8 @@ TEST_F(ColourTool, PalettePickFillsTheStatusArea) {
   };
   const Case cases[] = {
       {7, 79, {"FF", "00", "00", "#FF0000", "255", "0", "0", "255"}},              // red, under the greys
-      {7, 7, {"00", "00", "00", "#000000", "0", "0", "0", "0"}},                     // black, the first grey
-      {115, 31, {"33", "66", "33", "#336633", "51", "102", "51", "3368499"}},       // a web-safe cell
+      {7, 7, {"00", "00", "00", "#000000", "0", "0", "0", "0"}},                   // black, the first grey
+      {115, 31, {"33", "66", "33", "#336633", "51", "102", "51", "3368499"}},      // a web-safe cell
       {235, 139, {"FF", "FF", "FF", "#FFFFFF", "255", "255", "255", "16777215"}},  // the last cell
   };
   for (const Case& c : cases) {

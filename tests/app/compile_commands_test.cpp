@@ -43,9 +43,7 @@ class Compile : public ProgramTest {
     forms_->set_sub_page_title(tabs, row.page, gb(utf8_title));
     editor(ui::dialect_editor_name(row.dialect)).set_utf8_text(std::string(utf8_text));
   }
-  void set_chinese_mode(bool on) {
-    designer::set_page_mode(*forms_, on ? PageMode::chinese : PageMode::english);
-  }
+  void set_chinese_mode(bool on) { designer::set_page_mode(*forms_, on ? PageMode::chinese : PageMode::english); }
   void test_compile() { driver_->choose_menu(main(main_window::kTestCompileItem)); }
   void full_compile(std::optional<Text> answer) {
     services_.answer_file(std::move(answer));
@@ -90,10 +88,9 @@ TEST_F(Compile, TestCompileOfEveryDialectInBothModes) {
       const Text output = compile_output_text(row, chinese, text);
       const auto source = file(test_folder() / std::string(c.source_name));
       ASSERT_TRUE(source.has_value());
-      const Text expected_source =
-          row.dialect == Dialect::html
-              ? design_file_text(project::build_design_header_text(*forms_).header, text)
-              : text;
+      const Text expected_source = row.dialect == Dialect::html
+                                       ? design_file_text(project::build_design_header_text(*forms_).header, text)
+                                       : text;
       EXPECT_EQ(decipher_bytes(*source), std::optional<std::string>(expected_source));
       // A page file declares its character set.
       EXPECT_EQ(file(test_folder() / std::string(c.output_name)),
@@ -268,7 +265,8 @@ TEST_F(Compile, FailedWritesAreReportedAndLeaveOldFilesAlone) {
   const std::string folder = utf8(dir()) + "/测试程序/";
   EXPECT_EQ(info(), "开始编译：请稍等...\r\n   写出源码文本：" + folder +
                         "无标题.QeHTML  失败，请检查你的代码！\r\n   编译失败...\r\n"
-                        "   写出可执行文本：" + folder + "无标题.html  失败，请检查你的代码！\r\n   编译失败...\r\n");
+                        "   写出可执行文本：" +
+                        folder + "无标题.html  失败，请检查你的代码！\r\n   编译失败...\r\n");
   EXPECT_EQ(monitor(), "y");  // an English-mode page that was not written
   EXPECT_EQ(state().last_compiled_source_path, dir() + gb("/测试程序/无标题.QeHTML"));
 

@@ -98,10 +98,10 @@ class DesignOnScreen : public OnScreenTest {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 5000) {
-      const std::optional<std::string> r = preview->run_script_sync(
-          "(() => { const e = document.getElementById('" + name +
-          "'); if (!e) return ''; const r = e.getBoundingClientRect();"
-          " return [r.left, r.top, r.width, r.height].map(Math.round).join(','); })()");
+      const std::optional<std::string> r =
+          preview->run_script_sync("(() => { const e = document.getElementById('" + name +
+                                   "'); if (!e) return ''; const r = e.getBoundingClientRect();"
+                                   " return [r.left, r.top, r.width, r.height].map(Math.round).join(','); })()");
       if (r && !r->empty()) {
         std::sscanf(r->c_str(), "%d,%d,%d,%d", &g.left, &g.top, &g.width, &g.height);
         if (g == expected) break;
@@ -180,8 +180,10 @@ TEST_F(DesignOnScreen, APressOnlySelectsAndTheArrowKeysMoveEveryKind) {
     int tool;
     const char* name;
   };
-  const Kind kinds[] = {{ComponentKind::radio_button, 6, "单选框1"}, {ComponentKind::check_box, 7, "选择框1"},
-                        {ComponentKind::edit_box, 3, "编辑框1"}, {ComponentKind::text_box, 10, "文本框1"},
+  const Kind kinds[] = {{ComponentKind::radio_button, 6, "单选框1"},
+                        {ComponentKind::check_box, 7, "选择框1"},
+                        {ComponentKind::edit_box, 3, "编辑框1"},
+                        {ComponentKind::text_box, 10, "文本框1"},
                         {ComponentKind::combo_box, 8, "组合框1"}};
   int row = 0;
   for (const Kind& k : kinds) {
@@ -325,18 +327,12 @@ TEST_F(DesignOnScreen, PanesKeepApartThroughTabClicksSplitterDragsAndResizes) {
     std::function<void()> act;
   };
   const Step steps[] = {
-      {"CSS tab", [&] { click_tab(project, 1); }},
-      {"HTML tab", [&] { click_tab(project, 0); }},
-      {"splitter up", [&] { drag_splitter(-80); }},
-      {"live preview tab", [&] { click_tab(info, 4); }},
-      {"smaller window", [&] { resize_window(-120, -90); }},
-      {"splitter down", [&] { drag_splitter(50); }},
-      {"CSS tab again", [&] { click_tab(project, 1); }},
-      {"splitter up again", [&] { drag_splitter(-40); }},
-      {"HTML tab again", [&] { click_tab(project, 0); }},
-      {"information tab", [&] { click_tab(info, 0); }},
-      {"larger window", [&] { resize_window(120, 90); }},
-      {"splitter down again", [&] { drag_splitter(30); }},
+      {"CSS tab", [&] { click_tab(project, 1); }},           {"HTML tab", [&] { click_tab(project, 0); }},
+      {"splitter up", [&] { drag_splitter(-80); }},          {"live preview tab", [&] { click_tab(info, 4); }},
+      {"smaller window", [&] { resize_window(-120, -90); }}, {"splitter down", [&] { drag_splitter(50); }},
+      {"CSS tab again", [&] { click_tab(project, 1); }},     {"splitter up again", [&] { drag_splitter(-40); }},
+      {"HTML tab again", [&] { click_tab(project, 0); }},    {"information tab", [&] { click_tab(info, 0); }},
+      {"larger window", [&] { resize_window(120, 90); }},    {"splitter down again", [&] { drag_splitter(30); }},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);

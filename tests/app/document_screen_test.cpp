@@ -46,14 +46,12 @@ class DocumentsOnScreen : public OnScreenTest {
       input_->click(bar, bar->tabRect(kFunctionExamplesPage).center());
     auto* list = qobject_cast<QListWidget*>(widget(main(main_window::kExamplesList)));
     ASSERT_NE(list, nullptr);
-    const auto found = list->findItems(QString::fromUtf8(utf8_name.data(), static_cast<int>(utf8_name.size())),
-                                       Qt::MatchExactly);
+    const auto found =
+        list->findItems(QString::fromUtf8(utf8_name.data(), static_cast<int>(utf8_name.size())), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << utf8_name;
     const QPoint at = list->visualItemRect(found[0]).center();
-    if (twice)
-      input_->double_click(list->viewport(), at);
-    else
-      input_->click(list->viewport(), at);
+    if (twice) input_->double_click(list->viewport(), at);
+    else input_->click(list->viewport(), at);
   }
 
   // "新建" on the upper toolbar, then a picture of the start page (1 HTML … 6 PHP).
@@ -144,7 +142,8 @@ TEST_F(DocumentsOnScreen, CancelAndTheStartPagesWayBackReturnToTheTabsAsTheyWere
     std::function<void()> act;
   };
   const Route routes[] = {
-      {"the start page's way back", [&] { input_->click(widget(designer(designer_window::kStartPageBack)), QPoint(10, 10)); }},
+      {"the start page's way back",
+       [&] { input_->click(widget(designer(designer_window::kStartPageBack)), QPoint(10, 10)); }},
       {"cancel at the save question of a new CSS document",
        [&] {
          services_.answer_input(gb("样式二"));
@@ -168,7 +167,8 @@ TEST_F(DocumentsOnScreen, CancelAndTheStartPagesWayBackReturnToTheTabsAsTheyWere
          // The page behind the start page is as saved: it is not asked to be saved.
          const auto asked = services_.requests_of(platform::ScriptedServices::RequestKind::message_box);
          ASSERT_EQ(asked.size(), 1u);
-         EXPECT_EQ(utf8(asked[0].text), "当前文档“报名表.QeHTML”已有内容！打开“点击计数.QeHTML”后会将其清除！  你要执行吗？");
+         EXPECT_EQ(utf8(asked[0].text),
+                   "当前文档“报名表.QeHTML”已有内容！打开“点击计数.QeHTML”后会将其清除！  你要执行吗？");
        }},
   };
   for (const Route& route : routes) {

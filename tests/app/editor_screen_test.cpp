@@ -206,7 +206,7 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheHtmlEditorAfterCodeAreaAndAPalettePick)
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
   click_toolbar("工具条1", 0);
   input_->click(widget(designer(designer_window::start_picture(1))), QPoint(20, 20));  // a new HTML page
-  click_toolbar("工具条2", 7);  // 代码区: the page source
+  click_toolbar("工具条2", 7);                                                         // 代码区: the page source
   platform::CodeEditor& html = editor("HTML_代码编辑框");
   ASSERT_TRUE(settle([&] { return html.widget()->isVisible(); }));
   const std::string before = html.utf8_text();

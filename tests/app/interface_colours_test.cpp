@@ -107,10 +107,14 @@ TEST(StartSettings, AppliesStoredColoursToTheirTargets) {
   const StartSettings s = read_start_settings(file.reader());
   const std::vector<ColourWrite> head(s.writes.begin(), s.writes.begin() + 8);
   const std::vector<ColourWrite> expected_head = {
-      {main_window::kToolbar2, P::back, 1001},         {main_window::kToolbar1, P::back, 1002},
-      {main_window::kDynamicGenerationBox, P::back, 1002}, {main_window::kChineseModeBox, P::back, 1002},
-      {main_window::kEnglishModeBox, P::back, 1002},   {main_window::kChineseModeBox, P::text, 1003},
-      {main_window::kEnglishModeBox, P::text, 1003},   {main_window::kBanner, P::text, 1003},
+      {main_window::kToolbar2, P::back, 1001},
+      {main_window::kToolbar1, P::back, 1002},
+      {main_window::kDynamicGenerationBox, P::back, 1002},
+      {main_window::kChineseModeBox, P::back, 1002},
+      {main_window::kEnglishModeBox, P::back, 1002},
+      {main_window::kChineseModeBox, P::text, 1003},
+      {main_window::kEnglishModeBox, P::text, 1003},
+      {main_window::kBanner, P::text, 1003},
   };
   EXPECT_EQ(head, expected_head);
   EXPECT_EQ(colour_of(s, main_window::kDynamicGenerationBox, P::text), -1);
@@ -142,8 +146,7 @@ TEST(StartSettings, OnlyTheSwitchGivesHintsOnAndDefaultAreas) {
 TEST(StartSettings, CompleteFileIsNotNoted) {
   FakeFile file;
   for (const ColourArea& a : colour_areas()) file.keys[{gb(a.section), gb(a.key)}] = "0";
-  for (const HintColourSetting& h : hint_colour_settings())
-    file.keys[{gb(h.section), gb(h.colour_key)}] = "0x";
+  for (const HintColourSetting& h : hint_colour_settings()) file.keys[{gb(h.section), gb(h.colour_key)}] = "0x";
   const StartSettings s = read_start_settings(file.reader());
   EXPECT_FALSE(s.incomplete);
   EXPECT_EQ(colour_of(s, main_window::kInformationBox, P::back), 0);
@@ -181,14 +184,12 @@ TEST(StartSettings, DefaultsAndTheInstalledFileAgree) {
 // The file beside the program: none at all gives the defaults; one that
 // exists but lacks keys gives them their defaults and is noted.
 TEST(StartSettings, FromTheRunDirectory) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("corvane_settings_" + std::to_string(::getpid()));
+  const auto dir = std::filesystem::temp_directory_path() / ("corvane_settings_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const Text run_dir = dir.string();
   EXPECT_EQ(start_settings_from_file(run_dir).writes, default_start_settings().writes);
   EXPECT_TRUE(start_settings_from_file(run_dir).syntax_hints_enabled);
-  ASSERT_TRUE(write_settings_key(dir / "界面颜色.ini", gb("语法提示"), gb("语法提示_选择框"),
-                                 gb("真")));
+  ASSERT_TRUE(write_settings_key(dir / "界面颜色.ini", gb("语法提示"), gb("语法提示_选择框"), gb("真")));
   const StartSettings s = start_settings_from_file(run_dir);
   EXPECT_TRUE(s.syntax_hints_enabled);
   EXPECT_TRUE(s.incomplete);
@@ -202,17 +203,16 @@ TEST(StartSettings, FromTheRunDirectory) {
 // switch's text only from a pick, area 20 on the main window and its tabs.
 TEST(ColourTargets, PickCancelAndReset) {
   using W = std::vector<ColourWrite>;
-  EXPECT_EQ(area_writes(3, TargetUse::pick, 255),
-            (W{{main_window::kChineseModeBox, P::text, 255}, {main_window::kEnglishModeBox, P::text, 255},
-               {main_window::kBanner, P::text, 255}, {main_window::kDynamicGenerationBox, P::text, 255}}));
-  EXPECT_EQ(area_writes(3, TargetUse::cancel, 0),
-            (W{{main_window::kChineseModeBox, P::text, 0},
-               {main_window::kEnglishModeBox, P::text, 0},
-               {main_window::kBanner, P::text, 0}}));
+  EXPECT_EQ(area_writes(3, TargetUse::pick, 255), (W{{main_window::kChineseModeBox, P::text, 255},
+                                                     {main_window::kEnglishModeBox, P::text, 255},
+                                                     {main_window::kBanner, P::text, 255},
+                                                     {main_window::kDynamicGenerationBox, P::text, 255}}));
+  EXPECT_EQ(area_writes(3, TargetUse::cancel, 0), (W{{main_window::kChineseModeBox, P::text, 0},
+                                                     {main_window::kEnglishModeBox, P::text, 0},
+                                                     {main_window::kBanner, P::text, 0}}));
   EXPECT_EQ(area_writes(2, TargetUse::start, 7).size(), 4u);
   EXPECT_EQ(area_writes(2, TargetUse::cancel, 7).back(), (ColourWrite{main_window::kBanner, P::back, 7}));
-  EXPECT_EQ(area_writes(20, TargetUse::pick, 9),
-            (W{{"", P::back, 9}, {main_window::kProjectTabs, P::tab, 9}}));
+  EXPECT_EQ(area_writes(20, TargetUse::pick, 9), (W{{"", P::back, 9}, {main_window::kProjectTabs, P::tab, 9}}));
   for (TargetUse use : {TargetUse::start, TargetUse::pick, TargetUse::cancel}) {
     EXPECT_TRUE(area_writes(16, use, 1).empty());
     EXPECT_TRUE(area_writes(17, use, 1).empty());
@@ -272,10 +272,10 @@ TEST(SettingsValues, KeySets) {
   ASSERT_EQ(full.size(), 47u);
   std::vector<std::string> tail;
   for (size_t i = 40; i < full.size(); ++i) tail.push_back(utf8(full[i].key + "=" + full[i].value));
-  EXPECT_EQ(tail, (std::vector<std::string>{
-                      "语法提示_选择框=假", "语法提示_背景颜色_选择框=真", "语法提示_文本颜色_选择框=假",
-                      "语法提示_文本背景色_选择框=假", "语法提示_背景颜色_颜色选择器=1",
-                      "语法提示_文本颜色_颜色选择器=2", "语法提示_文本背景色_颜色选择器=3"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{"语法提示_选择框=假", "语法提示_背景颜色_选择框=真",
+                                            "语法提示_文本颜色_选择框=假", "语法提示_文本背景色_选择框=假",
+                                            "语法提示_背景颜色_颜色选择器=1", "语法提示_文本颜色_颜色选择器=2",
+                                            "语法提示_文本背景色_颜色选择器=3"}));
 }
 
 }  // namespace

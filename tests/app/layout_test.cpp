@@ -30,10 +30,8 @@ void expect_over_html_editor(platform::Forms& f, ComponentRef editor, ComponentR
   EXPECT_EQ(designer.left(), under.left());
   EXPECT_EQ(designer.top(), under.top());
   EXPECT_EQ(designer.height(), under.height());
-  if (f.widget(box)->isVisible())
-    EXPECT_EQ(designer.right() + 1, rect_in_main(f, box).left());
-  else
-    EXPECT_EQ(designer.right(), under.right());
+  if (f.widget(box)->isVisible()) EXPECT_EQ(designer.right() + 1, rect_in_main(f, box).left());
+  else EXPECT_EQ(designer.right(), under.right());
 }
 
 class Layout : public ProgramTest {
@@ -84,7 +82,8 @@ TEST_F(Layout, MovingAndResizingPutTheSplitterAtTwoThirdsOfTheClientArea) {
   EXPECT_EQ(main_get(main_window::kInformationTabs, Prop::width), 986);
   EXPECT_EQ(main_get(main_window::kInformationBox, Prop::width), 986 - 10 - state().info_width_adjust);
   EXPECT_EQ(main_get(main_window::kInformationBox, Prop::left), 3);
-  for (std::string_view name : {main_window::kTestPageBrowser, main_window::kLivePreviewBrowser, main_window::kMonitorBox})
+  for (std::string_view name :
+       {main_window::kTestPageBrowser, main_window::kLivePreviewBrowser, main_window::kMonitorBox})
     EXPECT_EQ(main_get(name, Prop::width), main_get(main_window::kInformationBox, Prop::width)) << name;
   // The editors fill the tab page; the side editors lie over their right half.
   const int html_left = main_get(main_window::kHtmlEditor, Prop::left);
@@ -105,9 +104,9 @@ TEST_F(Layout, DraggingTheSplitterLastsUntilTheNextMove) {
   EXPECT_EQ(main_get(main_window::kFunctionTabs, Prop::height), 332);
   EXPECT_EQ(main_get(main_window::kInformationTabs, Prop::top), 404);
   EXPECT_EQ(main_get(main_window::kInformationTabs, Prop::height), 764 - 404 - 2);
-  for (std::string_view name : {main_window::kHtmlEditor, main_window::kHtmlSideEditor, main_window::kCssEditor,
-                                main_window::kCssSideEditor, main_window::kJsEditor, main_window::kAspEditor,
-                                main_window::kVsEditor, main_window::kPhpEditor})
+  for (std::string_view name :
+       {main_window::kHtmlEditor, main_window::kHtmlSideEditor, main_window::kCssEditor, main_window::kCssSideEditor,
+        main_window::kJsEditor, main_window::kAspEditor, main_window::kVsEditor, main_window::kPhpEditor})
     EXPECT_EQ(main_get(name, Prop::height), 298) << name;
   EXPECT_EQ(main_get(main_window::kComponentBox, Prop::height), 298);
   EXPECT_EQ(main_get(main_window::kExamplesList, Prop::height), 300);
@@ -162,13 +161,14 @@ TEST_F(Layout, TheGridsEditorsEndWhereItsValueCellsEnd) {
     const int shown_right = std::min(grid->columnViewportPosition(1) + grid->columnWidth(1), grid->viewport()->width());
     const int cells_right = grid->x() + grid->viewport()->x() + shown_right;
     EXPECT_EQ(grid->verticalScrollBar()->isVisible(), splitter == 300);
-    for (std::string_view name : {main_window::kBackgroundLabel, main_window::kMovieAddressLabel,
-                                  main_window::kPageColourPicker, main_window::kTextColourPicker,
-                                  main_window::kBorderColourPicker}) {
+    for (std::string_view name :
+         {main_window::kBackgroundLabel, main_window::kMovieAddressLabel, main_window::kPageColourPicker,
+          main_window::kTextColourPicker, main_window::kBorderColourPicker}) {
       SCOPED_TRACE(name);
       EXPECT_EQ(main_get(name, Prop::left) + main_get(name, Prop::width), cells_right - 1);
     }
-    EXPECT_EQ(main_get(main_window::kStyleCombo, Prop::left) + main_get(main_window::kStyleCombo, Prop::width), cells_right - 1);
+    EXPECT_EQ(main_get(main_window::kStyleCombo, Prop::left) + main_get(main_window::kStyleCombo, Prop::width),
+              cells_right - 1);
   }
 }
 
@@ -322,7 +322,6 @@ TEST_F(ProjectTabs, HintListsAndTheScriptSideEditor) {
   EXPECT_TRUE(visible(side));
   EXPECT_EQ(get(side, Prop::left), get(main(main_window::kJsEditor), Prop::width) + 1);
 }
-
 
 struct ScreenSize {
   int width, height;

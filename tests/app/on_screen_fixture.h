@@ -105,9 +105,9 @@ class OnScreenTest : public ProgramTest {
     const char* folder = std::getenv("CORVANE_SCREENSHOTS");
     if (!folder) return;
     QTest::qWait(300);  // painted
-    const QString path = QString::fromStdString(std::string(folder) + "/" + name + "-" +
-                                                std::to_string(screen_.width()) + "x" +
-                                                std::to_string(screen_.height()) + ".png");
+    const QString path =
+        QString::fromStdString(std::string(folder) + "/" + name + "-" + std::to_string(screen_.width()) + "x" +
+                               std::to_string(screen_.height()) + ".png");
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(path)) << path.toStdString();
   }
 

@@ -27,8 +27,8 @@ constexpr int kDesignerBottomSlack = 8;
 QWidget* main_client(Forms& f) { return f.widget(main_control(f, main_window::kToolbar1))->parentWidget(); }
 
 std::string describe(const QRect& r) {
-  return "(" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
-         "x" + std::to_string(r.height()) + ")";
+  return "(" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+         std::to_string(r.height()) + ")";
 }
 
 struct Pane {
@@ -44,19 +44,19 @@ bool shown(Forms& f, ComponentRef ref) {
 // The controls that must lie wholly inside what holds them (a tab page, a
 // group box), so that none of them is cut off.
 constexpr std::string_view kContained[] = {
-    main_window::kLibraryTree,    main_window::kExamplesList,     main_window::kPropertyGrid,
-    main_window::kEventList,      main_window::kHtmlEditor,       main_window::kCssEditor,
-    main_window::kJsEditor,       main_window::kAspEditor,        main_window::kVsEditor,
-    main_window::kPhpEditor,      main_window::kHtmlSideEditor,   main_window::kCssSideEditor,
-    main_window::kJsSideEditor,   main_window::kComponentBox,     main_window::kInformationBox,
-    main_window::kTestPageBrowser, main_window::kMonitorBox,      main_window::kLivePreviewBrowser,
+    main_window::kLibraryTree,     main_window::kExamplesList,   main_window::kPropertyGrid,
+    main_window::kEventList,       main_window::kHtmlEditor,     main_window::kCssEditor,
+    main_window::kJsEditor,        main_window::kAspEditor,      main_window::kVsEditor,
+    main_window::kPhpEditor,       main_window::kHtmlSideEditor, main_window::kCssSideEditor,
+    main_window::kJsSideEditor,    main_window::kComponentBox,   main_window::kInformationBox,
+    main_window::kTestPageBrowser, main_window::kMonitorBox,     main_window::kLivePreviewBrowser,
     main_window::kBanner,
 };
 
-constexpr std::string_view kColourPickers[] = {
-    main_window::kTextColourPicker,    main_window::kPageColourPicker,        main_window::kBorderColourPicker,
-    main_window::kTopLeftColourPicker, main_window::kBottomRightColourPicker, main_window::kBackColourPicker,
-    main_window::kBarColourPicker};
+constexpr std::string_view kColourPickers[] = {main_window::kTextColourPicker,        main_window::kPageColourPicker,
+                                               main_window::kBorderColourPicker,      main_window::kTopLeftColourPicker,
+                                               main_window::kBottomRightColourPicker, main_window::kBackColourPicker,
+                                               main_window::kBarColourPicker};
 
 void check_main_panes(Forms& f, std::vector<std::string>& faults) {
   const QRect client(QPoint(0, 0), main_client(f)->size());
@@ -69,7 +69,8 @@ void check_main_panes(Forms& f, std::vector<std::string>& faults) {
   const bool designer_shown = shown(f, kDesignerWindowRef);
   if (designer_shown) panes.push_back({"设计窗口", rect_in_main(f, kDesignerWindowRef)});
   for (const Pane& p : panes) {
-    if (!client.contains(p.rect)) faults.push_back(p.name + " " + describe(p.rect) + " leaves the client area " + describe(client));
+    if (!client.contains(p.rect))
+      faults.push_back(p.name + " " + describe(p.rect) + " leaves the client area " + describe(client));
   }
   for (size_t i = 0; i < panes.size(); ++i) {
     for (size_t j = i + 1; j < panes.size(); ++j) {

@@ -43,14 +43,11 @@ void ProgramTest::TearDown() {
   std::filesystem::remove_all(run_dir_);
 }
 
-void ProgramTest::write_setting(std::string_view section, std::string_view key,
-                                std::string_view value) {
+void ProgramTest::write_setting(std::string_view section, std::string_view key, std::string_view value) {
   ASSERT_TRUE(write_settings_key(run_dir_ / "界面颜色.ini", gb(section), gb(key), gb(value)));
 }
 
-void ProgramTest::add_example(const std::string& utf8_name) {
-  std::ofstream(run_dir_ / "例程" / utf8_name) << "";
-}
+void ProgramTest::add_example(const std::string& utf8_name) { std::ofstream(run_dir_ / "例程" / utf8_name) << ""; }
 
 void ProgramTest::start() {
   start_program(*forms_, dir());

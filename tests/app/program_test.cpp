@@ -102,10 +102,9 @@ TEST_F(StartUp, MainWindowShowsItsShellAndHidesWhatNeedsADocument) {
   for (std::string_view name :
        {main_window::kProjectTabs, main_window::kHtmlEditor, main_window::kCssEditor, main_window::kJsEditor,
         main_window::kAspEditor, main_window::kVsEditor, main_window::kPhpEditor, main_window::kHtmlSideEditor,
-        main_window::kCssSideEditor, main_window::kJsSideEditor, main_window::kHtmlHintList,
-        main_window::kCssHintList, main_window::kJsHintList, main_window::kHtmlPalette,
-        main_window::kCssPalette, main_window::kJsPalette, main_window::kComponentBox, main_window::kHyperlinkBox,
-        main_window::kArrowKeyLabel}) {
+        main_window::kCssSideEditor, main_window::kJsSideEditor, main_window::kHtmlHintList, main_window::kCssHintList,
+        main_window::kJsHintList, main_window::kHtmlPalette, main_window::kCssPalette, main_window::kJsPalette,
+        main_window::kComponentBox, main_window::kHyperlinkBox, main_window::kArrowKeyLabel}) {
     EXPECT_FALSE(visible(main(name))) << name;
   }
   const ComponentRef project_tabs = main(main_window::kProjectTabs);
@@ -119,7 +118,8 @@ TEST_F(StartUp, EditorsArePlacedFromTheHtmlEditor) {
   const int left = get(html, Prop::left), top = get(html, Prop::top);
   // The other dialect editors took the HTML editor's place before it was widened.
   const int old_width = get(main(main_window::kCssEditor), Prop::width);
-  for (std::string_view name : {main_window::kJsEditor, main_window::kAspEditor, main_window::kVsEditor, main_window::kPhpEditor}) {
+  for (std::string_view name :
+       {main_window::kJsEditor, main_window::kAspEditor, main_window::kVsEditor, main_window::kPhpEditor}) {
     EXPECT_EQ(get(main(name), Prop::left), left) << name;
     EXPECT_EQ(get(main(name), Prop::top), top) << name;
     EXPECT_EQ(get(main(name), Prop::width), old_width) << name;
@@ -154,29 +154,28 @@ TEST_F(StartUp, DesignerIsLoadedHiddenWithThePageRows) {
   EXPECT_TRUE(forms_->window_loaded(WindowId::designer));
   EXPECT_FALSE(visible(kDesignerWindowRef));
   EXPECT_EQ(get(kDesignerWindowRef, Prop::border_style), 2);
-  for (std::string_view name :
-       {"系统按钮", "系统标签", "系统编辑框", "系统图片框", "系统高级表格", "系统单选框",
-        "系统选择框", "系统组合框", "系统播放器画板", "系统文本框", "系统矩形条"}) {
+  for (std::string_view name : {"系统按钮", "系统标签", "系统编辑框", "系统图片框", "系统高级表格", "系统单选框",
+                                "系统选择框", "系统组合框", "系统播放器画板", "系统文本框", "系统矩形条"}) {
     EXPECT_FALSE(visible(designer(name))) << name;
   }
   for (int i = 1; i <= 8; ++i) EXPECT_FALSE(visible(designer(designer_window::handle(i))));
   EXPECT_TRUE(visible(main(main_window::kPageColourPicker)));
   EXPECT_TRUE(visible(main(main_window::kBackgroundLabel)));
-  for (std::string_view name : {main_window::kInputModeCombo, main_window::kTextColourPicker, main_window::kBarColourPicker,
-                                main_window::kBorderColourPicker, main_window::kPictureLabel, main_window::kStyleCombo}) {
+  for (std::string_view name :
+       {main_window::kInputModeCombo, main_window::kTextColourPicker, main_window::kBarColourPicker,
+        main_window::kBorderColourPicker, main_window::kPictureLabel, main_window::kStyleCombo}) {
     EXPECT_FALSE(visible(main(name))) << name;
   }
   const ComponentRef grid = main(main_window::kPropertyGrid);
   const std::vector<std::pair<const char*, const char*>> rows = {
-      {"属性", "属性值"}, {"名称", "窗口"}, {"左边", "0"}, {"上边", "0"},
-      {"宽度", "1216"},   {"高度", "392"},  {"标题", "无标题"}, {"可视", "真"},
-      {"背景颜色", ""}, {"背景图片", ""}, {"窗口类名", "窗口"},
+      {"属性", "属性值"}, {"名称", "窗口"}, {"左边", "0"},    {"上边", "0"},    {"宽度", "1216"},     {"高度", "392"},
+      {"标题", "无标题"}, {"可视", "真"},   {"背景颜色", ""}, {"背景图片", ""}, {"窗口类名", "窗口"},
   };
   // The colour row shows the canvas's own colour, not the screen's pixel.
   const int canvas_colour = get(designer(designer_window::kCanvas), Prop::back_colour);
   char colour_text[8];
-  std::snprintf(colour_text, sizeof colour_text, "#%02X%02X%02X", canvas_colour & 0xFF,
-                (canvas_colour >> 8) & 0xFF, (canvas_colour >> 16) & 0xFF);
+  std::snprintf(colour_text, sizeof colour_text, "#%02X%02X%02X", canvas_colour & 0xFF, (canvas_colour >> 8) & 0xFF,
+                (canvas_colour >> 16) & 0xFF);
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     EXPECT_EQ(forms_->grid_cell(grid, row, 0), gb(rows[row].first)) << row;
     if (row == 8) continue;
@@ -275,7 +274,8 @@ TEST_F(Designer, ResizeLaysOutCanvasAndBars) {
 
 TEST_F(Designer, ScrollShiftsTheCanvasAndReportsBothPositions) {
   start();
-  const ComponentRef hbar = designer(designer_window::kHorizontalScrollBar), vbar = designer(designer_window::kVerticalScrollBar);
+  const ComponentRef hbar = designer(designer_window::kHorizontalScrollBar),
+                     vbar = designer(designer_window::kVerticalScrollBar);
   forms_->set_int(hbar, Prop::maximum, 1000);
   forms_->set_int(vbar, Prop::maximum, 1000);
   driver_->scroll_to(vbar, 30);

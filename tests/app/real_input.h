@@ -20,10 +20,9 @@ class QWidget;
 namespace corvane::testing {
 
 // X key symbols the tests use (as <X11/keysym.h> numbers them).
-constexpr unsigned long kShiftKeysym = 0xffe1, kControlKeysym = 0xffe3, kReturnKeysym = 0xff0d,
-                        kLeftKeysym = 0xff51, kUpKeysym = 0xff52, kRightKeysym = 0xff53,
-                        kDownKeysym = 0xff54, kEscapeKeysym = 0xff1b, kTabKeysym = 0xff09,
-                        kBackspaceKeysym = 0xff08;
+constexpr unsigned long kShiftKeysym = 0xffe1, kControlKeysym = 0xffe3, kReturnKeysym = 0xff0d, kLeftKeysym = 0xff51,
+                        kUpKeysym = 0xff52, kRightKeysym = 0xff53, kDownKeysym = 0xff54, kEscapeKeysym = 0xff1b,
+                        kTabKeysym = 0xff09, kBackspaceKeysym = 0xff08;
 
 class RealInput {
  public:

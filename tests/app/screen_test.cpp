@@ -95,8 +95,9 @@ TEST_F(OnScreen, TheMainWindowKeepsItsNativeWindowWhenThePreviewFirstShows) {
   EXPECT_TRUE(fitted());
 
   // The page is drawn exactly where the preview control stands.
-  ASSERT_TRUE(preview->run_script_sync("document.body.style.margin = '0';"
-                                       "document.body.style.background = 'rgb(255, 0, 0)'; 1"));
+  ASSERT_TRUE(
+      preview->run_script_sync("document.body.style.margin = '0';"
+                               "document.body.style.background = 'rgb(255, 0, 0)'; 1"));
   QWidget* area = preview->widget();
   const QRect rect(area->mapToGlobal(QPoint(0, 0)), area->size());
   const auto red_at = [](const QImage& shot, QPoint p) {
@@ -111,7 +112,8 @@ TEST_F(OnScreen, TheMainWindowKeepsItsNativeWindowWhenThePreviewFirstShows) {
     ASSERT_TRUE(settle([&] {
       shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
       return red_at(shot, rect.center()) && red_at(shot, rect.bottomRight() - QPoint(2, 2));
-    })) << "the page is not drawn over " << rect_text(rect);
+    })) << "the page is not drawn over "
+        << rect_text(rect);
     EXPECT_TRUE(red_at(shot, rect.topLeft() + QPoint(2, 2)));
     for (const QPoint outside : {rect.topLeft() - QPoint(3, 3), rect.bottomRight() + QPoint(3, 3)}) {
       if (shot.rect().contains(outside)) {
@@ -124,10 +126,10 @@ TEST_F(OnScreen, TheMainWindowKeepsItsNativeWindowWhenThePreviewFirstShows) {
 
   // Keys typed after a click on the page go to the page; after a click on
   // the canvas, no longer.
-  ASSERT_TRUE(preview->run_script_sync(
-      "const i = document.createElement('input'); i.id = 'typed';"
-      "i.style = 'position:absolute; left:10px; top:10px; width:200px; height:24px';"
-      "document.body.appendChild(i); 1"));
+  ASSERT_TRUE(
+      preview->run_script_sync("const i = document.createElement('input'); i.id = 'typed';"
+                               "i.style = 'position:absolute; left:10px; top:10px; width:200px; height:24px';"
+                               "document.body.appendChild(i); 1"));
   // The page takes keys apart from the scripts run in it: its value is
   // read until it has them.
   const auto typed = [&] { return preview->run_script_sync("document.getElementById('typed').value"); };
@@ -149,8 +151,9 @@ TEST_F(OnScreen, TheMainWindowKeepsItsNativeWindowWhenThePreviewFirstShows) {
   ASSERT_TRUE(settle([&] { return area->isVisible(); }));
   drawn_in_place("shown again");
   ASSERT_TRUE(preview->set_address(preview->address()));
-  ASSERT_TRUE(preview->run_script_sync("document.body.style.margin = '0';"
-                                       "document.body.style.background = 'rgb(255, 0, 0)'; 1"));
+  ASSERT_TRUE(
+      preview->run_script_sync("document.body.style.margin = '0';"
+                               "document.body.style.background = 'rgb(255, 0, 0)'; 1"));
   drawn_in_place("shown again and loaded again");
 }
 

@@ -24,8 +24,8 @@ constexpr int kWhiteColour = 16777215;
 
 // The colour sections and keys of areas 1 to 20, as the file holds them.
 const std::vector<std::pair<std::string, std::string>> kAreaKeys = {
-    {"工具条2的颜色", "背景颜色"},         {"工具条1的颜色", "背景颜色"},
-    {"工具条1的文本颜色", "标题颜色"},     {"信息提示框的背景颜色", "背景颜色"},
+    {"工具条2的颜色", "背景颜色"},          {"工具条1的颜色", "背景颜色"},
+    {"工具条1的文本颜色", "标题颜色"},      {"信息提示框的背景颜色", "背景颜色"},
     {"信息提示框的文本颜色", "文本颜色"},   {"监视器编辑框的背景颜色", "背景颜色"},
     {"监视器编辑框的文本颜色", "文本颜色"}, {"属性区的背景颜色", "背景颜色"},
     {"属性区的文本颜色", "文本颜色"},       {"属性区的表头背景颜色", "表头背景颜色"},
@@ -119,8 +119,8 @@ TEST_F(SettingsWindow, InstructionsAndPickersReadWhole) {
   ASSERT_NE(widget, nullptr);
   const QString text = QString::fromStdString(caption(help));
   EXPECT_TRUE(text.contains(QString::fromUtf8("确定所有设置")));
-  const QRect needed = QFontMetrics(widget->font())
-                           .boundingRect(QRect(0, 0, get(help, Prop::width) - 2, 10000), Qt::TextWordWrap, text);
+  const QRect needed =
+      QFontMetrics(widget->font()).boundingRect(QRect(0, 0, get(help, Prop::width) - 2, 10000), Qt::TextWordWrap, text);
   EXPECT_LE(needed.height(), get(help, Prop::height));
   for (std::string_view picker : {settings_window::kColourPicker, settings_window::kHintBackPicker,
                                   settings_window::kHintTextPicker, settings_window::kHintTextBackPicker})

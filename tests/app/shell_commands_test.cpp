@@ -30,9 +30,7 @@ constexpr int kDisabled = 4;
 
 class ShellCommands : public ProgramTest {
  protected:
-  platform::CodeEditor& editor(std::string_view name = main_window::kHtmlEditor) {
-    return *forms_->editor(main(name));
-  }
+  platform::CodeEditor& editor(std::string_view name = main_window::kHtmlEditor) { return *forms_->editor(main(name)); }
   void click(int button) { driver_->click_toolbar(main(main_window::kToolbar1), button); }
   int button(int index) { return forms_->toolbar_button_state(main(main_window::kToolbar1), index); }
   void set_button(int index, int value) {
@@ -54,8 +52,7 @@ TEST_F(ShellCommands, ButtonsShowPicturesAndClearTheSwitches) {
   start();
   const auto buttons = forms_->widget(main(main_window::kToolbar1))->findChildren<QToolButton*>();
   ASSERT_EQ(buttons.size(), 16);
-  for (int b = 0; b < 16; ++b)
-    EXPECT_EQ(buttons[b]->icon().isNull(), b >= 11 && b != 14) << b;
+  for (int b = 0; b < 16; ++b) EXPECT_EQ(buttons[b]->icon().isNull(), b >= 11 && b != 14) << b;
   EXPECT_LE(buttons[15]->geometry().right(), get(main(main_window::kDynamicGenerationBox), Prop::left));
 }
 
@@ -177,9 +174,8 @@ TEST_F(ShellCommands, UndoAndRedoButtonsFollowTheirSteps) {
     int undo_state, redo_state;
   };
   const Step steps[] = {
-      {8, "ab", 0, 0},  {8, "", kDisabled, 0}, {8, "", kDisabled, 0},
-      {9, "ab", 0, 0},  {9, "cab", 0, kDisabled}, {9, "cab", 0, kDisabled},
-      {8, "ab", 0, 0},
+      {8, "ab", 0, 0},          {8, "", kDisabled, 0},    {8, "", kDisabled, 0}, {9, "ab", 0, 0},
+      {9, "cab", 0, kDisabled}, {9, "cab", 0, kDisabled}, {8, "ab", 0, 0},
   };
   int n = 0;
   for (const Step& s : steps) {
@@ -196,11 +192,10 @@ TEST_F(ShellCommands, DocumentButtonsShowTheStartPageAndTheirMenus) {
   click(0);
   EXPECT_TRUE(visible(designer(designer_window::kStartPage)));
   using main_window::FileMenu;
-  const std::pair<int, std::string> menus[] = {
-      {1, main_window::file_menu_item(FileMenu::open, Dialect::html)},
-      {2, main_window::file_menu_item(FileMenu::save, Dialect::html)},
-      {3, main_window::file_menu_item(FileMenu::save_as, Dialect::html)},
-      {14, std::string(main_window::kTestCompileItem)}};
+  const std::pair<int, std::string> menus[] = {{1, main_window::file_menu_item(FileMenu::open, Dialect::html)},
+                                               {2, main_window::file_menu_item(FileMenu::save, Dialect::html)},
+                                               {3, main_window::file_menu_item(FileMenu::save_as, Dialect::html)},
+                                               {14, std::string(main_window::kTestCompileItem)}};
   set_button(14, 0);  // enabled once a document is started
   for (const auto& [b, item] : menus) {
     SCOPED_TRACE(b);
@@ -236,8 +231,10 @@ TEST_F(ShellCommands, ExactlyOneModeBoxIsTicked) {
     std::string_view box;
     bool chinese;
   };
-  const Click clicks[] = {{main_window::kChineseModeBox, true}, {main_window::kEnglishModeBox, false},
-                          {main_window::kEnglishModeBox, false}, {main_window::kChineseModeBox, true}};
+  const Click clicks[] = {{main_window::kChineseModeBox, true},
+                          {main_window::kEnglishModeBox, false},
+                          {main_window::kEnglishModeBox, false},
+                          {main_window::kChineseModeBox, true}};
   for (const Click& c : clicks) {
     SCOPED_TRACE(c.box);
     driver_->click_button(main(c.box));
@@ -273,9 +270,8 @@ TEST_F(ShellCommands, GenerationSwitchNamesItsStateAndDrivesThePreview) {
 TEST_F(ShellCommands, BannerRotatesItsSlogans) {
   start();
   const ComponentRef banner = main(main_window::kBanner);
-  const char* slogans[] = {"欢迎来到：Corvane 编程世界", "中文可视化网页开发环境",
-                           "快速，简单的开发环境", "解决英文编程难的问题",
-                           "推广编程中文化，及普及化"};
+  const char* slogans[] = {"欢迎来到：Corvane 编程世界", "中文可视化网页开发环境", "快速，简单的开发环境",
+                           "解决英文编程难的问题", "推广编程中文化，及普及化"};
   EXPECT_EQ(caption(main_window::kBanner), gb(slogans[0]));
   const int expected[] = {0, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1};
   for (int slogan : expected) {
@@ -357,7 +353,8 @@ TEST_F(ShellCommands, AnOpenerThatGivesUpIsReportedInChinese) {
   EXPECT_EQ(said.rfind("没有打开文件夹：" + folder + "\r\n试过：", 0), 0u) << said;
   std::string ours = said.substr(0, mark);
   for (const std::string& known : {folder, std::string("xdg-open")}) ours.erase(ours.find(known), known.size());
-  EXPECT_EQ(std::count_if(ours.begin(), ours.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }), 0)
+  EXPECT_EQ(std::count_if(ours.begin(), ours.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }),
+            0)
       << ours;
   EXPECT_EQ(said.substr(mark + std::string("以下是系统的原话：\r\n").size()),
             "No applications found for mimetype: inode/directory\r\n[: unexpected operator\r\n");

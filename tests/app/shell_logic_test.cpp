@@ -75,9 +75,9 @@ TEST(PropertyEditorPlaces, LabelsAndPickersAtTheValueCellsRightEnd) {
   };
   using namespace main_window;
   const Case cases[] = {
-      {kBackgroundLabel, 202, 30},  {kMovieAddressLabel, 202, 30}, {kComboItemsLabel, 202, 30},
-      {kPictureLabel, 202, 30},     {kPageColourPicker, 192, 40},  {kTextColourPicker, 192, 40},
-      {kBarColourPicker, 192, 40},  {kStyleCombo, 87, 145},        {kFontCombo, 87, 145},
+      {kBackgroundLabel, 202, 30}, {kMovieAddressLabel, 202, 30}, {kComboItemsLabel, 202, 30},
+      {kPictureLabel, 202, 30},    {kPageColourPicker, 192, 40},  {kTextColourPicker, 192, 40},
+      {kBarColourPicker, 192, 40}, {kStyleCombo, 87, 145},        {kFontCombo, 87, 145},
   };
   const auto places = property_editor_places(233);
   EXPECT_EQ(places.size(), 19u);
@@ -123,8 +123,7 @@ TEST(ShellFailureReport, ChineseReasonThenTheSystemsOwnWords) {
               "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n……（另有 2 行从略）\r\n"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(utf8(shell_failure_report("xdg-open", gb("文件夹"), gb("/甲/测试程序"), c.exit_code, c.said)),
-              c.report)
+    EXPECT_EQ(utf8(shell_failure_report("xdg-open", gb("文件夹"), gb("/甲/测试程序"), c.exit_code, c.said)), c.report)
         << c.exit_code;
   }
 }
@@ -132,8 +131,7 @@ TEST(ShellFailureReport, ChineseReasonThenTheSystemsOwnWords) {
 class ExamplesFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("corvane_examples_" + std::to_string(::getpid()));
+    root_ = std::filesystem::temp_directory_path() / ("corvane_examples_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "例程");
   }
@@ -147,8 +145,8 @@ TEST_F(ExamplesFolder, ListsDialectFilesAndRemembersEveryPath) {
   touch("b.QeCSS");
   touch("a.QeHTML");
   touch("页面.QeJS");
-  touch("old.QeJS.bak");    // a further extension still counts
-  touch("readme.txt");      // not listed, but its path is kept
+  touch("old.QeJS.bak");  // a further extension still counts
+  touch("readme.txt");    // not listed, but its path is kept
   touch("noext");
   std::filesystem::create_directories(root_ / "例程" / "dir.QeHTML");  // not a file
   const Text folder = examples_folder_text(run_dir());
@@ -166,9 +164,16 @@ TEST(ExampleDocumentType, TheFirstExtensionInTheFixedOrderCounts) {
     const char* name;
     std::optional<int> type;
   } cases[] = {
-      {"a.QeHTML", 0}, {"a.QeCSS", 1}, {"a.QeJS", 2},     {"a.QeASP", 3},
-      {"a.QeVS", 4},   {"a.QePHP", 5}, {"old.QeJS.bak", 2}, {"a.QeCSS.QeHTML", 0},
-      {"a.qecss", std::nullopt},       {"readme.txt", std::nullopt},
+      {"a.QeHTML", 0},
+      {"a.QeCSS", 1},
+      {"a.QeJS", 2},
+      {"a.QeASP", 3},
+      {"a.QeVS", 4},
+      {"a.QePHP", 5},
+      {"old.QeJS.bak", 2},
+      {"a.QeCSS.QeHTML", 0},
+      {"a.qecss", std::nullopt},
+      {"readme.txt", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(example_document_type(gb(c.name)), c.type) << c.name;
 }

@@ -132,9 +132,7 @@ TEST_F(Toolbar2, RunAndPreviewOpenTheLastCompiledPageOrSayWhyNot) {
   const ComponentRef info = main(main_window::kInformationBox), tabs = main(main_window::kInformationTabs);
   platform::WebBrowser& browser = *forms_->browser(main(main_window::kTestPageBrowser));
   auto info_text = [&] { return utf8(forms_->get_text(info, Prop::caption)); };
-  auto contains = [](const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-  };
+  auto contains = [](const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; };
   for (int button : {3, 10}) {
     SCOPED_TRACE(button);
     forms_->set_int(tabs, Prop::current_item, 1);

@@ -18,9 +18,9 @@ TEST(WebPalette, HoldsEveryWebSafeColour) {
   for (int r = 0; r <= 255; r += 51)
     for (int g = 0; g <= 255; g += 51)
       for (int b = 0; b <= 255; b += 51) EXPECT_TRUE(seen.count(rgb(r, g, b))) << r << "," << g << "," << b;
-  const int first_column[] = {rgb(0, 0, 0),     rgb(51, 51, 51),   rgb(102, 102, 102), rgb(153, 153, 153),
+  const int first_column[] = {rgb(0, 0, 0),       rgb(51, 51, 51),    rgb(102, 102, 102), rgb(153, 153, 153),
                               rgb(204, 204, 204), rgb(255, 255, 255), rgb(255, 0, 0),     rgb(0, 255, 0),
-                              rgb(0, 0, 255),   rgb(255, 255, 0),  rgb(0, 255, 255),   rgb(255, 0, 255)};
+                              rgb(0, 0, 255),     rgb(255, 255, 0),   rgb(0, 255, 255),   rgb(255, 0, 255)};
   for (int row = 0; row < 12; ++row) {
     EXPECT_EQ(web_palette_colour(7, 7 + 12 * row), first_column[row]) << row;
     EXPECT_EQ(web_palette_colour(19, 7 + 12 * row), 0) << row;

@@ -42,27 +42,35 @@ class Writers : public ProgramTest {
     const fs::path settings = run_dir_ / "界面颜色.ini";
     const fs::path preview = run_dir_ / "测试程序" / "Corvane动态测试.html";
     return {
-        {"settings file", "common/ini.cpp", {settings},
+        {"settings file",
+         "common/ini.cpp",
+         {settings},
          [=] { return write_settings_key(settings, gb("界面颜色"), gb("背景"), "#123456"); }},
-        {"live preview page", "designer/page_refresh.cpp", {preview},
+        {"live preview page",
+         "designer/page_refresh.cpp",
+         {preview},
          [this] {
            forms_->editor(main(main_window::kHtmlEditor))->set_utf8_text("<HTML>\r\n<BODY>新</BODY>\r\n</HTML>\r\n");
            return designer::refresh_live_preview(*forms_);
          }},
-        {"design and interface files", "project/design_document.cpp",
+        {"design and interface files",
+         "project/design_document.cpp",
          {run_dir_ / "页.QeHTML", run_dir_ / "页.JM"},
          [this] {
            // Saved as 页.QeHTML in the run folder; the interface file goes beside it.
            services_.answer_file(*transcode_bytes((run_dir_ / "页.QeHTML").string(), "UTF-8", "GB2312"));
            return project::save_html_file_as(*forms_);
          }},
-        {"dialect source file", "project/design_document.cpp", {run_dir_ / "样式.QeCSS"},
+        {"dialect source file",
+         "project/design_document.cpp",
+         {run_dir_ / "样式.QeCSS"},
          [this] {
            state().document(Dialect::css).file_path = *transcode_bytes((run_dir_ / "样式").string(), "UTF-8", "GB2312");
            forms_->editor(main(main_window::kCssEditor))->set_utf8_text("选择器 { 颜色: 红; }");
            return project::save_dialect_file(*forms_, Dialect::css);
          }},
-        {"compiled source and output", "app/compile_commands.cpp",
+        {"compiled source and output",
+         "app/compile_commands.cpp",
          {run_dir_ / "测试程序" / "页.QeHTML", run_dir_ / "测试程序" / "页.html"},
          [this] {
            state().current_dialect = Dialect::html;
@@ -78,10 +86,9 @@ class Writers : public ProgramTest {
 
 // Files that write files but are no part of the program: build-time
 // generators of the files beside it.
-const std::set<std::string> kBuildTools = {"app/make_default_settings.cpp",
-                                           "app/pictures/make_colour_tool_pictures.cpp",
-                                           "app/pictures/make_toolbar_pictures.cpp",
-                                           "project/pictures/make_start_pictures.cpp"};
+const std::set<std::string> kBuildTools = {
+    "app/make_default_settings.cpp", "app/pictures/make_colour_tool_pictures.cpp",
+    "app/pictures/make_toolbar_pictures.cpp", "project/pictures/make_start_pictures.cpp"};
 
 std::string source_text(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

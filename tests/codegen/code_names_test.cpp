@@ -19,16 +19,11 @@ TEST(NewCodeName, TheCaptionsPageCodeNameOrTheFirstFreeOneAfterIt) {
     std::vector<const char*> taken;
     const char* name;
   } cases[] = {
-      {"是", {}, "是"},
-      {"是", {"是"}, "是_2"},
-      {"是", {"是", "是_2"}, "是_3"},
-      {"A-", {"A_"}, "A__2"},            // "A+" took A_
-      {"a b", {"a_b"}, "a_b_2"},
-      {"按钮1", {}, "按钮1_2"},          // a button's name, whether it exists yet or not
-      {"表格12", {}, "表格12_2"},
-      {"单选框1", {}, "单选框1"},        // a radio button's own name is no code name
-      {"按钮", {}, "按钮"},
-      {"", {"_"}, "__2"},
+      {"是", {}, "是"},           {"是", {"是"}, "是_2"},     {"是", {"是", "是_2"}, "是_3"},
+      {"A-", {"A_"}, "A__2"},                                  // "A+" took A_
+      {"a b", {"a_b"}, "a_b_2"},  {"按钮1", {}, "按钮1_2"},    // a button's name, whether it exists yet or not
+      {"表格12", {}, "表格12_2"}, {"单选框1", {}, "单选框1"},  // a radio button's own name is no code name
+      {"按钮", {}, "按钮"},       {"", {"_"}, "__2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);

@@ -13,11 +13,11 @@
 namespace corvane {
 namespace {
 
-using testing::DesignFixture;
 using testing::box;
-using testing::with_handle;
+using testing::DesignFixture;
 using testing::FakeComponent;
 using testing::FakeComponentReader;
+using testing::with_handle;
 
 // The file as the save commands write it, read back with the interface text.
 DesignFileReading reread(const DesignHeaderText& h, std::string_view code) {
@@ -33,8 +33,7 @@ std::string hand_written(std::initializer_list<std::string_view> lines, std::str
 }
 
 const char* const kWindowLine =
-    "窗口1" F "左边=0" F "顶边=0" F "宽度=800" F "高度=600" F "颜色=#FF0000255" F "背景图地址=" F
-    "窗口标题=首页";
+    "窗口1" F "左边=0" F "顶边=0" F "宽度=800" F "高度=600" F "颜色=#FF0000255" F "背景图地址=" F "窗口标题=首页";
 
 // One component of every kind with contents that a naive writer would
 // break: line breaks, field openers, dashes in cells, a renamed radio button.
@@ -88,15 +87,14 @@ TEST_F(EveryKindDesign, HeaderKeepsOneLinePerRecordAndNamesRenamedRadioButtonsBy
   const DesignHeaderText h = header();
   const std::vector<Text> lines = split_at_delimiter(h.header, "\r\n");
   ASSERT_EQ(lines.size(), 13u);  // eleven components, window line, mode line
-  EXPECT_EQ(utf8(lines[1]), "按钮1|qovtemr名称|" F "句柄=5002" F "名称=按钮" F "左边=11" F "上边=21" F
-                            "宽度=80" F "高度=25" F "标题=确定qovtemr%d 句柄=9" F "可视=真" F
-                            "按钮类型=普通按钮");
+  EXPECT_EQ(utf8(lines[1]), "按钮1|qovtemr名称|" F "句柄=5002" F "名称=按钮" F "左边=11" F "上边=21" F "宽度=80" F
+                            "高度=25" F "标题=确定qovtemr%d 句柄=9" F "可视=真" F "按钮类型=普通按钮");
   EXPECT_EQ(utf8(lines[2]).substr(utf8(lines[2]).find("内容=")),
             "内容=第一行qovtemr%rqovtemr%n按钮 secondqovtemr%rqovtemr%nqovtemr%%n");
-  EXPECT_EQ(utf8(lines[4]), "窗口1男|qovtemr名称|" F "句柄=5005" F "左边=14" F "上边=24" F "宽度=70" F
-                            "高度=20" F "标题=窗口1男" F "可视=真" F "类别=单选框1" F "代码名称=窗口1男");
-  EXPECT_EQ(utf8(lines[11]), "窗口1" F "左边=0" F "顶边=0" F "宽度=800" F "高度=600" F
-                             "颜色=#FF0000255" F "背景图地址=/图/背景.jpg" F "窗口标题=我的页");
+  EXPECT_EQ(utf8(lines[4]), "窗口1男|qovtemr名称|" F "句柄=5005" F "左边=14" F "上边=24" F "宽度=70" F "高度=20" F
+                            "标题=窗口1男" F "可视=真" F "类别=单选框1" F "代码名称=窗口1男");
+  EXPECT_EQ(utf8(lines[11]), "窗口1" F "左边=0" F "顶边=0" F "宽度=800" F "高度=600" F "颜色=#FF0000255" F
+                             "背景图地址=/图/背景.jpg" F "窗口标题=我的页");
   EXPECT_EQ(utf8(lines[12]), "qovtemr|中文模式");
   EXPECT_EQ(utf8(h.interface_text),
             "编辑框1qovtemr开始#￥%*第一行\r\n按钮 second\r\nqovtemr%n编辑框1qovtemr结束#￥%*\r\n"
@@ -108,11 +106,11 @@ TEST_F(EveryKindDesign, HeaderKeepsOneLinePerRecordAndNamesRenamedRadioButtonsBy
 
 TEST_F(EveryKindDesign, EnglishModeChangesOnlyTheKeysThatHaveAnEnglishForm) {
   const std::vector<Text> lines = split_at_delimiter(header(PageMode::english).header, "\r\n");
-  EXPECT_EQ(utf8(lines[8]), "文本框1|qovtemr名称|" F "句柄=5009" F "left=18" F "top=28" F "width=150" F
-                            "height=60" F "可视=真" F "color=#000000" F "face=默认" F "size=默认");
+  EXPECT_EQ(utf8(lines[8]), "文本框1|qovtemr名称|" F "句柄=5009" F "left=18" F "top=28" F "width=150" F "height=60" F
+                            "可视=真" F "color=#000000" F "face=默认" F "size=默认");
   EXPECT_EQ(utf8(lines[9]).substr(0, utf8(lines[9]).find(F "border")),
-            "表格1|qovtemr名称|" F "句柄=5010" F "left=19" F "top=29" F "width=300" F "height=100" F
-            "行高=24" F "列宽=60" F "行数=3" F "列数=2");
+            "表格1|qovtemr名称|" F "句柄=5010" F "left=19" F "top=29" F "width=300" F "height=100" F "行高=24" F
+            "列宽=60" F "行数=3" F "列数=2");
   EXPECT_EQ(utf8(lines[12]), "qovtemr|英文模式");
 }
 
@@ -200,10 +198,9 @@ TEST(DesignFile, ContentsHoldingTheInterfaceMarkersComeBackWhole) {
 // A hand-made file: a value holding "|", two components of one number,
 // more table cells than a design may hold.
 TEST(DesignFile, ValuesWithBarsDuplicateNumbersAndTooManyCells) {
-  const std::string bars = hand_written(
-      {"按钮1|qovtemr名称|" F "句柄=1" F "名称=按|钮" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=a|b" F
-       "可视=真" F "按钮类型=提交按钮",
-       kWindowLine, "@#￥代码开始%&*"});
+  const std::string bars = hand_written({"按钮1|qovtemr名称|" F "句柄=1" F "名称=按|钮" F "左边=1" F "上边=2" F
+                                         "宽度=3" F "高度=4" F "标题=a|b" F "可视=真" F "按钮类型=提交按钮",
+                                         kWindowLine, "@#￥代码开始%&*"});
   const DesignFileReading r = read_design_file(bars, "");
   ASSERT_TRUE(r.design);
   const LoadedComponent& button = r.design->components.at(0);
@@ -213,10 +210,9 @@ TEST(DesignFile, ValuesWithBarsDuplicateNumbersAndTooManyCells) {
   EXPECT_EQ(utf8(fields[2]), "按｜钮");
   EXPECT_EQ(utf8(fields[9]), "提交按钮");
 
-  const char* const table_line =
-      "表格%d|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "行高=20" F "列宽=30" F
-      "行数=500" F "列数=500" F "边框=1" F "间距=1" F "距离=1" F "边框颜色=#0" F "左上颜色=#0" F "右下颜色=#0" F
-      "背景颜色=#0";
+  const char* const table_line = "表格%d|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F
+                                 "行高=20" F "列宽=30" F "行数=500" F "列数=500" F "边框=1" F "间距=1" F "距离=1" F
+                                 "边框颜色=#0" F "左上颜色=#0" F "右下颜色=#0" F "背景颜色=#0";
   const auto table = [&](int n) {
     char buf[512];
     std::snprintf(buf, sizeof buf, table_line, n);
@@ -239,8 +235,7 @@ TEST(DesignFile, EmptyDesignIsTwoLinesThenTheMarkerAndTheCode) {
   DesignModel design;
   FakeComponentReader reader;
   const DesignHeaderText h =
-      build_design_header_text(design, reader, DesignPage{0, 0, 10, 20, gb("#FFFFFF16777215"), {}},
-                               PageMode::english);
+      build_design_header_text(design, reader, DesignPage{0, 0, 10, 20, gb("#FFFFFF16777215"), {}}, PageMode::english);
   EXPECT_EQ(utf8(h.header), "窗口1" F "左边=0" F "顶边=0" F "宽度=10" F "高度=20" F "颜色=#FFFFFF16777215" F
                             "背景图地址=" F "窗口标题=\r\nqovtemr|英文模式\r\n");
   EXPECT_EQ(h.interface_text, "");
@@ -255,16 +250,15 @@ TEST(DesignFile, EmptyDesignIsTwoLinesThenTheMarkerAndTheCode) {
 
 TEST(DesignFile, HandWrittenFileLoadsByPosition) {
   const std::string file = hand_written(
-      {"标签2|qovtemr名称|" F "句柄=1" F "名称=标签" F "left=5" F "top=6" F "width=7" F "height=8" F
-       "标题=你好" F "可视=假" F "网页地址=x.htm",
-       "标签12|qovtemr名称|" F "句柄=2" F "名称=标签" F "左边=1.9" F "上边=abc" F "宽度=-3" F "高度=4" F
-       "标题=t" F "可视=真" F "网页地址=XXX",
-       "按钮7|qovtemr名称|" F "句柄=3" F "名称=按钮" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F
-       "标题=b" F "可视=真" F "按钮类型=提交按钮",
+      {"标签2|qovtemr名称|" F "句柄=1" F "名称=标签" F "left=5" F "top=6" F "width=7" F "height=8" F "标题=你好" F
+       "可视=假" F "网页地址=x.htm",
+       "标签12|qovtemr名称|" F "句柄=2" F "名称=标签" F "左边=1.9" F "上边=abc" F "宽度=-3" F "高度=4" F "标题=t" F
+       "可视=真" F "网页地址=XXX",
+       "按钮7|qovtemr名称|" F "句柄=3" F "名称=按钮" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=b" F
+       "可视=真" F "按钮类型=提交按钮",
        "矩形条3|qovtemr名称|" F "句柄=4" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F
        "背景颜色=#00FF0065280",
-       "矩形条4|qovtemr名称|" F "句柄=5" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F
-       "背景颜色=#0080FF",
+       "矩形条4|qovtemr名称|" F "句柄=5" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F "背景颜色=#0080FF",
        kWindowLine, "qovtemr|英文模式", "@#￥代码开始%&*"},
       "<p>\r\n标签9|qovtemr名称|");
   const DesignFileReading r = read_design_file(file, "");
@@ -311,11 +305,10 @@ TEST(DesignFile, LineDispatchFollowsKindWordsMarkersAndTheKindField) {
        "男|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=男" F "可视=真", 0,
        ComponentKind::radio_button, ""},
       {"the kind field keeps a renamed check box",
-       "按钮很好|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=按钮很好" F
-       "可视=真" F "类别=选择框5",
+       "按钮很好|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=按钮很好" F "可视=真" F
+       "类别=选择框5",
        1, ComponentKind::check_box, "按钮很好"},
-      {"a line with too few pieces is no component", "按钮 second line of an edit box", 0,
-       ComponentKind::button, ""},
+      {"a line with too few pieces is no component", "按钮 second line of an edit box", 0, ComponentKind::button, ""},
       {"an empty line", "", 0, ComponentKind::label, ""},
   };
   for (const Case& c : cases) {
@@ -328,8 +321,7 @@ TEST(DesignFile, LineDispatchFollowsKindWordsMarkersAndTheKindField) {
   }
   // A check box found by its kind field keeps its kind word and number in
   // its record and counter.
-  const DesignFileReading r = read_design_file(
-      hand_written({cases[3].line, kWindowLine, "@#￥代码开始%&*"}), "");
+  const DesignFileReading r = read_design_file(hand_written({cases[3].line, kWindowLine, "@#￥代码开始%&*"}), "");
   EXPECT_EQ(utf8(r.design->components[0].record), "选择框5|1|1|2|3|4|按钮很好|真");
   EXPECT_EQ(r.design->components[0].number, 5);
   EXPECT_EQ(r.design->counters[kind_index(ComponentKind::check_box)], 5);
@@ -341,31 +333,37 @@ TEST(DesignFile, LineDispatchFollowsKindWordsMarkersAndTheKindField) {
 // one another component has.
 TEST(DesignFile, CodeNamesComeBackAndOlderFilesTakeThemFromTheCaptions) {
   const auto choice = [](const char* kind, int n, const char* caption, const char* code_name) {
-    std::string line = std::string(caption) + "|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F
-                       "高度=4" F "标题=" + caption + F "可视=真" F "类别=" + kind + std::to_string(n);
+    std::string line = std::string(caption) +
+                       "|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=" + caption +
+                       F "可视=真" F "类别=" + kind + std::to_string(n);
     if (code_name) line += std::string(F "代码名称=") + code_name;
     return line;
   };
-  const std::string button =
-      "按钮1|qovtemr名称|" F "句柄=3" F "名称=按钮" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=b" F
-      "可视=真" F "按钮类型=普通按钮";
+  const std::string button = "按钮1|qovtemr名称|" F "句柄=3" F "名称=按钮" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F
+                             "标题=b" F "可视=真" F "按钮类型=普通按钮";
   const struct {
     const char* what;
     std::vector<std::string> lines;
     const char* code;
     std::vector<std::string> names;
   } cases[] = {
-      {"kept as the file names them", {choice("单选框", 1, "是", "是"), choice("单选框", 2, "是", "是_2")}, "",
+      {"kept as the file names them",
+       {choice("单选框", 1, "是", "是"), choice("单选框", 2, "是", "是_2")},
+       "",
        {"是", "是_2"}},
       {"an older page holds them under their captions",
        {choice("选择框", 1, "是|否", nullptr), choice("选择框", 2, "同意 条款", nullptr)},
-       "#是|否 {\r\n }\r\n<DIV id=同意 条款>\r\n</DIV>\r\n", {"是|否", "同意 条款"}},
-      {"a page written since holds them under their page code names", {choice("选择框", 1, "是|否", nullptr)},
-       "#是_否 {\r\n }\r\n", {"是_否"}},
+       "#是|否 {\r\n }\r\n<DIV id=同意 条款>\r\n</DIV>\r\n",
+       {"是|否", "同意 条款"}},
+      {"a page written since holds them under their page code names",
+       {choice("选择框", 1, "是|否", nullptr)},
+       "#是_否 {\r\n }\r\n",
+       {"是_否"}},
       {"older twins", {choice("单选框", 1, "是", nullptr), choice("选择框", 1, "是", nullptr)}, "", {"是", "是_2"}},
       {"a name the file gives twice, or a numbered component's, is given anew",
        {button, choice("单选框", 1, "是", "是"), choice("单选框", 2, "是", "是"), choice("单选框", 3, "x", "按钮1")},
-       "", {"是", "是_2", "x"}},
+       "",
+       {"是", "是_2", "x"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -382,19 +380,17 @@ TEST(DesignFile, CodeNamesComeBackAndOlderFilesTakeThemFromTheCaptions) {
 }
 
 TEST(DesignFile, ModeLineAfterTheMarkerIsCodeAndTheLastWindowLineHolds) {
-  const DesignFileReading r = read_design_file(
-      hand_written({"窗口1" F "左边=0" F "顶边=0" F "宽度=1" F "高度=2" F "颜色=#FFFFFF" F "背景图地址=a" F
-                    "窗口标题=x",
-                    kWindowLine, "@#￥代码开始%&*", "qovtemr|中文模式"}),
-      "");
+  const DesignFileReading r = read_design_file(hand_written({"窗口1" F "左边=0" F "顶边=0" F "宽度=1" F "高度=2" F
+                                                             "颜色=#FFFFFF" F "背景图地址=a" F "窗口标题=x",
+                                                             kWindowLine, "@#￥代码开始%&*", "qovtemr|中文模式"}),
+                                               "");
   ASSERT_TRUE(r.design);
   EXPECT_FALSE(r.design->mode);
   EXPECT_EQ(r.design->page.width, 800);
   EXPECT_EQ(utf8(r.design->code), "qovtemr|中文模式\r\n");
   // A colour value without its decimal part gives colour 0.
   const DesignFileReading bare = read_design_file(
-      hand_written({"窗口1" F "左边=0" F "顶边=0" F "宽度=1" F "高度=2" F "颜色=#FFFFFF" F "背景图地址=" F
-                    "窗口标题=x",
+      hand_written({"窗口1" F "左边=0" F "顶边=0" F "宽度=1" F "高度=2" F "颜色=#FFFFFF" F "背景图地址=" F "窗口标题=x",
                     "@#￥代码开始%&*"}),
       "");
   ASSERT_TRUE(bare.design);
@@ -405,8 +401,7 @@ TEST(DesignFile, ModeLineAfterTheMarkerIsCodeAndTheLastWindowLineHolds) {
 TEST(DesignFile, BrokenAndHostileFilesAreRefused) {
   const std::string good = hand_written({kWindowLine, "@#￥代码开始%&*"}, "<p>");
   // A lead byte followed by a blank: no GBK character.
-  const std::string bad_code =
-      encipher_bytes(gb(kWindowLine) + "\r\n" + gb("@#￥代码开始%&*") + "\r\n" + "\x81\x20");
+  const std::string bad_code = encipher_bytes(gb(kWindowLine) + "\r\n" + gb("@#￥代码开始%&*") + "\r\n" + "\x81\x20");
   const struct {
     const char* what;
     std::string bytes;
@@ -431,10 +426,9 @@ TEST(DesignFile, BrokenAndHostileFilesAreRefused) {
 
 TEST(DesignFile, HugeValuesAreClamped) {
   const DesignFileReading r = read_design_file(
-      hand_written({"表格99999999999|qovtemr名称|" F "句柄=1" F "左边=-99999999" F "上边=99999999" F
-                    "宽度=99999999" F "高度=-1" F "行高=-7" F "列宽=999999" F "行数=2147483647" F
-                    "列数=3" F "边框=1" F "间距=1" F "距离=1" F "边框颜色=#000000" F "左上颜色=#000000" F
-                    "右下颜色=#000000" F "背景颜色=#FFFFFF",
+      hand_written({"表格99999999999|qovtemr名称|" F "句柄=1" F "左边=-99999999" F "上边=99999999" F "宽度=99999999" F
+                    "高度=-1" F "行高=-7" F "列宽=999999" F "行数=2147483647" F "列数=3" F "边框=1" F "间距=1" F
+                    "距离=1" F "边框颜色=#000000" F "左上颜色=#000000" F "右下颜色=#000000" F "背景颜色=#FFFFFF",
                     "矩形条-4|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F
                     "背景颜色=#FFFFFF99999999999",
                     "窗口1" F "左边=0" F "顶边=0" F "宽度=9999999" F "高度=-5" F "颜色=#FFFFFF1" F "背景图地址=" F
@@ -460,26 +454,25 @@ TEST(DesignFile, HugeValuesAreClamped) {
 
 TEST(DesignFile, ContentsComeFromTheInterfaceText) {
   const std::string file = hand_written(
-      {"编辑框2|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F
-       "输入方式=单行输入" F "行数=1" F "列数=10" F "内容=ignored",
+      {"编辑框2|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F "输入方式=单行输入" F
+       "行数=1" F "列数=10" F "内容=ignored",
        "组合框3|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F "标题=t",
        "组合框4|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F "标题=t",
-       "表格1|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "行高=20" F "列宽=30" F
-       "行数=2" F "列数=2" F "边框=1" F "间距=1" F "距离=1" F "边框颜色=#0" F "左上颜色=#0" F "右下颜色=#0" F
-       "背景颜色=#0",
-       "文本框1|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F
-       "颜色=#0" F "字体=a" F "大小=b",
+       "表格1|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "行高=20" F "列宽=30" F "行数=2" F
+       "列数=2" F "边框=1" F "间距=1" F "距离=1" F "边框颜色=#0" F "左上颜色=#0" F "右下颜色=#0" F "背景颜色=#0",
+       "文本框1|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F "颜色=#0" F
+       "字体=a" F "大小=b",
        kWindowLine, "@#￥代码开始%&*"});
   // The edit box's end marker also stands before its start marker; the
   // combo box's block is found only at a line start; the table holds more
   // cells than it has rows and columns.
-  const Text interface_text = gb(
-      "编辑框2qovtemr结束#￥%*\r\n"
-      "编辑框12qovtemr开始#￥%*not mine编辑框12qovtemr结束#￥%*\r\n"
-      "x组合框3qovtemr开始#￥%*no|qovtemr结束#￥%*组合框3\r\n"
-      "组合框3qovtemr开始#￥%*甲|乙|qovtemr结束#￥%*组合框3\r\n"
-      "编辑框2qovtemr开始#￥%*一\r\n二编辑框2qovtemr结束#￥%*\r\n"
-      "表格1qovtemr开始#￥%*a-b-c-\r\nd--\r\ne-f-\r\n表格1qovtemr结束#￥%*\r\n");
+  const Text interface_text =
+      gb("编辑框2qovtemr结束#￥%*\r\n"
+         "编辑框12qovtemr开始#￥%*not mine编辑框12qovtemr结束#￥%*\r\n"
+         "x组合框3qovtemr开始#￥%*no|qovtemr结束#￥%*组合框3\r\n"
+         "组合框3qovtemr开始#￥%*甲|乙|qovtemr结束#￥%*组合框3\r\n"
+         "编辑框2qovtemr开始#￥%*一\r\n二编辑框2qovtemr结束#￥%*\r\n"
+         "表格1qovtemr开始#￥%*a-b-c-\r\nd--\r\ne-f-\r\n表格1qovtemr结束#￥%*\r\n");
   const DesignFileReading r = read_design_file(file, interface_text);
   ASSERT_TRUE(r.design);
   const LoadedDesign& d = *r.design;
@@ -498,8 +491,15 @@ TEST(DesignFile, ContentsComeFromTheInterfaceText) {
 }
 
 TEST(DesignFile, StoredValuesRestoreExactlyAndPlainValuesStayAsTheyAre) {
-  const Text cases[] = {gb("普通文字 a=b|c"), "a\r\nb\rc\nd", gb("$qovtemr&|qovtemr名称|"),
-                        "qovtemr%n", "qovtemr%%", "x-y", gb("啊q"), "qovtemr%", ""};
+  const Text cases[] = {gb("普通文字 a=b|c"),
+                        "a\r\nb\rc\nd",
+                        gb("$qovtemr&|qovtemr名称|"),
+                        "qovtemr%n",
+                        "qovtemr%%",
+                        "x-y",
+                        gb("啊q"),
+                        "qovtemr%",
+                        ""};
   for (const Text& v : cases) {
     for (StoredValue where : {StoredValue::header_field, StoredValue::table_cell}) {
       const Text stored = escape_stored_value(v, where);

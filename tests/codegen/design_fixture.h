@@ -142,13 +142,13 @@ struct DesignFixture {
     const Text caption = c.caption;
     const ComponentRef ref = reader.add(std::move(c));
     design.components_of(kind).push_back(ref);
-    if (kind_descriptor(kind).named_by_caption) give_code_name(design, reader, ref, component_name(kind, number), caption);
+    if (kind_descriptor(kind).named_by_caption)
+      give_code_name(design, reader, ref, component_name(kind, number), caption);
     if (kind == ComponentKind::combo_box) design.combo_items.push_back(new_combo_items_entry(number));
     design.records_of(kind).push_back(build_design_record(kind, v));
     return ref;
   }
 };
-
 
 // Puts a loaded design back into a fake designer, as the loader does, so
 // that it can be written again. Each component keeps the live handle of the

@@ -23,7 +23,7 @@ TEST(PageCodeName, IsAlwaysAScriptIdentifier) {
       {"a|b", "a_b"},
       {"a&b'c", "a_b_c"},
       {"男，女", "男_女"},  // full-width punctuation
-      {"Ａ", "_"},         // a full-width letter
+      {"Ａ", "_"},          // a full-width letter
       {"1st", "_1st"},
       {"", "_"},
       {"new", "new_"},
@@ -82,8 +82,7 @@ TEST(EventAttribute, EveryListedEventGetsItsStandardAttribute) {
     EXPECT_EQ(utf8(legacy_event_attribute_name(mark)), std::string(" ") + c.event + "=");
   }
   // The call names the function by its page code name.
-  EXPECT_EQ(utf8(event_attribute(PageMode::english, gb("√ 窗口创建完毕"), gb("My Page"))),
-            " onload=\"My_Page();\"");
+  EXPECT_EQ(utf8(event_attribute(PageMode::english, gb("√ 窗口创建完毕"), gb("My Page"))), " onload=\"My_Page();\"");
   EXPECT_NE(script_skeleton(PageMode::chinese, SkeletonForm::inserted, gb("My Page")).find(gb("函数 My_Page() {")),
             std::string::npos);
 }

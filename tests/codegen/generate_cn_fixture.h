@@ -18,8 +18,8 @@ using testing::FakeComponent;
 using FakeReader = testing::FakeComponentReader;
 
 // Places one component of `kind` with its design record; returns its ref.
-inline ComponentRef place(ProgramState& state, FakeReader& reader, ComponentKind kind, int number,
-                          FakeComponent live, const Text& design_record) {
+inline ComponentRef place(ProgramState& state, FakeReader& reader, ComponentKind kind, int number, FakeComponent live,
+                          const Text& design_record) {
   live.tag = std::to_string(number);
   live.handle = 70000 + kind_index(kind) * 1000 + number;
   const ComponentRef ref = reader.add(std::move(live));
@@ -43,7 +43,10 @@ inline void build_full_design(ProgramState& state, FakeReader& reader) {
     c.left = l, c.top = t, c.width = w, c.height = h;
     return c;
   };
-  auto with_text = [](FakeComponent c, const char* text) { c.text = gb(text); return c; };
+  auto with_text = [](FakeComponent c, const char* text) {
+    c.text = gb(text);
+    return c;
+  };
   auto with_caption = [](FakeComponent c, const char* caption, bool checked = false) {
     c.caption = gb(caption);
     c.checked = checked;
@@ -52,8 +55,7 @@ inline void build_full_design(ProgramState& state, FakeReader& reader) {
   auto record = [](const char* utf8_record) { return gb(utf8_record); };
 
   // Placed in a mixed order: the page lists them by kind all the same.
-  place(state, reader, K::rectangle_bar, 1, box(10, 350, 300, 10),
-        record("矩形条1|0|10|350|300|10|真|#00FF0065280"));
+  place(state, reader, K::rectangle_bar, 1, box(10, 350, 300, 10), record("矩形条1|0|10|350|300|10|真|#00FF0065280"));
   place(state, reader, K::label, 1, with_caption(box(150, 10, 100, 30), "欢迎"),
         record("标签1|0|标签|150|10|100|30|欢迎|真|XXX"));
   place(state, reader, K::edit_box, 1, with_text(box(10, 10, 120, 20), "你好\r\n第二行"),
@@ -112,11 +114,11 @@ inline void bind_full_design_events(ProgramState& state) {
     const char* text;
   };
   const Mark marks[] = {
-      {"开发窗口", 5, "√ 单击鼠标"}, {"编辑框3", 1, "√ 获得焦点"}, {"按钮1", 5, "√ 单击鼠标"},
-      {"表格2", 5, "√ 单击鼠标"},    {"开发窗口", 6, "√ 双击鼠标"}, {"标签1", 5, "√ 单击鼠标"},
-      {"编辑框1", 5, "√ 单击鼠标"},  {"男", 5, "√ 单击鼠标"},      {"東沖", 2, "√ 失去焦点"},
-      {"按钮1", 10, "√ 鼠标移入"},   {"组合框1", 1, "√ 获得焦点"},  {"文本框1", 5, "√ 单击鼠标"},
-      {"图片框2", 6, "√ 双击鼠标"},  {"播放器1", 5, "√ 单击鼠标"},  {"表格1", 6, "√ 双击鼠标"},
+      {"开发窗口", 5, "√ 单击鼠标"}, {"编辑框3", 1, "√ 获得焦点"},      {"按钮1", 5, "√ 单击鼠标"},
+      {"表格2", 5, "√ 单击鼠标"},    {"开发窗口", 6, "√ 双击鼠标"},     {"标签1", 5, "√ 单击鼠标"},
+      {"编辑框1", 5, "√ 单击鼠标"},  {"男", 5, "√ 单击鼠标"},           {"東沖", 2, "√ 失去焦点"},
+      {"按钮1", 10, "√ 鼠标移入"},   {"组合框1", 1, "√ 获得焦点"},      {"文本框1", 5, "√ 单击鼠标"},
+      {"图片框2", 6, "√ 双击鼠标"},  {"播放器1", 5, "√ 单击鼠标"},      {"表格1", 6, "√ 双击鼠标"},
       {"矩形条1", 5, "√ 单击鼠标"},  {"开发窗口", 0, "√ 项目创建完毕"},
   };
   for (const Mark& m : marks) state.event_marks.push_back({gb(m.name), m.index, gb(m.text)});

@@ -22,10 +22,10 @@ std::string show(const Text& page) { return utf8(page); }
   const std::vector<Text> a = split_at_delimiter(actual, "\r\n"), e = split_at_delimiter(expected, "\r\n");
   size_t i = 0;
   while (i < a.size() && i < e.size() && a[i] == e[i]) ++i;
-  return ::testing::AssertionFailure()
-         << "pages part at line " << i + 1 << "\n  actual:   [" << (i < a.size() ? show(a[i]) : "<end>")
-         << "]\n  expected: [" << (i < e.size() ? show(e[i]) : "<end>") << "]\n(" << a.size() << " and "
-         << e.size() << " lines; the line ends may differ too)";
+  return ::testing::AssertionFailure() << "pages part at line " << i + 1 << "\n  actual:   ["
+                                       << (i < a.size() ? show(a[i]) : "<end>") << "]\n  expected: ["
+                                       << (i < e.size() ? show(e[i]) : "<end>") << "]\n(" << a.size() << " and "
+                                       << e.size() << " lines; the line ends may differ too)";
 }
 
 class GenerateCn : public ::testing::Test {
@@ -139,7 +139,11 @@ TEST_F(GenerateCn, PageEventsFollowTheLastPickedPageEvent) {
   mark("开发窗口2", 5, "√ 单击鼠标");
 
   const Text both = gb(" 单击鼠标=\"主页();\" 双击鼠标=\"主页();\"");
-  struct Case { const char* picked; Text attributes; int skeletons; };
+  struct Case {
+    const char* picked;
+    Text attributes;
+    int skeletons;
+  };
   const Case cases[] = {
       {"开发窗口_双击鼠标", both, 2},
       // An already bound event picked again counts as that event.
@@ -174,7 +178,11 @@ TEST_F(GenerateCn, BodyTagHoldsColourPictureThenPageEvents) {
 // Edit boxes
 
 TEST_F(GenerateCn, EditBoxElementFollowsItsInputMode) {
-  struct Case { const char* mode; const char* content; const char* element; };
+  struct Case {
+    const char* mode;
+    const char* content;
+    const char* element;
+  };
   const Case cases[] = {
       {"单行输入", "", "<输入域 类型=单行输入 样式=宽度:120px;高度:20px; >\r\n"},
       {"单行输入", "\r\n", "<输入域 类型=单行输入 样式=宽度:120px;高度:20px; >\r\n"},
@@ -185,8 +193,7 @@ TEST_F(GenerateCn, EditBoxElementFollowsItsInputMode) {
       {"单行输入", "if a<b", "<输入域 类型=单行输入 标题=\"if a&lt;b\" 样式=宽度:120px;高度:20px; >\r\n"},
       {"密码方式", "秘密", "<输入域 类型=密码方式 样式=宽度:120px;高度:20px; >\r\n"},
       {"多行输入", "", "<文字区块  行数=2 列数=30 样式=宽度:120px;高度:20px; >\r\n</文字区块>\r\n"},
-      {"多行输入", "一\r\n二",
-       "<文字区块  行数=2 列数=30 样式=宽度:120px;高度:20px; >\r\n一\r\n二\r\n</文字区块>\r\n"},
+      {"多行输入", "一\r\n二", "<文字区块  行数=2 列数=30 样式=宽度:120px;高度:20px; >\r\n一\r\n二\r\n</文字区块>\r\n"},
       {"多行输入", "一\r\n\r\n", "<文字区块  行数=2 列数=30 样式=宽度:120px;高度:20px; >\r\n一\r\n\r\n</文字区块>\r\n"},
       // Escaped lines, none of which reads as style declarations.
       {"多行输入", "a<b\r\n</文字区块>\r\n宽度:5px;",
@@ -210,13 +217,12 @@ TEST_F(GenerateCn, PasswordEditBoxCarriesItsEventsAndSkeleton) {
   add(K::edit_box, 2, box(0, 0, 50, 20), "编辑框2|0|0|0|50|20|真|多行输入|1|10");
   mark("编辑框1", 5, "√ 单击鼠标");
   pick(K::edit_box, "编辑框2_获得焦点");
-  EXPECT_EQ(show(body()),
-            show(gb("<定义元素 身份=编辑框1>\r\n"
-                    "<输入域 类型=密码方式 样式=宽度:50px;高度:20px; 单击鼠标=\"编辑框1();\" >\r\n"
-                    "</定义元素>\r\n") +
-                 skeleton("编辑框1") +
-                 gb("<定义元素 身份=编辑框2>\r\n<文字区块  行数=1 列数=10 样式=宽度:50px;高度:20px; >\r\n"
-                    "</文字区块>\r\n</定义元素>\r\n")));
+  EXPECT_EQ(show(body()), show(gb("<定义元素 身份=编辑框1>\r\n"
+                                  "<输入域 类型=密码方式 样式=宽度:50px;高度:20px; 单击鼠标=\"编辑框1();\" >\r\n"
+                                  "</定义元素>\r\n") +
+                               skeleton("编辑框1") +
+                               gb("<定义元素 身份=编辑框2>\r\n<文字区块  行数=1 列数=10 样式=宽度:50px;高度:20px; >\r\n"
+                                  "</文字区块>\r\n</定义元素>\r\n")));
 }
 
 // ---------------------------------------------------------------------------
@@ -266,9 +272,9 @@ TEST_F(GenerateCn, EventPathNeedsAPickedEventOfTheKind) {
   mark("标签1", 5, "√ 单击鼠标");
   mark("矩形条1", 5, "√ 单击鼠标");
 
-  const Text plain_text_box = gb(
-      "<定义元素 身份=文本框1>\r\n<设置文字  颜色=#000000  字体=默认 大小=默认 >\r\nt<换行> \r\n</设置文字>\r\n"
-      "</定义元素>\r\n");
+  const Text plain_text_box =
+      gb("<定义元素 身份=文本框1>\r\n<设置文字  颜色=#000000  字体=默认 大小=默认 >\r\nt<换行> \r\n</设置文字>\r\n"
+         "</定义元素>\r\n");
   const Text event_text_box =
       gb("<定义元素 身份=文本框1>\r\n<设置文字  颜色=#000000  字体=默认 大小=默认 单击鼠标=\"文本框1();\" >\r\n"
          "t<换行> \r\n</设置文字>\r\n</定义元素>\r\n") +
@@ -277,7 +283,10 @@ TEST_F(GenerateCn, EventPathNeedsAPickedEventOfTheKind) {
   const Text rest = gb("<定义元素 身份=矩形条1>\r\n</定义元素>\r\n");
   const Text label = gb("<定义元素 身份=标签1>\r\nL\r\n</定义元素>\r\n");
 
-  struct Case { const char* picked; bool event_path; };
+  struct Case {
+    const char* picked;
+    bool event_path;
+  };
   const Case cases[] = {
       {"", false},
       {"文本框1_", false},  // exactly 8 bytes
@@ -295,7 +304,10 @@ TEST_F(GenerateCn, EventPathNeedsAPickedEventOfTheKind) {
 // Kind particulars
 
 TEST_F(GenerateCn, ComboBoxWritesOneOptionPerItem) {
-  struct Case { const char* items_entry; const char* options; };
+  struct Case {
+    const char* items_entry;
+    const char* options;
+  };
   const Case cases[] = {
       {"组合框1|a||東|", "<选项  标题=无标题 >\r\na\r\n<选项  标题=无标题 >\r\n\r\n<选项  标题=无标题 >\r\n東\r\n"},
       {"组合框1|项目", "<选项  标题=无标题 >\r\n项目\r\n"},
@@ -307,8 +319,9 @@ TEST_F(GenerateCn, ComboBoxWritesOneOptionPerItem) {
     reader = FakeReader();
     add(K::combo_box, 1, box(1, 2, 30, 40), "组合框1|0|1|2|30|40|真|无标题");
     state.design.combo_items = {gb(c.items_entry)};
-    EXPECT_EQ(show(body()), show(gb(std::string("<定义元素 身份=组合框1>\r\n<组合框 名称=无标题 样式=宽度:30px;高度:40px; >\r\n") +
-                                    c.options + "</组合框>\r\n</定义元素>\r\n")))
+    EXPECT_EQ(show(body()),
+              show(gb(std::string("<定义元素 身份=组合框1>\r\n<组合框 名称=无标题 样式=宽度:30px;高度:40px; >\r\n") +
+                      c.options + "</组合框>\r\n</定义元素>\r\n")))
         << c.items_entry;
   }
 }
@@ -338,15 +351,16 @@ TEST_F(GenerateCn, TablesWriteTheirCellsAndTheirSkeletonsAfterTheLastTable) {
   mark("表格1", 6, "√ 双击鼠标");
   mark("表格2", 7, "√ 鼠标移入");
   pick(K::table, "表格2_x");
-  EXPECT_EQ(show(body()),
-            show(gb("<定义元素 身份=表格1>\r\n<表格  宽度=10  高度=10  边框=1   间距=1  距离=1  边框颜色=#000000  "
-                    "左上颜色=#000000  右下颜色=#000000  背景颜色=#FFFFFF 双击鼠标=\"表格1();\" >\r\n"
-                    "</表格>\r\n</定义元素>\r\n"
-                    "<定义元素 身份=表格2>\r\n<表格  宽度=10  高度=10  边框=2   间距=3  距离=4  边框颜色=#000000  "
-                    "左上颜色=#000000  右下颜色=#000000  背景颜色=#FFFFFF 单击鼠标=\"表格2();\" 鼠标移入=\"表格2();\" >\r\n"
-                    "<表格行><表格列>x</表格列></表格行>\r\n<表格行><表格列></表格列></表格行>\r\n"
-                    "</表格>\r\n</定义元素>\r\n") +
-                 skeleton("表格2") + skeleton("表格1") + skeleton("表格2")));
+  EXPECT_EQ(
+      show(body()),
+      show(gb("<定义元素 身份=表格1>\r\n<表格  宽度=10  高度=10  边框=1   间距=1  距离=1  边框颜色=#000000  "
+              "左上颜色=#000000  右下颜色=#000000  背景颜色=#FFFFFF 双击鼠标=\"表格1();\" >\r\n"
+              "</表格>\r\n</定义元素>\r\n"
+              "<定义元素 身份=表格2>\r\n<表格  宽度=10  高度=10  边框=2   间距=3  距离=4  边框颜色=#000000  "
+              "左上颜色=#000000  右下颜色=#000000  背景颜色=#FFFFFF 单击鼠标=\"表格2();\" 鼠标移入=\"表格2();\" >\r\n"
+              "<表格行><表格列>x</表格列></表格行>\r\n<表格行><表格列></表格列></表格行>\r\n"
+              "</表格>\r\n</定义元素>\r\n") +
+           skeleton("表格2") + skeleton("表格1") + skeleton("表格2")));
 }
 
 // A colour typed with a Chinese character where the cut falls loses that

@@ -25,10 +25,10 @@ struct FixtureComponent {
   int left = 0, top = 0, width = 0, height = 0;
   std::string caption;  // labels, buttons, radio buttons, check boxes
   bool visible = true;
-  std::string text;     // edit boxes and text boxes
-  bool checked = false; // radio buttons and check boxes
+  std::string text;                             // edit boxes and text boxes
+  bool checked = false;                         // radio buttons and check boxes
   std::vector<std::vector<std::string>> cells;  // tables, row by row
-  std::string design_record;  // its DesignRecord; "%h" stands for its handle
+  std::string design_record;                    // its DesignRecord; "%h" stands for its handle
 };
 
 struct FixtureDesign {
@@ -72,9 +72,7 @@ struct FixtureDesign {
     state.event_marks.push_back({gb(owner), index, gb(mark_text)});
   }
 
-  void pick(ComponentKind kind, const char* picked) {
-    state.design.picked_event[kind_index(kind)] = gb(picked);
-  }
+  void pick(ComponentKind kind, const char* picked) { state.design.picked_event[kind_index(kind)] = gb(picked); }
 
   int next_handle = 5001;
 };
@@ -90,64 +88,143 @@ inline FixtureDesign make_en_fixture_design(bool with_events) {
   d.state.page_background_colour_attr = gb(" 背景颜色=#C0FFEE");
   d.state.page_background_picture_attr = gb(" 背景图片=\"bg.jpg\"");
 
-  d.place({K::edit_box, 1, 10, 10, 120, 24, "", true, "你好\r\n第二行", false, {},
+  d.place({K::edit_box,
+           1,
+           10,
+           10,
+           120,
+           24,
+           "",
+           true,
+           "你好\r\n第二行",
+           false,
+           {},
            "编辑框1|%h|10|10|120|24|真|单行输入|1|10"});
-  d.place({K::edit_box, 2, 10, 40, 120, 24, "", true, "secret", false, {},
-           "编辑框2|%h|10|40|120|24|真|密码方式|1|10"});
-  d.place({K::edit_box, 3, 10, 70, 160, 60, "", false, "第一行\r\nline2\r\n", false, {},
+  d.place({K::edit_box, 2, 10, 40, 120, 24, "", true, "secret", false, {}, "编辑框2|%h|10|40|120|24|真|密码方式|1|10"});
+  d.place({K::edit_box,
+           3,
+           10,
+           70,
+           160,
+           60,
+           "",
+           false,
+           "第一行\r\nline2\r\n",
+           false,
+           {},
            "编辑框3|%h|10|70|160|60|假|多行输入|3|20"});
 
-  d.place({K::label, 1, 200, 10, 80, 20, "标签1", true, "", false, {},
-           "标签1|%h|标签|200|10|80|20|标签1|真|XXX"});
-  d.place({K::label, 2, 200, 40, 100, 20, "主页 链接", true, "", false, {},
+  d.place({K::label, 1, 200, 10, 80, 20, "标签1", true, "", false, {}, "标签1|%h|标签|200|10|80|20|标签1|真|XXX"});
+  d.place({K::label,
+           2,
+           200,
+           40,
+           100,
+           20,
+           "主页 链接",
+           true,
+           "",
+           false,
+           {},
            "标签2|%h|标签|200|40|100|20|主页 链接|真|page.html?a=1"});
 
-  d.place({K::button, 1, 300, 10, 80, 30, "确定", true, "", false, {},
-           "按钮1|%h|按钮|300|10|80|30|确定|真|普通按钮"});
-  d.place({K::button, 2, 300, 50, 80, 30, "提交", true, "", false, {},
-           "按钮2|%h|按钮|300|50|80|30|提交|真|提交按钮"});
+  d.place({K::button, 1, 300, 10, 80, 30, "确定", true, "", false, {}, "按钮1|%h|按钮|300|10|80|30|确定|真|普通按钮"});
+  d.place({K::button, 2, 300, 50, 80, 30, "提交", true, "", false, {}, "按钮2|%h|按钮|300|50|80|30|提交|真|提交按钮"});
 
-  d.place({K::radio_button, 1, 10, 150, 80, 20, "单选框1", true, "", false, {},
-           "单选框1|%h|10|150|80|20|单选框1|真"});
-  d.place({K::radio_button, 2, 100, 150, 60, 20, "女", true, "", true, {},
-           "单选框2|%h|100|150|60|20|女|真"});
+  d.place({K::radio_button, 1, 10, 150, 80, 20, "单选框1", true, "", false, {}, "单选框1|%h|10|150|80|20|单选框1|真"});
+  d.place({K::radio_button, 2, 100, 150, 60, 20, "女", true, "", true, {}, "单选框2|%h|100|150|60|20|女|真"});
 
-  d.place({K::check_box, 1, 10, 180, 80, 20, "选择框1", true, "", true, {},
-           "选择框1|%h|10|180|80|20|选择框1|真"});
-  d.place({K::check_box, 2, 100, 180, 80, 20, "记住我", false, "", false, {},
-           "选择框2|%h|100|180|80|20|记住我|假"});
+  d.place({K::check_box, 1, 10, 180, 80, 20, "选择框1", true, "", true, {}, "选择框1|%h|10|180|80|20|选择框1|真"});
+  d.place({K::check_box, 2, 100, 180, 80, 20, "记住我", false, "", false, {}, "选择框2|%h|100|180|80|20|记住我|假"});
 
-  d.place({K::combo_box, 1, 10, 210, 120, 24, "", true, "", false, {},
-           "组合框1|%h|10|210|120|24|真|无标题"},
+  d.place({K::combo_box, 1, 10, 210, 120, 24, "", true, "", false, {}, "组合框1|%h|10|210|120|24|真|无标题"},
           "组合框1|项目");
-  d.place({K::combo_box, 2, 150, 210, 100, 24, "", true, "", false, {},
-           "组合框2|%h|150|210|100|24|真|城市"},
+  d.place({K::combo_box, 2, 150, 210, 100, 24, "", true, "", false, {}, "组合框2|%h|150|210|100|24|真|城市"},
           "组合框2|北京|上海||");
 
-  d.place({K::text_box, 1, 200, 100, 150, 50, "", true, "ab\r\ncd\r\n", false, {},
+  d.place({K::text_box,
+           1,
+           200,
+           100,
+           150,
+           50,
+           "",
+           true,
+           "ab\r\ncd\r\n",
+           false,
+           {},
            "文本框1|%h|200|100|150|50|真|#FF0000255|宋体|3"});
-  d.place({K::text_box, 2, 200, 160, 150, 30, "", true, "", false, {},
-           "文本框2|%h|200|160|150|30|真|#000000|默认|默认"});
+  d.place(
+      {K::text_box, 2, 200, 160, 150, 30, "", true, "", false, {}, "文本框2|%h|200|160|150|30|真|#000000|默认|默认"});
 
-  d.place({K::picture_box, 1, 400, 10, 100, 80, "", true, "", false, {},
-           "图片框1|%h|400|10|100|80|真|XXX|XXX|XXX"});
-  d.place({K::picture_box, 2, 520, 10, 100, 80, "", true, "", false, {},
-           "图片框2|%h|520|10|100|80|真|风景|pics/a.jpg|"});
+  d.place({K::picture_box, 1, 400, 10, 100, 80, "", true, "", false, {}, "图片框1|%h|400|10|100|80|真|XXX|XXX|XXX"});
+  d.place(
+      {K::picture_box, 2, 520, 10, 100, 80, "", true, "", false, {}, "图片框2|%h|520|10|100|80|真|风景|pics/a.jpg|"});
 
-  d.place({K::player, 1, 400, 200, 200, 100, "", true, "", false, {},
+  d.place({K::player,
+           1,
+           400,
+           200,
+           200,
+           100,
+           "",
+           true,
+           "",
+           false,
+           {},
            "播放器1|%h|400|200|200|100|真|媒体地址|1|20|正常面板|真|假|假"});
-  d.place({K::player, 2, 620, 200, 200, 100, "", true, "", false, {},
+  d.place({K::player,
+           2,
+           620,
+           200,
+           200,
+           100,
+           "",
+           true,
+           "",
+           false,
+           {},
            "播放器2|%h|620|200|200|100|真|music/a.mp3|5|80|暂停按钮|假|真|假"});
-  d.place({K::player, 3, 400, 320, 200, 40, "", true, "", false, {},
+  d.place({K::player,
+           3,
+           400,
+           320,
+           200,
+           40,
+           "",
+           true,
+           "",
+           false,
+           {},
            "播放器3|%h|400|320|200|40|真|b.wav|0|50|无|假|假|真"});
 
-  d.place({K::table, 1, 10, 300, 300, 150, "", true, "", false, {{"a", "b"}, {"c", "d"}},
+  d.place({K::table,
+           1,
+           10,
+           300,
+           300,
+           150,
+           "",
+           true,
+           "",
+           false,
+           {{"a", "b"}, {"c", "d"}},
            "表格1|%h|10|300|300|150|20|60|2|2|1|1|1|#00FF0065280|#000000|#000000|#FFFFFF"});
-  d.place({K::table, 2, 330, 300, 100, 60, "", true, "", false, {{"x"}, {""}},
+  d.place({K::table,
+           2,
+           330,
+           300,
+           100,
+           60,
+           "",
+           true,
+           "",
+           false,
+           {{"x"}, {""}},
            "表格2|%h|330|300|100|60|20|60|2|1|2|0|0|#000000|#000000|#000000|#FFFF00"});
 
-  d.place({K::rectangle_bar, 1, 10, 470, 420, 8, "", true, "", false, {},
-           "矩形条1|%h|10|470|420|8|真|#0000FF16711680"});
+  d.place(
+      {K::rectangle_bar, 1, 10, 470, 420, 8, "", true, "", false, {}, "矩形条1|%h|10|470|420|8|真|#0000FF16711680"});
 
   // Marks of the page and the components, interleaved as picking leaves them.
   d.mark("开发窗口", 0, "√ 窗口创建完毕");

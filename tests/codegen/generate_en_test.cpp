@@ -66,8 +66,7 @@ TEST(GeneratePageSourceEn, RunEmptiesTheBodyAndTheCodeRecordsOfTheKindsItWrote) 
 TEST(GeneratePageSourceEn, EmptyDesignGivesThePageFrameOnly) {
   FixtureDesign d;
   d.reader.title = gb("页");
-  EXPECT_EQ(shown(generate(d)),
-            "<HTML>\r\n<HEAD>\r\n<TITLE>页</TITLE>\r\n</HEAD>\r\n<BODY>\r\n</BODY>\r\n</HTML>\r\n");
+  EXPECT_EQ(shown(generate(d)), "<HTML>\r\n<HEAD>\r\n<TITLE>页</TITLE>\r\n</HEAD>\r\n<BODY>\r\n</BODY>\r\n</HTML>\r\n");
 
   // An empty caption still names the page's functions, by a valid name.
   d.reader.title.clear();
@@ -83,8 +82,7 @@ TEST(GeneratePageSourceEn, EmptyDesignGivesThePageFrameOnly) {
 // The last picked page event decides whether page events are written; a bound
 // event picked again ("√") counts as the event it names.
 TEST(GeneratePageSourceEn, PickedPageEventDecidesThePageEvents) {
-  const std::string with_events =
-      "<BODY onload=\"页();\" onclick=\"页();\">\r\n";
+  const std::string with_events = "<BODY onload=\"页();\" onclick=\"页();\">\r\n";
   const std::string without_events = "<BODY>\r\n";
   const struct {
     const char* picked;
@@ -116,24 +114,23 @@ TEST(GeneratePageSourceEn, MarksMatchWholeNames) {
   FixtureDesign d;
   d.reader.title = gb("页");
   d.place({K::edit_box, 1, 0, 0, 50, 20, "", true, "", false, {}, "编辑框1|%h|0|0|50|20|真|单行输入|1|10"});
-  d.place({K::edit_box, 12, 0, 30, 50, 20, "", true, "", false, {},
-           "编辑框12|%h|0|30|50|20|真|单行输入|1|10"});
-  d.place({K::radio_button, 1, 0, 60, 50, 20, "开发窗口1", true, "", false, {},
-           "单选框1|%h|0|60|50|20|开发窗口1|真"});
+  d.place({K::edit_box, 12, 0, 30, 50, 20, "", true, "", false, {}, "编辑框12|%h|0|30|50|20|真|单行输入|1|10"});
+  d.place({K::radio_button, 1, 0, 60, 50, 20, "开发窗口1", true, "", false, {}, "单选框1|%h|0|60|50|20|开发窗口1|真"});
   d.mark("编辑框12", 3, "√ 单击鼠标");
   d.mark("开发窗口1", 3, "√ 单击鼠标");
   d.state.picked_window_event = gb("开发窗口_单击鼠标");
   d.pick(K::edit_box, "编辑框12_单击鼠标");
   d.pick(K::radio_button, "单选框1_单击鼠标");
   const std::string body = shown(body_of(generate(d)));
-  EXPECT_EQ(body,
-            "<BODY>\r\n"
-            "<DIV id=编辑框1>\r\n<INPUT type=Text style=width:50px;height:20px; >\r\n</DIV>\r\n"
-            "<DIV id=编辑框12>\r\n"
-            "<INPUT type=Text style=width:50px;height:20px; onclick=\"编辑框12();\" >\r\n</DIV>\r\n" +
-                skeleton("编辑框12") +
-                "<DIV id=开发窗口1>\r\n<INPUT type=Radio name=单选组 onclick=\"开发窗口1();\" >开发窗口1\r\n</DIV>\r\n" +
-                skeleton("开发窗口1"));
+  EXPECT_EQ(
+      body,
+      "<BODY>\r\n"
+      "<DIV id=编辑框1>\r\n<INPUT type=Text style=width:50px;height:20px; >\r\n</DIV>\r\n"
+      "<DIV id=编辑框12>\r\n"
+      "<INPUT type=Text style=width:50px;height:20px; onclick=\"编辑框12();\" >\r\n</DIV>\r\n" +
+          skeleton("编辑框12") +
+          "<DIV id=开发窗口1>\r\n<INPUT type=Radio name=单选组 onclick=\"开发窗口1();\" >开发窗口1\r\n</DIV>\r\n" +
+          skeleton("开发窗口1"));
 }
 
 // A caption holding "|" names the block id, the selector and the handler by
@@ -145,11 +142,8 @@ TEST(GeneratePageSourceEn, CaptionWithBarNamesItsCodeByItsPageCodeName) {
   d.pick(K::check_box, "选择框1_单击鼠标");
   const std::string page = shown(generate(d));
   EXPECT_NE(page.find("#是_否 {\r\n"), std::string::npos) << page;
-  EXPECT_NE(page.find("<DIV id=是_否>\r\n<INPUT type=Checkbox onclick=\"是_否();\" >"),
-            std::string::npos)
-      << page;
-  EXPECT_NE(page.find(" <script type=text/javascript> \r\n//<![CDATA[\r\n function 是_否() {"),
-            std::string::npos)
+  EXPECT_NE(page.find("<DIV id=是_否>\r\n<INPUT type=Checkbox onclick=\"是_否();\" >"), std::string::npos) << page;
+  EXPECT_NE(page.find(" <script type=text/javascript> \r\n//<![CDATA[\r\n function 是_否() {"), std::string::npos)
       << page;
 }
 
@@ -159,7 +153,8 @@ TEST(GeneratePageSourceEn, CaptionWithBarNamesItsCodeByItsPageCodeName) {
 TEST(GeneratePageSourceEn, AttributeValuesThatWouldBreakTheTagAreQuoted) {
   FixtureDesign d;
   d.place({K::button, 1, 0, 0, 8, 9, "OK Go", true, "", false, {}, "按钮1|%h|按钮|0|0|8|9|OK Go|真|普通按钮"});
-  d.place({K::picture_box, 1, 0, 0, 64, 48, "", true, "", false, {}, "图片框1|%h|0|0|64|48|真|我的 图片|a\"b\".jpg|XXX"});
+  d.place(
+      {K::picture_box, 1, 0, 0, 64, 48, "", true, "", false, {}, "图片框1|%h|0|0|64|48|真|我的 图片|a\"b\".jpg|XXX"});
   d.place({K::text_box, 1, 0, 0, 4, 4, "", true, "t", false, {}, "文本框1|%h|0|0|4|4|真|#000000|Times New|3"});
   d.place({K::combo_box, 1, 0, 0, 80, 20, "", true, "", false, {}, "组合框1|%h|0|0|80|20|真|a=b"}, "组合框1|甲|");
   const std::string page = shown(generate(d));
@@ -185,14 +180,25 @@ TEST(GeneratePageSourceEn, EditBoxElementFollowsItsModeAndText) {
       {"单行输入", "a<b & c", "<INPUT type=Text value=\"a&lt;b &amp; c\" style=width:90px;height:20px; >\r\n"},
       {"密码方式", "秘密", "<INPUT type=Password style=width:90px;height:20px; >\r\n"},
       {"多行输入", "", "<TEXTAREA  rows=4 cols=30 style=width:90px;height:20px; >\r\n</TEXTAREA>\r\n"},
-      {"", "甲\r\n\r\n乙", "<TEXTAREA  rows=4 cols=30 style=width:90px;height:20px; >\r\n甲\r\n\r\n乙\r\n</TEXTAREA>\r\n"},
+      {"", "甲\r\n\r\n乙",
+       "<TEXTAREA  rows=4 cols=30 style=width:90px;height:20px; >\r\n甲\r\n\r\n乙\r\n</TEXTAREA>\r\n"},
       // The lines of a text area are escaped, "</TEXTAREA>" among them.
       {"多行输入", "a<b\r\n</TEXTAREA>&",
        "<TEXTAREA  rows=4 cols=30 style=width:90px;height:20px; >\r\na&lt;b\r\n&lt;/TEXTAREA&gt;&amp;\r\n</TEXTAREA>\r\n"},
   };
   for (const auto& c : cases) {
     FixtureDesign d;
-    d.place({K::edit_box, 1, 0, 0, 90, 20, "", true, c.text, false, {},
+    d.place({K::edit_box,
+             1,
+             0,
+             0,
+             90,
+             20,
+             "",
+             true,
+             c.text,
+             false,
+             {},
              std::string("编辑框1|%h|0|0|90|20|真|") + c.mode + "|4|30"});
     const std::string body = shown(body_of(generate(d)));
     EXPECT_EQ(body, std::string("<BODY>\r\n<DIV id=编辑框1>\r\n") + c.element + "</DIV>\r\n")
@@ -208,12 +214,23 @@ TEST(GeneratePageSourceEn, ButtonElementFollowsItsType) {
     const char* element;
   } cases[] = {
       {"普通按钮", "<INPUT type=Button  value=按钮1 style=width:80px;height:30px; >\r\n"},
-      {"提交按钮", "<FORM name=xxx action=xxx method=post >\r\n<INPUT type=Submit value=按钮1 style=width:80px;height:30px; >\r\n"},
+      {"提交按钮",
+       "<FORM name=xxx action=xxx method=post >\r\n<INPUT type=Submit value=按钮1 style=width:80px;height:30px; >\r\n"},
       {"撤销按钮", "<INPUT type=Reset value=按钮1 style=width:80px;height:30px; >\r\n"},
   };
   for (const auto& c : cases) {
     FixtureDesign d;
-    d.place({K::button, 1, 0, 0, 80, 30, "按钮1", true, "", false, {},
+    d.place({K::button,
+             1,
+             0,
+             0,
+             80,
+             30,
+             "按钮1",
+             true,
+             "",
+             false,
+             {},
              std::string("按钮1|%h|按钮|0|0|80|30|按钮1|真|") + c.type});
     EXPECT_EQ(shown(body_of(generate(d))), std::string("<BODY>\r\n<DIV id=按钮1>\r\n") + c.element + "</DIV>\r\n")
         << c.type;
@@ -222,7 +239,17 @@ TEST(GeneratePageSourceEn, ButtonElementFollowsItsType) {
 
 TEST(GeneratePageSourceEn, TableWithoutRowsOrColumnsHasNoCells) {
   FixtureDesign d;
-  d.place({K::table, 1, 0, 0, 100, 50, "", true, "", false, {},
+  d.place({K::table,
+           1,
+           0,
+           0,
+           100,
+           50,
+           "",
+           true,
+           "",
+           false,
+           {},
            "表格1|%h|0|0|100|50|-1|-1|0|0|1|1|1|#000000|#000000|#000000|#FFFFFF"});
   const std::string body = shown(body_of(generate(d)));
   EXPECT_EQ(body,
@@ -236,7 +263,17 @@ TEST(GeneratePageSourceEn, TableWithoutRowsOrColumnsHasNoCells) {
 // character typed into it; a colour without "#" stays whole.
 TEST(GeneratePageSourceEn, TableColourCutsNeverEndInsideACharacter) {
   FixtureDesign d;
-  d.place({K::table, 1, 0, 0, 100, 50, "", true, "", false, {},
+  d.place({K::table,
+           1,
+           0,
+           0,
+           100,
+           50,
+           "",
+           true,
+           "",
+           false,
+           {},
            "表格1|%h|0|0|100|50|-1|-1|0|0|1|1|1|#00000红|#0000红1|红色|#FFFFFF"});
   EXPECT_EQ(shown(body_of(generate(d))),
             "<BODY>\r\n<DIV id=表格1>\r\n"
@@ -249,7 +286,9 @@ TEST(GeneratePageSourceEn, TableColourCutsNeverEndInsideACharacter) {
 // character and leaves nothing behind.
 TEST(GeneratePageSourceEn, UnconvertiblePageReportsItsFirstBadCharacter) {
   FixtureDesign d;
-  d.reader.title = "ab\xFF" "cd";
+  d.reader.title =
+      "ab\xFF"
+      "cd";
   d.place({K::label, 1, 0, 0, 10, 10, "标签1", true, "", false, {}, "标签1|%h|标签|0|0|10|10|标签1|真|XXX"});
   const GeneratedPage result = generate_page_source_en(d.state, d.reader);
   ASSERT_FALSE(result.ok());
@@ -257,7 +296,9 @@ TEST(GeneratePageSourceEn, UnconvertiblePageReportsItsFirstBadCharacter) {
   EXPECT_EQ(result.editor.bad_position, 26);  // "<HTML>\r\n<HEAD>\r\n<TITLE>ab" is 25 bytes
   EXPECT_EQ(result.editor.bad_line, 3);
   // A byte of 0x80 or above takes the byte after it, as in every text operation.
-  EXPECT_EQ(result.editor.bad_bytes, "\xFF" "c");
+  EXPECT_EQ(result.editor.bad_bytes,
+            "\xFF"
+            "c");
   EXPECT_TRUE(d.state.page_body_text.empty());
   EXPECT_TRUE(d.state.design.code_records_of(K::label).empty());
 }

@@ -9,10 +9,10 @@
 namespace corvane {
 namespace {
 
-using testing::DesignFixture;
 using testing::box;
-using testing::with_handle;
+using testing::DesignFixture;
 using testing::FakeComponent;
+using testing::with_handle;
 
 // A generated page of each mode, cut where the blocks go: after the title
 // line and after the body line, before the blocks already there.
@@ -32,9 +32,7 @@ const PageParts kChinesePage = {
     "<内容 背景颜色=#FFFFFF>\r\n",
     "<定义元素 身份=旧1>\r\n</定义元素>\r\n</内容>\r\n</文件声明>\r\n"};
 
-const PageParts& page_parts(PageMode mode) {
-  return mode == PageMode::chinese ? kChinesePage : kEnglishPage;
-}
+const PageParts& page_parts(PageMode mode) { return mode == PageMode::chinese ? kChinesePage : kEnglishPage; }
 std::string page_of(PageMode mode) {
   const PageParts& p = page_parts(mode);
   return std::string(p.head) + p.middle + p.tail;
@@ -52,8 +50,7 @@ class Insertion : public ::testing::Test {
 
   // Runs the inserter on a UTF-8 page (nullopt: the editor's text did not
   // convert).
-  InsertResult insert(ComponentKind kind, PageMode mode, std::string_view name,
-                      std::optional<std::string> page_utf8) {
+  InsertResult insert(ComponentKind kind, PageMode mode, std::string_view name, std::optional<std::string> page_utf8) {
     ProgramState state;
     state.design = std::move(f.design);
     if (page_utf8) last_page = gb(*page_utf8);
@@ -68,8 +65,7 @@ class Insertion : public ::testing::Test {
   Text after;      // that page with the insertion's patch
 
   // The new page in UTF-8, asserting it is to be written.
-  std::string inserted(ComponentKind kind, PageMode mode, std::string_view name,
-                       const std::string& page_utf8) {
+  std::string inserted(ComponentKind kind, PageMode mode, std::string_view name, const std::string& page_utf8) {
     const InsertResult r = insert(kind, mode, name, page_utf8);
     EXPECT_EQ(r.status, InsertStatus::written);
     EXPECT_TRUE(r.should_write());
@@ -257,15 +253,13 @@ TEST_F(Insertion, NamesMatchWhole) {
   const PageParts& p = kEnglishPage;
   EXPECT_EQ(inserted(ComponentKind::button, EN, "按钮1", page),
             std::string(p.head) +
-                "<STYLE>\r\n#按钮1 {\r\nposition:absolute;\r\nleft:10px; top:1px;\r\n }\r\n</STYLE>\r\n" +
-                p.middle +
+                "<STYLE>\r\n#按钮1 {\r\nposition:absolute;\r\nleft:10px; top:1px;\r\n }\r\n</STYLE>\r\n" + p.middle +
                 "<DIV id=按钮1>\r\n<INPUT type=Button  value=按钮1 style=width:80px;height:30px; >\r\n"
                 "</DIV>\r\n" +
                 p.tail);
   EXPECT_EQ(inserted(ComponentKind::button, EN, "按钮10", page),
             std::string(p.head) +
-                "<STYLE>\r\n#按钮10 {\r\nposition:absolute;\r\nleft:100px; top:10px;\r\n }\r\n</STYLE>\r\n" +
-                p.middle +
+                "<STYLE>\r\n#按钮10 {\r\nposition:absolute;\r\nleft:100px; top:10px;\r\n }\r\n</STYLE>\r\n" + p.middle +
                 "<DIV id=按钮10>\r\n<INPUT type=Button  value=按钮10 style=width:80px;height:30px; >\r\n"
                 "</DIV>\r\n" +
                 p.tail);
@@ -284,13 +278,12 @@ TEST_F(Insertion, MarkerLines) {
   // line gains its CR LF.
   EXPECT_EQ(inserted(ComponentKind::rectangle_bar, EN, "矩形条1",
                      "<TITLE>t</TITLE><BODY>\r\n\r\n<body>\r\n<BODY a>\r\nx<BODY b>\r\n\r\nend"),
-            "<TITLE>t</TITLE><BODY>\r\n" + style + "\r\n<body>\r\n<BODY a>\r\n" + element +
-                "x<BODY b>\r\n" + element + "\r\nend\r\n");
-  EXPECT_EQ(inserted(ComponentKind::rectangle_bar, CN, "矩形条1",
-                     "<标题>一</标题>\r\n<标题>二</标题>\r\n<内容>\r\n"),
-            "<标题>一</标题>\r\n" + std::string(
-                "<样式表>\r\n#矩形条1 {\r\n定位:绝对定位;\r\n左边:1px; 上边:2px; 宽度:3px; 高度:4px;"
-                " 背景颜色:#FFFFFF;\r\n }\r\n</样式表>\r\n") +
+            "<TITLE>t</TITLE><BODY>\r\n" + style + "\r\n<body>\r\n<BODY a>\r\n" + element + "x<BODY b>\r\n" + element +
+                "\r\nend\r\n");
+  EXPECT_EQ(inserted(ComponentKind::rectangle_bar, CN, "矩形条1", "<标题>一</标题>\r\n<标题>二</标题>\r\n<内容>\r\n"),
+            "<标题>一</标题>\r\n" +
+                std::string("<样式表>\r\n#矩形条1 {\r\n定位:绝对定位;\r\n左边:1px; 上边:2px; 宽度:3px; 高度:4px;"
+                            " 背景颜色:#FFFFFF;\r\n }\r\n</样式表>\r\n") +
                 "<标题>二</标题>\r\n"
                 "<样式表>\r\n#矩形条1 {\r\n定位:绝对定位;\r\n左边:1px; 上边:2px; 宽度:3px; 高度:4px;"
                 " 背景颜色:#FFFFFF;\r\n }\r\n</样式表>\r\n"
@@ -398,16 +391,14 @@ TEST_F(Insertion, ButtonTypes) {
       {"撤销按钮", CN,
        "<定义元素 身份=按钮1>\r\n<输入域 类型=撤销按钮 标题=按钮1 样式=宽度:80px;高度:30px; >\r\n"
        "</定义元素>\r\n"},
-      {"撤销按钮", EN,
-       "<DIV id=按钮1>\r\n<INPUT type=Reset value=按钮1 style=width:80px;height:30px; >\r\n</DIV>\r\n"},
+      {"撤销按钮", EN, "<DIV id=按钮1>\r\n<INPUT type=Reset value=按钮1 style=width:80px;height:30px; >\r\n</DIV>\r\n"},
   };
   const char* previous = "普通按钮";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     edit_record(ComponentKind::button, previous, c.type);
     previous = c.type;
-    EXPECT_EQ(element_of(inserted(ComponentKind::button, c.mode, "按钮1", page_of(c.mode)), c.mode),
-              c.element);
+    EXPECT_EQ(element_of(inserted(ComponentKind::button, c.mode, "按钮1", page_of(c.mode)), c.mode), c.element);
   }
 }
 
@@ -425,8 +416,7 @@ TEST_F(Insertion, EditBoxModesAndTexts) {
       {"单行输入", "ab\r\ncd", CN,
        "<定义元素 身份=编辑框1>\r\n<输入域 类型=单行输入 标题=ab&#13;&#10;cd 样式=宽度:100px;高度:20px; >\r\n"
        "</定义元素>\r\n"},
-      {"单行输入", "\r\n", EN,
-       "<DIV id=编辑框1>\r\n<INPUT type=Text style=width:100px;height:20px; >\r\n</DIV>\r\n"},
+      {"单行输入", "\r\n", EN, "<DIV id=编辑框1>\r\n<INPUT type=Text style=width:100px;height:20px; >\r\n</DIV>\r\n"},
       {"单行输入", "\r\nx", EN,
        "<DIV id=编辑框1>\r\n<INPUT type=Text value=&#13;&#10;x style=width:100px;height:20px; >\r\n</DIV>\r\n"},
       {"密码方式", "secret", EN,
@@ -452,13 +442,11 @@ TEST_F(Insertion, EditBoxModesAndTexts) {
     edit_record(ComponentKind::edit_box, previous, c.mode_word);
     previous = c.mode_word;
     f.reader.at(edit).text = gb(c.text);
-    EXPECT_EQ(element_of(inserted(ComponentKind::edit_box, c.mode, "编辑框1", page_of(c.mode)), c.mode),
-              c.element);
+    EXPECT_EQ(element_of(inserted(ComponentKind::edit_box, c.mode, "编辑框1", page_of(c.mode)), c.mode), c.element);
   }
   // The Chinese text area's keys are those the preview's translation knows.
   const Text page = gb(inserted(ComponentKind::edit_box, CN, "编辑框1", page_of(CN)));
-  EXPECT_TRUE(holds(translate_html_page(page), "<TEXTAREA rows=1 cols=10 style="))
-      << utf8(translate_html_page(page));
+  EXPECT_TRUE(holds(translate_html_page(page), "<TEXTAREA rows=1 cols=10 style=")) << utf8(translate_html_page(page));
 }
 
 TEST_F(Insertion, TableCellsAndColours) {
@@ -500,8 +488,7 @@ TEST_F(Insertion, ComboBoxItems) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     f.design.combo_items = {gb(c.entry)};
-    EXPECT_EQ(element_of(inserted(ComponentKind::combo_box, c.mode, "组合框1", page_of(c.mode)), c.mode),
-              c.element);
+    EXPECT_EQ(element_of(inserted(ComponentKind::combo_box, c.mode, "组合框1", page_of(c.mode)), c.mode), c.element);
   }
 }
 
@@ -521,14 +508,13 @@ TEST_F(Insertion, PlayerStyles) {
     SCOPED_TRACE(c.style);
     edit_record(ComponentKind::player, previous, c.style);
     previous = c.style;
-    EXPECT_NE(inserted(ComponentKind::player, EN, "播放器1", page_of(EN)).find(c.controls),
-              std::string::npos);
+    EXPECT_NE(inserted(ComponentKind::player, EN, "播放器1", page_of(EN)).find(c.controls), std::string::npos);
   }
   // Autoplay off, loop and hidden on.
   edit_record(ComponentKind::player, "|真|假|假", "|假|真|真");
-  EXPECT_NE(inserted(ComponentKind::player, EN, "播放器1", page_of(EN))
-                .find(" autostart=false loop=true hidden=true >\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      inserted(ComponentKind::player, EN, "播放器1", page_of(EN)).find(" autostart=false loop=true hidden=true >\r\n"),
+      std::string::npos);
   EXPECT_NE(inserted(ComponentKind::player, CN, "播放器1", page_of(CN))
                 .find("  风格=大面板  自动播放=假  循环播放=真  隐藏画面=真 >\r\n"),
             std::string::npos);
@@ -574,8 +560,7 @@ TEST_F(Insertion, TextBoxColourAndLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     f.reader.at(tb).text = gb(c.text);
-    EXPECT_EQ(element_of(inserted(ComponentKind::text_box, c.mode, "文本框1", page_of(c.mode)), c.mode),
-              c.element);
+    EXPECT_EQ(element_of(inserted(ComponentKind::text_box, c.mode, "文本框1", page_of(c.mode)), c.mode), c.element);
   }
 }
 
@@ -594,7 +579,8 @@ TEST_F(Insertion, SharedCaptionGivesTheNewComponentsBlocks) {
             std::string(p.head) +
                 "<STYLE>\r\n#单选框2_2 {\r\nposition:absolute;\r\nleft:40px; top:50px; width:60px;"
                 " height:20px;\r\n }\r\n</STYLE>\r\n" +
-                p.middle + "<DIV id=单选框2_2>\r\n<INPUT type=Radio name=单选组 checked >单选框2\r\n</DIV>\r\n" + p.tail);
+                p.middle + "<DIV id=单选框2_2>\r\n<INPUT type=Radio name=单选组 checked >单选框2\r\n</DIV>\r\n" +
+                p.tail);
 }
 
 }  // namespace

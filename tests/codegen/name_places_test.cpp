@@ -45,15 +45,22 @@ Text page_with_check_box(PageMode mode, const std::string& name, std::vector<int
   const std::string script_end = cn ? "</脚本>" : "</SCRIPT>";
   const std::string function = cn ? "函数 " : "function ";
   const std::string click = cn ? "单击鼠标" : "onclick";
-  std::vector<std::string> l = {
-      cn ? "<文件声明>" : "<HTML>",
-      cn ? "<开头>" : "<HEAD>",
-      cn ? "<标题>示例页</标题>" : "<TITLE>示例页</TITLE>",
-      style, "#矩形条1 {", position,
-      cn ? "左边:10px; 上边:10px; 宽度:300px; 高度:10px; 背景颜色:#00FF00;"
-         : "left:10px; top:10px; width:300px; height:10px; background-color:#00FF00;",
-      " }", style_end,
-      style, "#编辑框1 {", position, cn ? "左边:10px; 上边:40px;" : "left:10px; top:40px;", " }", style_end};
+  std::vector<std::string> l = {cn ? "<文件声明>" : "<HTML>",
+                                cn ? "<开头>" : "<HEAD>",
+                                cn ? "<标题>示例页</标题>" : "<TITLE>示例页</TITLE>",
+                                style,
+                                "#矩形条1 {",
+                                position,
+                                cn ? "左边:10px; 上边:10px; 宽度:300px; 高度:10px; 背景颜色:#00FF00;"
+                                   : "left:10px; top:10px; width:300px; height:10px; background-color:#00FF00;",
+                                " }",
+                                style_end,
+                                style,
+                                "#编辑框1 {",
+                                position,
+                                cn ? "左边:10px; 上边:40px;" : "left:10px; top:40px;",
+                                " }",
+                                style_end};
   own.clear();
   const auto add_own = [&](std::initializer_list<std::string> lines) {
     for (const std::string& s : lines) {
@@ -70,7 +77,8 @@ Text page_with_check_box(PageMode mode, const std::string& name, std::vector<int
   add_own({div + name + ">", (cn ? "<输入域 类型=选择框 " : "<INPUT type=Checkbox ") + click + "=\"" + name + "()\">",
            div_end, script, function + name + "() {", " }", script_end});
   l.insert(l.end(), {div + "矩形条1>", div_end, div + "编辑框1>",
-                     (cn ? "<输入域 类型=文本 样式=宽度:100px;高度:20px; " : "<INPUT type=Text style=width:100px;height:20px; ") +
+                     (cn ? "<输入域 类型=文本 样式=宽度:100px;高度:20px; "
+                         : "<INPUT type=Text style=width:100px;height:20px; ") +
                          click + "=\"编辑框1()\">",
                      div_end, script, function + "编辑框1() {", " }", script_end, cn ? "</内容>" : "</BODY>",
                      cn ? "</文件声明>" : "</HTML>"});
@@ -94,7 +102,7 @@ Text page_with_check_box(PageMode mode, const std::string& name, std::vector<int
 // its title; and captions that a page saved before names were made
 // identifiers wrote as they were, its rule, element, calls and function
 // all under "是|否" or "同意 条款".
-const char* const kCaptions[] = {"身份", "定义元素", "DIV", "id",    "示例页", "样式",
+const char* const kCaptions[] = {"身份", "定义元素", "DIV",  "id",     "示例页", "样式",
                                  "宽度", "INPUT",    "类型", "选择框", "是|否",  "同意 条款"};
 
 TEST(NamePlaces, ACheckBoxCaptionedLikeAWordOfThePageTouchesOnlyItsOwnCode) {
@@ -147,11 +155,13 @@ Text two_tables(PageMode mode, const char* dropped_utf8) {
   const bool cn = mode == CN;
   std::vector<std::string> l;
   for (const char* n : {"表格1", "表格2"})
-    l.insert(l.end(), {cn ? "<样式表>" : "<STYLE>", std::string("#") + n + " {", cn ? "定位:绝对定位;" : "position:absolute;",
-                       cn ? "左边:1px; 上边:2px;" : "left:1px; top:2px;", " }", cn ? "</样式表>" : "</STYLE>"});
+    l.insert(l.end(),
+             {cn ? "<样式表>" : "<STYLE>", std::string("#") + n + " {", cn ? "定位:绝对定位;" : "position:absolute;",
+              cn ? "左边:1px; 上边:2px;" : "left:1px; top:2px;", " }", cn ? "</样式表>" : "</STYLE>"});
   for (const char* n : {"表格1", "表格2"})
     l.insert(l.end(), {std::string(cn ? "<定义元素 身份=" : "<DIV id=") + n + ">",
-                       cn ? "<表格 宽度=300 高度=150 边框=1 背景颜色=#FFFFFF >" : "<TABLE width=300 height=150 border=1 bgcolor=#FFFFFF >",
+                       cn ? "<表格 宽度=300 高度=150 边框=1 背景颜色=#FFFFFF >"
+                          : "<TABLE width=300 height=150 border=1 bgcolor=#FFFFFF >",
                        cn ? "<表格行><表格列>a</表格列></表格行>" : "<TR><TD>a</TD></TR>", cn ? "</表格>" : "</TABLE>",
                        cn ? "</定义元素>" : "</DIV>"});
   // The first line reading `dropped` goes.
@@ -182,7 +192,8 @@ TEST(NamePlaces, AMissingClosingLineNeverSpreadsAPatchToTheNextComponent) {
     };
     const bool cn = c.mode == CN;
     const Text second_rule = block_of_second("#表格2 {", cn ? "</样式表>" : "</STYLE>");
-    const Text second_element = block_of_second(cn ? "<定义元素 身份=表格2>" : "<DIV id=表格2>", cn ? "</定义元素>" : "</DIV>");
+    const Text second_element =
+        block_of_second(cn ? "<定义元素 身份=表格2>" : "<DIV id=表格2>", cn ? "</定义元素>" : "</DIV>");
     const auto keeps_second = [&](const PagePatch& p) {
       const Text after = apply_patch(lines, p);
       return holds(after, second_rule) && holds(after, second_element);

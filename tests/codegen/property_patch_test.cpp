@@ -94,20 +94,18 @@ TEST(PropertyPatch, EveryPropertyOfEveryKindIsEditedInPlaceInAChinesePage) {
           {K::button, "按钮2", P::caption, "好的", "<输入域 类型=普通按钮 标题=确定 样式=宽度:80px;高度:30px; >",
            "标题=确定", "标题=好的"},
           {K::edit_box, "编辑框1", P::height, "22",
-           "<输入域 类型=单行输入 标题=你好&#13;&#10;第二行 样式=宽度:120px;高度:20px; 单击鼠标=\"编辑框1();\" >", "高度:20",
-           "高度:22"},
+           "<输入域 类型=单行输入 标题=你好&#13;&#10;第二行 样式=宽度:120px;高度:20px; 单击鼠标=\"编辑框1();\" >",
+           "高度:20", "高度:22"},
           {K::edit_box, "编辑框3", P::width, "210", kCnArea, "宽度:200", "宽度:210"},
           {K::edit_box, "编辑框3", P::height, "61", kCnArea, "高度:60", "高度:61"},
           {K::edit_box, "编辑框3", P::rows, "5", kCnArea, "行数=3", "行数=5"},
           {K::edit_box, "编辑框3", P::columns, "30", kCnArea, "列数=20", "列数=30"},
-          {K::picture_box, "图片框1", P::width, "101", "<图片  宽度=100   高度=80  说明=XXX  路径=\"XXX\" >", "宽度=100",
-           "宽度=101"},
+          {K::picture_box, "图片框1", P::width, "101", "<图片  宽度=100   高度=80  说明=XXX  路径=\"XXX\" >",
+           "宽度=100", "宽度=101"},
           {K::picture_box, "图片框2", P::description, "山 水", kCnPicture, "说明=风景", "说明=\"山 水\""},
-          {K::picture_box, "图片框2", P::picture_path, "pic/my b.jpg", kCnPicture, "\"pic/a.jpg\"",
-           "\"pic/my b.jpg\""},
+          {K::picture_box, "图片框2", P::picture_path, "pic/my b.jpg", kCnPicture, "\"pic/a.jpg\"", "\"pic/my b.jpg\""},
           {K::picture_box, "图片框2", P::link, "http://d.cn/", "<链接 超链接=\"http://b.cn/\">", "b.cn", "d.cn"},
-          {K::radio_button, "男", P::width, "66", "左边:80px; 上边:150px; 宽度:60px; 高度:20px;", "宽度:60",
-           "宽度:66"},
+          {K::radio_button, "男", P::width, "66", "左边:80px; 上边:150px; 宽度:60px; 高度:20px;", "宽度:60", "宽度:66"},
           {K::check_box, "東沖", P::left, "95", "左边:90px; 上边:180px; 宽度:70px; 高度:20px;", "左边:90", "左边:95"},
           {K::combo_box, "组合框2", P::height, "25", "<组合框 名称=无标题 样式=宽度:100px;高度:20px; >", "高度:20",
            "高度:25"},
@@ -161,8 +159,7 @@ TEST(PropertyPatch, EveryPropertyOfEveryKindIsEditedInPlaceInAnEnglishPage) {
   expect_key_cases(
       page, kEn,
       {
-          {K::label, "标签1", P::width, "90", "left:200px; top:10px; width:80px; height:20px;", "width:80",
-           "width:90"},
+          {K::label, "标签1", P::width, "90", "left:200px; top:10px; width:80px; height:20px;", "width:80", "width:90"},
           {K::label, "标签1", P::caption, "新", "<DIV id=标签1>\r\n标签1", "\n标签1", "\n新"},
           {K::label, "标签2", P::caption, "首 页", "主页 链接", "主页 链接", "首 页"},
           {K::label, "标签1", P::link, "x.html", "<DIV id=标签1>\r\n标签1\r\n</DIV>", "\n标签1\r\n",
@@ -173,8 +170,8 @@ TEST(PropertyPatch, EveryPropertyOfEveryKindIsEditedInPlaceInAnEnglishPage) {
            "<INPUT type=Submit value=提交 style=width:80px;height:30px; onmouseover=\"按钮2();\" >", "height:30",
            "height:33"},
           {K::edit_box, "编辑框1", P::width, "130",
-           "<INPUT type=Text value=你好&#13;&#10;第二行 style=width:120px;height:24px; onclick=\"编辑框1();\" >", "width:120",
-           "width:130"},
+           "<INPUT type=Text value=你好&#13;&#10;第二行 style=width:120px;height:24px; onclick=\"编辑框1();\" >",
+           "width:120", "width:130"},
           {K::edit_box, "编辑框3", P::height, "70", kEnArea, "height:60", "height:70"},
           {K::edit_box, "编辑框3", P::rows, "4", kEnArea, "rows=3", "rows=4"},
           {K::edit_box, "编辑框3", P::columns, "25", kEnArea, "cols=20", "cols=25"},
@@ -319,8 +316,8 @@ TEST(PropertyPatch, TheFrameFindsTheRuleAndTheKeyAsTheLineEngineDoes) {
        "#标签1 { 左边:35px; 左边:2px; }¶\n"},
       {"px before the key ends nothing", kCn, K::label, "标签1", P::left, "35",
        "#标签1 {¶\n上边:2px; 左边:10px;¶\n }¶\n", "#标签1 {¶\n上边:2px; 左边:35px;¶\n }¶\n"},
-      {"the Chinese key replaces the English one", kCn, K::label, "标签1", P::top, "40",
-       "#标签1 {¶\ntop:12px;¶\n }¶\n", "#标签1 {¶\n上边:40px;¶\n }¶\n"},
+      {"the Chinese key replaces the English one", kCn, K::label, "标签1", P::top, "40", "#标签1 {¶\ntop:12px;¶\n }¶\n",
+       "#标签1 {¶\n上边:40px;¶\n }¶\n"},
       {"English mode knows no Chinese key", kEn, K::label, "标签1", P::top, "40", "#标签1 {¶\n上边:12px;¶\n }¶\n",
        "#标签1 {¶\n上边:12px;¶\n }¶\n"},
       {"a key without its terminator stays", kCn, K::label, "标签1", P::left, "35", "#标签1 {¶\n左边:10¶\n }¶\n",
@@ -335,11 +332,13 @@ TEST(PropertyPatch, TheFrameFindsTheRuleAndTheKeyAsTheLineEngineDoes) {
        "#文本框1 { }¶\n<定义元素 身份=文本框1>¶\n<设置文字 背景颜色=#FFFFFF 颜色=#000000 >¶\n</定义元素>¶\n",
        "#文本框1 { }¶\n<定义元素 身份=文本框1>¶\n<设置文字 背景颜色=#FFFFFF 颜色=#00FF00 >¶\n</定义元素>¶\n"},
       {"names are whole", kCn, K::label, "标签1", P::left, "35",
-       "#标签10 {¶\n左边:1px;¶\n }¶\n#标签1 {¶\n左边:2px;¶\n }¶\n", "#标签10 {¶\n左边:1px;¶\n }¶\n#标签1 {¶\n左边:35px;¶\n }¶\n"},
+       "#标签10 {¶\n左边:1px;¶\n }¶\n#标签1 {¶\n左边:2px;¶\n }¶\n",
+       "#标签10 {¶\n左边:1px;¶\n }¶\n#标签1 {¶\n左边:35px;¶\n }¶\n"},
       {"a block without its closer", kCn, K::label, "标签1", P::caption, "新", "<定义元素 身份=标签1>¶\n旧¶\n",
        "<定义元素 身份=标签1>¶\n旧¶\n"},
       {"without a rule a table's block is not looked for", kCn, K::table, "表格1", P::width, "9",
-       "<定义元素 身份=表格1>¶\n<表格 宽度=1 >¶\n</定义元素>¶\n", "<定义元素 身份=表格1>¶\n<表格 宽度=1 >¶\n</定义元素>¶\n"},
+       "<定义元素 身份=表格1>¶\n<表格 宽度=1 >¶\n</定义元素>¶\n",
+       "<定义元素 身份=表格1>¶\n<表格 宽度=1 >¶\n</定义元素>¶\n"},
       {"a button's block is found without a rule", kCn, K::button, "按钮1", P::caption, "是",
        "<定义元素 身份=按钮1>¶\n<输入域 类型=普通按钮 标题=否 样式=宽度:8px; >¶\n</定义元素>¶\n",
        "<定义元素 身份=按钮1>¶\n<输入域 类型=普通按钮 标题=是 样式=宽度:8px; >¶\n</定义元素>¶\n"},
@@ -355,8 +354,7 @@ TEST(PropertyPatch, TheFrameFindsTheRuleAndTheKeyAsTheLineEngineDoes) {
       {"... but its left is not edited", kCn, K::table, "表格1", P::left, "9",
        "#表格1 {¶\n左边:1px;¶\n<定义元素 身份=表格1>¶\n<表格 宽度=1 >¶\n</定义元素>¶\n",
        "#表格1 {¶\n左边:1px;¶\n<定义元素 身份=表格1>¶\n<表格 宽度=1 >¶\n</定义元素>¶\n"},
-      {"a kind without the property", kCn, K::radio_button, "单选框1", P::caption, "x", "#单选框1 { }¶\n",
-       nullptr},
+      {"a kind without the property", kCn, K::radio_button, "单选框1", P::caption, "x", "#单选框1 { }¶\n", nullptr},
   });
 }
 
@@ -380,11 +378,17 @@ TEST(PropertyPatch, ValuesAreWrittenSafelyAndOldQuotedValuesAreReplacedWhole) {
     const char* value;
     const char* written;
   } cases[] = {
-      {"OK Go", "\"OK Go\""},         {"a>b", "a&gt;b"},           {"say \"hi\"", "\"say &quot;hi&quot;\""},
-      {"<go>", "&lt;go&gt;"},         {"a & b", "\"a &amp; b\""},
-      {"a=b", "\"a=b\""},             {"两\r\n行", "两&#13;&#10;行"}, {"", "\"\""},
+      {"OK Go", "\"OK Go\""},
+      {"a>b", "a&gt;b"},
+      {"say \"hi\"", "\"say &quot;hi&quot;\""},
+      {"<go>", "&lt;go&gt;"},
+      {"a & b", "\"a &amp; b\""},
+      {"a=b", "\"a=b\""},
+      {"两\r\n行", "两&#13;&#10;行"},
+      {"", "\"\""},
       {"a\fb", "\"a\fb\""},
-      {"'x'", "\"'x'\""},             {"简单", "简单"},
+      {"'x'", "\"'x'\""},
+      {"简单", "简单"},
   };
   for (const auto& c : cases) {
     const Text before = pilcrow(button_page("确定").c_str());
@@ -413,7 +417,8 @@ TEST(PropertyPatch, ValuesAreWrittenSafelyAndOldQuotedValuesAreReplacedWhole) {
 }
 
 TEST(PropertyPatch, AChoiceWordIsWrittenInThePagesLanguageAndAnyOtherWordChangesNothing) {
-  const char* media_cn = "#播放器1 { }¶\n<定义元素 身份=播放器1>¶\n<多媒体 风格=正常面板 自动播放=真 >¶\n</定义元素>¶\n";
+  const char* media_cn =
+      "#播放器1 { }¶\n<定义元素 身份=播放器1>¶\n<多媒体 风格=正常面板 自动播放=真 >¶\n</定义元素>¶\n";
   const char* media_en = "#播放器1 { }¶\n<DIV id=播放器1>¶\n<EMBED controls=console autostart=true >¶\n</DIV>¶\n";
   expect_page_cases({
       {"English truth", kEn, K::player, "播放器1", P::autostart, "假", media_en,
@@ -448,9 +453,11 @@ TEST(PropertyPatch, APlayersHiddenAttributeStandsOnlyWhileTrue) {
            std::string(attributes) + " >¶\n</多媒体>¶\n</定义元素>¶\n";
   };
   const std::string en_old_false = en(" hidden=false"), en_true = en(" hidden=true"), en_none = en("");
-  const std::string en_events = en(" onclick=\"播放器1();\""), en_events_true = en(" hidden=true onclick=\"播放器1();\"");
+  const std::string en_events = en(" onclick=\"播放器1();\""),
+                    en_events_true = en(" hidden=true onclick=\"播放器1();\"");
   const std::string cn_old_false = cn("  隐藏画面=假"), cn_true = cn("  隐藏画面=真"), cn_none = cn("");
-  const std::string cn_events = cn(" 单击鼠标=\"播放器1();\""), cn_events_true = cn("  隐藏画面=真 单击鼠标=\"播放器1();\"");
+  const std::string cn_events = cn(" 单击鼠标=\"播放器1();\""),
+                    cn_events_true = cn("  隐藏画面=真 单击鼠标=\"播放器1();\"");
   const char* en_bare = "#播放器1 { }¶\n<DIV id=播放器1>¶\n<EMBED src=a.wav >¶\n</DIV>¶\n";
   expect_page_cases({
       {"old page: true replaces the false word", kEn, K::player, "播放器1", P::hidden, "真", en_old_false.c_str(),
@@ -461,15 +468,13 @@ TEST(PropertyPatch, APlayersHiddenAttributeStandsOnlyWhileTrue) {
        en_none.c_str()},
       {"new page: true inserts it after loop", kEn, K::player, "播放器1", P::hidden, "真", en_none.c_str(),
        en_true.c_str()},
-      {"new page: false changes nothing", kEn, K::player, "播放器1", P::hidden, "假", en_none.c_str(),
-       en_none.c_str()},
+      {"new page: false changes nothing", kEn, K::player, "播放器1", P::hidden, "假", en_none.c_str(), en_none.c_str()},
       {"inserted before the event attributes", kEn, K::player, "播放器1", P::hidden, "true", en_events.c_str(),
        en_events_true.c_str()},
       {"without loop, after the tag's name", kEn, K::player, "播放器1", P::hidden, "真", en_bare,
        "#播放器1 { }¶\n<DIV id=播放器1>¶\n<EMBED hidden=true src=a.wav >¶\n</DIV>¶\n"},
       {"no truth word", kEn, K::player, "播放器1", P::hidden, "也许", en_old_false.c_str(), nullptr},
-      {"Chinese old page: true", kCn, K::player, "播放器1", P::hidden, "真", cn_old_false.c_str(),
-       cn_true.c_str()},
+      {"Chinese old page: true", kCn, K::player, "播放器1", P::hidden, "真", cn_old_false.c_str(), cn_true.c_str()},
       {"Chinese old page: false", kCn, K::player, "播放器1", P::hidden, "假", cn_old_false.c_str(), cn_none.c_str()},
       {"Chinese new page: true", kCn, K::player, "播放器1", P::hidden, "真", cn_none.c_str(), cn_true.c_str()},
       {"Chinese new page: false", kCn, K::player, "播放器1", P::hidden, "假", cn_none.c_str(), cn_none.c_str()},
@@ -504,28 +509,63 @@ TEST(PropertyPatch, AButtonTypeRebuildsItsInputLinesAndInsertsOrDropsItsFormLine
        "<定义元素 身份=按钮1>¶\n<表单 名称=xxx 提交地址=xxx 方式=post > ¶\n"
        "<输入域 类型=提交按钮 标题=发送 样式=宽度:80px;高度:30px; 单击鼠标=\"按钮1();\" >¶\n</定义元素>¶\n",
        send},
-      {"submit again writes no second form line", kCn, K::button, "按钮1", P::button_type, "提交按钮", submit_cn,
-       submit_cn, {gb("提交"), {}, {}}},
-      {"a form whose button is not submit yet", kCn, K::button, "按钮1", P::button_type, "提交按钮",
+      {"submit again writes no second form line",
+       kCn,
+       K::button,
+       "按钮1",
+       P::button_type,
+       "提交按钮",
+       submit_cn,
+       submit_cn,
+       {gb("提交"), {}, {}}},
+      {"a form whose button is not submit yet",
+       kCn,
+       K::button,
+       "按钮1",
+       P::button_type,
+       "提交按钮",
        "<定义元素 身份=按钮1>¶\n<表单 名称=xxx >¶\n<输入域 类型=普通按钮 标题=a 样式=宽度:8px; >¶\n</定义元素>¶\n",
        "<定义元素 身份=按钮1>¶\n<表单 名称=xxx >¶\n<输入域 类型=提交按钮 标题=a 样式=宽度:8px; >¶\n</定义元素>¶\n",
        {gb("a"), {}, {}}},
-      {"English reset", kEn, K::button, "按钮1", P::button_type, "撤销按钮", submit_en,
-       "<DIV id=按钮1>¶\n<INPUT type=Reset value=好 style=width:80px;height:30px; >¶\n</DIV>¶\n", {gb("好"), {}, {}}},
-      {"English submit", kEn, K::button, "按钮1", P::button_type, "提交按钮",
+      {"English reset",
+       kEn,
+       K::button,
+       "按钮1",
+       P::button_type,
+       "撤销按钮",
+       submit_en,
+       "<DIV id=按钮1>¶\n<INPUT type=Reset value=好 style=width:80px;height:30px; >¶\n</DIV>¶\n",
+       {gb("好"), {}, {}}},
+      {"English submit",
+       kEn,
+       K::button,
+       "按钮1",
+       P::button_type,
+       "提交按钮",
        "<DIV id=按钮1>¶\n<INPUT type=Button  value=OK style=width:8px; >¶\n</DIV>¶\n",
        "<DIV id=按钮1>¶\n<FORM name=xxx action=xxx method=post > ¶\n<INPUT type=Submit value=OK style=width:8px; >¶\n"
        "</DIV>¶\n",
        {"OK", {}, {}}},
-      {"every input line of the block", kCn, K::button, "按钮1", P::button_type, "撤销按钮",
+      {"every input line of the block",
+       kCn,
+       K::button,
+       "按钮1",
+       P::button_type,
+       "撤销按钮",
        "<定义元素 身份=按钮1>¶\n<输入域 类型=普通按钮 标题=a 样式=宽度:8px; >¶\n<输入域 类型=普通按钮 标题=b 样式=高度:9px; >¶\n"
        "</定义元素>¶\n",
        "<定义元素 身份=按钮1>¶\n<输入域 类型=撤销按钮 标题=c 样式=宽度:8px; >¶\n<输入域 类型=撤销按钮 标题=c 样式=高度:9px; >¶\n"
        "</定义元素>¶\n",
        {gb("c"), {}, {}}},
-      {"a line without a style keeps its line", kCn, K::button, "按钮1", P::button_type, "撤销按钮",
+      {"a line without a style keeps its line",
+       kCn,
+       K::button,
+       "按钮1",
+       P::button_type,
+       "撤销按钮",
        "<定义元素 身份=按钮1>¶\n<输入域 类型=普通按钮 标题=确定 onclick=f()>¶\n</定义元素>¶\n",
-       "<定义元素 身份=按钮1>¶\n<输入域 类型=撤销按钮 标题=好 onclick=f()>¶\n</定义元素>¶\n", {gb("好"), {}, {}}},
+       "<定义元素 身份=按钮1>¶\n<输入域 类型=撤销按钮 标题=好 onclick=f()>¶\n</定义元素>¶\n",
+       {gb("好"), {}, {}}},
   });
 }
 
@@ -544,9 +584,10 @@ TEST(PropertyPatch, ALabelLinkIsWrappedAroundTheCaptionOrEditedWithItsQuotes) {
        "<定义元素 身份=标签1>¶\n<链接 超链接=\"a\">¶\n旧¶\n</链接>¶\n第二行¶\n</定义元素>¶\n",
        "<定义元素 身份=标签1>¶\n<链接 超链接=\"a\">¶\n新¶\n</链接>¶\n第二行¶\n</定义元素>¶\n"},
       {"the caption line only, without a link", kCn, K::label, "标签1", P::caption, "新",
-       "<定义元素 身份=标签1>¶\n旧¶\n<换行>第二行¶\n</定义元素>¶\n", "<定义元素 身份=标签1>¶\n新¶\n<换行>第二行¶\n</定义元素>¶\n"},
-      {"an empty caption keeps its line", kCn, K::label, "标签1", P::caption, "", "<定义元素 身份=标签1>¶\n旧¶\n</定义元素>¶\n",
-       "<定义元素 身份=标签1>¶\n¶\n</定义元素>¶\n"},
+       "<定义元素 身份=标签1>¶\n旧¶\n<换行>第二行¶\n</定义元素>¶\n",
+       "<定义元素 身份=标签1>¶\n新¶\n<换行>第二行¶\n</定义元素>¶\n"},
+      {"an empty caption keeps its line", kCn, K::label, "标签1", P::caption, "",
+       "<定义元素 身份=标签1>¶\n旧¶\n</定义元素>¶\n", "<定义元素 身份=标签1>¶\n¶\n</定义元素>¶\n"},
   });
 }
 
@@ -556,7 +597,8 @@ TEST(PropertyPatch, APictureLinkIsWrappedAroundThePictureEditedOrDropped) {
   const char* linked =
       "#图片框1 { }¶\n<定义元素 身份=图片框1>¶\n<链接 超链接=\"http://a.cn/\">¶\n<图片 宽度=1 路径=\"a.jpg\" >¶\n"
       "</图片>¶\n</链接>¶\n</定义元素>¶\n";
-  const char* english = "#图片框1 { }¶\n<DIV id=图片框1>¶\n<A href=\"a\">¶\n<IMG src=\"x\" >¶\n</IMG>¶\n</A>¶\n</DIV>¶\n";
+  const char* english =
+      "#图片框1 { }¶\n<DIV id=图片框1>¶\n<A href=\"a\">¶\n<IMG src=\"x\" >¶\n</IMG>¶\n</A>¶\n</DIV>¶\n";
   expect_page_cases({
       {"wrapped", kCn, K::picture_box, "图片框1", P::link, "http://a.cn/", bare, linked},
       {"edited", kCn, K::picture_box, "图片框1", P::link, "b c.html", linked,
@@ -591,47 +633,62 @@ TEST(PropertyPatch, AnEditBoxKeepsItsTextAcrossModeSwitches) {
       "</TEXTAREA>¶\n</DIV>¶\n";
   const PatchCells one_by_ten{{}, "1", "10"};
   expect_page_cases({
-      {"single-line text becomes the text area's", kCn, K::edit_box, "编辑框1", P::input_mode, "多行输入", single,
-       area, one_by_ten},
+      {"single-line text becomes the text area's", kCn, K::edit_box, "编辑框1", P::input_mode, "多行输入", single, area,
+       one_by_ten},
       {"and comes back", kCn, K::edit_box, "编辑框1", P::input_mode, "单行输入", area, single},
       {"a text with a blank comes back in quotes", kCn, K::edit_box, "编辑框1", P::input_mode, "单行输入", spaced_area,
        "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=单行输入 标题=\"a b\" 样式=宽度:1px; >¶\n</定义元素>¶\n"},
       {"password keeps it", kCn, K::edit_box, "编辑框1", P::input_mode, "密码方式", single,
        "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=密码方式 标题=abc 样式=宽度:100px;高度:20px; >¶\n"
        "</定义元素>¶\n"},
-      {"English back to one line: every line in the value, no stray text", kEn, K::edit_box, "编辑框1",
-       P::input_mode, "单行输入", area_en,
+      {"English back to one line: every line in the value, no stray text", kEn, K::edit_box, "编辑框1", P::input_mode,
+       "单行输入", area_en,
        "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text value=第一行&#13;&#10;第二行 style=width:160px; onfocus=\"f();\" >¶\n"
        "</DIV>¶\n"},
-      {"... and back to the lines", kEn, K::edit_box, "编辑框1", P::input_mode, "多行输入",
+      {"... and back to the lines",
+       kEn,
+       K::edit_box,
+       "编辑框1",
+       P::input_mode,
+       "多行输入",
        "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text value=第一行&#13;&#10;第二行 style=width:160px; >¶\n</DIV>¶\n",
        "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<TEXTAREA rows=3 cols=20 style=width:160px; >¶\n第一行¶\n第二行¶\n</TEXTAREA>¶\n"
        "</DIV>¶\n",
        {{}, "3", "20"}},
-      {"a two-line text holding a style's words and an escape survives the round trip", kCn, K::edit_box,
-       "编辑框1", P::input_mode, "单行输入",
+      {"a two-line text holding a style's words and an escape survives the round trip", kCn, K::edit_box, "编辑框1",
+       P::input_mode, "单行输入",
        "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<文字区块 行数=2 列数=10 样式=宽度:1px; >¶\n甲 &lt;b&gt;¶\n乙 宽度:5px;¶\n"
        "</文字区块>¶\n</定义元素>¶\n",
        "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=单行输入 标题=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\" 样式=宽度:1px; >¶\n"
        "</定义元素>¶\n"},
-      {"a text area line holding a tag's brackets cannot end the input tag", kEn, K::edit_box, "编辑框1",
-       P::input_mode, "单行输入",
+      {"a text area line holding a tag's brackets cannot end the input tag", kEn, K::edit_box, "编辑框1", P::input_mode,
+       "单行输入",
        "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<TEXTAREA rows=1 style=width:1px; >¶\na<b> &amp;¶\n</TEXTAREA>¶\n</DIV>¶\n",
        "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text value=\"a&lt;b&gt; &amp;\" style=width:1px; >¶\n</DIV>¶\n"},
-      {"... and back, a line that holds a style's words never taken for them", kCn, K::edit_box, "编辑框1",
-       P::input_mode, "多行输入",
+      {"... and back, a line that holds a style's words never taken for them",
+       kCn,
+       K::edit_box,
+       "编辑框1",
+       P::input_mode,
+       "多行输入",
        "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=单行输入 标题=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\" 样式=宽度:1px; >¶\n"
        "</定义元素>¶\n",
        "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<文字区块 行数=2 列数=10 样式=宽度:1px; >¶\n甲 &lt;b&gt;¶\n乙 宽度&#58;5px;¶\n"
        "</文字区块>¶\n</定义元素>¶\n",
        {{}, "2", "10"}},
-      {"English to a text area", kEn, K::edit_box, "编辑框1", P::input_mode, "多行输入",
+      {"English to a text area",
+       kEn,
+       K::edit_box,
+       "编辑框1",
+       P::input_mode,
+       "多行输入",
        "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Password style=width:9px; >¶\n</DIV>¶\n",
        "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<TEXTAREA rows=4 cols=30 style=width:9px; >¶\n</TEXTAREA>¶\n</DIV>¶\n",
        {{}, "4", "30"}},
       {"a line without a style", kCn, K::edit_box, "编辑框1", P::input_mode, "多行输入",
        "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=单行输入 标题=x>¶\n</定义元素>¶\n",
-       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<文字区块 行数=1 列数=10 >¶\nx¶\n</文字区块>¶\n</定义元素>¶\n", one_by_ten},
+       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<文字区块 行数=1 列数=10 >¶\nx¶\n</文字区块>¶\n</定义元素>¶\n",
+       one_by_ten},
       {"Chinese mode converts only a Chinese input line", kCn, K::edit_box, "编辑框1", P::input_mode, "多行输入",
        "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text style=width:9px; >¶\n</DIV>¶\n",
        "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text style=width:9px; >¶\n</DIV>¶\n", one_by_ten},
@@ -671,7 +728,8 @@ TEST(PropertyPatch, ThePagesBackgroundColourAndPictureAreWrittenInItsBodyLine) {
     const char* before;
     const char* after;  // nullptr: no patch
   } cases[] = {
-      {"colour replaced", kCn, P::background_colour, "#00FF00", "<内容 背景颜色=#FFFFFF>¶\n", "<内容 背景颜色=#00FF00>¶\n"},
+      {"colour replaced", kCn, P::background_colour, "#00FF00", "<内容 背景颜色=#FFFFFF>¶\n",
+       "<内容 背景颜色=#00FF00>¶\n"},
       {"English colour", kEn, P::background_colour, "#00FF00", "<BODY bgcolor=#FFFFFF onload=\"f();\">¶\n",
        "<BODY bgcolor=#00FF00 onload=\"f();\">¶\n"},
       {"Chinese colour in an English body", kCn, P::background_colour, "#00FF00", "<BODY bgcolor=#FFFFFF>¶\n",
@@ -693,15 +751,12 @@ TEST(PropertyPatch, ThePagesBackgroundColourAndPictureAreWrittenInItsBodyLine) {
     const Text before = pilcrow(c.before);
     const PageLines lines(before);
     const PagePatch patch = patch_page_property(lines, c.mode, {c.property, gb(c.value)});
-    if (c.after == nullptr)
-      EXPECT_TRUE(patch.empty()) << c.what;
-    else
-      EXPECT_EQ(show(apply_patch(lines, patch)), show(pilcrow(c.after))) << c.what;
+    if (c.after == nullptr) EXPECT_TRUE(patch.empty()) << c.what;
+    else EXPECT_EQ(show(apply_patch(lines, patch)), show(pilcrow(c.after))) << c.what;
   }
   // On the generated pages.
-  EXPECT_EQ(show(apply_patch(PageLines(generated_page(kCn)),
-                             patch_page_property(PageLines(generated_page(kCn)), kCn,
-                                                 {P::picture_path, gb("新 图.jpg")}))),
+  EXPECT_EQ(show(apply_patch(PageLines(generated_page(kCn)), patch_page_property(PageLines(generated_page(kCn)), kCn,
+                                                                                 {P::picture_path, gb("新 图.jpg")}))),
             show(replace_all(generated_page(kCn), gb("背景图片=\"bg.jpg\""), gb("背景图片=\"新 图.jpg\""))));
 }
 
@@ -711,14 +766,22 @@ TEST(PropertyPatch, GridRowsNameTheirProperty) {
     const char* row;
     std::optional<P> property;
   } cases[] = {
-      {K::label, "左边", P::left},          {K::label, "标题", P::caption},
-      {K::label, "超链接", P::link},        {K::label, "可视", std::nullopt},
-      {K::button, "按钮类型", P::button_type}, {K::edit_box, "方式", P::input_mode},
-      {K::edit_box, "列数", P::columns},    {K::picture_box, "路径", P::picture_path},
-      {K::radio_button, "标题", std::nullopt}, {K::combo_box, "标题", P::caption},
-      {K::player, "路径：", P::media_path}, {K::player, "隐藏画面", P::hidden},
-      {K::text_box, "颜色", P::text_colour}, {K::table, "背景颜色", P::background_colour},
-      {K::table, "行高", std::nullopt},     {K::rectangle_bar, "颜色", P::background_colour},
+      {K::label, "左边", P::left},
+      {K::label, "标题", P::caption},
+      {K::label, "超链接", P::link},
+      {K::label, "可视", std::nullopt},
+      {K::button, "按钮类型", P::button_type},
+      {K::edit_box, "方式", P::input_mode},
+      {K::edit_box, "列数", P::columns},
+      {K::picture_box, "路径", P::picture_path},
+      {K::radio_button, "标题", std::nullopt},
+      {K::combo_box, "标题", P::caption},
+      {K::player, "路径：", P::media_path},
+      {K::player, "隐藏画面", P::hidden},
+      {K::text_box, "颜色", P::text_colour},
+      {K::table, "背景颜色", P::background_colour},
+      {K::table, "行高", std::nullopt},
+      {K::rectangle_bar, "颜色", P::background_colour},
       {K::rectangle_bar, "高度", P::height},
   };
   for (const auto& c : cases) EXPECT_EQ(patch_property_of_row(c.kind, gb(c.row)), c.property) << c.row;

@@ -11,8 +11,9 @@ namespace {
 // and a script skeleton of each, in the generated form of `mode`.
 Text page_with_radios(PageMode mode) {
   const bool cn = mode == PageMode::chinese;
-  Text page = cn ? gb("<样式表>\r\n#甲 {\r\n定位:绝对定位;\r\n }\r\n#甲乙 {\r\n定位:绝对定位;\r\n }\r\n</样式表>\r\n")
-                 : gb("<STYLE>\r\n#甲 {\r\nposition:absolute;\r\n }\r\n#甲乙 {\r\nposition:absolute;\r\n }\r\n</STYLE>\r\n");
+  Text page =
+      cn ? gb("<样式表>\r\n#甲 {\r\n定位:绝对定位;\r\n }\r\n#甲乙 {\r\n定位:绝对定位;\r\n }\r\n</样式表>\r\n")
+         : gb("<STYLE>\r\n#甲 {\r\nposition:absolute;\r\n }\r\n#甲乙 {\r\nposition:absolute;\r\n }\r\n</STYLE>\r\n");
   const Text attribute = event_attribute(mode, gb("√ 单击鼠标"), gb("甲"));
   page += cn ? gb("<定义元素 身份=甲>\r\n<输入域 类型=单选框") + attribute + " >\r\n" + gb("</定义元素>\r\n")
              : gb("<DIV id=甲>\r\n<INPUT type=Radio") + attribute + " >\r\n</DIV>\r\n";
@@ -61,13 +62,12 @@ TEST(RecaptionChoiceCode, TheCaptionBesideTheBoxFollows) {
     const char* caption;
     const char* after;
   } cases[] = {
-      {PageMode::chinese, "#男 {\r\n }\r\n<定义元素 身份=男>\r\n<输入域 类型=单选框 checked >男\r\n</定义元素>\r\n", "男",
-       "<男> & \"女\"",
+      {PageMode::chinese, "#男 {\r\n }\r\n<定义元素 身份=男>\r\n<输入域 类型=单选框 checked >男\r\n</定义元素>\r\n",
+       "男", "<男> & \"女\"",
        "#_男_____女_ {\r\n }\r\n<定义元素 身份=_男_____女_>\r\n<输入域 类型=单选框 checked >&lt;男&gt; &amp; \"女\"\r\n"
        "</定义元素>\r\n"},
-      {PageMode::english,
-       "#a {\r\n }\r\n<DIV id=a>\r\n<INPUT type=Checkbox onclick=\"a();\" >a\r\n</DIV>\r\nx\r\n", "a", "b c",
-       "#b_c {\r\n }\r\n<DIV id=b_c>\r\n<INPUT type=Checkbox onclick=\"b_c();\" >b c\r\n</DIV>\r\nx\r\n"},
+      {PageMode::english, "#a {\r\n }\r\n<DIV id=a>\r\n<INPUT type=Checkbox onclick=\"a();\" >a\r\n</DIV>\r\nx\r\n",
+       "a", "b c", "#b_c {\r\n }\r\n<DIV id=b_c>\r\n<INPUT type=Checkbox onclick=\"b_c();\" >b c\r\n</DIV>\r\nx\r\n"},
       // The same page code name: only the caption changes.
       {PageMode::english, "#a_b {\r\n }\r\n<DIV id=a_b>\r\n<INPUT type=Radio >a b\r\n</DIV>\r\n", "a b", "a|b",
        "#a_b {\r\n }\r\n<DIV id=a_b>\r\n<INPUT type=Radio >a|b\r\n</DIV>\r\n"},
@@ -79,7 +79,8 @@ TEST(RecaptionChoiceCode, TheCaptionBesideTheBoxFollows) {
     SCOPED_TRACE(c.before);
     const Text page = gb(c.before);
     const PageLines lines(page);
-    EXPECT_EQ(utf8(apply_patch(lines, recaption_choice_code(lines, c.mode, gb(c.old_caption), gb(c.caption)))), c.after);
+    EXPECT_EQ(utf8(apply_patch(lines, recaption_choice_code(lines, c.mode, gb(c.old_caption), gb(c.caption)))),
+              c.after);
   }
 }
 

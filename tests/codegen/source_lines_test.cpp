@@ -86,8 +86,8 @@ TEST(FindElementBlock, TakesTheBlockOfTheWholeNameWithTheModesTags) {
     BlockTags tags;
     int first, last;
   };
-  const Text cn_page = page_of({"<定义元素 身份=按钮10>", "</定义元素>", "<定义元素 身份=按钮1>",
-                                "<输入域 类型=普通按钮 >", "</定义元素>"});
+  const Text cn_page = page_of(
+      {"<定义元素 身份=按钮10>", "</定义元素>", "<定义元素 身份=按钮1>", "<输入域 类型=普通按钮 >", "</定义元素>"});
   const Text en_page = page_of({"<DIV id=按钮10>", "</DIV>", "<DIV id=按钮1>", "</DIV>"});
   const Case cases[] = {
       {"Chinese page, Chinese tags", cn_page, "按钮1", element_tags(PageMode::chinese), 2, 4},
@@ -107,8 +107,8 @@ TEST(FindElementBlock, TakesTheBlockOfTheWholeNameWithTheModesTags) {
        element_tags(PageMode::english), 0, 2},
       {"an opener without its blank", page_of({"<DIV\tid=按钮1>", "</DIV>"}), "按钮1",
        element_tags(PageMode::english, false), 0, 1},
-      {"the same with the blank", page_of({"<DIV\tid=按钮1>", "</DIV>"}), "按钮1", element_tags(PageMode::english),
-       -1, -1},
+      {"the same with the blank", page_of({"<DIV\tid=按钮1>", "</DIV>"}), "按钮1", element_tags(PageMode::english), -1,
+       -1},
   };
   for (const Case& c : cases) {
     const LineSpan span = find_element_block(PageLines(c.page), gb(c.name), c.tags);
@@ -118,8 +118,8 @@ TEST(FindElementBlock, TakesTheBlockOfTheWholeNameWithTheModesTags) {
 }
 
 TEST(FindBlockWithin, LooksOnlyInsideTheOuterBlock) {
-  const Text page = page_of({"<TABLE >", "</TABLE>", "<DIV id=表格1>", "<TABLE >", "<TABLE x>", "<TR>", "</TABLE>",
-                             "</DIV>", "</TABLE>"});
+  const Text page = page_of(
+      {"<TABLE >", "</TABLE>", "<DIV id=表格1>", "<TABLE >", "<TABLE x>", "<TR>", "</TABLE>", "</DIV>", "</TABLE>"});
   const PageLines lines(page);
   const LineSpan block = find_element_block(lines, gb("表格1"), element_tags(PageMode::english));
   const BlockTags table{{"<TABLE "}, {"</TABLE>"}};

@@ -15,8 +15,8 @@ using testing::DesignFixture;
 using testing::FakeComponent;
 
 std::string style(const char* left, const char* top, std::optional<const char*> width,
-                  std::optional<const char*> height, const char* name,
-                  std::optional<const char*> colour, PageMode mode) {
+                  std::optional<const char*> height, const char* name, std::optional<const char*> colour,
+                  PageMode mode) {
   auto opt = [](std::optional<const char*> f) -> std::optional<Text> {
     return f ? std::optional<Text>(gb(*f)) : std::nullopt;
   };
@@ -28,12 +28,10 @@ std::string style(const char* left, const char* top, std::optional<const char*> 
 }
 
 TEST(StyleBlock, LabelInBothModes) {
-  EXPECT_EQ(style(" 左边=10", " 上边=20", " 宽度=100", " 高度=30", "标签1|qovtemr名称|", nullopt,
-                  PageMode::chinese),
+  EXPECT_EQ(style(" 左边=10", " 上边=20", " 宽度=100", " 高度=30", "标签1|qovtemr名称|", nullopt, PageMode::chinese),
             "<样式表>\r\n#标签1 {\r\n定位:绝对定位;\r\n左边:10px; 上边:20px; 宽度:100px; 高度:30px;\r\n"
             " }\r\n</样式表>\r\n");
-  EXPECT_EQ(style(" left=10", " top=20", " width=100", " height=30", "标签1|qovtemr名称|", nullopt,
-                  PageMode::english),
+  EXPECT_EQ(style(" left=10", " top=20", " width=100", " height=30", "标签1|qovtemr名称|", nullopt, PageMode::english),
             "<STYLE>\r\n#标签1 {\r\nposition:absolute;\r\nleft:10px; top:20px; width:100px; "
             "height:30px;\r\n }\r\n</STYLE>\r\n");
 }
@@ -50,8 +48,7 @@ TEST(StyleBlock, DeclarationLines) {
       // A button: position only.
       {" 左边=10", " 上边=20", nullopt, nullopt, nullopt, PageMode::chinese, "左边:10px; 上边:20px;"},
       // Width given, height absent.
-      {" left=1", " top=2", " width=3", nullopt, nullopt, PageMode::english,
-       "left:1px; top:2px; width:3px;"},
+      {" left=1", " top=2", " width=3", nullopt, nullopt, PageMode::english, "left:1px; top:2px; width:3px;"},
       {" 左边=-5", " 上边=0", nullopt, nullopt, nullopt, PageMode::chinese, "左边:-5px; 上边:0px;"},
       // Rectangle bars with the default colour.
       {" 左边=1", " 上边=2", " 宽度=3", " 高度=4", " 背景颜色=#FFFFFF", PageMode::chinese,
@@ -62,8 +59,8 @@ TEST(StyleBlock, DeclarationLines) {
       // in both modes.
       {" 左边=1", " 上边=2", " 宽度=3", " 高度=4", " 背景颜色=#FF0000255", PageMode::chinese,
        "左边:1px; 上边:2px; 宽度:3px; 高度:4px; 背景颜色:#FF0000;"},
-      {" left=1", " top=2", " width=3", " height=4", " background-color=#0000FF16711680",
-       PageMode::english, "left:1px; top:2px; width:3px; height:4px; background-color:#0000FF;"},
+      {" left=1", " top=2", " width=3", " height=4", " background-color=#0000FF16711680", PageMode::english,
+       "left:1px; top:2px; width:3px; height:4px; background-color:#0000FF;"},
       // A shorter colour is written whole; a cut never splits a character.
       {" 左边=1", " 上边=2", nullopt, nullopt, " 背景颜色=#FFF", PageMode::chinese,
        "左边:1px; 上边:2px; 背景颜色:#FFF;"},
@@ -77,9 +74,8 @@ TEST(StyleBlock, DeclarationLines) {
   for (const Case& c : cases) {
     const bool chinese = c.mode == PageMode::chinese;
     const std::string expected = std::string(chinese ? "<样式表>" : "<STYLE>") + "\r\n#x {\r\n" +
-                                 (chinese ? "定位:绝对定位;" : "position:absolute;") + "\r\n" +
-                                 c.line + "\r\n }\r\n" + (chinese ? "</样式表>" : "</STYLE>") +
-                                 "\r\n";
+                                 (chinese ? "定位:绝对定位;" : "position:absolute;") + "\r\n" + c.line + "\r\n }\r\n" +
+                                 (chinese ? "</样式表>" : "</STYLE>") + "\r\n";
     EXPECT_EQ(style(c.left, c.top, c.width, c.height, "x|qovtemr名称|", c.colour, c.mode), expected);
   }
 }
@@ -131,10 +127,10 @@ TEST(StyleBlock, OfTheRecordsOfEveryKind) {
       const KindCodeRecords out = write_code_records(c.kind, f.design, f.reader, mode);
       ASSERT_EQ(out.records.size(), 1u);
       const bool chinese = mode == PageMode::chinese;
-      const std::string expected = std::string(chinese ? "<样式表>" : "<STYLE>") + "\r\n#" + name +
-                                   " {\r\n" + (chinese ? "定位:绝对定位;" : "position:absolute;") +
-                                   "\r\n" + (chinese ? c.chinese_line : c.english_line) +
-                                   "\r\n }\r\n" + (chinese ? "</样式表>" : "</STYLE>") + "\r\n";
+      const std::string expected = std::string(chinese ? "<样式表>" : "<STYLE>") + "\r\n#" + name + " {\r\n" +
+                                   (chinese ? "定位:绝对定位;" : "position:absolute;") + "\r\n" +
+                                   (chinese ? c.chinese_line : c.english_line) + "\r\n }\r\n" +
+                                   (chinese ? "</样式表>" : "</STYLE>") + "\r\n";
       EXPECT_EQ(utf8(style_block_for_record(c.kind, out.records[0], mode)), expected);
     }
   }

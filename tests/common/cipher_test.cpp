@@ -26,8 +26,8 @@ TEST(Cipher, MatchesStandardDesUnderTheBitReversedKey) {
 }
 
 TEST(Cipher, RoundTripsAndFramesToMultiplesOfEight) {
-  for (const std::string& plain : {std::string("a"), std::string("abcd"),
-                                  std::string(1000, '\xB0'), std::string("x\0y", 3)}) {
+  for (const std::string& plain :
+       {std::string("a"), std::string("abcd"), std::string(1000, '\xB0'), std::string("x\0y", 3)}) {
     const std::string e = encipher_bytes(plain);
     EXPECT_EQ(e.size(), (plain.size() + 4 + 7) / 8 * 8);
     EXPECT_EQ(decipher_bytes(e), plain);
@@ -62,7 +62,7 @@ TEST(Cipher, NothingEnciphersToNothingAndBack) {
 
 TEST(Cipher, FailureIsToldApartFromAnEmptyResult) {
   const std::string good = encipher_bytes(std::string(20, 'z'));  // 24 bytes, 3 blocks
-  const std::string one_block = encipher_bytes("abc");           // 8 bytes
+  const std::string one_block = encipher_bytes("abc");            // 8 bytes
   const struct {
     const char* what;
     std::string input;

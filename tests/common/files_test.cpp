@@ -18,9 +18,8 @@ using namespace std::string_literals;
 class AtomicWrite : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("corvane-files-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() / ("corvane-files-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -159,7 +158,7 @@ TEST_F(AtomicWrite, KeepsWhatTheFileIs) {
   std::vector<std::error_code> errors;
   EXPECT_FALSE(write_files_atomic({{folder_ / "页.JM", "new"}, {target, "new"}}, errors));
   EXPECT_EQ(errors, (std::vector<std::error_code>{std::make_error_code(std::errc::operation_canceled),
-                                                 read_only_file_error()}));
+                                                  read_only_file_error()}));
   EXPECT_FALSE(fs::exists(folder_ / "页.JM"));
   EXPECT_EQ(read_file(target), "old");
   EXPECT_EQ(mode_of(target), 0444u);

@@ -13,8 +13,8 @@ class TempDir : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("corvane_ini_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("corvane_ini_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
@@ -23,8 +23,7 @@ class TempDir : public ::testing::Test {
 };
 
 TEST(IniText, ReadsCaseInsensitivelyAndMissingReadsEmpty) {
-  const IniText ini(gb("[语法提示]\r\n语法提示_选择框=真\r\n[Colours]\r\n Back = 15527148 \r\n") +
-                    "[other]\nback=1\n");
+  const IniText ini(gb("[语法提示]\r\n语法提示_选择框=真\r\n[Colours]\r\n Back = 15527148 \r\n") + "[other]\nback=1\n");
   EXPECT_EQ(ini.read(gb("语法提示"), gb("语法提示_选择框")), gb("真"));
   EXPECT_EQ(ini.read("colours", "BACK"), "15527148");
   EXPECT_EQ(ini.read("other", "back"), "1");  // LF-only lines
@@ -44,9 +43,9 @@ TEST(IniText, DoubleByteNamesMatchExactly) {
 
 TEST(IniText, WritesInPlaceAtSectionEndOrAsNewSection) {
   IniText ini("[a]\r\nx=1\r\n; note\r\n\r\n[b]\r\ny=2\r\n");
-  ini.write("A", "X", "9");   // replace in place, other lines kept
-  ini.write("a", "z", "3");   // appended after the section's last key
-  ini.write("c", "w", "4");   // new section at the end
+  ini.write("A", "X", "9");  // replace in place, other lines kept
+  ini.write("a", "z", "3");  // appended after the section's last key
+  ini.write("c", "w", "4");  // new section at the end
   EXPECT_EQ(ini.bytes(), "[a]\r\nx=9\r\nz=3\r\n; note\r\n\r\n[b]\r\ny=2\r\n[c]\r\nw=4\r\n");
   IniText empty;
   empty.write(gb("甲"), gb("乙"), gb("真"));
@@ -107,15 +106,15 @@ TEST_F(TempDir, APairIsWrittenBothOrNeither) {
   const auto design = dir_ / "a.QeHTML", interface = dir_ / "a.JM";
   struct Case {
     WriteStep step;
-    int spared;        // files that get past the step
-    size_t failing;    // the file whose own step fails
+    int spared;      // files that get past the step
+    size_t failing;  // the file whose own step fails
     bool had_interface;
     bool no_hard_links = false;  // a file system that refuses them: old files are kept by a copy
   };
-  const Case cases[] = {{WriteStep::create, 0, 0, true},     {WriteStep::short_write, 0, 0, true},
-                        {WriteStep::short_write, 1, 1, true}, {WriteStep::flush, 1, 1, true},
-                        {WriteStep::rename, 0, 0, true},     {WriteStep::rename, 1, 1, true},
-                        {WriteStep::rename, 1, 1, false},    {WriteStep::close, 1, 1, false},
+  const Case cases[] = {{WriteStep::create, 0, 0, true},       {WriteStep::short_write, 0, 0, true},
+                        {WriteStep::short_write, 1, 1, true},  {WriteStep::flush, 1, 1, true},
+                        {WriteStep::rename, 0, 0, true},       {WriteStep::rename, 1, 1, true},
+                        {WriteStep::rename, 1, 1, false},      {WriteStep::close, 1, 1, false},
                         {WriteStep::rename, 1, 1, true, true}, {WriteStep::rename, 1, 1, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.step) * 10 + c.spared + (c.no_hard_links ? 100 : 0));

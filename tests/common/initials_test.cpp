@@ -15,9 +15,8 @@ std::vector<Text> letters(std::string_view s) {
 // first: no initial anywhere), 字体加大 z t j d, 中文 zh w, 视频 sh p,
 // 中华人民共和国 zh h r m g h g.
 const CandidateList& words() {
-  static const CandidateList list(std::vector<Text>{
-      gb("文件声明"), gb("无序列表"), gb("外部插件"), gb("1号"), gb("字体加大"), gb("中文"),
-      gb("视频"), gb("中华人民共和国")});
+  static const CandidateList list(std::vector<Text>{gb("文件声明"), gb("无序列表"), gb("外部插件"), gb("1号"),
+                                                    gb("字体加大"), gb("中文"), gb("视频"), gb("中华人民共和国")});
   return list;
 }
 enum { kWenJian, kWuXu, kWaiBu, kYiHao, kZiTi, kZhongWen, kShiPin, kZhongHua };
@@ -85,12 +84,9 @@ TEST(RefilterInitials, UsesTheTypedLettersWithExactFits) {
     std::vector<int> found;
   };
   const Case cases[] = {
-      {"", {}},
-      {"z", {kZiTi, kZhongWen, kZhongHua}},  // one letter: the initial's first letter
-      {"wj", {kWenJian}},
-      {"zw", {}},  // from two letters "z" is not "zh"
-      {"wjsm", {}},
-      {"wjsmxxxxx", {}},  // nine letters find nothing
+      {"", {}},           {"z", {kZiTi, kZhongWen, kZhongHua}},  // one letter: the initial's first letter
+      {"wj", {kWenJian}}, {"zw", {}},                            // from two letters "z" is not "zh"
+      {"wjsm", {}},       {"wjsmxxxxx", {}},                     // nine letters find nothing
   };
   for (const Case& c : cases) EXPECT_EQ(refilter_initials(words(), letters(c.typed)), c.found) << c.typed;
 }

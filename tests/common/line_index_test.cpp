@@ -21,9 +21,16 @@ std::vector<std::string> lines_of(const LineIndex& index, std::string_view text)
 
 TEST(LineIndex, SplitsAsThePieceWalkDoes) {
   const std::string texts[] = {
-      "", "\r\n", "a", "a\r\nb\r\n", "a\r\n\r\nb", "a\nb\r\nc\rd\r\n",
+      "",
+      "\r\n",
+      "a",
+      "a\r\nb\r\n",
+      "a\r\n\r\nb",
+      "a\nb\r\nc\rd\r\n",
       // The second byte of a double-byte character is never a line end.
-      std::string("\xB0\r\nx\r\n"), std::string("b\x92\r\n"), gb("中文\r\n行"),
+      std::string("\xB0\r\nx\r\n"),
+      std::string("b\x92\r\n"),
+      gb("中文\r\n行"),
   };
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);

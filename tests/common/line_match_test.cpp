@@ -52,12 +52,12 @@ TEST(LineMatch, KeepsTheLinesBothVersionsShare) {
       {"abc", "", ""},
       {"", "abc", "---"},
       {"abcde", "abcde", "abcde"},
-      {"abcde", "abXcde", "ab-cde"},        // a line added
-      {"abcde", "abde", "abde"},            // a line taken away
-      {"abcde", "aXYe", "a--e"},            // lines replaced
-      {"axbxcx", "axbycx", "axb-cx"},       // repeated lines around a change
-      {"abcdef", "defabc", "---abc"},       // a block moved: one run stays
-      {"xxxx", "xxx", "xxx"},               // nothing once: line by line
+      {"abcde", "abXcde", "ab-cde"},   // a line added
+      {"abcde", "abde", "abde"},       // a line taken away
+      {"abcde", "aXYe", "a--e"},       // lines replaced
+      {"axbxcx", "axbycx", "axb-cx"},  // repeated lines around a change
+      {"abcdef", "defabc", "---abc"},  // a block moved: one run stays
+      {"xxxx", "xxx", "xxx"},          // nothing once: line by line
       {"pqrs", "sqrp", "-qr-"},
   };
   for (const auto& c : cases) {

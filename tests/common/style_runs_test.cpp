@@ -50,9 +50,13 @@ TEST(StyleRuns, EveryRunIsShortReadsAsItsBaseAndNoCharacterIsSplit) {
       {"Chinese between ASCII", styled({{repeat("ab中文c，", 100), 1}})},
       {"four-byte characters", styled({{repeat("\xF0\x9F\x98\x80", 200), 2}})},
       {"words", styled({{repeat("var item = list[3]; ", 60), 11}})},
-      {"runs of several styles on several lines",
-       styled({{"<b>", 1}, {repeat(prose, 5), 0}, {"</b>", 1}, {"\r\n", 0}, {"x+y", 10},
-               {"\r\n", 10}, {"// " + repeat(prose, 3), 1}})},
+      {"runs of several styles on several lines", styled({{"<b>", 1},
+                                                          {repeat(prose, 5), 0},
+                                                          {"</b>", 1},
+                                                          {"\r\n", 0},
+                                                          {"x+y", 10},
+                                                          {"\r\n", 10},
+                                                          {"// " + repeat(prose, 3), 1}})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -83,8 +87,11 @@ TEST(StyleRuns, ShortRunsLineEndsAndAsciiWithoutBlanksStayAsTheyAre) {
     Styled text;
   } cases[] = {
       // 29 bytes of one style, then line ends, then 30 bytes split by a line end.
-      {"short runs", styled({{"中文中文中文中文中" + std::string("ab"), 3}, {"\r\n", 3}, {repeat("字", 5), 4},
-                             {"\r\n", 4}, {repeat("字", 5), 4}})},
+      {"short runs", styled({{"中文中文中文中文中" + std::string("ab"), 3},
+                             {"\r\n", 3},
+                             {repeat("字", 5), 4},
+                             {"\r\n", 4},
+                             {repeat("字", 5), 4}})},
       {"ASCII without blanks", styled({{repeat("a", 500), 1}, {repeat("var(item)=list[3];", 60), 11}})},
   };
   for (const Case& c : cases) EXPECT_EQ(cut(c.text), c.text.styles) << c.what;
@@ -93,7 +100,13 @@ TEST(StyleRuns, ShortRunsLineEndsAndAsciiWithoutBlanksStayAsTheyAre) {
 TEST(StyleRuns, TwinsAreNeverAsciiButBlanks) {
   // The second text has lead bytes whose continuation bytes are missing:
   // the ASCII after them stays out of the twin.
-  const std::string broken = "\xE6" "ab" "\xE4\xB8" "c" "\xF0\x9F" "d";
+  const std::string broken =
+      "\xE6"
+      "ab"
+      "\xE4\xB8"
+      "c"
+      "\xF0\x9F"
+      "d";
   for (const Styled& s : {styled({{repeat("ftxw中文f，yx ", 60), 2}}), styled({{repeat("中文" + broken, 60), 2}})}) {
     const std::string out = cut(s);
     ASSERT_NE(out, s.styles);

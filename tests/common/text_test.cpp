@@ -12,7 +12,10 @@ const Text kBarTrail = gb("亅");
 const Text kBracketTrail = gb("乕");
 
 TEST(SearchText, FindsFirstAndLastOccurrenceByBytePosition) {
-  struct Case { Text text, pattern; int start, forward, backward; };
+  struct Case {
+    Text text, pattern;
+    int start, forward, backward;
+  };
   const Case cases[] = {
       {"abcabc", "bc", 1, 2, 5},
       {"abcabc", "bc", 3, 5, 5},
@@ -48,12 +51,15 @@ TEST(SearchText, FindsFirstAndLastOccurrenceByBytePosition) {
 // An editor's UTF-8 text is searched by UTF-8 characters: after one Chinese
 // character (three bytes) a walk by GB2312 byte pairs would step over "<".
 TEST(SearchUtf8Backward, StepsOverWholeUtf8Characters) {
-  struct Case { std::string text, pattern; int found; };
+  struct Case {
+    std::string text, pattern;
+    int found;
+  };
   const Case cases[] = {
       {"\xE4\xB8\xAD<", "<", 4},               // 中<
       {"<\xE4\xB8\xAD<\xE6\x96\x87", "<", 5},  // <中<文
-      {"\xF0\x9F\x98\x80 ", " ", 5},            // a four-byte character, then a blank
-      {"\xC3\xA9#a#", "#", 5},                     // é#a#
+      {"\xF0\x9F\x98\x80 ", " ", 5},           // a four-byte character, then a blank
+      {"\xC3\xA9#a#", "#", 5},                 // é#a#
       {"abc", "x", -1},
       {"abc", "", -1},
       // A pattern that would start inside a character is not found there.
@@ -63,7 +69,10 @@ TEST(SearchUtf8Backward, StepsOverWholeUtf8Characters) {
 }
 
 TEST(SearchWhole, FindsNamesAndKeysOnlyWhereTheyStandWhole) {
-  struct Case { Text text, pattern; int found; };
+  struct Case {
+    Text text, pattern;
+    int found;
+  };
   const Case cases[] = {
       {gb("#标签10 {#标签1 {"), gb("#标签1"), 10},
       {gb("#标签10 {"), gb("#标签1"), -1},
@@ -114,7 +123,11 @@ TEST(SplitAtDelimiter, KeepsEmptyPiecesAndDropsEmptyRemainder) {
 }
 
 TEST(LeadingWholeCharacters, CutsAtTheLimitButNeverInsideACharacter) {
-  struct Case { Text text; size_t limit; Text expected; };
+  struct Case {
+    Text text;
+    size_t limit;
+    Text expected;
+  };
   const Text red = gb("红");  // two bytes
   const Case cases[] = {
       {"#FF0000255", 7, "#FF0000"},
@@ -157,10 +170,13 @@ TEST(FoldToHalfWidth, FoldsPrintableAsciiFormsAndTheListedSymbols) {
 }
 
 TEST(ParseNumber, TakesTheLeadingDecimalNumber) {
-  struct Case { Text text; double value; };
+  struct Case {
+    Text text;
+    double value;
+  };
   const Case cases[] = {
-      {"123", 123}, {"  42px", 42}, {gb("１２３"), 123}, {"", 0}, {"abc", 0},
-      {"-7", -7}, {"12.5", 12.5}, {"3a4", 3}, {gb("１２") + "3", 123}, {"1e5", 1},
+      {"123", 123},   {"  42px", 42}, {gb("１２３"), 123},     {"", 0},    {"abc", 0}, {"-7", -7},
+      {"12.5", 12.5}, {"3a4", 3},     {gb("１２") + "3", 123}, {"1e5", 1},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(parse_number(c.text), c.value) << c.text;
   EXPECT_EQ(parse_int("12.9"), 12);
@@ -190,8 +206,8 @@ TEST(Transcode, ALongTextConvertsAsItsCharactersConvertOneByOne) {
   // Bad anywhere in a long text: stray, cut, overlong and surrogate forms,
   // and characters GBK does not hold.
   const std::string pad(300, 'x');
-  for (const std::string bad : {"\x80", "\xE4\xB8", "\xC0\x80", "\xE0\x80\xAD", "\xED\xA0\x80", "😀", "\xF0\x9F",
-                                "\xE2\x80\xA8", "\xFF"}) {
+  for (const std::string bad :
+       {"\x80", "\xE4\xB8", "\xC0\x80", "\xE0\x80\xAD", "\xED\xA0\x80", "😀", "\xF0\x9F", "\xE2\x80\xA8", "\xFF"}) {
     EXPECT_FALSE(transcode_bytes(bad, "UTF-8", "GB2312").has_value()) << ::testing::PrintToString(bad);
     for (const std::string& text : {pad + bad, bad + pad, pad + bad + pad})
       EXPECT_FALSE(transcode_bytes(text, "UTF-8", "GB2312").has_value()) << ::testing::PrintToString(bad);
@@ -209,7 +225,10 @@ TEST(Transcode, ConvertsGbkAndReportsFailureApartFromEmptyInput) {
   // Characters outside GBK fail, as does a cut double-byte character.
   EXPECT_FALSE(transcode_bytes("a😀b", "UTF-8", "GB2312").has_value());
   EXPECT_FALSE(transcode_bytes("a\xD6", "GB2312", "UTF-8").has_value());
-  EXPECT_FALSE(transcode_bytes("a\xE4\xB8" "b", "UTF-8", "GB2312").has_value());  // cut before an ASCII byte
+  EXPECT_FALSE(transcode_bytes("a\xE4\xB8"
+                               "b",
+                               "UTF-8", "GB2312")
+                   .has_value());  // cut before an ASCII byte
   // ASCII between characters, and a GBK second byte in the ASCII range.
   EXPECT_EQ(transcode_bytes("<中 a=文>x", "UTF-8", "GB2312"), std::optional<std::string>("<\xD6\xD0 a=\xCE\xC4>x"));
   const std::string bar_text = kBarTrail + "|" + kBarTrail + "x";
@@ -309,8 +328,7 @@ Text fold(std::string_view t) {
     const Text c(t.substr(i, char_width_at(t, i)));
     if (c.size() == 2 && c[0] == '\xA3' && static_cast<unsigned char>(c[1]) >= 0xA1)
       out += static_cast<char>(static_cast<unsigned char>(c[1]) - 0x80);
-    else
-      out += c == "\xA1\xA1" ? Text(" ") : c;
+    else out += c == "\xA1\xA1" ? Text(" ") : c;
   }
   return out;
 }
@@ -370,10 +388,19 @@ TEST(Gb2312Length, OffsetsCountBackToUtf8Bytes) {
     int gb, down, up;
   };
   const Case cases[] = {
-      {"a中b", 0, 0, 0},  {"a中b", 1, 1, 1},   {"a中b", 2, 1, 4}, {"a中b", 3, 4, 4},
-      {"a中b", 4, 5, 5},  {"a中b", 9, 5, 5},   {"a中b", -3, 0, 0}, {"", 2, 0, 0},
-      {"\xF0\x9F\x98\x80x", 2, 4, 4}, {"\xF0\x9F\x98\x80x", 1, 0, 4},
-      {"\x80\x80" "ab", 1, 3, 3},  // stray continuation bytes count nothing
+      {"a中b", 0, 0, 0},
+      {"a中b", 1, 1, 1},
+      {"a中b", 2, 1, 4},
+      {"a中b", 3, 4, 4},
+      {"a中b", 4, 5, 5},
+      {"a中b", 9, 5, 5},
+      {"a中b", -3, 0, 0},
+      {"", 2, 0, 0},
+      {"\xF0\x9F\x98\x80x", 2, 4, 4},
+      {"\xF0\x9F\x98\x80x", 1, 0, 4},
+      {"\x80\x80"
+       "ab",
+       1, 3, 3},  // stray continuation bytes count nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.gb));

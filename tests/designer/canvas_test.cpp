@@ -56,14 +56,13 @@ TEST_F(Canvas, ALeftPressSelectsThePageAndArmsAPlacement) {
   EXPECT_EQ(forms_->grid_cell(grid, 8, 1), "#FFFF00");
   EXPECT_EQ(s.page_background_colour, (PageColour{gb("#FFFF00"), 65535}));
   // Of the grid's editor controls only the page's two are shown.
-  for (std::string_view name : {main_window::kFontSizeCombo, main_window::kFontCombo, main_window::kStyleCombo,
-                                main_window::kAutoPlayCombo, main_window::kLoopCombo,
-                                main_window::kHiddenCombo, main_window::kTextColourPicker,
-                                main_window::kMovieAddressLabel, main_window::kPictureLabel,
-                                main_window::kBorderColourPicker, main_window::kTopLeftColourPicker,
-                                main_window::kBottomRightColourPicker, main_window::kBackColourPicker,
-                                main_window::kComboItemsLabel, main_window::kInputModeCombo,
-                                main_window::kButtonTypeCombo, main_window::kBarColourPicker}) {
+  for (std::string_view name :
+       {main_window::kFontSizeCombo, main_window::kFontCombo, main_window::kStyleCombo, main_window::kAutoPlayCombo,
+        main_window::kLoopCombo, main_window::kHiddenCombo, main_window::kTextColourPicker,
+        main_window::kMovieAddressLabel, main_window::kPictureLabel, main_window::kBorderColourPicker,
+        main_window::kTopLeftColourPicker, main_window::kBottomRightColourPicker, main_window::kBackColourPicker,
+        main_window::kComboItemsLabel, main_window::kInputModeCombo, main_window::kButtonTypeCombo,
+        main_window::kBarColourPicker}) {
     EXPECT_FALSE(visible(main(name))) << name;
   }
   EXPECT_TRUE(visible(main(main_window::kPageColourPicker)));

@@ -115,8 +115,9 @@ TEST_F(CodeSync, ADropPatchesThePositionAndThePreviewShowsIt) {
   ASSERT_EQ(left(label), 130);
   driver_->drag(button, 6, 5, 6, 45, 3);  // vertical only
   ASSERT_EQ(top(button), 240);
-  const Text expected = with_line(with_line(before, rule_line(false, 100, 60, 80, 30), rule_line(false, 130, 80, 80, 30)),
-                                  position_line(false, 300, 200), position_line(false, 300, 240));
+  const Text expected =
+      with_line(with_line(before, rule_line(false, 100, 60, 80, 30), rule_line(false, 130, 80, 80, 30)),
+                position_line(false, 300, 200), position_line(false, 300, 240));
   EXPECT_EQ(page(), expected);
   EXPECT_EQ(preview(), preview_without_media(expected));
   // The engine lays the button out where it was dropped.
@@ -236,8 +237,8 @@ TEST_P(CodeSyncInEachMode, AnEditedTableCellRewritesTheTablesRows) {
   for (int c = 1; c < columns; ++c) {
     first_row += chinese ? gb("<表格列>") : "<TD>";
     first_row += forms_->grid_cell(table, 0, c);
-    first_row += chinese ? gb(c + 1 < columns ? "</表格列>" : "</表格列></表格行>")
-                         : (c + 1 < columns ? "</TD>" : "</TD></TR>");
+    first_row +=
+        chinese ? gb(c + 1 < columns ? "</表格列>" : "</表格列></表格行>") : (c + 1 < columns ? "</TD>" : "</TD></TR>");
   }
   EXPECT_NE(search_text(page(), "\r\n" + first_row + "\r\n"), -1) << utf8(page());
 }

@@ -237,7 +237,8 @@ TEST_F(ComponentMenu, CopyAndPasteEachKind) {
   editor().set_text(gb(std::string(kPageCn) + hand_edit + "\r\n"));
   for (const K kind : kAllComponentKinds) {
     SCOPED_TRACE(std::string(kind_word_utf8(kind)));
-    const ComponentRef original = place(kind, 200 + (kind_index(kind) % 4) * 120, 100 + (kind_index(kind) / 4) * 80, 70 + kind_index(kind), 25);
+    const ComponentRef original =
+        place(kind, 200 + (kind_index(kind) % 4) * 120, 100 + (kind_index(kind) / 4) * 80, 70 + kind_index(kind), 25);
     choose(original, copy_item);
     EXPECT_EQ(state().copied.name, component_name(kind, 1));
     // The copy's size is the size at the copy.
@@ -266,8 +267,7 @@ TEST_F(ComponentMenu, CopyAndPasteEachKind) {
   EXPECT_EQ(state().design.combo_items.size(), 1u);  // the placed one's alone
   // A pasted label is the selection the grid shows.
   EXPECT_EQ(state().design.records_of(K::label).back(),
-            gb("标签3|" + std::to_string(forms_->hwnd(components(K::label).back())) +
-               "|标签|1|1|70|25|标签3|真|XXX"));
+            gb("标签3|" + std::to_string(forms_->hwnd(components(K::label).back())) + "|标签|1|1|70|25|标签3|真|XXX"));
 }
 
 TEST_F(ComponentMenu, PasteWithNothingCopiedDoesNothing) {

@@ -23,9 +23,8 @@ TEST_F(Dragging, NewPlaceFromTheMouseOnTheScreen) {
     int expected_left;
   };
   const Case cases[] = {
-      {ComponentKind::label, 0, 140},    {ComponentKind::edit_box, 0, 140},
-      {ComponentKind::table, 0, 140},    {ComponentKind::combo_box, 0, 140},
-      {ComponentKind::rectangle_bar, 0, 140}, {ComponentKind::label, 50, 190},
+      {ComponentKind::label, 0, 140},     {ComponentKind::edit_box, 0, 140},      {ComponentKind::table, 0, 140},
+      {ComponentKind::combo_box, 0, 140}, {ComponentKind::rectangle_bar, 0, 140}, {ComponentKind::label, 50, 190},
   };
   start_design();
   const ComponentRef canvas = designer(designer_window::kCanvas);
@@ -56,7 +55,7 @@ TEST_F(Dragging, NewPlaceFromTheMouseOnTheScreen) {
 // Through the mouse: every kind moves by exactly as many pixels as the
 // mouse.
 TEST_F(Dragging, ComponentFollowsTheMouse) {
-  const ComponentKind kinds[] = {ComponentKind::label, ComponentKind::button, ComponentKind::edit_box,
+  const ComponentKind kinds[] = {ComponentKind::label,     ComponentKind::button, ComponentKind::edit_box,
                                  ComponentKind::combo_box, ComponentKind::player, ComponentKind::text_box,
                                  ComponentKind::table};
   start_design();

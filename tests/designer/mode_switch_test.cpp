@@ -33,7 +33,9 @@ class ModeSwitch : public SurfaceTest {
     driver_->release(t, 30, 10);
     driver_->drag(designer(designer_window::kCanvas), left, top, left + 60, top + 20);
   }
-  void click_mode(bool chinese) { driver_->click_button(main(chinese ? main_window::kChineseModeBox : main_window::kEnglishModeBox)); }
+  void click_mode(bool chinese) {
+    driver_->click_button(main(chinese ? main_window::kChineseModeBox : main_window::kEnglishModeBox));
+  }
   bool chinese_ticked() { return get(main(main_window::kChineseModeBox), Prop::checked) == 1; }
   bool english_ticked() { return get(main(main_window::kEnglishModeBox), Prop::checked) == 1; }
   std::string preview() { return read_file(preview_file()).value_or("(no preview)"); }

@@ -113,14 +113,16 @@ TEST_P(PageInBrowser, EveryKindWorksWhereItWasDrawn) {
     const std::string id = utf8(p.code_name);
     SCOPED_TRACE(id);
     // Every component stands where it was drawn.
-    EXPECT_EQ(in_page("(() => { const d = document.getElementById('" + id + "'); if (!d) return 'missing';"
+    EXPECT_EQ(in_page("(() => { const d = document.getElementById('" + id +
+                      "'); if (!d) return 'missing';"
                       " const r = d.getBoundingClientRect(); return r.left + ' ' + r.top; })()"),
               std::to_string(p.left) + " " + std::to_string(p.top));
     if (p.kind == ComponentKind::label || p.kind == ComponentKind::rectangle_bar) continue;
     // Its handler is a function, attached to its element.
     EXPECT_EQ(in_page("(() => { const e = document.getElementById('" + id +
                       "').querySelector('input,textarea,select,img,embed,table,font');"
-                      " return typeof window['" + id + "'] + ' ' + (e ? typeof e.onclick : 'no element'); })()"),
+                      " return typeof window['" +
+                      id + "'] + ' ' + (e ? typeof e.onclick : 'no element'); })()"),
               "function function");
   }
 
@@ -182,8 +184,9 @@ TEST_P(PageInBrowser, PageEventsReachTheRealBodyTagOfAHandWrittenPage) {
   const Text source = editor.text().value_or("");
   EXPECT_TRUE(holds(source, gb(chinese ? "var template = \"<内容 单击鼠标=\\\"wrong()\\\">\";"
                                        : "var template = \"<BODY onclick=\\\"wrong()\\\">\";")));
-  EXPECT_TRUE(holds(source, gb(chinese ? "<内容 背景颜色=#FFFFFF 文档加载=\"My_Page();\" 单击鼠标=\"a(); My_Page();\">"
-                                       : "<BODY bgcolor=#FFFFFF\r\n      onload=\"My_Page();\" onclick=\"a(); My_Page();\">")))
+  EXPECT_TRUE(
+      holds(source, gb(chinese ? "<内容 背景颜色=#FFFFFF 文档加载=\"My_Page();\" 单击鼠标=\"a(); My_Page();\">"
+                               : "<BODY bgcolor=#FFFFFF\r\n      onload=\"My_Page();\" onclick=\"a(); My_Page();\">")))
       << utf8(source);
   ASSERT_TRUE(load_compiled(source, chinese));
   EXPECT_EQ(in_page("(window.calls || []).join(',')"), "My_Page");

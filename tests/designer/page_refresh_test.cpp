@@ -61,9 +61,7 @@ class PreviewTest : public app::testing::ProgramTest {
   Text expected_address() { return gb((run_dir_ / "测试程序" / "Corvane动态测试.html").string()); }
 
   // Runs a script in the page the preview browser shows; its value as UTF-8.
-  std::string in_preview(std::string_view script) {
-    return browser().run_script_sync(script).value_or("(no answer)");
-  }
+  std::string in_preview(std::string_view script) { return browser().run_script_sync(script).value_or("(no answer)"); }
 };
 
 // ---------------------------------------------------------------------------
@@ -93,9 +91,10 @@ TEST_F(PreviewTest, ChineseModeWritesTheDialectAndPreviewsItsTranslation) {
   EXPECT_EQ(get(main(main_window::kHtmlEditor), Prop::width), 665);
   EXPECT_EQ(editor_text(), gb("<文件声明>\r\n<开头>\r\n<标题>无标题</标题>\r\n</开头>\r\n<内容>\r\n"
                               "</内容>\r\n</文件声明>\r\n"));
-  EXPECT_EQ(preview_bytes(), gb("<HTML>\r\n<HEAD><META http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n"
-                                "<TITLE>无标题</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
-                                "</BODY>\r\n</HTML>\r\n"));
+  EXPECT_EQ(preview_bytes(),
+            gb("<HTML>\r\n<HEAD><META http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n"
+               "<TITLE>无标题</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
+               "</BODY>\r\n</HTML>\r\n"));
   EXPECT_TRUE(visible(main(main_window::kHtmlEditor)));
   EXPECT_TRUE(visible(ui::kDesignerWindowRef));
   EXPECT_EQ(info_page(), kLivePreviewPage);
@@ -180,11 +179,9 @@ TEST_F(PreviewTest, EnglishFixturePageStandsInTheEngineWhereTheDesignSays) {
       const int first = named_field ? 4 : 3;
       // Radio buttons and check boxes go by their caption on the page.
       const bool by_caption = kind == ComponentKind::radio_button || kind == ComponentKind::check_box;
-      const Text id = by_caption ? forms_->get_text(components[i], Prop::caption)
-                                 : Text(design_record_name(record));
+      const Text id = by_caption ? forms_->get_text(components[i], Prop::caption) : Text(design_record_name(record));
       std::string expected_box;
-      for (int f = first; f < first + 4; ++f)
-        expected_box += (f == first ? "" : " ") + design_record_field(record, f);
+      for (int f = first; f < first + 4; ++f) expected_box += (f == first ? "" : " ") + design_record_field(record, f);
       // The style rule sizes the DIV of these kinds.
       const bool own = kind == ComponentKind::label || kind == ComponentKind::radio_button ||
                        kind == ComponentKind::check_box || kind == ComponentKind::text_box ||
@@ -215,19 +212,22 @@ TEST_F(PreviewTest, StyleBlocksMakeOneSheetAndMissingMediaLoadNoFrame) {
             "px; top:10px;\r\n }\r\n</STYLE>\r\n";
   page += "</HEAD>\r\n<BODY>\r\n";
   for (int i = 1; i <= 3; ++i) page += "<DIV id=标签" + std::to_string(i) + ">标签</DIV>\r\n";
-  page += "<EMBED id=缺 width=200 height=60 src=\"媒体地址\" >\r\n</EMBED>\r\n"
-          "<EMBED id=在 width=200 height=60 src=\"影片/在.html\" >\r\n</EMBED>\r\n"
-          "<IFRAME id=框 src=\"没有.html\"></IFRAME>\r\n</BODY>\r\n</HTML>\r\n";
+  page +=
+      "<EMBED id=缺 width=200 height=60 src=\"媒体地址\" >\r\n</EMBED>\r\n"
+      "<EMBED id=在 width=200 height=60 src=\"影片/在.html\" >\r\n</EMBED>\r\n"
+      "<IFRAME id=框 src=\"没有.html\"></IFRAME>\r\n</BODY>\r\n</HTML>\r\n";
   set_editor(page);
   ASSERT_TRUE(refresh_live_preview(*forms_));
   ASSERT_TRUE(browser().wait_until_loaded());
   EXPECT_EQ(in_preview("document.styleSheets.length + ' ' + [1, 2, 3].map(i => "
                        "document.getElementById('标签' + i).getBoundingClientRect().left).join(' ')"),
             "1 100 200 300");
-  EXPECT_EQ(in_preview("['缺', '在'].map(id => { const e = document.getElementById(id);"
-                       " const r = e.getBoundingClientRect(); return e.getAttribute('src') + ' ' + r.width + 'x' + r.height; })"
-                       ".join(' | ') + ' | frames ' + window.frames.length"),
-            " 200x60 | 影片/在.html 200x60 | frames 2");
+  EXPECT_EQ(
+      in_preview(
+          "['缺', '在'].map(id => { const e = document.getElementById(id);"
+          " const r = e.getBoundingClientRect(); return e.getAttribute('src') + ' ' + r.width + 'x' + r.height; })"
+          ".join(' | ') + ' | frames ' + window.frames.length"),
+      " 200x60 | 影片/在.html 200x60 | frames 2");
   EXPECT_EQ(in_preview("(() => { const d = document.getElementById('框').contentDocument;"
                        " return d ? d.body.innerText.length : 'an error page'; })()"),
             "0");

@@ -79,14 +79,17 @@ TEST_F(PageSourceTest, WriteJoinsEveryLineWithCrLfAndNeverWritesNothing) {
 TEST_F(PageSourceTest, ThePageReadAfterAPatchIsWhatTheEditorHolds) {
   struct Case {
     const char* what;
-    const char* editor;     // UTF-8, read before the patch
-    const char* patched;    // UTF-8: the page the patch was made for, "" for the editor's
+    const char* editor;   // UTF-8, read before the patch
+    const char* patched;  // UTF-8: the page the patch was made for, "" for the editor's
     std::vector<LineEdit> edits;
-    const char* after;      // UTF-8, the editor afterwards
+    const char* after;  // UTF-8, the editor afterwards
   };
   const Case cases[] = {
       {"one line", "a\r\n東\r\nc\r\n", "", {{1, 1, "B沖\r\n"}}, "a\r\nB沖\r\nc\r\n"},
-      {"lone breaks before", "a\nb\r\nc\rd\r\ne\r\n", "", {{2, 1, "E\r\n"}, {0, 0, "x\r\n"}},
+      {"lone breaks before",
+       "a\nb\r\nc\rd\r\ne\r\n",
+       "",
+       {{2, 1, "E\r\n"}, {0, 0, "x\r\n"}},
        "x\r\na\nb\r\nc\rd\r\nE\r\n"},
       {"last line without CR LF", "a\r\n繁體", "", {{1, 1, "b\r\n"}, {2, 0, "c\r\n"}}, "a\r\nb\r\nc\r\n"},
       {"two edits take one line", "a\r\nb\r\nc\r\n", "", {{1, 1, "X\r\n"}, {1, 2, "Y\r\n"}}, nullptr},

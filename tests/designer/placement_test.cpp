@@ -35,10 +35,10 @@ struct KindCase {
   int tool;
 };
 const KindCase kKinds[] = {
-    {ComponentKind::label, 1},     {ComponentKind::button, 2},        {ComponentKind::edit_box, 3},
-    {ComponentKind::picture_box, 4}, {ComponentKind::table, 5},       {ComponentKind::radio_button, 6},
-    {ComponentKind::check_box, 7}, {ComponentKind::combo_box, 8},     {ComponentKind::player, 9},
-    {ComponentKind::text_box, 10}, {ComponentKind::rectangle_bar, 11},
+    {ComponentKind::label, 1},       {ComponentKind::button, 2},         {ComponentKind::edit_box, 3},
+    {ComponentKind::picture_box, 4}, {ComponentKind::table, 5},          {ComponentKind::radio_button, 6},
+    {ComponentKind::check_box, 7},   {ComponentKind::combo_box, 8},      {ComponentKind::player, 9},
+    {ComponentKind::text_box, 10},   {ComponentKind::rectangle_bar, 11},
 };
 
 std::string num(int v) { return std::to_string(v); }
@@ -54,9 +54,7 @@ class Placement : public ProgramTest {
   platform::CodeEditor& editor() { return *forms_->editor(main(main_window::kHtmlEditor)); }
   Text page() { return editor().text().value_or("<unreadable>"); }
   void set_switch(std::string_view name, bool on) { forms_->set_int(main(name), Prop::checked, on ? 1 : 0); }
-  void set_mode(bool chinese) {
-    designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english);
-  }
+  void set_mode(bool chinese) { designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english); }
   int look(int tool) { return get(main("系统伪标签" + num(tool)), Prop::border_style); }
   void arm(int tool) {
     const ComponentRef t = main("系统伪标签" + num(tool));
@@ -82,8 +80,7 @@ class Placement : public ProgramTest {
     for (int r = 0; r < rows; ++r) {
       for (int c = 0; c < columns; ++c) {
         if (c == 0) out += chinese ? "<表格行>" : "<TR>";
-        out += (chinese ? "<表格列>" : "<TD>") + utf8(forms_->grid_cell(t, r, c)) +
-               (chinese ? "</表格列>" : "</TD>");
+        out += (chinese ? "<表格列>" : "<TD>") + utf8(forms_->grid_cell(t, r, c)) + (chinese ? "</表格列>" : "</TD>");
         if (c == columns - 1) out += chinese ? "</表格行>\r\n" : "</TR>\r\n";
       }
     }
@@ -94,13 +91,12 @@ class Placement : public ProgramTest {
   // code insertion writes them (UTF-8).
   std::string style_block(ComponentKind k, bool cn, const Box& b) {
     const std::string name = std::string(kind_word_utf8(k)) + "1";
-    const bool sized = k == ComponentKind::label || k == ComponentKind::radio_button ||
-                       k == ComponentKind::check_box || k == ComponentKind::text_box ||
-                       k == ComponentKind::rectangle_bar;
-    std::string s = cn ? "<样式表>\r\n#" + name + " {\r\n定位:绝对定位;\r\n左边:" + num(b.left) +
-                             "px; 上边:" + num(b.top) + "px;"
-                       : "<STYLE>\r\n#" + name + " {\r\nposition:absolute;\r\nleft:" + num(b.left) +
-                             "px; top:" + num(b.top) + "px;";
+    const bool sized = k == ComponentKind::label || k == ComponentKind::radio_button || k == ComponentKind::check_box ||
+                       k == ComponentKind::text_box || k == ComponentKind::rectangle_bar;
+    std::string s =
+        cn ? "<样式表>\r\n#" + name + " {\r\n定位:绝对定位;\r\n左边:" + num(b.left) + "px; 上边:" + num(b.top) + "px;"
+           : "<STYLE>\r\n#" + name + " {\r\nposition:absolute;\r\nleft:" + num(b.left) + "px; top:" + num(b.top) +
+                 "px;";
     if (sized)
       s += cn ? " 宽度:" + num(b.width) + "px; 高度:" + num(b.height) + "px;"
               : " width:" + num(b.width) + "px; height:" + num(b.height) + "px;";
@@ -130,7 +126,8 @@ class Placement : public ProgramTest {
       case ComponentKind::table:
         body = cn ? "<表格  宽度=" + w + "  高度=" + h +
                         "  边框=1   间距=1  距离=1  边框颜色=#000000  左上颜色=#000000  右下颜色=#000000"
-                        "  背景颜色=#FFFFFF >\r\n" + table_rows(true) + "</表格>\r\n"
+                        "  背景颜色=#FFFFFF >\r\n" +
+                        table_rows(true) + "</表格>\r\n"
                   : "<TABLE  width=" + w + "  height=" + h +
                         "  border=1   cellspacing=1  framespacing=1  bordercolor=#000000"
                         "  bordercolorlight=#000000  bordercolordark=#000000  bgcolor=#FFFFFF >\r\n" +
@@ -177,9 +174,9 @@ class Placement : public ProgramTest {
       case ComponentKind::edit_box: return head + geometry + "|真|单行输入|1|10";
       case ComponentKind::picture_box: return head + geometry + "|真|XXX|XXX|XXX";
       case ComponentKind::table:
-        return head + geometry + "|" + num(forms_->grid_row_height(t, 0)) + "|" +
-               num(forms_->grid_column_width(t, 0)) + "|" + num(get(t, Prop::row_count)) + "|" +
-               num(get(t, Prop::column_count)) + "|1|1|1|#000000|#000000|#000000|#FFFFFF";
+        return head + geometry + "|" + num(forms_->grid_row_height(t, 0)) + "|" + num(forms_->grid_column_width(t, 0)) +
+               "|" + num(get(t, Prop::row_count)) + "|" + num(get(t, Prop::column_count)) +
+               "|1|1|1|#000000|#000000|#000000|#FFFFFF";
       case ComponentKind::radio_button:
       case ComponentKind::check_box: return head + geometry + "|" + name + "|真";
       case ComponentKind::combo_box: return head + geometry + "|真|无标题";
@@ -278,9 +275,9 @@ TEST_F(Placement, EmptyEditorGetsTheWholePage) {
     // The whole page holds the new button's rule and element.
     const Text text = page();
     EXPECT_TRUE(holds(text, gb(chinese ? "<标题>" : "<TITLE>")));
-    EXPECT_TRUE(holds(text, gb(chinese ? "#按钮" + n + " {\r\n定位:绝对定位;\r\n左边:40px; 上边:" + num(top) + "px;\r\n"
-                                       : "#按钮" + n + " {\r\nposition:absolute;\r\nleft:40px; top:" + num(top) +
-                                             "px;\r\n")));
+    EXPECT_TRUE(
+        holds(text, gb(chinese ? "#按钮" + n + " {\r\n定位:绝对定位;\r\n左边:40px; 上边:" + num(top) + "px;\r\n"
+                               : "#按钮" + n + " {\r\nposition:absolute;\r\nleft:40px; top:" + num(top) + "px;\r\n")));
     EXPECT_TRUE(holds(text, gb(chinese ? "<定义元素 身份=按钮" + n + ">\r\n<输入域 类型=普通按钮 标题=按钮" + n +
                                              " 样式=宽度:80px;高度:30px; >\r\n</定义元素>\r\n"
                                        : "<DIV id=按钮" + n + ">\r\n")));
@@ -366,9 +363,10 @@ TEST_F(Placement, ARadioButtonsCaptionStartingWithTheNewNameIsNotItsCode) {
   editor().set_text(gb(kPageEn));
   arm(6);
   drag(10, 100, 90, 130);
-  EXPECT_EQ(page(), gb("<HTML>\r\n<TITLE>test</TITLE>\r\n<STYLE>\r\n#单选框2 {\r\nposition:absolute;\r\n"
-                       "left:10px; top:100px; width:80px; height:30px;\r\n }\r\n</STYLE>\r\n<BODY>\r\n"
-                       "<DIV id=单选框2>\r\n<INPUT type=Radio name=单选组 >单选框2\r\n</DIV>\r\n</BODY>\r\n</HTML>\r\n"));
+  EXPECT_EQ(page(),
+            gb("<HTML>\r\n<TITLE>test</TITLE>\r\n<STYLE>\r\n#单选框2 {\r\nposition:absolute;\r\n"
+               "left:10px; top:100px; width:80px; height:30px;\r\n }\r\n</STYLE>\r\n<BODY>\r\n"
+               "<DIV id=单选框2>\r\n<INPUT type=Radio name=单选组 >单选框2\r\n</DIV>\r\n</BODY>\r\n</HTML>\r\n"));
 }
 
 TEST_F(Placement, APageThatCannotBeStoredIsNeverEmptied) {

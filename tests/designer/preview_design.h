@@ -20,8 +20,7 @@ using platform::Prop;
 
 // A copy of the kind's template on the designer window with the given
 // properties, shown; not yet part of the design.
-inline ComponentRef clone_component(platform::Forms& f, ComponentKind kind,
-                                    const corvane::testing::FakeComponent& c) {
+inline ComponentRef clone_component(platform::Forms& f, ComponentKind kind, const corvane::testing::FakeComponent& c) {
   const ComponentRef ref = f.clone_control(f.find(WindowId::designer, template_name(kind)));
   f.set_int(ref, Prop::tag, std::stoi(c.tag));
   f.set_int(ref, Prop::left, c.left);
@@ -32,15 +31,13 @@ inline ComponentRef clone_component(platform::Forms& f, ComponentKind kind,
   if (has_caption(kind)) f.set_text(ref, Prop::caption, c.caption);
   if (kind == ComponentKind::radio_button || kind == ComponentKind::check_box)
     f.set_int(ref, Prop::checked, c.checked ? 1 : 0);
-  if (kind == ComponentKind::edit_box || kind == ComponentKind::text_box)
-    f.set_text(ref, Prop::caption, c.text);
+  if (kind == ComponentKind::edit_box || kind == ComponentKind::text_box) f.set_text(ref, Prop::caption, c.text);
   if (kind == ComponentKind::table) {
     f.set_int(ref, Prop::row_count, c.rows);
     f.set_int(ref, Prop::column_count, c.columns);
     for (int r = 0; r < c.rows; ++r) {
       for (int col = 0; col < c.columns; ++col) {
-        const bool has = static_cast<size_t>(r) < c.cells.size() &&
-                         static_cast<size_t>(col) < c.cells[r].size();
+        const bool has = static_cast<size_t>(r) < c.cells.size() && static_cast<size_t>(col) < c.cells[r].size();
         f.set_grid_cell(ref, r, col, has ? c.cells[r][col] : Text());
       }
     }
@@ -54,8 +51,7 @@ inline ComponentRef clone_component(platform::Forms& f, ComponentKind kind,
 // its number and tag, a captioned kind takes its name as caption, the
 // design model gets the component, its first DesignRecord and, for a combo
 // box, its items entry. A table gets two rows and two columns.
-inline ComponentRef place_component(platform::Forms& f, ComponentKind kind, int left, int top,
-                                    int width, int height) {
+inline ComponentRef place_component(platform::Forms& f, ComponentKind kind, int left, int top, int width, int height) {
   DesignModel& d = state().design;
   const int number = ++d.counter[kind_index(kind)];
   corvane::testing::FakeComponent c;

@@ -18,9 +18,9 @@ class Selecting : public SurfaceTest {};
 
 struct KindCase {
   ComponentKind kind;
-  const char* name;       // the selection's name after a left press
-  const char* name_row;   // the grid's row 1 value
-  size_t event_count;     // items of the event list
+  const char* name;      // the selection's name after a left press
+  const char* name_row;  // the grid's row 1 value
+  size_t event_count;    // items of the event list
 };
 
 // A component at (100, 60), 80 x 30: the handles stand just outside it.
@@ -54,8 +54,7 @@ TEST_F(Selecting, LeftPressSelectsEveryKind) {
     EXPECT_EQ(s.surface.drag_press_y, 6);
     EXPECT_EQ(s.surface.press_position, (std::array<int, 2>{100, 60}));
     EXPECT_EQ(forms_->capture(), ref);
-    const int places[8][2] = {{92, 52},  {136, 52}, {180, 52}, {180, 71},
-                              {180, 90}, {136, 90}, {92, 90},  {92, 71}};
+    const int places[8][2] = {{92, 52}, {136, 52}, {180, 52}, {180, 71}, {180, 90}, {136, 90}, {92, 90}, {92, 71}};
     for (int n = 1; n <= 8; ++n) {
       EXPECT_TRUE(visible(handle(n))) << n;
       EXPECT_EQ(left(handle(n)), places[n - 1][0]) << n;
@@ -81,7 +80,7 @@ TEST_F(Selecting, LeftPressSelectsEveryKind) {
 TEST_F(Selecting, HandlesStandAboveTheComponentsAroundThem) {
   start_design();
   const ComponentRef label = put(ComponentKind::label, 100, 60, 80, 30);
-  put(ComponentKind::button, 182, 40, 80, 80);  // over the right handles
+  put(ComponentKind::button, 182, 40, 80, 80);         // over the right handles
   put(ComponentKind::rectangle_bar, 90, 88, 120, 30);  // over the bottom ones
   select(label);
   for (int n = 1; n <= 8; ++n) {
@@ -123,9 +122,14 @@ TEST_F(Selecting, TablesTakeTheirRowsFromTheirOwnRecord) {
   // record's.
   forms_->set_int(t2, Prop::left, 205);
   driver_->press(t2, 1, 1);
-  const std::string own[] = {"205", "10", "100", "60", std::to_string(forms_->grid_row_height(t2, 0)),
+  const std::string own[] = {"205",
+                             "10",
+                             "100",
+                             "60",
+                             std::to_string(forms_->grid_row_height(t2, 0)),
                              std::to_string(forms_->grid_column_width(t2, 0)),
-                             std::to_string(get(t2, Prop::row_count)), std::to_string(get(t2, Prop::column_count))};
+                             std::to_string(get(t2, Prop::row_count)),
+                             std::to_string(get(t2, Prop::column_count))};
   for (int row = 2; row <= 9; ++row) EXPECT_EQ(cell(row), own[row - 2]) << row;
   const char* rows[] = {"3", "5", "6", "#00FF00", "#0000FF", "#000000", "#FFFFFF"};
   for (int row = 10; row <= 16; ++row) EXPECT_EQ(cell(row), rows[row - 10]) << row;
@@ -152,10 +156,8 @@ TEST_F(Selecting, ColourFieldsOfRectangleBarsAndTextBoxes) {
     int colour;
   };
   const Case cases[] = {
-      {"#FFFFFF", "#FFFFFF", 16777215},
-      {"#0000FF16711680", "#0000FF", 16711680},
-      {"#0000000", "#000000", 0},
-      {"#000000", "#000000", 0},
+      {"#FFFFFF", "#FFFFFF", 16777215}, {"#0000FF16711680", "#0000FF", 16711680},
+      {"#0000000", "#000000", 0},       {"#000000", "#000000", 0},
       {"#FF0000", "#FF0000", 255},
   };
   start_design();
@@ -163,15 +165,13 @@ TEST_F(Selecting, ColourFieldsOfRectangleBarsAndTextBoxes) {
   const ComponentRef text_box = put(ComponentKind::text_box, 100, 10, 50, 40);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
-    state().design.records_of(ComponentKind::rectangle_bar)[0] =
-        gb("矩形条1|0|10|10|50|20|真|") + c.field;
+    state().design.records_of(ComponentKind::rectangle_bar)[0] = gb("矩形条1|0|10|10|50|20|真|") + c.field;
     driver_->press(bar, 1, 1);
     driver_->release(bar, 1, 1);
     EXPECT_EQ(cell(7), c.row_text);
     EXPECT_EQ(get(main(main_window::kBarColourPicker), Prop::colour), c.colour);
     EXPECT_EQ(get(bar, Prop::back_colour), c.colour);
-    state().design.records_of(ComponentKind::text_box)[0] =
-        gb("文本框1|0|100|10|50|40|真|") + c.field + gb("|宋体|12");
+    state().design.records_of(ComponentKind::text_box)[0] = gb("文本框1|0|100|10|50|40|真|") + c.field + gb("|宋体|12");
     driver_->press(text_box, 1, 1);
     driver_->release(text_box, 1, 1);
     EXPECT_EQ(cell(7), c.row_text);
@@ -193,8 +193,7 @@ TEST_F(Selecting, RecordFieldsOfTheOtherKinds) {
   s.design.records_of(ComponentKind::edit_box)[0] = gb("编辑框1|0|10|50|60|24|真|多行输入|4|30");
   s.design.records_of(ComponentKind::picture_box)[0] = gb("图片框1|0|10|90|60|24|真|说明|a.jpg|b.html");
   s.design.records_of(ComponentKind::combo_box)[0] = gb("组合框1|0|10|130|60|24|真|选城市");
-  s.design.records_of(ComponentKind::player)[0] =
-      gb("播放器1|0|10|170|60|24|真|a.mp3|3|50|较小面板|假|真|真");
+  s.design.records_of(ComponentKind::player)[0] = gb("播放器1|0|10|170|60|24|真|a.mp3|3|50|较小面板|假|真|真");
   auto press = [&](ComponentRef r) {
     driver_->press(r, 1, 1);
     driver_->release(r, 1, 1);

@@ -108,9 +108,7 @@ TEST_F(Clearing, DestroysEveryComponentAndForgetsThem) {
 
 class ComponentEdits : public SurfaceTest {
  protected:
-  void set_mode(const char* mode) {
-    forms_->set_text(main(main_window::kInputModeCombo), Prop::caption, gb(mode));
-  }
+  void set_mode(const char* mode) { forms_->set_text(main(main_window::kInputModeCombo), Prop::caption, gb(mode)); }
 };
 
 TEST_F(ComponentEdits, EnterJoinsTheLinesOfTheEditBoxTypedInto) {
@@ -153,9 +151,7 @@ TEST_F(ComponentEdits, ArrowKeysInTheSelectedComboBoxMoveItUnlessItIsLocked) {
   const ComponentRef combo = put(ComponentKind::combo_box, 50, 40, 60, 20);
   driver_->press(combo, 1, 1);
   driver_->release(combo, 1, 1);
-  const struct {
-    int key, left, top;
-  } steps[] = {{37, 49, 40}, {38, 49, 39}, {39, 50, 39}, {40, 50, 40}, {65, 50, 40}};
+  const struct { int key, left, top; } steps[] = {{37, 49, 40}, {38, 49, 39}, {39, 50, 39}, {40, 50, 40}, {65, 50, 40}};
   for (const auto& step : steps) {
     driver_->key(combo, step.key, platform::kShiftKey);
     EXPECT_EQ(left(combo), step.left) << step.key;

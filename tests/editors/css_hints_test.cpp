@@ -59,9 +59,9 @@ TEST_F(CssHints, TypedInitialsFindPropertyNamesAndAcceptingReplacesTheLetters) {
 // before the caret; pending letters append what the refilter finds.
 TEST_F(CssHints, ABackspaceInANameListsTheNamesStartingWithIt) {
   struct Case {
-    const char* line;      // before the backspace, "|" the caret
-    size_t count;          // names listed
-    const char* first;     // the first of them
+    const char* line;   // before the backspace, "|" the caret
+    size_t count;       // names listed
+    const char* first;  // the first of them
     const char* accepted;
     const char* result;
   };
@@ -162,7 +162,10 @@ TEST_F(CssHints, TheColonShowsThePaletteThePathOrTheValues) {
       {"图片地址|", false, true, {}},
       {"背景图片位置|", false, false, {"居中", "左边", "右边", "上边", "下边"}},
       // Not a path name: the values of the word after the blank.
-      {" 背景图片|", false, false, {"无背景图片", "地址", "线性渐变创建", "径向渐变创建", "重复线性渐变创建", "重复径向渐变创建"}},
+      {" 背景图片|",
+       false,
+       false,
+       {"无背景图片", "地址", "线性渐变创建", "径向渐变创建", "重复线性渐变创建", "重复径向渐变创建"}},
       {"字体样式|", false, false, {"正常字体", "特殊字体", "倾斜字体"}},
       {"    字体样式|", false, false, {"正常字体", "特殊字体", "倾斜字体"}},
       {"颜色:红色; 字体样式|", false, false, {"正常字体", "特殊字体", "倾斜字体"}},

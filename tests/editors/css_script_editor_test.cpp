@@ -122,7 +122,8 @@ TEST_F(DialectEditorHints, CssColonBehindAPathInsertsTheChosenPath) {
   type(":", kCss);
   // A stylesheet takes the path as url(...), as its properties need.
   EXPECT_EQ(text(kCss), "颜色:红色;背景图片:url(\"/tmp/图片/甲.png\");");
-  EXPECT_EQ(editor(kCss).caret(), static_cast<int>(std::string("颜色:红色;背景图片:url(\"/tmp/图片/甲.png\");").size()));
+  EXPECT_EQ(editor(kCss).caret(),
+            static_cast<int>(std::string("颜色:红色;背景图片:url(\"/tmp/图片/甲.png\");").size()));
   const auto asked = services_.requests_of(ScriptedServices::RequestKind::open_file);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(utf8(asked[0].file.title), "请选择：您要添加的媒体文件！");

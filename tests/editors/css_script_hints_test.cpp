@@ -39,15 +39,35 @@ struct HintEditor {
 };
 
 const HintEditor kEditors[] = {
-    {"Css", css_editor_char, testing::css_property_names, accept_css_hint, "z",
+    {"Css",
+     css_editor_char,
+     testing::css_property_names,
+     accept_css_hint,
+     "z",
      // Capitals, digits, ";", braces and Chinese characters.
-     {"Z", "7", ";", "{", "}", "甲", "："}, {"背景 |", "|"},
+     {"Z", "7", ";", "{", "}", "甲", "："},
+     {"背景 |", "|"},
      // "背w": no name; the refilter lists the names read with "w".
-     "颜色:红色;背|", "wx", {}, "颜色:红色;", "zt", "字体"},
-    {"Script", testing::script_step, []() -> const CandidateList& { return testing::script_words().js_object_words; },
-     accept_js_hint, "q", {"Q", "7", " ", "(", "甲", ";"}, {"甲 |", "|"},
+     "颜色:红色;背|",
+     "wx",
+     {},
+     "颜色:红色;",
+     "zt",
+     "字体"},
+    {"Script",
+     testing::script_step,
+     []() -> const CandidateList& { return testing::script_words().js_object_words; },
+     accept_js_hint,
+     "q",
+     {"Q", "7", " ", "(", "甲", ";"},
+     {"甲 |", "|"},
      // "c" is left behind the ".".
-     "甲.|", "cl", {"clearInterval", "clearTimeout"}, "甲.", "qd", "取对象数据"},
+     "甲.|",
+     "cl",
+     {"clearInterval", "clearTimeout"},
+     "甲.",
+     "qd",
+     "取对象数据"},
 };
 
 class CssAndScriptHints : public ::testing::TestWithParam<HintEditor> {

@@ -47,10 +47,17 @@ TEST_F(EditCommands, EditMenuActsOnTheEditorOfTheCurrentDialect) {
   // "甲乙丙" with "乙" selected.
   using namespace main_window;
   const Step steps[] = {
-      {kCopyItem, "甲乙丙"},        {kDeleteItem, "甲丙"},      {kUndoItem, "甲乙丙"},
-      {kRedoItem, "甲丙"},          {kPasteItem, "甲乙丙"},     {kSelectAllItem, "甲乙丙"},
-      {kCutItem, ""},               {kPasteItem, "甲乙丙"},     {kUncommentItem, "甲乙丙"},
-      {kFirstLineItem, "甲乙丙"},   {kLastLineItem, "甲乙丙"},
+      {kCopyItem, "甲乙丙"},
+      {kDeleteItem, "甲丙"},
+      {kUndoItem, "甲乙丙"},
+      {kRedoItem, "甲丙"},
+      {kPasteItem, "甲乙丙"},
+      {kSelectAllItem, "甲乙丙"},
+      {kCutItem, ""},
+      {kPasteItem, "甲乙丙"},
+      {kUncommentItem, "甲乙丙"},
+      {kFirstLineItem, "甲乙丙"},
+      {kLastLineItem, "甲乙丙"},
   };
   for (const char* dialect : {"HTML", "CSS", "JS", "ASP", "VS", "PHP", ""}) {
     SCOPED_TRACE(dialect);
@@ -210,7 +217,7 @@ TEST_F(EditCommands, PositionQueriesReadTheEditorInFront) {
 TEST_F(EditCommands, RightPressPopsUpTheEditMenu) {
   state().current_dialect = Dialect::html;
   set_text("ab|c");
-  const std::vector<std::string> items = {"复制", "粘贴", "全选",     "剪切",   "删除",  "撤销",
+  const std::vector<std::string> items = {"复制", "粘贴", "全选", "剪切",     "删除",   "撤销",
                                           "重复", "-",    "屏蔽", "解除屏蔽", "到首行", "到尾行"};
   services_.answer_popup(2);  // 全选
   driver_->right_press(main(main_window::kHtmlEditor), 5, 5);
@@ -282,7 +289,8 @@ TEST_F(EditCommands, CommandsLeaveTheKeyboardInTheEditor) {
       {"toolbar paste", [&] { driver_->click_toolbar(main(main_window::kToolbar1), 7); }},
       {"menu go to last line", [&] { choose(main_window::kLastLineItem); }},
       {"menu select all", [&] { choose(main_window::kSelectAllItem); }},
-      {"palette pick", [&] {
+      {"palette pick",
+       [&] {
          ui::set_visible(*forms_, main(main_window::kCssPalette), true);
          driver_->press(main(main_window::kPaletteParts[1].chart), 20, 20);
        }},

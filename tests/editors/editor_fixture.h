@@ -20,9 +20,7 @@ class EditorTest : public app::testing::ProgramTest {
     // The HTML page's tab, as a started page shows it.
     forms_->set_sub_page_hidden(main(main_window::kProjectTabs), 0, 0);
   }
-  platform::CodeEditor& editor(std::string_view name = main_window::kHtmlEditor) {
-    return *forms_->editor(main(name));
-  }
+  platform::CodeEditor& editor(std::string_view name = main_window::kHtmlEditor) { return *forms_->editor(main(name)); }
   // Sets an editor's UTF-8 text; "|" marks the caret.
   void set_text(std::string text, std::string_view name = main_window::kHtmlEditor) {
     const size_t caret = text.find('|');

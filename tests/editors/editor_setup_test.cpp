@@ -9,12 +9,16 @@ using EditorSetup = testing::EditorTest;
 // Every dialect editor gets the lexer of its own language, as the editor
 // reports the lexer really in use.
 TEST_F(EditorSetup, EachDialectEditorGetsItsLanguagesLexer) {
-  struct Case { std::string_view editor; const char* dialect; const char* lexer; };
+  struct Case {
+    std::string_view editor;
+    const char* dialect;
+    const char* lexer;
+  };
   const Case cases[] = {
       {main_window::kHtmlEditor, "HTML", "hypertext"}, {main_window::kCssEditor, "CSS", "css"},
       {main_window::kJsEditor, "JS", "cpp"},           {main_window::kAspEditor, "ASP", "hypertext"},
       {main_window::kVsEditor, "VS", "vbscript"},      {main_window::kPhpEditor, "PHP", "hypertext"},
-      {main_window::kCssSideEditor, "CSS", "css"},    {main_window::kJsSideEditor, "JS", "cpp"},
+      {main_window::kCssSideEditor, "CSS", "css"},     {main_window::kJsSideEditor, "JS", "cpp"},
   };
   for (const Case& c : cases) {
     const auto language = language_of_dialect(c.dialect);

@@ -73,7 +73,7 @@ TEST_F(FindWindow, FindInRangeSelectsTheMatch) {
     const char* start;  // the range as typed, in GB2312 bytes
     const char* end;
     const char* pattern;
-    int found_start, found_end;  // the match as the window tells it; -1: none
+    int found_start, found_end;        // the match as the window tells it; -1: none
     int selected_start, selected_end;  // the same in the editor's bytes
   };
   const Case cases[] = {
@@ -107,7 +107,8 @@ TEST_F(FindWindow, FindInRangeSelectsTheMatch) {
     if (found) {
       EXPECT_EQ(said, "已找到：位置 " + std::to_string(c.found_start) + " 到 " + std::to_string(c.found_end));
     } else {
-      EXPECT_EQ(said, std::string("在位置 ") + (*c.start ? c.start : "0") + " 到 " + c.end + " 之间没有找到要查找的文本。");
+      EXPECT_EQ(said,
+                std::string("在位置 ") + (*c.start ? c.start : "0") + " 到 " + c.end + " 之间没有找到要查找的文本。");
     }
   }
 }
@@ -150,9 +151,12 @@ TEST_F(FindWindow, NextAndPreviousWalkFromTheSelection) {
     std::pair<int, int> selection;
     const char* said;
   } walk[] = {
-      {"查找下一个_按钮", {0, 6}, "已找到：位置 0 到 4"},   {"查找下一个_按钮", {10, 16}, "已找到：位置 8 到 12"},
-      {"查找下一个_按钮", {20, 26}, "已找到：位置 16 到 20"}, {"查找下一个_按钮", {20, 26}, at_end},
-      {"查找上一个_按钮", {10, 16}, "已找到：位置 8 到 12"}, {"查找上一个_按钮", {0, 6}, "已找到：位置 0 到 4"},
+      {"查找下一个_按钮", {0, 6}, "已找到：位置 0 到 4"},
+      {"查找下一个_按钮", {10, 16}, "已找到：位置 8 到 12"},
+      {"查找下一个_按钮", {20, 26}, "已找到：位置 16 到 20"},
+      {"查找下一个_按钮", {20, 26}, at_end},
+      {"查找上一个_按钮", {10, 16}, "已找到：位置 8 到 12"},
+      {"查找上一个_按钮", {0, 6}, "已找到：位置 0 到 4"},
       {"查找上一个_按钮", {0, 6}, at_start},
   };
   int n = 0;

@@ -68,9 +68,9 @@ class FakeEditor {
       const size_t n = char_size(chars, i);
       const std::string ch(chars.substr(i, n));
       const Text gb_ch = gb(ch);
-      const int code = gb_ch.size() == 2 ? static_cast<unsigned char>(gb_ch[0]) * 256 +
-                                               static_cast<unsigned char>(gb_ch[1])
-                                         : static_cast<unsigned char>(ch[0]);
+      const int code = gb_ch.size() == 2
+                           ? static_cast<unsigned char>(gb_ch[0]) * 256 + static_cast<unsigned char>(gb_ch[1])
+                           : static_cast<unsigned char>(ch[0]);
       last = run(code);
       text_.insert(static_cast<size_t>(caret_), ch);
       caret_ += static_cast<int>(n);
@@ -115,7 +115,8 @@ class FakeEditor {
     size_t line_end = text_.find('\n', static_cast<size_t>(caret_));
     line_end = line_end == std::string::npos ? text_.size() : line_end + 1;
     in.caret_line = gb(text_.substr(static_cast<size_t>(in.line_start), line_end - static_cast<size_t>(in.line_start)));
-    in.before_caret_utf8 = text_.substr(static_cast<size_t>(in.line_start), static_cast<size_t>(caret_ - in.line_start));
+    in.before_caret_utf8 =
+        text_.substr(static_cast<size_t>(in.line_start), static_cast<size_t>(caret_ - in.line_start));
     in.before_caret = gb(in.before_caret_utf8);
     return step_(state, in, candidates_, view);
   }

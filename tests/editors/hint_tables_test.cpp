@@ -44,8 +44,7 @@ TEST(HintTable, TheProgramsTablesHaveTheirRows) {
     ASSERT_NE(css.first_row(gb(key)), nullptr) << key;
     EXPECT_TRUE(css.first_row(gb(key))->empty()) << key;
   }
-  EXPECT_EQ(utf8_items(css.first_row(gb("过渡"))),
-            (std::vector<std::string>{"所有过渡", "指定过渡", "不指定过渡"}));
+  EXPECT_EQ(utf8_items(css.first_row(gb("过渡"))), (std::vector<std::string>{"所有过渡", "指定过渡", "不指定过渡"}));
   EXPECT_EQ(css.first_row(gb("列表项标记类型"))->size(), 20u);
 }
 

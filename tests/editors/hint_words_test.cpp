@@ -61,10 +61,8 @@ TEST(HintWords, EachCssValueListHoldsItsPropertysValuesOnce) {
   std::vector<std::pair<Text, std::vector<Text>>> groups;
   for (const Text& row : split_at_delimiter(keyword_table_text(KeywordTable::css_value), "\r\n")) {
     const int at = search_text(row, "|qovtemr|");
-    if (at > 0 && !groups.empty())
-      groups.back().second.push_back(row.substr(0, static_cast<size_t>(at - 1)));
-    else if (at <= 0 && !row.empty() && row[0] != ' ')
-      groups.push_back({row, {}});
+    if (at > 0 && !groups.empty()) groups.back().second.push_back(row.substr(0, static_cast<size_t>(at - 1)));
+    else if (at <= 0 && !row.empty() && row[0] != ' ') groups.push_back({row, {}});
   }
   ASSERT_GE(groups.size(), 50u);
 

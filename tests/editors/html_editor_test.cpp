@@ -63,7 +63,8 @@ TEST_F(HtmlEditor, LettersFitLooselyUpToFourExactlyFromFiveAndNotFromTen) {
 TEST_F(HtmlEditor, AfterAnOddNumberOfChineseCharactersTheRightRangeIsReplaced) {
   set_text("甲乙丙<|>");
   bool ran = false;
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
   type("wj");
   EXPECT_FALSE(ran);
   driver_->choose_item(main(main_window::kHtmlHintList), index_of("文件声明"));

@@ -11,13 +11,12 @@ using testing::FakeEditor;
 using Items = std::vector<std::string>;
 
 const CandidateList& tag_names() {
-  static const CandidateList list(std::vector<Text>{
-      gb("文件声明"), gb("开头"), gb("内容"), gb("表格"), gb("表格标题"), gb("无序列表"),
-      gb("外部插件"), gb("框架设定")});
+  static const CandidateList list(std::vector<Text>{gb("文件声明"), gb("开头"), gb("内容"), gb("表格"), gb("表格标题"),
+                                                    gb("无序列表"), gb("外部插件"), gb("框架设定")});
   return list;
 }
 
-const Items kTableAttributes = {"宽度", "高度", "边框", "间距", "边距", "水平位置", "垂直位置",
+const Items kTableAttributes = {"宽度",     "高度",     "边框",     "间距",     "边距",     "水平位置", "垂直位置",
                                 "背景图片", "背景颜色", "边框颜色", "左上颜色", "右下颜色", "列数"};
 
 class HtmlHints : public ::testing::Test {

@@ -53,8 +53,7 @@ TEST_F(JsHints, ABackspaceListsTheWordsStartingWithTheLine) {
   ASSERT_FALSE(listed.empty());
   EXPECT_EQ(listed.front(), "取对象数据");
   EXPECT_EQ(std::count(listed.begin(), listed.end(), "取对象数据"), 1);
-  EXPECT_TRUE(std::all_of(listed.begin(), listed.end(),
-                          [](const std::string& w) { return w.starts_with("取对象"); }));
+  EXPECT_TRUE(std::all_of(listed.begin(), listed.end(), [](const std::string& w) { return w.starts_with("取对象"); }));
   EXPECT_EQ(ed.state.hint_mode, HintMode::object_words);
   EXPECT_EQ(ed.view.palette_places, 1);
   EXPECT_EQ(ed.view.last_extra_x, 0);
@@ -81,8 +80,7 @@ TEST_F(JsHints, ABackspaceBehindADotListsMemberWords) {
   ed.backspace();
   const Items listed = ed.view.shown();
   ASSERT_FALSE(listed.empty());
-  EXPECT_TRUE(std::all_of(listed.begin(), listed.end(),
-                          [](const std::string& w) { return w.starts_with("取"); }));
+  EXPECT_TRUE(std::all_of(listed.begin(), listed.end(), [](const std::string& w) { return w.starts_with("取"); }));
   accept("取文档域名");
   EXPECT_EQ(ed.text(), "甲乙丙.取文档域名");
 }
@@ -96,8 +94,8 @@ TEST_F(JsHints, TheColonShowsThePaletteOrThePathAndKeepsTheLetters) {
     bool palette, path;
   };
   const Case cases[] = {
-      {"背景颜色|", true, false},      {"甲;文本颜色|", true, false}, {"地址|", false, true},
-      {"甲;背景图片|", false, true},  {" 地址|", false, false},     {"宽度|", false, false},
+      {"背景颜色|", true, false},    {"甲;文本颜色|", true, false}, {"地址|", false, true},
+      {"甲;背景图片|", false, true}, {" 地址|", false, false},      {"宽度|", false, false},
   };
   for (const Case& c : cases) {
     ed.set(c.line);

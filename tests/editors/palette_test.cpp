@@ -49,8 +49,8 @@ TEST_F(Palette, APickAfterATypedHashWritesTheColourOnce) {
        "<表格 边框颜色=", ">"},
       {1, "CSS_代码编辑框", "a{边框颜色|}", ":#", "配色版_CSS_分组框", "CSS_图片框", "CSS_颜色选择器",
        "a{边框颜色:", ";}"},
-      {2, "JS_代码编辑框", "甲.背景颜色|", ":#", "配色版_JS_分组框", "JS_图片框", "CSS_颜色选择器1",
-       "甲.背景颜色:\"", "\";"},
+      {2, "JS_代码编辑框", "甲.背景颜色|", ":#", "配色版_JS_分组框", "JS_图片框", "CSS_颜色选择器1", "甲.背景颜色:\"",
+       "\";"},
   };
   for (const Case& c : cases) {
     for (bool chart : {true, false}) {
@@ -140,11 +140,20 @@ TEST_F(Palette, TheRowOfTheLastValueReadsWhole) {
     const char* combined;
   };
   const Row rows[] = {
-      {0, "配色版_HTML_分组框", "HTML_颜色选择器", {"标签3", "HTML_标签红", "HTML_标签绿", "HTML_标签蓝", "HTML_标签合值"},
+      {0,
+       "配色版_HTML_分组框",
+       "HTML_颜色选择器",
+       {"标签3", "HTML_标签红", "HTML_标签绿", "HTML_标签蓝", "HTML_标签合值"},
        "合值_编辑框"},
-      {1, "配色版_CSS_分组框", "CSS_颜色选择器", {"标签2", "CSS_标签红", "CSS_标签绿", "CSS_标签蓝", "CSS_标签合值"},
+      {1,
+       "配色版_CSS_分组框",
+       "CSS_颜色选择器",
+       {"标签2", "CSS_标签红", "CSS_标签绿", "CSS_标签蓝", "CSS_标签合值"},
        "CSS_合值_编辑框"},
-      {2, "配色版_JS_分组框", "CSS_颜色选择器1", {"标签1", "CSS_标签红1", "CSS_标签绿1", "CSS_标签蓝1", "CSS_标签合值1"},
+      {2,
+       "配色版_JS_分组框",
+       "CSS_颜色选择器1",
+       {"标签1", "CSS_标签红1", "CSS_标签绿1", "CSS_标签蓝1", "CSS_标签合值1"},
        "CSS_合值_编辑框1"},
   };
   for (const Row& r : rows) {
@@ -174,7 +183,8 @@ TEST_F(Palette, TheRowOfTheLastValueReadsWhole) {
       ASSERT_NE(edit, nullptr);
       const QString shown = edit->toPlainText();
       EXPECT_EQ(shown.toStdString(), colour_text(colour));
-      const int room = edit->width() - 2 * edit->frameWidth() - 2 * static_cast<int>(edit->document()->documentMargin());
+      const int room =
+          edit->width() - 2 * edit->frameWidth() - 2 * static_cast<int>(edit->document()->documentMargin());
       EXPECT_LE(edit->fontMetrics().horizontalAdvance(shown), room) << shown.toStdString();
       EXPECT_LE(edit->fontMetrics().horizontalAdvance("#" + QString(6, widest_digit(edit->fontMetrics()))), room);
       EXPECT_LE(forms_->widget(main(r.picker))->geometry().right(), box->width() - 1);

@@ -8,11 +8,13 @@ namespace corvane::editors {
 namespace {
 
 TEST(ColourChart, RunsFromWhiteThroughTheHuesToBlackWithAGreyStrip) {
-  struct Case { int x, y; const char* colour; };
+  struct Case {
+    int x, y;
+    const char* colour;
+  };
   const Case cases[] = {
-      {0, 0, "#FFFFFF"},     {0, 76, "#FF0000"},  {0, 152, "#000000"},
-      {116, 76, "#00FFFF"},  {116, 0, "#FFFFFF"},  {247, 0, "#FFFFFF"},
-      {247, 152, "#000000"}, {-5, 500, "#000000"},  // outside: the nearest edge
+      {0, 0, "#FFFFFF"},   {0, 76, "#FF0000"},    {0, 152, "#000000"},  {116, 76, "#00FFFF"}, {116, 0, "#FFFFFF"},
+      {247, 0, "#FFFFFF"}, {247, 152, "#000000"}, {-5, 500, "#000000"},  // outside: the nearest edge
   };
   for (const Case& c : cases) EXPECT_EQ(colour_text(chart_colour(c.x, c.y)), c.colour) << c.x << "," << c.y;
 }
@@ -37,7 +39,7 @@ TEST(Bitmap, PadsEachRowToFourBytes) {
   ASSERT_EQ(bmp.size(), 54u + 16 * 2);
   EXPECT_EQ(static_cast<unsigned char>(bmp[54 + 2]), 0xFF);  // the first pixel's red
   EXPECT_EQ(static_cast<unsigned char>(bmp[54 + 0]), 0x00);  // and blue
-  EXPECT_EQ(bmp.substr(54 + 15, 1), std::string(1, '\0'));  // padding
+  EXPECT_EQ(bmp.substr(54 + 15, 1), std::string(1, '\0'));   // padding
   for (const std::string& picture : hint_list_pictures()) EXPECT_EQ(picture.size(), 54u + 36 * 12);
 }
 

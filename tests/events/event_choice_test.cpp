@@ -248,7 +248,8 @@ const ModeCase kModeCases[] = {
     {"EnglishDynamic", false, true},
     {"EnglishStatic", false, false},
 };
-INSTANTIATE_TEST_SUITE_P(, EventChoiceInEachModeAndGeneration, ::testing::ValuesIn(kModeCases), corvane::testing::ByName());
+INSTANTIATE_TEST_SUITE_P(, EventChoiceInEachModeAndGeneration, ::testing::ValuesIn(kModeCases),
+                         corvane::testing::ByName());
 
 // With the editor empty the whole page is generated, with the event; the
 // preview file is written only while dynamic generation is on.
@@ -267,10 +268,9 @@ TEST_P(EventChoiceOnAnEmptyEditor, GetsTheWholePage) {
   EXPECT_EQ(items()[12], gb("√ 表单改变"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, EventChoiceOnAnEmptyEditor, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& p) {
-                           return std::string(p.param ? "Dynamic" : "Static");
-                         });
+INSTANTIATE_TEST_SUITE_P(, EventChoiceOnAnEmptyEditor, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& p) {
+  return std::string(p.param ? "Dynamic" : "Static");
+});
 
 // A check box captioned like a word of the page's element lines binds its
 // event on its own tag and, deleted, takes its own code: the edit box's
@@ -291,7 +291,8 @@ TEST_P(EventChoiceInEachMode, ACheckBoxCaptionedLikeAWordOfThePageKeepsToItsOwnC
     driver_->choose_item(list(), 4);
     const Text edit_call = (chinese ? gb("单击鼠标=\"") : Text("onclick=\"")) + gb("编辑框1()");
     ASSERT_GT(search_text(page(), edit_call), 0) << utf8(page());
-    const Text bar_block = chinese ? gb("<定义元素 身份=矩形条1>\r\n</定义元素>\r\n") : gb("<DIV id=矩形条1>\r\n</DIV>\r\n");
+    const Text bar_block =
+        chinese ? gb("<定义元素 身份=矩形条1>\r\n</定义元素>\r\n") : gb("<DIV id=矩形条1>\r\n</DIV>\r\n");
     ASSERT_GT(search_text(page(), bar_block), 0) << utf8(page());
 
     set_visible(*forms_, kDesignerWindowRef, true);
@@ -337,7 +338,8 @@ TEST_F(EventChoice, KindsThatAreMarkedOnlyAndCaptions) {
 
   select(radio);
   driver_->choose_item(list(), 4);
-  EXPECT_GT(search_text(page(), gb("<输入域 类型=单选框 名称=单选组 单击鼠标=\"男();\" >男\r\n</定义元素>\r\n<脚本")), 0)
+  EXPECT_GT(search_text(page(), gb("<输入域 类型=单选框 名称=单选组 单击鼠标=\"男();\" >男\r\n</定义元素>\r\n<脚本")),
+            0)
       << utf8(page());
   EXPECT_EQ(state().design.picked_event[kind_index(ComponentKind::radio_button)], gb("男_单击鼠标"));
   EXPECT_EQ(items()[4], gb("√ 单击鼠标"));

@@ -38,10 +38,9 @@ TEST_F(EventList, KindsListTheirEventsWithTheSelectionsMarks) {
   driver_->press(button, 1, 1);
   driver_->release(button, 1, 1);
   const ComponentRef list = main(main_window::kEventList);
-  EXPECT_EQ(forms_->items(list),
-            gb_all({"   获得焦点", "   失去焦点", "   尺寸被改变", " ---------公有事件----------",
-                    "√ 单击鼠标", "   双击鼠标", "   鼠标被按下", "   鼠标被松开", "   鼠标被移动",
-                    "   鼠标移入", "   鼠标移出", "   转动鼠标滚轮", "   提交表单"}));
+  EXPECT_EQ(forms_->items(list), gb_all({"   获得焦点", "   失去焦点", "   尺寸被改变", " ---------公有事件----------",
+                                         "√ 单击鼠标", "   双击鼠标", "   鼠标被按下", "   鼠标被松开", "   鼠标被移动",
+                                         "   鼠标移入", "   鼠标移出", "   转动鼠标滚轮", "   提交表单"}));
   EXPECT_EQ(forms_->get_text(list, Prop::caption), gb("  在此选择加入的事件"));
 
   const ComponentRef edit = put(ComponentKind::edit_box, 10, 50, 50, 20);

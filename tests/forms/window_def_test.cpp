@@ -17,11 +17,14 @@ const ControlDef* find(const WindowDef& w, std::string_view name) {
 }
 
 TEST(WindowDef, WindowsByNumber) {
-  const std::tuple<WindowId, int, std::string_view> windows[] = {
-      {WindowId::main, 1, "Corvane2.8"},     {WindowId::designer, 2, "无标题"},
-      {WindowId::help, 3, "帮助窗口"},       {WindowId::release_history, 4, "升级报告"},
-      {WindowId::colour_tool, 5, "Corvane配色工具"}, {WindowId::combo_items, 6, "项目管理"},
-      {WindowId::find, 7, "查找"},           {WindowId::settings, 8, "设置"}};
+  const std::tuple<WindowId, int, std::string_view> windows[] = {{WindowId::main, 1, "Corvane2.8"},
+                                                                 {WindowId::designer, 2, "无标题"},
+                                                                 {WindowId::help, 3, "帮助窗口"},
+                                                                 {WindowId::release_history, 4, "升级报告"},
+                                                                 {WindowId::colour_tool, 5, "Corvane配色工具"},
+                                                                 {WindowId::combo_items, 6, "项目管理"},
+                                                                 {WindowId::find, 7, "查找"},
+                                                                 {WindowId::settings, 8, "设置"}};
   for (auto [id, number, caption] : windows) {
     ASSERT_NE(window_def(id), nullptr) << number;
     EXPECT_EQ(window_def(id)->number, number);
@@ -70,36 +73,66 @@ struct Expected {
 TEST(WindowDef, MainWindowHoldsEveryControlTheStartUpTouches) {
   using K = ControlKind;
   const Expected expected[] = {
-      {"工具条1", K::toolbar}, {"工具条2", K::toolbar}, {"广告标签", K::label},
-      {"广告时钟", K::timer}, {"动态代码生成_选择框", K::check_box},
-      {"中文模式_选择框", K::check_box}, {"英文模式_选择框", K::check_box},
-      {"返回事件_标签", K::label}, {"超级链接框1", K::hyperlink},
-      {"功能高级选择夹", K::tab_control}, {"支持库_树型框", K::tree_view},
-      {"例程_列表框", K::list_box}, {"高级表格1", K::grid}, {"事件_组合框", K::combo_box},
-      {"项目_高级选择夹", K::tab_control}, {"HTML_代码编辑框", K::code_editor},
-      {"CSS_代码编辑框", K::code_editor}, {"JS_代码编辑框", K::code_editor},
-      {"ASP_代码编辑框", K::code_editor}, {"VS_代码编辑框", K::code_editor},
-      {"PHP_代码编辑框", K::code_editor}, {"HTML_转换_代码编辑框", K::code_editor},
-      {"CSS_转换_代码编辑框", K::code_editor}, {"JS_转换_代码编辑框", K::code_editor},
-      {"HTML_语法提示_超级列表框", K::list_view}, {"CSS_语法提示_超级列表框", K::list_view},
-      {"JS_语法提示_超级列表框", K::list_view}, {"配色版_HTML_分组框", K::group_box},
-      {"配色版_CSS_分组框", K::group_box}, {"配色版_JS_分组框", K::group_box},
-      {"组件箱_分组框", K::group_box}, {"分隔条1", K::splitter},
-      {"信息提示高级选择夹", K::tab_control}, {"信息_编辑框", K::edit_box},
-      {"监视器_编辑框", K::edit_box}, {"浏览测试网页_超文本浏览框", K::web_browser},
+      {"工具条1", K::toolbar},
+      {"工具条2", K::toolbar},
+      {"广告标签", K::label},
+      {"广告时钟", K::timer},
+      {"动态代码生成_选择框", K::check_box},
+      {"中文模式_选择框", K::check_box},
+      {"英文模式_选择框", K::check_box},
+      {"返回事件_标签", K::label},
+      {"超级链接框1", K::hyperlink},
+      {"功能高级选择夹", K::tab_control},
+      {"支持库_树型框", K::tree_view},
+      {"例程_列表框", K::list_box},
+      {"高级表格1", K::grid},
+      {"事件_组合框", K::combo_box},
+      {"项目_高级选择夹", K::tab_control},
+      {"HTML_代码编辑框", K::code_editor},
+      {"CSS_代码编辑框", K::code_editor},
+      {"JS_代码编辑框", K::code_editor},
+      {"ASP_代码编辑框", K::code_editor},
+      {"VS_代码编辑框", K::code_editor},
+      {"PHP_代码编辑框", K::code_editor},
+      {"HTML_转换_代码编辑框", K::code_editor},
+      {"CSS_转换_代码编辑框", K::code_editor},
+      {"JS_转换_代码编辑框", K::code_editor},
+      {"HTML_语法提示_超级列表框", K::list_view},
+      {"CSS_语法提示_超级列表框", K::list_view},
+      {"JS_语法提示_超级列表框", K::list_view},
+      {"配色版_HTML_分组框", K::group_box},
+      {"配色版_CSS_分组框", K::group_box},
+      {"配色版_JS_分组框", K::group_box},
+      {"组件箱_分组框", K::group_box},
+      {"分隔条1", K::splitter},
+      {"信息提示高级选择夹", K::tab_control},
+      {"信息_编辑框", K::edit_box},
+      {"监视器_编辑框", K::edit_box},
+      {"浏览测试网页_超文本浏览框", K::web_browser},
       {"实时运行网页_超文本浏览框", K::web_browser},
       // The nineteen editor controls of the property grid.
-      {"底色颜色选择器", K::colour_picker}, {"添加背景标签", K::label},
-      {"影片地址标签", K::label}, {"添加图片通用对话框", K::file_dialog},
-      {"边框颜色选择器", K::colour_picker}, {"左上颜色选择器", K::colour_picker},
-      {"右下颜色选择器", K::colour_picker}, {"背景颜色选择器", K::colour_picker},
-      {"样式组合框", K::combo_box}, {"自动播放组合框", K::combo_box},
-      {"循环组合框", K::combo_box}, {"隐藏画面组合框", K::combo_box},
-      {"按钮方式组合框", K::combo_box}, {"输入方式组合框", K::combo_box},
-      {"添加组合框项目标签", K::label}, {"字体组合框", K::combo_box},
-      {"文字型号组合框", K::combo_box}, {"添加图片标签", K::label},
-      {"矩形条_颜色选择器", K::colour_picker}, {"文本颜色选择器", K::colour_picker},
-      {"退出", K::menu_item}, {"新建(&X)", K::menu_item},
+      {"底色颜色选择器", K::colour_picker},
+      {"添加背景标签", K::label},
+      {"影片地址标签", K::label},
+      {"添加图片通用对话框", K::file_dialog},
+      {"边框颜色选择器", K::colour_picker},
+      {"左上颜色选择器", K::colour_picker},
+      {"右下颜色选择器", K::colour_picker},
+      {"背景颜色选择器", K::colour_picker},
+      {"样式组合框", K::combo_box},
+      {"自动播放组合框", K::combo_box},
+      {"循环组合框", K::combo_box},
+      {"隐藏画面组合框", K::combo_box},
+      {"按钮方式组合框", K::combo_box},
+      {"输入方式组合框", K::combo_box},
+      {"添加组合框项目标签", K::label},
+      {"字体组合框", K::combo_box},
+      {"文字型号组合框", K::combo_box},
+      {"添加图片标签", K::label},
+      {"矩形条_颜色选择器", K::colour_picker},
+      {"文本颜色选择器", K::colour_picker},
+      {"退出", K::menu_item},
+      {"新建(&X)", K::menu_item},
   };
   const WindowDef& w = *window_def(WindowId::main);
   for (const Expected& e : expected) {
@@ -153,9 +186,7 @@ TEST(WindowDef, DesignerWindowHasItsControlsAsLaidOut) {
     const ControlDef* c = find(w, p.name);
     ASSERT_NE(c, nullptr) << p.name;
     EXPECT_EQ(c->kind, p.kind) << p.name;
-    EXPECT_EQ(std::tie(c->left, c->top, c->width, c->height),
-              std::tie(p.left, p.top, p.width, p.height))
-        << p.name;
+    EXPECT_EQ(std::tie(c->left, c->top, c->width, c->height), std::tie(p.left, p.top, p.width, p.height)) << p.name;
   }
   EXPECT_EQ(find(w, "系统按钮")->caption, "按钮");
   EXPECT_EQ(find(w, "新建窗口_画板")->parent, canvas);
@@ -174,8 +205,7 @@ TEST(WindowDef, DesignerWindowHasItsControlsAsLaidOut) {
   const ControlDef* menu = find(w, "组件操作");
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->kind, K::popup_menu);
-  for (std::string_view item :
-       {"复制组件", "粘贴组件", "删除组件", "锁住组件", "解锁组件", "粘贴外部文本"}) {
+  for (std::string_view item : {"复制组件", "粘贴组件", "删除组件", "锁住组件", "解锁组件", "粘贴外部文本"}) {
     const ControlDef* c = find(w, item);
     ASSERT_NE(c, nullptr) << item;
     EXPECT_EQ(c->parent, menu->number);

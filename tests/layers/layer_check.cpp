@@ -59,8 +59,7 @@ std::vector<std::string> listed_names(std::string_view cell) {
 
 // The layers `from` may include through its row and theirs; false when it
 // reaches itself.
-bool reachable(const std::map<std::string, const Layer*>& by_name, const Layer& from,
-               std::set<std::string>& reached) {
+bool reachable(const std::map<std::string, const Layer*>& by_name, const Layer& from, std::set<std::string>& reached) {
   std::vector<const Layer*> pending{&from};
   while (!pending.empty()) {
     const Layer* layer = pending.back();
@@ -103,13 +102,12 @@ LayerTable read_layer_table(std::string_view markdown) {
   static const std::vector<std::string_view> kHeader = {"Layer", "Built as", "May include", "Qt"};
   LayerTable table;
   const std::vector<std::string_view> lines = split(markdown, '\n');
-  auto line = std::find_if(lines.begin(), lines.end(),
-                           [](std::string_view l) { return row_cells(l) == kHeader; });
+  auto line = std::find_if(lines.begin(), lines.end(), [](std::string_view l) { return row_cells(l) == kHeader; });
   if (line == lines.end()) {
     table.errors.push_back("no layer table: no table is headed | Layer | Built as | May include | Qt |");
     return table;
   }
-  ++line;  // past the header
+  ++line;                           // past the header
   if (line != lines.end()) ++line;  // and its rule
   for (; line != lines.end() && !row_cells(*line).empty(); ++line) {
     const std::vector<std::string_view> cells = row_cells(*line);
@@ -119,11 +117,10 @@ LayerTable read_layer_table(std::string_view markdown) {
       continue;
     }
     if (cells[3] != "" && cells[3] != "yes") {
-      table.errors.push_back("layer " + std::string(cells[0]) + ": its Qt cell says \"" +
-                             std::string(cells[3]) + "\", not \"yes\" or nothing");
+      table.errors.push_back("layer " + std::string(cells[0]) + ": its Qt cell says \"" + std::string(cells[3]) +
+                             "\", not \"yes\" or nothing");
     }
-    table.layers.push_back(
-        {std::string(cells[0]), quoted_names(cells[1]), listed_names(cells[2]), cells[3] == "yes"});
+    table.layers.push_back({std::string(cells[0]), quoted_names(cells[1]), listed_names(cells[2]), cells[3] == "yes"});
   }
 
   std::map<std::string, const Layer*> by_name;
@@ -166,8 +163,7 @@ std::vector<std::string> check_includes(const LayerTable& table, const SourceTre
   std::set<std::string> unplaced;
   for (const auto& [path, target] : tree.owners) {
     if (!by_target.contains(target) && unplaced.insert(target).second) {
-      problems.push_back("target " + target + " (which builds " + path +
-                         ") is in no row of the layer table");
+      problems.push_back("target " + target + " (which builds " + path + ") is in no row of the layer table");
     }
   }
 
@@ -196,16 +192,15 @@ std::vector<std::string> check_includes(const LayerTable& table, const SourceTre
       const auto to = by_target.find(target->second);
       if (to == by_target.end()) continue;  // reported above
       if (to->second != &from && !allowed[&from].contains(to->second->name)) {
-        problems.push_back(path + " includes \"" + include.name + "\": " + from.name + " -> " +
-                           to->second->name + " is not allowed by the layer table");
+        problems.push_back(path + " includes \"" + include.name + "\": " + from.name + " -> " + to->second->name +
+                           " is not allowed by the layer table");
       }
     }
   }
   return problems;
 }
 
-SourceTree read_source_tree(const std::filesystem::path& owners_file,
-                            const std::filesystem::path& source_root) {
+SourceTree read_source_tree(const std::filesystem::path& owners_file, const std::filesystem::path& source_root) {
   auto read = [](const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());

@@ -46,7 +46,6 @@ std::vector<std::string> check_includes(const LayerTable& table, const SourceTre
 // Reads the owners list the build writes ("<target> <path>" a line) and the
 // text of every file it names under `source_root` (headers the build
 // generates are owned but not read).
-SourceTree read_source_tree(const std::filesystem::path& owners_file,
-                            const std::filesystem::path& source_root);
+SourceTree read_source_tree(const std::filesystem::path& owners_file, const std::filesystem::path& source_root);
 
 }  // namespace corvane::layers

@@ -28,11 +28,10 @@ std::string table_of(const std::string& rows) {
 }
 
 TEST(LayerTable, ReadsEachRowsTargetsIncludesAndQt) {
-  const LayerTable table = read_layer_table(
-      "| Folder | What |\n|---|---|\n| x | y |\n\n" +
-      table_of("| common | `lib_common` | | |\n"
-               "| gui | `lib_gui`, `tool` (run at build time) | common | yes |\n"
-               "| app | `lib_app` | gui, common | |"));
+  const LayerTable table = read_layer_table("| Folder | What |\n|---|---|\n| x | y |\n\n" +
+                                            table_of("| common | `lib_common` | | |\n"
+                                                     "| gui | `lib_gui`, `tool` (run at build time) | common | yes |\n"
+                                                     "| app | `lib_app` | gui, common | |"));
   EXPECT_EQ(table.errors, Strings{});
   ASSERT_EQ(table.layers.size(), 3u);
   EXPECT_EQ(table.layers[0].name, "common");
@@ -51,46 +50,46 @@ struct TableFault {
 
 class LayerTableFaults : public ::testing::TestWithParam<TableFault> {};
 
-TEST_P(LayerTableFaults, AreReported) {
-  EXPECT_EQ(read_layer_table(GetParam().markdown).errors, GetParam().errors);
-}
+TEST_P(LayerTableFaults, AreReported) { EXPECT_EQ(read_layer_table(GetParam().markdown).errors, GetParam().errors); }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, LayerTableFaults,
     ::testing::Values(
-        TableFault{"NoTable", "| Layer | Built as | May include |\n|---|---|---|\n| a | `a` | |\n",
+        TableFault{"NoTable",
+                   "| Layer | Built as | May include |\n|---|---|---|\n| a | `a` | |\n",
                    {"no layer table: no table is headed | Layer | Built as | May include | Qt |"}},
         TableFault{"UnknownLayer", table_of("| a | `a` | b | |"), {"layer a may include b, which is no layer"}},
         TableFault{"LayerTwice", table_of("| a | `a` | | |\n| a | `b` | | |"), {"layer a has two rows"}},
         TableFault{"TargetTwice", table_of("| a | `t` | | |\n| b | `t` | a | |"), {"target t is named in two rows"}},
         TableFault{"NoTarget", table_of("| a | lib_a | | |"), {"layer a names no target"}},
-        TableFault{"Cycle", table_of("| a | `a` | c | |\n| b | `b` | a | |\n| c | `c` | b | |\n| d | `d` | a | |"),
+        TableFault{"Cycle",
+                   table_of("| a | `a` | c | |\n| b | `b` | a | |\n| c | `c` | b | |\n| d | `d` | a | |"),
                    {"layer a may include itself through the layers it includes",
                     "layer b may include itself through the layers it includes",
                     "layer c may include itself through the layers it includes"}},
-        TableFault{"QtCell", table_of("| a | `a` | | no |"),
-                   {"layer a: its Qt cell says \"no\", not \"yes\" or nothing"}},
-        TableFault{"CellCount", table_of("| a | `a` | |"),
-                   {"the layer table's row \"| a | `a` | |\" has 3 cells, not 4"}}),
+        TableFault{
+            "QtCell", table_of("| a | `a` | | no |"), {"layer a: its Qt cell says \"no\", not \"yes\" or nothing"}},
+        TableFault{
+            "CellCount", table_of("| a | `a` | |"), {"the layer table's row \"| a | `a` | |\" has 3 cells, not 4"}}),
     by_name);
 
 // Three layers stacked, a folder split into a pure core and its handlers, and
 // one layer that may use Qt below them all.
 const LayerTable& stacked_table() {
-  static const LayerTable table = read_layer_table(
-      table_of("| gui | `lib_gui` | | yes |\n"
-               "| low | `lib_low` | | |\n"
-               "| mid | `lib_mid` | low, gui | |\n"
-               "| high | `lib_high` | mid | |\n"
-               "| pair core | `lib_core` | low | |\n"
-               "| pair | `lib_pair` | pair core, mid | |"));
+  static const LayerTable table =
+      read_layer_table(table_of("| gui | `lib_gui` | | yes |\n"
+                                "| low | `lib_low` | | |\n"
+                                "| mid | `lib_mid` | low, gui | |\n"
+                                "| high | `lib_high` | mid | |\n"
+                                "| pair core | `lib_core` | low | |\n"
+                                "| pair | `lib_pair` | pair core, mid | |"));
   return table;
 }
 
-const std::map<std::string, std::string> kOwners = {
-    {"gui/window.h", "lib_gui"},     {"low/low.h", "lib_low"},      {"low/low.cpp", "lib_low"},
-    {"mid/mid.h", "lib_mid"},        {"high/high.h", "lib_high"},   {"pair/core.h", "lib_core"},
-    {"pair/handlers.h", "lib_pair"}, {"generated/texts.h", "lib_low"}};
+const std::map<std::string, std::string> kOwners = {{"gui/window.h", "lib_gui"},     {"low/low.h", "lib_low"},
+                                                    {"low/low.cpp", "lib_low"},      {"mid/mid.h", "lib_mid"},
+                                                    {"high/high.h", "lib_high"},     {"pair/core.h", "lib_core"},
+                                                    {"pair/handlers.h", "lib_pair"}, {"generated/texts.h", "lib_low"}};
 
 struct IncludeCase {
   const char* name;
@@ -110,26 +109,41 @@ TEST_P(IncludeCheck, ReportsEachEdgeTheTableDoesNotAllow) {
 INSTANTIATE_TEST_SUITE_P(
     Edges, IncludeCheck,
     ::testing::Values(
-        IncludeCase{"OwnAndGeneratedHeaders", "low/low.cpp",
-                    "#include \"low/low.h\"\n#include \"generated/texts.h\"\n#include <string>\n", {}},
-        IncludeCase{"DirectAndThroughLowerLayers", "high/high.h",
-                    "#pragma once\n#include \"mid/mid.h\"\n#include \"low/low.h\"\n#include \"gui/window.h\"\n", {}},
-        IncludeCase{"Upward", "low/low.cpp", "#include \"low/low.h\"\n  #  include \"mid/mid.h\"  // why\n",
+        IncludeCase{"OwnAndGeneratedHeaders",
+                    "low/low.cpp",
+                    "#include \"low/low.h\"\n#include \"generated/texts.h\"\n#include <string>\n",
+                    {}},
+        IncludeCase{"DirectAndThroughLowerLayers",
+                    "high/high.h",
+                    "#pragma once\n#include \"mid/mid.h\"\n#include \"low/low.h\"\n#include \"gui/window.h\"\n",
+                    {}},
+        IncludeCase{"Upward",
+                    "low/low.cpp",
+                    "#include \"low/low.h\"\n  #  include \"mid/mid.h\"  // why\n",
                     {"low/low.cpp includes \"mid/mid.h\": low -> mid is not allowed by the layer table"}},
-        IncludeCase{"Sideways", "pair/core.h", "#include \"gui/window.h\"\n",
+        IncludeCase{"Sideways",
+                    "pair/core.h",
+                    "#include \"gui/window.h\"\n",
                     {"pair/core.h includes \"gui/window.h\": pair core -> gui is not allowed by the layer table"}},
-        IncludeCase{"CoreIntoItsHandlers", "pair/core.h", "#include \"pair/handlers.h\"\n",
+        IncludeCase{"CoreIntoItsHandlers",
+                    "pair/core.h",
+                    "#include \"pair/handlers.h\"\n",
                     {"pair/core.h includes \"pair/handlers.h\": pair core -> pair is not allowed by the layer "
                      "table"}},
-        IncludeCase{"HandlersIntoTheirCore", "pair/handlers.h", "#include \"pair/core.h\"\n#include \"low/low.h\"\n",
-                    {}},
+        IncludeCase{
+            "HandlersIntoTheirCore", "pair/handlers.h", "#include \"pair/core.h\"\n#include \"low/low.h\"\n", {}},
         IncludeCase{"QtWhereAllowed", "gui/window.h", "#include <QWidget>\n#include <Qsci/qsciscintilla.h>\n", {}},
-        IncludeCase{"QtIsNotInheritedFromALowerLayer", "mid/mid.h",
+        IncludeCase{"QtIsNotInheritedFromALowerLayer",
+                    "mid/mid.h",
                     "#include \"gui/window.h\"\n#include <QtCore/QString>\n#include <vector>\n",
                     {"mid/mid.h includes <QtCore/QString>: mid -> Qt is not allowed by the layer table"}},
-        IncludeCase{"UnknownHeader", "high/high.h", "#include \"mid/gone.h\"\n",
+        IncludeCase{"UnknownHeader",
+                    "high/high.h",
+                    "#include \"mid/gone.h\"\n",
                     {"high/high.h includes \"mid/gone.h\", which no target of the build holds"}},
-        IncludeCase{"SeveralInOrder", "low/low.h", "#include \"pair/core.h\"\n#include <QImage>\n#include \"high/high.h\"\n",
+        IncludeCase{"SeveralInOrder",
+                    "low/low.h",
+                    "#include \"pair/core.h\"\n#include <QImage>\n#include \"high/high.h\"\n",
                     {"low/low.h includes \"pair/core.h\": low -> pair core is not allowed by the layer table",
                      "low/low.h includes <QImage>: low -> Qt is not allowed by the layer table",
                      "low/low.h includes \"high/high.h\": low -> high is not allowed by the layer table"}}),
@@ -165,8 +179,7 @@ TEST(SourceTree, TheProgramKeepsToItsLayerTable) {
   const LayerTable table =
       read_layer_table(read_file(std::filesystem::path(CORVANE_SOURCE_DIR) / "docs/ARCHITECTURE.md"));
   EXPECT_EQ(table.errors, Strings{});
-  const SourceTree tree =
-      read_source_tree(CORVANE_OWNERS_FILE, std::filesystem::path(CORVANE_SOURCE_DIR) / "src");
+  const SourceTree tree = read_source_tree(CORVANE_OWNERS_FILE, std::filesystem::path(CORVANE_SOURCE_DIR) / "src");
   // The list the build wrote is read whole: the lowest and highest pure files are in it.
   EXPECT_TRUE(tree.texts.contains("common/text.h"));
   EXPECT_TRUE(tree.texts.contains("editors/hint_steps.cpp"));

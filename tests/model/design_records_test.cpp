@@ -12,8 +12,8 @@ struct PlacementCase {
   size_t field_count;
 };
 
-PlacementValues at(int number, int handle, int left, int top, int width, int height,
-                   const char* caption = "", const char* name_row = "", const char* input_mode = "") {
+PlacementValues at(int number, int handle, int left, int top, int width, int height, const char* caption = "",
+                   const char* name_row = "", const char* input_mode = "") {
   PlacementValues v;
   v.number = number;
   v.handle = handle;
@@ -27,8 +27,7 @@ PlacementValues at(int number, int handle, int left, int top, int width, int hei
   return v;
 }
 
-PlacementValues table_at(int number, int handle, int row_height, int column_width, int rows,
-                         int columns) {
+PlacementValues table_at(int number, int handle, int row_height, int column_width, int rows, int columns) {
   PlacementValues v = at(number, handle, 5, 6, 300, 120);
   v.row_height = row_height;
   v.column_width = column_width;
@@ -39,28 +38,22 @@ PlacementValues table_at(int number, int handle, int row_height, int column_widt
 
 TEST(DesignRecords, PlacementRecordOfEveryKind) {
   const PlacementCase cases[] = {
-      {ComponentKind::label, at(1, 4001, 10, 20, 100, 30, "标签1", "标签"),
-       "标签1|4001|标签|10|20|100|30|标签1|真|XXX", 10},
+      {ComponentKind::label, at(1, 4001, 10, 20, 100, 30, "标签1", "标签"), "标签1|4001|标签|10|20|100|30|标签1|真|XXX",
+       10},
       {ComponentKind::button, at(2, 4002, 10, 20, 80, 30, "按钮2", "按钮"),
        "按钮2|4002|按钮|10|20|80|30|按钮2|真|普通按钮", 10},
-      {ComponentKind::edit_box, at(3, 4003, 1, 2, 3, 4, "", "", "单行输入"),
-       "编辑框3|4003|1|2|3|4|真|单行输入|1|10", 10},
-      {ComponentKind::picture_box, at(1, 4004, 1, 2, 3, 4),
-       "图片框1|4004|1|2|3|4|真|XXX|XXX|XXX", 10},
+      {ComponentKind::edit_box, at(3, 4003, 1, 2, 3, 4, "", "", "单行输入"), "编辑框3|4003|1|2|3|4|真|单行输入|1|10",
+       10},
+      {ComponentKind::picture_box, at(1, 4004, 1, 2, 3, 4), "图片框1|4004|1|2|3|4|真|XXX|XXX|XXX", 10},
       {ComponentKind::table, table_at(1, 4005, 24, 64, 3, 2),
        "表格1|4005|5|6|300|120|24|64|3|2|1|1|1|#000000|#000000|#000000|#FFFFFF", 17},
-      {ComponentKind::radio_button, at(4, 4006, 1, 2, 3, 4, "单选框4"),
-       "单选框4|4006|1|2|3|4|单选框4|真", 8},
-      {ComponentKind::check_box, at(1, 4007, 1, 2, 3, 4, "选择框1"),
-       "选择框1|4007|1|2|3|4|选择框1|真", 8},
+      {ComponentKind::radio_button, at(4, 4006, 1, 2, 3, 4, "单选框4"), "单选框4|4006|1|2|3|4|单选框4|真", 8},
+      {ComponentKind::check_box, at(1, 4007, 1, 2, 3, 4, "选择框1"), "选择框1|4007|1|2|3|4|选择框1|真", 8},
       {ComponentKind::combo_box, at(1, 4008, 1, 2, 3, 4), "组合框1|4008|1|2|3|4|真|无标题", 8},
-      {ComponentKind::player, at(1, 4009, 1, 2, 3, 4),
-       "播放器1|4009|1|2|3|4|真|媒体地址|1|20|正常面板|真|假|假", 14},
-      {ComponentKind::text_box, at(1, 4010, 1, 2, 3, 4),
-       "文本框1|4010|1|2|3|4|真|#000000|默认|默认", 10},
+      {ComponentKind::player, at(1, 4009, 1, 2, 3, 4), "播放器1|4009|1|2|3|4|真|媒体地址|1|20|正常面板|真|假|假", 14},
+      {ComponentKind::text_box, at(1, 4010, 1, 2, 3, 4), "文本框1|4010|1|2|3|4|真|#000000|默认|默认", 10},
       // A reversed drag gives negative sizes, a plain click zero.
-      {ComponentKind::rectangle_bar, at(1, 4011, 50, 60, -40, 0),
-       "矩形条1|4011|50|60|-40|0|真|#FFFFFF", 8},
+      {ComponentKind::rectangle_bar, at(1, 4011, 50, 60, -40, 0), "矩形条1|4011|50|60|-40|0|真|#FFFFFF", 8},
   };
   for (const PlacementCase& c : cases) {
     PlacementValues v = c.values;
@@ -74,9 +67,7 @@ TEST(DesignRecords, PlacementRecordOfEveryKind) {
   }
 }
 
-TEST(DesignRecords, ComboItemsEntryOfANewComboBox) {
-  EXPECT_EQ(new_combo_items_entry(3), gb("组合框3|项目"));
-}
+TEST(DesignRecords, ComboItemsEntryOfANewComboBox) { EXPECT_EQ(new_combo_items_entry(3), gb("组合框3|项目")); }
 
 TEST(DesignRecords, FieldsSplitOnlyAtWholeBars) {
   // "東" ends in the byte of "|"; it must not split the caption.
@@ -92,8 +83,7 @@ TEST(DesignRecords, FieldsSplitOnlyAtWholeBars) {
 }
 
 TEST(DesignRecords, RecordsAreFoundByTheirWholeName) {
-  const std::vector<Text> records = {gb("标签12|1|标签|0|0|0|0|x|真|L12"),
-                                     gb("标签1|2|标签|0|0|0|0|y|真|L1"),
+  const std::vector<Text> records = {gb("标签12|1|标签|0|0|0|0|x|真|L12"), gb("标签1|2|标签|0|0|0|0|y|真|L1"),
                                      gb("标签1|3|标签|0|0|0|0|z|真|old")};
   EXPECT_EQ(find_design_record(records, gb("标签1")), 1);
   EXPECT_EQ(find_design_record(records, gb("标签12")), 0);
@@ -130,9 +120,18 @@ TEST(DesignRecords, RebuiltRecordOfEveryKind) {
     RecordSources sources;
     const char* expected;
   };
-  RecordSources table = sources(4, 1, 2, 300, 90, "", {{6, "24"}, {7, "64"}, {8, "x"}, {9, "y"}, {10, "2"},
-                                                        {11, "3"}, {12, "4"}, {13, "#FF0000"}, {14, "#000000"},
-                                                        {15, "#000000"}, {16, "#FFFFFF"}},
+  RecordSources table = sources(4, 1, 2, 300, 90, "",
+                                {{6, "24"},
+                                 {7, "64"},
+                                 {8, "x"},
+                                 {9, "y"},
+                                 {10, "2"},
+                                 {11, "3"},
+                                 {12, "4"},
+                                 {13, "#FF0000"},
+                                 {14, "#000000"},
+                                 {15, "#000000"},
+                                 {16, "#FFFFFF"}},
                                 {}, {{13, 255}, {16, 16777215}});
   table.row_count = 5;
   table.column_count = 6;
@@ -193,8 +192,7 @@ TEST(DesignRecords, ARebuiltRecordGoesFirstInPlaceOfItsOwn) {
   put_design_record_first(records, gb("标签1|0|new"));
   EXPECT_EQ(records, (std::vector<Text>{gb("标签1|0|new"), gb("标签2|0|a"), gb("标签12|0|b"), gb("标签1|0|d")}));
   put_design_record_first(records, gb("标签12|0|again"));
-  EXPECT_EQ(records,
-            (std::vector<Text>{gb("标签12|0|again"), gb("标签1|0|new"), gb("标签2|0|a"), gb("标签1|0|d")}));
+  EXPECT_EQ(records, (std::vector<Text>{gb("标签12|0|again"), gb("标签1|0|new"), gb("标签2|0|a"), gb("标签1|0|d")}));
   // A component without a record gets one.
   put_design_record_first(records, gb("标签3|0|first"));
   EXPECT_EQ(records.size(), 5u);

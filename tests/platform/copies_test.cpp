@@ -275,9 +275,9 @@ TEST_F(CopiesTest, PropertiesOfOtherKindsAreNotThere) {
     const char* control;
     Prop prop;
   } ints[] = {
-      {"标签1", Prop::checked},       {"按钮1", Prop::border_style},   {"编辑框1", Prop::current_item},
-      {"列表框1", Prop::position},    {"表格1", Prop::checked},        {"超级链接框1", Prop::colour},
-      {"颜色选择器1", Prop::period},  {"分组框1", Prop::item_count},   {"滑块条1", Prop::row_count},
+      {"标签1", Prop::checked},        {"按钮1", Prop::border_style},     {"编辑框1", Prop::current_item},
+      {"列表框1", Prop::position},     {"表格1", Prop::checked},          {"超级链接框1", Prop::colour},
+      {"颜色选择器1", Prop::period},   {"分组框1", Prop::item_count},     {"滑块条1", Prop::row_count},
       {"工具条1", Prop::current_item}, {"时钟1", Prop::text_back_colour}, {"组合框1", Prop::header_colour},
   };
   for (const auto& c : ints) {
@@ -289,8 +289,8 @@ TEST_F(CopiesTest, PropertiesOfOtherKindsAreNotThere) {
     const char* control;
     Prop prop;
   } txts[] = {
-      {"列表框1", Prop::caption}, {"时钟1", Prop::caption},     {"标签1", Prop::address},
-      {"按钮1", Prop::title},     {"树型框1", Prop::caption},   {"超级链接框1", Prop::file_name},
+      {"列表框1", Prop::caption}, {"时钟1", Prop::caption},   {"标签1", Prop::address},
+      {"按钮1", Prop::title},     {"树型框1", Prop::caption}, {"超级链接框1", Prop::file_name},
   };
   for (const auto& c : txts) {
     SCOPED_TRACE(c.control);

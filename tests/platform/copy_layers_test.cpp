@@ -141,8 +141,8 @@ TEST_F(CopyLayersTest, MovesAndSizesKeepEveryOtherCopyInPlace) {
     Prop prop;
     int value;
   };
-  for (const Step& step : {Step{Prop::left, -300}, Step{Prop::top, -250}, Step{Prop::width, 600},
-                           Step{Prop::height, 0}, Step{Prop::left, 5}, Step{Prop::top, 700}}) {
+  for (const Step& step : {Step{Prop::left, -300}, Step{Prop::top, -250}, Step{Prop::width, 600}, Step{Prop::height, 0},
+                           Step{Prop::left, 5}, Step{Prop::top, 700}}) {
     forms->set_int(moved, step.prop, step.value);
     EXPECT_EQ(forms->get_int(moved, step.prop), step.value);
     EXPECT_EQ(forms->widget(neighbour)->mapTo(panel, QPoint(0, 0)), neighbour_on_panel);

@@ -136,8 +136,8 @@ TEST_F(FormsTest, CommonPropertiesReadBackPerKind) {
   EXPECT_EQ(forms->get_int(ref("系统标签"), Prop::top), 20);
   EXPECT_EQ(forms->get_int(ref("页上按钮"), Prop::left), 5);
 
-  const char* names[] = {"标签1", "确定_按钮", "信息_编辑框", "窗口画板", "中文模式_选择框", "工具条1",
-                         "项目_高级选择夹", "例程_列表框", "横向滚动条1", "字体组合框"};
+  const char* names[] = {"标签1",   "确定_按钮",       "信息_编辑框", "窗口画板",    "中文模式_选择框",
+                         "工具条1", "项目_高级选择夹", "例程_列表框", "横向滚动条1", "字体组合框"};
   for (const char* n : names) {
     SCOPED_TRACE(n);
     const ComponentRef r = ref(n);
@@ -211,7 +211,9 @@ TEST_F(FormsTest, TextsCrossAsGb2312) {
 
   // A character GBK cannot hold (typed by the user) reads as "?" or fails.
   auto* pe = qobject_cast<QPlainTextEdit*>(forms->widget(edit));
-  pe->setPlainText(QString::fromUtf8("a\xF0\x9F\x98\x80" "b"));
+  pe->setPlainText(
+      QString::fromUtf8("a\xF0\x9F\x98\x80"
+                        "b"));
   EXPECT_EQ(forms->get_text(edit, Prop::caption), "a?b");
   EXPECT_FALSE(forms->try_get_text(edit, Prop::caption).has_value());
 }
@@ -274,8 +276,7 @@ TEST_F(FormsTest, WindowGeometryWritesRaiseEventsAtOnce) {
   forms->set_int({1, 0}, Prop::width, 800);
   forms->set_int({1, 0}, Prop::height, 600);
   forms->set_int({1, 0}, Prop::height, 600);  // no change, no event
-  EXPECT_EQ(log, (std::vector<std::string>{"moved 0,30", "moved 0,0", "resized 800x480",
-                                           "resized 800x600"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"moved 0,30", "moved 0,0", "resized 800x480", "resized 800x600"}));
   // Whatever the window system reports later for these writes is no news.
   QTest::qWait(20);
   EXPECT_EQ(log.size(), 4u);
@@ -324,7 +325,7 @@ TEST_F(FormsTest, WindowLifecycleEvents) {
 }
 
 TEST_F(FormsTest, LoadWindowFailsWithoutDefinitionOrOwner) {
-  EXPECT_FALSE(forms->load_window(designer_def(), 1));  // a child window needs its owner
+  EXPECT_FALSE(forms->load_window(designer_def(), 1));          // a child window needs its owner
   EXPECT_FALSE(forms->load_window(static_cast<WindowId>(99)));  // no such form
 }
 
@@ -472,8 +473,8 @@ TEST_F(FormsTest, MouseEventsCarryPositionAndKeyState) {
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(pw, &wheel);
   EXPECT_EQ(delta, 120);
-  EXPECT_EQ(log, (std::vector<std::string>{"down 10,12 5", "up 10,12 0", "rdown 4,5 2", "down 1,2 1",
-                                           "up 1,2 0", "dbl 1,2 1", "up 1,2 0", "window 600,400 1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"down 10,12 5", "up 10,12 0", "rdown 4,5 2", "down 1,2 1", "up 1,2 0",
+                                           "dbl 1,2 1", "up 1,2 0", "window 600,400 1"}));
 }
 
 // Following the real mouse, a handler of a mouse event reads the pointer
@@ -504,13 +505,12 @@ TEST_F(FormsTest, MouseHandlersReadThePointerWhereTheirEventPutIt) {
 
 TEST_F(FormsTest, CaptureKeepsTheDragOnTheCapturingControl) {
   load_main();
-  const ComponentRef panel = ref("窗口画板");  // at 220,40 in the window
+  const ComponentRef panel = ref("窗口画板");    // at 220,40 in the window
   const ComponentRef button = ref("确定_按钮");  // at 10,70
   std::vector<std::string> log;
   forms->bind(panel, EventKind::left_down, [&](EventArgs&) { forms->set_capture(panel); });
-  forms->bind(panel, EventKind::mouse_move, [&](EventArgs& a) {
-    log.push_back("move " + std::to_string(a.x) + "," + std::to_string(a.y));
-  });
+  forms->bind(panel, EventKind::mouse_move,
+              [&](EventArgs& a) { log.push_back("move " + std::to_string(a.x) + "," + std::to_string(a.y)); });
   forms->bind(panel, EventKind::left_up, [&](EventArgs& a) {
     log.push_back("up " + std::to_string(a.x) + "," + std::to_string(a.y));
     forms->release_capture();
@@ -530,8 +530,8 @@ TEST_F(FormsTest, CaptureKeepsTheDragOnTheCapturingControl) {
   const Forms::Point back = forms->to_screen(panel, 5, 5);
   EXPECT_EQ(back.x, m.x);
   EXPECT_EQ(back.y, m.y);
-  log.clear();  // the pointer's way to the press point
-  driver->move(button, 0, 0);      // window 10,70 = panel -210,30
+  log.clear();                 // the pointer's way to the press point
+  driver->move(button, 0, 0);  // window 10,70 = panel -210,30
   driver->release(button, 0, 0);
   EXPECT_EQ(log, (std::vector<std::string>{"move -210,30", "up -210,30"}));
   EXPECT_EQ(button_events, 0);
@@ -829,9 +829,8 @@ TEST_F(FormsTest, ChildWindowOfManyControlsHidesAndShowsWhereItStands) {
   const ComponentRef edit = ref("设计编辑框", 2);
   for (int i = 0; i < 300; ++i) forms->clone_control(edit);
   std::vector<std::string> log;
-  forms->bind(2, "", EventKind::moved, [&](EventArgs& a) {
-    log.push_back("moved " + std::to_string(a.x) + "," + std::to_string(a.y));
-  });
+  forms->bind(2, "", EventKind::moved,
+              [&](EventArgs& a) { log.push_back("moved " + std::to_string(a.x) + "," + std::to_string(a.y)); });
   int presses = 0;
   forms->bind(ref("设计画板", 2), EventKind::left_down, [&](EventArgs&) { ++presses; });
   forms->set_int({2, 0}, Prop::visible, 1);

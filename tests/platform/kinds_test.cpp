@@ -176,8 +176,8 @@ TEST_F(KindsTest, GridEditEvents) {
   forms->set_grid_cell(g, 2, 1, "old");
   EXPECT_TRUE(driver->edit_cell(g, 2, 1, "120"));
   EXPECT_TRUE(driver->edit_cell(g, 3, 1, "gone", false));  // Escape: ended, nothing stored
-  EXPECT_FALSE(driver->edit_cell(g, 0, 1, "x"));            // the header is not editable
-  EXPECT_FALSE(driver->edit_cell(g, 4, 1, "x"));            // the handler refused
+  EXPECT_FALSE(driver->edit_cell(g, 0, 1, "x"));           // the header is not editable
+  EXPECT_FALSE(driver->edit_cell(g, 4, 1, "x"));           // the handler refused
   EXPECT_EQ(log, (std::vector<std::string>{"start 2,1 cursor 2", "end 2,1 120 first 2", "start 3,1 cursor 3",
                                            "end 3,1  first 3", "start 4,1 cursor 4"}));
   EXPECT_EQ(forms->grid_cell(g, 0, 1), "");
@@ -253,8 +253,7 @@ TEST_F(KindsTest, TreeItemsByLevel) {
 TEST_F(KindsTest, TreePicturesByIndex) {
   const ComponentRef t = ref("支持库_树型框");
   auto xpm = [](const char* colour) {
-    return std::string("/* XPM */\nstatic const char* p[] = {\"2 2 1 1\", \"x c ") + colour +
-           "\", \"xx\", \"xx\"};\n";
+    return std::string("/* XPM */\nstatic const char* p[] = {\"2 2 1 1\", \"x c ") + colour + "\", \"xx\", \"xx\"};\n";
   };
   auto* tree = qobject_cast<QTreeWidget*>(forms->widget(t));
   ASSERT_NE(tree, nullptr);
@@ -322,13 +321,15 @@ TEST_F(KindsTest, TimerRunsFromCreationAtItsDefinedPeriod) {
 TEST_F(KindsTest, SplitterColourPickerHyperlinkAndFileDialog) {
   std::vector<std::string> log;
   const ComponentRef bar = ref("分隔条1");
-  forms->bind(bar, EventKind::splitter_dragged, [&](EventArgs& a) { log.push_back("split " + std::to_string(a.index)); });
+  forms->bind(bar, EventKind::splitter_dragged,
+              [&](EventArgs& a) { log.push_back("split " + std::to_string(a.index)); });
   driver->drag_splitter(bar, 300);
   EXPECT_EQ(forms->get_int(bar, Prop::left), 300);
 
   const ComponentRef picker = ref("矩形条_颜色选择器");
   forms->set_int(picker, Prop::colour, 16777215);
-  forms->bind(picker, EventKind::colour_chosen, [&](EventArgs& a) { log.push_back("colour " + std::to_string(a.index)); });
+  forms->bind(picker, EventKind::colour_chosen,
+              [&](EventArgs& a) { log.push_back("colour " + std::to_string(a.index)); });
   services.answer_colour(255);
   driver->click(picker, 5, 5);
   driver->click(picker, 5, 5);  // cancelled: no event, colour kept

@@ -181,7 +181,8 @@ Pcx solid_rgb(int w, int h, QRgb c) {
   f.planes = 3;
   f.width = w;
   f.height = h;
-  f.lines = rgb_lines(std::vector<std::vector<QRgb>>(static_cast<size_t>(h), std::vector<QRgb>(static_cast<size_t>(w), c)));
+  f.lines =
+      rgb_lines(std::vector<std::vector<QRgb>>(static_cast<size_t>(h), std::vector<QRgb>(static_cast<size_t>(w), c)));
   return f;
 }
 
@@ -212,7 +213,8 @@ std::string with_jpeg_size(std::string jpeg, unsigned w, unsigned h) {
   for (size_t i = 2; i + 9 < jpeg.size(); i += 2 + read_u16_be(jpeg, i + 2)) {
     const auto marker = static_cast<unsigned char>(jpeg[i + 1]);
     if (marker == 0xC0 || marker == 0xC2) {
-      const char size[4] = {static_cast<char>(h >> 8), static_cast<char>(h), static_cast<char>(w >> 8), static_cast<char>(w)};
+      const char size[4] = {static_cast<char>(h >> 8), static_cast<char>(h), static_cast<char>(w >> 8),
+                            static_cast<char>(w)};
       jpeg.replace(i + 5, 4, size, 4);
       return jpeg;
     }
@@ -268,8 +270,10 @@ TEST(PictureTest, HostileHeadersAreRefusedAtOnce) {
   std::string bmp = encode(small, "BMP");
   put_u16(bmp, 18, 30000);
   put_u16(bmp, 22, 30000);
-  std::string gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF"
-                  "\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3B", 35);
+  std::string gif(
+      "GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF"
+      "\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3B",
+      35);
   ASSERT_FALSE(decode_picture(gif).isNull());
   put_u16(gif, 6, 0xFFFF);
   put_u16(gif, 8, 0xFFFF);
@@ -374,8 +378,7 @@ TEST(PcxTest, EightBitWithPaletteAtTheEnd) {
   ASSERT_EQ(img.size(), QSize(w, h));
   const std::vector<QRgb> pal = test_palette256();
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      ASSERT_EQ(img.pixel(x, y), pal[static_cast<size_t>(index(x, y))]) << x << "," << y;
+    for (int x = 0; x < w; ++x) ASSERT_EQ(img.pixel(x, y), pal[static_cast<size_t>(index(x, y))]) << x << "," << y;
 }
 
 TEST(PcxTest, TwentyFourBitPlanes) {
@@ -402,18 +405,17 @@ TEST(PcxTest, TwentyFourBitPlanes) {
 TEST(PcxTest, SixteenColourLayouts) {
   testing::ensure_application();
   // The colours a file without a header palette means (the 16 EGA colours).
-  const std::array<QRgb, 16> ega = {
-      qRgb(0, 0, 0),       qRgb(0, 0, 170),     qRgb(0, 170, 0),     qRgb(0, 170, 170),
-      qRgb(170, 0, 0),     qRgb(170, 0, 170),   qRgb(170, 85, 0),    qRgb(170, 170, 170),
-      qRgb(85, 85, 85),    qRgb(85, 85, 255),   qRgb(85, 255, 85),   qRgb(85, 255, 255),
-      qRgb(255, 85, 85),   qRgb(255, 85, 255),  qRgb(255, 255, 85),  qRgb(255, 255, 255)};
+  const std::array<QRgb, 16> ega = {qRgb(0, 0, 0),     qRgb(0, 0, 170),    qRgb(0, 170, 0),    qRgb(0, 170, 170),
+                                    qRgb(170, 0, 0),   qRgb(170, 0, 170),  qRgb(170, 85, 0),   qRgb(170, 170, 170),
+                                    qRgb(85, 85, 85),  qRgb(85, 85, 255),  qRgb(85, 255, 85),  qRgb(85, 255, 255),
+                                    qRgb(255, 85, 85), qRgb(255, 85, 255), qRgb(255, 255, 85), qRgb(255, 255, 255)};
   std::array<QRgb, 16> header{};
   for (int i = 0; i < 16; ++i) header[static_cast<size_t>(i)] = qRgb(16 * i, 255 - 16 * i, 40 + i);
   struct Case {
     int bits, planes, version;
   };
-  for (const Case c : {Case{1, 1, 5}, Case{2, 1, 5}, Case{4, 1, 5}, Case{1, 4, 5}, Case{4, 1, 3}, Case{1, 4, 0},
-                       Case{2, 1, 2}}) {
+  for (const Case c :
+       {Case{1, 1, 5}, Case{2, 1, 5}, Case{4, 1, 5}, Case{1, 4, 5}, Case{4, 1, 3}, Case{1, 4, 0}, Case{2, 1, 2}}) {
     SCOPED_TRACE(::testing::Message() << c.bits << " bits, " << c.planes << " planes, version " << c.version);
     const int colours = 1 << (c.bits * c.planes);
     const int w = 19, h = 3;  // not a whole number of bytes for any depth
@@ -481,8 +483,8 @@ TEST(PcxTest, RefusesTruncatedOversizedAndCorruptFiles) {
   rgb.planes = 3;
   rgb.width = 6;
   rgb.height = 6;
-  rgb.lines = rgb_lines(std::vector<std::vector<QRgb>>(6, {qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9),
-                                                             qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9)}));
+  rgb.lines = rgb_lines(std::vector<std::vector<QRgb>>(
+      6, {qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9), qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9)}));
   const std::string rgb24 = make_pcx(rgb);
   ASSERT_FALSE(decode_picture(pal8).isNull());
   ASSERT_FALSE(decode_picture(rgb24).isNull());
@@ -499,8 +501,8 @@ TEST(PcxTest, RefusesTruncatedOversizedAndCorruptFiles) {
   Pcx big;
   big.bits = 1;
   std::string oversized = make_pcx(big);
-  put_u16(oversized, 8, 0xFFFF);   // 65536 wide
-  put_u16(oversized, 10, 1024);    // 1025 high
+  put_u16(oversized, 8, 0xFFFF);  // 65536 wide
+  put_u16(oversized, 10, 1024);   // 1025 high
   put_u16(oversized, 66, 8192);
   oversized.resize(128);
   for (int i = 0; i < 140000; ++i) oversized += "\xFF\xFF";

@@ -92,12 +92,11 @@ TEST(ScriptedServicesTest, PopUpMenusAnswerWithAPathIntoTheirSubMenus) {
     MenuChoice choice;
     const char* chosen;  // nullptr: nothing chosen
   } cases[] = {
-      {{0}, "新建"},        {{1, 1}, "打开.QeCSS"}, {{4}, "退出"},
-      {{1}, nullptr},       // opens a sub-menu
-      {{2}, nullptr},       // a separator
-      {{1, 2}, nullptr},    // disabled
-      {{3, 0}, nullptr},    // under a disabled sub-menu
-      {{1, 3}, nullptr},    {{5}, nullptr},  {{-1}, nullptr}, {{0, 0}, nullptr}, {{}, nullptr},
+      {{0}, "新建"},     {{1, 1}, "打开.QeCSS"}, {{4}, "退出"},   {{1}, nullptr},  // opens a sub-menu
+      {{2}, nullptr},                                                              // a separator
+      {{1, 2}, nullptr},                                                           // disabled
+      {{3, 0}, nullptr},                                                           // under a disabled sub-menu
+      {{1, 3}, nullptr}, {{5}, nullptr},         {{-1}, nullptr}, {{0, 0}, nullptr}, {{}, nullptr},
   };
   const std::vector<MenuItem> menu = nested_menu();
   ScriptedServices s;
@@ -226,9 +225,15 @@ TEST(QtServicesTest, FileFolderAndColourDialogsShowChineseButtons) {
     std::function<void()> run;
     const char* texts;  // sorted, without accelerator marks
   } cases[] = {
-      {"open", [&] { EXPECT_EQ(s.open_file_dialog({gb("打开"), "CSS|*.QeCSS", "", ""}), std::nullopt); },
+      {"open",
+       [&] {
+         EXPECT_EQ(s.open_file_dialog({gb("打开"), "CSS|*.QeCSS", "", ""}), std::nullopt);
+       },
        "取消|打开(O)"},
-      {"save", [&] { EXPECT_EQ(s.save_file_dialog({gb("保存"), "CSS|*.QeCSS", "", ""}), std::nullopt); },
+      {"save",
+       [&] {
+         EXPECT_EQ(s.save_file_dialog({gb("保存"), "CSS|*.QeCSS", "", ""}), std::nullopt);
+       },
        "保存(S)|取消"},
       {"folder", [&] { EXPECT_EQ(s.folder_dialog(gb("请选择")), Text()); }, "取消|选择(C)"},
       {"colour", [&] { EXPECT_EQ(s.choose_colour(255), std::nullopt); }, "取消|确定"},
@@ -294,7 +299,9 @@ TEST(QtServicesTest, FileDialogsShowTheirFilesInChinese) {
       note(model->headerData(column, Qt::Horizontal).toString());
     dialog->reject();
   });
-  EXPECT_EQ(s.open_file_dialog({gb("打开"), gb("所有文件|*"), "", *transcode_bytes(folder.string(), "UTF-8", "GB2312")}), std::nullopt);
+  EXPECT_EQ(
+      s.open_file_dialog({gb("打开"), gb("所有文件|*"), "", *transcode_bytes(folder.string(), "UTF-8", "GB2312")}),
+      std::nullopt);
   EXPECT_TRUE(english.isEmpty()) << english.join(" | ").toStdString();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows["子文件夹"].type, "文件夹");
@@ -305,7 +312,9 @@ TEST(QtServicesTest, FileDialogsShowTheirFilesInChinese) {
   EXPECT_EQ(rows["说明"].size, "1 字节");
   for (const auto& [name, row] : rows) {
     SCOPED_TRACE(name);
-    EXPECT_TRUE(QRegularExpression("^\\d{4}/\\d{1,2}/\\d{1,2} \\d{1,2}:\\d{2}$").match(QString::fromStdString(row.date)).hasMatch())
+    EXPECT_TRUE(QRegularExpression("^\\d{4}/\\d{1,2}/\\d{1,2} \\d{1,2}:\\d{2}$")
+                    .match(QString::fromStdString(row.date))
+                    .hasMatch())
         << row.date;
     EXPECT_GT(row.type_width, 0) << row.type;
   }

@@ -14,9 +14,9 @@ Application& ensure_application();
 std::string red_dot_png();
 
 // Appends a control to a window definition made by a test.
-inline forms::ControlDef& add_control(forms::WindowDef& w, int number, std::string_view name,
-                                      forms::ControlKind kind, int left, int top, int width,
-                                      int height, std::string_view caption = {}, int parent = 0) {
+inline forms::ControlDef& add_control(forms::WindowDef& w, int number, std::string_view name, forms::ControlKind kind,
+                                      int left, int top, int width, int height, std::string_view caption = {},
+                                      int parent = 0) {
   forms::ControlDef c;
   c.number = number;
   c.name = name;

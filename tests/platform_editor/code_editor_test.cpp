@@ -76,21 +76,41 @@ TEST_F(CodeEditorTest, TheTextReadAfterAnyChangeIsTheNewText) {
   };
   const std::vector<Case> cases = {
       {"insert", [](CodeEditor& e) { e.insert_text(0, "新"); }, "新甲乙\r\n"},
-      {"replace lines", [](CodeEditor& e) { e.replace_lines({{0, 1, "丙\r\n"}}); }, "丙\r\n"},
+      {"replace lines",
+       [](CodeEditor& e) {
+         e.replace_lines({{0, 1, "丙\r\n"}});
+       },
+       "丙\r\n"},
       {"whole text", [](CodeEditor& e) { e.set_text(gb("丁")); }, "丁"},
-      {"undo", [](CodeEditor& e) { e.insert_text(0, "新"); e.undo(); }, "甲乙\r\n"},
-      {"redo", [](CodeEditor& e) { e.insert_text(0, "新"); e.undo(); e.text(); e.redo(); }, "新甲乙\r\n"},
+      {"undo",
+       [](CodeEditor& e) {
+         e.insert_text(0, "新");
+         e.undo();
+       },
+       "甲乙\r\n"},
+      {"redo",
+       [](CodeEditor& e) {
+         e.insert_text(0, "新");
+         e.undo();
+         e.text();
+         e.redo();
+       },
+       "新甲乙\r\n"},
       {"clear", [](CodeEditor& e) { e.clear_all(); }, ""},
-      {"paste", [](CodeEditor& e) {
+      {"paste",
+       [](CodeEditor& e) {
          e.set_selection(0, 3);  // 甲
          e.copy();
          e.set_selection(3, 3);
          e.paste();
-       }, "甲甲乙\r\n"},
-      {"typed", [](CodeEditor& e) {
+       },
+       "甲甲乙\r\n"},
+      {"typed",
+       [](CodeEditor& e) {
          e.set_selection(0, 0);
          QTest::keyClicks(e.widget(), "x");
-       }, "x甲乙\r\n"},
+       },
+       "x甲乙\r\n"},
   };
   show();
   for (const bool assistive : {false, true}) {
@@ -189,8 +209,7 @@ TEST_F(CodeEditorTest, RangesAndLinesCountUtf8Bytes) {
       {5, 5, ""},     {9, 6, ""},                        // empty and reversed
       {-4, 3, "中"},
   };
-  for (const auto& r : ranges)
-    EXPECT_EQ(editor.text_range(r.start, r.end), r.expected) << r.start << ".." << r.end;
+  for (const auto& r : ranges) EXPECT_EQ(editor.text_range(r.start, r.end), r.expected) << r.start << ".." << r.end;
 
   EXPECT_EQ(editor.line_count(), 3);
   EXPECT_EQ(editor.line_text(0), "中a\r\n");
@@ -248,15 +267,24 @@ TEST_F(CodeEditorTest, ReplaceLinesRewritesOnlyItsLinesAndKeepsTheCaretOnItsText
   const std::string before = "l0\r\nl1\r\n中文字\r\nl3\r\nl4";
   const std::vector<Case> cases = {
       {"a longer line above", {{1, 1, "line one\r\n"}}, "l0\r\nline one\r\n中文字\r\nl3\r\nl4", 2, 3},
-      {"lines inserted before the caret's line", {{2, 0, "a\r\nb\r\n"}}, "l0\r\nl1\r\na\r\nb\r\n中文字\r\nl3\r\nl4",
-       4, 3},
+      {"lines inserted before the caret's line",
+       {{2, 0, "a\r\nb\r\n"}},
+       "l0\r\nl1\r\na\r\nb\r\n中文字\r\nl3\r\nl4",
+       4,
+       3},
       {"lines below, to the end of the text", {{3, 2, "x\r\n"}}, "l0\r\nl1\r\n中文字\r\nx\r\n", 2, 3},
-      {"the caret's own line: its column, never inside a character", {{2, 1, "ab中\r\n"}},
-       "l0\r\nl1\r\nab中\r\nl3\r\nl4", 2, 2},
+      {"the caret's own line: its column, never inside a character",
+       {{2, 1, "ab中\r\n"}},
+       "l0\r\nl1\r\nab中\r\nl3\r\nl4",
+       2,
+       2},
       {"the caret's own line, shorter", {{2, 1, "a\r\n"}}, "l0\r\nl1\r\na\r\nl3\r\nl4", 2, 1},
       {"the caret's line deleted", {{1, 2, ""}}, "l0\r\nl3\r\nl4", 1, 0},
-      {"several at once", {{0, 1, "L0\r\n"}, {2, 0, "new\r\n"}, {4, 1, "L4\r\n"}},
-       "L0\r\nl1\r\nnew\r\n中文字\r\nl3\r\nL4\r\n", 3, 3},
+      {"several at once",
+       {{0, 1, "L0\r\n"}, {2, 0, "new\r\n"}, {4, 1, "L4\r\n"}},
+       "L0\r\nl1\r\nnew\r\n中文字\r\nl3\r\nL4\r\n",
+       3,
+       3},
   };
   for (const Case& c : cases) {
     editor.set_utf8_text(before);
@@ -538,7 +566,8 @@ struct ReferenceEditor {
 // Styles the editor shows, from where its styling stopped to the end, as
 // painting asks for them.
 std::string shown_styles(QsciScintillaBase* sci) {
-  sci->SendScintilla(QsciScintillaBase::SCI_COLOURISE, static_cast<unsigned long>(sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)), -1L);
+  sci->SendScintilla(QsciScintillaBase::SCI_COLOURISE,
+                     static_cast<unsigned long>(sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)), -1L);
   return ReferenceEditor::styles_of(*sci);
 }
 
@@ -559,15 +588,19 @@ TEST_F(CodeEditorTest, LongLinesAreColouredAsTheLexerAloneColoursThem) {
     std::string text;
   };
   const Case cases[] = {
-      {kLexerHypertext, {{1, "var if"}},
+      {kLexerHypertext,
+       {{1, "var if"}},
        "<p class=\"a\">" + repeated(prose, 30) + "</p><!-- " + repeated(prose, 5) + " -->\r\n<script>var s = \"" +
            repeated(prose, 8) + "\"; // " + repeated(prose, 6) + "\r\n</script>\r\n" +
            repeated("<b id=x1>" + prose + "</b>", 20)},
-      {kLexerCpp, {{0, "var if return"}},
+      {kLexerCpp,
+       {{0, "var if return"}},
        "var s = \"" + repeated(prose, 10) + "\";\r\n/* " + repeated(prose, 10) + "\r\n" + repeated(prose, 3) +
            " */ if (a) return b; // " + repeated(prose, 12) + "\r\n" + repeated("x = y + 1; ", 40)},
       {kLexerCss, {}, "p { color: red; } /* " + repeated(prose, 12) + " */\r\n" + repeated("b{margin:1px}", 30)},
-      {kLexerVbScript, {{0, "dim if then"}}, "dim a ' " + repeated(prose, 12) + "\r\na = \"" + repeated(prose, 9) + "\""},
+      {kLexerVbScript,
+       {{0, "dim if then"}},
+       "dim a ' " + repeated(prose, 12) + "\r\na = \"" + repeated(prose, 9) + "\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lexer);
@@ -606,7 +639,10 @@ TEST_F(CodeEditorTest, LongLinesAreColouredAsTheLexerAloneColoursThem) {
     editor.set_selection(end_of_line, end_of_line);
     for (const char* letter : {"这", "是", "一", "段", "很", "长", "的", "说", "明", "文", "字", "，", "用", "来"}) {
       both([&] { editor.add_text(letter); },
-           [&](QsciScintillaBase& r) { r.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(editor.caret() - std::string(letter).size()), letter); });
+           [&](QsciScintillaBase& r) {
+             r.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT,
+                             static_cast<unsigned long>(editor.caret() - std::string(letter).size()), letter);
+           });
       same_as_the_lexer(letter);
     }
     // Typed at the end of the first line, then in the middle of the text.
@@ -614,29 +650,41 @@ TEST_F(CodeEditorTest, LongLinesAreColouredAsTheLexerAloneColoursThem) {
     editor.set_selection(end_of_first, end_of_first);
     for (const char* letter : {"x", "字", "\"", "y"}) {
       both([&] { editor.add_text(letter); },
-           [&](QsciScintillaBase& r) { r.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(editor.caret() - std::string(letter).size()), letter); });
+           [&](QsciScintillaBase& r) {
+             r.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT,
+                             static_cast<unsigned long>(editor.caret() - std::string(letter).size()), letter);
+           });
     }
     same_as_the_lexer("typing at the end of a line");
     int middle = editor.position_from_line(editor.line_count() / 2) + 9;
     while ((static_cast<unsigned char>(editor.text_range(middle, middle + 1)[0]) & 0xC0) == 0x80) --middle;
     both([&] { editor.insert_text(middle, "/* "); },
-         [&](QsciScintillaBase& r) { r.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(middle), "/* "); });
+         [&](QsciScintillaBase& r) {
+           r.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(middle), "/* ");
+         });
     same_as_the_lexer("an insertion that opens a comment");
     both([&] { editor.undo(); },
-         [&](QsciScintillaBase& r) { r.SendScintilla(QsciScintillaBase::SCI_DELETERANGE, static_cast<unsigned long>(middle), 3L); });
+         [&](QsciScintillaBase& r) {
+           r.SendScintilla(QsciScintillaBase::SCI_DELETERANGE, static_cast<unsigned long>(middle), 3L);
+         });
     same_as_the_lexer("undo");
     both([&] { editor.redo(); },
-         [&](QsciScintillaBase& r) { r.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(middle), "/* "); });
-    same_as_the_lexer("redo");
-    both([&] { editor.replace_lines({{1, 1, "\"" + prose + "\r\n"}}); },
          [&](QsciScintillaBase& r) {
-           const long from = r.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 1UL);
-           const long to = r.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 2UL);
-           const std::string line = "\"" + prose + "\r\n";
-           r.SendScintilla(QsciScintillaBase::SCI_SETTARGETSTART, static_cast<unsigned long>(from));
-           r.SendScintilla(QsciScintillaBase::SCI_SETTARGETEND, static_cast<unsigned long>(to));
-           r.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, line.size(), line.c_str());
+           r.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(middle), "/* ");
          });
+    same_as_the_lexer("redo");
+    both(
+        [&] {
+          editor.replace_lines({{1, 1, "\"" + prose + "\r\n"}});
+        },
+        [&](QsciScintillaBase& r) {
+          const long from = r.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 1UL);
+          const long to = r.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 2UL);
+          const std::string line = "\"" + prose + "\r\n";
+          r.SendScintilla(QsciScintillaBase::SCI_SETTARGETSTART, static_cast<unsigned long>(from));
+          r.SendScintilla(QsciScintillaBase::SCI_SETTARGETEND, static_cast<unsigned long>(to));
+          r.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, line.size(), line.c_str());
+        });
     same_as_the_lexer("a replaced line");
     // Deleted as the editor selects (whole characters), in both.
     auto delete_in_both = [&](int from, int to) {
@@ -870,7 +918,8 @@ TEST(CodeEditorColouring, TwinStylesLookAsTheirBase) {
   EXPECT_EQ(segments.line_height(), plain.line_height());
   // Also far into the lines, where the widths of the segments add up.
   for (const unsigned long x_offset : {0UL, 900UL, 2600UL, 5200UL}) {
-    for (QsciScintillaBase* e : {segments_sci, plain_sci}) e->SendScintilla(QsciScintillaBase::SCI_SETXOFFSET, x_offset);
+    for (QsciScintillaBase* e : {segments_sci, plain_sci})
+      e->SendScintilla(QsciScintillaBase::SCI_SETXOFFSET, x_offset);
     EXPECT_TRUE(segments.widget()->grab().toImage() == plain.widget()->grab().toImage()) << x_offset;
   }
 }
@@ -894,9 +943,7 @@ class CodeEditorEventTest : public CodeEditorTest {
     editor.set_key_handler([this](const EditorKeyEvent& k) {
       seen.push_back({k.down ? "down" : "up", k.key_code, editor.utf8_text(), editor.caret()});
     });
-    editor.set_char_handler([this](int code) {
-      seen.push_back({"char", code, editor.utf8_text(), editor.caret()});
-    });
+    editor.set_char_handler([this](int code) { seen.push_back({"char", code, editor.utf8_text(), editor.caret()}); });
   }
 
   const Seen* find(const std::string& what) const {
@@ -968,15 +1015,13 @@ TEST_F(CodeEditorEventTest, MouseEventsArriveBeforeTheEditorMovesTheCaret) {
   editor.set_utf8_text("first line\r\nsecond line");
   editor.set_selection(0, 0);
   QWidget* viewport = static_cast<QsciScintillaBase*>(editor.widget())->viewport();
-  const int line_height =
-      static_cast<int>(sci()->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
+  const int line_height = static_cast<int>(sci()->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
   const QPoint on_second_line(200, line_height + line_height / 2);
 
   // Through the window, so the press is routed to the viewport as a real one
   // (the pointer moves there first).
   QWindow* window = editor.widget()->windowHandle();
-  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier,
-                    viewport->mapTo(editor.widget(), on_second_line));
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, viewport->mapTo(editor.widget(), on_second_line));
   ASSERT_FALSE(mouse.empty());
   const EditorMouseEvent press = mouse.back();
   EXPECT_EQ(press.action, MouseAction::press);
@@ -985,15 +1030,14 @@ TEST_F(CodeEditorEventTest, MouseEventsArriveBeforeTheEditorMovesTheCaret) {
   EXPECT_EQ(press.y, on_second_line.y());
   EXPECT_EQ(caret_at_press, 0);  // the editor had not moved the caret yet
   EXPECT_EQ(editor.line_from_position(editor.caret()), 1);
-  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier,
-                      viewport->mapTo(editor.widget(), on_second_line));
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, viewport->mapTo(editor.widget(), on_second_line));
   ASSERT_FALSE(mouse.empty());
   EXPECT_EQ(mouse.back().action, MouseAction::release);
   EXPECT_EQ(mouse.back().button, 1);
 
   mouse.clear();
-  QMouseEvent move(QEvent::MouseMove, QPointF(30, 5), viewport->mapToGlobal(QPointF(30, 5)),
-                   Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+  QMouseEvent move(QEvent::MouseMove, QPointF(30, 5), viewport->mapToGlobal(QPointF(30, 5)), Qt::NoButton,
+                   Qt::LeftButton, Qt::ShiftModifier);
   QApplication::sendEvent(viewport, &move);
   QTest::mousePress(viewport, Qt::RightButton, Qt::ControlModifier, QPoint(10, 5));
   QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(40, 5));
@@ -1068,9 +1112,9 @@ TEST_F(CodeEditorTest, MarginWidensWithTheLineCount) {
   };
   auto fits = [&](int number) {
     const std::string text = std::to_string(number);
-    const long width = sci()->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
-                                            static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER),
-                                            text.c_str());
+    const long width =
+        sci()->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
+                             static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER), text.c_str());
     return width + 3 <= margin();
   };
   auto lines = [](int n) {
@@ -1118,8 +1162,7 @@ TEST(VirtualKeyCode, QtKeysMapToWindowsCodes) {
       {Qt::Key_Plus, false, 187},  {Qt::Key_Plus, true, 107},     {Qt::Key_Exclam, false, 49},
       {Qt::Key_Colon, false, 186}, {Qt::Key_Less, false, 188},    {Qt::Key_unknown, false, 0},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(virtual_key_code(c.qt_key, c.keypad), c.code) << c.qt_key << " " << c.keypad;
+  for (const auto& c : cases) EXPECT_EQ(virtual_key_code(c.qt_key, c.keypad), c.code) << c.qt_key << " " << c.keypad;
 }
 
 // A letter typed into an editor whose right part lies under another

@@ -47,11 +47,9 @@ TEST_F(WebBrowserTest, ShowsAGb2312PageAndAnswersScripts) {
   EXPECT_EQ(browser.address(), path);
   EXPECT_TRUE(browser.wait_until_loaded());
 
-  EXPECT_EQ(browser.run_script_sync("document.getElementById('标签1').textContent"),
-            "中文标签繁體");
-  EXPECT_EQ(browser.run_script_sync(
-                "(() => { const r = document.getElementById('标签1').getBoundingClientRect();"
-                " return [r.left, r.top, r.width, r.height].join(','); })()"),
+  EXPECT_EQ(browser.run_script_sync("document.getElementById('标签1').textContent"), "中文标签繁體");
+  EXPECT_EQ(browser.run_script_sync("(() => { const r = document.getElementById('标签1').getBoundingClientRect();"
+                                    " return [r.left, r.top, r.width, r.height].join(','); })()"),
             "12,34,100,30");
   // Values of other types come back as text.
   EXPECT_EQ(browser.run_script_sync("6 * 7"), "42");

@@ -59,14 +59,11 @@ class DesignDocument : public ProgramTest {
   // The texts of the message boxes shown since the last call, in UTF-8.
   std::vector<std::string> messages() {
     std::vector<std::string> out;
-    for (const auto& r : services_.requests_of(ScriptedServices::RequestKind::message_box))
-      out.push_back(utf8(r.text));
+    for (const auto& r : services_.requests_of(ScriptedServices::RequestKind::message_box)) out.push_back(utf8(r.text));
     services_.clear_requests();
     return out;
   }
-  std::string file(std::string_view utf8_name) {
-    return read_file(native(utf8_name)).value_or("<missing>");
-  }
+  std::string file(std::string_view utf8_name) { return read_file(native(utf8_name)).value_or("<missing>"); }
   std::string deciphered(std::string_view utf8_name) {
     return utf8(decipher_bytes(file(utf8_name)).value_or("<not enciphered>"));
   }
@@ -100,11 +97,9 @@ Snapshot snapshot(platform::Forms& f) {
     s.counters.push_back(st.design.counter[kind_index(k)]);
     for (ComponentRef c : st.design.components_of(k)) {
       s.components.push_back(utf8(kind_word(k)) + std::to_string(f.get_int(c, Prop::tag)) + " " +
-                             std::to_string(f.get_int(c, Prop::left)) + "," +
-                             std::to_string(f.get_int(c, Prop::top)) + "," +
-                             std::to_string(f.get_int(c, Prop::width)) + "," +
-                             std::to_string(f.get_int(c, Prop::height)) + " " +
-                             utf8(f.get_text(c, Prop::caption)));
+                             std::to_string(f.get_int(c, Prop::left)) + "," + std::to_string(f.get_int(c, Prop::top)) +
+                             "," + std::to_string(f.get_int(c, Prop::width)) + "," +
+                             std::to_string(f.get_int(c, Prop::height)) + " " + utf8(f.get_text(c, Prop::caption)));
     }
   }
   s.combo_items = st.design.combo_items;
@@ -169,9 +164,8 @@ TEST_P(DesignOpenedFirst, KeepsItsPageSize) {
 }
 
 const FirstOpenCase kFirstOpenCases[] = {
-    {"Screen1024x768", 1024, 768, false}, {"Screen1366x768", 1366, 768, false},
-    {"Screen1920x1080", 1920, 1080, false}, {"Screen800x600", 800, 600, false},
-    {"AfterAStylesheet", 1366, 768, true},
+    {"Screen1024x768", 1024, 768, false}, {"Screen1366x768", 1366, 768, false},  {"Screen1920x1080", 1920, 1080, false},
+    {"Screen800x600", 800, 600, false},   {"AfterAStylesheet", 1366, 768, true},
 };
 INSTANTIATE_TEST_SUITE_P(, DesignOpenedFirst, ::testing::ValuesIn(kFirstOpenCases), corvane::testing::ByName());
 
@@ -355,7 +349,8 @@ TEST_F(DesignDocument, TextThatGb2312CannotHoldIsNeverSavedEmpty) {
   editor().set_utf8_text("<p>\xF0\x9F\x98\x80</p>");  // U+1F600
   choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   EXPECT_EQ(messages(), std::vector<std::string>{"文件未保存：代码编辑框中有无法以GB2312保存的字符，详见信息栏。"});
-  EXPECT_NE(utf8(forms_->get_text(main(main_window::kInformationBox), Prop::caption)).find("U+1F600"), std::string::npos);
+  EXPECT_NE(utf8(forms_->get_text(main(main_window::kInformationBox), Prop::caption)).find("U+1F600"),
+            std::string::npos);
   EXPECT_EQ(file("无标题.QeHTML"), saved);
 
   // The same character typed into an edit box on the page.
@@ -465,7 +460,9 @@ TEST_F(DesignDocument, AFailedSaveLeavesThePairAsItWasOrSaysWhatIsOnDisk) {
       {{{WriteStep::rename, 1}}, "另一个文件未能保存，这个文件保持原样", "没有写入权限，文件保持原样"},
       {{no_links, {WriteStep::rename, 1}}, "另一个文件未能保存，这个文件保持原样", "没有写入权限，文件保持原样"},
       {{no_links, {WriteStep::create, 2}, {WriteStep::rename, 1}},
-       "另一个文件未能保存，这个文件已写入新的内容，未能恢复原样", "没有写入权限，文件保持原样", true},
+       "另一个文件未能保存，这个文件已写入新的内容，未能恢复原样",
+       "没有写入权限，文件保持原样",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason_of_design);
@@ -529,8 +526,10 @@ TEST_F(DesignDocument, SavesKeepTheFilesPermissionsAndLinksAndRefuseReadOnlyFile
   // Saved as a new pair into a folder that is gone: nothing on disk.
   services_.answer_file(in_dir("没有/新.QeHTML"));
   choose(main_window::file_menu_item(main_window::FileMenu::save_as, Dialect::html));
-  EXPECT_EQ(messages(), std::vector<std::string>{"保存失败！（" + folder + "没有/新.QeHTML：文件夹不存在，文件没有写出）\r\n"
-                                                 "写出界面失败！（" + folder + "没有/新.JM：另一个文件未能保存，这个文件没有写出）"});
+  EXPECT_EQ(messages(), std::vector<std::string>{"保存失败！（" + folder +
+                                                 "没有/新.QeHTML：文件夹不存在，文件没有写出）\r\n"
+                                                 "写出界面失败！（" +
+                                                 folder + "没有/新.JM：另一个文件未能保存，这个文件没有写出）"});
 }
 
 // A design whose tables hold more cells than a design may load, and one
@@ -546,12 +545,13 @@ TEST_F(DesignDocument, TooManyCellsAndTwiceTheSameNumberAreRefused) {
               "$qovtemr& 行高=20$qovtemr& 列宽=30$qovtemr& 行数=500$qovtemr& 列数=500$qovtemr& 边框=1$qovtemr& 间距=1"
               "$qovtemr& 距离=1$qovtemr& 边框颜色=#0$qovtemr& 左上颜色=#0$qovtemr& 右下颜色=#0$qovtemr& 背景颜色=#0\r\n");
   };
-  const Text window = gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
-                         "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=$qovtemr& 窗口标题=大\r\nqovtemr|中文模式\r\n");
-  ASSERT_TRUE(write_file_atomic(native("大表.QeHTML"),
-                                design_file_bytes(table_line(1) + table_line(2) + window, gb("<p>"))));
-  ASSERT_TRUE(write_file_atomic(native("同号.QeHTML"),
-                                design_file_bytes(table_line(3) + table_line(3) + window, gb("<p>"))));
+  const Text window =
+      gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
+         "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=$qovtemr& 窗口标题=大\r\nqovtemr|中文模式\r\n");
+  ASSERT_TRUE(
+      write_file_atomic(native("大表.QeHTML"), design_file_bytes(table_line(1) + table_line(2) + window, gb("<p>"))));
+  ASSERT_TRUE(
+      write_file_atomic(native("同号.QeHTML"), design_file_bytes(table_line(3) + table_line(3) + window, gb("<p>"))));
   struct Case {
     const char* file;
     const char* says;
@@ -574,14 +574,13 @@ TEST_F(DesignDocument, HandWrittenFileIsHeldToSaneValues) {
   // A picture path that names a device, one that does not decode, and a
   // table far too large.
   const auto write_design = [&](std::string_view name, std::string_view picture) {
-    const Text header = gb(
-        "表格7|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 左边=5$qovtemr& 上边=6$qovtemr& 宽度=99999999"
-        "$qovtemr& 高度=40$qovtemr& 行高=20$qovtemr& 列宽=30$qovtemr& 行数=100000000$qovtemr& 列数=2"
-        "$qovtemr& 边框=1$qovtemr& 间距=1$qovtemr& 距离=1$qovtemr& 边框颜色=#0$qovtemr& 左上颜色=#0"
-        "$qovtemr& 右下颜色=#0$qovtemr& 背景颜色=#0\r\n"
-        "窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
-        "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=") + Text(picture) +
-        gb("$qovtemr& 窗口标题=手写\r\nqovtemr|中文模式\r\n");
+    const Text header = gb("表格7|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 左边=5$qovtemr& 上边=6$qovtemr& 宽度=99999999"
+                           "$qovtemr& 高度=40$qovtemr& 行高=20$qovtemr& 列宽=30$qovtemr& 行数=100000000$qovtemr& 列数=2"
+                           "$qovtemr& 边框=1$qovtemr& 间距=1$qovtemr& 距离=1$qovtemr& 边框颜色=#0$qovtemr& 左上颜色=#0"
+                           "$qovtemr& 右下颜色=#0$qovtemr& 背景颜色=#0\r\n"
+                           "窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
+                           "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=") +
+                        Text(picture) + gb("$qovtemr& 窗口标题=手写\r\nqovtemr|中文模式\r\n");
     ASSERT_TRUE(write_file_atomic(native(name), design_file_bytes(header, gb("<p>"))));
   };
   { std::ofstream(native("坏图.jpg"), std::ios::binary) << "not a picture"; }
@@ -645,9 +644,10 @@ TEST_F(DesignDocument, TheInformationOfADesignGoesWithIt) {
   start();
   for (const char* name : {"报名表.QeHTML", "报名表.JM"})
     fs::copy_file(fs::path(CORVANE_EXAMPLES_DIR) / name, native(name));
-  const Text header = gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
-                         "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=/dev/zero$qovtemr& 窗口标题=无图\r\n"
-                         "qovtemr|中文模式\r\n");
+  const Text header =
+      gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
+         "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=/dev/zero$qovtemr& 窗口标题=无图\r\n"
+         "qovtemr|中文模式\r\n");
   ASSERT_TRUE(write_file_atomic(native("无图.QeHTML"), design_file_bytes(header, gb("<p>"))));
   const ComponentRef pane = main(main_window::kInformationBox);
   const std::string said = "设计窗口无法显示图片文件：/dev/zero，网页仍使用这个路径。";
@@ -774,8 +774,7 @@ std::string large_png(uint32_t width, uint32_t height) {
   deflated += u32((b << 16) | 1u);
   std::string header = u32(width) + u32(height);
   header += std::string("\x01\x00\x00\x00\x00", 5);  // one bit grey, no interlace
-  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", deflated) +
-         chunk("IEND", "");
+  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", deflated) + chunk("IEND", "");
 }
 
 // The largest resident size the process reached since the last reset, in KB.
@@ -844,8 +843,9 @@ TEST_F(DesignDocument, ADesignAtTheCellLimitOpensInMemoryOfItsOwnSize) {
                  "$qovtemr& 间距=1$qovtemr& 距离=1$qovtemr& 边框颜色=#0$qovtemr& 左上颜色=#0$qovtemr& 右下颜色=#0"
                  "$qovtemr& 背景颜色=#0\r\n");
   }
-  header += gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
-               "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=$qovtemr& 窗口标题=满\r\nqovtemr|中文模式\r\n");
+  header +=
+      gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
+         "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=$qovtemr& 窗口标题=满\r\nqovtemr|中文模式\r\n");
   // The interface file: a block of rows (cells between "-") per table.
   for (int t = 1; t <= 4; ++t) {
     const Text name = gb("表格") + std::to_string(t);
@@ -972,7 +972,6 @@ TEST_F(DesignDocument, ALongLoadShowsHowFarItIs) {
   EXPECT_EQ(utf8(forms_->get_text(pane, Prop::caption)), "之前");
 }
 
-
 // A saved page left as it was asks nothing, whatever the view did meanwhile:
 // the start page covering its title, another document's tab in front, the
 // canvas laid out at another size or scrolled. A real change still asks.
@@ -1082,11 +1081,11 @@ TEST_F(ChoiceCodeNames, TwinCaptionsKeepTheirNamesThroughASaveAndAReopen) {
 // goes onto its tag (no second block or rule), a nudge moves its rule, and
 // a delete takes all of it.
 TEST_F(ChoiceCodeNames, AnOlderPagesCheckBoxIsFoundUnderItsOldName) {
-  const Text header = gb(
-      "是|否|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 左边=10$qovtemr& 上边=10$qovtemr& 宽度=60$qovtemr& 高度=20"
-      "$qovtemr& 标题=是|否$qovtemr& 可视=真$qovtemr& 类别=选择框1\r\n"
-      "窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
-      "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=$qovtemr& 窗口标题=旧页\r\nqovtemr|中文模式\r\n");
+  const Text header =
+      gb("是|否|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 左边=10$qovtemr& 上边=10$qovtemr& 宽度=60$qovtemr& 高度=20"
+         "$qovtemr& 标题=是|否$qovtemr& 可视=真$qovtemr& 类别=选择框1\r\n"
+         "窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
+         "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=$qovtemr& 窗口标题=旧页\r\nqovtemr|中文模式\r\n");
   const std::string without =
       "<文件声明>\r\n<开头>\r\n<标题>旧页</标题>\r\n</开头>\r\n<内容>\r\n</内容>\r\n</文件声明>\r\n";
   const std::string old_page =

@@ -75,8 +75,7 @@ class DialectDocument : public ProgramTest {
   }
   std::vector<std::string> messages() {
     std::vector<std::string> out;
-    for (const auto& r : services_.requests_of(ScriptedServices::RequestKind::message_box))
-      out.push_back(utf8(r.text));
+    for (const auto& r : services_.requests_of(ScriptedServices::RequestKind::message_box)) out.push_back(utf8(r.text));
     services_.clear_requests();
     return out;
   }
@@ -234,8 +233,8 @@ TEST_F(DialectDocument, CancelledDialogsSayWhatWasCancelled) {
   choose(css(), main_window::FileMenu::open);
   choose(css(), main_window::FileMenu::save_as);
   choose(css(), main_window::FileMenu::save);  // the folder choice cancelled
-  EXPECT_EQ(messages(), (std::vector<std::string>{"您已取消了打开此文件！", "你已经取消了保存文件！",
-                                                  "你已经取消了保存文件！"}));
+  EXPECT_EQ(messages(),
+            (std::vector<std::string>{"您已取消了打开此文件！", "你已经取消了保存文件！", "你已经取消了保存文件！"}));
   EXPECT_TRUE(place(css()).empty());
   EXPECT_EQ(editor(css()).utf8_text(), "a");
   EXPECT_TRUE(fs::is_empty(run_dir_ / "例程"));
@@ -358,8 +357,9 @@ TEST_F(DialectDocument, SavesKeepTheFilesPermissionsAndLinksAndRefuseReadOnlyFil
     std::vector<std::string> failures;
     for (const std::string& shown : messages())
       if (shown.starts_with("保存失败")) failures.push_back(shown);
-    EXPECT_EQ(failures, (std::vector<std::string>{"保存失败！（" + utf8(in_dir(link)) + "：文件是只读的，文件保持原样）",
-                                                  "保存失败！（" + utf8(in_dir(name)) + "：文件是只读的，文件保持原样）"}));
+    EXPECT_EQ(failures,
+              (std::vector<std::string>{"保存失败！（" + utf8(in_dir(link)) + "：文件是只读的，文件保持原样）",
+                                        "保存失败！（" + utf8(in_dir(name)) + "：文件是只读的，文件保持原样）"}));
     EXPECT_EQ(deciphered(linked), "再新");
     EXPECT_EQ(deciphered(name), "新");
     EXPECT_TRUE(project::dialect_document_changed(*forms_, m.dialect));
@@ -446,9 +446,9 @@ TEST_F(DialectDocument, TheOpenQuestionNamesTheDocumentItReplaces) {
     driver_->choose_tab(tabs, front);
     services_.answer_message(Answer::no);
     open(m, in_dir(std::string("其他") + m.extension));
-    EXPECT_EQ(messages(), std::vector<std::string>{"当前文档“文档" + std::string(m.name) + m.extension +
-                                                   "”已有内容！打开“其他" + m.extension +
-                                                   "”后会将其清除！  你要执行吗？"});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"当前文档“文档" + std::string(m.name) + m.extension + "”已有内容！打开“其他" +
+                                       m.extension + "”后会将其清除！  你要执行吗？"});
     EXPECT_EQ(editor(m).utf8_text(), "已存");
     EXPECT_EQ(get(tabs, Prop::current_item), front);
   }
@@ -599,8 +599,8 @@ TEST_F(DialectDocument, AnExampleOpensExactlyTheChosenFileAndBecomesItsPlace) {
 // other does; a double click opens its example once.
 TEST_F(DialectDocument, AClickOnTheChosenExampleOpensItAgain) {
   const fs::path examples = run_dir_ / "例程";
-  for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{{"a.QeCSS", "a 的样式"},
-                                                                                   {"b.QeCSS", "b 的样式"}})
+  for (const auto& [name, text] :
+       std::vector<std::pair<std::string, std::string>>{{"a.QeCSS", "a 的样式"}, {"b.QeCSS", "b 的样式"}})
     std::ofstream(examples / name, std::ios::binary) << dialect_file_bytes(gb(text));
   start();
   const ComponentRef list = main(main_window::kExamplesList);
@@ -625,7 +625,8 @@ TEST_F(DialectDocument, AClickOnTheChosenExampleOpensItAgain) {
   driver_->double_click(list, at.x(), at.y());
   EXPECT_EQ(editor(css()).utf8_text(), "b 的样式");
   EXPECT_EQ(title(css()), "b.QeCSS");
-  EXPECT_EQ(messages(), std::vector<std::string>{"当前文档“a.QeCSS”已有内容！打开“b.QeCSS”后会将其清除！  你要执行吗？"});
+  EXPECT_EQ(messages(),
+            std::vector<std::string>{"当前文档“a.QeCSS”已有内容！打开“b.QeCSS”后会将其清除！  你要执行吗？"});
 }
 
 // Every example shipped beside the program opens without a message; a
@@ -701,8 +702,7 @@ TEST_P(FirstDocument, HasItsOwnTabAndEveryCommandOfACodePage) {
   }
   ASSERT_EQ(state().current_dialect, m.dialect);
   const ComponentRef tabs = main(main_window::kProjectTabs);
-  for (int page = 0; page < 6; ++page)
-    EXPECT_EQ(forms_->sub_page_hidden(tabs, page), page != m.page) << page;
+  for (int page = 0; page < 6; ++page) EXPECT_EQ(forms_->sub_page_hidden(tabs, page), page != m.page) << page;
   // Offered: 编辑, 查看, 编译, 转换, 退出转换 and the compile button of the
   // first toolbar; not: 运行 and the design views.
   const ComponentRef bar2 = main(main_window::kToolbar2);

@@ -22,9 +22,7 @@ using platform::ScriptedServices;
 
 class StartPage : public ProgramTest {
  protected:
-  int button_state(std::string_view toolbar, int index) {
-    return forms_->toolbar_button_state(main(toolbar), index);
-  }
+  int button_state(std::string_view toolbar, int index) { return forms_->toolbar_button_state(main(toolbar), index); }
   platform::CodeEditor& editor() { return *forms_->editor(main(main_window::kHtmlEditor)); }
   void arm(int tool) {
     const ComponentRef t = main(main_window::tool_name(tool));
@@ -200,9 +198,9 @@ TEST_F(StartPage, ANewPageOnAnEmptyEditorAsksNothingAndLaysOutTheDesignView) {
   EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::top), height - 55);
   EXPECT_TRUE(visible(designer(designer_window::kHorizontalScrollBar)));
   EXPECT_TRUE(visible(designer(designer_window::kVerticalScrollBar)));
-  EXPECT_EQ(get(main(main_window::kComponentBox), Prop::left),
-            client_width - get(main(main_window::kComponentBox), Prop::width) - get(tabs, Prop::left) - 17 +
-                s.tab_width_adjust);
+  EXPECT_EQ(get(main(main_window::kComponentBox), Prop::left), client_width -
+                                                                   get(main(main_window::kComponentBox), Prop::width) -
+                                                                   get(tabs, Prop::left) - 17 + s.tab_width_adjust);
   EXPECT_EQ(s.surface.designer_initial_width, width);
   EXPECT_EQ(s.surface.designer_initial_height, height);
   // The page's rows and events; the document's buttons usable.
@@ -244,8 +242,7 @@ TEST_F(StartPage, YesClearsTheEditorAndTheDesign) {
   EXPECT_FALSE(visible(main(main_window::kHtmlEditor)));
   // The counters start again.
   place(1, 10, 10);
-  EXPECT_EQ(forms_->get_text(state().design.components_of(ComponentKind::label).front(), Prop::caption),
-            gb("标签1"));
+  EXPECT_EQ(forms_->get_text(state().design.components_of(ComponentKind::label).front(), Prop::caption), gb("标签1"));
 }
 
 // No or Cancel to the question over the page in the editor, a case each.
@@ -306,9 +303,18 @@ TEST_P(StartPageThen, RecordsFollowTheComponents) {
   editor().set_text(gb("<网页>\r\n"));
   new_document_leaving_unsaved();
   switch (c.then) {
-    case Then::yes: services_.answer_message(Answer::yes); press_html_picture(); break;
-    case Then::no: services_.answer_message(Answer::no); press_html_picture(); break;
-    case Then::cancel: services_.answer_message(Answer::cancel); press_html_picture(); break;
+    case Then::yes:
+      services_.answer_message(Answer::yes);
+      press_html_picture();
+      break;
+    case Then::no:
+      services_.answer_message(Answer::no);
+      press_html_picture();
+      break;
+    case Then::cancel:
+      services_.answer_message(Answer::cancel);
+      press_html_picture();
+      break;
     case Then::css_document:
       services_.answer_input(gb("样式"));
       driver_->press(designer(designer_window::start_picture(2)), 5, 5);
@@ -321,8 +327,7 @@ TEST_P(StartPageThen, RecordsFollowTheComponents) {
   for (ComponentKind k : kAllComponentKinds)
     EXPECT_EQ(s.design.records_of(k).size(), s.design.components_of(k).size()) << kind_index(k);
   EXPECT_EQ(s.design.components_of(ComponentKind::label).size(), c.then == Then::yes ? 1u : 2u);
-  EXPECT_EQ(forms_->get_text(s.design.components_of(ComponentKind::label).back(), Prop::caption),
-            gb(c.next_label));
+  EXPECT_EQ(forms_->get_text(s.design.components_of(ComponentKind::label).back(), Prop::caption), gb(c.next_label));
   EXPECT_EQ(s.design.combo_items.size(), s.design.components_of(ComponentKind::combo_box).size());
 }
 

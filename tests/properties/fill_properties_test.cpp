@@ -28,9 +28,9 @@ class PropertyGrid : public SurfaceTest {
     using namespace main_window;
     for (std::string_view name :
          {kPageColourPicker, kBackgroundLabel, kMovieAddressLabel, kBorderColourPicker, kTopLeftColourPicker,
-          kBottomRightColourPicker, kBackColourPicker, kStyleCombo, kAutoPlayCombo, kLoopCombo,
-          kHiddenCombo, kButtonTypeCombo, kInputModeCombo, kComboItemsLabel, kFontCombo,
-          kFontSizeCombo, kPictureLabel, kBarColourPicker, kTextColourPicker}) {
+          kBottomRightColourPicker, kBackColourPicker, kStyleCombo, kAutoPlayCombo, kLoopCombo, kHiddenCombo,
+          kButtonTypeCombo, kInputModeCombo, kComboItemsLabel, kFontCombo, kFontSizeCombo, kPictureLabel,
+          kBarColourPicker, kTextColourPicker}) {
       if (visible(main(name))) out.push_back(name);
     }
     return out;
@@ -57,11 +57,11 @@ TEST_F(PropertyGrid, EveryKindsRowsAndEditors) {
       {ComponentKind::check_box, {"标题=选择框1", "可视=真"}, {}},
       {ComponentKind::combo_box, {"可视=真", "项目=", "标题=无标题"}, {main_window::kComboItemsLabel}},
       {ComponentKind::player,
-       {"可视=真", "路径：=媒体地址", "开始时间=1", "音量=20", "风格=", "自动播放=", "循环播放=",
-        "隐藏画面="},
+       {"可视=真", "路径：=媒体地址", "开始时间=1", "音量=20", "风格=", "自动播放=", "循环播放=", "隐藏画面="},
        {main_window::kMovieAddressLabel, main_window::kStyleCombo, main_window::kAutoPlayCombo, main_window::kLoopCombo,
         main_window::kHiddenCombo}},
-      {ComponentKind::text_box, {"可视=真", "颜色=#000000", "字体=", "大小="},
+      {ComponentKind::text_box,
+       {"可视=真", "颜色=#000000", "字体=", "大小="},
        {main_window::kFontCombo, main_window::kFontSizeCombo, main_window::kTextColourPicker}},
       {ComponentKind::rectangle_bar, {"可视=真", "颜色=#FFFFFF"}, {main_window::kBarColourPicker}},
   };
@@ -73,7 +73,8 @@ TEST_F(PropertyGrid, EveryKindsRowsAndEditors) {
     const bool bare = c.kind == ComponentKind::label || c.kind == ComponentKind::button ||
                       c.kind == ComponentKind::radio_button || c.kind == ComponentKind::check_box;
     Rows expected = {"属性=属性值", "名称=" + utf8(kind_word(c.kind)) + (bare ? "" : "1"),
-                     "左边=12", "上边=34", "宽度=56", "高度=78"};
+                     "左边=12",     "上边=34",
+                     "宽度=56",     "高度=78"};
     expected.insert(expected.end(), c.rows.begin(), c.rows.end());
     EXPECT_EQ(rows(), expected);
     EXPECT_EQ(shown_editors(), c.editors);
@@ -100,10 +101,9 @@ TEST_F(PropertyGrid, TableRowsComeFromTheGridComponent) {
   // An invisible table shows no visibility row at all.
   forms_->set_int(table, Prop::visible, 0);
   properties::fill_properties(*forms_, ComponentKind::table, table);
-  EXPECT_EQ(rows(), (Rows{"属性=属性值", "名称=表格1", "左边=5", "上边=6", "宽度=200", "高度=100",
-                          "行高=21", "列宽=45", "行数=3", "列数=4", "边框=1", "间距=1", "距离=1",
-                          "边框颜色=#000000", "左上颜色=#000000", "右下颜色=#000000",
-                          "背景颜色=#FFFFFF"}));
+  EXPECT_EQ(rows(), (Rows{"属性=属性值", "名称=表格1", "左边=5", "上边=6", "宽度=200", "高度=100", "行高=21", "列宽=45",
+                          "行数=3", "列数=4", "边框=1", "间距=1", "距离=1", "边框颜色=#000000", "左上颜色=#000000",
+                          "右下颜色=#000000", "背景颜色=#FFFFFF"}));
   EXPECT_EQ(shown_editors(), (Editors{main_window::kBorderColourPicker, main_window::kTopLeftColourPicker,
                                       main_window::kBottomRightColourPicker, main_window::kBackColourPicker}));
   EXPECT_EQ(get(main(main_window::kBorderColourPicker), Prop::colour), 0);

@@ -161,14 +161,8 @@ TEST_F(GridEdit, RowsThatApplyNothingBeepWhenAnEditStarts) {
     std::optional<K> kind;  // none: the page
     std::vector<int> beeping;
   } cases[] = {
-      {std::nullopt, {1, 7, 10}},
-      {K::label, {1, 7}},
-      {K::check_box, {1, 7}},
-      {K::edit_box, {1, 6}},
-      {K::combo_box, {1, 6}},
-      {K::player, {1}},
-      {K::table, {1}},
-      {K::rectangle_bar, {1, 6}},
+      {std::nullopt, {1, 7, 10}}, {K::label, {1, 7}}, {K::check_box, {1, 7}}, {K::edit_box, {1, 6}},
+      {K::combo_box, {1, 6}},     {K::player, {1}},   {K::table, {1}},        {K::rectangle_bar, {1, 6}},
   };
   set_modes(false, true);
   for (const auto& c : cases) {

@@ -118,7 +118,8 @@ TEST_F(PropertyEditors, AnEditBoxKeepsItsLinesThroughInputModesAndRebuilds) {
     choose(main_window::kInputModeCombo, "多行输入");
     forms_->set_text(edit_box, Prop::caption, lines);
     regenerate();
-    const char* value = chinese ? "标题=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\"" : "value=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\"";
+    const char* value =
+        chinese ? "标题=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\"" : "value=\"甲 &lt;b&gt;&#13;&#10;乙 宽度:5px;\"";
     const char* area_lines = "\r\n甲 &lt;b&gt;\r\n乙 宽度&#58;5px;\r\n";
     choose(main_window::kInputModeCombo, "单行输入");
     EXPECT_TRUE(holds_text(page(), value)) << utf8(page());
@@ -183,7 +184,8 @@ TEST_F(PropertyEditors, ThePagesColourAndPictureKeepHandEdits) {
   EXPECT_EQ(cell(9), gb(picture.string()));
   EXPECT_EQ(state().page_background_picture_path, gb(picture.string()));
   const Text after = page();
-  EXPECT_TRUE(holds_text(after, ("<内容 背景颜色=#0000FF 背景图片=\"" + picture.string() + "\">").c_str())) << utf8(after);
+  EXPECT_TRUE(holds_text(after, ("<内容 背景颜色=#0000FF 背景图片=\"" + picture.string() + "\">").c_str()))
+      << utf8(after);
   EXPECT_TRUE(holds_text(after, "<!-- 手写 -->"));
   EXPECT_TRUE(holds_text(preview(), "bgcolor=#0000FF"));
 }
@@ -200,7 +202,8 @@ TEST_F(PropertyEditors, PictureAndMediaFiles) {
   choose_file(main_window::kPictureLabel, file);
   EXPECT_TRUE(forms_->has_picture(picture_box));
   EXPECT_EQ(cell(8), gb(file.string()));
-  EXPECT_EQ(record(K::picture_box, 1), "图片框1|" + hwnd(picture_box) + "|10|10|80|60|真|XXX|" + file.string() + "|XXX");
+  EXPECT_EQ(record(K::picture_box, 1),
+            "图片框1|" + hwnd(picture_box) + "|10|10|80|60|真|XXX|" + file.string() + "|XXX");
   EXPECT_TRUE(holds_text(page(), (" src=\"" + file.string() + "\"").c_str()));
   const Text page_before = page();
   const std::string record_before = record(K::picture_box, 1);
@@ -220,7 +223,8 @@ TEST_F(PropertyEditors, PictureAndMediaFiles) {
   select(player);
   choose_file(main_window::kMovieAddressLabel, std::filesystem::path("/影片/第 一.avi"));
   EXPECT_EQ(utf8(cell(7)), "/影片/第 一.avi");
-  EXPECT_EQ(record(K::player, 1), "播放器1|" + hwnd(player) + "|10|100|200|60|真|/影片/第 一.avi|1|20|正常面板|真|假|假");
+  EXPECT_EQ(record(K::player, 1),
+            "播放器1|" + hwnd(player) + "|10|100|200|60|真|/影片/第 一.avi|1|20|正常面板|真|假|假");
   EXPECT_TRUE(holds_text(page(), " src=\"/影片/第 一.avi\""));
   EXPECT_EQ(utf8(page()), utf8(regenerate()));
 }
@@ -278,8 +282,9 @@ TEST_F(ComboItemsDialog, InsertDeleteAndConfirm) {
   });
   EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|北京|上｜海|")}));
   // The options carry the combo box's title.
-  EXPECT_TRUE(holds_text(page(), "<组合框 名称=城市 样式=宽度:100px;高度:20px; >\r\n<选项  标题=城市 >\r\n北京\r\n"
-                                 "<选项  标题=城市 >\r\n上｜海\r\n</组合框>"))
+  EXPECT_TRUE(holds_text(page(),
+                         "<组合框 名称=城市 样式=宽度:100px;高度:20px; >\r\n<选项  标题=城市 >\r\n北京\r\n"
+                         "<选项  标题=城市 >\r\n上｜海\r\n</组合框>"))
       << utf8(page());
   EXPECT_TRUE(holds_text(preview(), "<OPTION"));
   // Opened again, the dialog shows what was stored; closed without "确定"

@@ -82,8 +82,9 @@ TEST_F(PropertyPatchProgram, APlayerIsShownInThePreviewUntilTheGridHidesIt) {
   auto embed_size = [&browser] {
     EXPECT_TRUE(browser.wait_until_loaded());
     return browser
-        .run_script_sync("(() => { const r = document.querySelector('embed').getBoundingClientRect();"
-                         " return [r.width, r.height].join(' '); })()")
+        .run_script_sync(
+            "(() => { const r = document.querySelector('embed').getBoundingClientRect();"
+            " return [r.width, r.height].join(' '); })()")
         .value_or("(no answer)");
   };
   for (const bool chinese : {true, false}) {
@@ -136,9 +137,10 @@ TEST_F(PropertyPatchProgram, AButtonsTypeTakesTheCaptionCellAndAnEditBoxItsRowsA
   forms_->set_grid_cell(main(main_window::kPropertyGrid), 8, 1, gb("4"));
   forms_->set_grid_cell(main(main_window::kPropertyGrid), 9, 1, gb("25"));
   patch_component_source(*forms_, K::edit_box, edit, {P::input_mode, gb("多行输入")});
-  EXPECT_GT(search_text(page(), gb("<定义元素 身份=编辑框1>\r\n<文字区块 行数=4 列数=25 样式=宽度:120px;高度:20px; >\r\n"
-                                   "</文字区块>\r\n</定义元素>")),
-            0);
+  EXPECT_GT(
+      search_text(page(), gb("<定义元素 身份=编辑框1>\r\n<文字区块 行数=4 列数=25 样式=宽度:120px;高度:20px; >\r\n"
+                             "</文字区块>\r\n</定义元素>")),
+      0);
   EXPECT_GT(search_text(preview(), gb("<TEXTAREA")), 0);
 }
 
@@ -165,7 +167,7 @@ TEST_F(PropertyPatchProgram, ThePagesColourAndPictureAreWrittenIntoItsBodyLine) 
   const Text line = gb("<内容 背景颜色=#00FF00 背景图片=\"图/背 景.jpg\">");
   const int line_end = search_text(before, "\r\n", body);
   EXPECT_EQ(utf8(page()), utf8(before.substr(0, static_cast<size_t>(body - 1)) + line +
-                                before.substr(static_cast<size_t>(line_end - 1))));
+                               before.substr(static_cast<size_t>(line_end - 1))));
   EXPECT_GT(search_text(preview(), gb("bgcolor=#00FF00")), 0);
 }
 

@@ -56,8 +56,7 @@ bool is_ascii(const std::string& s) {
 bool same_ignoring_case(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
@@ -147,15 +146,15 @@ void for_each_doc_line(Visit&& visit) {
 
 TEST(DocKeywords, RemarksAgreeWithTheTables) {
   int remarks = 0;
-  for_each_doc_line([&](std::string_view file, std::optional<KeywordTable> table, const std::string& key,
-                        const std::string& line) {
-    for (const Remark& r : remarks_in(line)) {
-      ++remarks;
-      ASSERT_TRUE(table) << file << " has a remark on a keyword: " << line;
-      const auto english = translated(table_of_keyword(*table, r.keyword), r.keyword);
-      EXPECT_EQ(english, r.english) << file << " " << key << ": “" << r.keyword << "” in " << line;
-    }
-  });
+  for_each_doc_line(
+      [&](std::string_view file, std::optional<KeywordTable> table, const std::string& key, const std::string& line) {
+        for (const Remark& r : remarks_in(line)) {
+          ++remarks;
+          ASSERT_TRUE(table) << file << " has a remark on a keyword: " << line;
+          const auto english = translated(table_of_keyword(*table, r.keyword), r.keyword);
+          EXPECT_EQ(english, r.english) << file << " " << key << ": “" << r.keyword << "” in " << line;
+        }
+      });
   EXPECT_GT(remarks, 0);
 }
 
@@ -178,26 +177,26 @@ const Exception kExceptions[] = {
 TEST(DocKeywords, LinesThatDisagreeWithTheTablesSaySo) {
   std::set<std::string> excepted;
   int named = 0;
-  for_each_doc_line([&](std::string_view file, std::optional<KeywordTable> table, const std::string& key,
-                        const std::string& line) {
-    const auto n = named_by(file, key, line);
-    if (!n || !table) return;
-    ++named;
-    const KeywordTable t = table_of_keyword(*table, n->keyword);
-    // A head with a blank before its comma is looked up with it, then without.
-    auto english = translated(t, n->keyword);
-    if (!english) english = translated(t, trim_blanks(n->keyword));
-    if (english && same_ignoring_case(*english, n->english)) return;
-    for (const Exception& e : kExceptions)
-      if (file == e.file && key == e.key && trim_blanks(n->keyword) == e.keyword) {
-        excepted.insert(e.keyword);
-        return;
-      }
-    bool remarked = false;
-    for (const Remark& r : remarks_in(line)) remarked |= trim_blanks(r.keyword) == trim_blanks(n->keyword);
-    EXPECT_TRUE(remarked) << file << " " << key << ": “" << n->keyword << "” gives "
-                          << english.value_or("nothing") << ", the line names " << n->english;
-  });
+  for_each_doc_line(
+      [&](std::string_view file, std::optional<KeywordTable> table, const std::string& key, const std::string& line) {
+        const auto n = named_by(file, key, line);
+        if (!n || !table) return;
+        ++named;
+        const KeywordTable t = table_of_keyword(*table, n->keyword);
+        // A head with a blank before its comma is looked up with it, then without.
+        auto english = translated(t, n->keyword);
+        if (!english) english = translated(t, trim_blanks(n->keyword));
+        if (english && same_ignoring_case(*english, n->english)) return;
+        for (const Exception& e : kExceptions)
+          if (file == e.file && key == e.key && trim_blanks(n->keyword) == e.keyword) {
+            excepted.insert(e.keyword);
+            return;
+          }
+        bool remarked = false;
+        for (const Remark& r : remarks_in(line)) remarked |= trim_blanks(r.keyword) == trim_blanks(n->keyword);
+        EXPECT_TRUE(remarked) << file << " " << key << ": “" << n->keyword << "” gives " << english.value_or("nothing")
+                              << ", the line names " << n->english;
+      });
   EXPECT_GT(named, 900);
   EXPECT_EQ(excepted.size(), std::size(kExceptions)) << "an exception no longer applies";
 }
@@ -206,23 +205,22 @@ TEST(DocKeywords, LinesThatDisagreeWithTheTablesSaySo) {
 // line of its kind repeats are taken away.
 TEST(DocKeywords, NoLineWithoutADescription) {
   const char* fixed_words[] = {"英文名称：", "CANVAS的方法", "说明：", "语法：", "取值：", "默认值：", "本组件的"};
-  for_each_doc_line([&](std::string_view file, std::optional<KeywordTable>, const std::string& key,
-                        const std::string& line) {
-    // The heading, the credit line and the kind's title of a selector text.
-    if (file == "css_selectors" && (line == utf8(reference_index().heading_title) || line.front() == ' ')) return;
-    const size_t head_end = std::min(line.find(kComma), line.find(' '));
-    std::string rest = head_end == std::string::npos ? std::string() : line.substr(head_end);
-    for (std::string_view word : fixed_words)
-      for (size_t at = rest.find(word); at != std::string::npos; at = rest.find(word))
-        rest.erase(at, word.size());
-    // A Han character (U+4E00 to U+9FFF) is left.
-    bool han = false;
-    for (size_t i = 0; i + 1 < rest.size(); ++i) {
-      const auto b0 = static_cast<unsigned char>(rest[i]), b1 = static_cast<unsigned char>(rest[i + 1]);
-      han |= (b0 == 0xE4 && b1 >= 0xB8) || (b0 >= 0xE5 && b0 <= 0xE9);
-    }
-    EXPECT_TRUE(han) << file << " " << key << ": " << line;
-  });
+  for_each_doc_line(
+      [&](std::string_view file, std::optional<KeywordTable>, const std::string& key, const std::string& line) {
+        // The heading, the credit line and the kind's title of a selector text.
+        if (file == "css_selectors" && (line == utf8(reference_index().heading_title) || line.front() == ' ')) return;
+        const size_t head_end = std::min(line.find(kComma), line.find(' '));
+        std::string rest = head_end == std::string::npos ? std::string() : line.substr(head_end);
+        for (std::string_view word : fixed_words)
+          for (size_t at = rest.find(word); at != std::string::npos; at = rest.find(word)) rest.erase(at, word.size());
+        // A Han character (U+4E00 to U+9FFF) is left.
+        bool han = false;
+        for (size_t i = 0; i + 1 < rest.size(); ++i) {
+          const auto b0 = static_cast<unsigned char>(rest[i]), b1 = static_cast<unsigned char>(rest[i + 1]);
+          han |= (b0 == 0xE4 && b1 >= 0xB8) || (b0 >= 0xE5 && b0 <= 0xE9);
+        }
+        EXPECT_TRUE(han) << file << " " << key << ": " << line;
+      });
 }
 
 }  // namespace

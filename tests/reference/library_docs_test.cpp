@@ -16,16 +16,16 @@ TEST(DocLine, FirstLineWhoseLeadingBytesEqualTheNode) {
     const char* want;
   };
   const Case cases[] = {
-      {"", "单击鼠标", ""},                                         // empty text
-      {"甲，一\r\n乙，二", "丙", ""},                               // no line begins with it
-      {"动画运动方向，x\r\n动画运动，y", "动画运动", "动画运动方向，x"},  // an earlier, longer name wins
+      {"", "单击鼠标", ""},                                                  // empty text
+      {"甲，一\r\n乙，二", "丙", ""},                                        // no line begins with it
+      {"动画运动方向，x\r\n动画运动，y", "动画运动", "动画运动方向，x"},     // an earlier, longer name wins
       {"加载完播放 ，autoplay\r\n", "加载完播放", "加载完播放 ，autoplay"},  // no separator needed
-      {"甲\r\n甲乙丙", "甲乙", "甲乙丙"},                           // a shorter line never matches
-      {"a  b\r\na b", "a ", "a  b"},                                // the node's trailing blank counts
+      {"甲\r\n甲乙丙", "甲乙", "甲乙丙"},                                    // a shorter line never matches
+      {"a  b\r\na b", "a ", "a  b"},                                         // the node's trailing blank counts
       {"a b\r\na  b", "a  ", "a  b"},
-      {"x\r\nab  \r\n", "ab", "ab  "},                              // shown as stored, blanks included
-      {"\r\n\r\nab", "ab", "ab"},                                   // empty lines in between
-      {"ab\ncd\r\nab", "ab", "ab\ncd"},                             // a lone LF stays in its line
+      {"x\r\nab  \r\n", "ab", "ab  "},   // shown as stored, blanks included
+      {"\r\n\r\nab", "ab", "ab"},        // empty lines in between
+      {"ab\ncd\r\nab", "ab", "ab\ncd"},  // a lone LF stays in its line
   };
   for (const Case& c : cases)
     EXPECT_EQ(utf8(doc_line_for_node(gb(c.doc), gb(c.sel))), c.want) << c.doc << " / " << c.sel;
@@ -40,8 +40,7 @@ TEST(DocLine, FramedByHeadingAndCredit) {
   ASSERT_FALSE(index.heading_title.empty());
   EXPECT_EQ(index.heading_title.substr(index.heading_title.size() - 2), gb("："));
   const Text framed = framed_doc_line(gb("段落，空白行"));
-  EXPECT_EQ(framed, Text(index.heading_title) + "\r\n\r\n" + gb("段落，空白行") + "\r\n\r\n   " +
-                        Text(index.credit));
+  EXPECT_EQ(framed, Text(index.heading_title) + "\r\n\r\n" + gb("段落，空白行") + "\r\n\r\n   " + Text(index.credit));
   // Written even when no line matches: the heading followed by the credit line.
   InfoBox box;
   show_doc_line_for_node("", NodeTexts{gb("脚本"), "", "", 3}, box);
@@ -68,10 +67,17 @@ Text framed_from(const DocTable& table, const char* key, const char* head) {
 }
 
 TEST(NodeDoc, NodesThatShowNothing) {
-  const std::initializer_list<const char*> paths[] = {
-      {"HTML"}, {"Javascript"}, {"事件", "鼠标事件"}, {"HTML", "文件标记"}, {"CSS", "动画属性"},
-      {"CSS", "选择器"}, {"常量", "逻辑常量", "真"}, {"组件", "窗口", "窗口_系统属性"},
-      {"CSS", "多列属性", "列数"}, {"Javascript", "事件"}, {"Javascript", "访问过的地址"}};
+  const std::initializer_list<const char*> paths[] = {{"HTML"},
+                                                      {"Javascript"},
+                                                      {"事件", "鼠标事件"},
+                                                      {"HTML", "文件标记"},
+                                                      {"CSS", "动画属性"},
+                                                      {"CSS", "选择器"},
+                                                      {"常量", "逻辑常量", "真"},
+                                                      {"组件", "窗口", "窗口_系统属性"},
+                                                      {"CSS", "多列属性", "列数"},
+                                                      {"Javascript", "事件"},
+                                                      {"Javascript", "访问过的地址"}};
   for (auto path : paths) EXPECT_EQ(written_for(path), std::nullopt) << *(path.end() - 1);
   // A parent that differs from a key by a trailing blank matches no row.
   InfoBox box;
@@ -91,7 +97,8 @@ TEST(NodeDoc, FramedLines) {
       {{"对象", "VideoTrackList对象", "音量"}, framed("音量，volume    设置或返回音频/视频的音量")},
       {{"HTML", "HTML5标记", "视频"}, framed_from(index.category_docs, "HTML5标记", "视频 ")},
       {{"HTML", "排版标记", "段落"}, framed("段落，为字、画、表格等之间留一空白行，英文名称：<P>/</P>")},
-      {{"CSS", "动画属性", "动画运动"}, framed_from(index.css_property_docs, "动画属性", "动画运动方向，animation-direction")},
+      {{"CSS", "动画属性", "动画运动"},
+       framed_from(index.css_property_docs, "动画属性", "动画运动方向，animation-direction")},
       {{"CSS", "边框属性", "右边框"}, framed_from(index.css_property_docs, "边框属性", "右边框属性，border-right")},
       {{"CSS", "尺寸属性", "高度"}, framed("高度，height               设置元素高度。                 CSS1")},
       {{"HTML", "表单标记", "组合框", "长度"}, framed_from(index.html_attribute_docs, "组合框", "长度 ")},
@@ -104,7 +111,8 @@ TEST(NodeDoc, FramedLines) {
       {{"HTML", "链接标记", "基准", "目标"}, framed_from(index.html_attribute_docs, "链接标记 > 基准", "目标，")},
       {{"组件", "按钮", "按钮_用户定义属性", "按钮类型"},
        framed("按钮类型，本组件的，按钮类型属性可以选择，1普通按钮 2提交按钮 3撤销按钮。")},
-      {{"组件", "窗口", "窗口_用户定义属性", "背景图片"}, framed("背景图片，本组件的，背景图片属性是整个主窗口的背景图片，可以修改。")},
+      {{"组件", "窗口", "窗口_用户定义属性", "背景图片"},
+       framed("背景图片，本组件的，背景图片属性是整个主窗口的背景图片，可以修改。")},
       {{"组件", "窗口", "窗口_用户定义属性", "背景图片滚动"},
        framed("背景图片滚动，本组件的，设置图片滚动属性可以让主窗口的背景图片滚动，可以修改")},
       {{"组件", "表格", "表格_系统属性", "名称"}, framed("名称，本组件的名称，本名称不可修改，可以修改。")},
@@ -116,7 +124,8 @@ TEST(NodeDoc, FramedLines) {
       {{"CSS", "边框属性", "边框样式", "凹槽轮廓"}, framed("凹槽轮廓 ，groove  3D凹槽轮廓。 ")},
       {{"CSS", "多列属性", "列间边框宽度", "厚边框"}, framed_from(index.css_value_docs, "列间边框宽度", "厚边框 ")},
       {{"HTML", "表格标记", "表格列", "水平位置", "右边"}, framed("右边，right ，右边 英文名称： right")},
-      {{"HTML", "表单标记", "输入域", "类型", "单行文本"}, framed("单行文本，Text 在编辑框里面输入单行文本， 英文名称：Text")},
+      {{"HTML", "表单标记", "输入域", "类型", "单行文本"},
+       framed("单行文本，Text 在编辑框里面输入单行文本， 英文名称：Text")},
       // Heading nodes and nodes whose text heads no line: the frame alone.
       {{"HTML", "HTML5标记", "脚本"}, framed("")},
       {{"HTML", "文件标记", "内容", "属性"}, framed("")},
@@ -156,15 +165,14 @@ TEST(NodeDoc, JavascriptLookup) {
   };
   const Case cases[] = {
       {{"Javascript", "数组型"}, 1},
-      {{"Javascript", "数组型", "取对象类型"}, 4},     // "取对象类型_数组型属性"
-      {{"Javascript", "逻辑型", "取对象类型"}, 4},     // the first group that has the member wins
+      {{"Javascript", "数组型", "取对象类型"}, 4},  // "取对象类型_数组型属性"
+      {{"Javascript", "逻辑型", "取对象类型"}, 4},  // the first group that has the member wins
       {{"Javascript", "日期时间型", "取对象原始值"}, 18},
-      {{"Javascript", "数学类型"}, 76},                // the first of the two copies
-      {{"Javascript", "接口"}, 306},                   // "接口_接口对象"
-      {{"Javascript", "函数", "取对象数据"}, 2},       // the Array group's constructor
+      {{"Javascript", "数学类型"}, 76},           // the first of the two copies
+      {{"Javascript", "接口"}, 306},              // "接口_接口对象"
+      {{"Javascript", "函数", "取对象数据"}, 2},  // the Array group's constructor
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(written_for(c.path), Text(index.js_docs[c.entry - 1])) << *(c.path.end() - 1);
+  for (const Case& c : cases) EXPECT_EQ(written_for(c.path), Text(index.js_docs[c.entry - 1])) << *(c.path.end() - 1);
   EXPECT_EQ(utf8(index.js_names[305]), "接口_接口对象");
   EXPECT_EQ(js_reference_doc(gb("取对象数据_数组"), gb("型")), std::nullopt);
   EXPECT_EQ(js_reference_doc("", ""), std::nullopt);  // separators never match

@@ -42,7 +42,8 @@ TEST(BackTranslation, WordsComeBackAsThePageWriterWritesThem) {
       {"<BODY bgcolor=#C0FFEE onclick=\"主页();\">", "<内容 背景颜色=#C0FFEE 单击鼠标=\"主页();\">"},
       {"<INPUT type=Button  value=确定 style=width:80px;height:30px; onclick=\"按钮1();\" >",
        "<输入域 类型=普通按钮  标题=确定 样式=宽度:80px;高度:30px; 单击鼠标=\"按钮1();\" >"},
-      {"<TEXTAREA  rows=3 cols=20 style=width:160px;height:60px; >", "<文字区块  行数=3 列数=20 样式=宽度:160px;高度:60px; >"},
+      {"<TEXTAREA  rows=3 cols=20 style=width:160px;height:60px; >",
+       "<文字区块  行数=3 列数=20 样式=宽度:160px;高度:60px; >"},
       {"<EMBED  width=200  height=100  src=\"a.mp3\" loop=false hidden=true >",
        "<多媒体  宽度=200  高度=100  路径=\"a.mp3\" 循环播放=假 隐藏画面=真 >"},
       {"<TR><TD>a</TD><TD>b</TD></TR>", "<表格行><表格列>a</表格列><表格列>b</表格列></表格行>"},
@@ -69,7 +70,8 @@ TEST(BackTranslation, WordsComeBackAsThePageWriterWritesThem) {
       // Each word that compiles back where not all of them do together.
       {"alert(x); y = var;", "警告框(x); y = var;"},
       // Comments and words that stand for several Chinese ones stay.
-      {" //在这里写你的调用内容,列如: alert(\"要提示的文本\")", " //在这里写你的调用内容,列如: alert(\"要提示的文本\")"},
+      {" //在这里写你的调用内容,列如: alert(\"要提示的文本\")",
+       " //在这里写你的调用内容,列如: alert(\"要提示的文本\")"},
       {"n = list.length;", "n = list.length;"},
       {"</script>", "</脚本>"},
   };
@@ -84,18 +86,12 @@ TEST(BackTranslation, TheTablesNameTheChineseWordOfAnEnglishOne) {
     const char* english;
     const char* chinese;  // "" for none
   } cases[] = {
-      {KeywordTable::html_tag, "<STYLE>", "<样式表>"},
-      {KeywordTable::html_tag, "<style>", "<样式表>"},
-      {KeywordTable::html_tag, "<EMBED>", "<多媒体>"},
-      {KeywordTable::html_attribute, "width", "宽度"},
-      {KeywordTable::html_attribute, "VALUE", "标题"},
-      {KeywordTable::html_attribute, "align", ""},
-      {KeywordTable::css_property, "left", "左边"},
-      {KeywordTable::css_property, "LEFT", ""},
-      {KeywordTable::css_value, "none", ""},
-      {KeywordTable::script_word, "function", "函数"},
-      {KeywordTable::script_word, "length", ""},
-      {KeywordTable::script_word, "", ""},
+      {KeywordTable::html_tag, "<STYLE>", "<样式表>"}, {KeywordTable::html_tag, "<style>", "<样式表>"},
+      {KeywordTable::html_tag, "<EMBED>", "<多媒体>"}, {KeywordTable::html_attribute, "width", "宽度"},
+      {KeywordTable::html_attribute, "VALUE", "标题"}, {KeywordTable::html_attribute, "align", ""},
+      {KeywordTable::css_property, "left", "左边"},    {KeywordTable::css_property, "LEFT", ""},
+      {KeywordTable::css_value, "none", ""},           {KeywordTable::script_word, "function", "函数"},
+      {KeywordTable::script_word, "length", ""},       {KeywordTable::script_word, "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.english);
@@ -153,18 +149,22 @@ TEST(BackTranslation, LinesChangedInEnglishComeBackInChineseAndTheRestAsTheyWere
   const Text english = translate_html_page(chinese);
   // In English mode: a nudge rewrote the label's rule, a button was added
   // with its rule and block, a line was typed and the title line removed.
-  Text edited = replace_all(english, "left:10px;top:10px;width:80px;height:30px;", "left:11px; top:10px; width:80px; height:30px;");
-  edited = replace_all(edited, " }\r\n</STYLE>\r\n",
-                       gb(" }\r\n</STYLE>\r\n<STYLE>\r\n#按钮1 {\r\nposition:absolute;\r\nleft:5px; top:50px;\r\n }\r\n</STYLE>\r\n"));
-  edited = replace_all(edited, "</DIV>\r\n",
-                       gb("</DIV>\r\n<DIV id=按钮1>\r\n<INPUT type=Button  value=提交 style=width:80px;height:30px; >\r\n</DIV>\r\n<P>typed in English</P>\r\n"));
+  Text edited = replace_all(english, "left:10px;top:10px;width:80px;height:30px;",
+                            "left:11px; top:10px; width:80px; height:30px;");
+  edited = replace_all(
+      edited, " }\r\n</STYLE>\r\n",
+      gb(" }\r\n</STYLE>\r\n<STYLE>\r\n#按钮1 {\r\nposition:absolute;\r\nleft:5px; top:50px;\r\n }\r\n</STYLE>\r\n"));
+  edited = replace_all(
+      edited, "</DIV>\r\n",
+      gb("</DIV>\r\n<DIV id=按钮1>\r\n<INPUT type=Button  value=提交 style=width:80px;height:30px; >\r\n</DIV>\r\n<P>typed in English</P>\r\n"));
   edited = replace_all(edited, gb("<TITLE>报名</TITLE>\r\n"), "");
   const BackTranslation back = translate_page_back(chinese, edited);
   EXPECT_TRUE(back.unkept_lines.empty());
   std::vector<std::string> expected = kChinesePage;
   expected.erase(expected.begin() + 2);  // the title line
   expected[5] = "左边:11px; 上边:10px; 宽度:80px; 高度:30px;";
-  expected.insert(expected.begin() + 8, {"<样式表>", "#按钮1 {", "定位:绝对定位;", "左边:5px; 上边:50px;", " }", "</样式表>"});
+  expected.insert(expected.begin() + 8,
+                  {"<样式表>", "#按钮1 {", "定位:绝对定位;", "左边:5px; 上边:50px;", " }", "</样式表>"});
   const auto closer = std::find(expected.begin() + 20, expected.end(), "</定义元素>");
   expected.insert(closer + 1, {"<定义元素 身份=按钮1>", "<输入域 类型=普通按钮  标题=提交 样式=宽度:80px;高度:30px; >",
                                "</定义元素>", "<段落>typed in English</段落>"});

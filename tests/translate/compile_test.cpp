@@ -32,17 +32,16 @@ TEST(CompileOutputPath, ReplacesTheSourceExtensionOrKeepsTheWholeName) {
   const Case cases[] = {
       {"HTML", "/测试程序/无标题.QeHTML", "/测试程序/无标题.html"},
       {"CSS", "/web/site.QeCSS", "/web/site.CSS"},
-      {"JS", "/web/a.qejs", "/web/a.JS"},            // any letter case
+      {"JS", "/web/a.qejs", "/web/a.JS"},  // any letter case
       {"PHP", "/web/b.QEPHP", "/web/b.PHP"},
-      {"HTML", "/d/page.txt", "/d/page.txt.html"},  // another name keeps all of itself
-      {"CSS", "/d/a.QeJS", "/d/a.QeJS.CSS"},        // another dialect's extension too
+      {"HTML", "/d/page.txt", "/d/page.txt.html"},        // another name keeps all of itself
+      {"CSS", "/d/a.QeJS", "/d/a.QeJS.CSS"},              // another dialect's extension too
       {"CSS", "/测试程序/QeCSS", "/测试程序/QeCSS.CSS"},  // a page title without its dot
       {"VS", "", ".VS"},
       {"HTML", ".QeHTML", ".html"},
       {"ASP", "/页面.QeASP.QeASP", "/页面.QeASP.ASP"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(compile_output_path(gb(c.source), row(c.dialect)), gb(c.output)) << c.source;
+  for (const Case& c : cases) EXPECT_EQ(compile_output_path(gb(c.source), row(c.dialect)), gb(c.output)) << c.source;
   EXPECT_EQ(compile_output_base(gb("/web/site.QeCSS"), row("CSS")), gb("/web/site"));
 }
 
@@ -79,8 +78,7 @@ TEST(CompileReport, ExactLinesOfEveryDialect) {
     EXPECT_EQ(utf8(source_report(r, names, false)),
               "   写出源码文本：/d/页.QeX  失败，请检查你的代码！\r\n   编译失败...\r\n");
     EXPECT_EQ(utf8(output_report(r, names, true)),
-              "     恭喜...    写出可执行文本：" + output + "  成功！\r\n" +
-                  (d == "HTML" ? "   编译完成...\r\n" : ""));
+              "     恭喜...    写出可执行文本：" + output + "  成功！\r\n" + (d == "HTML" ? "   编译完成...\r\n" : ""));
     EXPECT_EQ(utf8(output_report(r, names, false)),
               "   写出可执行文本：" + output + "  失败，请检查你的代码！\r\n   编译失败...\r\n");
   }
@@ -98,14 +96,16 @@ TEST(PageCharset, DeclaredOnceWithoutMovingALine) {
     const char* page;
     std::string declared;
   } cases[] = {
-      {"<HTML>\r\n<HEAD>\r\n<TITLE>页</TITLE>\r\n</HEAD>\r\n", "<HTML>\r\n<HEAD>" + meta + "\r\n<TITLE>页</TITLE>\r\n</HEAD>\r\n"},
+      {"<HTML>\r\n<HEAD>\r\n<TITLE>页</TITLE>\r\n</HEAD>\r\n",
+       "<HTML>\r\n<HEAD>" + meta + "\r\n<TITLE>页</TITLE>\r\n</HEAD>\r\n"},
       {"<html><head lang=zh><title>x</title>", "<html><head lang=zh>" + meta + "<title>x</title>"},
       {"<!DOCTYPE html>\r\n<html>\r\n<body>\r\n", "<!DOCTYPE html>\r\n<html>" + meta + "\r\n<body>\r\n"},
       {"<!DOCTYPE html>\r\n<p>x", "<!DOCTYPE html>" + meta + "\r\n<p>x"},
       {"你好\r\n", meta + "你好\r\n"},
       {"<HEADER>\r\n", meta + "<HEADER>\r\n"},
       {"<head><meta charset=utf-8></head>", "<head><meta charset=utf-8></head>"},
-      {"<HEAD><META http-equiv=Content-Type content=\"text/html; CHARSET=GBK\">", "<HEAD><META http-equiv=Content-Type content=\"text/html; CHARSET=GBK\">"},
+      {"<HEAD><META http-equiv=Content-Type content=\"text/html; CHARSET=GBK\">",
+       "<HEAD><META http-equiv=Content-Type content=\"text/html; CHARSET=GBK\">"},
       // A "charset" in the body is no declaration.
       {"<HEAD>\r\n<BODY>charset\r\n", "<HEAD>" + meta + "\r\n<BODY>charset\r\n"},
       {"", ""},
@@ -126,7 +126,8 @@ TEST(PreviewPage, StyleBlocksInARowJoinAndMissingMediaLeaveTheirEmbeds) {
   } cases[] = {
       {"two blocks", "<STYLE>\r\n#a {left:1px;}\r\n</STYLE>\r\n<STYLE>\r\n#b {top:2px;}\r\n</STYLE>\r\n<P>",
        "<STYLE>\r\n#a {left:1px;}\r\n\r\n\r\n#b {top:2px;}\r\n</STYLE>\r\n<P>"},
-      {"three, any letter case, blanks between", "<style>a{}</style> \t\r\n<STYLE>b{x:1;}</Style>\r\n<Style>c{}</STYLE>",
+      {"three, any letter case, blanks between",
+       "<style>a{}</style> \t\r\n<STYLE>b{x:1;}</Style>\r\n<Style>c{}</STYLE>",
        "<style>a{} \t\r\nb{x:1;}\r\nc{}</STYLE>"},
       {"a block ended by a declaration", "<STYLE>a{};</STYLE><STYLE>b{}</STYLE>", "<STYLE>a{};b{}</STYLE>"},
       {"a brace in a string or a comment", "<STYLE>a{content:\"}\"}/* { */</STYLE><STYLE>b{}</STYLE>",
@@ -147,7 +148,8 @@ TEST(PreviewPage, StyleBlocksInARowJoinAndMissingMediaLeaveTheirEmbeds) {
       {"missing media in single quotes", "<EMBED src = '片.avi' />", "<EMBED src = '' />"},
       {"media that is there", "<EMBED src=\"影片/在.avi\">", ""},
       {"media by a scheme, query or escape",
-       "<EMBED src=\"http://x/a.avi\"><EMBED src=\"file:///a.avi\"><EMBED src=\"a.avi?x=1\"><EMBED src=\"%41.avi\">", ""},
+       "<EMBED src=\"http://x/a.avi\"><EMBED src=\"file:///a.avi\"><EMBED src=\"a.avi?x=1\"><EMBED src=\"%41.avi\">",
+       ""},
       {"two srcs", "<EMBED src=\"a.avi\" src=\"b.avi\">", ""},
       {"a src on a line of its own", "<EMBED\r\nsrc=\"a.avi\"\r\n>", "<EMBED\r\nsrc=\"\"\r\n>"},
       {"an empty src", "<EMBED src=\"\">", ""},
@@ -175,18 +177,18 @@ TEST(PreviewPage, StyleBlocksInARowJoinAndMissingMediaLeaveTheirEmbeds) {
 // The lines where a Chinese tag or attribute name passes untranslated, as
 // the page translator classes them; script lines are never looked at.
 TEST(UntranslatedNames, EachLineWithTheNamesLeft) {
-  const Text page = gb(
-      "<文件声明>\r\n"                          // 1
-      "<内容 窗口创建完毕=\"页();\">\r\n"     // 2: an attribute the table does not know
-      "<未知>x</未知>\r\n"                     // 3: an unknown tag, opened and closed
-      "<段落 水平位置=左边\r\n"                  // 4: a tag not closed on its line
-      "<输入域 类型=单选框 >&lt;男&gt;\r\n"      // 5: a caption, fine
-      "<输入域 标题=\"未知 检查\" 样式=宽度:1px;>\r\n"  // 6: a quoted value, fine
-      "<脚本>\r\n"                              // 7
-      "如果真 (a <变量 && b > c) {}\r\n"        // 8: script, not looked at
-      "</脚本>\r\n"                             // 9
-      "<!-- 注释 -->\r\n"                        // 10
-      "<表格行><表格列>1</表格列></表格行>\r\n"); // 11
+  const Text page =
+      gb("<文件声明>\r\n"                                  // 1
+         "<内容 窗口创建完毕=\"页();\">\r\n"               // 2: an attribute the table does not know
+         "<未知>x</未知>\r\n"                              // 3: an unknown tag, opened and closed
+         "<段落 水平位置=左边\r\n"                         // 4: a tag not closed on its line
+         "<输入域 类型=单选框 >&lt;男&gt;\r\n"             // 5: a caption, fine
+         "<输入域 标题=\"未知 检查\" 样式=宽度:1px;>\r\n"  // 6: a quoted value, fine
+         "<脚本>\r\n"                                      // 7
+         "如果真 (a <变量 && b > c) {}\r\n"                // 8: script, not looked at
+         "</脚本>\r\n"                                     // 9
+         "<!-- 注释 -->\r\n"                               // 10
+         "<表格行><表格列>1</表格列></表格行>\r\n");       // 11
   const std::vector<UntranslatedLine> found = untranslated_names(page);
   ASSERT_EQ(found.size(), 3u);
   EXPECT_EQ(found[0].line, 2);

@@ -49,9 +49,9 @@ const std::vector<const char*> kLines = {
 TEST(KeptPageTranslation, EachChangeGivesTheWholePagesTranslation) {
   struct Case {
     const char* what;
-    int first, count;                  // lines of kLines replaced
-    std::vector<const char*> with;     // UTF-8 lines
-    int at_most;                       // lines translated again
+    int first, count;               // lines of kLines replaced
+    std::vector<const char*> with;  // UTF-8 lines
+    int at_most;                    // lines translated again
   };
   const Case cases[] = {
       {"one element line", 15, 1, {"<定义元素 身份=标签1 类别=\"x\">再见</定义元素>"}, 1},
@@ -90,8 +90,9 @@ TEST(KeptPageTranslation, EachChangeGivesTheWholePagesTranslation) {
 // again: the kept translation is always the whole page's.
 TEST(KeptPageTranslation, RandomChangesAlwaysGiveTheWholePagesTranslation) {
   const std::vector<std::string> pieces = {
-      gb("<脚本>"), gb("</脚本>"), "<B>", "a<b", "c>d", gb("<定义元素 身份=标签1>"), "x:1;", " ",
-      gb("“"), gb("”"), gb("ＡＢ"), gb("　"), "\r", "\n", "\xB0", gb("文字"), "\"", "=",
+      gb("<脚本>"), gb("</脚本>"), "<B>",   "a<b",      "c>d",      gb("<定义元素 身份=标签1>"),
+      "x:1;",       " ",           gb("“"), gb("”"),    gb("ＡＢ"), gb("　"),
+      "\r",         "\n",          "\xB0",  gb("文字"), "\"",       "=",
   };
   std::mt19937 random(77);
   auto random_line = [&] {

@@ -25,9 +25,12 @@ struct TableFile {
   const char* file;  // under data/keywords, without ".txt"
 };
 constexpr TableFile kTableFiles[] = {
-    {KeywordTable::html_tag, "html_tag"},         {KeywordTable::html_attribute, "html_attribute"},
-    {KeywordTable::attribute_value, "attribute_value"}, {KeywordTable::css_property, "css_property"},
-    {KeywordTable::css_value, "css_value"},       {KeywordTable::script_word, "script_word"},
+    {KeywordTable::html_tag, "html_tag"},
+    {KeywordTable::html_attribute, "html_attribute"},
+    {KeywordTable::attribute_value, "attribute_value"},
+    {KeywordTable::css_property, "css_property"},
+    {KeywordTable::css_value, "css_value"},
+    {KeywordTable::script_word, "script_word"},
     {KeywordTable::selector_tag, "selector_tag"},
 };
 
@@ -157,8 +160,7 @@ std::string shown(const Texts& texts) {
 void expect_same_order(const Texts& actual, const Texts& expected) {
   ASSERT_EQ(actual.size(), expected.size()) << shown(actual);
   for (size_t i = 0; i < expected.size(); ++i)
-    EXPECT_EQ(actual[i], expected[i]) << "entry " << i << ": " << utf8(actual[i]) << " vs "
-                                      << utf8(expected[i]);
+    EXPECT_EQ(actual[i], expected[i]) << "entry " << i << ": " << utf8(actual[i]) << " vs " << utf8(expected[i]);
 }
 
 TEST(KeywordTableShape, RowPairAndOtherRowCounts) {
@@ -168,12 +170,9 @@ TEST(KeywordTableShape, RowPairAndOtherRowCounts) {
     bool ends_in_crlf;
   };
   const Shape shapes[] = {
-      {KeywordTable::html_tag, 188, 188, 0, 0, false},
-      {KeywordTable::html_attribute, 303, 286, 12, 0, false},
-      {KeywordTable::attribute_value, 29, 29, 0, 0, false},
-      {KeywordTable::css_property, 275, 246, 0, 0, false},
-      {KeywordTable::css_value, 288, 213, 0, 4, false},
-      {KeywordTable::script_word, 957, 899, 0, 51, false},
+      {KeywordTable::html_tag, 188, 188, 0, 0, false},      {KeywordTable::html_attribute, 303, 286, 12, 0, false},
+      {KeywordTable::attribute_value, 29, 29, 0, 0, false}, {KeywordTable::css_property, 275, 246, 0, 0, false},
+      {KeywordTable::css_value, 288, 213, 0, 4, false},     {KeywordTable::script_word, 957, 899, 0, 51, false},
       {KeywordTable::selector_tag, 89, 88, 0, 0, true},
   };
   for (const Shape& s : shapes) {
@@ -211,8 +210,7 @@ TEST(KeywordTableShape, OtherRowsOfEachKind) {
   // html_attribute: 17 header lines. script_word: 7 lines that are neither
   // pairs nor empty, one of them 13 blanks.
   size_t attribute_headers = 0;
-  for (const Text& row : rows_of(KeywordTable::html_attribute))
-    attribute_headers += !holds(row, "|qovtemr|");
+  for (const Text& row : rows_of(KeywordTable::html_attribute)) attribute_headers += !holds(row, "|qovtemr|");
   EXPECT_EQ(attribute_headers, 17u);
   size_t script_other = 0, blank_line = 0;
   for (const Text& row : rows_of(KeywordTable::script_word)) {
@@ -225,17 +223,16 @@ TEST(KeywordTableShape, OtherRowsOfEachKind) {
 
   // css_value: 71 header and property lines besides the 4 empty rows.
   size_t value_lines = 0;
-  for (const Text& row : rows_of(KeywordTable::css_value))
-    value_lines += !row.empty() && !holds(row, "|qovtemr|");
+  for (const Text& row : rows_of(KeywordTable::css_value)) value_lines += !row.empty() && !holds(row, "|qovtemr|");
   EXPECT_EQ(value_lines, 71u);
 }
 
 TEST(KeywordTableShape, AttributeGroupTitlesWrittenAfterTheDelimiter) {
   // These titles are pairs with an empty key; every other title is a header
   // line. Only the first title starts without blanks.
-  const Texts titled = to_gb({"HTML5标准属性", "window对象触发的事件", "表单，事件", "键盘，事件",
-                              "鼠标，事件", "媒体，事件", "HTML5 Audio/Video 事件", "AudioTrackList对象",
-                              "MediaController对象", "图像绘制，方法"});
+  const Texts titled =
+      to_gb({"HTML5标准属性", "window对象触发的事件", "表单，事件", "键盘，事件", "鼠标，事件", "媒体，事件",
+             "HTML5 Audio/Video 事件", "AudioTrackList对象", "MediaController对象", "图像绘制，方法"});
   Texts found;
   for (const Text& row : rows_of(KeywordTable::html_attribute)) {
     if (row.rfind("|qovtemr|", 0) != 0 || row == "|qovtemr|") continue;
@@ -326,8 +323,7 @@ TEST(KeywordTableOrder, OddRowsWhereTheyStand) {
     const Texts keys = described(rows_of(f.table), f.table);
     for (size_t i = 0; i < keys.size(); ++i) {
       const std::string key = utf8(keys[i]);
-      if (key.ends_with(")") || key == "[empty pair]" || key.find('|') != std::string::npos)
-        found.emplace_back(i, key);
+      if (key.ends_with(")") || key == "[empty pair]" || key.find('|') != std::string::npos) found.emplace_back(i, key);
     }
     EXPECT_EQ(found, expected);
   }
@@ -368,27 +364,66 @@ constexpr auto kSelector = KeywordTable::selector_tag;
 
 TEST(KeywordLookup, WordsThePageWritersEmit) {
   expect_lookups({
-      {kTag, "<文件声明>", "<HTML>"}, {kTag, "<开头>", "<HEAD>"}, {kTag, "<标题>", "<TITLE>"},
-      {kTag, "</标题>", "</TITLE>"}, {kTag, "<内容>", "<BODY>"}, {kTag, "</内容>", "</BODY>"},
-      {kTag, "<样式表>", "<STYLE>"}, {kTag, "<定义元素>", "<DIV>"}, {kTag, "<换行>", "<BR>"},
-      {kTag, "<设置文字>", "<FONT>"}, {kTag, "<表格>", "<TABLE>"}, {kTag, "<表格行>", "<TR>"},
-      {kTag, "<表格列>", "<TD>"}, {kTag, "<表单>", "<FORM>"}, {kTag, "<输入域>", "<INPUT>"},
-      {kTag, "<组合框>", "<SELECT>"}, {kTag, "<选项>", "<OPTION>"}, {kTag, "<文字区块>", "<TEXTAREA>"},
-      {kTag, "<图片>", "<IMG>"}, {kTag, "<多媒体>", "<EMBED>"}, {kTag, "<链接>", "<A>"},
-      {kTag, "<脚本>", "<SCRIPT>"}, {kTag, "</脚本>", "</SCRIPT>"},
-      {kAttr, "列数", "cols"}, {kAttr, "右下颜色", "bordercolordark"}, {kAttr, "名称", "name"},
-      {kAttr, "大小", "size"}, {kAttr, "字体", "face"}, {kAttr, "宽度", "width"},
-      {kAttr, "左上颜色", "bordercolorlight"}, {kAttr, "开始时间", "starttime"},
-      {kAttr, "循环播放", "loop"}, {kAttr, "提交地址", "action"}, {kAttr, "方式", "method"},
-      {kAttr, "播放", "play"}, {kAttr, "标题", "value"}, {kAttr, "样式", "style"},
-      {kAttr, "类型", "type"}, {kAttr, "背景图片", "background"}, {kAttr, "背景颜色", "bgcolor"},
-      {kAttr, "自动播放", "autostart"}, {kAttr, "行数", "rows"}, {kAttr, "说明", "alt"},
-      {kAttr, "超链接", "href"}, {kAttr, "距离", "framespacing"}, {kAttr, "路径", "src"},
-      {kAttr, "身份", "id"}, {kAttr, "边框", "border"}, {kAttr, "边框颜色", "bordercolor"},
-      {kAttr, "间距", "cellspacing"}, {kAttr, "隐藏画面", "hidden"}, {kAttr, "音量", "volume"},
-      {kAttr, "颜色", "color"}, {kAttr, "风格", "controls"}, {kAttr, "高度", "height"},
-      {kCssProp, "定位", "position"}, {kCssProp, "左边", "left"}, {kCssProp, "上边", "top"},
-      {kCssProp, "宽度", "width"}, {kCssProp, "高度", "height"},
+      {kTag, "<文件声明>", "<HTML>"},
+      {kTag, "<开头>", "<HEAD>"},
+      {kTag, "<标题>", "<TITLE>"},
+      {kTag, "</标题>", "</TITLE>"},
+      {kTag, "<内容>", "<BODY>"},
+      {kTag, "</内容>", "</BODY>"},
+      {kTag, "<样式表>", "<STYLE>"},
+      {kTag, "<定义元素>", "<DIV>"},
+      {kTag, "<换行>", "<BR>"},
+      {kTag, "<设置文字>", "<FONT>"},
+      {kTag, "<表格>", "<TABLE>"},
+      {kTag, "<表格行>", "<TR>"},
+      {kTag, "<表格列>", "<TD>"},
+      {kTag, "<表单>", "<FORM>"},
+      {kTag, "<输入域>", "<INPUT>"},
+      {kTag, "<组合框>", "<SELECT>"},
+      {kTag, "<选项>", "<OPTION>"},
+      {kTag, "<文字区块>", "<TEXTAREA>"},
+      {kTag, "<图片>", "<IMG>"},
+      {kTag, "<多媒体>", "<EMBED>"},
+      {kTag, "<链接>", "<A>"},
+      {kTag, "<脚本>", "<SCRIPT>"},
+      {kTag, "</脚本>", "</SCRIPT>"},
+      {kAttr, "列数", "cols"},
+      {kAttr, "右下颜色", "bordercolordark"},
+      {kAttr, "名称", "name"},
+      {kAttr, "大小", "size"},
+      {kAttr, "字体", "face"},
+      {kAttr, "宽度", "width"},
+      {kAttr, "左上颜色", "bordercolorlight"},
+      {kAttr, "开始时间", "starttime"},
+      {kAttr, "循环播放", "loop"},
+      {kAttr, "提交地址", "action"},
+      {kAttr, "方式", "method"},
+      {kAttr, "播放", "play"},
+      {kAttr, "标题", "value"},
+      {kAttr, "样式", "style"},
+      {kAttr, "类型", "type"},
+      {kAttr, "背景图片", "background"},
+      {kAttr, "背景颜色", "bgcolor"},
+      {kAttr, "自动播放", "autostart"},
+      {kAttr, "行数", "rows"},
+      {kAttr, "说明", "alt"},
+      {kAttr, "超链接", "href"},
+      {kAttr, "距离", "framespacing"},
+      {kAttr, "路径", "src"},
+      {kAttr, "身份", "id"},
+      {kAttr, "边框", "border"},
+      {kAttr, "边框颜色", "bordercolor"},
+      {kAttr, "间距", "cellspacing"},
+      {kAttr, "隐藏画面", "hidden"},
+      {kAttr, "音量", "volume"},
+      {kAttr, "颜色", "color"},
+      {kAttr, "风格", "controls"},
+      {kAttr, "高度", "height"},
+      {kCssProp, "定位", "position"},
+      {kCssProp, "左边", "left"},
+      {kCssProp, "上边", "top"},
+      {kCssProp, "宽度", "width"},
+      {kCssProp, "高度", "height"},
       {kCssProp, "背景颜色", "background-color"},
       {kCssValue, "绝对定位", "absolute"},
       {kScript, "函数", "function"},
@@ -397,43 +432,78 @@ TEST(KeywordLookup, WordsThePageWritersEmit) {
 
 TEST(KeywordLookup, OddValuesStayAsTheyAre) {
   expect_lookups({
-      {kTag, "<嵌入对象>", "<OBJECT> "}, {kTag, "</嵌入对象>", "</OBJECT> "},
+      {kTag, "<嵌入对象>", "<OBJECT> "},
+      {kTag, "</嵌入对象>", "</OBJECT> "},
       {kSelector, "嵌入对象", "OBJECT "},
-      {kTag, "<外部插件>", "<EMBED>"}, {kTag, "<预设格式>", "<PRE>"}, {kTag, "<格式化文本>", "<PRE>"},
-      {kTag, "<定义图形>", "<CANVAS>"}, {kTag, "<绘制图像>", "<CANVAS>"},
-      {kTag, "</换行>", "</BR>"}, {kTag, "</水平线>", "</HR>"}, {kTag, "</图片>", "</IMG>"},
+      {kTag, "<外部插件>", "<EMBED>"},
+      {kTag, "<预设格式>", "<PRE>"},
+      {kTag, "<格式化文本>", "<PRE>"},
+      {kTag, "<定义图形>", "<CANVAS>"},
+      {kTag, "<绘制图像>", "<CANVAS>"},
+      {kTag, "</换行>", "</BR>"},
+      {kTag, "</水平线>", "</HR>"},
+      {kTag, "</图片>", "</IMG>"},
       {kTag, "</输入域>", "</INPUT>"},
       {kAttr, "检查", "checked "},
-      {kAttrValue, "暂停按钮", "pausecutton"}, {kAttrValue, "音量按钮", "volumelever"},
-      {kCssProp, "边框右上角形状", "border-top-right-radius "}, {kCssProp, "边框阴影", "box-shadow "},
+      {kAttrValue, "暂停按钮", "pausecutton"},
+      {kAttrValue, "音量按钮", "volumelever"},
+      {kCssProp, "边框右上角形状", "border-top-right-radius "},
+      {kCssProp, "边框阴影", "box-shadow "},
       {kCssProp, "边框图片超出边框", "border-image-outset "},
       {kCssProp, "边框图片向内偏移", "border-image-slice   "},
-      {kCssProp, "规定边框图片", "border-image-source  "}, {kCssProp, "边框图片宽度", "border-image-width "},
+      {kCssProp, "规定边框图片", "border-image-source  "},
+      {kCssProp, "边框图片宽度", "border-image-width "},
       {kCssProp, "文本装饰线条", "text-decoration-line "},
       {kCssProp, "文本装饰颜色", "text-decoration-color "},
-      {kCssProp, "列前断行", "column-break-before "}, {kCssProp, "列内断行", "column-break-inside "},
-      {kCssProp, "不允许浮动", "clear  "}, {kCssProp, "元素垂直位置", "vertical-align "},
-      {kCssProp, "转换位置", "transform-origin  "}, {kCssProp, "增减计数器", "counter-increment   "},
-      {kCssProp, "插入文档", "include-source "}, {kCssProp, "轮廓颜色", "outline-color "},
-      {kCssProp, "设置导航方向3", "nav-index          "}, {kCssProp, "宽高对比", "orientation "},
-      {kCssProp, "页面宽高比率", "aspect-ratio  "}, {kCssProp, "断字连线最大数", "hyphenate-lines "},
+      {kCssProp, "列前断行", "column-break-before "},
+      {kCssProp, "列内断行", "column-break-inside "},
+      {kCssProp, "不允许浮动", "clear  "},
+      {kCssProp, "元素垂直位置", "vertical-align "},
+      {kCssProp, "转换位置", "transform-origin  "},
+      {kCssProp, "增减计数器", "counter-increment   "},
+      {kCssProp, "插入文档", "include-source "},
+      {kCssProp, "轮廓颜色", "outline-color "},
+      {kCssProp, "设置导航方向3", "nav-index          "},
+      {kCssProp, "宽高对比", "orientation "},
+      {kCssProp, "页面宽高比率", "aspect-ratio  "},
+      {kCssProp, "断字连线最大数", "hyphenate-lines "},
       {kCssProp, "图片顺时针旋转", "image-orientation "},
-      {kCssProp, "文本方向", "unicode-bidi"}, {kCssProp, "间距", "marker-offset"},
-      {kCssProp, "缩放", "fit"}, {kCssProp, "对齐方式", "fit-position"},
-      {kCssValue, "线性过渡", "linear "}, {kCssValue, "平滑过渡", "ease "}, {kCssValue, "由慢到快", "ease-in "},
-      {kCssValue, "元素固定", "scroll "}, {kCssValue, "完全覆盖", "cover "},
-      {kCssValue, "图片静态平铺", "repeat "}, {kCssValue, "文字宽度宽2", "expanded "},
-      {kCssValue, "自动算法", "auto "}, {kCssValue, "隐式重排序", "normal "},
-      {kCssValue, "值指定嵌入层", "embed "}, {kCssValue, "值重排序", "bidi-override "},
+      {kCssProp, "文本方向", "unicode-bidi"},
+      {kCssProp, "间距", "marker-offset"},
+      {kCssProp, "缩放", "fit"},
+      {kCssProp, "对齐方式", "fit-position"},
+      {kCssValue, "线性过渡", "linear "},
+      {kCssValue, "平滑过渡", "ease "},
+      {kCssValue, "由慢到快", "ease-in "},
+      {kCssValue, "元素固定", "scroll "},
+      {kCssValue, "完全覆盖", "cover "},
+      {kCssValue, "图片静态平铺", "repeat "},
+      {kCssValue, "文字宽度宽2", "expanded "},
+      {kCssValue, "自动算法", "auto "},
+      {kCssValue, "隐式重排序", "normal "},
+      {kCssValue, "值指定嵌入层", "embed "},
+      {kCssValue, "值重排序", "bidi-override "},
       {kCssValue, "行内显示文本", "nowrap "},
-      {kCssValue, "慢到快再慢", "ease-in-out"}, {kCssValue, "慢到快再到慢", "ease-in-out"},
-      {kScript, "文本方向", "className "}, {kScript, "标题", "title "}, {kScript, "可调整大小", "noResize "},
-      {kScript, "示滚动条", "scrolling "}, {kScript, "替代文本", "alt "}, {kScript, "初始值", "defaultValue "},
-      {kScript, "取所有单元格", "cells "}, {kScript, "行首尾标签", "innerHTML"},
-      {kScript, "分割为数组", "split"}, {kScript, "绘画对象", "Canvas "},
-      {kScript, "上填充", "padding"}, {kScript, "滚动内容", "resizeTo"}, {kScript, "取平方根", "SQRT2"},
-      {kScript, "类型", "type"}, {kScript, "默认值", "defaultChecked"}, {kScript, "文本尺寸", "size"},
-      {kScript, "边框宽度", "borderWidth"}, {kScript, "地址编码1", "encodeURI()"},
+      {kCssValue, "慢到快再慢", "ease-in-out"},
+      {kCssValue, "慢到快再到慢", "ease-in-out"},
+      {kScript, "文本方向", "className "},
+      {kScript, "标题", "title "},
+      {kScript, "可调整大小", "noResize "},
+      {kScript, "示滚动条", "scrolling "},
+      {kScript, "替代文本", "alt "},
+      {kScript, "初始值", "defaultValue "},
+      {kScript, "取所有单元格", "cells "},
+      {kScript, "行首尾标签", "innerHTML"},
+      {kScript, "分割为数组", "split"},
+      {kScript, "绘画对象", "Canvas "},
+      {kScript, "上填充", "padding"},
+      {kScript, "滚动内容", "resizeTo"},
+      {kScript, "取平方根", "SQRT2"},
+      {kScript, "类型", "type"},
+      {kScript, "默认值", "defaultChecked"},
+      {kScript, "文本尺寸", "size"},
+      {kScript, "边框宽度", "borderWidth"},
+      {kScript, "地址编码1", "encodeURI()"},
   });
   const std::optional<Text> constructor = lookup_keyword(kScript, gb("取对象数据"));
   EXPECT_EQ(constructor, "constructor" + Text(16, ' '));
@@ -441,31 +511,61 @@ TEST(KeywordLookup, OddValuesStayAsTheyAre) {
 
 TEST(KeywordLookup, FirstEqualKeyWinsOverLaterRows) {
   expect_lookups({
-      {kAttr, "字体", "face"}, {kAttr, "检查", "checked "}, {kAttr, "上下文菜单", "contextmenu"},
-      {kAttr, "加载期间发生错误", "onerror"}, {kAttr, "加载数据", "onloadeddata"},
-      {kAttr, "失去焦点", "onblur"}, {kAttr, "获得焦点", "onfocus"},
-      {kCssValue, "地址", "url"}, {kCssValue, "无背景图片", "none"},
-      {kScript, "消息框", "confirm"}, {kScript, "显示边框", "frameBorder"},
+      {kAttr, "字体", "face"},
+      {kAttr, "检查", "checked "},
+      {kAttr, "上下文菜单", "contextmenu"},
+      {kAttr, "加载期间发生错误", "onerror"},
+      {kAttr, "加载数据", "onloadeddata"},
+      {kAttr, "失去焦点", "onblur"},
+      {kAttr, "获得焦点", "onfocus"},
+      {kCssValue, "地址", "url"},
+      {kCssValue, "无背景图片", "none"},
+      {kScript, "消息框", "confirm"},
+      {kScript, "显示边框", "frameBorder"},
   });
 }
 
 TEST(KeywordLookup, StatementsAndGroupHeads) {
   expect_lookups({
-      {kScript, "变量", "var"}, {kScript, "样式", "Style"}, {kScript, "数组型", "Array"},
-      {kScript, "逻辑型", "Boolean"}, {kScript, "日期时间型", "Date"}, {kScript, "数学类型", "Math"},
-      {kScript, "数值型", "Number"}, {kScript, "文本型", "String  "}, {kScript, "正则表达式", "RegExp"},
-      {kScript, "全局对象", "Function"}, {kScript, "超链接对象", "Anchor"}, {kScript, "事件句柄", "Event"},
-      {kScript, "表单_", "Form"}, {kScript, "图片", "Image"}, {kScript, "文字区块", "Textarea"},
-      {kScript, "表格", "Table"}, {kScript, "TableCell", "TableCell"}, {kScript, "TableRow", "TableRow"},
-      {kScript, "clearInterval", "clearInterval"}, {kScript, "clearTimeout", "clearTimeout"},
+      {kScript, "变量", "var"},
+      {kScript, "样式", "Style"},
+      {kScript, "数组型", "Array"},
+      {kScript, "逻辑型", "Boolean"},
+      {kScript, "日期时间型", "Date"},
+      {kScript, "数学类型", "Math"},
+      {kScript, "数值型", "Number"},
+      {kScript, "文本型", "String  "},
+      {kScript, "正则表达式", "RegExp"},
+      {kScript, "全局对象", "Function"},
+      {kScript, "超链接对象", "Anchor"},
+      {kScript, "事件句柄", "Event"},
+      {kScript, "表单_", "Form"},
+      {kScript, "图片", "Image"},
+      {kScript, "文字区块", "Textarea"},
+      {kScript, "表格", "Table"},
+      {kScript, "TableCell", "TableCell"},
+      {kScript, "TableRow", "TableRow"},
+      {kScript, "clearInterval", "clearInterval"},
+      {kScript, "clearTimeout", "clearTimeout"},
       {kScript, "unicodeBidi", "unicodeBidi"},
-      {kScript, "如果真", "if"}, {kScript, "否则", "else"}, {kScript, "分支", "else if"},
-      {kScript, "判断", "switch"}, {kScript, "条件", "case"}, {kScript, "变量循环", "for"},
-      {kScript, "判断循环", "while"}, {kScript, "循环判断首", "do"}, {kScript, "循环判断尾", "while"},
-      {kScript, "到循环首", "continue"}, {kScript, "跳出", "break"}, {kScript, "警告框", "alert"},
-      {kScript, "确认框", "confirm"}, {kScript, "提示框", "prompt"},
+      {kScript, "如果真", "if"},
+      {kScript, "否则", "else"},
+      {kScript, "分支", "else if"},
+      {kScript, "判断", "switch"},
+      {kScript, "条件", "case"},
+      {kScript, "变量循环", "for"},
+      {kScript, "判断循环", "while"},
+      {kScript, "循环判断首", "do"},
+      {kScript, "循环判断尾", "while"},
+      {kScript, "到循环首", "continue"},
+      {kScript, "跳出", "break"},
+      {kScript, "警告框", "alert"},
+      {kScript, "确认框", "confirm"},
+      {kScript, "提示框", "prompt"},
       // Operator group titles translate to nothing: found, with an empty value.
-      {kScript, "赋值操作符", ""}, {kScript, "逻辑右移", ""}, {kScript, "逗号操作符", ""},
+      {kScript, "赋值操作符", ""},
+      {kScript, "逻辑右移", ""},
+      {kScript, "逗号操作符", ""},
   });
 }
 
@@ -473,16 +573,24 @@ TEST(KeywordLookup, StatementsAndGroupHeads) {
 // delimiter, and instance objects named by their constructor.
 TEST(KeywordLookup, MendedValuesGiveStandardNames) {
   expect_lookups({
-      {kAttr, "位置", "align"}, {kAttr, "高度距离", "marginheight"},
+      {kAttr, "位置", "align"},
+      {kAttr, "高度距离", "marginheight"},
       {kAttrValue, "文件上传", "File"},
-      {kCssProp, "背景绘制区域", "background-clip"}, {kCssProp, "左边框样式", "border-left-style"},
-      {kCssProp, "链接", "target"}, {kCssProp, "页面特定类型", "page"},
+      {kCssProp, "背景绘制区域", "background-clip"},
+      {kCssProp, "左边框样式", "border-left-style"},
+      {kCssProp, "链接", "target"},
+      {kCssProp, "页面特定类型", "page"},
       {kCssValue, "小型大写字母", "small-caps"},
-      {kScript, "置世界时小时", "setUTCHours"}, {kScript, "只读", "readOnly"},
-      {kScript, "文本阴影效果", "textShadow"}, {kScript, "置表格身份", "id"},
-      {kScript, "列表中某个页面", "go"}, {kScript, "重新加载当前文档", "reload"},
-      {kScript, "接口", "document"}, {kScript, "浏览器对象", "navigator"},
-      {kScript, "客户端屏幕信息对象", "screen"}, {kScript, "访问过的地址对象", "history"},
+      {kScript, "置世界时小时", "setUTCHours"},
+      {kScript, "只读", "readOnly"},
+      {kScript, "文本阴影效果", "textShadow"},
+      {kScript, "置表格身份", "id"},
+      {kScript, "列表中某个页面", "go"},
+      {kScript, "重新加载当前文档", "reload"},
+      {kScript, "接口", "document"},
+      {kScript, "浏览器对象", "navigator"},
+      {kScript, "客户端屏幕信息对象", "screen"},
+      {kScript, "访问过的地址对象", "history"},
       {kScript, "当前URL信息对象", "location"},
   });
   // The window object keeps the trailing blanks of its row; a dotted join
@@ -501,20 +609,26 @@ TEST(KeywordLookup, EveryKeyedValueIsPlainEnglish) {
       if (p <= 1) continue;
       const Text value = row.substr(p - 1 + delimiter.size());
       EXPECT_FALSE(holds(value, "qovt")) << utf8(row);
-      for (const char c : value)
-        EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "table " << t << ": " << utf8(row);
+      for (const char c : value) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "table " << t << ": " << utf8(row);
     }
   }
 }
 
 TEST(KeywordLookup, KeysThatNeverMatch) {
   expect_lookups({
-      {kAttr, "边距", nullptr}, {kAttr, "线条结束点样式", nullptr}, {kAttr, "可用视频轨", nullptr},
-      {kCssProp, "元素是否可视", nullptr}, {kCssProp, "旋转", nullptr},
+      {kAttr, "边距", nullptr},
+      {kAttr, "线条结束点样式", nullptr},
+      {kAttr, "可用视频轨", nullptr},
+      {kCssProp, "元素是否可视", nullptr},
+      {kCssProp, "旋转", nullptr},
       {kCssProp, "图像正确分辨率", nullptr},
-      {kSelector, "媒体源", nullptr}, {kSelector, "表格行", nullptr}, {kSelector, "样式表", nullptr},
-      {kTag, "内容", nullptr}, {kScript, "我的变量", nullptr},
-      {kScript, "状态栏中默认文本defaultStatus", nullptr}, {kScript, "创建空表头", nullptr},
+      {kSelector, "媒体源", nullptr},
+      {kSelector, "表格行", nullptr},
+      {kSelector, "样式表", nullptr},
+      {kTag, "内容", nullptr},
+      {kScript, "我的变量", nullptr},
+      {kScript, "状态栏中默认文本defaultStatus", nullptr},
+      {kScript, "创建空表头", nullptr},
   });
   // Keys that do match, spelt with their odd endings.
   EXPECT_EQ(lookup_keyword(kAttr, gb("边距") + "\n"), "cellpadding");
@@ -525,10 +639,17 @@ TEST(KeywordLookup, KeysThatNeverMatch) {
 
 TEST(KeywordLookup, SameWordAcrossTables) {
   expect_lookups({
-      {kTag, "<表格列>", "<TD>"}, {kSelector, "表格列", "TR"}, {kSelector, "表格栏", "TD"},
-      {kSelector, "内容", "BODY"}, {kSelector, "文件声明", "HTML"}, {kSelector, "定义元素", "DIV"},
-      {kTag, "<媒体源>", "<SOURCE>"}, {kSelector, "音频", "AUDIO"},
-      {kAttr, "文本方向", "dir"}, {kCssProp, "文本方向", "unicode-bidi"}, {kScript, "文本方向", "className "},
+      {kTag, "<表格列>", "<TD>"},
+      {kSelector, "表格列", "TR"},
+      {kSelector, "表格栏", "TD"},
+      {kSelector, "内容", "BODY"},
+      {kSelector, "文件声明", "HTML"},
+      {kSelector, "定义元素", "DIV"},
+      {kTag, "<媒体源>", "<SOURCE>"},
+      {kSelector, "音频", "AUDIO"},
+      {kAttr, "文本方向", "dir"},
+      {kCssProp, "文本方向", "unicode-bidi"},
+      {kScript, "文本方向", "className "},
   });
   EXPECT_EQ(translate_keyword(kSelector, gb("段落")), "P");
   EXPECT_EQ(translate_keyword(kSelector, gb("未知")), gb("未知"));
@@ -581,12 +702,8 @@ TEST(KeywordScan, ShortDelimiterOnRowsWithoutIt) {
     std::optional<Text> value;
   };
   const Case cases[] = {
-      {"abc", "", "", "abc"},
-      {"abc", "", "a", std::nullopt},
-      {"abc", "=", "", "abc"},
-      {"abc\r\nk=v", "=", "k", "v"},
-      {"abc\r\nk=v", "=", "", "abc"},
-      {"\r\nx", "", "", ""},  // the empty first row wins
+      {"abc", "", "", "abc"},        {"abc", "", "a", std::nullopt}, {"abc", "=", "", "abc"},
+      {"abc\r\nk=v", "=", "k", "v"}, {"abc\r\nk=v", "=", "", "abc"}, {"\r\nx", "", "", ""},  // the empty first row wins
       {"=v", "=", "", "v"},
   };
   for (const Case& c : cases)
@@ -611,8 +728,7 @@ TEST(KeywordScan, IndexAgreesWithRowScan) {
       if (key.size() > 2) words.push_back(key.substr(0, key.size() - 2));
     }
     for (const Text& w : words)
-      ASSERT_EQ(lookup_keyword(table, w), scan_keyword_rows(text, delimiter, w))
-          << "table " << t << ": " << utf8(w);
+      ASSERT_EQ(lookup_keyword(table, w), scan_keyword_rows(text, delimiter, w)) << "table " << t << ": " << utf8(w);
   }
 }
 

@@ -5,8 +5,8 @@
 namespace corvane {
 namespace {
 
-using translate_detail::for_each_piece;
 using translate_detail::for_each_delimited_piece;
+using translate_detail::for_each_piece;
 using translate_detail::for_each_piece_keeping_remainder;
 
 // The line walker must cut exactly where split_at_delimiter does.
@@ -78,11 +78,11 @@ TEST(Pieces, AsciiHeldAnswersAsHoldsDoes) {
   const std::vector<Text> texts = {
       "",
       "a;b:c",
-      gb("颜色:亄亇;"),                  // second bytes of "{" and "}"
-      std::string("x\x80;"),            // the euro sign, then a character
+      gb("颜色:亄亇;"),       // second bytes of "{" and "}"
+      std::string("x\x80;"),  // the euro sign, then a character
       std::string("\x80\x80:"),
-      std::string("\xB0;"),             // a lead byte takes the ";"
-      std::string("a\xB0"),             // a lone lead byte at the end
+      std::string("\xB0;"),  // a lead byte takes the ";"
+      std::string("a\xB0"),  // a lone lead byte at the end
       std::string("\x81\x80;\x80<"),
   };
   for (const Text& text : texts) {

@@ -18,8 +18,7 @@ struct Case {
 };
 
 // Runs `translate` over every case and compares the GB2312 bytes exactly.
-inline void expect_cases(const std::function<Text(std::string_view)>& translate,
-                         const std::vector<Case>& cases) {
+inline void expect_cases(const std::function<Text(std::string_view)>& translate, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     const Text input = gb(c.input);
     ASSERT_TRUE(input.size() || !*c.input) << "unconvertible test input: " << c.input;

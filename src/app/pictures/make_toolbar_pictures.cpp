@@ -88,7 +88,8 @@ void draw(QPainter& p, int button) {
         const qreal r = i % 2 == 0 ? 4.5 : 1.4;
         const qreal a = i * M_PI / 4;
         const QPointF pt(c.x() + r * std::sin(a), c.y() - r * std::cos(a));
-        if (i == 0) star.moveTo(pt); else star.lineTo(pt);
+        if (i == 0) star.moveTo(pt);
+        else star.lineTo(pt);
       }
       star.closeSubpath();
       p.setPen(QPen(QColor(190, 130, 0), 0.8));
@@ -171,7 +172,7 @@ void draw(QPainter& p, int button) {
     }
     case 8: bent_arrow(p, true); break;   // undo
     case 9: bent_arrow(p, false); break;  // redo
-    case 10: {  // find: a magnifying glass
+    case 10: {                            // find: a magnifying glass
       p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
       p.drawLine(QPointF(12, 12), QPointF(17.5, 17.5));
       p.setPen(QPen(QColor(90, 90, 100), 2));
@@ -187,7 +188,8 @@ void draw(QPainter& p, int button) {
         const qreal r = (i % 4 == 1 || i % 4 == 2) ? 8.8 : 6.6;
         const qreal a = (i - 0.5) * 2 * M_PI / (kTeeth * 4);
         const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        if (i == 0) cog.moveTo(pt); else cog.lineTo(pt);
+        if (i == 0) cog.moveTo(pt);
+        else cog.lineTo(pt);
       }
       cog.closeSubpath();
       cog.addEllipse(c, 2.6, 2.6);
@@ -237,11 +239,11 @@ int main(int argc, char** argv) {
       src += " " + std::to_string(static_cast<unsigned char>(bytes[i])) + ",";
     }
     src += "\n};\n";
-    cases += "    case " + std::to_string(b) + ": return {reinterpret_cast<const char*>(kPicture" +
-             std::to_string(b) + "), sizeof kPicture" + std::to_string(b) + "};\n";
+    cases += "    case " + std::to_string(b) + ": return {reinterpret_cast<const char*>(kPicture" + std::to_string(b) +
+             "), sizeof kPicture" + std::to_string(b) + "};\n";
   }
-  src += "}  // namespace\n\nstd::string_view toolbar1_picture_png(int button) {\n  switch (button) {\n" +
-         cases + "    default: return {};\n  }\n}\n\n}  // namespace corvane::app\n";
+  src += "}  // namespace\n\nstd::string_view toolbar1_picture_png(int button) {\n  switch (button) {\n" + cases +
+         "    default: return {};\n  }\n}\n\n}  // namespace corvane::app\n";
   FILE* f = std::fopen(argv[1], "wb");
   if (!f) return 1;
   const bool ok = std::fwrite(src.data(), 1, src.size(), f) == src.size();

@@ -44,9 +44,7 @@ void ButtonControl::set_int(Prop p, int v) {
   else Control::set_int(p, v);
 }
 
-std::optional<Text> ButtonControl::caption(bool strict) const {
-  return text_out(as_written(button()->text()), strict);
-}
+std::optional<Text> ButtonControl::caption(bool strict) const { return text_out(as_written(button()->text()), strict); }
 
 bool ButtonControl::set_caption(const Text&, const QString& q) {
   button()->setText(shown_as_written(q));

@@ -257,8 +257,8 @@ bool StandIn::pass_double_click(QObject* obj, QMouseEvent* e) {
                     e->modifiers(), e->pointingDevice());
   QCoreApplication::sendEvent(part, &press);
   if (!alive) return true;
-  QMouseEvent twice(QEvent::MouseButtonDblClick, at, e->scenePosition(), e->globalPosition(), e->button(),
-                    e->buttons(), e->modifiers(), e->pointingDevice());
+  QMouseEvent twice(QEvent::MouseButtonDblClick, at, e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
+                    e->modifiers(), e->pointingDevice());
   QCoreApplication::sendEvent(part, &twice);
   pressed_part_ = alive;
   return true;
@@ -373,10 +373,9 @@ void set_palette_colour(QWidget* w, bool back, int rgb) {
 
 Qt::CursorShape cursor_shape(int n) {
   static const Qt::CursorShape shapes[] = {
-      Qt::ArrowCursor,      Qt::ArrowCursor,      Qt::CrossCursor,     Qt::IBeamCursor,
-      Qt::WaitCursor,       Qt::WhatsThisCursor,  Qt::BusyCursor,      Qt::ForbiddenCursor,
-      Qt::SizeAllCursor,    Qt::SizeBDiagCursor,  Qt::SizeVerCursor,   Qt::SizeFDiagCursor,
-      Qt::SizeHorCursor,    Qt::UpArrowCursor,    Qt::PointingHandCursor};
+      Qt::ArrowCursor,     Qt::ArrowCursor,     Qt::CrossCursor,     Qt::IBeamCursor,   Qt::WaitCursor,
+      Qt::WhatsThisCursor, Qt::BusyCursor,      Qt::ForbiddenCursor, Qt::SizeAllCursor, Qt::SizeBDiagCursor,
+      Qt::SizeVerCursor,   Qt::SizeFDiagCursor, Qt::SizeHorCursor,   Qt::UpArrowCursor, Qt::PointingHandCursor};
   if (n < 0 || n > 14) return Qt::ArrowCursor;
   return shapes[n];
 }

@@ -118,8 +118,8 @@ class Control {
   int hwnd = 0;
   int parent = 0, sub_page = 0;  // the containing control and its sub-page
   int tag = 0, pointer = 0;
-  int back = -1, fore = -1;      // back and text colour, -1 the default
-  QRect geom;                    // for kinds without a widget
+  int back = -1, fore = -1;  // back and text colour, -1 the default
+  QRect geom;                // for kinds without a widget
   bool visible = true, disabled = false;
   // The mouse only selects (set_mouse_selects_only): a copy takes it over.
   bool selects_only = false;

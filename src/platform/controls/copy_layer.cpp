@@ -204,9 +204,8 @@ bool CopyLayer::pass_wheel_down(QWheelEvent* e) {
   if (childAt(here)) return false;
   QWidget* target = widget_beneath(mapToParent(here));
   if (!target) return false;
-  QWheelEvent passed(target->mapFromGlobal(e->globalPosition()), e->globalPosition(), e->pixelDelta(),
-                     e->angleDelta(), e->buttons(), e->modifiers(), e->phase(), e->inverted(), e->source(),
-                     e->pointingDevice());
+  QWheelEvent passed(target->mapFromGlobal(e->globalPosition()), e->globalPosition(), e->pixelDelta(), e->angleDelta(),
+                     e->buttons(), e->modifiers(), e->phase(), e->inverted(), e->source(), e->pointingDevice());
   deliver(target, passed);
   return true;
 }

@@ -22,8 +22,7 @@ namespace {
 class GridDelegate : public QStyledItemDelegate {
  public:
   explicit GridDelegate(GridWidget* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                        const QModelIndex& index) const override {
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     GridState& st = grid_->state();
     if (index.row() < st.fixed_rows) return nullptr;
     if (st.on_edit_start && !st.on_edit_start(index.row(), index.column())) return nullptr;
@@ -59,9 +58,9 @@ void GridModel::set_text(int row, int column, const QString& text) {
   // drag writes both place cells on every mouse move). A cell being edited
   // still hears it, so that its editor takes the text back.
   const bool editing = state.edit_row == row && state.edit_col == column;
-  if (!editing && std::u16string_view(texts_.data() + c.at, c.size) ==
-                      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                          static_cast<size_t>(text.size())))
+  if (!editing &&
+      std::u16string_view(texts_.data() + c.at, c.size) ==
+          std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())))
     return;
   used_ -= c.size;
   c = Cell{};
@@ -280,7 +279,6 @@ QImage GridFace::draw_picture() {
   return picture;
 }
 
-
 void GridControl::build(const BuildContext& ctx) {
   // A copy starts as a stand-in; a grid of the program's own windows is a
   // view from the start.
@@ -398,7 +396,8 @@ void GridControl::set_column_count(int n) {
   const int old = column_count();
   model_->resize(row_count(), n);
   face_->column_widths.resize(static_cast<size_t>(column_count()));
-  for (int c = old; c < column_count(); ++c) face_->column_widths[static_cast<size_t>(c)] = design_width(state().design, c);
+  for (int c = old; c < column_count(); ++c)
+    face_->column_widths[static_cast<size_t>(c)] = design_width(state().design, c);
   face_->forget_picture();
 }
 

@@ -93,9 +93,7 @@ class GridWidget : public Ctl<QTableView> {
   int row_count() const { return model_->rowCount(); }
   int column_count() const { return model_->columnCount(); }
   // Whether (row, col) lies in the grid.
-  bool holds_cell(int row, int col) const {
-    return row >= 0 && col >= 0 && row < row_count() && col < column_count();
-  }
+  bool holds_cell(int row, int col) const { return row >= 0 && col >= 0 && row < row_count() && col < column_count(); }
   void set_current_cell(int row, int col);
   void restyle();
   void set_row_count(int n);
@@ -132,16 +130,12 @@ class GridControl : public Control {
   // The real view, built now if the grid is still a stand-in.
   GridWidget* grid() const;
   // The real view, or nullptr while the grid is a stand-in.
-  GridWidget* built_view() const {
-    return static_cast<GridWidget*>(face_ ? face_->real.data() : widget());
-  }
+  GridWidget* built_view() const { return static_cast<GridWidget*>(face_ ? face_->real.data() : widget()); }
   GridModel& cells() const { return *model_; }
   GridState& state() const { return model_->state; }
   int row_count() const { return model_->rowCount(); }
   int column_count() const { return model_->columnCount(); }
-  bool holds_cell(int row, int col) const {
-    return row >= 0 && col >= 0 && row < row_count() && col < column_count();
-  }
+  bool holds_cell(int row, int col) const { return row >= 0 && col >= 0 && row < row_count() && col < column_count(); }
   int row_height(int row) const;
   int column_width(int column) const;
   void set_row_height(int row, int height);

@@ -15,7 +15,8 @@ namespace {
 template <class T>
 void release_later(std::shared_ptr<T>& held) {
   if (!held) return;
-  QMetaObject::invokeMethod(qApp, [gone = std::move(held)] {}, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [gone = std::move(held)] {}, Qt::QueuedConnection);
 }
 
 void wire_editor(CodeEditor& editor, const Events& ev) {
@@ -43,8 +44,8 @@ void wire_editor(CodeEditor& editor, const Events& ev) {
     }
     // Buttons held: the press includes its button, the release no longer does.
     int held = m.action == MouseAction::release ? 0 : b;
-    a.key_state = ((held & 1) ? kLeftButton : 0) | ((held & 2) ? kRightButton : 0) |
-                  ((held & 4) ? kMiddleButton : 0) | mods(m.keys);
+    a.key_state = ((held & 1) ? kLeftButton : 0) | ((held & 2) ? kRightButton : 0) | ((held & 4) ? kMiddleButton : 0) |
+                  mods(m.keys);
     ev.raise(kind, a);
   });
   editor.set_key_handler([ev, mods](const EditorKeyEvent& k) {

@@ -253,7 +253,8 @@ std::vector<Text> ListControl::items() const {
 int ListControl::add_item(const Text& text, int picture) {
   auto* item = new QListWidgetItem(to_qstring(text));
   item->setData(Qt::UserRole, picture);
-  if (picture >= 0 && picture < static_cast<int>(pictures_.size())) item->setIcon(pictures_[static_cast<size_t>(picture)]);
+  if (picture >= 0 && picture < static_cast<int>(pictures_.size()))
+    item->setIcon(pictures_[static_cast<size_t>(picture)]);
   if (text_back_ >= 0) item->setBackground(colour_of(text_back_));
   if (fore >= 0) item->setForeground(colour_of(fore));
   list()->addItem(item);
@@ -286,6 +287,5 @@ void ListControl::copy_own(const Control& tmpl) {
   for (int i = 0; i < t.list()->count(); ++i) list()->addItem(t.list()->item(i)->clone());
   list()->setCurrentRow(t.list()->currentRow());
 }
-
 
 }  // namespace corvane::platform

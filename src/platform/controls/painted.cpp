@@ -44,8 +44,8 @@ void PaintedWidget::paintEvent(QPaintEvent*) {
       p.setPen(palette().color(QPalette::Link));
     }
     p.setFont(f);
-    p.drawText(r.adjusted(1, 1, -1, -1),
-               (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextWordWrap, caption);
+    p.drawText(r.adjusted(1, 1, -1, -1), (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextWordWrap,
+               caption);
   }
   switch (border) {
     case 1: qDrawShadePanel(&p, r, palette(), true, 2); break;

@@ -27,9 +27,7 @@ void TimerControl::set_int(Prop p, int v) {
   else Control::set_int(p, v);
 }
 
-void TimerControl::copy_own(const Control& tmpl) {
-  set_period(static_cast<const TimerControl&>(tmpl).period_);
-}
+void TimerControl::copy_own(const Control& tmpl) { set_period(static_cast<const TimerControl&>(tmpl).period_); }
 
 void TimerControl::release() {
   if (!timer_) return;

@@ -14,8 +14,8 @@ class ToolbarWidget : public QWidget {
  public:
   explicit ToolbarWidget(QWidget* parent);
   std::vector<QToolButton*> buttons;
-  std::vector<int> states;    // 4: disabled
-  std::vector<QString> tips;  // tool tip of each button, by index ("" none)
+  std::vector<int> states;      // 4: disabled
+  std::vector<QString> tips;    // tool tip of each button, by index ("" none)
   std::vector<QIcon> pictures;  // picture of each button, by index
   std::function<void(int)> on_click;
   // New buttons with these captions, every state 0.

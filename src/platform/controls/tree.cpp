@@ -17,8 +17,7 @@ int TreeWidget::index_of(const QTreeWidgetItem* it) const {
 
 void TreeWidget::apply_pictures() {
   auto picture = [&](int index) {
-    return index >= 0 && index < static_cast<int>(pictures.size()) ? pictures[static_cast<size_t>(index)]
-                                                                    : QPixmap();
+    return index >= 0 && index < static_cast<int>(pictures.size()) ? pictures[static_cast<size_t>(index)] : QPixmap();
   };
   for (size_t i = 0; i < order.size(); ++i) {
     const TreeItemDef& d = defs[i];

@@ -8,8 +8,7 @@
 
 namespace corvane::platform {
 
-WindowFrame::WindowFrame(bool child, QWidget* parent)
-    : QFrame(parent, child ? Qt::Widget : Qt::Window), child_(child) {
+WindowFrame::WindowFrame(bool child, QWidget* parent) : QFrame(parent, child ? Qt::Widget : Qt::Window), child_(child) {
   client = new QWidget(this);
   client->setFocusPolicy(Qt::ClickFocus);
   if (child_) {

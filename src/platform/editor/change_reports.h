@@ -55,8 +55,7 @@ class ChangeReports : public QAccessible::ActivationObserver {
     QAccessible::installFactory(&plain_editor_interface);
   }
   static QAccessibleInterface* plain_editor_interface(const QString&, QObject* object) {
-    if (listening_ || !object || !object->isWidgetType() || !qobject_cast<QsciScintillaBase*>(object))
-      return nullptr;
+    if (listening_ || !object || !object->isWidgetType() || !qobject_cast<QsciScintillaBase*>(object)) return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::EditableText);
   }
   static void apply(QsciScintilla* w, bool active) {
@@ -64,10 +63,13 @@ class ChangeReports : public QAccessible::ActivationObserver {
     // only who made the change (user, undo, redo) or how: those bits stay
     // out of the narrow mask, every kind of report but the two stays in.
     const unsigned long kinds_but_after_change =
-        QsciScintillaBase::SC_MOD_CHANGESTYLE | QsciScintillaBase::SC_MOD_CHANGEFOLD | QsciScintillaBase::SC_MOD_CHANGEMARKER | QsciScintillaBase::SC_MOD_BEFOREINSERT |
-        QsciScintillaBase::SC_MOD_BEFOREDELETE | QsciScintillaBase::SC_MOD_CHANGEINDICATOR | QsciScintillaBase::SC_MOD_CHANGELINESTATE |
-        QsciScintillaBase::SC_MOD_CHANGEMARGIN | QsciScintillaBase::SC_MOD_CHANGEANNOTATION | QsciScintillaBase::SC_MOD_CONTAINER | QsciScintillaBase::SC_MOD_LEXERSTATE |
-        QsciScintillaBase::SC_MOD_INSERTCHECK | QsciScintillaBase::SC_MOD_CHANGETABSTOPS;
+        QsciScintillaBase::SC_MOD_CHANGESTYLE | QsciScintillaBase::SC_MOD_CHANGEFOLD |
+        QsciScintillaBase::SC_MOD_CHANGEMARKER | QsciScintillaBase::SC_MOD_BEFOREINSERT |
+        QsciScintillaBase::SC_MOD_BEFOREDELETE | QsciScintillaBase::SC_MOD_CHANGEINDICATOR |
+        QsciScintillaBase::SC_MOD_CHANGELINESTATE | QsciScintillaBase::SC_MOD_CHANGEMARGIN |
+        QsciScintillaBase::SC_MOD_CHANGEANNOTATION | QsciScintillaBase::SC_MOD_CONTAINER |
+        QsciScintillaBase::SC_MOD_LEXERSTATE | QsciScintillaBase::SC_MOD_INSERTCHECK |
+        QsciScintillaBase::SC_MOD_CHANGETABSTOPS;
     const unsigned long all = QsciScintillaBase::SC_MODEVENTMASKALL;
     w->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, active ? all : kinds_but_after_change);
   }

@@ -140,8 +140,7 @@ std::string CodeEditor::text_range(int start, int end) const {
   end = std::clamp(end, 0, n);
   if (!state_->w || end <= start) return {};
   std::string buffer(static_cast<size_t>(end - start) + 1, '\0');
-  state_->w->SendScintilla(Sci::SCI_GETTEXTRANGE, static_cast<long>(start), static_cast<long>(end),
-                           buffer.data());
+  state_->w->SendScintilla(Sci::SCI_GETTEXTRANGE, static_cast<long>(start), static_cast<long>(end), buffer.data());
   buffer.resize(static_cast<size_t>(end - start));
   return buffer;
 }
@@ -242,9 +241,7 @@ void CodeEditor::replace_lines(const std::vector<LineReplacement>& replacements)
   st.send(Sci::SCI_SETXOFFSET, static_cast<unsigned long>(x_offset));
 }
 
-int CodeEditor::first_visible_line() const {
-  return static_cast<int>(state_->send(Sci::SCI_GETFIRSTVISIBLELINE));
-}
+int CodeEditor::first_visible_line() const { return static_cast<int>(state_->send(Sci::SCI_GETFIRSTVISIBLELINE)); }
 
 void CodeEditor::set_first_visible_line(int line) {
   state_->send(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(line, 0)));
@@ -262,12 +259,8 @@ bool CodeEditor::can_redo() const { return state_->send(Sci::SCI_CANREDO) != 0; 
 void CodeEditor::clear_undo_history() { state_->send(Sci::SCI_EMPTYUNDOBUFFER); }
 
 int CodeEditor::caret() const { return static_cast<int>(state_->send(Sci::SCI_GETCURRENTPOS)); }
-int CodeEditor::selection_start() const {
-  return static_cast<int>(state_->send(Sci::SCI_GETSELECTIONSTART));
-}
-int CodeEditor::selection_end() const {
-  return static_cast<int>(state_->send(Sci::SCI_GETSELECTIONEND));
-}
+int CodeEditor::selection_start() const { return static_cast<int>(state_->send(Sci::SCI_GETSELECTIONSTART)); }
+int CodeEditor::selection_end() const { return static_cast<int>(state_->send(Sci::SCI_GETSELECTIONEND)); }
 
 void CodeEditor::set_selection(int anchor, int caret) {
   state_->send(Sci::SCI_SETSEL, static_cast<unsigned long>(state_->character_start(anchor)),
@@ -276,16 +269,13 @@ void CodeEditor::set_selection(int anchor, int caret) {
 }
 
 int CodeEditor::line_from_position(int position) const {
-  return static_cast<int>(
-      state_->send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
+  return static_cast<int>(state_->send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
 }
 int CodeEditor::position_from_line(int line) const {
-  return static_cast<int>(
-      state_->send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+  return static_cast<int>(state_->send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
 }
 int CodeEditor::line_end_position(int line) const {
-  return static_cast<int>(
-      state_->send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)));
+  return static_cast<int>(state_->send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)));
 }
 int CodeEditor::line_count() const { return static_cast<int>(state_->send(Sci::SCI_GETLINECOUNT)); }
 void CodeEditor::go_to_line(int line) {
@@ -304,23 +294,21 @@ EditorRange CodeEditor::find_text(int start, int end, std::string_view utf8, int
   const int n = length();
   const std::string pattern(utf8);
   TextToFind find{{std::clamp(start, 0, n), std::clamp(end, 0, n)}, pattern.c_str(), {-1, -1}};
-  const long found = state_->w->SendScintilla(Sci::SCI_FINDTEXT, static_cast<unsigned long>(flags),
-                                              static_cast<void*>(&find));
+  const long found =
+      state_->w->SendScintilla(Sci::SCI_FINDTEXT, static_cast<unsigned long>(flags), static_cast<void*>(&find));
   if (found < 0) return {};
   return {static_cast<int>(find.chrgText.cpMin), static_cast<int>(find.chrgText.cpMax)};
 }
 
 int CodeEditor::search_next(int flags, std::string_view utf8) {
   const std::string pattern(utf8);
-  const long found =
-      state_->send_text(Sci::SCI_SEARCHNEXT, static_cast<unsigned long>(flags), pattern.c_str());
+  const long found = state_->send_text(Sci::SCI_SEARCHNEXT, static_cast<unsigned long>(flags), pattern.c_str());
   return found < 0 ? -1 : static_cast<int>(found);
 }
 
 int CodeEditor::search_prev(int flags, std::string_view utf8) {
   const std::string pattern(utf8);
-  const long found =
-      state_->send_text(Sci::SCI_SEARCHPREV, static_cast<unsigned long>(flags), pattern.c_str());
+  const long found = state_->send_text(Sci::SCI_SEARCHPREV, static_cast<unsigned long>(flags), pattern.c_str());
   return found < 0 ? -1 : static_cast<int>(found);
 }
 
@@ -391,9 +379,7 @@ void CodeEditor::set_keywords(int set, std::string_view words) {
   st.restyle_from_lexing();
 }
 
-int CodeEditor::line_height() const {
-  return static_cast<int>(state_->send(Sci::SCI_TEXTHEIGHT, 0));
-}
+int CodeEditor::line_height() const { return static_cast<int>(state_->send(Sci::SCI_TEXTHEIGHT, 0)); }
 
 void CodeEditor::set_mouse_handler(MouseHandler handler) {
   if (state_->w) state_->w->mouse_handler = std::move(handler);

@@ -67,9 +67,7 @@ class CodeEditorState {
   // start, so that no write ever splits a character.
   int character_start(int position) const {
     if (position <= 0 || position >= length()) return position;
-    while (position > 0 &&
-           (send(Sci::SCI_GETCHARAT, static_cast<unsigned long>(position)) & 0xC0) == 0x80)
-      --position;
+    while (position > 0 && (send(Sci::SCI_GETCHARAT, static_cast<unsigned long>(position)) & 0xC0) == 0x80) --position;
     return position;
   }
 
@@ -91,8 +89,9 @@ class CodeEditorState {
                 static_cast<unsigned long>(send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position))));
   }
   long lexing_line_start(long position) const {
-    return send_lexing(Sci::SCI_POSITIONFROMLINE,
-                       static_cast<unsigned long>(send_lexing(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position))));
+    return send_lexing(
+        Sci::SCI_POSITIONFROMLINE,
+        static_cast<unsigned long>(send_lexing(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position))));
   }
   // The shown editor takes its styles anew from `position` on when it next
   // paints.
@@ -126,7 +125,7 @@ class CodeEditorState {
   void copy_text_to_lexing() {
     insertion_to_copy.reset();
     unsettled = -1;  // the copy is lexed afresh from its start
-    shown_to = 0;  // every style is taken anew
+    shown_to = 0;    // every style is taken anew
     const long n = send(Sci::SCI_GETLENGTH);
     std::string text(static_cast<size_t>(n) + 1, '\0');
     if (n > 0) w->SendScintilla(Sci::SCI_GETTEXT, static_cast<unsigned long>(n) + 1, text.data());
@@ -187,8 +186,7 @@ class CodeEditorState {
     copy_insertion_done();
     if (!lexing || n <= 0) return;
     send_lexing(Sci::SCI_DELETERANGE, static_cast<unsigned long>(position), n);
-    follow_edit([&](long x) { return x <= position ? x : (x >= position + n ? x - n : position); }, position,
-                position);
+    follow_edit([&](long x) { return x <= position ? x : (x >= position + n ? x - n : position); }, position, position);
   }
   // Positions kept move with an edit (`moved`), and the edited text from
   // `from` to `to` is to be taken anew.
@@ -360,10 +358,8 @@ class CodeEditorState {
     // the painted lines, as a whole text set, would have every key take
     // the styles from its start again.)
     for (Span* span : {&changed, &edited}) {
-      if (span->to <= end)
-        *span = Span{};
-      else
-        span->from = std::max(span->from, end);
+      if (span->to <= end) *span = Span{};
+      else span->from = std::max(span->from, end);
     }
   }
 

@@ -193,9 +193,8 @@ class ScintillaWidget : public QsciScintilla {
         report_update();
         if (!before) return true;
         typing_ = editor_input::is_typed_text(ke->text());
-        const EditorKeyEvent key{
-            true, virtual_key_code(ke->key(), ke->modifiers().testFlag(Qt::KeypadModifier)),
-            editor_input::modifier_keys(ke->modifiers())};
+        const EditorKeyEvent key{true, virtual_key_code(ke->key(), ke->modifiers().testFlag(Qt::KeypadModifier)),
+                                 editor_input::modifier_keys(ke->modifiers())};
         if (!report(key_handler, key)) return true;
         const QString text = ke->text();
         if (!report_chars(text, false)) return true;
@@ -222,9 +221,8 @@ class ScintillaWidget : public QsciScintilla {
       }
       case QEvent::KeyRelease: {
         auto* ke = static_cast<QKeyEvent*>(event);
-        const EditorKeyEvent key{
-            false, virtual_key_code(ke->key(), ke->modifiers().testFlag(Qt::KeypadModifier)),
-            editor_input::modifier_keys(ke->modifiers())};
+        const EditorKeyEvent key{false, virtual_key_code(ke->key(), ke->modifiers().testFlag(Qt::KeypadModifier)),
+                                 editor_input::modifier_keys(ke->modifiers())};
         return !report(key_handler, key);
       }
       case QEvent::InputMethod: {
@@ -232,28 +230,18 @@ class ScintillaWidget : public QsciScintilla {
         typing_ = !ie->commitString().isEmpty();
         return !report_chars(ie->commitString(), false);
       }
-      default:
-        return false;
+      default: return false;
     }
   }
 
   bool filter_mouse(QEvent* event) {
     MouseAction action;
     switch (event->type()) {
-      case QEvent::MouseButtonPress:
-        action = MouseAction::press;
-        break;
-      case QEvent::MouseButtonRelease:
-        action = MouseAction::release;
-        break;
-      case QEvent::MouseButtonDblClick:
-        action = MouseAction::double_click;
-        break;
-      case QEvent::MouseMove:
-        action = MouseAction::move;
-        break;
-      default:
-        return false;
+      case QEvent::MouseButtonPress: action = MouseAction::press; break;
+      case QEvent::MouseButtonRelease: action = MouseAction::release; break;
+      case QEvent::MouseButtonDblClick: action = MouseAction::double_click; break;
+      case QEvent::MouseMove: action = MouseAction::move; break;
+      default: return false;
     }
     if (action != MouseAction::move) {
       QPointer<ScintillaWidget> alive(this);
@@ -262,8 +250,8 @@ class ScintillaWidget : public QsciScintilla {
     }
     auto* me = static_cast<QMouseEvent*>(event);
     const QPoint at = me->position().toPoint();
-    const int button =
-        action == MouseAction::move ? editor_input::button_mask(me->buttons()) : editor_input::button_mask(me->button());
+    const int button = action == MouseAction::move ? editor_input::button_mask(me->buttons())
+                                                   : editor_input::button_mask(me->button());
     const EditorMouseEvent mouse{action, button, at.x(), at.y(), editor_input::modifier_keys(me->modifiers())};
     return !report(mouse_handler, mouse);
   }

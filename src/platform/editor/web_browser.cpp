@@ -49,9 +49,7 @@ class PageKeys : public QObject {
     QWindow* page = view_->windowHandle();
     switch (e->type()) {
       case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-        has_keys_ = o == page;
-        return false;
+      case QEvent::MouseButtonDblClick: has_keys_ = o == page; return false;
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
       case QEvent::ShortcutOverride:
@@ -60,8 +58,7 @@ class PageKeys : public QObject {
           return false;
         QCoreApplication::sendEvent(page, e);
         return true;
-      default:
-        return false;
+      default: return false;
     }
   }
 
@@ -169,12 +166,9 @@ std::string script_value_text(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return {};
   switch (value.typeId()) {
     case QMetaType::QVariantMap:
-    case QMetaType::QVariantList:
-      return QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact).toStdString();
-    case QMetaType::Bool:
-      return value.toBool() ? "true" : "false";
-    default:
-      return value.toString().toStdString();
+    case QMetaType::QVariantList: return QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact).toStdString();
+    case QMetaType::Bool: return value.toBool() ? "true" : "false";
+    default: return value.toString().toStdString();
   }
 }
 
@@ -219,10 +213,7 @@ bool WebBrowser::wait_until_loaded(int timeout_ms) {
   // Done once a load began after the last navigation and the page is idle:
   // an earlier navigation that ends late does not count.
   const bool idle = pump_until(
-      [s] {
-        return !s->view ||
-               (s->waiting.isEmpty() && s->started && s->finished && !s->view->page()->isLoading());
-      },
+      [s] { return !s->view || (s->waiting.isEmpty() && s->started && s->finished && !s->view->page()->isLoading()); },
       timeout_ms);
   return idle && s->view && s->succeeded;
 }
@@ -237,12 +228,11 @@ std::optional<std::string> WebBrowser::run_script_sync(std::string_view script, 
     QVariant value;
   };
   auto answer = std::make_shared<Answer>();
-  state_->view->page()->runJavaScript(
-      QString::fromUtf8(script.data(), static_cast<qsizetype>(script.size())),
-      [answer](const QVariant& value) {
-        answer->arrived = true;
-        answer->value = value;
-      });
+  state_->view->page()->runJavaScript(QString::fromUtf8(script.data(), static_cast<qsizetype>(script.size())),
+                                      [answer](const QVariant& value) {
+                                        answer->arrived = true;
+                                        answer->value = value;
+                                      });
   const int remaining = static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0));
   if (!pump_until([&answer] { return answer->arrived; }, remaining)) return std::nullopt;
   return script_value_text(answer->value);

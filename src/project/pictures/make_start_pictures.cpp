@@ -31,8 +31,8 @@ static_assert(4 * 5 * kScale + 3 * kScale <= kWidth - 18, "HTML fits the band");
 
 // The start page's pictures, in order.
 const Picture kPictures[] = {
-    {"HTML", {228, 77, 38}},  {"CSS", {38, 100, 220}}, {"JS", {230, 180, 20}},
-    {"ASP", {130, 60, 170}},  {"VBS", {20, 140, 130}}, {"PHP", {90, 100, 170}},
+    {"HTML", {228, 77, 38}}, {"CSS", {38, 100, 220}}, {"JS", {230, 180, 20}},
+    {"ASP", {130, 60, 170}}, {"VBS", {20, 140, 130}}, {"PHP", {90, 100, 170}},
 };
 
 // 5 x 7 glyphs of the letters used, one string of five bits per row.
@@ -83,8 +83,7 @@ Canvas draw(const Picture& p) {
   Canvas c(kWidth, kHeight);
   // A soft background in the dialect's colour.
   const Rgb white{255, 255, 255};
-  for (int y = 0; y < kHeight; ++y)
-    c.fill(0, y, kWidth, y + 1, mix(white, p.colour, 0.10 + 0.15 * y / kHeight));
+  for (int y = 0; y < kHeight; ++y) c.fill(0, y, kWidth, y + 1, mix(white, p.colour, 0.10 + 0.15 * y / kHeight));
   // The page with its shadow and folded corner.
   const int left = 6, top = 6, right = kWidth - 8, bottom = kHeight - 8, fold = 14;
   c.fill(left + 3, top + 3, right + 3, bottom + 3, {150, 150, 150});
@@ -165,8 +164,8 @@ int main(int argc, char** argv) {
   }
   src += "}  // namespace\n\nstd::string_view start_picture_jpeg(int n) {\n  switch (n) {\n";
   for (int i = 1; i <= n; ++i) {
-    src += "    case " + std::to_string(i) + ": return {reinterpret_cast<const char*>(kPicture" +
-           std::to_string(i) + "), sizeof kPicture" + std::to_string(i) + "};\n";
+    src += "    case " + std::to_string(i) + ": return {reinterpret_cast<const char*>(kPicture" + std::to_string(i) +
+           "), sizeof kPicture" + std::to_string(i) + "};\n";
   }
   src += "    default: return {};\n  }\n}\n\n}  // namespace corvane::project\n";
   FILE* f = std::fopen(argv[1], "wb");

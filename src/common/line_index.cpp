@@ -1,6 +1,7 @@
 #include "common/line_index.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/text.h"
 
@@ -88,6 +89,115 @@ void LineIndex::replace_lines(std::string_view new_text, int first, int count, s
   text_size_ = new_text.size();
   if (!breaks_before_.empty() || lone_breaks(replacement) > 2 * static_cast<int>(added.size()))
     count_lone_breaks(new_text);
+}
+
+namespace {
+
+// The length of the common start of a and b, compared a block at a time.
+size_t common_prefix(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  constexpr size_t kBlock = 4096;
+  size_t at = 0;
+  while (at + kBlock <= n && std::memcmp(a.data() + at, b.data() + at, kBlock) == 0) at += kBlock;
+  while (at < n && a[at] == b[at]) ++at;
+  return at;
+}
+
+// The length of the common end of a and b.
+size_t common_suffix(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  constexpr size_t kBlock = 4096;
+  size_t at = 0;
+  while (at + kBlock <= n &&
+         std::memcmp(a.data() + a.size() - at - kBlock, b.data() + b.size() - at - kBlock, kBlock) == 0)
+    at += kBlock;
+  while (at < n && a[a.size() - at - 1] == b[b.size() - at - 1]) ++at;
+  return at;
+}
+
+// How far after a change the next run of equal lines is looked for, how
+// long a run must be to be taken (unless it reaches both ends), and how
+// many changes are told apart before the rest is taken as one.
+constexpr int kLinesAhead = 256;
+constexpr size_t kRunBytes = 1024;
+constexpr size_t kMostChanges = 256;
+
+}  // namespace
+
+std::vector<LineChange> line_changes(std::string_view before, const LineIndex& before_lines, std::string_view after,
+                                     const LineIndex& after_lines) {
+  std::vector<LineChange> changes;
+  const int old_n = before_lines.size();
+  const int new_n = after_lines.size();
+  int o = 0;
+  int n = 0;
+  const auto line_bytes = [](const LineIndex& lines, int i) { return lines.start(i + 1) - lines.start(i); };
+  // Passes over the equal lines from o and n on: those the common start of
+  // the rest of both texts holds whole.
+  const auto pass_equal_lines = [&] {
+    const size_t old_from = before_lines.start(o);
+    const size_t run = common_prefix(before.substr(old_from), after.substr(after_lines.start(n)));
+    while (o < old_n && n < new_n && before_lines.start(o + 1) - old_from <= run &&
+           line_bytes(before_lines, o) == line_bytes(after_lines, n)) {
+      ++o;
+      ++n;
+    }
+  };
+  // Whether the rest of both texts from old line oo and new line nn on
+  // begins with a run of equal lines long enough to take.
+  const auto run_starts = [&](int oo, int nn) {
+    if (oo == old_n || nn == new_n) return oo == old_n && nn == new_n;
+    const size_t first_line = line_bytes(before_lines, oo);
+    if (first_line != line_bytes(after_lines, nn)) return false;
+    const std::string_view old_rest = before.substr(before_lines.start(oo));
+    const std::string_view new_rest = after.substr(after_lines.start(nn));
+    const size_t need = std::max(kRunBytes, first_line);
+    if (old_rest.size() < need || new_rest.size() < need) return old_rest == new_rest;
+    return std::memcmp(old_rest.data(), new_rest.data(), need) == 0;
+  };
+  for (;;) {
+    pass_equal_lines();
+    if (o == old_n && n == new_n) break;
+    bool found = false;
+    for (int d = 1; d <= kLinesAhead && !found && changes.size() < kMostChanges; ++d) {
+      for (int dx = 0; dx <= d; ++dx) {
+        const int oo = o + dx;
+        const int nn = n + d - dx;
+        if (oo > old_n || nn > new_n || !run_starts(oo, nn)) continue;
+        changes.push_back({o, oo - o, n, nn - n});
+        o = oo;
+        n = nn;
+        found = true;
+        break;
+      }
+    }
+    if (found) continue;
+    // One change up to the common end: the first old line that begins in
+    // it where a new line begins at the same distance from the end.
+    const size_t old_from = before_lines.start(o);
+    const size_t new_from = after_lines.start(n);
+    const size_t suffix = common_suffix(before.substr(old_from), after.substr(new_from));
+    const long shift = static_cast<long>(after.size()) - static_cast<long>(before.size());
+    int old_resume = std::max(before_lines.line_at(before.size() - suffix), o);
+    if (before_lines.start(old_resume) < before.size() - suffix) ++old_resume;
+    int new_resume = new_n;
+    for (; old_resume < old_n; ++old_resume) {
+      const int candidate = old_resume + (new_n - old_n);
+      if (candidate >= n && candidate < new_n &&
+          static_cast<long>(after_lines.start(candidate)) ==
+              static_cast<long>(before_lines.start(old_resume)) + shift) {
+        new_resume = candidate;
+        break;
+      }
+    }
+    if (old_resume >= old_n) {
+      old_resume = old_n;
+      new_resume = new_n;
+    }
+    changes.push_back({o, old_resume - o, n, new_resume - n});
+    break;
+  }
+  return changes;
 }
 
 }  // namespace corvane

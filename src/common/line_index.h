@@ -4,6 +4,7 @@
 // not another walk over the whole text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,39 @@ class LineIndex {
   size_t text_size_ = 0;
   std::vector<int> breaks_before_;  // lone CR and LF before each line, one more at the end; empty when none
   void count_lone_breaks(std::string_view text);
+};
+
+// One change between two versions of a text split at CR LF: the old lines
+// first to first + count - 1 gave way to the new lines new_first to
+// new_first + new_count - 1.
+struct LineChange {
+  int first = 0;
+  int count = 0;
+  int new_first = 0;
+  int new_count = 0;
+  bool operator==(const LineChange&) const = default;
+};
+
+// The changes that turn `before` into `after` (each split by its line
+// index), in order and apart: the lines between two changes, and before the
+// first and after the last, are equal in both. Equal lines are found by
+// comparing bytes from line starts; after a change the next run of equal
+// lines is looked for a short distance of lines ahead, and taken only when
+// it goes on for a good stretch (or to both ends); where none is found, one
+// change reaches to the texts' common end. So the cost grows with the bytes
+// compared and the lines changed, not with a match of every line. Empty for
+// equal texts.
+std::vector<LineChange> line_changes(std::string_view before, const LineIndex& before_lines, std::string_view after,
+                                     const LineIndex& after_lines);
+
+// One change between two versions of a text, in bytes: the old bytes from
+// `from` to `to` gave way to the new bytes from `new_from` to `new_to`.
+struct TextChange {
+  size_t from = 0;
+  size_t to = 0;
+  size_t new_from = 0;
+  size_t new_to = 0;
+  bool operator==(const TextChange&) const = default;
 };
 
 }  // namespace corvane

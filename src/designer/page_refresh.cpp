@@ -1,6 +1,7 @@
 #include "designer/page_refresh.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "codegen/generate_cn.h"
 #include "codegen/generate_en.h"
@@ -13,6 +14,7 @@
 #include "translate/back_translation.h"
 #include "translate/compile.h"
 #include "translate/html_translator.h"
+#include "translate/kept_preview.h"
 #include "translate/kept_translation.h"
 #include "ui/controls.h"
 
@@ -70,13 +72,21 @@ void say_preview_not_written(platform::Forms& forms, const Text& path, std::erro
                                    GB("）。实时预览暂不更新，其余功能照常。"));
 }
 
-// The preview's translation, kept from one refresh to the next so that a
-// change of a few lines translates those lines alone. It is a cache of
-// translate_html_page: it compares each page with the one it kept, so any
-// page (another program's too) gets its exact translation.
-KeptPageTranslation& kept_translation() {
-  static KeptPageTranslation translation;
-  return translation;
+// What the preview is made of, kept from one refresh to the next so that a
+// change of a few places costs those places: the page's translation (in
+// Chinese mode) and the preview text made from it or from the page. They are
+// caches of translate_html_page and preview_page_text: each compares what it
+// is given with what it kept, so any page (another program's too) gets its
+// exact preview.
+struct KeptPreview {
+  KeptPageTranslation translation;
+  KeptPreviewText text;
+  std::optional<PageMode> mode;  // of the last refresh
+};
+
+KeptPreview& kept_preview() {
+  static KeptPreview kept;
+  return kept;
 }
 
 // Whether a player's media file named by an <EMBED>'s src is there, as the
@@ -95,14 +105,25 @@ bool media_present(const Text& preview_path, std::string_view src) {
 Text live_preview_path() { return state().run_dir + GB("/测试程序/Corvane动态测试.html"); }
 
 bool refresh_live_preview(platform::Forms& forms) {
-  // The page as the editor keeps it (no copy), and in Chinese mode its
-  // translation made from the one kept since the last refresh.
+  // The page as the editor keeps it (no copy); in Chinese mode its
+  // translation, and the preview text, each made from the one kept since the
+  // last refresh.
   const std::optional<PageLines> page = read_page_lines(forms);
   if (!page) return false;
-  const std::string_view content =
-      state().page_mode == PageMode::chinese ? kept_translation().update(page->page(), page->index()) : page->page();
   const Text path = live_preview_path();
-  const Text preview = preview_page_text(content, [&path](std::string_view src) { return media_present(path, src); });
+  const MediaPresent present = [&path](std::string_view src) { return media_present(path, src); };
+  KeptPreview& kept = kept_preview();
+  const PageMode mode = state().page_mode;
+  const Text* made = nullptr;
+  if (mode == PageMode::chinese) {
+    const Text& translated = kept.translation.update(page->page(), page->index());
+    const bool follows = kept.mode == PageMode::chinese && !kept.translation.translated_whole();
+    made = &kept.text.update(translated, follows ? &kept.translation.last_changes() : nullptr, present);
+  } else {
+    made = &kept.text.update(page->page(), page->index(), present);
+  }
+  kept.mode = mode;
+  const Text& preview = *made;
   std::error_code error;
   if (!write_file_atomic(path_from_text(path), preview, error, Flush::not_for_scratch)) {
     say_preview_not_written(forms, path, error);

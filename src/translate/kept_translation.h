@@ -1,8 +1,8 @@
 // A page's translation into standard HTML kept from one refresh of the
-// preview to the next. After a change of a few lines only those lines are
-// translated again, with the lines after them whose script state the change
-// altered; every other line's translation is kept. The result is byte for
-// byte what translate_html_page gives for the new page.
+// preview to the next. After a change of a few places only the lines changed
+// there are translated again, with the lines after each whose script state
+// the change altered; every other line's translation is kept. The result is
+// byte for byte what translate_html_page gives for the new page.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,11 @@ class KeptPageTranslation {
   const Text& update(std::string_view page) { return update(page, LineIndex(page)); }
   // How many lines the last update translated (the others were kept).
   int lines_translated() const { return lines_translated_; }
+  // Whether the last update translated the whole page; otherwise
+  // last_changes() says where its translation differs from the one before
+  // (in order, apart; none when nothing changed).
+  bool translated_whole() const { return whole_; }
+  const std::vector<TextChange>& last_changes() const { return changes_; }
 
  private:
   void translate_all(std::string_view page, const LineIndex& lines);
@@ -35,6 +40,11 @@ class KeptPageTranslation {
   std::vector<uint8_t> left_quote_;     // whether each line holds a typographic left quote
   size_t left_quotes_ = 0;              // lines holding one
   int lines_translated_ = 0;
+  bool whole_ = true;
+  std::vector<TextChange> changes_;
+  // The buffers the next update builds in, kept to be used again.
+  Text spare_;
+  std::vector<uint32_t> spare_starts_;
 };
 
 }  // namespace corvane

@@ -1,5 +1,6 @@
 // What a compiled or previewed page needs besides its translation: its
 // character set declared, and the Chinese names the translator left.
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "translate/compile.h"
+#include "translate/kept_preview.h"
 #include "translate/html_translator.h"
 #include "translate/split_walk.h"
 
@@ -93,21 +95,30 @@ constexpr std::string_view kCharsetMeta = "<META http-equiv=\"Content-Type\" con
 
 // Where the page's character set declaration goes: right after its head tag
 // (or its html tag, or its document type line), else at its start; npos for
-// a page that declares one already, or an empty page.
-size_t charset_declaration_point(std::string_view page) {
-  if (page.empty()) return std::string_view::npos;
-  const size_t body = find_tag(page, "<body");
-  const std::string_view head_part = page.substr(0, body == std::string_view::npos ? page.size() : body);
-  if (find_ascii_nocase(head_part, "charset") != std::string_view::npos) return std::string_view::npos;
+// a page that declares one already, or an empty page. With it, what it was
+// found from.
+CharsetPoint find_charset_point(std::string_view page) {
+  CharsetPoint point;
+  if (page.empty()) return point;
+  point.body = find_tag(page, "<body");
+  const std::string_view head_part = page.substr(0, point.body == std::string_view::npos ? page.size() : point.body);
+  if (find_ascii_nocase(head_part, "charset") != std::string_view::npos) return point;
   for (std::string_view tag : {"<head", "<html", "<!doctype"}) {
     const size_t found = find_tag(head_part, tag);
     if (found != std::string_view::npos) {
       const size_t at = after_tag(page, found);
-      if (at != std::string_view::npos) return at;
+      if (at != std::string_view::npos) {
+        point.at = at;
+        point.after_head = tag == "<head";
+        return point;
+      }
     }
   }
-  return 0;
+  point.at = 0;
+  return point;
 }
+
+size_t charset_declaration_point(std::string_view page) { return find_charset_point(page).at; }
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
 
@@ -267,35 +278,56 @@ EmbedTag read_embed_tag(std::string_view page, size_t at) {
   return tag;
 }
 
-// A span of the page the preview writes otherwise: left out, or an empty
-// src in place of a missing player's media.
-struct PreviewEdit {
-  size_t from = 0, to = 0;
-  std::string_view with;
-};
+using MediaAnswers = std::vector<std::pair<Text, bool>>;
 
-// The preview's edits of the page, in order.
-std::vector<PreviewEdit> preview_edits(std::string_view page, const MediaPresent& present) {
-  std::vector<PreviewEdit> cuts;
-  std::vector<std::pair<std::string_view, bool>> media;  // src, present
-  const auto is_present = [&](std::string_view src) {
-    for (const auto& [known, there] : media)
-      if (known == src) return there;
-    media.emplace_back(src, present(src));
-    return media.back().second;
-  };
+// Whether the player's file named `src` is there, asked once per name.
+bool media_there(MediaAnswers& media, const MediaPresent& present, std::string_view src) {
+  for (const auto& [known, there] : media)
+    if (known == src) return there;
+  media.emplace_back(Text(src), present(src));
+  return media.back().second;
+}
+
+// How far apart the scan notes where it stands while it meets nothing it
+// looks for.
+constexpr size_t kStopSpacing = 2048;
+
+// The preview's scan of `page` from `start` on: the edits it finds and the
+// stops it passes, appended; after each stop `done` may end the scan (true).
+// True when `done` ended it, false at the page's end.
+template <typename Done>
+bool scan_preview(std::string_view page, const MediaPresent& present, MediaAnswers& media, PreviewStop start,
+                  std::vector<PreviewEdit>& edits, std::vector<PreviewStop>& stops, Done done) {
+  const size_t n = page.size();
+  size_t i = start.at;
+  size_t reach = start.reach;
   // The end of the last style block's "</STYLE>", while that block can take
   // the next one.
-  size_t open_sheet_end = std::string_view::npos;
-  const size_t n = page.size();
-  for (size_t i = 0; i < n;) {
+  size_t open_sheet_end = start.sheet_end;
+  size_t last_stop = i;
+  // The scan has read byte k; one past the end means it read where the
+  // page ends, which a page that grows there changes.
+  const auto read = [&](size_t k) { reach = std::max(reach, k < n ? k + 1 : n + 1); };
+  const auto stop_here = [&] {
+    stops.push_back({i, reach, open_sheet_end, edits.size()});
+    last_stop = i;
+    return done(stops.back());
+  };
+  while (i < n) {
     const void* hit = std::memchr(page.data() + i, '<', n - i);
-    if (!hit) break;
+    if (!hit) {
+      read(n);
+      break;
+    }
     const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - page.data());
+    // What follows a "<" is looked at no further than its seventh byte
+    // before it is known to begin none of the things looked for.
+    read(at + 7);
     // Most tags are none of those looked for: their first letter says so.
     const char first = at + 1 < n ? lower(page[at + 1]) : 0;
     if (first != '!' && first != 's' && first != 'e') {
       i = at + 1;
+      if (i - last_stop >= kStopSpacing && stop_here()) return true;
       continue;
     }
     const char after = at + 6 < n ? page[at + 6] : '>';
@@ -303,38 +335,76 @@ std::vector<PreviewEdit> preview_edits(std::string_view page, const MediaPresent
     if (starts_nocase(page, at, "<!--")) {
       const size_t end = page.find("-->", at + 4);
       i = end == std::string_view::npos ? n : end + 3;
+      read(end == std::string_view::npos ? n : end + 2);
     } else if (starts_nocase(page, at, "<script") && at + 7 < n && (is_blank(page[at + 7]) || page[at + 7] == '>')) {
       const size_t end = find_tag_start(page, "</script", at + 7);
       i = end == std::string_view::npos ? n : end + 8;
+      read(end == std::string_view::npos ? n : end + 7);
     } else if (starts_nocase(page, at, "<style") && (is_blank(after_style) || after_style == '>')) {
       const bool plain = after_style == '>';
       const size_t opener_end = plain ? at + 6 : page.find('>', at);
       const size_t content = opener_end == std::string_view::npos ? opener_end : opener_end + 1;
       const size_t close = content == std::string_view::npos ? content : find_tag_start(page, "</style", content);
-      if (close == std::string_view::npos) break;  // the rest of the page is the block's
+      if (close == std::string_view::npos) {
+        // The rest of the page is the block's.
+        read(n);
+        break;
+      }
+      read(close + 7);
       const StyleText text = read_style_text(page.substr(content, close - content));
       bool joins = plain && open_sheet_end != std::string_view::npos && !text.at_rule;
       for (size_t k = open_sheet_end; joins && k < at; ++k) joins = is_blank(page[k]);
       if (joins) {
-        cuts.push_back({open_sheet_end - 8, open_sheet_end, {}});
-        cuts.push_back({at, at + 7, {}});
+        edits.push_back({open_sheet_end - 8, open_sheet_end, {}});
+        edits.push_back({at, at + 7, {}});
       }
       const bool plain_close = close + 8 <= n && page[close + 7] == '>';
       open_sheet_end = plain && plain_close && text.whole ? close + 8 : std::string_view::npos;
       i = close + 7;
-      continue;
     } else if (starts_nocase(page, at, "<embed") && (is_blank(after) || after == '>' || after == '/')) {
       // An empty src keeps the player's box, and the engine loads nothing.
       const EmbedTag tag = read_embed_tag(page, at);
-      if (tag.end != std::string_view::npos && tag.src_count == 1 && names_local_file(tag.src) && !is_present(tag.src))
-        cuts.push_back({tag.src_at, tag.src_at + tag.src.size(), tag.src_quoted ? "" : "\"\""});
+      if (tag.end != std::string_view::npos && tag.src_count == 1 && names_local_file(tag.src) &&
+          !media_there(media, present, tag.src))
+        edits.push_back({tag.src_at, tag.src_at + tag.src.size(), tag.src_quoted ? "" : "\"\""});
       i = tag.end == std::string_view::npos ? n : tag.end;
+      read(tag.end == std::string_view::npos ? n : tag.end - 1);
     } else {
       i = at + 1;
+      if (i - last_stop >= kStopSpacing && stop_here()) return true;
+      continue;
     }
+    if (stop_here()) return true;
   }
-  return cuts;
+  return false;
 }
+
+// The page with the charset declaration put in at `meta_at` (npos: none)
+// and the edits made, onto `out`.
+void write_preview(std::string_view page, size_t meta_at, const std::vector<PreviewEdit>& edits, Text& out) {
+  out.clear();
+  out.reserve(page.size() + kCharsetMeta.size());
+  size_t pos = 0;
+  const auto copy_to = [&](size_t end) {
+    if (meta_at >= pos && meta_at <= end) {
+      out.append(page.substr(pos, meta_at - pos));
+      out.append(kCharsetMeta);
+      pos = meta_at;
+      meta_at = std::string_view::npos;
+    }
+    out.append(page.substr(pos, end - pos));
+    pos = end;
+  };
+  for (const PreviewEdit& edit : edits) {
+    if (meta_at > edit.from && meta_at < edit.to) meta_at = edit.to;  // never inside what changes
+    copy_to(edit.from);
+    out.append(edit.with);
+    pos = edit.to;
+  }
+  copy_to(page.size());
+}
+
+constexpr auto kNeverDone = [](const PreviewStop&) { return false; };
 
 }  // namespace
 
@@ -350,28 +420,168 @@ Text declare_page_charset(std::string_view page) {
 }
 
 Text preview_page_text(std::string_view page, const MediaPresent& present) {
-  size_t meta_at = charset_declaration_point(page);
+  MediaAnswers media;
+  std::vector<PreviewEdit> edits;
+  std::vector<PreviewStop> stops;
+  scan_preview(page, present, media, PreviewStop{}, edits, stops, kNeverDone);
   Text out;
-  out.reserve(page.size() + kCharsetMeta.size());
-  size_t pos = 0;
-  const auto copy_to = [&](size_t end) {
-    if (meta_at >= pos && meta_at <= end) {
-      out.append(page.substr(pos, meta_at - pos));
-      out.append(kCharsetMeta);
-      pos = meta_at;
-      meta_at = std::string_view::npos;
-    }
-    out.append(page.substr(pos, end - pos));
-    pos = end;
-  };
-  for (const PreviewEdit& edit : preview_edits(page, present)) {
-    if (meta_at > edit.from && meta_at < edit.to) meta_at = edit.to;  // never inside what changes
-    copy_to(edit.from);
-    out.append(edit.with);
-    pos = edit.to;
-  }
-  copy_to(page.size());
+  write_preview(page, charset_declaration_point(page), edits, out);
   return out;
+}
+
+void KeptPreviewText::make_whole(std::string_view page, const MediaPresent& present) {
+  media_.clear();
+  edits_.clear();
+  stops_.clear();
+  scan_preview(page, present, media_, PreviewStop{}, edits_, stops_, kNeverDone);
+  charset_ = find_charset_point(page);
+  scanned_ = page.size();
+}
+
+bool KeptPreviewText::fits(std::string_view page, const std::vector<TextChange>& changes) const {
+  const std::string_view old = page_;
+  size_t old_at = 0, new_at = 0;
+  const auto same = [&](size_t old_to, size_t new_to) {
+    return old_to >= old_at && new_to >= new_at && old_to - old_at == new_to - new_at && old_to <= old.size() &&
+           new_to <= page.size() && std::memcmp(old.data() + old_at, page.data() + new_at, old_to - old_at) == 0;
+  };
+  for (const TextChange& c : changes) {
+    if (c.to < c.from || c.new_to < c.new_from || !same(c.from, c.new_from)) return false;
+    old_at = c.to;
+    new_at = c.new_to;
+  }
+  return same(old.size(), page.size());
+}
+
+void KeptPreviewText::follow_charset_point(std::string_view page, const std::vector<TextChange>& changes) {
+  const CharsetPoint& old = charset_;
+  // What it was found from lies before `reach`: changes from there on leave
+  // it alone.
+  const size_t reach = old.body == std::string_view::npos
+                           ? std::string_view::npos
+                           : std::max(old.body + 6, old.at == std::string_view::npos ? 0 : old.at);
+  size_t before = 0;  // the changes before `reach`
+  while (before < changes.size() && changes[before].from < reach) ++before;
+  if (before == 0) return;
+  // Changes between the head tag and the body tag (the body tag's byte
+  // before it kept, and plain, so that the tag still begins a character)
+  // keep the place, and the body tag moves with them, unless a body tag or
+  // a "charset" shows up where they changed the page.
+  const TextChange& last = changes[before - 1];
+  bool follows = old.after_head && old.at != std::string_view::npos && old.body != std::string_view::npos &&
+                 changes.front().from >= old.at && last.to < old.body &&
+                 static_cast<unsigned char>(page_[old.body - 1]) < 0x80;
+  for (size_t k = 0; follows && k < before; ++k) {
+    // The bytes around the change, from a byte after a plain one (where a
+    // character begins whatever came before) to past the bytes whose
+    // character start the change may move and a word after them.
+    size_t from = changes[k].new_from > 8 ? changes[k].new_from - 8 : 0;
+    while (from > 0 && static_cast<unsigned char>(page[from - 1]) >= 0x80) --from;
+    size_t to = changes[k].new_to;
+    while (to < page.size() && static_cast<unsigned char>(page[to]) >= 0x80) ++to;
+    to = std::min(page.size(), to + 8);
+    const std::string_view around = page.substr(from, to - from);
+    follows = find_ascii_nocase(around, "<body") == std::string_view::npos &&
+              find_ascii_nocase(around, "charset") == std::string_view::npos;
+  }
+  if (!follows) {
+    charset_ = find_charset_point(page);
+    scanned_ += charset_.body == std::string_view::npos ? page.size() : charset_.body;
+    return;
+  }
+  charset_.body = old.body - last.to + last.new_to;
+}
+
+void KeptPreviewText::follow_edits(std::string_view page, const std::vector<TextChange>& changes,
+                                   const MediaPresent& present) {
+  constexpr size_t npos = std::string_view::npos;
+  std::vector<PreviewEdit>& edits = spare_edits_;
+  std::vector<PreviewStop>& stops = spare_stops_;
+  edits.clear();
+  stops.clear();
+  size_t j = 0;    // the next old stop
+  long shift = 0;  // where an old byte after the changes handled so far stands now
+  const auto move = [](size_t at, long by) { return static_cast<size_t>(static_cast<long>(at) + by); };
+  // The old stops, and their edits, up to the first whose scan had read
+  // byte `limit` or beyond, moved by `by`.
+  const auto keep_stops = [&](size_t limit, long by) {
+    for (; j < stops_.size() && stops_[j].reach <= limit; ++j) {
+      const PreviewStop& s = stops_[j];
+      for (size_t e = j == 0 ? 0 : stops_[j - 1].edits; e < s.edits; ++e)
+        edits.push_back({move(edits_[e].from, by), move(edits_[e].to, by), edits_[e].with});
+      stops.push_back(
+          {move(s.at, by), move(s.reach, by), s.sheet_end == npos ? npos : move(s.sheet_end, by), edits.size()});
+    }
+  };
+  bool ended = false;
+  for (size_t k = 0; k < changes.size();) {
+    keep_stops(changes[k].from, shift);
+    const PreviewStop start = stops.empty() ? PreviewStop{} : stops.back();
+    // The scan goes on from the last stop before the change until it
+    // stands where the old scan stood after the change, knowing the same.
+    size_t last = k;  // the last change the scan has read into
+    const auto after = [&] { return static_cast<long>(changes[last].new_to) - static_cast<long>(changes[last].to); };
+    const auto synced = [&](const PreviewStop& s) {
+      while (last + 1 < changes.size() && s.reach > changes[last + 1].new_from) ++last;
+      if (s.at < changes[last].new_to) return false;
+      const long by = after();
+      while (j < stops_.size() && move(stops_[j].at, by) < s.at) ++j;
+      if (j == stops_.size() || move(stops_[j].at, by) != s.at) return false;
+      const PreviewStop& old = stops_[j];
+      if (last + 1 < changes.size() && old.reach > changes[last + 1].from) return false;
+      if (old.sheet_end == npos) return s.sheet_end == npos;
+      return old.sheet_end >= changes[last].to && s.sheet_end == move(old.sheet_end, by);
+    };
+    const size_t scan_from = start.at;
+    const bool met = scan_preview(page, present, media_, start, edits, stops, synced);
+    scanned_ += (met ? stops.back().at : page.size()) - scan_from;
+    if (!met) {
+      ended = true;
+      break;
+    }
+    ++j;  // the stop met stands for the old one
+    shift = after();
+    k = last + 1;
+  }
+  if (!ended) keep_stops(npos, shift);
+  edits_.swap(edits);
+  stops_.swap(stops);
+}
+
+const Text& KeptPreviewText::update(std::string_view page, const std::vector<TextChange>* changes,
+                                    const MediaPresent& present) {
+  scanned_ = 0;
+  bool whole = !kept_ || !changes || !fits(page, *changes);
+  // A player's file that came or went since changes what every player
+  // naming it gets.
+  for (size_t k = 0; !whole && k < media_.size(); ++k) whole = present(media_[k].first) != media_[k].second;
+  if (whole) {
+    make_whole(page, present);
+  } else if (!changes->empty()) {
+    follow_charset_point(page, *changes);
+    follow_edits(page, *changes, present);
+  }
+  kept_ = true;
+  lines_kept_ = false;
+  if (whole || !changes->empty()) {
+    page_.assign(page);
+    write_preview(page, charset_.at, edits_, out_);
+  }
+  return out_;
+}
+
+const Text& KeptPreviewText::update(std::string_view page, const LineIndex& lines, const MediaPresent& present) {
+  std::vector<TextChange> changes;
+  const bool known = kept_ && lines_kept_;
+  if (known) {
+    for (const LineChange& c : line_changes(page_, lines_, page, lines))
+      changes.push_back({lines_.start(c.first), lines_.start(c.first + c.count), lines.start(c.new_first),
+                         lines.start(c.new_first + c.new_count)});
+  }
+  update(page, known ? &changes : nullptr, present);
+  lines_ = lines;
+  lines_kept_ = true;
+  return out_;
 }
 
 std::vector<UntranslatedLine> untranslated_names(std::string_view chinese_page) {

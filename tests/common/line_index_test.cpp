@@ -83,3 +83,115 @@ TEST(LineIndex, ReplacementsKeepTheIndexOfTheNewText) {
 
 }  // namespace
 }  // namespace corvane
+
+namespace corvane {
+namespace {
+
+Text joined(const std::vector<std::string>& lines) {
+  Text text;
+  for (const std::string& l : lines) text += l + "\r\n";
+  return text;
+}
+
+// Whether `changes` turn `before` into `after`: in order and apart, with
+// the bytes between them equal in both texts.
+::testing::AssertionResult changes_fit(std::string_view before, std::string_view after,
+                                       const std::vector<LineChange>& changes) {
+  const LineIndex old_lines(before), new_lines(after);
+  int o = 0, n = 0;
+  const auto equal_to = [&](int old_to, int new_to) {
+    if (old_to < o || new_to < n || old_to - o != new_to - n) return false;
+    return before.substr(old_lines.start(o), old_lines.start(old_to) - old_lines.start(o)) ==
+           after.substr(new_lines.start(n), new_lines.start(new_to) - new_lines.start(n));
+  };
+  for (const LineChange& c : changes) {
+    if (c.count < 0 || c.new_count < 0 || (c.count == 0 && c.new_count == 0))
+      return ::testing::AssertionFailure() << "an empty change at line " << c.first;
+    if (!equal_to(c.first, c.new_first)) return ::testing::AssertionFailure() << "lines differ before line " << c.first;
+    o = c.first + c.count;
+    n = c.new_first + c.new_count;
+  }
+  if (!equal_to(old_lines.size(), new_lines.size())) return ::testing::AssertionFailure() << "the ends differ";
+  return ::testing::AssertionSuccess();
+}
+
+std::vector<LineChange> changes_between(std::string_view before, std::string_view after) {
+  return line_changes(before, LineIndex(before), after, LineIndex(after));
+}
+
+// A page of style blocks much alike, as the designer writes one per
+// component: a block put in after its first line and another near its end
+// are found as the two insertions they are, not as every block after the
+// first shifted by one.
+TEST(LineChanges, FindsEachPlaceThatChanged) {
+  std::vector<std::string> page = {"<HTML>", "<TITLE>t</TITLE>"};
+  for (int i = 0; i < 400; ++i) {
+    for (const std::string& l : {std::string("<STYLE>"), "#b" + std::to_string(i) + " {",
+                                 std::string("position:absolute;"), std::string(" }"), std::string("</STYLE>")})
+      page.push_back(l);
+  }
+  page.push_back("<BODY>");
+  page.push_back("</BODY>");
+  const Text before = joined(page);
+  std::vector<std::string> grown = page;
+  const std::vector<std::string> block = {"<STYLE>", "#b400 {", "position:absolute;", " }", "</STYLE>"};
+  grown.insert(grown.begin() + 2, block.begin(), block.end());
+  grown.insert(grown.end() - 1, "<DIV id=b400></DIV>");
+  const Text after = joined(grown);
+  const int body = static_cast<int>(page.size()) - 2;
+  const std::vector<LineChange> expected = {{3, 0, 3, 5}, {body + 1, 0, body + 6, 1}};
+  EXPECT_EQ(changes_between(before, after), expected);
+  // And back: two deletions.
+  EXPECT_EQ(changes_between(after, before), (std::vector<LineChange>{{3, 5, 3, 0}, {body + 6, 1, body + 1, 0}}));
+
+  struct Case {
+    const char* what;
+    std::string before, after;
+    std::vector<LineChange> changes;
+  };
+  const Case cases[] = {
+      {"equal texts", "a\r\nb\r\n", "a\r\nb\r\n", {}},
+      {"both empty", "", "", {}},
+      {"one line in the middle", "a\r\nb\r\nc\r\n", "a\r\nB\r\nc\r\n", {{1, 1, 1, 1}}},
+      {"from nothing", "", "a\r\nb\r\n", {{0, 0, 0, 2}}},
+      {"to nothing", "a\r\nb\r\n", "", {{0, 2, 0, 0}}},
+      {"the last line loses its line end", "a\r\nb\r\n", "a\r\nb", {{1, 1, 1, 1}}},
+      {"a line end after a lead byte ends no line", "a\r\nb\r\n", "a\xB0\r\nb\r\n", {{0, 2, 0, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<LineChange> found = changes_between(c.before, c.after);
+    EXPECT_EQ(found, c.changes);
+    EXPECT_TRUE(changes_fit(c.before, c.after, found));
+  }
+}
+
+// Texts of few distinct lines (so that many lines repeat), changed at a few
+// random places at once: the changes found always turn one into the other.
+TEST(LineChanges, RandomChangesAreAlwaysAccountedFor) {
+  const std::vector<std::string> pieces = {"<STYLE>", " }", "a", "", "\xB0", "\r", "\n", "b b", "</STYLE>"};
+  std::mt19937 random(11);
+  const auto random_line = [&] {
+    std::string l;
+    for (int k = static_cast<int>(random() % 3); k > 0; --k) l += pieces[random() % pieces.size()];
+    return l;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<std::string> lines(random() % 40);
+    for (std::string& l : lines) l = random_line();
+    const Text before = joined(lines);
+    for (int places = 1 + static_cast<int>(random() % 3); places > 0; --places) {
+      const size_t first = random() % (lines.size() + 1);
+      const size_t count = random() % std::min<size_t>(lines.size() - first + 1, 4);
+      lines.erase(lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(first + count));
+      for (int k = static_cast<int>(random() % 4); k > 0; --k)
+        lines.insert(lines.begin() + static_cast<long>(first), random_line());
+    }
+    Text after = joined(lines);
+    if (!after.empty() && random() % 5 == 0) after.resize(after.size() - 2);
+    ASSERT_TRUE(changes_fit(before, after, changes_between(before, after))) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace corvane

@@ -270,6 +270,45 @@ TEST_F(ComponentMenu, CopyAndPasteEachKind) {
             gb("标签3|" + std::to_string(forms_->hwnd(components(K::label).back())) + "|标签|1|1|70|25|标签3|真|XXX"));
 }
 
+// The live preview is kept from one step to the next: after every step of
+// placements, pastes and deletions, with edits by hand between them that
+// change how the page around them reads (a style block that joins no other,
+// a script left open), it is what the whole page gives.
+TEST_F(ComponentMenu, ThePreviewAfterEveryStepIsTheWholePages) {
+  for (const bool chinese : {true, false}) {
+    SCOPED_TRACE(chinese ? "Chinese" : "English");
+    set_modes(chinese, true);
+    editor().set_text(gb(chinese ? kPageCn : kPageEn));
+    const auto expect_whole_page = [&](const char* step) {
+      const Text text = page();
+      EXPECT_EQ(preview_bytes(), preview_without_media(chinese ? translate_html_page(text) : text)) << step;
+    };
+    // A line put in by hand before the first line holding `marker`.
+    const auto insert_by_hand = [&](std::string_view marker, std::string_view line) {
+      Text text = page();
+      const size_t at = text.rfind("\r\n", text.find(gb(marker))) + 2;
+      editor().set_text(text.insert(at, gb(line) + "\r\n"));
+    };
+    const ComponentRef label = place(K::label, 20, 20);
+    expect_whole_page("a label placed");
+    const ComponentRef player = place(K::player, 200, 20);
+    expect_whole_page("a player placed");
+    choose(label, copy_item);
+    choose(label, paste_item);
+    expect_whole_page("the label pasted");
+    insert_by_hand("#标签1 {", chinese ? "<样式表>@import url(a.css);</样式表>" : "<STYLE>@import url(a.css);</STYLE>");
+    place(K::table, 20, 200);
+    expect_whole_page("a table placed after a style block put in by hand");
+    choose(player, delete_item);
+    expect_whole_page("the player deleted");
+    insert_by_hand(chinese ? "<定义元素 身份=标签1>" : "<DIV id=标签1>", chinese ? "<脚本>" : "<SCRIPT>");
+    choose(label, paste_item);
+    expect_whole_page("the label pasted after a script opened by hand");
+    choose(label, delete_item);
+    expect_whole_page("the label deleted");
+  }
+}
+
 TEST_F(ComponentMenu, PasteWithNothingCopiedDoesNothing) {
   set_modes(true, true);
   editor().set_text(gb(kPageCn));

@@ -44,6 +44,22 @@ const std::vector<const char*> kLines = {
     "</文件声明>",
 };
 
+// Whether `changes` turn `before` into `after`: in order and apart, the
+// bytes between them equal in both.
+::testing::AssertionResult changes_fit(std::string_view before, std::string_view after,
+                                       const std::vector<TextChange>& changes) {
+  size_t o = 0, n = 0;
+  for (const TextChange& c : changes) {
+    if (c.from < o || c.new_from < n || c.to < c.from || c.new_to < c.new_from ||
+        before.substr(o, c.from - o) != after.substr(n, c.new_from - n))
+      return ::testing::AssertionFailure() << "the bytes before " << c.from << " differ";
+    o = c.to;
+    n = c.new_to;
+  }
+  if (before.substr(o) != after.substr(n)) return ::testing::AssertionFailure() << "the ends differ";
+  return ::testing::AssertionSuccess();
+}
+
 // Each case changes the page of kLines and checks the kept translation
 // against the whole one, and how many lines it had to translate at most.
 TEST(KeptPageTranslation, EachChangeGivesTheWholePagesTranslation) {
@@ -78,11 +94,36 @@ TEST(KeptPageTranslation, EachChangeGivesTheWholePagesTranslation) {
     lines.erase(lines.begin() + c.first, lines.begin() + c.first + c.count);
     lines.insert(lines.begin() + c.first, c.with.begin(), c.with.end());
     const Text after = page_of(lines);
-    EXPECT_EQ(kept.update(after), translate_html_page(after));
+    const Text translated_before = kept.update(before);
+    const Text translated_after = kept.update(after);
+    EXPECT_EQ(translated_after, translate_html_page(after));
     EXPECT_LE(kept.lines_translated(), c.at_most);
+    if (!kept.translated_whole()) {
+      EXPECT_TRUE(changes_fit(translated_before, translated_after, kept.last_changes()));
+    }
     // And back again.
     EXPECT_EQ(kept.update(before), translate_html_page(before));
   }
+}
+
+// Changes at two places far apart translate the lines of those places,
+// not the lines between them, and the changes of the translation say where
+// it changed.
+TEST(KeptPageTranslation, ChangesAtSeveralPlacesTranslateThoseAlone) {
+  std::vector<const char*> lines = kLines;
+  for (int i = 0; i < 100; ++i) lines.insert(lines.begin() + 7, "#标签1 { 定位:绝对定位; }");
+  const Text before = page_of(lines);
+  lines.insert(lines.begin() + 2, "<样式表>#按钮2 {}</样式表>");
+  lines.insert(lines.end() - 3, "<定义元素 身份=按钮2>");
+  const Text after = page_of(lines);
+  KeptPageTranslation kept;
+  const Text translated_before = kept.update(before);
+  const Text translated_after = kept.update(after);
+  EXPECT_EQ(translated_after, translate_html_page(after));
+  EXPECT_EQ(kept.lines_translated(), 2);
+  ASSERT_FALSE(kept.translated_whole());
+  EXPECT_EQ(kept.last_changes().size(), 2u);
+  EXPECT_TRUE(changes_fit(translated_before, translated_after, kept.last_changes()));
 }
 
 // Random pages of lines that open and close scripts, hold quotes, full-width
@@ -110,14 +151,23 @@ TEST(KeptPageTranslation, RandomChangesAlwaysGiveTheWholePagesTranslation) {
       return page;
     };
     KeptPageTranslation kept;
+    Text kept_text;
     for (int step = 0; step < 6; ++step) {
       const Text page = join();
-      ASSERT_EQ(kept.update(page), translate_html_page(page)) << "round " << round << " step " << step;
-      const size_t first = random() % (lines.size() + 1);
-      const size_t count = random() % (lines.size() - first + 1);
-      lines.erase(lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(first + count));
-      for (int k = static_cast<int>(random() % 3); k > 0; --k)
-        lines.insert(lines.begin() + static_cast<long>(first), random_line());
+      const Text before = kept_text;
+      kept_text = kept.update(page);
+      ASSERT_EQ(kept_text, translate_html_page(page)) << "round " << round << " step " << step;
+      if (step > 0 && !kept.translated_whole()) {
+        ASSERT_TRUE(changes_fit(before, kept_text, kept.last_changes())) << "round " << round << " step " << step;
+      }
+      // One to three places changed at once.
+      for (int places = 1 + static_cast<int>(random() % 3); places > 0; --places) {
+        const size_t first = random() % (lines.size() + 1);
+        const size_t count = random() % (lines.size() - first + 1);
+        lines.erase(lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(first + count));
+        for (int k = static_cast<int>(random() % 3); k > 0; --k)
+          lines.insert(lines.begin() + static_cast<long>(first), random_line());
+      }
     }
   }
 }

@@ -1,0 +1,134 @@
+// The live preview's kept text: after each change of a page, at one place or
+// several, it must be byte for byte what preview_page_text gives for the
+// new page, while looking again only at the stretch around each change.
+#include "translate/kept_preview.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/text.h"
+
+namespace corvane {
+namespace {
+
+Text joined(const std::vector<std::string>& lines) {
+  Text page;
+  for (const std::string& l : lines) page += l + "\r\n";
+  return page;
+}
+
+// Pages of random lines whose pieces open and close style blocks (joining
+// ones, ones with an at-rule or left open), comments, scripts and players
+// whose files come and go, with head and body tags, "charset", lead bytes
+// and blanks; changed at one to three places at once, again and again.
+TEST(KeptPreviewText, RandomChangesAlwaysGiveTheWholePagesPreview) {
+  const std::vector<std::string> pieces = {
+      "<STYLE>",
+      "</STYLE>",
+      "a{}",
+      "b{x:1;",
+      "@import x;",
+      "/*",
+      "*/",
+      "<!--",
+      "-->",
+      "<SCRIPT>",
+      "</SCRIPT>",
+      "<EMBED src=\"a.avi\">",
+      "<EMBED src=b.avi>",
+      "<EMBED src=\"",
+      "<HEAD>",
+      "<BODY>",
+      "<HTML>",
+      "charset",
+      " ",
+      "\t",
+      "\xB0",
+      gb("中"),
+      "<P>",
+      "<P>" + std::string(900, 'x'),  // long stretches where nothing is looked for
+      "<STYLE media=x>",
+      "<",
+      ">",
+      "\"",
+      // Whole blocks, so that blocks in a row that join or not are common.
+      "<STYLE>a{}</STYLE>",
+      "<STYLE>a{}</STYLE>",
+      "<STYLE>b{x:1;</STYLE>",
+      "<STYLE>@import x;</STYLE>",
+      "<STYLE media=x>a{}</STYLE>",
+      "<!-- c -->",
+      "<SCRIPT>s</SCRIPT>",
+      "",
+      "",
+  };
+  std::mt19937 random(5);
+  std::set<std::string> there;
+  const MediaPresent present = [&there](std::string_view src) { return there.count(std::string(src)) > 0; };
+  const auto random_line = [&] {
+    std::string l;
+    for (int k = static_cast<int>(random() % 4); k > 0; --k) l += pieces[random() % pieces.size()];
+    return l;
+  };
+  for (int round = 0; round < 1500; ++round) {
+    std::vector<std::string> lines(random() % 30);
+    for (std::string& l : lines) l = random_line();
+    KeptPreviewText kept;
+    for (int step = 0; step < 8; ++step) {
+      Text page = joined(lines);
+      if (!page.empty() && random() % 6 == 0) page.resize(page.size() - 2);
+      ASSERT_EQ(kept.update(page, LineIndex(page), present), preview_page_text(page, present))
+          << "round " << round << " step " << step;
+      for (int places = 1 + static_cast<int>(random() % 3); places > 0; --places) {
+        const size_t first = random() % (lines.size() + 1);
+        const size_t count = random() % std::min<size_t>(lines.size() - first + 1, 3);
+        lines.erase(lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(first + count));
+        for (int k = static_cast<int>(random() % 3); k > 0; --k)
+          lines.insert(lines.begin() + static_cast<long>(first), random_line());
+      }
+      if (random() % 5 == 0) {
+        const std::string file = random() % 2 ? "a.avi" : "b.avi";
+        if (!there.erase(file)) there.insert(file);
+      }
+    }
+  }
+}
+
+// A page as the designer writes it, a style block per component in its
+// head and an element per component in its body: a block put into the head
+// and an element into the body are looked at, not the page between them.
+TEST(KeptPreviewText, ChangesAtTwoPlacesLookAtThoseAlone) {
+  std::vector<std::string> lines = {"<HTML>", "<HEAD>", "<TITLE>t</TITLE>"};
+  for (int i = 0; i < 3000; ++i) {
+    for (const std::string& l : {std::string("<STYLE>"), "#b" + std::to_string(i) + " {",
+                                 std::string("position:absolute;"), std::string(" }"), std::string("</STYLE>")})
+      lines.push_back(l);
+  }
+  lines.push_back("</HEAD>");
+  lines.push_back("<BODY>");
+  for (int i = 0; i < 3000; ++i) lines.push_back("<DIV id=b" + std::to_string(i) + "><EMBED src=m.avi></DIV>");
+  lines.push_back("</BODY>");
+  const MediaPresent present = [](std::string_view) { return false; };
+  KeptPreviewText kept;
+  Text page = joined(lines);
+  ASSERT_EQ(kept.update(page, LineIndex(page), present), preview_page_text(page, present));
+  const std::vector<std::string> block = {"<STYLE>", "#b3000 {", "position:absolute;", " }", "</STYLE>"};
+  lines.insert(lines.begin() + 3, block.begin(), block.end());
+  lines.insert(lines.end() - 1, "<DIV id=b3000><EMBED src=m.avi></DIV>");
+  page = joined(lines);
+  EXPECT_EQ(kept.update(page, LineIndex(page), present), preview_page_text(page, present));
+  EXPECT_LT(kept.bytes_scanned(), page.size() / 20);
+  // Changes that do not fit the page kept look at the whole page.
+  const std::vector<TextChange> wrong = {{0, 1, 0, 2}};
+  lines.erase(lines.begin() + 3);
+  page = joined(lines);
+  EXPECT_EQ(kept.update(page, &wrong, present), preview_page_text(page, present));
+  EXPECT_EQ(kept.bytes_scanned(), page.size());
+}
+
+}  // namespace
+}  // namespace corvane

@@ -206,7 +206,10 @@ void Control::copy_from(const Control& t) {
   set_selects_only(t.selects_only);
   if (src && dst) {
     dst->setEnabled(!src->testAttribute(Qt::WA_ForceDisabled));
-    dst->setVisible(!src->isHidden());
+    // A new copy is hidden already: hidden again, it would ask its layer to
+    // lay out, a request every later one is compared with while it waits.
+    if (src->isHidden() && dst->isHidden()) dst->setAttribute(Qt::WA_WState_ExplicitShowHide);
+    else dst->setVisible(!src->isHidden());
     if (layer && !dst->isHidden()) set_placed_geometry(placed_geometry());
     apply_colours();
   }

@@ -242,8 +242,10 @@ void forget_pictures_of_removed_controls() {
 void Control::release() {
   if (QWidget* w = widget()) {
     // The control may be handling one of its own events right now: it goes
-    // later. A design component is retired with the others of its layer.
-    w->hide();
+    // later. A design component is retired with the others of its layer; a
+    // hidden layer is going with all its copies and took them off the
+    // screen already.
+    if (!layer || !layer->isHidden()) w->hide();
     if (layer) retire_widget(w);
     else w->deleteLater();
     forget_pictures_of_removed_controls();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "codegen/design_file.h"
 #include "common/cipher.h"
@@ -170,9 +171,12 @@ void compile_current_dialect(Forms& f) {
   const EditorText text = read_editor(*editor);
   std::optional<Text> output;
   std::vector<UntranslatedLine> untranslated;
-  if (text.text) {
+  if (text.text && translated_page) {
+    TranslatedChinesePage page = translate_chinese_page(*text.text);
+    output = std::move(page.page);
+    untranslated = std::move(page.untranslated);
+  } else if (text.text) {
     output = compile_output_text(*row, chinese, *text.text);
-    if (translated_page) untranslated = untranslated_names(*text.text);
   }
   write_compiled_files(f, *row, *editor, text, output, !translated_page, untranslated);
   // The translated page shows whatever became of the files.

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "editors/edit_commands.h"
 #include "forms/main_window.h"
@@ -109,11 +110,6 @@ void apply(CodeEditor& e, Styles styles, int first = 0) {
 }
 
 }  // namespace
-
-std::optional<EditorLanguage> language_of_dialect(std::string_view dialect) {
-  const DialectFacts* facts = find_dialect(dialect);
-  return facts ? std::optional(facts->language) : std::nullopt;
-}
 
 void colour_editor(CodeEditor& e, EditorLanguage language) {
   switch (language) {

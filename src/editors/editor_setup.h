@@ -1,9 +1,6 @@
 // The code editors' colouring and the undo state shown in toolbar 1.
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "model/dialect.h"
 #include "platform/editor/code_editor.h"
 #include "platform/forms.h"
@@ -11,10 +8,6 @@
 namespace corvane::editors {
 
 using corvane::EditorLanguage;
-
-// The language of the dialect named `dialect` ("HTML", "CSS", "JS", "ASP",
-// "VS", "PHP"), as its facts give it; nullopt for any other name.
-std::optional<EditorLanguage> language_of_dialect(std::string_view dialect);
 
 // Gives an editor the lexer of its language (hypertext for HTML, ASP and
 // PHP with their embedded scripts, CSS, C++-family for JavaScript,

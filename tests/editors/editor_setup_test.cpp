@@ -1,35 +1,46 @@
 #include "editor_fixture.h"
 #include "editors/editor_setup.h"
+#include "ui/main_window.h"
 
 namespace corvane::editors {
 namespace {
 
 using EditorSetup = testing::EditorTest;
 
-// Every dialect editor gets the lexer of its own language, as the editor
-// reports the lexer really in use.
-TEST_F(EditorSetup, EachDialectEditorGetsItsLanguagesLexer) {
-  struct Case {
-    std::string_view editor;
-    const char* dialect;
-    const char* lexer;
-  };
-  const Case cases[] = {
-      {main_window::kHtmlEditor, "HTML", "hypertext"}, {main_window::kCssEditor, "CSS", "css"},
-      {main_window::kJsEditor, "JS", "cpp"},           {main_window::kAspEditor, "ASP", "hypertext"},
-      {main_window::kVsEditor, "VS", "vbscript"},      {main_window::kPhpEditor, "PHP", "hypertext"},
-      {main_window::kCssSideEditor, "CSS", "css"},     {main_window::kJsSideEditor, "JS", "cpp"},
-  };
-  for (const Case& c : cases) {
-    const auto language = language_of_dialect(c.dialect);
-    ASSERT_TRUE(language) << c.dialect;
-    set_up_dialect_editor(editor(c.editor), *language);
-    EXPECT_EQ(editor(c.editor).lexer_language(), c.lexer) << c.editor;
-    EXPECT_EQ(editor(c.editor).margin_width(), 25);
+// The lexer a dialect's code is coloured with, as the editor names it. A
+// switch without a default, so that a new dialect does not compile here
+// until its lexer is stated.
+std::string_view expected_lexer(Dialect d) {
+  switch (d) {
+    case Dialect::html:
+    case Dialect::asp:
+    case Dialect::php: return "hypertext";
+    case Dialect::css: return "css";
+    case Dialect::js: return "cpp";
+    case Dialect::vs: return "vbscript";
   }
-  EXPECT_FALSE(language_of_dialect("TXT"));
+  return {};
+}
+
+// Every dialect's editor, and its conversion view's side editor where it has
+// one, set up with the language its dialect's facts give, gets the lexer of
+// that dialect, as the editor reports the lexer really in use: a language
+// given to the wrong dialect, or a language coloured by the wrong lexer,
+// shows here.
+TEST_F(EditorSetup, EachDialectsEditorsGetItsLexer) {
   // The HTML editors have theirs from the start.
+  EXPECT_EQ(editor(main_window::kHtmlEditor).lexer_language(), "hypertext");
   EXPECT_EQ(editor(main_window::kHtmlSideEditor).lexer_language(), "hypertext");
+  for (Dialect d : kDialects) {
+    SCOPED_TRACE(dialect_facts(d).name);
+    std::vector<std::string_view> editors = {ui::dialect_editor_name(d)};
+    if (!ui::side_editor_name(d).empty()) editors.push_back(ui::side_editor_name(d));
+    for (std::string_view name : editors) {
+      set_up_dialect_editor(editor(name), dialect_facts(d).language);
+      EXPECT_EQ(editor(name).lexer_language(), expected_lexer(d)) << name;
+      EXPECT_EQ(editor(name).margin_width(), 25) << name;
+    }
+  }
 }
 
 }  // namespace

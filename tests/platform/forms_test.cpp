@@ -255,6 +255,32 @@ TEST_F(FormsTest, KindPropertiesAndItems) {
   EXPECT_EQ(forms->get_int(bar, Prop::position), 120);
 }
 
+// Typing into a combo box completes the text inline from its items, ignoring
+// case, on the window's own combo box and on a copy of it; the text_changed
+// event follows the typing.
+TEST_F(FormsTest, ComboBoxCompletesTypedTextFromItsItems) {
+  load_main();
+  const ComponentRef combo = ref("字体组合框");
+  forms->add_item(combo, gb("Arial"));
+  for (const ComponentRef r : {combo, forms->clone_control(combo)}) {
+    SCOPED_TRACE(r.control);
+    ASSERT_TRUE(forms->is_live(r));
+    int changes = 0;
+    forms->bind(r, EventKind::text_changed, [&](EventArgs&) { ++changes; });
+    forms->set_text(r, Prop::caption, {});
+    driver->type(r, gb("黑"));
+    EXPECT_EQ(forms->get_text(r, Prop::caption), gb("黑体"));
+    forms->set_text(r, Prop::caption, {});
+    driver->type(r, "ar");
+    EXPECT_EQ(forms->get_text(r, Prop::caption), gb("arial"));
+    // No item begins so: the text stays as typed.
+    forms->set_text(r, Prop::caption, {});
+    driver->type(r, "z");
+    EXPECT_EQ(forms->get_text(r, Prop::caption), gb("z"));
+    EXPECT_GT(changes, 0);
+  }
+}
+
 TEST_F(FormsTest, WindowGeometryWritesRaiseEventsAtOnce) {
   WindowDef def = main_def();
   std::vector<std::string> log;

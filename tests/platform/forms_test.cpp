@@ -202,6 +202,9 @@ TEST_F(FormsTest, TextsCrossAsGb2312) {
   // Multi-line texts: the program writes and reads CR LF.
   const ComponentRef edit = ref("信息_编辑框");
   forms->set_int(edit, Prop::multi_line, 1);
+  auto* pe = qobject_cast<QPlainTextEdit*>(forms->widget(edit));
+  ASSERT_TRUE(forms->set_text(edit, Prop::caption, gb("甲\r\n\r\n乙\n丙\r\n")));
+  EXPECT_EQ(pe->toPlainText(), QString::fromUtf8("甲\n\n乙\n丙\n"));
   ASSERT_TRUE(forms->set_text(edit, Prop::caption, gb("第一行\r\n第二行")));
   EXPECT_EQ(forms->get_text(edit, Prop::caption), gb("第一行\r\n第二行"));
 
@@ -210,7 +213,6 @@ TEST_F(FormsTest, TextsCrossAsGb2312) {
   EXPECT_EQ(forms->get_text(edit, Prop::caption), gb("第一行\r\n第二行"));
 
   // A character GBK cannot hold (typed by the user) reads as "?" or fails.
-  auto* pe = qobject_cast<QPlainTextEdit*>(forms->widget(edit));
   pe->setPlainText(
       QString::fromUtf8("a\xF0\x9F\x98\x80"
                         "b"));

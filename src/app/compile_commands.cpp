@@ -1,7 +1,10 @@
 #include "app/compile_commands.h"
 
+#include <future>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "codegen/design_file.h"
 #include "common/cipher.h"
@@ -111,12 +114,36 @@ std::optional<Text> source_path(Forms& f, const DialectFacts& row, const Text& p
   return f.get_text(dialog, Prop::file_name);
 }
 
+// The plain output of the editor's text (nullopt when the text cannot be
+// stored) and, for a Chinese page, the lines whose names its translation
+// left in Chinese.
+struct CompiledText {
+  std::optional<Text> output;
+  std::vector<UntranslatedLine> untranslated;
+};
+
+// The output worked out on a thread of its own: it is pure text work, and
+// the design header meanwhile reads every component from the controls,
+// which only this thread may do. `text` outlives the result's last use.
+std::shared_future<CompiledText> compile_text_aside(const EditorText& text, const DialectFacts& row, bool chinese) {
+  auto work = [&text, &row, chinese]() -> CompiledText {
+    if (!text.text) return {};
+    if (!chinese || row.dialect != Dialect::html) return {compile_output_text(row, chinese, *text.text), {}};
+    TranslatedChinesePage page = translate_chinese_page(*text.text);
+    return {std::move(page.page), std::move(page.untranslated)};
+  };
+  try {
+    return std::async(std::launch::async, work).share();
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, work).share();  // no thread to be had: here, when asked for
+  }
+}
+
 // Writes the source file and the output file of `row`'s editor and reports
-// them; `output` is the plain output (nullopt when the editor's text cannot
-// be stored). With `monitor`, shows the output in the monitor box as well.
+// them; `compiled` gives the output once the source file is written. With
+// `monitor`, shows the output in the monitor box as well.
 void write_compiled_files(Forms& f, const DialectFacts& row, const platform::CodeEditor& editor, const EditorText& text,
-                          const std::optional<Text>& output, bool monitor,
-                          const std::vector<UntranslatedLine>& untranslated) {
+                          const std::shared_future<CompiledText>& compiled, bool monitor) {
   ProgramState& s = state();
   Report report(f);
   report.start();
@@ -133,6 +160,8 @@ void write_compiled_files(Forms& f, const DialectFacts& row, const platform::Cod
   Text reason;
   const std::optional<std::string> source = source_bytes(f, row, text, reason);
   report.append(source_report(row, names, source && write(*path, *source), reason));
+  const std::optional<Text>& output = compiled.get().output;
+  const std::vector<UntranslatedLine>& untranslated = compiled.get().untranslated;
 
   // A page file declares its character set; the monitor shows the page as
   // translated.
@@ -168,14 +197,10 @@ void compile_current_dialect(Forms& f) {
     return;
   }
   const EditorText text = read_editor(*editor);
-  std::optional<Text> output;
-  std::vector<UntranslatedLine> untranslated;
-  if (text.text) {
-    output = compile_output_text(*row, chinese, *text.text);
-    if (translated_page) untranslated = untranslated_names(*text.text);
-  }
-  write_compiled_files(f, *row, *editor, text, output, !translated_page, untranslated);
+  const std::shared_future<CompiledText> compiled = compile_text_aside(text, *row, chinese);
+  write_compiled_files(f, *row, *editor, text, compiled, !translated_page);
   // The translated page shows whatever became of the files.
+  const std::optional<Text>& output = compiled.get().output;
   if (translated_page && output) f.set_text(main_control(f, main_window::kMonitorBox), Prop::caption, *output);
 }
 

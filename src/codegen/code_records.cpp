@@ -125,7 +125,7 @@ const Text& kind_field_key() { return GB(" 类别"); }
 const Text& code_name_field_key() { return GB(" 代码名称"); }
 
 KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, const ComponentReader& reader,
-                                   PageMode mode, RecordUse use) {
+                                   PageMode mode, RecordUse use, const RecordWanted& wanted) {
   const CompiledLayout& layout = compiled_layout(kind);
   const bool stored = use == RecordUse::design_file;
   // Appends a value as the use wants it.
@@ -155,22 +155,10 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, cons
 
   for (const ComponentRef c : design.components_of(kind)) {
     const Text own_name = word + reader.tag(c);
-    std::vector<Text> record_fields;
-    if (records)
-      if (const Text* r = records->find(own_name)) record_fields = design_record_fields(*r);
-
-    // Live values read once each, only where the kind uses them.
-    Text caption, text;
-    int rows = 0, columns = 0;
-    const bool is_table = layout.content == Content::table_cells;
-    if (layout.reads_caption) caption = reader.caption(c);
-    if (layout.content == Content::text) text = reader.text(c);
-    if (is_table) {
-      rows = reader.row_count(c);
-      columns = reader.column_count(c);
-    }
-    const bool has_first_cell = rows > 0 && columns > 0;
-
+    // The record's name first: a record not wanted stays empty, and its
+    // component is read no further.
+    Text caption;
+    if (layout.reads_caption && layout.named_by_caption) caption = reader.caption(c);
     Text record;
     // A radio button's or check box's code goes by its code name in the
     // page (as a page code name, which a name kept from an older page may
@@ -180,6 +168,27 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, cons
     append(record, !layout.named_by_caption ? own_name : stored ? caption : page_code_name(code_name));
     record += name_marker();
     record += kFieldOpener;
+    if (wanted && !wanted(record)) {
+      scratch.emplace_back();
+      if (layout.content != Content::none) out.content_blocks.emplace_back();
+      continue;
+    }
+    std::vector<Text> record_fields;
+    if (records)
+      if (const Text* r = records->find(own_name)) record_fields = design_record_fields(*r);
+
+    // Live values read once each, only where the kind uses them.
+    Text text;
+    int rows = 0, columns = 0;
+    const bool is_table = layout.content == Content::table_cells;
+    if (layout.reads_caption && !layout.named_by_caption) caption = reader.caption(c);
+    if (layout.content == Content::text) text = reader.text(c);
+    if (is_table) {
+      rows = reader.row_count(c);
+      columns = reader.column_count(c);
+    }
+    const bool has_first_cell = rows > 0 && columns > 0;
+
     record += GB(" 句柄=");
     record += std::to_string(reader.handle(c));
     for (const CompiledField& f : layout.fields) {

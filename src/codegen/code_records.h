@@ -3,6 +3,8 @@
 // and tables, built from the design model and the components' live state.
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "codegen/component_reader.h"
@@ -33,8 +35,15 @@ enum class RecordUse { page_source, design_file };
 // it together with the content blocks. Values from a DesignRecord come from
 // the component's own record, found by its whole name; they are empty when
 // it has none. Never fails; each component gets exactly one record.
+//
+// Given `wanted`, a record it does not want (asked with the record's start:
+// its name field and the field opener after it) stays empty, as does its
+// content block, and its component is read no further: a caller after one
+// component's record pays for the others' names alone.
+using RecordWanted = std::function<bool(std::string_view record_start)>;
 KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, const ComponentReader& reader,
-                                   PageMode mode, RecordUse use = RecordUse::page_source);
+                                   PageMode mode, RecordUse use = RecordUse::page_source,
+                                   const RecordWanted& wanted = {});
 
 // The key of the field that names a radio button's or check box's kind and
 // number in a design file: " 类别".

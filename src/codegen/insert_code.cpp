@@ -345,7 +345,11 @@ ComponentBlocks component_blocks(ProgramState& state, const ComponentReader& rea
   DesignModel& design = state.design;
   ComponentBlocks blocks;
   if (design.components_of(kind).empty()) return blocks;
-  const KindCodeRecords written = write_code_records(kind, design, reader, mode);
+  // Only the records named `name` are written out: the others' names are
+  // enough to pass them by.
+  RecordWanted named;
+  if (!name.empty()) named = [&name](std::string_view start) { return record_named(start, name); };
+  const KindCodeRecords written = write_code_records(kind, design, reader, mode, RecordUse::page_source, named);
   const ModeWords& words = mode_words(mode);
   const BodyBuilder build_body = body_builder(kind);
   const auto& components = design.components_of(kind);

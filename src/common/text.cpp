@@ -438,6 +438,37 @@ class GbkTable {
 
 }  // namespace
 
+namespace {
+
+// The converter from `from` to `to`, opened once for each thread and pair
+// and reset to its initial state for each use: opening one costs more than
+// converting a short text, and the program converts a text for every control
+// it reads or writes.
+iconv_t open_converter(const std::string& to, const std::string& from) {
+  struct Converter {
+    std::string to, from;
+    iconv_t cd;
+  };
+  struct Converters {
+    std::vector<Converter> open;
+    ~Converters() {
+      for (const Converter& c : open) iconv_close(c.cd);
+    }
+  };
+  thread_local Converters converters;
+  for (const Converter& c : converters.open) {
+    if (c.to == to && c.from == from) {
+      iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
+      return c.cd;
+    }
+  }
+  iconv_t cd = iconv_open(to.c_str(), from.c_str());
+  if (cd != reinterpret_cast<iconv_t>(-1)) converters.open.push_back({to, from, cd});
+  return cd;
+}
+
+}  // namespace
+
 std::optional<std::string> transcode_bytes(std::string_view bytes, std::string_view from, std::string_view to) {
   if (bytes.empty()) return std::string();
   const std::string f = charset_name(from), t = charset_name(to);
@@ -446,7 +477,7 @@ std::optional<std::string> transcode_bytes(std::string_view bytes, std::string_v
   if (bytes.size() >= kByTableFrom && f == "UTF-8" && t == "GBK") {
     if (auto by_table = GbkTable::instance().convert(bytes)) return by_table;
   }
-  iconv_t cd = iconv_open(t.c_str(), f.c_str());
+  iconv_t cd = open_converter(t, f);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   std::string out;
   out.resize(bytes.size() * 2 + 16);
@@ -481,7 +512,6 @@ std::optional<std::string> transcode_bytes(std::string_view bytes, std::string_v
       out_left = out.size() - used;
     }
   }
-  iconv_close(cd);
   if (!ok) return std::nullopt;
   out.resize(out.size() - out_left);
   return out;

@@ -67,6 +67,14 @@ struct UntranslatedLine {
 };
 std::vector<UntranslatedLine> untranslated_names(std::string_view chinese_page);
 
+// A Chinese page translated as translate_html_page translates it, and the
+// lines untranslated_names gives, from one translation of the page.
+struct TranslatedChinesePage {
+  Text page;
+  std::vector<UntranslatedLine> untranslated;
+};
+TranslatedChinesePage translate_chinese_page(std::string_view chinese_page);
+
 // The report lines for them: one line per page line, then a closing line
 // in place of plain success; "" when there are none.
 Text untranslated_report(const std::vector<UntranslatedLine>& lines);

@@ -376,8 +376,9 @@ Text normalise_html_text(std::string_view page_text) {
 
 namespace {
 
-// translate_page_line for a line walked already.
-void translate_walked_line(Text& out, std::string_view line, const LineWalk& walk, bool& script_mode) {
+// translate_page_line for a line walked already; true when it was read as
+// a tag line.
+bool translate_walked_line(Text& out, std::string_view line, const LineWalk& walk, bool& script_mode) {
   const Text& script_open = GB("<脚本");
   const Text& script_close = GB("</脚本");
   const auto held = [&walk](char c) { return walk.held(c); };
@@ -403,7 +404,7 @@ void translate_walked_line(Text& out, std::string_view line, const LineWalk& wal
     if (opens) script_mode = true;
     if (closes) script_mode = false;
     append_tag_line(out, line, walk);
-    return;
+    return true;
   }
   if (script_mode) {
     // The script translator trims a single line whole; the line keeps its
@@ -421,6 +422,7 @@ void translate_walked_line(Text& out, std::string_view line, const LineWalk& wal
     out += line;
     out += kCrLf;
   }
+  return false;
 }
 
 }  // namespace
@@ -434,7 +436,10 @@ Text normalise_html_line(std::string_view line, bool page_has_left_quote) {
   return fold_to_half_width(replace_all(replace_all(line, GB("“"), "\""), GB("”"), "\""));
 }
 
-Text translate_html_page(std::string_view page_text) {
+namespace {
+
+template <typename F>
+Text translate_page_lines(std::string_view page_text, F&& each) {
   const Text text = normalise_html_text(page_text);
   Text out;
   out.reserve(text.size() + text.size() / 4);
@@ -443,10 +448,26 @@ Text translate_html_page(std::string_view page_text) {
   // last CR LF is no line), each walked once.
   for (size_t start = 0; start < text.size();) {
     const LineWalk walk(text, start, true);
-    translate_walked_line(out, std::string_view(text).substr(start, walk.end() - start), walk, script_mode);
+    const std::string_view line = std::string_view(text).substr(start, walk.end() - start);
+    const size_t at = out.size();
+    const bool tag_line = translate_walked_line(out, line, walk, script_mode);
+    each(line, std::string_view(out).substr(at), tag_line, script_mode);
     start = walk.end() + kCrLf.size();
   }
   return out;
+}
+
+}  // namespace
+
+Text translate_html_page(std::string_view page_text) {
+  return translate_page_lines(page_text, [](std::string_view, std::string_view, bool, bool) {});
+}
+
+Text translate_html_page_by_line(std::string_view page_text, const std::function<void(const TranslatedLine&)>& each) {
+  return translate_page_lines(
+      page_text, [&each](std::string_view line, std::string_view translated, bool tag_line, bool in_script) {
+        each({line, translated, tag_line, in_script});
+      });
 }
 
 Text translate_html_tag(std::string_view piece) {

@@ -4,6 +4,7 @@
 // Pure functions over GB2312 texts.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "common/text.h"
@@ -17,6 +18,19 @@ Text normalise_html_text(std::string_view page_text);
 // The whole page translated, every line ending in CR LF; empty for an empty
 // page.
 Text translate_html_page(std::string_view page_text);
+
+// One line of a page as translate_html_page translated it: the line as
+// normalised (without its CR LF), what it became (with its CR LF), whether
+// it was read as a tag line, and whether a script block was open after it.
+struct TranslatedLine {
+  std::string_view line;
+  std::string_view translated;
+  bool tag_line = false;
+  bool in_script = false;
+};
+// translate_html_page, calling `each` for every line once it is translated
+// (its views hold only during the call).
+Text translate_html_page_by_line(std::string_view page_text, const std::function<void(const TranslatedLine&)>& each);
 
 // The two steps of translate_html_page, line by line (kept_translation.h
 // keeps a translation up to date with them). One line of the page (without

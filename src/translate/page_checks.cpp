@@ -374,33 +374,23 @@ Text preview_page_text(std::string_view page, const MediaPresent& present) {
   return out;
 }
 
-std::vector<UntranslatedLine> untranslated_names(std::string_view chinese_page) {
-  std::vector<UntranslatedLine> found;
-  const Text text = normalise_html_text(chinese_page);
-  const Text& script_open = GB("<脚本");
-  const Text& script_close = GB("</脚本");
-  bool script_mode = false;
+TranslatedChinesePage translate_chinese_page(std::string_view chinese_page) {
+  TranslatedChinesePage result;
   int number = 0;
-  // The lines are classed as the page translator classes them.
-  for_each_piece(text, "\r\n", [&](std::string_view line) {
+  std::vector<Text> names;
+  result.page = translate_html_page_by_line(chinese_page, [&](const TranslatedLine& l) {
     ++number;
-    const translate_detail::AsciiHeld held(line);
-    bool tag_line = held('<') && held('>');
-    const bool opens = tag_line && holds(line, script_open);
-    const bool closes = tag_line && holds(line, script_close);
-    if (script_mode && tag_line) tag_line = opens || closes;
-    std::vector<Text> names;
-    if (tag_line) {
-      if (opens) script_mode = true;
-      if (closes) script_mode = false;
-      collect_names(translate_html_page(line), names);
-    } else if (!script_mode) {
-      // A tag not closed on its line passes as written.
-      collect_names(line, names);
-    }
-    if (!names.empty()) found.push_back({number, std::move(names)});
+    // A tag line's names are looked for in what it became; a tag not closed
+    // on its line passes as written; script lines are not looked at.
+    if (l.tag_line) collect_names(l.translated, names);
+    else if (!l.in_script) collect_names(l.line, names);
+    if (!names.empty()) result.untranslated.push_back({number, std::exchange(names, {})});
   });
-  return found;
+  return result;
+}
+
+std::vector<UntranslatedLine> untranslated_names(std::string_view chinese_page) {
+  return translate_chinese_page(chinese_page).untranslated;
 }
 
 Text untranslated_report(const std::vector<UntranslatedLine>& lines) {

@@ -164,6 +164,30 @@ TEST_F(EveryKind, AttributesEditedInTheGridAreCopiedAsTheRecordHoldsThem) {
                                      "右下颜色=#0000FF16711680" F "背景颜色=#FFFFFF16777215"});
 }
 
+// A writer asked for one record writes that one as it writes it among all,
+// in its place; the others stay empty, their content blocks too.
+TEST_F(EveryKind, OnlyTheWantedRecordIsWritten) {
+  for (const KindCase& c : kEveryKind) {
+    f.place(c.kind, with_handle(6000, box(1, 2, 30, 40)));
+    const KindCodeRecords all = write_code_records(c.kind, f.design, f.reader, PageMode::chinese);
+    ASSERT_EQ(all.records.size(), 2u);
+    const std::string_view second = all.records[1];
+    std::vector<Text> starts;
+    const KindCodeRecords one = write_code_records(c.kind, f.design, f.reader, PageMode::chinese,
+                                                   RecordUse::page_source, [&](std::string_view start) {
+                                                     starts.emplace_back(start);
+                                                     return start == second.substr(0, start.size());
+                                                   });
+    EXPECT_EQ(one.records, (std::vector<Text>{Text(), all.records[1]})) << c.chinese;
+    if (c.block) EXPECT_EQ(one.content_blocks, (std::vector<Text>{Text(), all.content_blocks[1]})) << c.chinese;
+    else EXPECT_TRUE(one.content_blocks.empty()) << c.chinese;
+    // Each record's start is its name field and the opener of the next.
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_TRUE(std::string_view(all.records[0]).starts_with(starts[0])) << c.chinese;
+    EXPECT_TRUE(starts[0].ends_with(name_marker() + Text(kFieldOpener))) << c.chinese;
+  }
+}
+
 TEST(CodeRecords, KindWithoutComponentsGivesEmptyListsAndEmptiesItsScratchList) {
   DesignFixture f;
   f.design.code_records_of(ComponentKind::table).push_back("left over");

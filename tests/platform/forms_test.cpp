@@ -202,6 +202,9 @@ TEST_F(FormsTest, TextsCrossAsGb2312) {
   // Multi-line texts: the program writes and reads CR LF.
   const ComponentRef edit = ref("信息_编辑框");
   forms->set_int(edit, Prop::multi_line, 1);
+  auto* pe = qobject_cast<QPlainTextEdit*>(forms->widget(edit));
+  ASSERT_TRUE(forms->set_text(edit, Prop::caption, gb("甲\r\n\r\n乙\n丙\r\n")));
+  EXPECT_EQ(pe->toPlainText(), QString::fromUtf8("甲\n\n乙\n丙\n"));
   ASSERT_TRUE(forms->set_text(edit, Prop::caption, gb("第一行\r\n第二行")));
   EXPECT_EQ(forms->get_text(edit, Prop::caption), gb("第一行\r\n第二行"));
 
@@ -210,7 +213,6 @@ TEST_F(FormsTest, TextsCrossAsGb2312) {
   EXPECT_EQ(forms->get_text(edit, Prop::caption), gb("第一行\r\n第二行"));
 
   // A character GBK cannot hold (typed by the user) reads as "?" or fails.
-  auto* pe = qobject_cast<QPlainTextEdit*>(forms->widget(edit));
   pe->setPlainText(
       QString::fromUtf8("a\xF0\x9F\x98\x80"
                         "b"));
@@ -253,6 +255,32 @@ TEST_F(FormsTest, KindPropertiesAndItems) {
   forms->set_int(bar, Prop::maximum, 500);
   forms->set_int(bar, Prop::position, 120);
   EXPECT_EQ(forms->get_int(bar, Prop::position), 120);
+}
+
+// Typing into a combo box completes the text inline from its items, ignoring
+// case, on the window's own combo box and on a copy of it; the text_changed
+// event follows the typing.
+TEST_F(FormsTest, ComboBoxCompletesTypedTextFromItsItems) {
+  load_main();
+  const ComponentRef combo = ref("字体组合框");
+  forms->add_item(combo, gb("Arial"));
+  for (const ComponentRef r : {combo, forms->clone_control(combo)}) {
+    SCOPED_TRACE(r.control);
+    ASSERT_TRUE(forms->is_live(r));
+    int changes = 0;
+    forms->bind(r, EventKind::text_changed, [&](EventArgs&) { ++changes; });
+    forms->set_text(r, Prop::caption, {});
+    driver->type(r, gb("黑"));
+    EXPECT_EQ(forms->get_text(r, Prop::caption), gb("黑体"));
+    forms->set_text(r, Prop::caption, {});
+    driver->type(r, "ar");
+    EXPECT_EQ(forms->get_text(r, Prop::caption), gb("arial"));
+    // No item begins so: the text stays as typed.
+    forms->set_text(r, Prop::caption, {});
+    driver->type(r, "z");
+    EXPECT_EQ(forms->get_text(r, Prop::caption), gb("z"));
+    EXPECT_GT(changes, 0);
+  }
 }
 
 TEST_F(FormsTest, WindowGeometryWritesRaiseEventsAtOnce) {

@@ -190,6 +190,10 @@ TEST(UntranslatedNames, EachLineWithTheNamesLeft) {
          "<!-- 注释 -->\r\n"                               // 10
          "<表格行><表格列>1</表格列></表格行>\r\n");       // 11
   const std::vector<UntranslatedLine> found = untranslated_names(page);
+  // The compile takes the page and the names from one translation.
+  const TranslatedChinesePage translated = translate_chinese_page(page);
+  EXPECT_EQ(utf8(translated.page), utf8(translate_html_page(page)));
+  EXPECT_EQ(translated.untranslated.size(), found.size());
   ASSERT_EQ(found.size(), 3u);
   EXPECT_EQ(found[0].line, 2);
   EXPECT_EQ(found[0].names, std::vector<Text>{gb("窗口创建完毕")});

@@ -12,9 +12,17 @@ namespace corvane::platform {
 
 namespace {
 
-// The widget keeps "\n"; the program sees CR LF.
+// The widget keeps "\n"; the program sees CR LF. Each "\r" before a "\n"
+// goes in one pass over the text, which a page-long text (the compile
+// monitor's) feels against a replace of each line end in turn.
 QString from_crlf(QString s) {
-  s.replace("\r\n", "\n");
+  qsizetype out = s.indexOf(u"\r\n");
+  if (out < 0) return s;
+  QChar* d = s.data();
+  const qsizetype n = s.size();
+  for (qsizetype i = out; i < n; ++i)
+    if (d[i] != u'\r' || i + 1 == n || d[i + 1] != u'\n') d[out++] = d[i];
+  s.truncate(out);
   return s;
 }
 QString to_crlf(QString s) {

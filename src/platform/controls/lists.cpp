@@ -1,6 +1,7 @@
 #include "platform/controls/lists.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QHash>
 #include <QLineEdit>
 #include <QEvent>
@@ -14,15 +15,81 @@ namespace corvane::platform {
 
 // --- combo boxes -----------------------------------------------------------
 
+namespace {
+
+// A combo box completes typed text from its items, as the toolkit sets it up:
+// inline and not minding case. The toolkit builds that completer when it is
+// handed the line edit, and the completer's filtering model wired to the
+// items costs more than the rest of the combo box; a design of many combo
+// boxes would pay for it at every load although few are ever typed into. So
+// the line edit holds this stand-in while it is handed over, and the real
+// completer is made when the combo box first takes the focus or a key.
+QCompleter& stand_in_completer() {
+  static auto* completer = [] {
+    auto* c = new QCompleter;  // lives as long as the process
+    c->setCompletionMode(QCompleter::InlineCompletion);
+    return c;
+  }();
+  return *completer;
+}
+
+void complete_from_items(QComboBox* cb) {
+  QLineEdit* line = cb->lineEdit();
+  if (!line || line->completer()) return;
+  auto* completer = new QCompleter(cb->model(), line);
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
+  completer->setCompletionMode(QCompleter::InlineCompletion);
+  completer->setCompletionColumn(cb->modelColumn());
+  cb->setCompleter(completer);
+}
+
+bool brings_typing(const QEvent* e) {
+  switch (e->type()) {
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod: return true;
+    default: return false;
+  }
+}
+
+class ComboBoxWidget : public Ctl<QComboBox> {
+ public:
+  using Ctl::Ctl;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (brings_typing(e)) complete_from_items(this);
+    return Ctl<QComboBox>::event(e);
+  }
+};
+
+// The combo box's line edit, which may be sent keys of its own.
+class ComboLineEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (brings_typing(e))
+      if (auto* cb = qobject_cast<QComboBox*>(parentWidget())) complete_from_items(cb);
+    return QLineEdit::event(e);
+  }
+};
+
+}  // namespace
+
 void ComboBoxControl::build(const BuildContext& ctx) {
-  auto* cb = new Ctl<QComboBox>(ctx.parent);
+  auto* cb = new ComboBoxWidget(ctx.parent);
   // Editable through its own line edit: setEditable(true) would also build
   // the drop-down list's frame and view, which a design of many combo boxes
   // pays for at every load although few are ever opened; the combo box
   // makes them on the first drop-down.
-  auto* line = new QLineEdit(cb);
+  auto* line = new ComboLineEdit(cb);
   line->setPalette(cb->palette());
+  line->setCompleter(&stand_in_completer());
   cb->setLineEdit(line);
+  line->setCompleter(nullptr);
   cb->setInsertPolicy(QComboBox::NoInsert);
   for (const auto& it : ctx.items()) cb->addItem(it);
   cb->setCurrentIndex(-1);

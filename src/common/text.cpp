@@ -346,6 +346,8 @@ namespace {
 // bytes, goes in. A text converts by the table to the bytes iconv gives it;
 // a text with anything the table lacks (a stray or cut byte, a character
 // GBK does not hold) is left to iconv, which says why it fails.
+// GBK to UTF-8 goes by a second table read off iconv alike: each pair of
+// bytes that iconv reads as one character of the basic plane.
 class GbkTable {
  public:
   static const GbkTable& instance() {
@@ -389,8 +391,37 @@ class GbkTable {
     return out;
   }
 
+  std::optional<std::string> convert_to_utf8(std::string_view gbk) const {
+    // A character of two bytes takes three at most in UTF-8.
+    std::string out(gbk.size() / 2 * 3 + gbk.size() % 2, '\0');
+    size_t o = 0;
+    const auto* d = reinterpret_cast<const unsigned char*>(gbk.data());
+    const size_t n = gbk.size();
+    for (size_t i = 0; i < n;) {
+      const unsigned char c = d[i];
+      if (c < 0x80) {
+        out[o++] = static_cast<char>(c);
+        ++i;
+        continue;
+      }
+      if (i + 1 == n) return std::nullopt;
+      const char32_t cp = chars_[static_cast<size_t>(c) << 8 | d[i + 1]];
+      if (cp == 0) return std::nullopt;
+      i += 2;
+      if (cp < 0x800) {
+        out[o++] = static_cast<char>(0xC0 | cp >> 6);
+      } else {
+        out[o++] = static_cast<char>(0xE0 | cp >> 12);
+        out[o++] = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+      }
+      out[o++] = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    out.resize(o);
+    return out;
+  }
+
  private:
-  GbkTable() : codes_(0x10000, 0) {
+  GbkTable() : codes_(0x10000, 0), chars_(0x10000, 0) {
     iconv_t to_utf8 = iconv_open("UTF-8", "GBK");
     iconv_t to_gbk = iconv_open("GBK", "UTF-8");
     if (to_utf8 != reinterpret_cast<iconv_t>(-1) && to_gbk != reinterpret_cast<iconv_t>(-1)) {
@@ -427,13 +458,18 @@ class GbkTable {
     if (!one) return;
     const char32_t cp = u.size() == 2 ? static_cast<char32_t>((d[0] & 0x1F) << 6 | (d[1] & 0x3F))
                                       : static_cast<char32_t>((d[0] & 0x0F) << 12 | (d[1] & 0x3F) << 6 | (d[2] & 0x3F));
-    if (cp < 0x80 || !whole(to_gbk, u, back) || back != gbk) return;
+    if (cp < 0x80) return;
+    if (gbk.size() == 2)
+      chars_[static_cast<size_t>(static_cast<unsigned char>(gbk[0])) << 8 | static_cast<unsigned char>(gbk[1])] =
+          static_cast<char16_t>(cp);
+    if (!whole(to_gbk, u, back) || back != gbk) return;
     codes_[cp] = static_cast<std::uint16_t>(gbk.size() == 1 ? static_cast<unsigned char>(gbk[0])
                                                             : static_cast<unsigned char>(gbk[0]) << 8 |
                                                                   static_cast<unsigned char>(gbk[1]));
   }
 
   std::vector<std::uint16_t> codes_;
+  std::vector<char16_t> chars_;  // by lead byte * 256 + trail byte; 0 where iconv reads no one character
 };
 
 }  // namespace
@@ -476,6 +512,9 @@ std::optional<std::string> transcode_bytes(std::string_view bytes, std::string_v
   constexpr size_t kByTableFrom = 256;
   if (bytes.size() >= kByTableFrom && f == "UTF-8" && t == "GBK") {
     if (auto by_table = GbkTable::instance().convert(bytes)) return by_table;
+  }
+  if (bytes.size() >= kByTableFrom && f == "GBK" && t == "UTF-8") {
+    if (auto by_table = GbkTable::instance().convert_to_utf8(bytes)) return by_table;
   }
   iconv_t cd = open_converter(t, f);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;

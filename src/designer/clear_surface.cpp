@@ -13,17 +13,16 @@ namespace corvane::designer {
 
 using platform::Forms;
 
-void destroy_components(Forms& f, ComponentKind kind) {
-  std::vector<ComponentRef> old;
-  old.swap(state().design.components_of(kind));
-  for (ComponentRef ref : old) {
-    if (f.is_live(ref)) f.destroy_control(ref);
-  }
-}
-
 void clear_design_surface(Forms& f) {
   hide_handles(f);
-  for (ComponentKind kind : kAllComponentKinds) destroy_components(f, kind);
+  // Every kind's list is emptied first, then the components go together.
+  std::vector<ComponentRef> components;
+  for (ComponentKind kind : kAllComponentKinds) {
+    std::vector<ComponentRef>& list = state().design.components_of(kind);
+    components.insert(components.end(), list.begin(), list.end());
+    list.clear();
+  }
+  f.destroy_controls(components);
   f.set_text(ui::kDesignerWindowRef, platform::Prop::caption, GB("无标题"));
   forget_design_information(f);
   // Nothing may go on naming a destroyed control.

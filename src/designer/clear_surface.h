@@ -14,7 +14,4 @@ namespace corvane::designer {
 // information pane says of the design goes too.
 void clear_design_surface(platform::Forms& forms);
 
-// Destroys the live components of one kind's list and empties the list.
-void destroy_components(platform::Forms& forms, ComponentKind kind);
-
 }  // namespace corvane::designer

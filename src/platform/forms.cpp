@@ -5,6 +5,10 @@
 // controls/.
 #include "platform/forms.h"
 
+#include <map>
+#include <set>
+#include <utility>
+
 #include <QApplication>
 #include <QCursor>
 #include <QPixmap>
@@ -242,6 +246,21 @@ void Forms::destroy_control(ComponentRef r) {
   w->children.erase(r.control);
   w->by_number[static_cast<size_t>(r.control)] = nullptr;
   w->controls.erase(it);
+}
+
+void Forms::destroy_controls(const std::vector<ComponentRef>& refs) {
+  // A copy hidden on its own has the toolkit mark its place for repainting
+  // and look where the focus goes; a layer hidden first takes all its
+  // copies off the screen in one step, so that clearing a design of
+  // thousands does that once a layer.
+  std::set<std::pair<int, int>> going;
+  for (ComponentRef r : refs) going.insert({r.window, r.control});
+  std::map<CopyLayer*, int> layers;
+  for (const auto& [window, number] : going)
+    if (const Control* c = d_->control({window, number}); c && c->layer) ++layers[c->layer.data()];
+  for (const auto& [layer, count] : layers)
+    if (count == layer->copies()) layer->hide();
+  for (ComponentRef r : refs) destroy_control(r);
 }
 
 // ---------------------------------------------------------------------------

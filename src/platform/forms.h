@@ -204,6 +204,9 @@ class Forms {
   // template is not a live control.
   ComponentRef clone_control(ComponentRef template_ref);
   void destroy_control(ComponentRef ref);
+  // Destroys each of `refs` in turn; the copies of a layer that all go
+  // leave the screen together.
+  void destroy_controls(const std::vector<ComponentRef>& refs);
   // The synthetic handle shown to the program, unique for the run; 0 if dead.
   int hwnd(ComponentRef ref) const;
   ComponentRef ref_of_hwnd(int handle) const;

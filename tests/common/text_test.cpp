@@ -188,7 +188,7 @@ TEST(ParseNumber, TakesTheLeadingDecimalNumber) {
 // character-by-character conversion gives, for every GBK character, and
 // fails wherever that fails.
 TEST(Transcode, ALongTextConvertsAsItsCharactersConvertOneByOne) {
-  std::string all_utf8, all_gbk;
+  std::string all_utf8, all_gbk, pairs_gbk, pairs_utf8;
   for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
     for (unsigned trail = 0x3F; trail <= 0xFF; ++trail) {
       std::string gbk(1, static_cast<char>(lead));
@@ -199,13 +199,28 @@ TEST(Transcode, ALongTextConvertsAsItsCharactersConvertOneByOne) {
       ASSERT_TRUE(back.has_value()) << *u;
       all_utf8 += *u + "a";
       all_gbk += *back + "a";
+      if (gbk.size() == 2) {
+        pairs_gbk += gbk + "a";
+        pairs_utf8 += *u + "a";
+      }
     }
   }
   ASSERT_GT(all_utf8.size(), 60000u);
   EXPECT_EQ(transcode_bytes(all_utf8, "UTF-8", "GB2312"), std::optional<std::string>(all_gbk));
+  EXPECT_EQ(transcode_bytes(pairs_gbk, "GB2312", "UTF-8"), std::optional<std::string>(pairs_utf8));
+  // Each byte from 0x80 in a long text, alone, cut at its end or before an
+  // ASCII byte: as iconv reads it on its own.
+  const std::string pad(300, 'x');
+  for (unsigned b = 0x80; b <= 0xFF; ++b) {
+    const std::string one(1, static_cast<char>(b));
+    for (const std::string& tail : {std::string(), std::string("A")}) {
+      const auto alone = transcode_bytes(one + tail, "GB2312", "UTF-8");
+      const auto padded = transcode_bytes(pad + one + tail, "GB2312", "UTF-8");
+      EXPECT_EQ(padded, alone ? std::optional<std::string>(pad + *alone) : std::nullopt) << b;
+    }
+  }
   // Bad anywhere in a long text: stray, cut, overlong and surrogate forms,
   // and characters GBK does not hold.
-  const std::string pad(300, 'x');
   for (const std::string bad :
        {"\x80", "\xE4\xB8", "\xC0\x80", "\xE0\x80\xAD", "\xED\xA0\x80", "😀", "\xF0\x9F", "\xE2\x80\xA8", "\xFF"}) {
     EXPECT_FALSE(transcode_bytes(bad, "UTF-8", "GB2312").has_value()) << ::testing::PrintToString(bad);

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/controls/copy_layer.h"
@@ -240,6 +241,52 @@ TEST_F(CopyLayersTest, DestroyedAndRaisedCopiesLeaveTheStackingAsItWas) {
   forms->bring_to_front(copies[0]);
   EXPECT_EQ(forms->get_int(copies[0], Prop::left), 10);
   EXPECT_EQ(forms->get_int(copies[0], Prop::top), 10);
+  heard.clear();
+  click_panel(15, 15);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front().source, copies[0]);
+}
+
+// Copies destroyed together: a layer that loses every copy goes off the
+// screen at once, and only such a layer; what stays is shown and takes the
+// mouse (also when the list names a copy twice).
+TEST_F(CopyLayersTest, CopiesDestroyedTogetherLeaveTheRestShown) {
+  const std::vector<ComponentRef> copies = rows_of_copies(kMany);
+  const auto first_layer = copies.begin(), second_layer = copies.begin() + CopyLayer::kCopies;
+  struct Case {
+    const char* name;
+    std::vector<ComponentRef> going;
+  };
+  const Case cases[] = {
+      {"the second layer and one copy of the first",
+       [&] {
+         std::vector<ComponentRef> v(second_layer, copies.end());
+         v.push_back(copies[5]);
+         return v;
+       }()},
+      {"all of the first layer but one, one of them twice",
+       [&] {
+         std::vector<ComponentRef> v(first_layer + 1, second_layer);
+         v.push_back(copies[7]);
+         return v;
+       }()},
+  };
+  std::set<int> gone;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    forms->destroy_controls(c.going);
+    for (ComponentRef r : c.going) gone.insert(r.control);
+    for (ComponentRef r : copies) {
+      SCOPED_TRACE(r.control);
+      if (gone.count(r.control)) {
+        EXPECT_FALSE(forms->is_live(r));
+        continue;
+      }
+      ASSERT_TRUE(forms->is_live(r));
+      EXPECT_TRUE(forms->widget(r)->isVisible());
+    }
+  }
+  // The one copy left, of the first layer, answers the mouse.
   heard.clear();
   click_panel(15, 15);
   ASSERT_FALSE(heard.empty());

@@ -33,6 +33,8 @@ class CopyLayer : public QWidget {
 
   // A copy was built into the layer.
   void took_copy();
+  // How many copies the layer holds.
+  int copies() const { return copies_; }
   // Puts `copy`, a widget of this layer, at `rect` in the host's
   // coordinates. When a shown copy leaves the box, the box is made anew
   // around the shown copies (with room to spare on the side it left by);

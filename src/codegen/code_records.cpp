@@ -153,6 +153,7 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, cons
     }
   }
 
+  std::vector<std::string_view> record_fields;
   for (const ComponentRef c : design.components_of(kind)) {
     const Text own_name = word + reader.tag(c);
     // The record's name first: a record not wanted stays empty, and its
@@ -173,9 +174,11 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, cons
       if (layout.content != Content::none) out.content_blocks.emplace_back();
       continue;
     }
-    std::vector<Text> record_fields;
+    // The fields as views into the record, which the design keeps meanwhile.
+    record_fields.clear();
     if (records)
-      if (const Text* r = records->find(own_name)) record_fields = design_record_fields(*r);
+      if (const Text* r = records->find(own_name))
+        for_each_piece(*r, "|", [&record_fields](std::string_view field) { record_fields.push_back(field); });
 
     // Live values read once each, only where the kind uses them.
     Text text;

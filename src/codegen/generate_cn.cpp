@@ -146,14 +146,19 @@ void write_labels(Run& run, const std::vector<Text>& records) {
 // --- Buttons ----------------------------------------------------------------
 
 void write_buttons(Run& run, const std::vector<Text>& records, bool events) {
-  write_each_record(
-      run, ComponentKind::button, records, events, [&run](const RecordFields& f, size_t, const Text& attributes) {
-        const Text type = field_less(f[10], 10);
-        // A submit button opens a form that nothing closes.
-        if (type == GB("提交按钮")) run.body += GB("<表单 名称=xxx 提交地址=xxx 方式=post >") + "\r\n";
-        run.body += GB("<输入域 类型=") + type + GB(" 标题=") + attribute_text(field_less(f[8], 6)) + GB(" 样式=") +
-                    size_declaration(f[6]) + size_declaration(f[7]) + attributes + " >\r\n";
-      });
+  constexpr ComponentKind K = ComponentKind::button;
+  write_each_record(run, K, records, events, [&run](const RecordFields& f, size_t, const Text& attributes) {
+    const Text type = field_less(f[kRecordField<K, Property::button_type>], 10);
+    // A submit button opens a form that nothing closes.
+    if (type == GB("提交按钮")) run.body += GB("<表单 名称=xxx 提交地址=xxx 方式=post >") + "\r\n";
+    run.body += GB("<输入域 类型=") + type + GB(" 标题=") +
+                attribute_text(field_less(f[kRecordField<K, Property::caption>], 6)) + GB(" 样式=") +
+                size_declaration(f[kRecordField<K, Property::width>]) +
+                size_declaration(f[kRecordField<K, Property::height>]);
+    append_tag_attributes<K>(run.body, f);
+    run.body += attributes;
+    run.body += " >\r\n";
+  });
 }
 
 // --- Radio buttons and check boxes ------------------------------------------
@@ -233,8 +238,11 @@ void write_text_boxes(Run& run, const std::vector<Text>& records, bool events) {
   write_openers_then_contents(
       run, ComponentKind::text_box, records, events,
       [](const RecordFields& f) {
-        return GB("<设置文字 ") + Text(leading_whole_characters(f[8], 13)) + " " + attribute_field_text(f[9]) +
-               attribute_field_text(f[10]);
+        constexpr ComponentKind K = ComponentKind::text_box;
+        Text line =
+            GB("<设置文字 ") + Text(leading_whole_characters(f[kRecordField<K, Property::text_colour>], 13)) + " ";
+        append_tag_attributes<K>(line, f);
+        return line;
       },
       [&run](ComponentRef ref) { return text_box_lines(run.reader.text(ref), GB("<换行> ") + "\r\n"); },
       GB("</设置文字>"));

@@ -59,12 +59,17 @@ void label_element(const ElementInput& in, Text& out) {
 }
 
 void button_element(const ElementInput& in, Text& out) {
+  constexpr ComponentKind K = ComponentKind::button;
   const RecordFields& p = in.fields;
-  const Text sizes = size_declaration(p[6]) + size_declaration(p[7]);
-  const Text caption = attribute_text(field_less(p[8], 6));
-  const Text type = field_less(p[10], 10);
+  const Text sizes =
+      size_declaration(p[kRecordField<K, Property::width>]) + size_declaration(p[kRecordField<K, Property::height>]);
+  const Text caption = attribute_text(field_less(p[kRecordField<K, Property::caption>], 6));
+  const Text type = field_less(p[kRecordField<K, Property::button_type>], 10);
   if (type == GB("提交按钮")) out += "<FORM name=xxx action=xxx method=post >\r\n";
-  out += Text(english_button_opener(type)) + caption + " style=" + sizes + in.attributes + " >\r\n";
+  out += Text(english_button_opener(type)) + caption + " style=" + sizes;
+  append_tag_attributes<K>(out, p);
+  out += in.attributes;
+  out += " >\r\n";
 }
 
 // The box, then its caption beside it, as the canvas shows it.
@@ -95,10 +100,13 @@ void combo_box_element(const ElementInput& in, Text& out) {
 }
 
 void text_box_element(const ElementInput& in, Text& out) {
+  constexpr ComponentKind K = ComponentKind::text_box;
   const RecordFields& p = in.fields;
   // The colour field keeps its key and the seven colour characters only.
-  out += "<FONT " + Text(leading_whole_characters(p[8], 14)) + " " + attribute_field_text(p[9]) +
-         attribute_field_text(p[10]) + in.attributes + " >\r\n";
+  out += "<FONT " + Text(leading_whole_characters(p[kRecordField<K, Property::text_colour>], 14)) + " ";
+  append_tag_attributes<K>(out, p);
+  out += in.attributes;
+  out += " >\r\n";
   if (in.component) out += text_box_lines(in.reader.text(*in.component), "<BR>\r\n");
   out += "</FONT>\r\n";
 }

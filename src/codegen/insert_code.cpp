@@ -59,9 +59,11 @@ Text label_body(const BodySource& s) {
 }
 
 Text button_body(const BodySource& s) {
-  const Text type = s.field_less(10, 10);
-  const Text caption = attribute_text(s.field_less(8, 6));
-  const Text size = size_declarations(s.field(6), s.field(7));
+  constexpr ComponentKind K = ComponentKind::button;
+  const Text type = s.field_less(kRecordField<K, Property::button_type>, 10);
+  const Text caption = attribute_text(s.field_less(kRecordField<K, Property::caption>, 6));
+  const Text size =
+      size_declarations(s.field(kRecordField<K, Property::width>), s.field(kRecordField<K, Property::height>));
   // A submit button opens a form it never closes.
   const bool submit = type == GB("提交按钮");
   Text body;
@@ -79,6 +81,7 @@ Text button_body(const BodySource& s) {
     body += " style=";
   }
   body += size;
+  append_tag_attributes<K>(body, s.fields);
   body += " >\r\n";
   return body;
 }
@@ -223,10 +226,9 @@ Text text_box_body(const BodySource& s) {
   const bool cn = s.chinese();
   Text body = cn ? GB("<设置文字 ") : Text("<FONT ");
   // The colour field keeps its key and the seven colour characters only.
-  body += leading_whole_characters(s.field(8), cn ? 13 : 14);
+  body += leading_whole_characters(s.field(kRecordField<ComponentKind::text_box, Property::text_colour>), cn ? 13 : 14);
   body += ' ';
-  body += attribute_field_text(s.field(9));
-  body += attribute_field_text(s.field(10));
+  append_tag_attributes<ComponentKind::text_box>(body, s.fields);
   body += " >\r\n";
   body += text_box_lines(s.reader.text(s.component), cn ? GB("<换行> \r\n") : Text("<BR> \r\n"));
   body += cn ? GB("</设置文字>\r\n") : Text("</FONT>\r\n");

@@ -15,8 +15,11 @@ Row tag_row(PatchProperty p, const Literal& marker, Literal key, Term term = Ter
   return {p, Edit::key, marker, std::move(key), term, value};
 }
 
-// The key of property P as kind K's code records write it, "key=" in both
+// A property's key as its kind's code records write it, "key=" in both
 // languages: the page attribute of the same name.
+Literal attribute_key(CodeKey key) { return {gb(key.chinese) + "=", Text(key.english) + "=", true}; }
+
+// The key of property P as kind K's code records write it.
 template <ComponentKind K, Property P>
 Literal code_key() {
   constexpr int row = grid_row(K, P);
@@ -24,7 +27,7 @@ Literal code_key() {
   constexpr CodeKey key = kind_properties_of(K)[row - 1].code;
   static_assert(!key.chinese.empty() && !key.english.empty(),
                 "an attribute row takes the key of a property with both key forms");
-  return {gb(key.chinese) + "=", Text(key.english) + "=", true};
+  return attribute_key(key);
 }
 
 // Property P as an attribute of the tag lines holding `marker`.
@@ -39,6 +42,15 @@ std::vector<Row> position_rows() {
 
 std::vector<Row> with(std::vector<Row> rows, std::initializer_list<Row> more) {
   rows.insert(rows.end(), more.begin(), more.end());
+  return rows;
+}
+
+// `rows`, then the rows of the kind's plain tag attributes
+// (PropertyDescription::tag_attribute) in the tag lines holding `marker`, in
+// list order, each keyed by its code keys.
+std::vector<Row> with_tag_attributes(std::vector<Row> rows, ComponentKind kind, const Literal& marker) {
+  for (const PropertyDescription& d : kind_properties_of(kind))
+    if (d.tag_attribute) rows.push_back(tag_row(d.property, marker, attribute_key(d.code)));
   return rows;
 }
 
@@ -89,10 +101,11 @@ const KindTable& kind_table(ComponentKind kind) {
     const Literal input = edit_box_markers().input;
     button.has_block = true;
     button.chinese = button.english = {false, true, false};
-    button.rows =
+    button.rows = with_tag_attributes(
         with(style_size_rows(input),
              {tag_row(PatchProperty::caption, input, lit("标题=", "value=")),
-              {PatchProperty::button_type, Edit::button_type, input, {}, Term::attribute, ValueForm::button_type}});
+              {PatchProperty::button_type, Edit::button_type, input, {}, Term::attribute, ValueForm::button_type}}),
+        K::button, input);
 
     KindTable& edit_box = at(PropertyRows::edit_box);
     const Literal area_opener = lit("<文字区块 ", "<TEXTAREA ", false);
@@ -147,9 +160,8 @@ const KindTable& kind_table(ComponentKind kind) {
     text_box.has_block = true;
     text_box.chinese = {true, false, true};
     text_box.english = {true, true, true};
-    text_box.rows = with(rule_geometry_rows(), {attribute_row<K::text_box, P::text_colour>(font),
-                                                attribute_row<K::text_box, P::font_face>(font),
-                                                attribute_row<K::text_box, P::font_size>(font)});
+    text_box.rows = with_tag_attributes(with(rule_geometry_rows(), {attribute_row<K::text_box, P::text_colour>(font)}),
+                                        K::text_box, font);
 
     KindTable& table = at(PropertyRows::table);
     const Literal grid = lit("<表格 ", "<TABLE ");

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codegen/attribute_text.h"
 #include "common/text.h"
 #include "model/dialect.h"
 #include "model/kind_table.h"
@@ -35,6 +36,17 @@ const Text& content_end_marker();
 // or reader looks nothing up per component.
 template <ComponentKind K, Property P>
 inline constexpr int kRecordField = record_field(K, P);
+
+// The fields of kind K's records that hold the plain attributes of its tag
+// (PropertyDescription::tag_attribute), in list order.
+template <ComponentKind K>
+inline constexpr auto kTagAttributeFields = [] {
+  std::array<int, tag_attribute_count(K)> fields{};
+  size_t i = 0;
+  for (const PropertyDescription& d : kind_properties_of(K))
+    if (d.tag_attribute) fields[i++] = record_field(K, d.property);
+  return fields;
+}();
 
 // Where a kind's geometry starts in its records: the field of its left, which
 // top, width and height follow.
@@ -133,6 +145,14 @@ class RecordFields {
  private:
   std::vector<Text> fields_;
 };
+
+// Kind K's plain tag attributes as its element writers write them, each
+// field (" 字体=默认", English " face=默认") with its value written by
+// attribute_field_text.
+template <ComponentKind K>
+void append_tag_attributes(Text& out, const RecordFields& fields) {
+  for (const int n : kTagAttributeFields<K>) out += attribute_field_text(fields[n]);
+}
 
 // The event a picked event stands for: a bound event picked again shows its
 // "√" text ("开发窗口_√ 单击鼠标"); it counts as the event it names

@@ -125,7 +125,6 @@ ComponentRef create_numbered_component(Forms& f, ComponentKind kind, int number,
   f.set_int(ref, Prop::top, rect.top);
   f.set_int(ref, Prop::width, rect.width);
   f.set_int(ref, Prop::height, rect.height);
-  f.set_int(ref, Prop::visible, 1);
   f.set_int(ref, Prop::tag, number);
   if (kind == ComponentKind::edit_box) f.set_int(ref, Prop::multi_line, 1);
   return ref;
@@ -138,6 +137,7 @@ ComponentRef create_next_component(Forms& f, ComponentKind kind, const Placement
   const int number = s.design.counter[kind_index(kind)] + 1;
   const ComponentRef ref = create_numbered_component(f, kind, number, rect);
   if (!f.is_live(ref)) return {};
+  f.set_int(ref, Prop::visible, 1);
   s.design.counter[kind_index(kind)] = number;
   // A captioned kind shows its name, and a kind named by its caption takes
   // its code name from it; a combo box's canvas is drawn again.

@@ -49,9 +49,10 @@ void select_new_component(platform::Forms& forms, ComponentKind kind, ComponentR
 
 // The component a design file names: a copy of the kind's template under
 // `number` (its tag; the kind's counter is left alone), appended to the
-// kind's list as its current component, placed in `rect` and shown. The
-// caller sets its caption, contents and record. {0, 0} when the template
-// cannot be copied.
+// kind's list as its current component and placed in `rect`, still hidden.
+// The caller sets its caption, contents and record and shows it: set while
+// hidden, they have the toolkit lay out nothing around it. {0, 0} when the
+// template cannot be copied.
 ComponentRef create_numbered_component(platform::Forms& forms, ComponentKind kind, int number,
                                        const PlacementRect& rect);
 

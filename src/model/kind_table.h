@@ -32,6 +32,13 @@ inline constexpr D kNumberedName{P::name, "名称", From::kind_word_number, {}, 
 inline constexpr D kCaption{P::caption, "标题", From::caption, {}, {}, E::none, true, {"标题", ""}};
 inline constexpr D kVisible{P::visible, "可视", From::visible, {}, {}, E::none, true, {"可视", ""}, true};
 
+// A property the element writers write as a plain attribute of the kind's
+// tag, keyed by its code keys (PropertyDescription::tag_attribute).
+constexpr D tag_attribute(D d) {
+  d.tag_attribute = true;
+  return d;
+}
+
 inline constexpr D kLabel[] = {
     {P::name, "名称", From::kind_word, {}, {}, E::none, true, {"名称", ""}, true},
     kLeft,
@@ -120,8 +127,8 @@ inline constexpr D kTextBox[] = {
     kHeight,
     kVisible,
     {P::text_colour, "颜色", From::initial, "#000000", {}, E::text_colour, true, {"颜色", "color"}},
-    {P::font_face, "字体", From::initial, "默认", {}, E::font, true, {"字体", "face"}},
-    {P::font_size, "大小", From::initial, "默认", {}, E::font_size, true, {"大小", "size"}},
+    tag_attribute({P::font_face, "字体", From::initial, "默认", {}, E::font, true, {"字体", "face"}}),
+    tag_attribute({P::font_size, "大小", From::initial, "默认", {}, E::font_size, true, {"大小", "size"}}),
 };
 // No visibility row.
 inline constexpr D kTable[] = {
@@ -256,6 +263,13 @@ constexpr int record_field(ComponentKind kind, Property p) {
   return -1;
 }
 
+// How many of a kind's properties are plain attributes of its tag.
+constexpr int tag_attribute_count(ComponentKind kind) {
+  int count = 0;
+  for (const PropertyDescription& d : kind_properties_of(kind)) count += d.tag_attribute ? 1 : 0;
+  return count;
+}
+
 // The number of fields of a kind's design record, name and handle included.
 constexpr int design_record_field_count(ComponentKind kind) {
   int count = kFirstPropertyField - 1;
@@ -308,6 +322,18 @@ constexpr bool kept_ones_have_code_keys(PropertyList l) {
     if (d.kept && d.code.chinese.empty()) return false;
   return true;
 }
+// A plain attribute of the tag is written from its record field under its
+// key of each mode, bare unless it must be quoted: a colour field carries
+// its picker's colour after the text, and a path is always quoted.
+constexpr bool tag_attributes_are_plain(PropertyList l) {
+  for (const PropertyDescription& d : l) {
+    if (!d.tag_attribute) continue;
+    const EditorRole role = editor_role(d.editor);
+    if (!d.kept || d.code.chinese.empty() || d.code.english.empty()) return false;
+    if (role != EditorRole::none && role != EditorRole::choice) return false;
+  }
+  return true;
+}
 // A choice box or colour picker starts from the initial text; a colour's
 // starting text is a colour text, which the picker's colour falls back to.
 constexpr bool editors_start_from_initial(PropertyList l) {
@@ -351,6 +377,8 @@ constexpr bool pasted_value_is_last_field(PropertyList l) {
 static_assert(every_list(starts_with_name_and_geometry), "rows 1 to 5 are the name and the geometry");
 static_assert(every_list(each_property_once), "a property or a caption twice in one list");
 static_assert(every_list(kept_ones_have_code_keys), "a kept property without a code key");
+static_assert(every_list(tag_attributes_are_plain),
+              "a tag attribute that is not kept, lacks a key or is no plain value");
 static_assert(every_list(editors_start_from_initial), "an editor that does not start from its initial text");
 static_assert(every_list(pasted_value_is_last_field), "a pasted value before the record's last field");
 static_assert(each_editor_serves_one_property(), "an editor control serves one property of one kind");

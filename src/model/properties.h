@@ -152,6 +152,11 @@ struct PropertyDescription {
   CodeKey code = {};
   // Starting an edit of its row beeps: the value applies nothing.
   bool beeps = false;
+  // A plain attribute of the kind's element tag: the element writers write
+  // its code record field (" key=value", the value escaped as any attribute
+  // value) after the tag's own attributes, in list order, and its patch row
+  // edits the key in the tag's lines.
+  bool tag_attribute = false;
 };
 
 // The text a fill writes into the value cell of a From::initial row.

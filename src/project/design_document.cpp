@@ -398,6 +398,7 @@ void create_loaded_components(Forms& f, LoadedDesign& d) {
         designer::create_numbered_component(f, c.kind, c.number, {c.left, c.top, c.width, c.height});
     if (!f.is_live(ref)) continue;
     apply_extras(f, ref, c);
+    f.set_int(ref, Prop::visible, 1);
     if (kind_descriptor(c.kind).named_by_caption) design.code_names[component_name(c.kind, c.number)] = c.code_name;
     c.cells = {};  // in the grid now
     design.records_of(c.kind).push_back(std::move(c.record));

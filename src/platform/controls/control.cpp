@@ -206,7 +206,10 @@ void Control::copy_from(const Control& t) {
   set_selects_only(t.selects_only);
   if (src && dst) {
     dst->setEnabled(!src->testAttribute(Qt::WA_ForceDisabled));
-    dst->setVisible(!src->isHidden());
+    // A new copy is hidden already: hidden again, it would ask its layer to
+    // lay out, a request every later one is compared with while it waits.
+    if (src->isHidden() && dst->isHidden()) dst->setAttribute(Qt::WA_WState_ExplicitShowHide);
+    else dst->setVisible(!src->isHidden());
     if (layer && !dst->isHidden()) set_placed_geometry(placed_geometry());
     apply_colours();
   }
@@ -239,8 +242,10 @@ void forget_pictures_of_removed_controls() {
 void Control::release() {
   if (QWidget* w = widget()) {
     // The control may be handling one of its own events right now: it goes
-    // later. A design component is retired with the others of its layer.
-    w->hide();
+    // later. A design component is retired with the others of its layer; a
+    // hidden layer is going with all its copies and took them off the
+    // screen already.
+    if (!layer || !layer->isHidden()) w->hide();
     if (layer) retire_widget(w);
     else w->deleteLater();
     forget_pictures_of_removed_controls();

@@ -115,10 +115,12 @@ std::optional<Text> source_path(Forms& f, const DialectFacts& row, const Text& p
 }
 
 // The plain output of the editor's text (nullopt when the text cannot be
-// stored) and, for a Chinese page, the lines whose names its translation
+// stored), for an HTML page the output file's text (its character set
+// declared), and, for a Chinese page, the lines whose names its translation
 // left in Chinese.
 struct CompiledText {
   std::optional<Text> output;
+  Text page_file;
   std::vector<UntranslatedLine> untranslated;
 };
 
@@ -128,9 +130,17 @@ struct CompiledText {
 std::shared_future<CompiledText> compile_text_aside(const EditorText& text, const DialectFacts& row, bool chinese) {
   auto work = [&text, &row, chinese]() -> CompiledText {
     if (!text.text) return {};
-    if (!chinese || row.dialect != Dialect::html) return {compile_output_text(row, chinese, *text.text), {}};
-    TranslatedChinesePage page = translate_chinese_page(*text.text);
-    return {std::move(page.page), std::move(page.untranslated)};
+    if (row.dialect != Dialect::html) return {compile_output_text(row, chinese, *text.text), {}, {}};
+    CompiledText compiled;
+    if (chinese) {
+      TranslatedChinesePage page = translate_chinese_page(*text.text);
+      compiled.output = std::move(page.page);
+      compiled.untranslated = std::move(page.untranslated);
+    } else {
+      compiled.output = compile_output_text(row, chinese, *text.text);
+    }
+    compiled.page_file = declare_page_charset(*compiled.output);
+    return compiled;
   };
   try {
     return std::async(std::launch::async, work).share();
@@ -166,7 +176,7 @@ void write_compiled_files(Forms& f, const DialectFacts& row, const platform::Cod
   // A page file declares its character set; the monitor shows the page as
   // translated.
   const bool output_written = output && write(names.output_base + Text(row.output_extension),
-                                              row.dialect == Dialect::html ? declare_page_charset(*output) : *output);
+                                              row.dialect == Dialect::html ? compiled.get().page_file : *output);
   Text output_lines = output_report(row, names, output_written, output ? Text() : text.reason);
   // A page with Chinese names the translator left is no plain success: each
   // such line is named instead of "编译完成".

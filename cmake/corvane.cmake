@@ -35,7 +35,8 @@ function(corvane_owned target)
 endfunction()
 
 # corvane_write_owners([ALL]): writes the record of corvane_owned to
-# <build>/layer_owners.txt, one "<target> <file>" a line. With ALL (the
+# <build>/layer_owners.txt, one "<target> <file>" a line, and the links
+# between its targets to <build>/layer_links.txt. With ALL (the
 # configuration that builds every folder), a .cpp or .h of src/ that no
 # corvane_library or corvane_executable builds fails the configure step: the
 # layer test could not place it.
@@ -58,6 +59,30 @@ function(corvane_write_owners)
   endif()
   list(JOIN owners "\n" lines)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layer_owners.txt CONTENT "${lines}\n" @ONLY)
+
+  # The links between those targets, one "<target> <linked target>" a line in
+  # <build>/layer_links.txt: what each target links of the program's own
+  # libraries, however target_link_libraries was given it.
+  set(targets)
+  foreach(line ${owners})
+    string(REGEX REPLACE " .*$" "" target "${line}")
+    list(APPEND targets ${target})
+  endforeach()
+  list(REMOVE_DUPLICATES targets)
+  set(links)
+  foreach(target ${targets})
+    get_target_property(linked ${target} LINK_LIBRARIES)
+    if(NOT linked)
+      continue()
+    endif()
+    foreach(library ${linked})
+      if(library IN_LIST targets)
+        list(APPEND links "${target} ${library}")
+      endif()
+    endforeach()
+  endforeach()
+  list(JOIN links "\n" lines)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layer_links.txt CONTENT "${lines}\n" @ONLY)
 endfunction()
 
 # corvane_library(<name> SOURCES ... [HEADERS ...] [LINKS ...]): a static

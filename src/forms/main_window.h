@@ -5,10 +5,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "model/dialect.h"
+#include "model/kinds.h"
 #include "model/properties.h"
 
 namespace corvane::main_window {
@@ -174,10 +176,21 @@ inline constexpr std::string_view kLineStartItem = "取行开始位置";
 inline constexpr std::string_view kLineEndItem = "取行结束位置";
 
 // The component box's tools, one per component kind in the box's order,
-// numbered from 1.
-inline constexpr std::array<std::string_view, 11> kTools = {"系统伪标签1", "系统伪标签2",  "系统伪标签3", "系统伪标签4",
-                                                            "系统伪标签5", "系统伪标签6",  "系统伪标签7", "系统伪标签8",
-                                                            "系统伪标签9", "系统伪标签10", "系统伪标签11"};
+// numbered from 1. Sized by the kinds: a kind added without its tool leaves
+// an empty name, which fails the build below.
+inline constexpr std::array<std::string_view, kComponentKindCount> kTools = {
+    "系统伪标签1", "系统伪标签2", "系统伪标签3", "系统伪标签4",  "系统伪标签5", "系统伪标签6",
+    "系统伪标签7", "系统伪标签8", "系统伪标签9", "系统伪标签10", "系统伪标签11"};
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kTools.size(); ++i) {
+        if (kTools[i].empty()) return false;
+        for (std::size_t j = 0; j < i; ++j)
+          if (kTools[j] == kTools[i]) return false;
+      }
+      return true;
+    }(),
+    "one tool per component kind, each its own name");
 constexpr std::string_view tool_name(int n) { return kTools[static_cast<size_t>(n - 1)]; }
 
 // File dialogs.
@@ -233,7 +246,7 @@ inline constexpr std::array<std::string_view, 3> kPalettes = {kHtmlPalette, kCss
 struct PaletteParts {
   std::string_view chart, last, red, green, blue, combined_label, combined, picker;
 };
-inline constexpr std::array<PaletteParts, 3> kPaletteParts = {{
+inline constexpr std::array<PaletteParts, kPalettes.size()> kPaletteParts = {{
     {"HTML_图片框", "标签3", "HTML_标签红", "HTML_标签绿", "HTML_标签蓝", "HTML_标签合值", "合值_编辑框",
      "HTML_颜色选择器"},
     {"CSS_图片框", "标签2", "CSS_标签红", "CSS_标签绿", "CSS_标签蓝", "CSS_标签合值", "CSS_合值_编辑框",
@@ -241,6 +254,13 @@ inline constexpr std::array<PaletteParts, 3> kPaletteParts = {{
     {"JS_图片框", "标签1", "CSS_标签红1", "CSS_标签绿1", "CSS_标签蓝1", "CSS_标签合值1", "CSS_合值_编辑框1",
      "CSS_颜色选择器1"},
 }};
+static_assert(
+    [] {
+      for (const PaletteParts& p : kPaletteParts)
+        if (p.chart.empty() || p.picker.empty()) return false;
+      return true;
+    }(),
+    "every palette has its parts");
 
 // The buttons of "工具条1" (picture buttons), by index.
 enum class Toolbar1Button : int {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -97,6 +98,23 @@ inline constexpr std::array<KindCodeRows, kComponentKindCount> kKindCodeRows = {
     {PageSection::tables, GeometryRow::size_attributes, PropertyRows::table, RemoverRow::table},
     {PageSection::rectangle_bars, GeometryRow::rule, PropertyRows::rectangle_bar, RemoverRow::block_only},
 }};
+
+// Every section is one kind's and every kind writes a counted section, so a
+// new section is counted in kPageSectionCount and the section writers'
+// tables, sized by it, fail to compile until they write it.
+static_assert(
+    [] {
+      std::array<bool, kPageSectionCount> used{};
+      for (const KindCodeRows& rows : kKindCodeRows) {
+        const int section = static_cast<int>(rows.section);
+        if (section < 0 || section >= kPageSectionCount) return false;
+        used[static_cast<std::size_t>(section)] = true;
+      }
+      for (bool u : used)
+        if (!u) return false;
+      return true;
+    }(),
+    "every page section is written by a kind, and every kind's section is counted");
 
 constexpr const KindCodeRows& kind_code_rows(ComponentKind kind) { return kKindCodeRows[kind_index(kind)]; }
 

@@ -123,13 +123,12 @@ void check_contained(Forms& f, std::vector<std::string>& faults) {
       faults.push_back(std::string(name) + " " + describe(w->geometry()) + " is cut by its holder " + describe(room));
   }
   // The tools inside the component box.
-  for (int n = 1; n <= 11; ++n) {
-    const std::string name = "系统伪标签" + std::to_string(n);
+  for (std::string_view name : main_window::kTools) {
     const ComponentRef ref = main_control(f, name);
     if (!shown(f, ref)) continue;
     QWidget* w = f.widget(ref);
     if (!QRect(QPoint(0, 0), w->parentWidget()->size()).contains(w->geometry()))
-      faults.push_back(name + " " + describe(w->geometry()) + " is cut by the component box");
+      faults.push_back(std::string(name) + " " + describe(w->geometry()) + " is cut by the component box");
   }
   const ComponentRef grid = main_control(f, main_window::kPropertyGrid);
   const ComponentRef events = main_control(f, main_window::kEventList);

@@ -109,7 +109,7 @@ TEST_F(Toolbar2, ProgramMenuOpensTheDocumentTypeSubMenus) {
     return out;
   };
   for (int sub = 1; sub <= 3; ++sub) {
-    for (int type = 0; type < 6; ++type) {
+    for (int type = 0; type < static_cast<int>(kDialectCount); ++type) {
       SCOPED_TRACE(utf8(menu[static_cast<size_t>(sub)].items[static_cast<size_t>(type)].caption));
       services_.clear_requests();
       services_.answer_popup(platform::MenuChoice{sub, type});

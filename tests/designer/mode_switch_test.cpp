@@ -112,7 +112,7 @@ TEST_F(ModeSwitch, EveryDesignStepReachesThePageAndThePreviewAfterEachSwitch) {
 // Every kind drawn on a Chinese page is found in the translated page: its
 // nudge in English mode rewrites its rule, in the page and the preview.
 TEST_F(ModeSwitch, EveryKindDrawnInChineseModeFollowsItsNudgesInEnglishMode) {
-  for (int tool = 1; tool <= 11; ++tool) draw(tool, 10 + 40 * tool, 20 * tool);
+  for (int tool = 1; tool <= kComponentKindCount; ++tool) draw(tool, 10 + 40 * tool, 20 * tool);
   click_mode(false);
   expect_english_page();
   for (ComponentKind kind : kAllComponentKinds) {

@@ -96,6 +96,22 @@ std::vector<Include> includes_of(std::string_view text) {
   return found;
 }
 
+// The layers by target and what each may reach through the table.
+struct Edges {
+  explicit Edges(const LayerTable& table) {
+    std::map<std::string, const Layer*> by_name;
+    for (const Layer& layer : table.layers) {
+      by_name.emplace(layer.name, &layer);
+      for (const std::string& target : layer.targets) by_target.emplace(target, &layer);
+    }
+    for (const Layer& layer : table.layers) reachable(by_name, layer, allowed[&layer]);
+  }
+  // A layer reaches its own targets and those of the layers it may include.
+  bool allows(const Layer& from, const Layer& to) const { return &from == &to || allowed.at(&from).contains(to.name); }
+  std::map<std::string, const Layer*> by_target;
+  std::map<const Layer*, std::set<std::string>> allowed;
+};
+
 }  // namespace
 
 LayerTable read_layer_table(std::string_view markdown) {
@@ -151,13 +167,8 @@ LayerTable read_layer_table(std::string_view markdown) {
 }
 
 std::vector<std::string> check_includes(const LayerTable& table, const SourceTree& tree) {
-  std::map<std::string, const Layer*> by_name, by_target;
-  for (const Layer& layer : table.layers) {
-    by_name.emplace(layer.name, &layer);
-    for (const std::string& target : layer.targets) by_target.emplace(target, &layer);
-  }
-  std::map<const Layer*, std::set<std::string>> allowed;
-  for (const Layer& layer : table.layers) reachable(by_name, layer, allowed[&layer]);
+  const Edges edges(table);
+  const auto& by_target = edges.by_target;
 
   std::vector<std::string> problems;
   std::set<std::string> unplaced;
@@ -191,7 +202,7 @@ std::vector<std::string> check_includes(const LayerTable& table, const SourceTre
       }
       const auto to = by_target.find(target->second);
       if (to == by_target.end()) continue;  // reported above
-      if (to->second != &from && !allowed[&from].contains(to->second->name)) {
+      if (!edges.allows(from, *to->second)) {
         problems.push_back(path + " includes \"" + include.name + "\": " + from.name + " -> " + to->second->name +
                            " is not allowed by the layer table");
       }
@@ -200,7 +211,23 @@ std::vector<std::string> check_includes(const LayerTable& table, const SourceTre
   return problems;
 }
 
-SourceTree read_source_tree(const std::filesystem::path& owners_file, const std::filesystem::path& source_root) {
+std::vector<std::string> check_links(const LayerTable& table, const SourceTree& tree) {
+  const Edges edges(table);
+  std::vector<std::string> problems;
+  for (const Link& link : tree.links) {
+    const auto from = edges.by_target.find(link.from);
+    const auto to = edges.by_target.find(link.to);
+    if (from == edges.by_target.end() || to == edges.by_target.end()) continue;  // check_includes reports it
+    if (!edges.allows(*from->second, *to->second)) {
+      problems.push_back("target " + link.from + " links " + link.to + ": " + from->second->name + " -> " +
+                         to->second->name + " is not allowed by the layer table");
+    }
+  }
+  return problems;
+}
+
+SourceTree read_source_tree(const std::filesystem::path& owners_file, const std::filesystem::path& links_file,
+                            const std::filesystem::path& source_root) {
   auto read = [](const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());
@@ -217,6 +244,13 @@ SourceTree read_source_tree(const std::filesystem::path& owners_file, const std:
     const std::string path(trim(line.substr(space + 1)));
     tree.owners[path] = std::string(line.substr(0, space));
     if (!path.starts_with("generated/")) tree.texts[path] = read(source_root / path);
+  }
+  const std::string links = read(links_file);
+  for (std::string_view line : split(links, '\n')) {
+    line = trim(line);
+    const auto space = line.find(' ');
+    if (space == std::string_view::npos) continue;
+    tree.links.push_back({std::string(line.substr(0, space)), std::string(trim(line.substr(space + 1)))});
   }
   return tree;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -102,7 +103,7 @@ class IncludeCheck : public ::testing::TestWithParam<IncludeCase> {};
 
 TEST_P(IncludeCheck, ReportsEachEdgeTheTableDoesNotAllow) {
   ASSERT_EQ(stacked_table().errors, Strings{});
-  SourceTree tree{kOwners, {{GetParam().file, GetParam().text}}};
+  SourceTree tree{kOwners, {{GetParam().file, GetParam().text}}, {}};
   EXPECT_EQ(check_includes(stacked_table(), tree), GetParam().problems);
 }
 
@@ -150,19 +151,57 @@ INSTANTIATE_TEST_SUITE_P(
     by_name);
 
 TEST(IncludeCheck, ATargetInNoRowIsReportedOnce) {
-  SourceTree tree{kOwners, {{"odd/odd.h", "#include \"gui/window.h\"\n"}}};
+  SourceTree tree{kOwners, {{"odd/odd.h", "#include \"gui/window.h\"\n"}}, {}};
   tree.owners["odd/odd.h"] = "lib_odd";
   tree.owners["odd/odd.cpp"] = "lib_odd";
   EXPECT_EQ(check_includes(stacked_table(), tree),
             Strings{"target lib_odd (which builds odd/odd.cpp) is in no row of the layer table"});
 }
 
-// A small tree on disk with three faults, read the way the real tree is.
+struct LinkCase {
+  const char* name;
+  std::vector<Link> links;
+  Strings problems;
+};
+
+class LinkCheck : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(LinkCheck, ReportsEachLinkTheTableDoesNotAllow) {
+  ASSERT_EQ(stacked_table().errors, Strings{});
+  SourceTree tree{kOwners, {}, GetParam().links};
+  EXPECT_EQ(check_links(stacked_table(), tree), GetParam().problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, LinkCheck,
+    ::testing::Values(
+        LinkCase{"DirectAndThroughLowerLayers",
+                 {{"lib_high", "lib_mid"}, {"lib_high", "lib_low"}, {"lib_high", "lib_gui"}, {"lib_pair", "lib_core"}},
+                 {}},
+        LinkCase{"Upward",
+                 {{"lib_low", "lib_mid"}},
+                 {"target lib_low links lib_mid: low -> mid is not allowed by the layer table"}},
+        LinkCase{"Sideways",
+                 {{"lib_core", "lib_gui"}},
+                 {"target lib_core links lib_gui: pair core -> gui is not allowed by the layer table"}},
+        LinkCase{"CoreToItsHandlers",
+                 {{"lib_core", "lib_pair"}},
+                 {"target lib_core links lib_pair: pair core -> pair is not allowed by the layer table"}},
+        // A target in no row is reported once, by the include check, not at each link.
+        LinkCase{"TargetInNoRow", {{"lib_odd", "lib_gui"}, {"lib_low", "lib_odd"}}, {}},
+        LinkCase{"SeveralInOrder",
+                 {{"lib_mid", "lib_high"}, {"lib_mid", "lib_low"}, {"lib_gui", "lib_low"}},
+                 {"target lib_mid links lib_high: mid -> high is not allowed by the layer table",
+                  "target lib_gui links lib_low: gui -> low is not allowed by the layer table"}}),
+    by_name);
+
+// A small tree on disk with three include faults and two link faults, read
+// the way the real tree is.
 TEST(SourceTree, AFixtureTreesFaultsAreFoundFromItsFiles) {
   const std::filesystem::path fixture = std::filesystem::path(CORVANE_TESTS_DIR) / "layers/fixture";
   const LayerTable table = read_layer_table(read_file(fixture / "layers.md"));
   ASSERT_EQ(table.errors, Strings{});
-  const SourceTree tree = read_source_tree(fixture / "owners.txt", fixture / "src");
+  const SourceTree tree = read_source_tree(fixture / "owners.txt", fixture / "links.txt", fixture / "src");
   EXPECT_EQ(tree.owners.size(), 7u);
   EXPECT_EQ(tree.texts.size(), 6u);  // the generated header is not read
   EXPECT_EQ(check_includes(table, tree),
@@ -171,19 +210,34 @@ TEST(SourceTree, AFixtureTreesFaultsAreFoundFromItsFiles) {
                      "pair/core.cpp includes \"pair/handlers.h\": pair core -> pair handlers is not allowed by "
                      "the layer table",
                      "pair/handlers.h includes <QWidget>: pair handlers -> Qt is not allowed by the layer table"}));
+  EXPECT_EQ(tree.links.size(), 6u);
+  EXPECT_EQ(check_links(table, tree),
+            (Strings{"target fixture_pair_core links fixture_pair: pair core -> pair handlers is not allowed by the "
+                     "layer table",
+                     "target fixture_low links fixture_tool: low -> high is not allowed by the layer table"}));
 }
 
 // The program itself: every include of every file the build compiles from
-// src/ is allowed by the table in docs/ARCHITECTURE.md.
+// src/, and every link between the targets that build them, is allowed by
+// the table in docs/ARCHITECTURE.md.
 TEST(SourceTree, TheProgramKeepsToItsLayerTable) {
   const LayerTable table =
       read_layer_table(read_file(std::filesystem::path(CORVANE_SOURCE_DIR) / "docs/ARCHITECTURE.md"));
   EXPECT_EQ(table.errors, Strings{});
-  const SourceTree tree = read_source_tree(CORVANE_OWNERS_FILE, std::filesystem::path(CORVANE_SOURCE_DIR) / "src");
+  const SourceTree tree =
+      read_source_tree(CORVANE_OWNERS_FILE, CORVANE_LINKS_FILE, std::filesystem::path(CORVANE_SOURCE_DIR) / "src");
   // The list the build wrote is read whole: the lowest and highest pure files are in it.
   EXPECT_TRUE(tree.texts.contains("common/text.h"));
   EXPECT_TRUE(tree.texts.contains("editors/hint_steps.cpp"));
   EXPECT_EQ(check_includes(table, tree), Strings{});
+  // The links are those the build gave, the lowest pure library's among them.
+  const auto links = [&](const std::string& from, const std::string& to) {
+    return std::any_of(tree.links.begin(), tree.links.end(),
+                       [&](const Link& l) { return l.from == from && l.to == to; });
+  };
+  EXPECT_TRUE(links("corvane_model", "corvane_common"));
+  EXPECT_TRUE(links("corvane_codegen", "corvane_model"));
+  EXPECT_EQ(check_links(table, tree), Strings{});
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ using corvane::testing::kRightKeysym;
 using corvane::testing::RealInput;
 using platform::Prop;
 using Kind = platform::ScriptedServices::RequestKind;
+using main_window::file_menu;
+using main_window::file_menu_item;
+using main_window::FileMenu;
+using main_window::Toolbar1Button;
+using main_window::Toolbar2Button;
 
 class EditorsOnScreen : public OnScreenTest {
  protected:
@@ -88,6 +93,12 @@ class EditorsOnScreen : public OnScreenTest {
   }
 
   platform::CodeEditor& editor(std::string_view name) { return *forms_->editor(main(name)); }
+  void click_toolbar(main_window::Toolbar1Button b) {
+    OnScreenTest::click_toolbar(main_window::kToolbar1, static_cast<int>(b));
+  }
+  void click_toolbar(main_window::Toolbar2Button b) {
+    OnScreenTest::click_toolbar(main_window::kToolbar2, static_cast<int>(b));
+  }
   // The dialogs asked for since the last look, by their filters.
   std::vector<std::string> dialog_filters() {
     std::vector<std::string> out;
@@ -113,11 +124,13 @@ TEST_F(EditorsOnScreen, ProgramMenuOpensItsSubMenusByPointerAndKeys) {
     EXPECT_EQ(menu->actions().size(), 6);
     input_->key(kEscapeKeysym);
   });
-  click_toolbar("工具条2", 0);
+  click_toolbar(Toolbar2Button::program);
   EXPECT_TRUE(dialog_filters().empty());
 
-  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {"打开", "打开.QeCSS"}); });
-  click_toolbar("工具条2", 0);
+  when_menu_shows([this](QMenu* m) {
+    choose_by_pointer(m, {std::string(file_menu(FileMenu::open)), file_menu_item(FileMenu::open, Dialect::css)});
+  });
+  click_toolbar(Toolbar2Button::program);
   EXPECT_TRUE(mentions(dialog_filters(), ".QeCSS"));
 
   // A click on "另存为" opens it too.
@@ -127,30 +140,30 @@ TEST_F(EditorsOnScreen, ProgramMenuOpensItsSubMenusByPointerAndKeys) {
     input_->click(m, m->actionGeometry(save_as).center());
     QMenu* sub = open_menu(m);
     ASSERT_NE(sub, nullptr);
-    EXPECT_EQ(sub->actions().size(), 6);
+    EXPECT_EQ(sub->actions().size(), static_cast<int>(kDialectCount));
     input_->click(sub, sub->actionGeometry(sub->actions().value(5)).center());  // 另存为.QePHP
   });
-  click_toolbar("工具条2", 0);
+  click_toolbar(Toolbar2Button::program);
   EXPECT_TRUE(mentions(dialog_filters(), ".QePHP"));
 
   // Keys: Down to "打开", Right into it, Down to its second item, Return.
   when_menu_shows([this](QMenu*) {
     for (unsigned long k : {kDownKeysym, kDownKeysym, kRightKeysym, kDownKeysym, kReturnKeysym}) input_->key(k);
   });
-  click_toolbar("工具条2", 0);
+  click_toolbar(Toolbar2Button::program);
   EXPECT_TRUE(mentions(dialog_filters(), ".QeCSS"));
   // Left leaves a sub-menu, Escape the menu.
   when_menu_shows([this](QMenu*) {
     for (unsigned long k : {kDownKeysym, kDownKeysym, kDownKeysym, kRightKeysym, kLeftKeysym, kEscapeKeysym})
       input_->key(k);
   });
-  click_toolbar("工具条2", 0);
+  click_toolbar(Toolbar2Button::program);
   EXPECT_TRUE(dialog_filters().empty());
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
   // The first toolbar's "打开" shows that sub-menu alone.
-  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {"打开.QeJavascript"}); });
-  click_toolbar("工具条1", 1);
+  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {file_menu_item(FileMenu::open, Dialect::js)}); });
+  click_toolbar(Toolbar1Button::open);
   const auto filters = dialog_filters();
   EXPECT_TRUE(mentions(filters, "*.QeJS")) << ::testing::PrintToString(filters);
   screenshot("program-menu");
@@ -161,40 +174,40 @@ TEST_F(EditorsOnScreen, ProgramMenuOpensItsSubMenusByPointerAndKeys) {
 // from the upper toolbar's "编辑" menu, and a colour picked on the palette.
 TEST_F(EditorsOnScreen, TypedKeysReachTheEditorAfterEachCommand) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
-  click_toolbar("工具条1", 0);  // 新建: the start page
+  click_toolbar(Toolbar1Button::new_document);  // the start page
   ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
   services_.answer_input(gb("甲"));  // the new document's name
   QWidget* vs_picture = widget(designer(designer_window::start_picture(5)));
   input_->click(vs_picture, QPoint(20, 20));
-  platform::CodeEditor& vs = editor("VS_代码编辑框");
+  platform::CodeEditor& vs = editor(main_window::kVsEditor);
   input_->type("Dim a");
   EXPECT_EQ(vs.utf8_text(), "Dim a");
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);  // no menu opened by the keys
 
   vs.set_utf8_text("one\r\ntwo\r\nthree");
   vs.set_selection(0, 0);
-  click_toolbar("工具条1", 4);  // 全选
+  click_toolbar(Toolbar1Button::select_all);
   input_->type("x");
   EXPECT_EQ(vs.utf8_text(), "x");
 
   vs.set_utf8_text("one\r\ntwo\r\nthree");
   vs.set_selection(0, 0);
-  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {"到尾行"}); });
-  click_toolbar("工具条2", 1);  // 编辑
+  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {std::string(main_window::kLastLineItem)}); });
+  click_toolbar(Toolbar2Button::edit);
   input_->type("x");
   EXPECT_EQ(vs.utf8_text(), "one\r\ntwo\r\nxthree");
 
   // "保存" from the first toolbar's menu writes the document; the keys typed
   // next still go into its editor.
   services_.answer_folder(dir());
-  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {"保存.QeVBscript"}); });
-  click_toolbar("工具条1", 2);
+  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {file_menu_item(FileMenu::save, Dialect::vs)}); });
+  click_toolbar(Toolbar1Button::save);
   EXPECT_TRUE(std::filesystem::exists(native("甲.QeVS")));
   input_->type("y");
   EXPECT_EQ(vs.utf8_text(), "one\r\ntwo\r\nxythree");
   // A menu dismissed without a choice leaves them there too.
   when_menu_shows([this](QMenu*) { input_->key(kEscapeKeysym); });
-  click_toolbar("工具条1", 3);
+  click_toolbar(Toolbar1Button::save_as);
   input_->type("z");
   EXPECT_EQ(vs.utf8_text(), "one\r\ntwo\r\nxyzthree");
   screenshot("keys-after-commands");
@@ -204,10 +217,10 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheEditorAfterEachCommand) {
 // after a colour is picked on the HTML palette, reach the HTML editor.
 TEST_F(EditorsOnScreen, TypedKeysReachTheHtmlEditorAfterCodeAreaAndAPalettePick) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
-  click_toolbar("工具条1", 0);
+  click_toolbar(Toolbar1Button::new_document);
   input_->click(widget(designer(designer_window::start_picture(1))), QPoint(20, 20));  // a new HTML page
-  click_toolbar("工具条2", 7);                                                         // 代码区: the page source
-  platform::CodeEditor& html = editor("HTML_代码编辑框");
+  click_toolbar(Toolbar2Button::code_area);                                            // the page source
+  platform::CodeEditor& html = editor(main_window::kHtmlEditor);
   ASSERT_TRUE(settle([&] { return html.widget()->isVisible(); }));
   const std::string before = html.utf8_text();
   input_->type("p");
@@ -232,10 +245,10 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheHtmlEditorAfterCodeAreaAndAPalettePick)
 // new line shows the list again.
 TEST_F(EditorsOnScreen, HintListsEndAndStartAgainWithRealKeysAndClicks) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
-  click_toolbar("工具条1", 0);
+  click_toolbar(Toolbar1Button::new_document);
   input_->click(widget(designer(designer_window::start_picture(1))), QPoint(20, 20));
-  click_toolbar("工具条2", 7);  // 代码区
-  platform::CodeEditor& html = editor("HTML_代码编辑框");
+  click_toolbar(Toolbar2Button::code_area);
+  platform::CodeEditor& html = editor(main_window::kHtmlEditor);
   ASSERT_TRUE(settle([&] { return html.widget()->isVisible(); }));
   const ComponentRef list = main(main_window::kHtmlHintList);
   html.set_utf8_text("");

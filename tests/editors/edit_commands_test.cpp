@@ -9,6 +9,7 @@
 
 #include "editors/editor_fixture.h"
 #include "support/named_cases.h"
+#include "ui/main_window.h"
 
 namespace corvane::editors::testing {
 namespace {
@@ -24,8 +25,8 @@ class EditCommands : public EditorTest {
   // redo act only on an editor the user sees.
   void SetUp() override {
     EditorTest::SetUp();
-    for (const char* dialect : {"JS", "ASP", "VS", "PHP"})
-      ui::set_visible(*forms_, main(std::string(dialect) + "_代码编辑框"), true);
+    for (Dialect d : {Dialect::js, Dialect::asp, Dialect::vs, Dialect::php})
+      ui::set_visible(*forms_, main(ui::dialect_editor_name(d)), true);
   }
   void choose(std::string_view item) { driver_->choose_menu(main(item)); }
   int button(int index) { return forms_->toolbar_button_state(main(main_window::kToolbar1), index); }
@@ -106,7 +107,7 @@ TEST_F(EditCommands, CommentOutUsesTheMarksOfEachDialect) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.dialect) + " " + c.text);
     state().current_dialect = corvane::testing::dialect_named(c.dialect);
-    const std::string name = std::string(c.dialect) + "_代码编辑框";
+    const std::string name(ui::dialect_editor_name(*corvane::testing::dialect_named(c.dialect)));
     std::string plain = c.text;
     const size_t open = plain.find('['), bar = plain.find('|');
     int anchor = 0, caret = 0;
@@ -158,7 +159,7 @@ TEST_F(EditCommands, LineJumpsMoveTheCaretAndUncommentSaysWhichMarks) {
   for (const auto& [dialect, marks] : dialects) {
     SCOPED_TRACE(dialect);
     state().current_dialect = corvane::testing::dialect_named(dialect);
-    const std::string name = std::string(dialect) + "_代码编辑框";
+    const std::string name(ui::dialect_editor_name(*corvane::testing::dialect_named(dialect)));
     set_text("a\r\nb|\r\nc", name);
     platform::CodeEditor& e = editor(name);
     choose(main_window::kFirstLineItem);
@@ -180,7 +181,7 @@ TEST_F(EditCommands, PositionQueriesReadTheEditorInFront) {
   for (const char* dialect : {"CSS", "PHP"}) {
     SCOPED_TRACE(dialect);
     state().current_dialect = corvane::testing::dialect_named(dialect);
-    const std::string name = std::string(dialect) + "_代码编辑框";
+    const std::string name(ui::dialect_editor_name(*corvane::testing::dialect_named(dialect)));
     set_text("中ab\r\ncd|", name);  // line 1 starts at editor position 7, GB2312 byte 6
     struct Case {
       int anchor, caret;
@@ -250,7 +251,7 @@ TEST_F(EditCommands, TypingKeepsTheUndoButtonsInStep) {
   const char* const names[] = {"CSS", "JS", "ASP", "VS", "PHP", "HTML"};
   for (const char* dialect : names) {
     SCOPED_TRACE(dialect);
-    const std::string name = std::string(dialect) + "_代码编辑框";
+    const std::string name(ui::dialect_editor_name(*corvane::testing::dialect_named(dialect)));
     state().current_dialect = corvane::testing::dialect_named(dialect);
     ui::set_visible(*forms_, main(name), true);
     editor(name).clear_undo_history();

@@ -5,12 +5,18 @@
 #include "common/colour.h"
 #include "editor_fixture.h"
 #include "editors/pictures.h"
+#include "ui/main_window.h"
 
 namespace corvane::editors {
 namespace {
 
 using platform::Prop;
 using Palette = testing::EditorTest;
+
+// The HTML, CSS and script editors have a palette each, listed in Dialect's
+// order by kPalettes and kPaletteParts.
+std::string_view palette_of(Dialect d) { return main_window::kPalettes[dialect_index(d)]; }
+const main_window::PaletteParts& parts_of(Dialect d) { return main_window::kPaletteParts[dialect_index(d)]; }
 
 // "=" behind a colour attribute shows the palette beside the caret; a press
 // on the chart writes the colour under the mouse behind the "=" and shows
@@ -34,43 +40,38 @@ TEST_F(Palette, APressOnTheChartWritesItsColourBehindTheEqualsSign) {
 // A "#" typed behind the "=" first: the pick writes the colour once, over it.
 TEST_F(Palette, APickAfterATypedHashWritesTheColourOnce) {
   struct Case {
-    int page;
-    const char* editor;
+    Dialect dialect;
     const char* text;  // "|" the caret, where the typing goes
     const char* typed;
-    const char* palette;
-    const char* chart;
-    const char* picker;
     const char* written;  // around the colour text
     const char* after;
   };
   const Case cases[] = {
-      {0, "HTML_代码编辑框", "<表格 边框颜色|>", "=#", "配色版_HTML_分组框", "HTML_图片框", "HTML_颜色选择器",
-       "<表格 边框颜色=", ">"},
-      {1, "CSS_代码编辑框", "a{边框颜色|}", ":#", "配色版_CSS_分组框", "CSS_图片框", "CSS_颜色选择器",
-       "a{边框颜色:", ";}"},
-      {2, "JS_代码编辑框", "甲.背景颜色|", ":#", "配色版_JS_分组框", "JS_图片框", "CSS_颜色选择器1", "甲.背景颜色:\"",
-       "\";"},
+      {Dialect::html, "<表格 边框颜色|>", "=#", "<表格 边框颜色=", ">"},
+      {Dialect::css, "a{边框颜色|}", ":#", "a{边框颜色:", ";}"},
+      {Dialect::js, "甲.背景颜色|", ":#", "甲.背景颜色:\"", "\";"},
   };
   for (const Case& c : cases) {
+    const std::string_view editor = ui::dialect_editor_name(c.dialect);
+    const int page = dialect_facts(c.dialect).page;
     for (bool chart : {true, false}) {
-      SCOPED_TRACE(std::string(c.editor) + (chart ? " chart" : " picker"));
-      forms_->set_sub_page_hidden(main(main_window::kProjectTabs), c.page, 0);
-      driver_->choose_tab(main(main_window::kProjectTabs), c.page);
+      SCOPED_TRACE(std::string(editor) + (chart ? " chart" : " picker"));
+      forms_->set_sub_page_hidden(main(main_window::kProjectTabs), page, 0);
+      driver_->choose_tab(main(main_window::kProjectTabs), page);
       ui::set_visible(*forms_, ui::kDesignerWindowRef, false);  // the HTML page shows the designer
-      set_text(c.text, c.editor);
-      type(c.typed, c.editor);
-      ASSERT_TRUE(visible(main(c.palette)));
+      set_text(c.text, editor);
+      type(c.typed, editor);
+      ASSERT_TRUE(visible(main(palette_of(c.dialect))));
       int colour = 0x0A0B0C;  // red 0C, green 0B, blue 0A
       if (chart) {
         colour = chart_colour(40, 90);
-        driver_->press(main(c.chart), 40, 90);
+        driver_->press(main(parts_of(c.dialect).chart), 40, 90);
       } else {
         services_.answer_colour(colour);
-        driver_->click(main(c.picker), 5, 5);
+        driver_->click(main(parts_of(c.dialect).picker), 5, 5);
       }
-      EXPECT_EQ(text(c.editor), c.written + colour_text(colour) + c.after);
-      EXPECT_FALSE(visible(main(c.palette)));
+      EXPECT_EQ(text(editor), c.written + colour_text(colour) + c.after);
+      EXPECT_FALSE(visible(main(palette_of(c.dialect))));
     }
   }
 }
@@ -95,11 +96,11 @@ TEST_F(Palette, EachEditorsPaletteWritesInItsOwnEditor) {
   type("=");
   forms_->set_sub_page_hidden(tabs, 1, 0);
   driver_->choose_tab(tabs, 1);
-  set_text("颜色:|", "CSS_代码编辑框");
+  set_text("颜色:|", main_window::kCssEditor);
   ui::set_visible(*forms_, main(main_window::kCssPalette), true);
   services_.answer_colour(0x00FF00);
   driver_->click(main(main_window::kPaletteParts[1].picker), 5, 5);
-  EXPECT_EQ(text("CSS_代码编辑框"), "颜色:#00FF00;");
+  EXPECT_EQ(text(main_window::kCssEditor), "颜色:#00FF00;");
   EXPECT_EQ(text(), "<表格 背景颜色=>");
   driver_->choose_tab(tabs, 0);
   ui::set_visible(*forms_, ui::kDesignerWindowRef, false);  // the HTML page shows the designer
@@ -132,43 +133,21 @@ QChar widest_digit(const QFontMetrics& metrics) {
 // The palette's bottom row shows the last value picked whole: "上次的值",
 // each part's label with its two digits, and the colour text in its box.
 TEST_F(Palette, TheRowOfTheLastValueReadsWhole) {
-  struct Row {
-    int page;
-    const char* palette;
-    const char* picker;
-    std::vector<const char*> labels;
-    const char* combined;
-  };
-  const Row rows[] = {
-      {0,
-       "配色版_HTML_分组框",
-       "HTML_颜色选择器",
-       {"标签3", "HTML_标签红", "HTML_标签绿", "HTML_标签蓝", "HTML_标签合值"},
-       "合值_编辑框"},
-      {1,
-       "配色版_CSS_分组框",
-       "CSS_颜色选择器",
-       {"标签2", "CSS_标签红", "CSS_标签绿", "CSS_标签蓝", "CSS_标签合值"},
-       "CSS_合值_编辑框"},
-      {2,
-       "配色版_JS_分组框",
-       "CSS_颜色选择器1",
-       {"标签1", "CSS_标签红1", "CSS_标签绿1", "CSS_标签蓝1", "CSS_标签合值1"},
-       "CSS_合值_编辑框1"},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.palette);
-    forms_->set_sub_page_hidden(main(main_window::kProjectTabs), r.page, 0);
-    driver_->choose_tab(main(main_window::kProjectTabs), r.page);
-    ui::set_visible(*forms_, main(r.palette), true);
+  for (Dialect d : {Dialect::html, Dialect::css, Dialect::js}) {
+    const std::string_view palette = palette_of(d);
+    const main_window::PaletteParts& parts = parts_of(d);
+    SCOPED_TRACE(palette);
+    forms_->set_sub_page_hidden(main(main_window::kProjectTabs), dialect_facts(d).page, 0);
+    driver_->choose_tab(main(main_window::kProjectTabs), dialect_facts(d).page);
+    ui::set_visible(*forms_, main(palette), true);
     for (int colour : {0xD0D0D0, 0xFFFFFF, 0x4DB08B}) {
-      ui::set_visible(*forms_, main(r.palette), true);
+      ui::set_visible(*forms_, main(palette), true);
       services_.answer_colour(colour);
-      driver_->click(main(r.picker), 5, 5);
-      const QWidget* box = forms_->widget(main(r.palette));
+      driver_->click(main(parts.picker), 5, 5);
+      const QWidget* box = forms_->widget(main(palette));
       // A label wraps what does not fit on its one line, out of sight; the
       // part labels are checked with the widest two digits there are.
-      for (const char* name : r.labels) {
+      for (std::string_view name : {parts.last, parts.red, parts.green, parts.blue, parts.combined_label}) {
         const QWidget* label = forms_->widget(main(name));
         const QString caption = QString::fromStdString(utf8(forms_->get_text(main(name), Prop::caption)));
         EXPECT_LE(label->fontMetrics().horizontalAdvance(caption), label->width() - 2)
@@ -179,7 +158,7 @@ TEST_F(Palette, TheRowOfTheLastValueReadsWhole) {
           EXPECT_LE(label->fontMetrics().horizontalAdvance(widest), label->width() - 2) << name;
         }
       }
-      const auto* edit = qobject_cast<const QPlainTextEdit*>(forms_->widget(main(r.combined)));
+      const auto* edit = qobject_cast<const QPlainTextEdit*>(forms_->widget(main(parts.combined)));
       ASSERT_NE(edit, nullptr);
       const QString shown = edit->toPlainText();
       EXPECT_EQ(shown.toStdString(), colour_text(colour));
@@ -187,7 +166,7 @@ TEST_F(Palette, TheRowOfTheLastValueReadsWhole) {
           edit->width() - 2 * edit->frameWidth() - 2 * static_cast<int>(edit->document()->documentMargin());
       EXPECT_LE(edit->fontMetrics().horizontalAdvance(shown), room) << shown.toStdString();
       EXPECT_LE(edit->fontMetrics().horizontalAdvance("#" + QString(6, widest_digit(edit->fontMetrics()))), room);
-      EXPECT_LE(forms_->widget(main(r.picker))->geometry().right(), box->width() - 1);
+      EXPECT_LE(forms_->widget(main(parts.picker))->geometry().right(), box->width() - 1);
     }
   }
 }
@@ -196,35 +175,35 @@ TEST_F(Palette, TheRowOfTheLastValueReadsWhole) {
 // typed next follows it ("背景图片:" and a file, then "bj").
 TEST_F(Palette, TheCaretStandsBehindAnInsertedPathOrColour) {
   struct Case {
-    int page;
-    const char* editor;
+    Dialect dialect;
     const char* text;  // "|" the caret
     const char* typed;
-    const char* picker;  // nullptr: a path is asked for
-    const char* after;   // the text once "bj" is typed behind what went in
+    bool colour;        // a colour from the palette's picker; otherwise a path is asked for
+    const char* after;  // the text once "bj" is typed behind what went in
   };
   const Case cases[] = {
-      {0, "HTML_代码编辑框", "<表格 背景图片|>", "=", nullptr, "<表格 背景图片=\"/tmp/图片/甲.png\"bj>"},
-      {1, "CSS_代码编辑框", "背景图片|", ":", nullptr, "背景图片:url(\"/tmp/图片/甲.png\");bj"},
-      {2, "JS_代码编辑框", "地址|", ":", nullptr, "地址:\"/tmp/图片/甲.png\";bj"},
-      {0, "HTML_代码编辑框", "<表格 背景颜色|>", "=", "HTML_颜色选择器", "<表格 背景颜色=#0C0B0Abj>"},
-      {1, "CSS_代码编辑框", "a{背景颜色|}", ":", "CSS_颜色选择器", "a{背景颜色:#0C0B0A;bj}"},
-      {2, "JS_代码编辑框", "甲.背景颜色|", ":", "CSS_颜色选择器1", "甲.背景颜色:\"#0C0B0A\";bj"},
+      {Dialect::html, "<表格 背景图片|>", "=", false, "<表格 背景图片=\"/tmp/图片/甲.png\"bj>"},
+      {Dialect::css, "背景图片|", ":", false, "背景图片:url(\"/tmp/图片/甲.png\");bj"},
+      {Dialect::js, "地址|", ":", false, "地址:\"/tmp/图片/甲.png\";bj"},
+      {Dialect::html, "<表格 背景颜色|>", "=", true, "<表格 背景颜色=#0C0B0Abj>"},
+      {Dialect::css, "a{背景颜色|}", ":", true, "a{背景颜色:#0C0B0A;bj}"},
+      {Dialect::js, "甲.背景颜色|", ":", true, "甲.背景颜色:\"#0C0B0A\";bj"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.after);
-    forms_->set_sub_page_hidden(main(main_window::kProjectTabs), c.page, 0);
-    driver_->choose_tab(main(main_window::kProjectTabs), c.page);
+    const std::string_view editor = ui::dialect_editor_name(c.dialect);
+    forms_->set_sub_page_hidden(main(main_window::kProjectTabs), dialect_facts(c.dialect).page, 0);
+    driver_->choose_tab(main(main_window::kProjectTabs), dialect_facts(c.dialect).page);
     ui::set_visible(*forms_, ui::kDesignerWindowRef, false);
-    set_text(c.text, c.editor);
-    if (!c.picker) services_.answer_file(gb("/tmp/图片/甲.png"));
-    type(c.typed, c.editor);
-    if (c.picker) {
+    set_text(c.text, editor);
+    if (!c.colour) services_.answer_file(gb("/tmp/图片/甲.png"));
+    type(c.typed, editor);
+    if (c.colour) {
       services_.answer_colour(0x0A0B0C);
-      driver_->click(main(c.picker), 5, 5);
+      driver_->click(main(parts_of(c.dialect).picker), 5, 5);
     }
-    type("bj", c.editor);
-    EXPECT_EQ(text(c.editor), c.after);
+    type("bj", editor);
+    EXPECT_EQ(text(editor), c.after);
   }
 }
 

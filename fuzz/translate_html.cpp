@@ -2,7 +2,8 @@
 // out, so no double-byte character is ever cut in two, and no line of the
 // page is lost (blank lines of a script included). The preview's kept
 // translation, made from the translation of one part of the input, gives
-// for the whole input byte for byte the whole page's translation. The page
+// for the whole input byte for byte the whole page's translation, and the
+// kept preview text the whole preview text. The page
 // the preview writes keeps every line and well-formed GBK, and a page with
 // neither style blocks nor embeds is written as the compile writes it.
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "fuzz_support.h"
 #include "translate/compile.h"
 #include "translate/html_translator.h"
+#include "translate/kept_preview.h"
 #include "translate/kept_translation.h"
 
 using namespace corvane;
@@ -53,8 +55,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Text before(page.substr(0, cut / 2));
     before += page.substr(cut);
     KeptPageTranslation kept;
-    FUZZ_CHECK(kept.update(before) == translate_html_page(before));
-    FUZZ_CHECK(kept.update(page) == translate_html_page(page));
+    const Text translated_before = kept.update(before);
+    FUZZ_CHECK(translated_before == translate_html_page(before));
+    const Text translated = kept.update(page);
+    FUZZ_CHECK(translated == translate_html_page(page));
+
+    // The preview's kept page text, led by the lines that changed or by the
+    // kept translation's changes, gives what a whole rebuild gives.
+    const MediaPresent present = [](std::string_view src) { return src.size() % 2 == 0; };
+    KeptPreviewText by_lines;
+    FUZZ_CHECK(by_lines.update(before, LineIndex(before), present) == preview_page_text(before, present));
+    FUZZ_CHECK(by_lines.update(page, LineIndex(page), present) == preview_page_text(page, present));
+    KeptPreviewText by_translation;
+    FUZZ_CHECK(by_translation.update(translated_before, nullptr, present) ==
+               preview_page_text(translated_before, present));
+    const std::vector<TextChange>* changes = kept.translated_whole() ? nullptr : &kept.last_changes();
+    FUZZ_CHECK(by_translation.update(translated, changes, present) == preview_page_text(translated, present));
   }
   return 0;
 }

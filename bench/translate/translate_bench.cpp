@@ -4,6 +4,8 @@
 // the live preview.
 #include <benchmark/benchmark.h>
 
+#include <iconv.h>
+
 #include <chrono>
 #include <map>
 #include <string>
@@ -131,7 +133,21 @@ void run(benchmark::State& state, const Text& (*text)(size_t), F&& f) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(input.size()));
 }
 
-Text iconv_to_utf8(const Text& t) { return corvane::transcode_bytes(t, "GB2312", "UTF-8").value_or(Text()); }
+// glibc iconv itself, not the program's conversion (which takes long texts
+// by a table): the floor the translators are held to. The converter is
+// opened once, as a caller converting many texts would keep it.
+Text iconv_to_utf8(const Text& t) {
+  static const iconv_t cd = iconv_open("UTF-8", "GBK");
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  Text out(t.size() * 2 + 16, '\0');
+  char* in = const_cast<char*>(t.data());
+  size_t in_left = t.size();
+  char* o = out.data();
+  size_t out_left = out.size();
+  if (iconv(cd, &in, &in_left, &o, &out_left) == static_cast<size_t>(-1)) return Text();
+  out.resize(out.size() - out_left);
+  return out;
+}
 
 void BM_TranslatePage(benchmark::State& s) { run(s, page, corvane::translate_html_page); }
 void BM_IconvPage(benchmark::State& s) { run(s, page, iconv_to_utf8); }

@@ -206,9 +206,11 @@ StyleText read_style_text(std::string_view css) {
 }
 
 // A src that names a file beside the page or by its path: no scheme or
-// drive, no query, fragment, escape or entity, no backslash.
+// drive, no query, fragment, escape or entity, no backslash, no line end
+// (looked for byte by byte, since a broken character before one would take
+// it as its second byte, and blanking the src would take the line out).
 bool names_local_file(std::string_view src) {
-  if (src.empty()) return false;
+  if (src.empty() || src.find_first_of("\r\n") != std::string_view::npos) return false;
   for (size_t i = 0; i < src.size(); i += char_width_at(src, i)) {
     const char c = src[i];
     if (c == ':' || c == '?' || c == '#' || c == '%' || c == '&' || c == '\\' || is_blank(c)) return false;

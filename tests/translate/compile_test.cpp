@@ -163,6 +163,9 @@ TEST(PreviewPage, StyleBlocksInARowJoinAndMissingMediaLeaveTheirEmbeds) {
   // A broken character (a lead byte before a line end) takes no line end
   // out of a player's src.
   EXPECT_EQ(preview_page_text(head + "<EMBED src=a\x9C\r\nb>", present), head + "<EMBED src=\"\"\r\nb>");
+  // Nor from a quoted one that runs over a lone line end.
+  for (const std::string page : {"<EMBED src=\"a\xFF\xFF\xFF\nb\">", "<EMBED src=\"a\x9C\rb\">"})
+    EXPECT_EQ(preview_page_text(head + page, present), head + page);
   // The second byte of a double-byte character is no bracket.
   EXPECT_EQ(preview_page_text(head + "<STYLE>#\x81\x7B{}</STYLE><STYLE>b{}</STYLE>", present),
             head + "<STYLE>#\x81\x7B{}b{}</STYLE>");

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "codegen/insert_code.h"
 #include "../bench_sizes.h"
 #include "bench_program.h"
 #include "designer/canvas.h"
@@ -58,11 +59,12 @@ struct PlacementProgram : BenchProgram {
   }
 
   // The page as it was before the round, known to the editor in GB2312 and
-  // split into its lines, as the write of the edit before leaves it.
+  // split into its lines, as the write of the edit before leaves it: an
+  // insertion before this one has found the lines holding the markers.
   void restore_page() {
     platform::CodeEditor& editor = *forms->editor(ui::main_control(*forms, main_window::kHtmlEditor));
     editor.set_utf8_text(page);
-    editor.text_lines();
+    insert_after_markers(PageLines(*editor.text_ref(), editor.text_lines()), state().page_mode, Text(), Text());
   }
 
   std::string page;

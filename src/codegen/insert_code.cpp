@@ -326,16 +326,18 @@ std::vector<size_t> chosen_records(const std::vector<Text>& records, std::string
 PagePatch insert_after_markers(const PageLines& lines, PageMode mode, const Text& style, const Text& element) {
   const ModeWords& words = mode_words(mode);
   PagePatch patch;
-  // Only a line whose bytes hold a marker can hold it: a search of the page
-  // finds the next such line of each marker, and only those are looked at.
-  int title = lines.next_line_containing(words.title_marker, 0);
-  int body = lines.next_line_containing(words.body_marker, 0);
-  while (title >= 0 || body >= 0) {
-    const int i = title < 0 ? body : body < 0 ? title : std::min(title, body);
+  // Only a line whose bytes hold a marker can hold it; the lines holding
+  // each marker are kept with the page, and only those are looked at.
+  const std::vector<int> titles = lines.lines_holding(words.title_marker);
+  const std::vector<int> bodies = lines.lines_holding(words.body_marker);
+  auto t = titles.begin();
+  auto b = bodies.begin();
+  while (t != titles.end() || b != bodies.end()) {
+    const int i = t == titles.end() ? *b : b == bodies.end() ? *t : std::min(*t, *b);
     if (holds(lines[i], words.title_marker)) patch.insert_before(i + 1, style);
     else if (holds(lines[i], words.body_marker)) patch.insert_before(i + 1, element);
-    if (title == i) title = lines.next_line_containing(words.title_marker, i + 1);
-    if (body == i) body = lines.next_line_containing(words.body_marker, i + 1);
+    if (t != titles.end() && *t == i) ++t;
+    if (b != bodies.end() && *b == i) ++b;
   }
   patch.end_with_line_end(lines);
   return patch;

@@ -54,6 +54,10 @@ class PageLines {
   // or -1: a quick way over the lines that cannot hold a name, found with
   // one search of the page; the caller still tests the line itself.
   int next_line_containing(std::string_view bytes, int from) const;
+  // Every line whose bytes hold `bytes` (no CR or LF in them), in order:
+  // kept with a borrowed line index, so a page searched before for the same
+  // bytes is not searched again (LineIndex::lines_holding).
+  std::vector<int> lines_holding(std::string_view bytes) const { return index_->lines_holding(page_, bytes); }
 
  private:
   std::string_view page_;

@@ -1,5 +1,7 @@
 #include "common/line_index.h"
 
+#include <string.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -89,6 +91,52 @@ void LineIndex::replace_lines(std::string_view new_text, int first, int count, s
   text_size_ = new_text.size();
   if (!breaks_before_.empty() || lone_breaks(replacement) > 2 * static_cast<int>(added.size()))
     count_lone_breaks(new_text);
+  keep_found(new_text, first, count, static_cast<int>(added.size()));
+}
+
+namespace {
+
+bool holds_bytes(std::string_view line, std::string_view needle) { return line.find(needle) != line.npos; }
+
+}  // namespace
+
+void LineIndex::keep_found(std::string_view new_text, int first, int count, int added) {
+  for (Found& f : found_) {
+    std::vector<int>& lines = f.lines;
+    const auto from = std::lower_bound(lines.begin(), lines.end(), first);
+    const auto to = std::lower_bound(from, lines.end(), first + count);
+    for (auto it = to; it != lines.end(); ++it) *it += added - count;
+    std::vector<int> found;
+    for (int i = first; i < first + added; ++i)
+      if (holds_bytes(line(new_text, i), f.needle)) found.push_back(i);
+    lines.insert(lines.erase(from, to), found.begin(), found.end());
+  }
+}
+
+std::vector<int> LineIndex::lines_holding(std::string_view text, std::string_view needle) const {
+  if (needle.empty() || needle.find_first_of("\r\n") != needle.npos) return {};
+  const auto kept = std::find_if(found_.begin(), found_.end(), [&](const Found& f) { return f.needle == needle; });
+  if (kept != found_.end()) {
+    std::rotate(kept, kept + 1, found_.end());
+    return found_.back().lines;
+  }
+  constexpr size_t kMostKept = 4;
+  if (found_.size() == kMostKept) found_.erase(found_.begin());
+  Found f{std::string(needle), {}};
+  // One search of the whole text; a line cannot hold a needle without CR
+  // or LF across its own CR LF, so each hit lies inside the line it starts in.
+  const char* const begin = text.data();
+  const size_t size = std::min(text.size(), text_size_);
+  for (size_t at = 0; at < size;) {
+    const void* hit = ::memmem(begin + at, size - at, needle.data(), needle.size());
+    if (hit == nullptr) break;
+    const int i = line_at(static_cast<size_t>(static_cast<const char*>(hit) - begin), 0);
+    if (i < 0) break;
+    f.lines.push_back(i);
+    at = start(i + 1);
+  }
+  found_.push_back(std::move(f));
+  return found_.back().lines;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,7 +44,19 @@ class LineIndex {
   // new text anew.
   void replace_lines(std::string_view new_text, int first, int count, std::string_view replacement);
 
-  bool operator==(const LineIndex&) const = default;
+  // The lines of `text` (the text this index describes) whose bytes hold
+  // `needle`, in order; none for an empty needle or one holding a CR or LF.
+  // The first call for a needle searches the text once; the lines found are
+  // then kept up to date through replace_lines, which looks only at the new
+  // lines, so the lines holding a page's markers cost nothing per change. A
+  // few needles are kept, the one asked for longest ago giving way first.
+  // Like the rest of the index, not for two threads at once.
+  std::vector<int> lines_holding(std::string_view text, std::string_view needle) const;
+
+  // Equal when they split alike (the needles found are no part of it).
+  bool operator==(const LineIndex& other) const {
+    return spans_ == other.spans_ && text_size_ == other.text_size_ && breaks_before_ == other.breaks_before_;
+  }
 
  private:
   struct Span {
@@ -54,7 +67,13 @@ class LineIndex {
   std::vector<Span> spans_;
   size_t text_size_ = 0;
   std::vector<int> breaks_before_;  // lone CR and LF before each line, one more at the end; empty when none
+  struct Found {
+    std::string needle;
+    std::vector<int> lines;
+  };
+  mutable std::vector<Found> found_;  // most recently asked last
   void count_lone_breaks(std::string_view text);
+  void keep_found(std::string_view new_text, int first, int count, int added);
 };
 
 // One change between two versions of a text split at CR LF: the old lines

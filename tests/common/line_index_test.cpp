@@ -81,6 +81,52 @@ TEST(LineIndex, ReplacementsKeepTheIndexOfTheNewText) {
   }
 }
 
+// The lines holding a needle, kept through replacements, always equal a
+// search of the new text line by line: for needles asked before the
+// changes, between them and after more needles than are kept.
+TEST(LineIndex, LinesHoldingANeedleFollowReplacements) {
+  std::mt19937 random(20261214);
+  const std::string pieces[] = {"a", "bc", "\r\n", "\r\n", "\r", "\n", "\xB0", "\xD6\xD0", " ", "<b"};
+  const std::string needles[] = {"bc", "\xD6\xD0", "<b", "a", "c\xB0", "\xD0 "};
+  auto random_text = [&](int max_pieces) {
+    std::string t;
+    const int n = static_cast<int>(random() % static_cast<unsigned>(max_pieces + 1));
+    for (int i = 0; i < n; ++i) t += pieces[random() % std::size(pieces)];
+    return t;
+  };
+  auto searched = [](const LineIndex& index, std::string_view text, std::string_view needle) {
+    std::vector<int> lines;
+    for (int i = 0; i < index.size(); ++i)
+      if (index.line(text, i).find(needle) != std::string_view::npos) lines.push_back(i);
+    return lines;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = random_text(40);
+    LineIndex index(text);
+    for (int step = 0; step < 6; ++step) {
+      const std::string& asked = needles[random() % std::size(needles)];
+      ASSERT_EQ(index.lines_holding(text, asked), searched(index, text, asked)) << "round " << round << " " << asked;
+      const int first = static_cast<int>(random() % static_cast<unsigned>(index.size() + 1));
+      const int count = static_cast<int>(random() % static_cast<unsigned>(index.size() - first + 1));
+      std::string replacement;
+      for (int k = static_cast<int>(random() % 3); k > 0; --k) replacement += random_text(4) + "\r\n";
+      const size_t from = index.start(first);
+      text.replace(from, index.start(first + count) - from, replacement);
+      index.replace_lines(text, first, count, replacement);
+      // The first three stay kept (with the one asked above, four are);
+      // now and then all are asked, and the others push out the oldest.
+      const size_t asking = step % 3 == 2 ? std::size(needles) : 3;
+      for (size_t k = 0; k < asking; ++k)
+        ASSERT_EQ(index.lines_holding(text, needles[k]), searched(index, text, needles[k]))
+            << "round " << round << " " << needles[k];
+    }
+  }
+  // Needles no line can hold whole.
+  const LineIndex index("a\r\nb");
+  EXPECT_TRUE(index.lines_holding("a\r\nb", "").empty());
+  EXPECT_TRUE(index.lines_holding("a\r\nb", "a\r").empty());
+}
+
 }  // namespace
 }  // namespace corvane
 

@@ -7,31 +7,58 @@ namespace corvane {
 namespace {
 
 using translate_detail::AsciiHeld;
-using translate_detail::begins_with;
 using translate_detail::ends_with;
 using translate_detail::find_char;
 using translate_detail::for_each_delimited_piece;
 using translate_detail::for_each_piece;
 using translate_detail::for_each_piece_keeping_remainder;
+using translate_detail::holds_char;
 
 // The declaration keyword with the blank that ends it.
 const Text& declaration_keyword() { return GB("变量 "); }
 
+// The script table's value for `word`, already trimmed. Indented lines give
+// many empty words: the empty word's value is looked up once.
+std::optional<std::string_view> script_word_value(std::string_view word) {
+  if (word.empty()) {
+    static const std::optional<std::string_view> empty_value = find_keyword(KeywordTable::script_word, {});
+    return empty_value;
+  }
+  return find_keyword(KeywordTable::script_word, word);
+}
+
+// trim_leading_spaces_view, the blanks that indent most lines skipped here
+// without a call.
+std::string_view trim_leading(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  return trim_leading_spaces_view(text.substr(i));
+}
+
+// trim_spaces_view by the same leading cut.
+std::string_view trim(std::string_view text) { return trim_trailing_spaces_view(trim_leading(text)); }
+
 // `word` looked up trimmed: the row's value, or the word as written.
 void append_word(Text& out, std::string_view word) {
-  const auto value = find_keyword(KeywordTable::script_word, trim_spaces_view(word));
+  const auto value = script_word_value(trim(word));
   out += value ? *value : word;
 }
 
 // True when the text's leading keyword, after any indentation, is the
 // declaration keyword; a keyword inside a word («我的变量») does not count.
+// The few bytes are compared here: a library compare costs more.
 bool is_declaration(std::string_view text) {
-  return begins_with(trim_leading_spaces_view(text), declaration_keyword());
+  const std::string_view body = trim_leading(text);
+  const Text& keyword = declaration_keyword();
+  if (body.size() < keyword.size()) return false;
+  for (size_t i = 0; i < keyword.size(); ++i)
+    if (body[i] != keyword[i]) return false;
+  return true;
 }
 
 // The declaration with its leading keyword replaced by "var".
 void append_declaration(Text& out, std::string_view text) {
-  const std::string_view body = trim_leading_spaces_view(text);
+  const std::string_view body = trim_leading(text);
   out += text.substr(0, text.size() - body.size());  // the indentation
   out += "var";
   // The keyword is four bytes; its blank stays.
@@ -86,11 +113,11 @@ void append_words(Text& out, std::string_view part) {
 
 void append_expression(Text& out, std::string_view expression) {
   for_each_delimited_piece(expression, ".", [&](std::string_view part, bool, bool last) {
-    const std::string_view trimmed = trim_spaces_view(part);
-    if (holds(trimmed, " ")) {
+    const std::string_view trimmed = trim(part);
+    if (holds_char(trimmed, ' ')) {
       append_words(out, part);
     } else {
-      const auto value = find_keyword(KeywordTable::script_word, trimmed);
+      const auto value = script_word_value(trimmed);
       out += value ? *value : part;
     }
     if (!last) out += '.';
@@ -117,7 +144,7 @@ void append_call_line(Text& out, std::string_view line) {
       // statement that opens a block.
       bool opens_block = false;
       if (is_declaration(s)) {
-        append_declaration(out, trim_leading_spaces_view(s));
+        append_declaration(out, trim_leading(s));
       } else {
         const AsciiHeld held(s);
         append_call_statement(out, s, held, brace);
@@ -132,7 +159,7 @@ void append_call_target(Text& out, std::string_view text) {
   // The trimmed text only chooses the case and is the single word looked up;
   // the words are cut from the text as given, so an indented line keeps its
   // leading blanks (they become empty words, which translate to nothing).
-  const std::string_view t = trim_spaces_view(text);
+  const std::string_view t = trim(text);
   const AsciiHeld held(t);
   const bool blank = held(' '), dot = held('.');
   if (blank && dot) {
@@ -160,7 +187,7 @@ void append_call_target(Text& out, std::string_view text) {
     });
     return;
   }
-  const auto value = find_keyword(KeywordTable::script_word, t);
+  const auto value = script_word_value(t);
   out += value ? *value : text;
 }
 

@@ -6,13 +6,26 @@
 namespace corvane {
 namespace {
 
+using translate_detail::ascii_bytes_begin_characters;
 using translate_detail::AsciiHeld;
+using translate_detail::ByteWalk;
+using translate_detail::CharacterWalk;
 using translate_detail::ends_with;
-using translate_detail::find_char;
 using translate_detail::for_each_delimited_piece;
 using translate_detail::for_each_piece;
 using translate_detail::for_each_piece_keeping_remainder;
-using translate_detail::holds_char;
+
+// Every walk below finds its ASCII characters by `Walk`: the byte search on a
+// text that allows it (a GB2312 text always does), the character walk
+// otherwise. with_walk calls f with the one that is right for `text`.
+template <typename F>
+void with_walk(std::string_view text, F&& f) {
+  if (ascii_bytes_begin_characters(text)) {
+    f(ByteWalk{});
+  } else {
+    f(CharacterWalk{});
+  }
+}
 
 // The declaration keyword with the blank that ends it.
 const Text& declaration_keyword() { return GB("变量 "); }
@@ -65,18 +78,22 @@ void append_declaration(Text& out, std::string_view text) {
   out += body.substr(declaration_keyword().size() - 1);
 }
 
-// `held` is the text's AsciiHeld.
-bool holds_operator(std::string_view text, const AsciiHeld& held) {
+// `held` answers for the text as its AsciiHeld does.
+template <typename Held>
+bool holds_operator(std::string_view text, const Held& held) {
   return held('+') || held('-') || holds(text, GB("×")) || holds(text, GB("÷"));
 }
 
+template <typename Walk>
 void append_expression(Text& out, std::string_view expression);
+template <typename Walk>
 void append_call_target(Text& out, std::string_view text);
 
 // One ";"-separated statement of a call line's part, not a declaration;
-// `held` is its AsciiHeld, and `part_has_brace` tells whether the whole part
-// holds "{".
-void append_call_statement(Text& out, std::string_view s, const AsciiHeld& held, bool part_has_brace) {
+// `held` answers for it as its AsciiHeld does, and `part_has_brace` tells
+// whether the whole part holds "{".
+template <typename Walk>
+void append_call_statement(Text& out, std::string_view s, const typename Walk::Held& held, bool part_has_brace) {
   if (!held('.')) {
     out += s;
     return;
@@ -86,36 +103,38 @@ void append_call_statement(Text& out, std::string_view s, const AsciiHeld& held,
     // its ")" kept. Anything else (a member after a call, an assignment)
     // is translated word by word so that nothing of it is lost.
     if (ends_with(s, ")")) {
-      append_call_target(out, s.substr(0, s.size() - 1));
+      append_call_target<Walk>(out, s.substr(0, s.size() - 1));
       out += ')';
     } else {
-      append_expression(out, s);
+      append_expression<Walk>(out, s);
     }
     return;
   }
   if (holds_operator(s, held)) {
-    append_expression(out, s);
+    append_expression<Walk>(out, s);
     return;
   }
-  const size_t dot = find_char(s, '.');
+  const size_t dot = Walk::find(s, '.', 0);
   out += s.substr(0, dot);
   out += '.';
-  append_call_target(out, s.substr(dot + 1));
+  append_call_target<Walk>(out, s.substr(dot + 1));
 }
 
+template <typename Walk>
 void append_words(Text& out, std::string_view part) {
-  for_each_piece_keeping_remainder(part, " ", [&, first = true](std::string_view word, bool) mutable {
+  for_each_piece_keeping_remainder<Walk>(part, " ", [&, first = true](std::string_view word, bool) mutable {
     if (!first) out += ' ';
     first = false;
     append_word(out, word);
   });
 }
 
+template <typename Walk>
 void append_expression(Text& out, std::string_view expression) {
-  for_each_delimited_piece(expression, ".", [&](std::string_view part, bool, bool last) {
+  for_each_delimited_piece<Walk>(expression, ".", [&](std::string_view part, bool, bool last) {
     const std::string_view trimmed = trim(part);
-    if (holds_char(trimmed, ' ')) {
-      append_words(out, part);
+    if (Walk::find(trimmed, ' ', 0) != std::string_view::npos) {
+      append_words<Walk>(out, part);
     } else {
       const auto value = script_word_value(trimmed);
       out += value ? *value : part;
@@ -124,30 +143,32 @@ void append_expression(Text& out, std::string_view expression) {
   });
 }
 
+template <typename Walk>
 void append_call_line(Text& out, std::string_view line) {
+  using Held = typename Walk::Held;
   size_t k = 0;
-  for_each_piece_keeping_remainder(line, "(", [&](std::string_view part, bool) {
+  for_each_piece_keeping_remainder<Walk>(line, "(", [&](std::string_view part, bool) {
     if (k++ == 0) {
-      append_call_target(out, part);
+      append_call_target<Walk>(out, part);
       out += '(';
       return;
     }
     if (k >= 3) out += '(';
-    const AsciiHeld part_held(part);
+    const Held part_held(part);
     if (!part_held(';')) {
       out += part;  // not translated
       return;
     }
     const bool brace = part_held('{');
-    for_each_delimited_piece(part, ";", [&](std::string_view s, bool closed, bool last) {
+    for_each_delimited_piece<Walk>(part, ";", [&](std::string_view s, bool closed, bool last) {
       // Each statement gets back the ";" that ended it, except a last plain
       // statement that opens a block.
       bool opens_block = false;
       if (is_declaration(s)) {
         append_declaration(out, trim_leading(s));
       } else {
-        const AsciiHeld held(s);
-        append_call_statement(out, s, held, brace);
+        const Held held(s);
+        append_call_statement<Walk>(out, s, held, brace);
         opens_block = last && !held('.') && held('{');
       }
       if (closed && !opens_block) out += ';';
@@ -155,20 +176,21 @@ void append_call_line(Text& out, std::string_view line) {
   });
 }
 
+template <typename Walk>
 void append_call_target(Text& out, std::string_view text) {
   // The trimmed text only chooses the case and is the single word looked up;
   // the words are cut from the text as given, so an indented line keeps its
   // leading blanks (they become empty words, which translate to nothing).
   const std::string_view t = trim(text);
-  const AsciiHeld held(t);
+  const typename Walk::Held held(t);
   const bool blank = held(' '), dot = held('.');
   if (blank && dot) {
     // The words before the first ".", each followed by a blank; the blanks
     // that end them all go before the "." and the member after it, looked
     // up as one word.
-    const size_t first_dot = find_char(text, '.');
+    const size_t first_dot = Walk::find(text, '.', 0);
     const size_t start = out.size();
-    for_each_piece(text.substr(0, first_dot), ' ', [&](std::string_view word) {
+    for_each_piece<Walk>(text.substr(0, first_dot), ' ', [&](std::string_view word) {
       append_word(out, word);
       out += ' ';
     });
@@ -180,7 +202,7 @@ void append_call_target(Text& out, std::string_view text) {
   if (dot || blank) {
     const char separator = dot ? '.' : ' ';
     bool first = true;
-    for_each_piece(text, separator, [&](std::string_view word) {
+    for_each_piece<Walk>(text, separator, [&](std::string_view word) {
       if (!first) out += separator;
       first = false;
       append_word(out, word);
@@ -191,10 +213,31 @@ void append_call_target(Text& out, std::string_view text) {
   out += value ? *value : text;
 }
 
-template <typename F>
-Text appended(F&& append) {
+// One line of a script block; `held` is its AsciiHeld.
+template <typename Walk>
+void append_line(Text& out, std::string_view line, const AsciiHeld& held) {
+  const bool paren_open = held('('), paren_close = held(')');
+  const bool declaration = is_declaration(line);
+  if (declaration && !paren_open && !paren_close) {
+    if (held('.') && held(';')) {
+      append_expression<Walk>(out, line);
+    } else {
+      append_declaration(out, line);
+    }
+  } else if (paren_open && paren_close) {
+    append_call_line<Walk>(out, line);
+  } else if (!declaration) {
+    append_expression<Walk>(out, line);
+  } else {
+    out += line;  // a declaration with one kind of parenthesis only
+  }
+}
+
+// The text `append` (a template over the walk) makes of `text`.
+template <typename Append>
+Text appended(std::string_view text, Append&& append) {
   Text out;
-  append(out);
+  with_walk(text, [&](auto walk) { append(walk, out, text); });
   return out;
 }
 
@@ -211,40 +254,34 @@ Text translate_script_block(std::string_view text) {
 void append_script_block(Text& out, std::string_view text) {
   const std::string_view trimmed = trim_spaces_view(text);
   for_each_piece(trimmed, kCrLf, [&](std::string_view line) {
-    const AsciiHeld held(line);
-    const bool paren_open = held('('), paren_close = held(')');
-    const bool declaration = is_declaration(line);
-    if (declaration && !paren_open && !paren_close) {
-      if (held('.') && held(';')) {
-        append_expression(out, line);
-      } else {
-        append_declaration(out, line);
-      }
-    } else if (paren_open && paren_close) {
-      append_call_line(out, line);
-    } else if (!declaration) {
-      append_expression(out, line);
+    // The walk over the line tells which walk its parts may take.
+    bool bytes_begin_characters = false;
+    const AsciiHeld held(line, bytes_begin_characters);
+    if (bytes_begin_characters) {
+      append_line<ByteWalk>(out, line, held);
     } else {
-      out += line;  // a declaration with one kind of parenthesis only
+      append_line<CharacterWalk>(out, line, held);
     }
     out += kCrLf;
   });
 }
 
 Text translate_script_expression(std::string_view expression) {
-  return appended([&](Text& out) { append_expression(out, expression); });
+  return appended(expression,
+                  [](auto walk, Text& out, std::string_view text) { append_expression<decltype(walk)>(out, text); });
 }
 
 Text translate_script_words(std::string_view part) {
-  return appended([&](Text& out) { append_words(out, part); });
+  return appended(part, [](auto walk, Text& out, std::string_view text) { append_words<decltype(walk)>(out, text); });
 }
 
 Text translate_script_call_line(std::string_view line) {
-  return appended([&](Text& out) { append_call_line(out, line); });
+  return appended(line,
+                  [](auto walk, Text& out, std::string_view text) { append_call_line<decltype(walk)>(out, text); });
 }
 
 Text translate_script_call_target(std::string_view text) {
-  return appended([&](Text& out) { append_call_target(out, text); });
+  return appended(text, [](auto walk, Text& out, std::string_view t) { append_call_target<decltype(walk)>(out, t); });
 }
 
 }  // namespace corvane

@@ -80,6 +80,18 @@ TEST(ScriptBlock, CallLines) {
                });
 }
 
+// A double-byte character whose second byte is that of an ASCII character
+// («亄» of "{", «亅» of "|») holds no such character.
+TEST(ScriptBlock, SecondBytesAreNoPunctuation) {
+  expect_cases(translate_script_block,
+               {
+                   // No block opens: the statement is translated word by word.
+                   {"如果真 (a) 亄 x = 数学类型.取随机数;", "if(a) 亄 x = Math.random;\r\n"},
+                   // On such a line the real punctuation still counts: a block opens.
+                   {"如果真 (a) { x = 数学类型.取随机数; 亅", "if(a) { x = 数学类型.random; 亅\r\n"},
+               });
+}
+
 TEST(ScriptBlock, WholeTexts) {
   expect_cases(translate_script_block, {
                                            {"", ""},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace corvane {
 namespace {
 
@@ -90,6 +92,64 @@ TEST(Pieces, AsciiHeldAnswersAsHoldsDoes) {
     for (int c = 1; c < 0x80; ++c) {
       const char ch = static_cast<char>(c);
       EXPECT_EQ(held(ch), holds(text, std::string_view(&ch, 1))) << utf8(text) << " char " << c;
+    }
+  }
+}
+
+// The bytes of a hostile text, in hex.
+std::string hex(std::string_view text) {
+  std::string out;
+  for (const char c : text) out += "0123456789ABCDEF"[(c >> 4) & 15], out += "0123456789ABCDEF"[c & 15], out += ' ';
+  return out;
+}
+
+// The byte starts of the characters of `text`, by the plain walk.
+std::vector<size_t> character_starts(std::string_view text) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size(); i += char_width_at(text, i)) starts.push_back(i);
+  return starts;
+}
+
+// Where no lead byte takes an ASCII byte, the byte search finds every ASCII
+// character the walk finds, from every character start, and in every part
+// of the text that begins at one; the check itself is held to its
+// definition on hostile texts, at random and by a table.
+TEST(Pieces, ByteSearchFindsWhatTheWalkFindsWhereItMay) {
+  using translate_detail::ascii_bytes_begin_characters;
+  const std::vector<std::pair<Text, bool>> table = {
+      {"", true},
+      {gb("标(") + gb("类."), true},     // second bytes of 0xA1 and above
+      {std::string("\xB0("), false},     // a lead byte takes the "("
+      {gb("亅|"), false},                // second byte "|"
+      {std::string("\x81\x80("), true},  // 0x80 taken as a second byte
+      {std::string("\x80("), true},      // 0x80 alone
+      {std::string("a\xB0"), true},      // a lone lead byte at the end
+      {std::string("\xB0\xB0("), true},  // two lead bytes: one character
+      {std::string("\xB0\xB0\xB0("), false},
+  };
+  for (const auto& [text, begin] : table) EXPECT_EQ(ascii_bytes_begin_characters(text), begin) << hex(text);
+
+  const std::string alphabet = std::string("(). ;{a|") + "\x80\x81\xA1\xB0\xEA";
+  std::mt19937 random(7);
+  for (int round = 0; round < 4000; ++round) {
+    Text text;
+    for (int n = static_cast<int>(random() % 24); n > 0; --n) text += alphabet[random() % alphabet.size()];
+    const std::vector<size_t> starts = character_starts(text);
+    bool begin = true;
+    for (size_t i = 0; i < text.size(); ++i)
+      if (static_cast<unsigned char>(text[i]) < 0x80 && std::find(starts.begin(), starts.end(), i) == starts.end())
+        begin = false;
+    ASSERT_EQ(ascii_bytes_begin_characters(text), begin) << hex(text);
+    if (!begin) continue;
+    for (const size_t from : starts) {
+      const std::string_view part = std::string_view(text).substr(from);
+      const translate_detail::AsciiHeld held(part);
+      const translate_detail::AsciiBytes bytes(part);
+      for (const char c : std::string_view("(). ;{a|")) {
+        ASSERT_EQ(translate_detail::ByteWalk::find(text, c, from), translate_detail::find_char(text, c, from))
+            << hex(text) << "from " << from << " char " << c;
+        ASSERT_EQ(bytes(c), held(c)) << hex(text) << "from " << from << " char " << c;
+      }
     }
   }
 }

@@ -138,8 +138,18 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, cons
   scratch.clear();
   KindCodeRecords out;
 
+  // The design records by name: a writer of one wanted record (a paste, a
+  // placement) looks it up in the list; from a second lookup on, the names
+  // are indexed once.
   std::optional<DesignRecordIndex> records;
-  if (layout.reads_design_record) records.emplace(design.records_of(kind));
+  int lookups = 0;
+  const auto design_record = [&](std::string_view name) -> const Text* {
+    const std::vector<Text>& all = design.records_of(kind);
+    if (!records && (!wanted || ++lookups > 1)) records.emplace(all);
+    if (records) return records->find(name);
+    const int at = find_design_record(all, name);
+    return at >= 0 ? &all[static_cast<size_t>(at)] : nullptr;
+  };
 
   // Combo boxes: the first combo_items entry of each name gives the items.
   std::unordered_map<std::string_view, std::string_view> items_by_name;
@@ -176,8 +186,8 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, cons
     }
     // The fields as views into the record, which the design keeps meanwhile.
     record_fields.clear();
-    if (records)
-      if (const Text* r = records->find(own_name))
+    if (layout.reads_design_record)
+      if (const Text* r = design_record(own_name))
         for_each_piece(*r, "|", [&record_fields](std::string_view field) { record_fields.push_back(field); });
 
     // Live values read once each, only where the kind uses them.

@@ -148,8 +148,10 @@ std::string_view design_record_name(std::string_view record) {
 }
 
 int find_design_record(const std::vector<Text>& records, std::string_view name) {
+  // A record of that name begins with it: the others are passed by their
+  // first bytes.
   for (size_t i = 0; i < records.size(); ++i)
-    if (design_record_name(records[i]) == name) return static_cast<int>(i);
+    if (records[i].starts_with(name) && design_record_name(records[i]) == name) return static_cast<int>(i);
   return -1;
 }
 

@@ -50,29 +50,43 @@ TEST(LineIndex, SplitsAsThePieceWalkDoes) {
   EXPECT_EQ(index.line_at(4), 0);
 }
 
-// Random texts of short lines (with lone CR and LF, double-byte characters
-// and lead bytes before a line end) and random replacements: the kept index
-// always equals a fresh split of the new text.
-TEST(LineIndex, ReplacementsKeepTheIndexOfTheNewText) {
-  std::mt19937 random(20261212);
-  const std::string pieces[] = {"a", "bc", "\r\n", "\r\n", "\r", "\n", "\xB0", "\xD6\xD0", " "};
-  auto random_text = [&](int max_pieces) {
+// Random texts of short lines made of `pieces`, and random replacements of
+// their lines, each made to the text and to its index.
+class RandomEdits {
+ public:
+  RandomEdits(unsigned seed, std::vector<std::string> pieces) : random_(seed), pieces_(std::move(pieces)) {}
+  std::string text(int max_pieces) {
     std::string t;
-    const int n = static_cast<int>(random() % static_cast<unsigned>(max_pieces + 1));
-    for (int i = 0; i < n; ++i) t += pieces[random() % std::size(pieces)];
+    const int n = static_cast<int>(random_() % static_cast<unsigned>(max_pieces + 1));
+    for (int i = 0; i < n; ++i) t += pieces_[random_() % pieces_.size()];
     return t;
-  };
+  }
+  void replace_lines(std::string& text, LineIndex& index) {
+    const int first = static_cast<int>(random_() % static_cast<unsigned>(index.size() + 1));
+    const int count = static_cast<int>(random_() % static_cast<unsigned>(index.size() - first + 1));
+    std::string replacement;
+    for (int k = static_cast<int>(random_() % 3); k > 0; --k) replacement += this->text(4) + "\r\n";
+    const size_t from = index.start(first);
+    text.replace(from, index.start(first + count) - from, replacement);
+    index.replace_lines(text, first, count, replacement);
+  }
+  size_t below(size_t n) { return random_() % n; }
+
+ private:
+  std::mt19937 random_;
+  std::vector<std::string> pieces_;
+};
+
+// Random texts (with lone CR and LF, double-byte characters and lead bytes
+// before a line end) and random replacements: the kept index always equals
+// a fresh split of the new text.
+TEST(LineIndex, ReplacementsKeepTheIndexOfTheNewText) {
+  RandomEdits edits(20261212, {"a", "bc", "\r\n", "\r\n", "\r", "\n", "\xB0", "\xD6\xD0", " "});
   for (int round = 0; round < 4000; ++round) {
-    std::string text = random_text(30);
+    std::string text = edits.text(30);
     LineIndex index(text);
     for (int step = 0; step < 4; ++step) {
-      const int first = static_cast<int>(random() % static_cast<unsigned>(index.size() + 1));
-      const int count = static_cast<int>(random() % static_cast<unsigned>(index.size() - first + 1));
-      std::string replacement;
-      for (int k = static_cast<int>(random() % 3); k > 0; --k) replacement += random_text(4) + "\r\n";
-      const size_t from = index.start(first);
-      text.replace(from, index.start(first + count) - from, replacement);
-      index.replace_lines(text, first, count, replacement);
+      edits.replace_lines(text, index);
       const LineIndex fresh(text);
       ASSERT_EQ(lines_of(index, text), lines_of(fresh, text)) << "round " << round;
       for (int i = 0; i <= fresh.size(); ++i)
@@ -85,15 +99,8 @@ TEST(LineIndex, ReplacementsKeepTheIndexOfTheNewText) {
 // search of the new text line by line: for needles asked before the
 // changes, between them and after more needles than are kept.
 TEST(LineIndex, LinesHoldingANeedleFollowReplacements) {
-  std::mt19937 random(20261214);
-  const std::string pieces[] = {"a", "bc", "\r\n", "\r\n", "\r", "\n", "\xB0", "\xD6\xD0", " ", "<b"};
+  RandomEdits edits(20261214, {"a", "bc", "\r\n", "\r\n", "\r", "\n", "\xB0", "\xD6\xD0", " ", "<b"});
   const std::string needles[] = {"bc", "\xD6\xD0", "<b", "a", "c\xB0", "\xD0 "};
-  auto random_text = [&](int max_pieces) {
-    std::string t;
-    const int n = static_cast<int>(random() % static_cast<unsigned>(max_pieces + 1));
-    for (int i = 0; i < n; ++i) t += pieces[random() % std::size(pieces)];
-    return t;
-  };
   auto searched = [](const LineIndex& index, std::string_view text, std::string_view needle) {
     std::vector<int> lines;
     for (int i = 0; i < index.size(); ++i)
@@ -101,18 +108,12 @@ TEST(LineIndex, LinesHoldingANeedleFollowReplacements) {
     return lines;
   };
   for (int round = 0; round < 3000; ++round) {
-    std::string text = random_text(40);
+    std::string text = edits.text(40);
     LineIndex index(text);
     for (int step = 0; step < 6; ++step) {
-      const std::string& asked = needles[random() % std::size(needles)];
+      const std::string& asked = needles[edits.below(std::size(needles))];
       ASSERT_EQ(index.lines_holding(text, asked), searched(index, text, asked)) << "round " << round << " " << asked;
-      const int first = static_cast<int>(random() % static_cast<unsigned>(index.size() + 1));
-      const int count = static_cast<int>(random() % static_cast<unsigned>(index.size() - first + 1));
-      std::string replacement;
-      for (int k = static_cast<int>(random() % 3); k > 0; --k) replacement += random_text(4) + "\r\n";
-      const size_t from = index.start(first);
-      text.replace(from, index.start(first + count) - from, replacement);
-      index.replace_lines(text, first, count, replacement);
+      edits.replace_lines(text, index);
       // The first three stay kept (with the one asked above, four are);
       // now and then all are asked, and the others push out the oldest.
       const size_t asking = step % 3 == 2 ? std::size(needles) : 3;

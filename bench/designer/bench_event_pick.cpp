@@ -54,7 +54,10 @@ struct EventProgram : BenchProgram {
 
   // The page, the marks and the list as they were before the pick.
   void reset() {
+    // Putting the page back is no edit of the user's: its undo step goes,
+    // or a page's worth of history piles up in every round.
     editor().set_utf8_text(page);
+    editor().clear_undo_history();
     // Known in GB2312 with its lines, as the design step before the pick
     // leaves it (a page typed into just before is converted by the pick).
     if (known_page) editor().text_lines();

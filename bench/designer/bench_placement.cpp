@@ -64,6 +64,7 @@ struct PlacementProgram : BenchProgram {
   void restore_page() {
     platform::CodeEditor& editor = *forms->editor(ui::main_control(*forms, main_window::kHtmlEditor));
     editor.set_utf8_text(page);
+    editor.clear_undo_history();  // no page's worth of history per round
     insert_after_markers(PageLines(*editor.text_ref(), editor.text_lines()), state().page_mode, Text(), Text());
   }
 

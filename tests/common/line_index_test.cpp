@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
+#include "common/random_lines.h"
 #include "common/text.h"
 
 namespace corvane {
@@ -54,27 +54,21 @@ TEST(LineIndex, SplitsAsThePieceWalkDoes) {
 // their lines, each made to the text and to its index.
 class RandomEdits {
  public:
-  RandomEdits(unsigned seed, std::vector<std::string> pieces) : random_(seed), pieces_(std::move(pieces)) {}
-  std::string text(int max_pieces) {
-    std::string t;
-    const int n = static_cast<int>(random_() % static_cast<unsigned>(max_pieces + 1));
-    for (int i = 0; i < n; ++i) t += pieces_[random_() % pieces_.size()];
-    return t;
-  }
+  RandomEdits(unsigned seed, std::vector<std::string> pieces) : random_(seed, std::move(pieces)) {}
+  std::string text(int max_pieces) { return random_.line(static_cast<size_t>(max_pieces) + 1); }
   void replace_lines(std::string& text, LineIndex& index) {
-    const int first = static_cast<int>(random_() % static_cast<unsigned>(index.size() + 1));
-    const int count = static_cast<int>(random_() % static_cast<unsigned>(index.size() - first + 1));
+    const int first = static_cast<int>(random_.below(static_cast<size_t>(index.size()) + 1));
+    const int count = static_cast<int>(random_.below(static_cast<size_t>(index.size() - first) + 1));
     std::string replacement;
-    for (int k = static_cast<int>(random_() % 3); k > 0; --k) replacement += this->text(4) + "\r\n";
+    for (size_t k = random_.below(3); k > 0; --k) replacement += this->text(4) + "\r\n";
     const size_t from = index.start(first);
     text.replace(from, index.start(first + count) - from, replacement);
     index.replace_lines(text, first, count, replacement);
   }
-  size_t below(size_t n) { return random_() % n; }
+  size_t below(size_t n) { return random_.below(n); }
 
  private:
-  std::mt19937 random_;
-  std::vector<std::string> pieces_;
+  testing::RandomLines random_;
 };
 
 // Random texts (with lone CR and LF, double-byte characters and lead bytes
@@ -216,26 +210,13 @@ TEST(LineChanges, FindsEachPlaceThatChanged) {
 // Texts of few distinct lines (so that many lines repeat), changed at a few
 // random places at once: the changes found always turn one into the other.
 TEST(LineChanges, RandomChangesAreAlwaysAccountedFor) {
-  const std::vector<std::string> pieces = {"<STYLE>", " }", "a", "", "\xB0", "\r", "\n", "b b", "</STYLE>"};
-  std::mt19937 random(11);
-  const auto random_line = [&] {
-    std::string l;
-    for (int k = static_cast<int>(random() % 3); k > 0; --k) l += pieces[random() % pieces.size()];
-    return l;
-  };
+  testing::RandomLines random(11, {"<STYLE>", " }", "a", "", "\xB0", "\r", "\n", "b b", "</STYLE>"});
   for (int round = 0; round < 3000; ++round) {
-    std::vector<std::string> lines(random() % 40);
-    for (std::string& l : lines) l = random_line();
+    std::vector<std::string> lines = random.lines(40, 3);
     const Text before = joined(lines);
-    for (int places = 1 + static_cast<int>(random() % 3); places > 0; --places) {
-      const size_t first = random() % (lines.size() + 1);
-      const size_t count = random() % std::min<size_t>(lines.size() - first + 1, 4);
-      lines.erase(lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(first + count));
-      for (int k = static_cast<int>(random() % 4); k > 0; --k)
-        lines.insert(lines.begin() + static_cast<long>(first), random_line());
-    }
+    random.change_places(lines, 4, 4, 3);
     Text after = joined(lines);
-    if (!after.empty() && random() % 5 == 0) after.resize(after.size() - 2);
+    if (!after.empty() && random.below(5) == 0) after.resize(after.size() - 2);
     ASSERT_TRUE(changes_fit(before, after, changes_between(before, after))) << "round " << round;
   }
 }

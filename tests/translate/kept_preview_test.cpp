@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/random_lines.h"
 #include "common/text.h"
 
 namespace corvane {
@@ -66,32 +66,20 @@ TEST(KeptPreviewText, RandomChangesAlwaysGiveTheWholePagesPreview) {
       "",
       "",
   };
-  std::mt19937 random(5);
+  testing::RandomLines random(5, pieces);
   std::set<std::string> there;
   const MediaPresent present = [&there](std::string_view src) { return there.count(std::string(src)) > 0; };
-  const auto random_line = [&] {
-    std::string l;
-    for (int k = static_cast<int>(random() % 4); k > 0; --k) l += pieces[random() % pieces.size()];
-    return l;
-  };
   for (int round = 0; round < 1500; ++round) {
-    std::vector<std::string> lines(random() % 30);
-    for (std::string& l : lines) l = random_line();
+    std::vector<std::string> lines = random.lines(30, 4);
     KeptPreviewText kept;
     for (int step = 0; step < 8; ++step) {
       Text page = joined(lines);
-      if (!page.empty() && random() % 6 == 0) page.resize(page.size() - 2);
+      if (!page.empty() && random.below(6) == 0) page.resize(page.size() - 2);
       ASSERT_EQ(kept.update(page, LineIndex(page), present), preview_page_text(page, present))
           << "round " << round << " step " << step;
-      for (int places = 1 + static_cast<int>(random() % 3); places > 0; --places) {
-        const size_t first = random() % (lines.size() + 1);
-        const size_t count = random() % std::min<size_t>(lines.size() - first + 1, 3);
-        lines.erase(lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(first + count));
-        for (int k = static_cast<int>(random() % 3); k > 0; --k)
-          lines.insert(lines.begin() + static_cast<long>(first), random_line());
-      }
-      if (random() % 5 == 0) {
-        const std::string file = random() % 2 ? "a.avi" : "b.avi";
+      random.change_places(lines, 3, 3, 4);
+      if (random.below(5) == 0) {
+        const std::string file = random.below(2) ? "a.avi" : "b.avi";
         if (!there.erase(file)) there.insert(file);
       }
     }

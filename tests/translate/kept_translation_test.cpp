@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
+#include "common/random_lines.h"
 #include "common/text.h"
 #include "translate/html_translator.h"
 
@@ -135,19 +135,13 @@ TEST(KeptPageTranslation, RandomChangesAlwaysGiveTheWholePagesTranslation) {
       "x:1;",       " ",           gb("“"), gb("”"),    gb("ＡＢ"), gb("　"),
       "\r",         "\n",          "\xB0",  gb("文字"), "\"",       "=",
   };
-  std::mt19937 random(77);
-  auto random_line = [&] {
-    std::string l;
-    for (int n = static_cast<int>(random() % 4); n > 0; --n) l += pieces[random() % pieces.size()];
-    return l;
-  };
+  testing::RandomLines random(77, pieces);
   for (int round = 0; round < 1500; ++round) {
-    std::vector<std::string> lines(random() % 12);
-    for (std::string& l : lines) l = random_line();
+    std::vector<std::string> lines = random.lines(12, 4);
     auto join = [&] {
       Text page;
       for (const std::string& l : lines) page += l + "\r\n";
-      if (!page.empty() && random() % 5 == 0) page.resize(page.size() - 2);
+      if (!page.empty() && random.below(5) == 0) page.resize(page.size() - 2);
       return page;
     };
     KeptPageTranslation kept;
@@ -161,13 +155,7 @@ TEST(KeptPageTranslation, RandomChangesAlwaysGiveTheWholePagesTranslation) {
         ASSERT_TRUE(changes_fit(before, kept_text, kept.last_changes())) << "round " << round << " step " << step;
       }
       // One to three places changed at once.
-      for (int places = 1 + static_cast<int>(random() % 3); places > 0; --places) {
-        const size_t first = random() % (lines.size() + 1);
-        const size_t count = random() % (lines.size() - first + 1);
-        lines.erase(lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(first + count));
-        for (int k = static_cast<int>(random() % 3); k > 0; --k)
-          lines.insert(lines.begin() + static_cast<long>(first), random_line());
-      }
+      random.change_places(lines, 0, 3, 4);
     }
   }
 }

@@ -256,6 +256,34 @@ TEST_P(PageInBrowser, TextsShowAsTypedAndRadioButtonsMakeOneGroup) {
   EXPECT_EQ(get(second, Prop::checked), 0);
 }
 
+// A check box, a radio button or the page captioned with a word of the
+// script table (颜色, 名称, 样式, 变量) calls the handler named after it: the
+// call and the function compile to one and the same name, and each runs.
+TEST_P(PageInBrowser, KeywordCaptionsCallTheirOwnHandlers) {
+  const bool chinese = GetParam().chinese;
+  ProgramState& s = state();
+  forms_->set_text(ui::kDesignerWindowRef, Prop::caption, gb("变量"));
+  const struct {
+    ComponentKind kind;
+    const char* caption;
+  } captioned[] = {
+      {ComponentKind::check_box, "颜色"}, {ComponentKind::radio_button, "名称"}, {ComponentKind::check_box, "样式"}};
+  int top = 20;
+  for (const auto& c : captioned) {
+    const ComponentRef ref = place_component(*forms_, c.kind, 20, top, 120, 24);
+    top += 40;
+    forms_->set_text(ref, Prop::caption, gb(c.caption));
+    bind_click(c.kind, gb(c.caption));
+  }
+  s.event_marks.push_back({gb("开发窗口"), 0, gb("√ 窗口创建完毕")});
+  s.picked_window_event = gb("开发窗口_窗口创建完毕");
+  ASSERT_NO_FATAL_FAILURE(show_compiled_page(chinese));
+  EXPECT_EQ(in_page("(window.calls || []).join(',')"), "变量");
+  for (const auto& c : captioned)
+    in_page(std::string("document.getElementById('") + c.caption + "').querySelector('input').click()");
+  EXPECT_EQ(in_page("(window.calls || []).join(',')"), "变量,颜色,名称,样式");
+}
+
 const ModeCase kModes[] = {{"Chinese", true}, {"English", false}};
 INSTANTIATE_TEST_SUITE_P(, PageInBrowser, ::testing::ValuesIn(kModes), corvane::testing::ByName());
 

@@ -745,6 +745,20 @@ TEST(PropertyPatch, ThePagesBackgroundColourAndPictureAreWrittenInItsBodyLine) {
       {"the first body line", kEn, P::background_colour, "#000000", "<BODY>¶\n<BODY>¶\n",
        "<BODY bgcolor=#000000>¶\n<BODY>¶\n"},
       {"no body line", kEn, P::background_colour, "#000000", "<内容>¶\n", nullptr},
+      // The real body tag, found as the page events find it: never one that a
+      // script's string or a comment holds, over as many lines as it runs.
+      {"not the body tag of a script's string", kCn, P::background_colour, "#FF0000",
+       "<脚本>¶\n变量 s = \"<内容>\";¶\n</脚本>¶\n<内容>¶\n</内容>¶\n",
+       "<脚本>¶\n变量 s = \"<内容>\";¶\n</脚本>¶\n<内容 背景颜色=#FF0000>¶\n</内容>¶\n"},
+      {"not the body tag of a comment", kEn, P::picture_path, "b.jpg",
+       "<!-- <BODY bgcolor=#FFFFFF> -->¶\n<BODY bgcolor=#000000>¶\n",
+       "<!-- <BODY bgcolor=#FFFFFF> -->¶\n<BODY bgcolor=#000000 background=\"b.jpg\">¶\n"},
+      {"a body tag over two lines", kEn, P::background_colour, "#00FF00",
+       "<body onload=\"f();\"¶\n      BGCOLOR=#FFFFFF>x¶\n", "<body onload=\"f();\"¶\n      bgcolor=#00FF00>x¶\n"},
+      {"a key inside another attribute's value", kCn, P::background_colour, "#00FF00",
+       "<内容 单击鼠标=\"背景颜色=1\">¶\n", "<内容 背景颜色=#00FF00 单击鼠标=\"背景颜色=1\">¶\n"},
+      {"a page with no body tag but a script's", kCn, P::background_colour, "#00FF00",
+       "<脚本>¶\nx = \"<内容>\";¶\n</脚本>¶\n", nullptr},
       {"not a page property", kCn, P::caption, "x", "<内容>¶\n", nullptr},
   };
   for (const auto& c : cases) {

@@ -15,6 +15,7 @@
 #include "model/dialect.h"
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
+#include "properties/page_properties.h"
 #include "support/named_cases.h"
 #include "translate/compile.h"
 
@@ -254,6 +255,40 @@ TEST_P(PageInBrowser, TextsShowAsTypedAndRadioButtonsMakeOneGroup) {
   EXPECT_EQ(in_page("document.querySelector('#单选框2 input').click(); " + checked_states), "false true");
   EXPECT_EQ(in_page("document.querySelector('#单选框1 input').click(); " + checked_states), "true false");
   EXPECT_EQ(get(second, Prop::checked), 0);
+}
+
+// The page's colour and picture edited in the grid go onto the page's real
+// body tag, not into a script's string that holds a body tag, and the
+// compiled page shows them.
+TEST_P(PageInBrowser, ThePagesColourAndPictureReachItsRealBody) {
+  const bool chinese = GetParam().chinese;
+  start_new_page();
+  designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english);
+  forms_->set_int(main(main_window::kDynamicGenerationBox), Prop::checked, 1);
+  const std::string hand_written =
+      chinese
+          ? "<文件声明>\r\n<开头>\r\n<标题>x</标题>\r\n<脚本>\r\n变量 s = \"<内容 背景颜色=#FFFFFF>\";\r\n</脚本>\r\n"
+            "</开头>\r\n<内容>\r\n<段落>text</段落>\r\n</内容>\r\n</文件声明>\r\n"
+          : "<HTML>\r\n<HEAD>\r\n<TITLE>x</TITLE>\r\n<SCRIPT>\r\nvar s = \"<BODY bgcolor=#FFFFFF>\";\r\n</SCRIPT>\r\n"
+            "</HEAD>\r\n<BODY>\r\n<P>text</P>\r\n</BODY>\r\n</HTML>\r\n";
+  platform::CodeEditor& editor = *forms_->editor(main(main_window::kHtmlEditor));
+  editor.set_text(gb(hand_written));
+  const ComponentRef grid = main(main_window::kPropertyGrid);
+  forms_->set_bool(grid, Prop::disabled, false);
+  driver_->choose_tab(main(main_window::kFunctionTabs), 2);
+  properties::show_page_properties(*forms_);
+  ASSERT_TRUE(driver_->edit_cell(grid, 8, 1, gb("#FF0000")));
+  ASSERT_TRUE(driver_->edit_cell(grid, 9, 1, gb("背景.png")));
+  const Text source = editor.text().value_or("");
+  EXPECT_TRUE(
+      holds(source, gb(chinese ? "变量 s = \"<内容 背景颜色=#FFFFFF>\";" : "var s = \"<BODY bgcolor=#FFFFFF>\";")))
+      << utf8(source);
+  ASSERT_TRUE(load_compiled(source, chinese));
+  EXPECT_EQ(in_page("getComputedStyle(document.body).backgroundColor"), "rgb(255, 0, 0)");
+  EXPECT_NE(in_page("getComputedStyle(document.body).backgroundImage").find("%E8%83%8C%E6%99%AF.png"),
+            std::string::npos)
+      << in_page("getComputedStyle(document.body).backgroundImage");
+  EXPECT_EQ(in_page("s"), chinese ? "<内容 背景颜色=#FFFFFF>" : "<BODY bgcolor=#FFFFFF>");
 }
 
 // A check box, a radio button or the page captioned with a word of the

@@ -694,6 +694,17 @@ TEST(PropertyPatch, AnEditBoxKeepsItsTextAcrossModeSwitches) {
        "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text style=width:9px; >¶\n</DIV>¶\n", one_by_ten},
       {"multi-line twice writes nothing", kCn, K::edit_box, "编辑框1", P::input_mode, "多行输入", area, nullptr,
        one_by_ten},
+      // An empty box carries no text attribute, as a newly placed one does.
+      {"an empty password box to one line", kCn, K::edit_box, "编辑框1", P::input_mode, "单行输入",
+       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=密码方式 样式=宽度:100px;高度:20px; >¶\n</定义元素>¶\n",
+       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=单行输入 样式=宽度:100px;高度:20px; >¶\n</定义元素>¶\n"},
+      {"an empty text area to one line", kEn, K::edit_box, "编辑框1", P::input_mode, "单行输入",
+       "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<TEXTAREA  rows=1 cols=10 style=width:9px; >¶\n</TEXTAREA>¶\n</DIV>¶\n",
+       "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text style=width:9px; >¶\n</DIV>¶\n"},
+      {"a text area of one empty line to a password", kCn, K::edit_box, "编辑框1", P::input_mode, "密码方式",
+       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<文字区块 行数=1 列数=10 样式=宽度:9px; >¶\n¶\n</文字区块>¶\n"
+       "</定义元素>¶\n",
+       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=密码方式 样式=宽度:9px; >¶\n</定义元素>¶\n"},
       {"rows without a text area write nothing", kCn, K::edit_box, "编辑框1", P::rows, "5", single, nullptr},
       {"width of a text area without its closer stays", kCn, K::edit_box, "编辑框1", P::width, "5",
        "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<文字区块 行数=1 样式=宽度:1px;高度:2px; >¶\n</定义元素>¶\n",

@@ -257,6 +257,37 @@ TEST_P(PageInBrowser, TextsShowAsTypedAndRadioButtonsMakeOneGroup) {
   EXPECT_EQ(get(second, Prop::checked), 0);
 }
 
+// What the user types into edit boxes on the canvas reaches the page when
+// the box loses the focus, patched in place, and the compiled page shows it
+// as typed: a text area its lines, a single-line box its text.
+TEST_P(PageInBrowser, TextTypedIntoEditBoxesShowsInThePage) {
+  const bool chinese = GetParam().chinese;
+  designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english);
+  forms_->set_int(main(main_window::kDynamicGenerationBox), Prop::checked, 1);
+  const ComponentRef area = place_component(*forms_, ComponentKind::edit_box, 20, 20, 200, 60);
+  const ComponentRef single = place_component(*forms_, ComponentKind::edit_box, 20, 100, 200, 24);
+  std::vector<Text>& edit_records = state().design.records_of(ComponentKind::edit_box);
+  edit_records[0] = replace_all(edit_records[0], gb("单行输入"), gb("多行输入"));
+  forms_->set_int(area, Prop::multi_line, 1);
+  ASSERT_TRUE(chinese ? generate_page_source_cn(*forms_) : generate_page_source_en(*forms_));
+  // The designer shown as a page shows it; the box pressed first, as the
+  // user selects it, so that Enter breaks its line.
+  ui::set_visible(*forms_, ui::kDesignerWindowRef, true);
+  forms_->set_int(ui::kDesignerWindowRef, Prop::border_style, 1);
+  forms_->activate_window(WindowId::designer);
+  driver_->press(area, 1, 1);
+  driver_->release(area, 1, 1);
+  driver_->type(area, "line one\rline <two> & 3");
+  driver_->type(single, "a \"b\" <c>");
+  driver_->type(area, "");  // the focus leaves the single-line box
+  const std::optional<Text> source = forms_->editor(main(main_window::kHtmlEditor))->text();
+  ASSERT_TRUE(source.has_value());
+  ASSERT_TRUE(load_compiled(*source, chinese));
+  EXPECT_EQ(in_page("JSON.stringify(document.querySelector('#编辑框1 textarea').value.trim())"),
+            "\"line one\\nline <two> & 3\"");
+  EXPECT_EQ(in_page("document.querySelector('#编辑框2 input').value"), "a \"b\" <c>");
+}
+
 // The page's colour and picture edited in the grid go onto the page's real
 // body tag, not into a script's string that holds a body tag, and the
 // compiled page shows them.

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "codegen/design_fixture.h"
 #include "common/cipher.h"
+#include "common/files.h"
 
 // One field opener with its blank, as the record layouts read.
 #define F "$qovtemr& "
@@ -325,6 +327,90 @@ TEST(DesignFile, LineDispatchFollowsKindWordsMarkersAndTheKindField) {
   EXPECT_EQ(utf8(r.design->components[0].record), "选择框5|1|1|2|3|4|按钮很好|真");
   EXPECT_EQ(r.design->components[0].number, 5);
   EXPECT_EQ(r.design->counters[kind_index(ComponentKind::check_box)], 5);
+}
+
+// A field added to a kind's line later costs a file written before it
+// nothing: its lines still make their components, the missing fields
+// reading as a new component's, wherever they stood in the line. A line
+// without the fields the component itself gives stays no component.
+TEST(DesignFile, ALineWrittenBeforeAFieldWasAddedKeepsItsComponent) {
+  struct Case {
+    const char* what;
+    const char* line;
+    const char* record;  // nullptr: no component
+  };
+  const Case cases[] = {
+      {"a button without its type",
+       "按钮7|qovtemr名称|" F "句柄=3" F "名称=按钮" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=b" F "可视=真",
+       "按钮7|3|按钮|1|2|3|4|b|真|普通按钮"},
+      {"a label without its link",
+       "标签2|qovtemr名称|" F "句柄=1" F "名称=标签" F "左边=5" F "上边=6" F "宽度=7" F "高度=8" F "标题=你好" F
+       "可视=假",
+       "标签2|1|标签|5|6|7|8|你好|假|XXX"},
+      {"a table without its colours",
+       "表格1|qovtemr名称|" F "句柄=9" F "左边=1" F "上边=2" F "宽度=300" F "高度=100" F "行高=24" F "列宽=60" F
+       "行数=3" F "列数=2" F "边框=1" F "间距=1" F "距离=1",
+       "表格1|9|1|2|300|100|24|60|3|2|1|1|1|#000000|#000000|#000000|#FFFFFF"},
+      {"an English-mode player without its last three",
+       "播放器4|qovtemr名称|" F "句柄=8" F "left=1" F "top=2" F "width=3" F "height=4" F "可视=真" F "src=a.mp3" F
+       "starttime=5" F "volume=30" F "controls=正常面板",
+       "播放器4|8|1|2|3|4|真|a.mp3|5|30|正常面板|真|假|假"},
+      {"a text box without a field in the middle, the rest read by key",
+       "文本框1|qovtemr名称|" F "句柄=2" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F "字体=宋体" F
+       "大小=5",
+       "文本框1|2|1|2|3|4|真|#000000|宋体|5"},
+      {"a check box without its visibility",
+       "选择框1|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=选择框1" F "类别=选择框1" F
+       "代码名称=选择框1",
+       nullptr},
+      {"a value's continuation line", "按钮 second line of an edit box", nullptr},
+      {"a line without its geometry", "按钮3|qovtemr名称|" F "句柄=1" F "名称=按钮", nullptr},
+      {"a label without its caption",
+       "标签3|qovtemr名称|" F "句柄=1" F "名称=标签" F "左边=5" F "上边=6" F "宽度=7" F "高度=8", nullptr},
+  };
+  for (const Case& c : cases) {
+    const DesignFileReading r = read_design_file(hand_written({c.line, kWindowLine, "@#￥代码开始%&*"}), "");
+    ASSERT_TRUE(r.design) << c.what;
+    if (!c.record) {
+      EXPECT_TRUE(r.design->components.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(r.design->components.size(), 1u) << c.what;
+    EXPECT_EQ(utf8(r.design->components[0].record), c.record) << c.what;
+  }
+}
+
+// Every example that ships with the program opens with all its components.
+TEST(DesignFile, EveryShippedExampleOpensWithAllItsComponents) {
+  struct Example {
+    const char* name;
+    std::vector<std::pair<ComponentKind, size_t>> kinds;  // kinds not named hold none
+  };
+  const Example examples[] = {
+      {"报名表",
+       {{ComponentKind::label, 10},
+        {ComponentKind::button, 2},
+        {ComponentKind::edit_box, 3},
+        {ComponentKind::radio_button, 2},
+        {ComponentKind::check_box, 1},
+        {ComponentKind::combo_box, 1},
+        {ComponentKind::text_box, 1},
+        {ComponentKind::table, 1},
+        {ComponentKind::rectangle_bar, 1}}},
+      {"点击计数", {{ComponentKind::label, 2}, {ComponentKind::button, 2}, {ComponentKind::text_box, 2}}},
+  };
+  for (const Example& e : examples) {
+    SCOPED_TRACE(e.name);
+    const std::string base = std::string(CORVANE_EXAMPLES_DIR) + "/" + e.name;
+    const std::optional<std::string> bytes = read_file(base + ".QeHTML");
+    const std::optional<std::string> interface_text = read_file(base + ".JM");
+    ASSERT_TRUE(bytes && interface_text);
+    const DesignFileReading r = read_design_file(*bytes, *interface_text);
+    ASSERT_TRUE(r.design) << utf8(r.refusal);
+    std::map<ComponentKind, size_t> expected(e.kinds.begin(), e.kinds.end()), found;
+    for (const LoadedComponent& c : r.design->components) ++found[c.kind];
+    EXPECT_EQ(found, expected);
+  }
 }
 
 // Radio buttons and check boxes come back with the code names the file

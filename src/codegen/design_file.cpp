@@ -371,38 +371,20 @@ LoadedComponent load_component(const LineKind& lk, const std::vector<std::string
   return c;
 }
 
-// The code names of the loaded radio buttons and check boxes, no two
-// alike (by page code name): the one the file names, where it clashes with
-// none before it; else, for a file written before code names were kept,
-// the caption as it is where the page `code` holds the component's code
-// under it (an older page wrote the caption as it was) or it is its own
-// page code name, or, where that clashes or names another component, a
-// name from the caption as a new component gets one.
-void settle_code_names(std::vector<LoadedComponent>& components, std::string_view code) {
-  CodeNameKeys taken;
+// The code names of the loaded radio buttons and check boxes, settled
+// against the page `code`, in which an older page's twin codes are renamed
+// (settle_opened_code_names).
+void settle_code_names(std::vector<LoadedComponent>& components, Text& code) {
   std::unordered_set<Text> own_names;
-  for (const LoadedComponent& c : components)
-    if (!kind_descriptor(c.kind).named_by_caption) own_names.insert(kind_word(c.kind) + std::to_string(c.number));
-  const auto usable = [&](const Text& name) {
-    return !name.empty() && name.find_first_of("\r\n") == Text::npos && !taken.count(page_code_name(name)) &&
-           !own_names.count(page_code_name(name));
-  };
-  for (LoadedComponent& c : components) {
-    if (!kind_descriptor(c.kind).named_by_caption) continue;
-    if (usable(c.code_name)) taken.insert(page_code_name(c.code_name));
-    else c.code_name.clear();
+  std::vector<OpenedChoice> choices;
+  for (const LoadedComponent& c : components) {
+    if (kind_descriptor(c.kind).named_by_caption) choices.push_back({c.caption, c.left, c.top, c.code_name});
+    else own_names.insert(kind_word(c.kind) + std::to_string(c.number));
   }
-  std::optional<PageLines> lines;
-  const auto in_page = [&](const Text& name) {
-    if (page_code_name(name) == name) return true;
-    if (!lines) lines.emplace(code);
-    return name_in_page(*lines, name) == name;
-  };
-  for (LoadedComponent& c : components) {
-    if (!kind_descriptor(c.kind).named_by_caption || !c.code_name.empty()) continue;
-    c.code_name = usable(c.caption) && in_page(c.caption) ? c.caption : new_code_name(c.caption, taken);
-    taken.insert(page_code_name(c.code_name));
-  }
+  settle_opened_code_names(choices, own_names, code);
+  size_t i = 0;
+  for (LoadedComponent& c : components)
+    if (kind_descriptor(c.kind).named_by_caption) c.code_name = std::move(choices[i++].code_name);
 }
 
 LoadedPage load_window_line(const std::vector<std::string_view>& pieces) {

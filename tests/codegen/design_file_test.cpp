@@ -465,6 +465,64 @@ TEST(DesignFile, CodeNamesComeBackAndOlderFilesTakeThemFromTheCaptions) {
   }
 }
 
+// The name a radio button or check box goes by after an open is the one
+// under which the page holds its own code, told by the place its style rule
+// gives: an older page's twin captions each reach their own code (the
+// further ones renamed in the page), and a kept name under which the page
+// holds another one's code is not taken.
+TEST(DesignFile, OlderTwinsAndStaleNamesGoByTheirOwnCode) {
+  const auto choice = [](int n, const char* caption, int top, const char* code_name) {
+    std::string line = std::string(caption) + "|qovtemr名称|" F "句柄=1" F "左边=10" F "上边=" + std::to_string(top) +
+                       F "宽度=60" F "高度=20" F "标题=" + caption + F "可视=真" F "类别=单选框" + std::to_string(n);
+    if (code_name) line += std::string(F "代码名称=") + code_name;
+    return line;
+  };
+  const auto code = [](const char* name, int top) {
+    return std::string("#") + name + " {\r\n定位:绝对定位;\r\n左边:10px; 上边:" + std::to_string(top) +
+           "px; 宽度:60px; 高度:20px;\r\n }\r\n<定义元素 身份=" + name +
+           ">\r\n<输入域 类型=单选框 >x\r\n</定义元素>\r\n";
+  };
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+    std::string page, page_after;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"twins whose codes stand in their order",
+       {choice(1, "是", 10, nullptr), choice(2, "是", 60, nullptr)},
+       code("是", 10) + code("是", 60),
+       code("是", 10) + code("是_2", 60),
+       {"是", "是_2"}},
+      {"twins whose codes stand the other way round (the newer code first)",
+       {choice(1, "是", 10, nullptr), choice(2, "是", 60, nullptr), choice(3, "是", 110, nullptr)},
+       code("是", 110) + code("是", 60) + code("是", 10),
+       code("是", 110) + code("是_3", 60) + code("是_2", 10),
+       {"是_2", "是_3", "是"}},
+      {"a kept name under which the page holds another's code",
+       {choice(1, "甲", 10, "乙"), choice(2, "乙", 60, nullptr)},
+       code("甲", 10) + code("乙", 60),
+       code("甲", 10) + code("乙", 60),
+       {"甲", "乙"}},
+      {"a kept name whose code stands at no component's place stays",
+       {choice(1, "甲", 10, "丙")},
+       code("丙", 300),
+       code("丙", 300),
+       {"丙"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string header;
+    for (const std::string& l : c.lines) header += gb(l) + "\r\n";
+    header += gb(kWindowLine) + "\r\n";
+    const DesignFileReading r = read_design_file(design_file_bytes(header, gb(c.page)), "");
+    ASSERT_TRUE(r.design) << utf8(r.refusal);
+    std::vector<std::string> names;
+    for (const LoadedComponent& component : r.design->components) names.push_back(utf8(component.code_name));
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(utf8(r.design->code), c.page_after);
+  }
+}
+
 TEST(DesignFile, ModeLineAfterTheMarkerIsCodeAndTheLastWindowLineHolds) {
   const DesignFileReading r = read_design_file(hand_written({"窗口1" F "左边=0" F "顶边=0" F "宽度=1" F "高度=2" F
                                                              "颜色=#FFFFFF" F "背景图地址=a" F "窗口标题=x",

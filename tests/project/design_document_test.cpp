@@ -1111,5 +1111,41 @@ TEST_F(ChoiceCodeNames, AnOlderPagesCheckBoxIsFoundUnderItsOldName) {
   EXPECT_EQ(utf8(page()), without);
 }
 
+// Twin captions of an older page each find their own code: the second's
+// code is renamed in the page at open, and a nudge moves its own rule.
+TEST_F(ChoiceCodeNames, AnOlderPagesTwinCaptionsEachReachTheirOwnCode) {
+  const auto line = [](int n, int top) {
+    return "是|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 左边=10$qovtemr& 上边=" + std::to_string(top) +
+           "$qovtemr& 宽度=60$qovtemr& 高度=20$qovtemr& 标题=是$qovtemr& 可视=真$qovtemr& 类别=单选框" +
+           std::to_string(n) + "\r\n";
+  };
+  const auto code = [](int top) {
+    return "#是 {\r\n定位:绝对定位;\r\n左边:10px; 上边:" + std::to_string(top) + "px; 宽度:60px; 高度:20px;\r\n }\r\n";
+  };
+  const auto block = [] { return std::string("<定义元素 身份=是>\r\n<输入域 类型=单选框 >是\r\n</定义元素>\r\n"); };
+  const Text header =
+      gb(line(1, 10) + line(2, 60) +
+         "窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
+         "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=$qovtemr& 窗口标题=旧页\r\nqovtemr|中文模式\r\n");
+  // The newer one's code first, as placement put it.
+  const std::string old_page = "<文件声明>\r\n<开头>\r\n<标题>旧页</标题>\r\n<样式表>\r\n" + code(60) + code(10) +
+                               "</样式表>\r\n</开头>\r\n<内容>\r\n" + block() + block() + "</内容>\r\n</文件声明>\r\n";
+  ASSERT_TRUE(write_file_atomic(native("旧页.QeHTML"), design_file_bytes(header, gb(old_page))));
+  open(in_dir("旧页.QeHTML"));
+  modes();
+  EXPECT_EQ(count("#是 {\r\n定位:绝对定位;\r\n左边:10px; 上边:60px;"), 1) << utf8(page());
+  EXPECT_EQ(count("#是_2 {\r\n定位:绝对定位;\r\n左边:10px; 上边:10px;"), 1) << utf8(page());
+  EXPECT_EQ(count("<定义元素 身份=是_2>"), 1);
+  const ComponentRef first = numbered(ComponentKind::radio_button, 1);
+  select(first);
+  EXPECT_EQ(state().selection.name, gb("是_2"));
+  designer::nudge_selected_component(*forms_, designer::kArrowDownId);
+  EXPECT_EQ(count("#是_2 {\r\n定位:绝对定位;\r\n左边:10px; 上边:11px;"), 1) << utf8(page());
+  select(numbered(ComponentKind::radio_button, 2));
+  EXPECT_EQ(state().selection.name, gb("是"));
+  designer::nudge_selected_component(*forms_, designer::kArrowDownId);
+  EXPECT_EQ(count("#是 {\r\n定位:绝对定位;\r\n左边:10px; 上边:61px;"), 1) << utf8(page());
+}
+
 }  // namespace
 }  // namespace corvane::app::testing

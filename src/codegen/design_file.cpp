@@ -590,9 +590,4 @@ PathParts split_path(std::string_view path) {
   return parts;
 }
 
-Text document_name_of_title(std::string_view title) {
-  const int dot = search_text_backward(title, ".");
-  return Text(dot > 0 ? title.substr(0, static_cast<size_t>(dot - 1)) : title);
-}
-
 }  // namespace corvane

@@ -161,7 +161,5 @@ struct PathParts {
   Text folder, file_name, base_name;
 };
 PathParts split_path(std::string_view path);
-// A document's name from its tab title: the title less its final extension.
-Text document_name_of_title(std::string_view title);
 
 }  // namespace corvane

@@ -59,6 +59,10 @@ struct DialectDocument {
   // (the whole path, with its extension); empty while it has none. A save
   // replaces no other file without asking.
   Text own_file;
+  // A file of the document that its opening found but could not read whole
+  // (an interface file too large to read): a save asks before replacing it.
+  // Empty while there is none.
+  Text unread_file;
   // A hash of the document when it was last saved, opened or left: leaving
   // unsaved work asks first. The HTML page's covers its design and page
   // source, the others' their editor's text.

@@ -716,8 +716,6 @@ TEST(DesignFile, PathsFollowTheDocument) {
     EXPECT_EQ(utf8(with_extension(gb(c.in), ".QeCSS")), c.with_extension) << c.in;
     EXPECT_EQ(utf8(without_extension(gb(c.in), ".QeCSS")), c.without_extension) << c.in;
   }
-  EXPECT_EQ(utf8(document_name_of_title(gb("无标题.QeHTML"))), "无标题");
-  EXPECT_EQ(utf8(document_name_of_title(gb("a.b.QeHTML"))), "a.b");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <malloc.h>
@@ -1003,6 +1004,106 @@ TEST_F(DesignDocument, AnUnchangedPageNeverAsksAfterOtherTabs) {
   choose(main_window::kNewItem);
   EXPECT_EQ(messages(), std::vector<std::string>{});
   EXPECT_TRUE(visible(designer(designer_window::kStartPage)));
+}
+
+// 保存 writes the file the tab names, whatever the letter case of its
+// extension and whatever follows it, with its interface file beside it where
+// the opening read it; no second file appears. A name whose interface file
+// would be the design file itself is asked for.
+TEST_F(DesignDocument, SaveWritesTheFileTheTabNames) {
+  start_new_page();
+  place(ComponentKind::edit_box, 10, 10);
+  save_into_run_folder();
+  const std::string design = file("无标题.QeHTML"), interface_text = file("无标题.JM");
+  const auto names = [this] {
+    std::vector<std::string> all;
+    for (const auto& e : fs::directory_iterator(run_dir_)) all.push_back(e.path().filename().string());
+    std::sort(all.begin(), all.end());
+    return all;
+  };
+  services_.on_request = [this](const ScriptedServices::Request& r) {
+    if (r.kind == ScriptedServices::RequestKind::message_box) services_.answer_message(Answer::yes);
+  };
+  const struct {
+    const char* design;
+    const char* interface_file;
+  } cases[] = {{"lc.qehtml", "lc.JM"}, {"bk.QeHTML.bak", "bk.QeHTML.JM"}, {"无扩展名", "无扩展名.JM"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.design);
+    ASSERT_TRUE(write_file_atomic(native(c.design), design));
+    ASSERT_TRUE(write_file_atomic(native(c.interface_file), interface_text));
+    const std::vector<std::string> before = names();
+    open(in_dir(c.design));
+    ASSERT_EQ(component_count(), 1);
+    EXPECT_EQ(utf8(forms_->item_text(main(main_window::kProjectTabs), 0)), c.design);
+    place(ComponentKind::button, 10, 100);
+    services_.clear_requests();
+    choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
+    EXPECT_TRUE(services_.requests_of(ScriptedServices::RequestKind::message_box).empty());
+    EXPECT_TRUE(services_.requests_of(ScriptedServices::RequestKind::save_file).empty());
+    EXPECT_NE(deciphered(c.design).find("按钮1|qovtemr名称|"), std::string::npos);
+    EXPECT_NE(file(c.interface_file).find(gb("编辑框1qovtemr开始")), std::string::npos);
+    EXPECT_EQ(names(), before);
+    EXPECT_FALSE(project::html_document_changed(*forms_));
+  }
+  // A design named like an interface file keeps no name of its own.
+  ASSERT_TRUE(write_file_atomic(native("界面.JM"), design));
+  open(in_dir("界面.JM"));
+  ASSERT_EQ(component_count(), 1);
+  place(ComponentKind::button, 10, 100);
+  services_.clear_requests();
+  services_.answer_file(in_dir("界面页"));
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
+  EXPECT_EQ(services_.requests_of(ScriptedServices::RequestKind::save_file).size(), 1u);
+  EXPECT_EQ(file("界面.JM"), design);
+  EXPECT_NE(deciphered("界面页.QeHTML").find("按钮1|qovtemr名称|"), std::string::npos);
+  services_.on_request = nullptr;
+}
+
+// An interface file that is there but cannot be read whole is said so at
+// open, and no save replaces it without asking; once the user agrees, saves
+// go on without the question.
+TEST_F(DesignDocument, AnInterfaceFileThatCannotBeReadIsSaidAndNeverReplacedWithoutAsking) {
+  start_new_page();
+  place(ComponentKind::edit_box, 10, 10);
+  save_into_run_folder();
+  const std::string design = file("无标题.QeHTML");
+  const std::string folder = utf8(dir()) + "/";
+  const auto said = [&](const char* why) {
+    return "界面文件“" + folder + "无标题.JM”未能读入（" + why +
+           "）：编辑框、组合框、文本框和表格的内容都是空的。保存前会先问是否替换这个文件。";
+  };
+  // A folder in the interface file's place.
+  fs::remove(native("无标题.JM"));
+  fs::create_directory(native("无标题.JM"));
+  open(in_dir("无标题.QeHTML"));
+  EXPECT_EQ(messages(), std::vector<std::string>{said("不是普通文件")});
+  fs::remove(native("无标题.JM"));
+  // A file larger than the program reads (a sparse one: no disk used).
+  const std::uintmax_t huge = kMaxReadBytes + 4096;
+  { std::ofstream(native("无标题.JM"), std::ios::binary) << "编辑框1"; }
+  fs::resize_file(native("无标题.JM"), huge);
+  open(in_dir("无标题.QeHTML"));
+  EXPECT_EQ(messages(), std::vector<std::string>{said("文件大于 64 MB，超过程序能读入的上限")});
+  EXPECT_EQ(component_count(), 1);
+  place(ComponentKind::button, 10, 100);
+  const std::string question = "界面文件“" + folder +
+                               "无标题.JM”打开时未能读入，它的内容不在当前文档中。保存会用当前文档的内容替换它，"
+                               "原有的内容将丢失。\r\n要替换它吗？选“否”则什么也不保存。";
+  services_.answer_message(Answer::no);
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
+  EXPECT_EQ(messages(), std::vector<std::string>{question});
+  EXPECT_EQ(fs::file_size(native("无标题.JM")), huge);
+  EXPECT_EQ(file("无标题.QeHTML"), design);
+  EXPECT_TRUE(project::html_document_changed(*forms_));
+  services_.answer_message(Answer::yes);
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
+  EXPECT_EQ(messages(), std::vector<std::string>{question});
+  EXPECT_LT(fs::file_size(native("无标题.JM")), 1000u);
+  EXPECT_NE(deciphered("无标题.QeHTML").find("按钮1|"), std::string::npos);
+  place(ComponentKind::button, 10, 150);
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
+  EXPECT_EQ(messages(), std::vector<std::string>{});
 }
 
 // A page's radio buttons and check boxes as the user works them: through the

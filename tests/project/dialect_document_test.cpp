@@ -1,6 +1,7 @@
 // The five dialect documents on the running program: new, open, save and
 // save as through their pictures and menu items, refused files, texts that
 // cannot be stored, the leave question, and the examples list.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -142,6 +143,39 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
     EXPECT_EQ(deciphered(saved), std::string(text));
     EXPECT_EQ(services_.requests_of(ScriptedServices::RequestKind::folder).size(), 0u);
     EXPECT_TRUE(messages().empty());
+  }
+}
+
+// 保存 writes the file the tab names, whatever the letter case of its
+// extension and whatever follows it: no second file beside it, no question.
+TEST_F(DialectDocument, SaveWritesTheFileTheTabNames) {
+  start();
+  services_.answer_message(Answer::yes);
+  for (const Member& m : kMembers) {
+    for (const std::string& name : {"st" + ascii_lower(m.extension), "bk" + std::string(m.extension) + ".bak"}) {
+      SCOPED_TRACE(name);
+      write_dialect_file(name, "旧");
+      const auto before = [this] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(run_dir_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+      };
+      const std::vector<std::string> files = before();
+      services_.on_request = [this](const ScriptedServices::Request& r) {
+        if (r.kind == ScriptedServices::RequestKind::message_box) services_.answer_message(Answer::yes);
+      };
+      open(m, in_dir(name));
+      EXPECT_EQ(title(m), name);
+      editor(m).set_utf8_text("新");
+      messages();
+      choose(m, main_window::FileMenu::save);
+      EXPECT_TRUE(messages().empty());
+      EXPECT_EQ(deciphered(name), "新");
+      EXPECT_EQ(before(), files);
+      EXPECT_FALSE(project::dialect_document_changed(*forms_, m.dialect));
+      services_.on_request = nullptr;
+    }
   }
 }
 

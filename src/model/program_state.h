@@ -161,6 +161,11 @@ struct ProgramState {
   Text page_background_colour_attr;
   Text page_background_picture_attr;
   Text page_background_picture_path;
+  // The page's width and height as the opened design gave them or the grid
+  // last set them (none for a new page); the layout, which sizes the canvas
+  // to the view, leaves them alone. A change of them is a change of the
+  // document.
+  std::optional<std::array<int, 2>> page_size;
   Text page_body_text;
   Text picked_window_event;
   std::vector<EventMark> event_marks;  // in binding order

@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
+#include "codegen/bound_events.h"
+#include "codegen/code_names.h"
+#include "codegen/insert_events.h"
 #include "common/files.h"
 #include "designer/clear_surface.h"
 #include "designer/component_state.h"
@@ -88,7 +92,8 @@ Text stored_page_colour(const std::optional<PageColour>& colour) {
 // header's record lines and interface text (`h`, built in the current mode by
 // either reader). The canvas's place and size are left out: the layout and the
 // scroll bars move and size the canvas (a window resized, the start page,
-// another tab), which changes nothing the user made.
+// another tab), which changes nothing the user made; the page's size as the
+// user set it in the grid counts.
 uint64_t document_fingerprint(Forms& f, const DesignHeaderText& h) {
   const ProgramState& s = state();
   DesignPage page;
@@ -101,6 +106,9 @@ uint64_t document_fingerprint(Forms& f, const DesignHeaderText& h) {
   v = v * 1000003u ^ hash(design_window_lines(page, PageBehindReader(f).page_title(), mode));
   v = v * 1000003u ^ hash(h.interface_text);
   v = v * 1000003u ^ hash(editor ? editor->utf8_text() : std::string());
+  // The page's size as the design or the grid gave it, not as the layout sized the canvas.
+  if (s.page_size)
+    for (const int side : *s.page_size) v = v * 1000003u ^ static_cast<uint32_t>(side);
   return v;
 }
 
@@ -428,6 +436,31 @@ void create_loaded_components(Forms& f, LoadedDesign& d) {
   }
 }
 
+// The events the opened page binds, known again as if the user had picked
+// them: marked in the event lists, and picked for their kinds and the page,
+// so that every writer of events keeps them.
+void recover_bound_events(Forms& f, const Text& code) {
+  ProgramState& s = state();
+  std::vector<EventOwner> owners;
+  for (ComponentKind k : kAllComponentKinds) {
+    if (!kind_takes_event_code(k)) continue;
+    for (ComponentRef c : s.design.components_of(k)) {
+      const Text own = component_name(k, f.get_int(c, Prop::tag));
+      owners.push_back(
+          {component_code_name(s.design, k, own, f.get_text(c, Prop::caption)), k, &events::component_event_items(k)});
+    }
+  }
+  s.event_marks = events_bound_in_page(PageLines(code), s.page_mode, owners, events::window_event_items());
+  std::unordered_map<Text, ComponentKind> kinds;
+  for (const EventOwner& o : owners) kinds.try_emplace(o.name, o.kind);
+  for (const EventMark& m : s.event_marks) {
+    const Text picked = m.name + "_" + trim_spaces(mid_text(m.text, 3));
+    if (m.name == GB("开发窗口")) s.picked_window_event = picked;
+    else if (const auto it = kinds.find(m.name); it != kinds.end())
+      s.design.picked_event[kind_index(it->second)] = picked;
+  }
+}
+
 // The page mode the design file names, if it names one.
 void apply_page_mode(Forms& f, std::optional<PageMode> mode) {
   if (mode) designer::set_page_mode(f, *mode);
@@ -469,7 +502,9 @@ void apply_loaded_design(Forms& f, LoadedDesign d, const Text& path) {
   // the canvas to the designer window, which must not reach the page.
   show_scrolled_design_view(f);
   apply_page(f, d.page);
+  state().page_size = std::array<int, 2>{d.page.width, d.page.height};
   apply_page_mode(f, d.mode);
+  recover_bound_events(f, d.code);
   show_page_code(f, d.code);
   state().design.counter = d.counters;
   // The page selected, its rows and its events shown.

@@ -107,6 +107,7 @@ void forget_old_design() {
   s.design.combo_items.clear();
   s.design.code_names.clear();
   s.forget_bound_events();
+  s.page_size.reset();
 }
 
 // The design view scrolls; its size is where a new page starts.

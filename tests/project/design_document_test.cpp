@@ -1060,6 +1060,58 @@ TEST_F(DesignDocument, SaveWritesTheFileTheTabNames) {
   services_.on_request = nullptr;
 }
 
+// A value that does not decode (bytes that are no GBK in a caption, the page
+// title, an edit box's text, a table's cell) shows as far as it decodes and
+// is kept as stored through an open, an edit of another property and a save.
+TEST_F(DesignDocument, BytesThatAreNoGbkAreKeptAsStored) {
+  start();
+  const Text bad = "\xFF";
+  const Text caption = gb("价") + bad + "x", title = gb("首页") + bad;
+  const Text header =
+      gb("标签1|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 名称=标签$qovtemr& 左边=10$qovtemr& 上边=10$qovtemr& 宽度=80"
+         "$qovtemr& 高度=20$qovtemr& 标题=") +
+      caption + gb("$qovtemr& 可视=真$qovtemr& 网页地址=XXX\r\n") +
+      gb("编辑框1|qovtemr名称|$qovtemr& 句柄=2$qovtemr& 左边=10$qovtemr& 上边=40$qovtemr& 宽度=80$qovtemr& 高度=20"
+         "$qovtemr& 可视=真$qovtemr& 输入方式=单行输入$qovtemr& 行数=1$qovtemr& 列数=10$qovtemr& 内容=\r\n") +
+      gb("表格1|qovtemr名称|$qovtemr& 句柄=3$qovtemr& 左边=10$qovtemr& 上边=80$qovtemr& 宽度=120$qovtemr& 高度=40"
+         "$qovtemr& 行高=20$qovtemr& 列宽=60$qovtemr& 行数=1$qovtemr& 列数=2$qovtemr& 边框=1$qovtemr& 间距=1"
+         "$qovtemr& 距离=1$qovtemr& 边框颜色=#000000$qovtemr& 左上颜色=#000000$qovtemr& 右下颜色=#000000"
+         "$qovtemr& 背景颜色=#FFFFFF\r\n") +
+      gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480$qovtemr& 颜色=#FFFFFF16777215"
+         "$qovtemr& 背景图地址=$qovtemr& 窗口标题=") +
+      title + gb("\r\nqovtemr|中文模式\r\n");
+  // Values that end in such a byte keep the structure after them.
+  const Text interface_text = gb("编辑框1qovtemr开始#￥%*") + "a" + bad + gb("编辑框1qovtemr结束#￥%*\r\n") +
+                              gb("表格1qovtemr开始#￥%*") + bad + "c-d" + bad + "-\r\n" +
+                              gb("表格1qovtemr结束#￥%*\r\n");
+  ASSERT_TRUE(write_file_atomic(native("坏字节.QeHTML"), design_file_bytes(header, gb("<p>\r\n"))));
+  ASSERT_TRUE(write_file_atomic(native("坏字节.JM"), interface_text));
+  open(in_dir("坏字节.QeHTML"));
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  const ComponentRef label = state().design.components_of(ComponentKind::label).at(0);
+  EXPECT_EQ(forms_->get_text(label, Prop::caption), caption);
+  EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), title);
+  EXPECT_EQ(state().page_mode, PageMode::chinese);
+  const ComponentRef edit = state().design.components_of(ComponentKind::edit_box).at(0);
+  EXPECT_EQ(forms_->get_text(edit, Prop::caption), "a" + bad);
+  const ComponentRef table = state().design.components_of(ComponentKind::table).at(0);
+  EXPECT_EQ(forms_->grid_cell(table, 0, 1), "d" + bad);
+  // An edit of another row of the label applies every row, its caption too.
+  driver_->press(label, 1, 1);
+  driver_->release(label, 1, 1);
+  const ComponentRef grid = main(main_window::kPropertyGrid);
+  driver_->choose_tab(main(main_window::kFunctionTabs), 2);
+  ASSERT_TRUE(driver_->edit_cell(grid, kLeftRow, 1, "12"));
+  EXPECT_EQ(forms_->get_int(label, Prop::left), 12);
+  EXPECT_EQ(forms_->get_text(label, Prop::caption), caption);
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  const std::string saved = decipher_bytes(file("坏字节.QeHTML")).value_or("");
+  EXPECT_NE(saved.find(gb("$qovtemr& 标题=") + caption + gb("$qovtemr& 可视=")), std::string::npos);
+  EXPECT_NE(saved.find(gb("$qovtemr& 窗口标题=") + title + "\r\n"), std::string::npos);
+  EXPECT_EQ(file("坏字节.JM"), interface_text);
+}
+
 // An interface file that is there but cannot be read whole is said so at
 // open, and no save replaces it without asking; once the user agrees, saves
 // go on without the question.
@@ -1105,6 +1157,98 @@ TEST_F(DesignDocument, AnInterfaceFileThatCannotBeReadIsSaidAndNeverReplacedWith
   choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   EXPECT_EQ(messages(), std::vector<std::string>{});
 }
+
+// An edit of the page's width or height is a change: leaving the page then
+// offers to save it; set back as it was, it is none.
+TEST_F(DesignDocument, APageSizeEditIsAChange) {
+  start_new_page();
+  place(ComponentKind::label, 10, 10);
+  save_into_run_folder();
+  open(in_dir("无标题.QeHTML"));
+  messages();
+  ASSERT_FALSE(project::html_document_changed(*forms_));
+  const ComponentRef canvas = designer(designer_window::kCanvas);
+  driver_->press(canvas, 300, 300);
+  driver_->release(canvas, 300, 300);
+  const ComponentRef grid = main(main_window::kPropertyGrid);
+  driver_->choose_tab(main(main_window::kFunctionTabs), 2);
+  const int width = forms_->get_int(canvas, Prop::width), height = forms_->get_int(canvas, Prop::height);
+  for (int row : {kWidthRow, kHeightRow}) {
+    SCOPED_TRACE(row);
+    ASSERT_TRUE(driver_->edit_cell(grid, row, 1, "333"));
+    EXPECT_EQ(forms_->get_int(canvas, row == kWidthRow ? Prop::width : Prop::height), 333);
+    EXPECT_TRUE(project::html_document_changed(*forms_));
+    services_.answer_message(Answer::cancel);
+    open(in_dir("无标题.QeHTML"));
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"当前网页“无标题.QeHTML”的设计或代码已改动，尚未保存！要先保存吗？"});
+    ASSERT_TRUE(driver_->edit_cell(grid, row, 1, std::to_string(row == kWidthRow ? width : height)));
+    EXPECT_FALSE(project::html_document_changed(*forms_));
+  }
+}
+
+// The events a page binds are known again once the page is opened: the
+// event lists show them, and rebuilding the whole page (项目创建完毕) keeps
+// them and what the user wrote into their handlers.
+class BindingsAfterAReopen : public DesignDocument, public ::testing::WithParamInterface<PageMode> {};
+
+TEST_P(BindingsAfterAReopen, AreKnownAndARebuildKeepsThem) {
+  const bool chinese = GetParam() == PageMode::chinese;
+  start_new_page();
+  forms_->set_int(main(main_window::kDynamicGenerationBox), Prop::checked, 1);
+  designer::set_page_mode(*forms_, GetParam());
+  const ComponentRef button = place(ComponentKind::button, 10, 10);
+  const ComponentRef list = main(main_window::kEventList);
+  const ComponentRef canvas = designer(designer_window::kCanvas);
+  const auto select = [&](ComponentRef ref) {
+    const int at = ref == canvas ? 300 : 1;          // the canvas away from the button
+    set_visible(*forms_, kDesignerWindowRef, true);  // a pick hides it
+    driver_->press(ref, at, at);
+    driver_->release(ref, at, at);
+  };
+  select(button);
+  driver_->choose_item(list, 4);  // 单击鼠标
+  select(canvas);
+  driver_->choose_item(list, 11);  // the page's 单击鼠标
+  const std::string skeleton_body = " //在这里写你的调用内容，列如： alert(\"要提示的文本\")";
+  std::string page = editor().utf8_text();
+  for (const auto& [head, body] :
+       {std::pair<std::string, std::string>{"按钮1() {\r\n", " 第一个处理();"}, {"无标题() {\r\n", " 第二个处理();"}}) {
+    const size_t at = page.find(head + skeleton_body);
+    ASSERT_NE(at, std::string::npos) << head << "\n" << page;
+    page.replace(at + head.size(), skeleton_body.size(), body);
+  }
+  editor().set_utf8_text(page);
+  save_into_run_folder();
+  // A new page forgets the bindings; the opened page brings them back.
+  driver_->choose_menu(main(main_window::kNewItem));
+  services_.answer_message(Answer::yes);  // the page's text is cleared
+  driver_->press(designer(designer_window::start_picture(1)), 5, 5);
+  driver_->release(designer(designer_window::start_picture(1)), 5, 5);
+  ASSERT_TRUE(state().event_marks.empty());
+  open(in_dir("无标题.QeHTML"));
+  messages();
+  EXPECT_EQ(forms_->items(list).at(11), gb("√ 单击鼠标"));  // the page's list, shown at open
+  select(state().design.components_of(ComponentKind::button).at(0));
+  EXPECT_EQ(forms_->items(list).at(4), gb("√ 单击鼠标"));
+  EXPECT_EQ(forms_->items(list).at(5), gb("   双击鼠标"));
+  select(canvas);
+  EXPECT_EQ(forms_->items(list).at(11), gb("√ 单击鼠标"));
+  // The whole page built anew.
+  services_.answer_message(Answer::yes);
+  driver_->choose_item(list, 1);  // 项目创建完毕
+  const std::string rebuilt = editor().utf8_text();
+  const std::string click = chinese ? " 单击鼠标=\"" : " onclick=\"";
+  EXPECT_NE(rebuilt.find(click + "按钮1();\""), std::string::npos) << rebuilt;
+  EXPECT_NE(rebuilt.find(click + "无标题();\""), std::string::npos) << rebuilt;
+  const std::string function = chinese ? "函数 " : "function ";
+  for (const char* handler : {"按钮1() {\r\n 第一个处理();\r\n }", "无标题() {\r\n 第二个处理();\r\n }"})
+    EXPECT_NE(rebuilt.find(function + handler), std::string::npos) << handler << "\n" << rebuilt;
+  EXPECT_EQ(rebuilt.find(skeleton_body), std::string::npos) << rebuilt;
+}
+
+INSTANTIATE_TEST_SUITE_P(, BindingsAfterAReopen, ::testing::ValuesIn(corvane::testing::kPageModes),
+                         corvane::testing::mode_name);
 
 // A page's radio buttons and check boxes as the user works them: through the
 // grid, the event list and the component menu.

@@ -69,12 +69,12 @@ std::optional<Text> text_to_save(Forms& f, Dialect d) {
 
 // The file at `path` checked to be a dialect source file; a refusal is told.
 std::optional<Text> read_dialect_file_at(Forms& f, const Text& path) {
-  const std::optional<std::string> bytes = read_file(path_from_text(path));
-  if (!bytes) {
-    inform(f, GB("文件无法读取：它不存在、不是普通文件或太大。文件未打开。"));
+  const FileRead file = read_whole_file(path_from_text(path));
+  if (!file.bytes) {
+    inform(f, GB("文件无法读取（") + read_failure_text(file.failure) + GB("）。文件未打开。"));
     return std::nullopt;
   }
-  DialectFileReading reading = read_dialect_file(*bytes);
+  DialectFileReading reading = read_dialect_file(*file.bytes);
   if (!reading.text) inform(f, reading.refusal);
   return std::move(reading.text);
 }

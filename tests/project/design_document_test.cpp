@@ -416,13 +416,27 @@ TEST_F(DesignDocument, BrokenFilesAreRefusedAndChangeNothing) {
     out << good.substr(0, good.size() - 8);
   }
   fs::create_directories(native("目录.QeHTML"));
-  for (const char* name : {"坏.QeHTML", "截断.QeHTML", "目录.QeHTML", "没有.QeHTML"}) {
-    SCOPED_TRACE(name);
+  { std::ofstream(native("巨大.QeHTML"), std::ios::binary) << "x"; }
+  fs::resize_file(native("巨大.QeHTML"), kMaxReadBytes + 1);  // sparse: no disk used
+  // A file that cannot be read says why.
+  const struct {
+    const char* name;
+    const char* why;  // nullptr: refused for what it holds
+  } cases[] = {{"坏.QeHTML", nullptr},
+               {"截断.QeHTML", nullptr},
+               {"目录.QeHTML", "不是普通文件"},
+               {"没有.QeHTML", "文件不存在"},
+               {"巨大.QeHTML", "文件大于 64 MB，超过程序能读入的上限"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     messages();
-    open(in_dir(name));
+    open(in_dir(c.name));
     const std::vector<std::string> shown = messages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("文件未打开"), std::string::npos);
+    if (c.why) {
+      EXPECT_EQ(shown[0], std::string("文件无法读取（") + c.why + "）。文件未打开。");
+    }
     EXPECT_EQ(component_count(), 1);
     EXPECT_EQ(utf8(*editor().text()), "<p>原来的</p>");
     EXPECT_EQ(state().document(Dialect::html).file_path, path);

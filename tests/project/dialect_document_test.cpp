@@ -302,6 +302,10 @@ TEST_F(DialectDocument, AFileThatIsNoSourceFileIsRefusedAndNothingChanges) {
     EXPECT_EQ(title(css()), "样式.QeCSS");
     EXPECT_EQ(place(css()), in_dir("样式"));
   }
+  // A file that cannot be read says why.
+  open(css(), in_dir("没有.QeCSS"));
+  EXPECT_EQ(messages(), std::vector<std::string>{"文件无法读取（文件不存在）。文件未打开。"});
+  EXPECT_EQ(editor(css()).utf8_text(), "原文");
   // A saved empty editor is a 0-byte file, and loads as an empty editor.
   services_.answer_message(Answer::yes);
   open(css(), in_dir("空.QeCSS"));

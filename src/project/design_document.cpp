@@ -539,6 +539,7 @@ bool open_design_file_at(Forms& f, const Text& path) {
   // Unsaved work is offered a save; otherwise a page that holds text is
   // cleared only on Yes, both questions naming the page replaced. An answer
   // that opens nothing leaves the start page for the documents it covers.
+  const uint64_t saved_before = state().document(Dialect::html).saved_fingerprint;
   const bool go_on = html_document_changed(f) ? confirm_leaving_html_document(f)
                      : designer::page_source_is_empty(f)
                          ? true
@@ -546,6 +547,12 @@ bool open_design_file_at(Forms& f, const Text& path) {
   if (!go_on) {
     leave_start_page(f);
     return false;
+  }
+  // A save the question made may have written the very file opened: it is
+  // read as it is now.
+  if (state().document(Dialect::html).saved_fingerprint != saved_before) {
+    design = read_design_file_at(f, path, &unread);
+    if (!design) return false;
   }
   // The start page gives way to the design view, on the HTML page's tab.
   hide_start_page(f);

@@ -241,11 +241,18 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
   // The file, checked, and the text it replaces let go, before anything
   // changes; a question answered so that nothing opens leaves the start
   // page for the documents it covers.
-  const std::optional<Text> text = read_dialect_file_at(f, path);
+  std::optional<Text> text = read_dialect_file_at(f, path);
   if (!text) return false;
+  const uint64_t saved_before = state().document(d).saved_fingerprint;
   if (!confirm_replacing_text(f, d, path)) {
     leave_start_page(f);
     return false;
+  }
+  // A save the question made may have written the very file opened: it is
+  // read as it is now.
+  if (state().document(d).saved_fingerprint != saved_before) {
+    text = read_dialect_file_at(f, path);
+    if (!text) return false;
   }
   // The start page gives way to the editor.
   if (f.get_bool(ui::designer_control(f, designer_window::kStartPage), Prop::visible)) {

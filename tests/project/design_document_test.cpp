@@ -1172,6 +1172,21 @@ TEST_F(DesignDocument, AnInterfaceFileThatCannotBeReadIsSaidAndNeverReplacedWith
   EXPECT_EQ(messages(), std::vector<std::string>{});
 }
 
+// Opening the page's own file with unsaved work, saved first on Yes, opens
+// what was just saved, not the file as it was before the question.
+TEST_F(DesignDocument, OpeningItsOwnFileAfterSavingFirstOpensWhatWasSaved) {
+  start_new_page();
+  place(ComponentKind::label, 10, 10);
+  save_into_run_folder();
+  place(ComponentKind::button, 10, 60);
+  services_.answer_message(Answer::yes);
+  open(in_dir("无标题.QeHTML"));
+  EXPECT_EQ(messages(), std::vector<std::string>{"当前网页“无标题.QeHTML”的设计或代码已改动，尚未保存！要先保存吗？"});
+  EXPECT_EQ(component_count(), 2);
+  EXPECT_EQ(state().design.components_of(ComponentKind::button).size(), 1u);
+  EXPECT_FALSE(project::html_document_changed(*forms_));
+}
+
 // An edit of the page's width or height is a change: leaving the page then
 // offers to save it; set back as it was, it is none.
 TEST_F(DesignDocument, APageSizeEditIsAChange) {

@@ -179,6 +179,23 @@ TEST_F(DialectDocument, SaveWritesTheFileTheTabNames) {
   }
 }
 
+// Opening a document's own file with unsaved work, saved first on Yes,
+// opens what was just saved.
+TEST_F(DialectDocument, OpeningItsOwnFileAfterSavingFirstOpensWhatWasSaved) {
+  start();
+  start_new(css(), "样式");
+  editor(css()).set_utf8_text("a{}");
+  services_.answer_folder(dir());
+  choose(css(), main_window::FileMenu::save);
+  editor(css()).set_utf8_text("b{}");
+  messages();
+  services_.answer_message(Answer::yes);
+  open(css(), in_dir("样式.QeCSS"));
+  EXPECT_EQ(messages(), std::vector<std::string>{"当前文档“样式.QeCSS”的代码已改动，尚未保存！要先保存吗？"});
+  EXPECT_EQ(deciphered("样式.QeCSS"), "b{}");
+  EXPECT_EQ(editor(css()).utf8_text(), "b{}");
+}
+
 // A second new document of one name saved into the same folder, or a save
 // as onto another file, replaces that file only when the user says so; the
 // document's own file is saved to without a question.

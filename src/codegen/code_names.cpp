@@ -187,13 +187,13 @@ class OpenedNames {
     CodeNameKeys reserved = taken_;
     reserved.insert(page_code_name(caption));
     Text name = new_code_name(caption, reserved);
-    rename(caption, name, rules[k].line, k);
+    rename_twin_code(caption, name, rules[k].line, k);
     return name;
   }
 
   // The `k`-th code of `old_name`: its rule's selector on line `rule_line`
   // and its element's opening line (the k-th).
-  void rename(const Text& old_name, const Text& name, int rule_line, size_t k) {
+  void rename_twin_code(const Text& old_name, const Text& name, int rule_line, size_t k) {
     if (std::optional<Text> line = with_first_replaced(line_now(rule_line), "#" + old_name, "#" + name))
       renamed_[rule_line] = *line;
     const std::vector<int> openings = element_openings(lines_, old_name);

@@ -287,16 +287,17 @@ bool save_dialect_file(Forms& f, Dialect d) {
   // What is written, checked before anything is asked or written.
   const std::optional<Text> text = text_to_save(f, d);
   if (!text) return false;
-  // The file the tab names (a new document's tab its name and extension),
-  // whatever the letter case of its extension, in the folder of the
-  // document's file; a document without a file asks for a folder.
-  Text folder = split_path(document.own_file).folder;
-  if (document.own_file.empty()) {
-    const std::optional<Text> chosen = choose_save_folder(f);
-    if (!chosen) return false;
-    folder = *chosen;
+  // The document's own file, as it was opened or saved whatever the letter
+  // case of its extension, else its place; a document without either asks
+  // for a folder and takes its name from its tab (its name and extension).
+  Text path = !document.own_file.empty()    ? document.own_file
+              : !document.file_path.empty() ? document.file_path + extension_of(d)
+                                            : Text();
+  if (path.empty()) {
+    const std::optional<Text> folder = choose_save_folder(f);
+    if (!folder) return false;
+    path = *folder + f.item_text(tabs(f), dialect_facts(d).page);
   }
-  const Text path = folder + f.item_text(tabs(f), dialect_facts(d).page);
   // Another file of that name is replaced only when the user agrees.
   if (!may_write_document_files(f, document.own_file, {path})) return false;
   if (!write_document_file(f, path, dialect_file_bytes(*text), GB("保存失败！"))) return false;

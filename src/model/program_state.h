@@ -59,6 +59,10 @@ struct DialectDocument {
   // (the whole path, with its extension); empty while it has none. A save
   // replaces no other file without asking.
   Text own_file;
+  // A file of the document that its opening found but could not read whole
+  // (an interface file too large to read): a save asks before replacing it.
+  // Empty while there is none.
+  Text unread_file;
   // A hash of the document when it was last saved, opened or left: leaving
   // unsaved work asks first. The HTML page's covers its design and page
   // source, the others' their editor's text.
@@ -161,6 +165,11 @@ struct ProgramState {
   Text page_background_colour_attr;
   Text page_background_picture_attr;
   Text page_background_picture_path;
+  // The page's width and height as the opened design gave them or the grid
+  // last set them (none for a new page); the layout, which sizes the canvas
+  // to the view, leaves them alone. A change of them is a change of the
+  // document.
+  std::optional<std::array<int, 2>> page_size;
   Text page_body_text;
   Text picked_window_event;
   std::vector<EventMark> event_marks;  // in binding order

@@ -95,6 +95,7 @@ void apply_page_edit(Forms& f, int row) {
   show_value(f, kVisibleRow, f.get_bool(canvas, Prop::visible) ? GB("真") : GB("假"));
   show_value(f, page_row(Property::window_class), GB("窗口"));
   apply_geometry(f, canvas);
+  s.page_size = std::array<int, 2>{f.get_int(canvas, Prop::width), f.get_int(canvas, Prop::height)};
   f.set_text(ui::kDesignerWindowRef, Prop::caption, value_cell(f, kTitleRow));
   const Text colour = value_cell(f, kColourRow);
   const Text picture = value_cell(f, kPictureRow);

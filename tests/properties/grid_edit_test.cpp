@@ -275,6 +275,22 @@ TEST_F(GridEdit, AValueGb2312CannotHoldIsRefusedByItsCharacter) {
   }
 }
 
+// A stored title holding bytes that are no GBK shows them as far as they
+// decode; an edit that leaves the cell as shown keeps the stored bytes
+// instead of refusing the replacement mark it shows.
+TEST_F(GridEdit, AStoredValueLeftAsShownIsKeptAsStored) {
+  set_modes(true, true);
+  const Text stored = gb("首页") + "\xFF";
+  forms_->set_text(kDesignerWindowRef, Prop::caption, stored);
+  properties::show_page_properties(*forms_);
+  ASSERT_EQ(cell(6), stored);
+  forms_->set_text(main(main_window::kInformationBox), Prop::caption, {});
+  ASSERT_TRUE(driver_->edit_cell_utf8(grid(), 6, 1, "首页\xEF\xBF\xBD"));
+  EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), stored);
+  EXPECT_EQ(cell(6), stored);
+  EXPECT_EQ(utf8(forms_->get_text(main(main_window::kInformationBox), Prop::caption)), "");
+}
+
 TEST_F(GridEdit, GenerationOffTouchesNoPageSourceAnEmptyEditorIsRegenerated) {
   const ComponentRef label = put(K::label, 10, 10, 80, 20);
   set_modes(true, false);

@@ -31,14 +31,26 @@ QString to_crlf(QString s) {
   return s;
 }
 
+// Keeps a widget that is only ever rendered into pictures from painting
+// itself: its window would keep a picture of its whole size, and a stand-in
+// it is set up like may be 20000 pixels square.
+class NoSelfPaint : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    return e->type() == QEvent::UpdateRequest || e->type() == QEvent::UpdateLater;
+  }
+};
+
 // The hidden edit widgets that paint every stand-in, one single-line and
 // one multi-line, set up like the one they paint at the time.
 EditBoxWidget& painter_edit(bool multi) {
   static QPointer<EditBoxWidget> edits[2];
+  static auto* no_self_paint = new NoSelfPaint;  // lives as long as the process
   QPointer<EditBoxWidget>& edit = edits[multi ? 1 : 0];
   if (!edit) {
     edit = new EditBoxWidget(nullptr);
     edit->set_multi_line(multi);
+    edit->installEventFilter(no_self_paint);
     // Shown, though never on the screen: a hidden edit widget works out its
     // scroll range as if no line fitted.
     edit->setAttribute(Qt::WA_DontShowOnScreen);
@@ -146,7 +158,7 @@ void EditBoxWidget::showEvent(QShowEvent* e) {
   QPlainTextEdit::showEvent(e);
 }
 
-QImage EditFace::draw_picture() {
+QImage EditFace::draw_picture(const QRect& part) {
   EditBoxWidget& v = painter_edit(multi);
   v.setReadOnly(read_only);
   // Only what the box shows of the text, broken into lines as the whole
@@ -157,8 +169,8 @@ QImage EditFace::draw_picture() {
   dress_painter(v);
   // Rendered into a picture: a painter already open on this widget is not
   // one another widget can render into.
-  QImage picture = empty_picture();
-  v.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  QImage picture = empty_picture(part);
+  v.render(&picture, QPoint(), QRegion(part), QWidget::DrawWindowBackground | QWidget::DrawChildren);
   // Text that overflows scrolls under the wheel (a multi-line box shows a
   // scroll bar): the real widget takes over before the user can reach it.
   const bool overflows = cut || v.verticalScrollBar()->maximum() > 0 || v.horizontalScrollBar()->maximum() > 0;

@@ -64,7 +64,7 @@ class EditFace : public StandIn {
   bool multi = false, read_only = false;
 
  protected:
-  QImage draw_picture() override;
+  QImage draw_picture(const QRect& part) override;
 };
 
 class EditBoxControl : public Control {

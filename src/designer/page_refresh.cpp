@@ -52,8 +52,8 @@ bool run_generator(platform::Forms& forms, Generate generate) {
   const FormsComponentReader reader(forms);
   const GeneratedPage page = generate(state(), reader);
   if (const std::optional<ComponentRef> bad = reader.unreadable()) {
-    show_information(forms,
-                     unreadable_owner(forms, *bad) + GB("中有无法以GB2312保存的字符，代码编辑框和实时预览均未改动。"));
+    show_information(forms, unreadable_owner(forms, *bad) + GB("中") + unstorable_words(reader.unreadable_character()) +
+                                GB("，代码编辑框和实时预览均未改动。"));
     return false;
   }
   if (!write_page_source(forms, page)) return false;

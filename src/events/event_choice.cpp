@@ -65,7 +65,8 @@ void write_component_event(Forms& f, const designer::Selection& selection) {
     return unreadable ? PagePatch() : patch;
   });
   if (unreadable) {
-    designer::show_information(f, GB("事件代码未插入：组件的文字中有无法以GB2312保存的字符，代码未改动。"));
+    designer::show_information(f, GB("事件代码未插入：组件的文字中") +
+                                      designer::unstorable_words(reader.unreadable_character()) + GB("，代码未改动。"));
     return;
   }
   if (written && designer::dynamic_generation_on(f)) designer::refresh_live_preview(f);

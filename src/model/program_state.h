@@ -121,6 +121,10 @@ struct SelectionState {
   std::optional<ComponentKind> kind;  // none for the page or nothing
   int hwnd = 0;
   GridTarget grid_target;  // set by every fill of the grid
+  // The grid row whose value cell began to be edited last, and its value
+  // then: an edit that is refused gives the cell that value back.
+  int edited_row = -1;
+  Text value_before_edit;
 };
 
 // The copy buffer: the component copied last, by name, and its size.
@@ -142,8 +146,8 @@ struct DesignSurface {
   int anchor_right = 0, anchor_bottom = 0;
   int scroll_x = 0, scroll_y = 0;  // last scroll bar positions
   int place_press_x = 0, place_press_y = 0;
-  std::vector<ComponentRef> edited_text_boxes;                  // text boxes changed since their last sync
-  int designer_width = 0, designer_height = 0;                  // size at the last resize
+  std::vector<ComponentRef> edited_texts;       // text boxes and edit boxes typed into since their last sync
+  int designer_width = 0, designer_height = 0;  // size at the last resize
   int designer_initial_width = 0, designer_initial_height = 0;  // size when a new page was laid out
   std::vector<PendingDesignerWrite> pending_designer_writes;
 };

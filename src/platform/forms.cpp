@@ -305,6 +305,15 @@ Text Forms::get_text(ComponentRef r, Prop p) const {
   return c ? c->text(p, false).value_or(Text()) : Text();
 }
 
+std::string Forms::unstorable_character(ComponentRef r, Prop p) const {
+  if (r.control == 0) {
+    const Impl::Window* w = d_->window(r.window);
+    return w && w->frame && p == Prop::caption ? platform::unstorable_character(w->frame->title) : std::string();
+  }
+  const Control* c = d_->control(r);
+  return c ? c->unstorable_in(p) : std::string();
+}
+
 bool Forms::set_text(ComponentRef r, Prop p, const Text& value) {
   const auto q = try_to_qstring(value);
   if (!q) return false;

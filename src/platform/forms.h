@@ -216,9 +216,12 @@ class Forms {
   int get_int(ComponentRef ref, Prop p) const;
   void set_int(ComponentRef ref, Prop p, int value);
   // Texts: GB2312. get_text writes "?" for a character GBK cannot hold;
-  // try_get_text gives nullopt then.
+  // try_get_text gives nullopt then, and unstorable_character names the
+  // first such character ("U+2713") of a window's caption or of a text the
+  // user typed into an edit box ("" for other controls and texts).
   Text get_text(ComponentRef ref, Prop p) const;
   std::optional<Text> try_get_text(ComponentRef ref, Prop p) const;
+  std::string unstorable_character(ComponentRef ref, Prop p) const;
   // False (and nothing changes) when the text cannot be shown.
   bool set_text(ComponentRef ref, Prop p, const Text& value);
   bool get_bool(ComponentRef ref, Prop p) const { return get_int(ref, p) != 0; }
@@ -249,7 +252,12 @@ class Forms {
   void set_sub_page_title(ComponentRef ref, int page, const Text& title);
 
   // Grids: cells by row and column, both from 0 (row 0 is the header).
+  // grid_cell writes "?" for a character GBK cannot hold; try_grid_cell
+  // gives nullopt then, and unstorable_character_in_cell names the first
+  // such character ("U+2713"; "" when there is none).
   Text grid_cell(ComponentRef ref, int row, int column) const;
+  std::optional<Text> try_grid_cell(ComponentRef ref, int row, int column) const;
+  std::string unstorable_character_in_cell(ComponentRef ref, int row, int column) const;
   // False (nothing changes) outside the grid or for a text that cannot show.
   bool set_grid_cell(ComponentRef ref, int row, int column, const Text& text);
   int grid_row_height(ComponentRef ref, int row) const;

@@ -522,6 +522,18 @@ Text Forms::grid_cell(ComponentRef r, int row, int column) const {
   return from_qstring(c->cells().text(row, column));
 }
 
+std::optional<Text> Forms::try_grid_cell(ComponentRef r, int row, int column) const {
+  const auto* c = control_as<GridControl>(r);
+  if (!c || !c->holds_cell(row, column)) return Text();
+  return try_from_qstring(c->cells().text(row, column));
+}
+
+std::string Forms::unstorable_character_in_cell(ComponentRef r, int row, int column) const {
+  const auto* c = control_as<GridControl>(r);
+  if (!c || !c->holds_cell(row, column)) return {};
+  return platform::unstorable_character(c->cells().text(row, column));
+}
+
 bool Forms::set_grid_cell(ComponentRef r, int row, int column, const Text& text) {
   auto* c = control_as<GridControl>(r);
   if (!c) return false;

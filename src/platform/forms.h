@@ -52,6 +52,7 @@ enum class Prop : int {
   item_count,        // read only
   multi_line,        // edit box: 1 multi-line
   read_only,         // edit box
+  scroll_bar,        // edit box: 1 (the default) a scroll bar while multi-line and overflowing, 0 never
   position,          // scroll bars, slider
   minimum,
   maximum,

@@ -20,7 +20,9 @@
 #include "events/event_lists.h"
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
+#include "model/design_records.h"
 #include "model/kind_descriptor.h"
+#include "model/kind_table.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
@@ -143,9 +145,10 @@ void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {
           if (const std::string_view cell = c.cells.at(r, col); !cell.empty())
             f.set_grid_cell(ref, static_cast<int>(r), static_cast<int>(col), Text(cell));
       break;
-    case ComponentKind::rectangle_bar: f.set_int(ref, Prop::back_colour, c.colour); break;
     default: break;  // the captioned kinds above; a picture box, combo box or player has no extras
   }
+  // What its record says the page shows: a colour, an input mode.
+  designer::show_record_look(f, c.kind, ref, c.record);
 }
 
 // The page from the window line: canvas size, colour, title and picture,

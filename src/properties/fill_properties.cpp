@@ -178,7 +178,8 @@ void show_record_in_grid(Forms& f, ComponentKind kind, ComponentRef component, s
         const RecordColour c = record_colour(field);
         const int colour = c.number >= 0 ? c.number : t.fallback_colour;
         f.set_int(ui::main_control(f, t.control), Prop::colour, colour);
-        if (t.to == To::bar_colour && f.is_live(component)) f.set_int(component, Prop::back_colour, colour);
+        // The component shows the colour its page writes.
+        if (f.is_live(component)) designer::show_colour_field(f, kind, component, field);
         break;
       }
     }

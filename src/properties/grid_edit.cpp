@@ -176,6 +176,8 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
                std::to_string(f.get_int(ref, Prop::column_count) > 0 ? f.grid_column_width(ref, 0)
                                                                      : parse_int(value_cell(f, kColumnWidthRow))));
   }
+  // A typed colour shows as the page will show it.
+  if (editor_role(edited->editor) == EditorRole::colour) designer::show_colour_field(f, kind, ref, value_cell(f, row));
   update_design_record(f, kind, ref);
   if (state().selection.ref == ref && f.get_bool(designer::handle_control(f, 1), Prop::visible))
     designer::place_handles(f, ref);

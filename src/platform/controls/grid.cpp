@@ -260,7 +260,7 @@ bool GridFace::fits() const {
   return rows <= height() - frame && columns <= width() - frame;
 }
 
-QImage GridFace::draw_picture() {
+QImage GridFace::draw_picture(const QRect& part) {
   GridWidget& v = painter_view();
   GridModel& m = v.cells();
   m.state.fixed_rows = model->state.fixed_rows;
@@ -273,8 +273,8 @@ QImage GridFace::draw_picture() {
   v.lay_out_now();
   // Rendered into a picture: a painter already open on this widget is not
   // one another widget can render into.
-  QImage picture = empty_picture();
-  v.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  QImage picture = empty_picture(part);
+  v.render(&picture, QPoint(), QRegion(part), QWidget::DrawWindowBackground | QWidget::DrawChildren);
   // Rows or columns that overflow show scroll bars, which take the mouse
   // and the wheel: the real view takes over before the user can reach them.
   hand_over_later([this] { return !fits(); });

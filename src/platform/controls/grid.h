@@ -118,7 +118,7 @@ class GridFace : public StandIn {
   bool fits() const;
 
  protected:
-  QImage draw_picture() override;
+  QImage draw_picture(const QRect& part) override;
 };
 
 class GridControl : public Control {

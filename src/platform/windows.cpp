@@ -280,8 +280,8 @@ int Forms::Impl::window_int(const Window& w, Prop p) const {
     case Prop::mouse_pointer: return w.pointer;
     case Prop::back_colour: return w.back >= 0 ? w.back : rgb_of(w.frame->client->palette().color(QPalette::Window));
     case Prop::border_style: return w.frame->border_style;
-    case Prop::client_width: return w.frame->client->width();
-    case Prop::client_height: return w.frame->client->height();
+    case Prop::client_width: return w.frame->client_rect().width();
+    case Prop::client_height: return w.frame->client_rect().height();
     case Prop::handle: return w.hwnd;
     default: return 0;
   }

@@ -145,14 +145,17 @@ void place_designer_window(Forms& f) {
 }
 
 void place_designer_scroll_bars(Forms& f) {
-  const int designer_width = f.get_int(kDesignerWindowRef, Prop::width);
-  const int designer_height = f.get_int(kDesignerWindowRef, Prop::height);
+  const int client_width = f.get_int(kDesignerWindowRef, Prop::client_width);
+  const int client_height = f.get_int(kDesignerWindowRef, Prop::client_height);
   const ComponentRef vbar = designer_control(f, designer_window::kVerticalScrollBar);
-  f.set_int(vbar, Prop::height, designer_height - 52);
-  f.set_int(vbar, Prop::left, designer_width - 33);
   const ComponentRef hbar = designer_control(f, designer_window::kHorizontalScrollBar);
-  f.set_int(hbar, Prop::width, designer_width - 33);
-  f.set_int(hbar, Prop::top, designer_height - 55);
+  const int vbar_left = client_width - f.get_int(vbar, Prop::width);
+  f.set_int(vbar, Prop::left, vbar_left);
+  f.set_int(vbar, Prop::top, 0);
+  f.set_int(vbar, Prop::height, client_height);
+  f.set_int(hbar, Prop::left, 0);
+  f.set_int(hbar, Prop::top, client_height - f.get_int(hbar, Prop::height));
+  f.set_int(hbar, Prop::width, vbar_left);
 }
 
 void lay_out_design_view(Forms& f) {

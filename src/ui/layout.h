@@ -54,8 +54,9 @@ void place_designer_over_tabs(platform::Forms& forms);
 // designer window over it, the canvas and the scroll bars.
 void lay_out_design_view(platform::Forms& forms);
 
-// The designer window's scroll bars along its right and bottom edges, where
-// the layout puts them beside a canvas that fills the window.
+// The designer window's scroll bars along the right and bottom edges of its
+// client area, the vertical one down to the corner: a page larger than the
+// room shows only inside them, whatever its size.
 void place_designer_scroll_bars(platform::Forms& forms);
 
 // The designer window's place and size in the design view's layout, one

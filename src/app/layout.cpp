@@ -108,6 +108,7 @@ void fit_panes_to_tab_height(Forms& f, int tab_height) {
   main_set(f, main_window::kEventList, Prop::top,
            main_get(f, main_window::kPropertyGrid, Prop::height) + main_get(f, main_window::kPropertyGrid, Prop::top));
   main_set(f, main_window::kComponentBox, Prop::height, tab_height - kPageHeightInset);
+  fit_tools_in_component_box(f);
 }
 
 // The project tabs leave room for the component box when it shows.
@@ -127,15 +128,25 @@ void stretch_banner_to_right_edge(Forms& f) {
   main_set(f, main_window::kBanner, Prop::width, main_client_width(f) - main_get(f, main_window::kBanner, Prop::left));
 }
 
-// The HTML editor fills its tab page; the other dialect editors take its size.
+// The HTML editor fills its tab page; the other dialect editors take its size
+// (the page's width: the HTML editor's own may be narrowed later, beside the
+// component box or its conversion side editor).
 void size_dialect_editors(Forms& f) {
   const ComponentRef html = main_control(f, main_window::kHtmlEditor);
   set(f, html, Prop::width, tab_page_editor_width(f));
   set(f, html, Prop::height, main_get(f, main_window::kProjectTabs, Prop::height) - kPageHeightInset);
   for (Dialect d : kDialects)
-    if (d != Dialect::html) main_set(f, dialect_editor_name(d), Prop::width, get(f, html, Prop::width));
+    if (d != Dialect::html) main_set(f, dialect_editor_name(d), Prop::width, tab_page_editor_width(f));
   for (Dialect d : kDialects)
     if (d != Dialect::html) main_set(f, dialect_editor_name(d), Prop::height, get(f, html, Prop::height));
+}
+
+// The HTML editor and its conversion side editor end at the component box
+// while either shares the page with it.
+void keep_html_code_clear_of_component_box(Forms& f) {
+  if (main_get(f, main_window::kComponentBox, Prop::visible) ||
+      main_get(f, main_window::kHtmlSideEditor, Prop::visible))
+    fit_html_code_area(f);
 }
 
 // The canvas over the whole designer window, or inside its scroll bars.
@@ -250,6 +261,7 @@ void on_main_window_resized(Forms& f) {
   // The editors and the design view follow the tab area's new height, the
   // page with it.
   fit_editors_to_tab_pages(f);
+  keep_html_code_clear_of_component_box(f);
   if (!start_page_shown(f)) {
     place_designer_over_tabs(f);
     fit_canvas_in_scroll_bars(f);
@@ -274,6 +286,7 @@ void on_main_splitter_moved(Forms& f, int p) {
   for_each_code_editor(
       [&](std::string_view name) { main_set(f, name, Prop::height, get(f, panel, Prop::height) - kPageHeightInset); });
   main_set(f, main_window::kComponentBox, Prop::height, get(f, tabs, Prop::height) - kPageHeightInset);
+  fit_tools_in_component_box(f);
   // The information box spans the information tabs.
   set(f, info_tabs, Prop::width, main_width - 10);
   const ComponentRef info = main_control(f, main_window::kInformationBox);
@@ -308,6 +321,8 @@ void bind_layout_handlers(Forms& f) {
   f.bind(WindowId::main, "", EventKind::resized, [&f](EventArgs&) { on_main_window_resized(f); });
   f.bind(WindowId::main, gb(main_window::kSplitter), EventKind::splitter_dragged,
          [&f](EventArgs& a) { on_main_splitter_moved(f, a.index); });
+  f.bind(WindowId::main, gb(main_window::kComponentBoxScrollBar), EventKind::scroll_changed,
+         [&f](EventArgs&) { fit_tools_in_component_box(f); });
 }
 
 }  // namespace corvane::app

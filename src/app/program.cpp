@@ -181,8 +181,10 @@ void hide_component_box(Forms& f) {
 // the first toolbar spans the window.
 void place_dialect_editors(Forms& f) {
   const ComponentRef html = main_control(f, dialect_editor_name(Dialect::html));
+  // Across their pages: the HTML editor's own width may leave room for the
+  // component box or a conversion side editor.
   for (Prop p : {Prop::left, Prop::top, Prop::width, Prop::height}) {
-    const int value = f.get_int(html, p);
+    const int value = p == Prop::width ? tab_page_editor_width(f) : f.get_int(html, p);
     for (Dialect d : kDialects)
       if (d != Dialect::html) f.set_int(main_control(f, dialect_editor_name(d)), p, value);
   }

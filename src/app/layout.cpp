@@ -6,6 +6,7 @@
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
 #include "model/program_state.h"
+#include "properties/page_properties.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
@@ -109,6 +110,7 @@ void fit_panes_to_tab_height(Forms& f, int tab_height) {
            main_get(f, main_window::kPropertyGrid, Prop::height) + main_get(f, main_window::kPropertyGrid, Prop::top));
   main_set(f, main_window::kComponentBox, Prop::height, tab_height - kPageHeightInset);
   fit_tools_in_component_box(f);
+  properties::show_editors_over_rows(f);
 }
 
 // The project tabs leave room for the component box when it shows.

@@ -108,6 +108,8 @@ void place_property_editors(Forms& f) {
     f.set_int(ref, Prop::left, p.left);
     if (p.width >= 0) f.set_int(ref, Prop::width, p.width);
   }
+  // Over their rows as the grid's new height shows them.
+  properties::show_editors_over_rows(f);
 }
 
 void load_examples_list(Forms& f) {

@@ -46,6 +46,7 @@ struct DesignModel {
 struct GridTarget {
   std::optional<ComponentKind> kind;  // none for the page
   ComponentRef ref;
+  bool editors_shown = false;  // its editor controls lie over its rows
   bool is_page() const { return !kind; }
 };
 

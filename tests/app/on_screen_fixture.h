@@ -5,9 +5,14 @@
 // CORVANE_SCREENSHOTS.
 #pragma once
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
+#include <QListWidget>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
@@ -95,6 +100,50 @@ class OnScreenTest : public ProgramTest {
         << "frame " << rect_text(main_window()->frameGeometry()) << ", available " << rect_text(available_);
     main_window()->activateWindow();
     ASSERT_TRUE(settle([this] { return main_window()->isActiveWindow(); }));
+  }
+
+  // The examples list in front, and a real click (or double click) on one of them.
+  void click_example(std::string_view utf8_name, bool twice = false) {
+    constexpr int kExamplesPage = 1;
+    auto* function_tabs = qobject_cast<QTabWidget*>(widget(main(main_window::kFunctionTabs)));
+    QTabBar* bar = function_tabs->tabBar();
+    if (function_tabs->currentIndex() != kExamplesPage) input_->click(bar, bar->tabRect(kExamplesPage).center());
+    auto* list = qobject_cast<QListWidget*>(widget(main(main_window::kExamplesList)));
+    ASSERT_NE(list, nullptr);
+    const auto found =
+        list->findItems(QString::fromUtf8(utf8_name.data(), static_cast<int>(utf8_name.size())), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << utf8_name;
+    const QPoint at = list->visualItemRect(found[0]).center();
+    if (twice) input_->double_click(list->viewport(), at);
+    else input_->click(list->viewport(), at);
+  }
+
+  // The screen as the program has drawn it by now.
+  QImage screen_image() {
+    QApplication::processEvents();
+    corvane::testing::RealInput::sync_program_with_server();
+    corvane::testing::RealInput::settle(200);
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  static QRect on_screen(QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
+
+  // How many pixels of `part` of `w` (the whole of it by default) on the
+  // screen differ from what `w` draws there itself: 0 when nothing lies over
+  // it and nothing of it is cut off.
+  static int covered_pixels(const QImage& shot, QWidget* w, QRect part = {}) {
+    if (part.isNull()) part = w->rect();
+    const QImage own = w->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage seen = shot.copy(QRect(w->mapToGlobal(part.topLeft()), part.size()));
+    return differing_pixels(own, seen);
+  }
+
+  static int differing_pixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+    return differing;
   }
 
   void expect_no_faults(const std::string& view) {

@@ -63,6 +63,7 @@ void show_page_rows(Forms& f, const PageView& page) {
     f.set_grid_cell(grid, row, 1, rows[row].value);
   }
   hide_property_editors(f);
+  show_editors_over_rows(f);  // the value column fitted beside the grid's scroll bar
 }
 
 PageView canvas_page_view(Forms& f) {

@@ -185,8 +185,9 @@ void place_dialect_editors(Forms& f) {
   const ComponentRef html = main_control(f, dialect_editor_name(Dialect::html));
   // Across their pages: the HTML editor's own width may leave room for the
   // component box or a conversion side editor.
+  const int page_width = tab_page_editor_width(f);
   for (Prop p : {Prop::left, Prop::top, Prop::width, Prop::height}) {
-    const int value = p == Prop::width ? tab_page_editor_width(f) : f.get_int(html, p);
+    const int value = p == Prop::width ? page_width : f.get_int(html, p);
     for (Dialect d : kDialects)
       if (d != Dialect::html) f.set_int(main_control(f, dialect_editor_name(d)), p, value);
   }
@@ -195,10 +196,10 @@ void place_dialect_editors(Forms& f) {
     const ComponentRef side = main_control(f, side_editor_name(d));
     f.set_int(side, Prop::top, f.get_int(html, Prop::top));
     f.set_int(side, Prop::left, f.get_int(html, Prop::left));
-    f.set_int(side, Prop::width, f.get_int(html, Prop::width) / 2);
+    f.set_int(side, Prop::width, page_width / 2);
     f.set_int(side, Prop::height, f.get_int(html, Prop::height));
   }
-  f.set_int(html, Prop::width, tab_page_editor_width(f));
+  f.set_int(html, Prop::width, page_width);
   f.set_int(main_control(f, main_window::kToolbar1), Prop::width, main_client_width(f));
 }
 

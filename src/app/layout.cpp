@@ -1,5 +1,6 @@
 #include "app/layout.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "app/program.h"
@@ -32,12 +33,13 @@ void main_set(Forms& f, std::string_view name, Prop p, int v) { f.set_int(main_c
 // pages 2 pixels in from each side and 28 pixels below their top (the tabs);
 // the controls on a page keep clear of its edges, and the panes of the main
 // window keep clear of one another.
-constexpr int kPageHeightInset = 34;   // editors and the component box, at top 2 of the page
-constexpr int kListHeightInset = 32;   // the reference tree and the examples list
-constexpr int kGridHeightInset = 52;   // the grid, with the event list below it on its page
-constexpr int kInfoWidthInset = 10;    // the information box inside its page
-constexpr int kInfoBottomGap = 2;      // the information tabs end above the client's bottom
-constexpr int kInfoBelowSplitter = 4;  // the information tabs just below the splitter bar
+constexpr int kPageHeightInset = 34;       // editors and the component box, at top 2 of the page
+constexpr int kListHeightInset = 32;       // the reference tree and the examples list
+constexpr int kGridHeightInset = 52;       // the grid, with the event list below it on its page
+constexpr int kInfoWidthInset = 10;        // the information box inside its page
+constexpr int kInfoBottomGap = 2;          // the information tabs end above the client's bottom
+constexpr int kInfoBelowSplitter = 4;      // the information tabs just below the splitter bar
+constexpr int kTabAreaAboveSplitter = 68;  // the tab area's height: the splitter's top less this
 
 // Double precision, truncated toward zero when stored.
 int truncated(double v) { return static_cast<int>(v); }
@@ -221,7 +223,7 @@ void align_tabs_and_toolbars(Forms& f) {
 void end_tab_area_at_splitter(Forms& f, int splitter_top) {
   main_set(f, main_window::kSplitter, Prop::top, splitter_top);
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
-  set(f, tabs, Prop::height, splitter_top - 68);
+  set(f, tabs, Prop::height, splitter_top - kTabAreaAboveSplitter);
   fit_panes_to_tab_height(f, get(f, tabs, Prop::height));
 }
 
@@ -316,6 +318,17 @@ void on_main_splitter_moved(Forms& f, int p) {
   place_property_editors(f);
   // The design view follows the tab area it lies over.
   if (!start_page_shown(f)) place_designer_over_tabs(f);
+}
+
+void keep_room_for_every_control(Forms& f) {
+  const int toolbars = std::max(main_get(f, main_window::kToolbar1, Prop::client_width),
+                                main_get(f, main_window::kToolbar2, Prop::client_width));
+  const int switches =
+      main_get(f, main_window::kEnglishModeBox, Prop::left) + main_get(f, main_window::kEnglishModeBox, Prop::width);
+  // The tab area ends at the splitter, two thirds down the client area.
+  constexpr int kTabHeight = kGridHeightInset + 3 * kPropertyGridRowHeight + 2;
+  set(f, kMainWindowRef, Prop::min_client_width, std::max(toolbars, switches) + kInfoWidthInset);
+  set(f, kMainWindowRef, Prop::min_client_height, (kTabHeight + kTabAreaAboveSplitter) * 3 / 2 + 1);
 }
 
 void bind_layout_handlers(Forms& f) {

@@ -271,6 +271,7 @@ void on_main_window_created(Forms& f) {
   hide_hint_lists_and_palettes(f);
   editors::show_hint_pictures(f);
   show_toolbar1_pictures(f);
+  keep_room_for_every_control(f);
 }
 
 void bind_program_handlers(Forms& f) {

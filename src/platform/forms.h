@@ -62,7 +62,7 @@ enum class Prop : int {
   title,         // file dialog title (text)
   file_name,     // file dialog file name (text)
   filter,        // file dialog filter (text, "desc|*.a|desc|*.b")
-  client_width,  // window: the inner width; grid: the cells' visible width (read only)
+  client_width,  // window: the inner width; grid: the cells' visible width; toolbar: its buttons' (read only)
   client_height,
   handle,     // the synthetic window handle (read only)
   row_count,  // grids
@@ -70,6 +70,8 @@ enum class Prop : int {
   fixed_rows,          // grids: header rows at the top, not editable
   cursor_row,          // grids: the row of the current cell, -1 none
   first_selected_row,  // grids: the topmost selected row (the cursor row when none)
+  min_client_width,    // window: the smallest client area the user may give it
+  min_client_height,
 };
 
 // A grid's design: what reset_grid returns it to.

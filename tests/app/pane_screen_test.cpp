@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolButton>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -276,6 +277,37 @@ TEST_F(PanesOnScreen, EveryGridRowAndItsEditorCanBeReached) {
     EXPECT_EQ(static_cast<int>(rows_seen.size()), last_row) << "rows shown whole";
     screenshot(std::string("grid-rows-") + std::to_string(&c - cases));
   }
+}
+
+// A window asked to be smaller than its controls need keeps the size that
+// still shows both toolbars and the mode switches whole, and a tab area
+// where every tool and every row of the grid can be reached.
+TEST_F(PanesOnScreen, AWindowTooSmallForItsControlsKeepsRoomForThem) {
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
+  ASSERT_NO_FATAL_FAILURE(click_example("报名表.QeHTML", true));
+  click_tab(main_window::kFunctionTabs, kPropertiesPage);
+  forms_->set_int(kMainWindowRef, Prop::width, 320);
+  forms_->set_int(kMainWindowRef, Prop::height, 200);
+  QTest::qWait(500);
+  QWidget* client = widget(main(main_window::kToolbar1))->parentWidget();
+  const QImage shot = screen_image();
+  for (std::string_view toolbar : {main_window::kToolbar1, main_window::kToolbar2}) {
+    for (QToolButton* b : widget(main(toolbar))->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+      const QRect in_client(b->mapTo(client, QPoint(0, 0)), b->size());
+      EXPECT_TRUE(client->rect().contains(in_client)) << toolbar << " " << b->text().toStdString();
+    }
+  }
+  for (std::string_view box :
+       {main_window::kDynamicGenerationBox, main_window::kChineseModeBox, main_window::kEnglishModeBox}) {
+    EXPECT_TRUE(client->rect().contains(widget(main(box))->geometry())) << box;
+    EXPECT_EQ(covered_in_holder(shot, widget(main(box))), 0) << box;
+  }
+  for (int n = 1; n <= static_cast<int>(main_window::kTools.size()); ++n)
+    EXPECT_TRUE(bring_tool_into_view(n)) << main_window::tool_name(n);
+  for (int row = 1; row <= static_cast<int>(kPageProperties.size()); ++row)
+    EXPECT_TRUE(bring_row_into_view(row)) << row;
+  expect_no_faults("the smallest window");
+  screenshot("smallest-window");
 }
 
 // The page's colour swatch and the text of its row agree at start, after a

@@ -25,6 +25,17 @@ void show_information(platform::Forms& forms, const Text& text) {
   state().design_information = text;
 }
 
+void show_refusal(platform::Forms& forms, const Text& text) {
+  show_information(forms, text);
+  forms.set_int(ui::main_control(forms, main_window::kInformationTabs), Prop::current_item, 0);
+}
+
+Text unstorable_words(std::string_view code_point) {
+  Text words = GB("有无法以GB2312保存的字符");
+  if (!code_point.empty()) words += GB("（") + Text(code_point) + GB("）");
+  return words;
+}
+
 void forget_design_information(platform::Forms& forms) {
   const ComponentRef pane = ui::main_control(forms, main_window::kInformationBox);
   Text& said = state().design_information;
@@ -36,8 +47,8 @@ namespace {
 
 void say_unstorable(platform::Forms& forms, platform::CodeEditor& editor) {
   const UnstorableCharacter bad = find_unstorable_character(editor.utf8_text());
-  show_information(forms, GB("代码编辑框第") + std::to_string(bad.line) + GB("行有无法以GB2312保存的字符（") +
-                              bad.code_point + GB("），代码和实时预览均未改动。"));
+  show_information(forms, GB("代码编辑框第") + std::to_string(bad.line) + GB("行") + unstorable_words(bad.code_point) +
+                              GB("，代码和实时预览均未改动。"));
 }
 
 }  // namespace

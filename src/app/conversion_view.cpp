@@ -10,6 +10,7 @@
 #include "project/project_tabs.h"
 #include "translate/compile.h"
 #include "ui/controls.h"
+#include "ui/layout.h"
 #include "ui/main_window.h"
 
 namespace corvane::app {
@@ -64,12 +65,16 @@ int tabs_width(Forms& f) { return f.get_int(main_control(f, main_window::kProjec
 // and CSS side editors over the code, so every side editor is placed here
 // as the script's is.)
 void lay_out(Forms& f, const Conversion& c, ComponentRef editor, ComponentRef side) {
-  const int half = tabs_width(f) / 2;
-  f.set_int(editor, Prop::width, c.row.dialect == Dialect::html ? half - 10 : half);
-  f.set_int(side, Prop::top, f.get_int(editor, Prop::top));
-  f.set_int(side, Prop::height, f.get_int(editor, Prop::height));
-  f.set_int(side, Prop::left, f.get_int(editor, Prop::width));
   set_visible(f, side, true);
+  if (c.row.dialect == Dialect::html) {
+    // Clear of the component box, which shares the HTML page.
+    fit_html_code_area(f);
+  } else {
+    f.set_int(editor, Prop::width, tabs_width(f) / 2);
+    f.set_int(side, Prop::top, f.get_int(editor, Prop::top));
+    f.set_int(side, Prop::height, f.get_int(editor, Prop::height));
+    f.set_int(side, Prop::left, f.get_int(editor, Prop::width));
+  }
   platform::CodeEditor* side_editor = f.editor(side);
   if (!side_editor) return;
   // The HTML side editor has its colouring from the start.

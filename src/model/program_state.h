@@ -46,6 +46,7 @@ struct DesignModel {
 struct GridTarget {
   std::optional<ComponentKind> kind;  // none for the page
   ComponentRef ref;
+  bool editors_shown = false;  // its editor controls lie over its rows
   bool is_page() const { return !kind; }
 };
 
@@ -193,18 +194,25 @@ struct ProgramState {
   };
   std::optional<PageLook> page_behind_start_page;
   // The documents the start page covers, as they were shown: the tab page in
-  // front, whether the HTML page showed its design view, the page's place
+  // front (the HTML page's view is kept in html_page_view), the page's place
   // and size on the canvas, whether the grid took input, and the HTML
   // document's saved mark. Leaving the start page without starting or
   // opening a document shows them again so. Empty while no tab showed.
   struct TabsLook {
     int page = 0;
-    bool design_view = false;
     int canvas_left = 0, canvas_top = 0, canvas_width = 0, canvas_height = 0;
     bool grid_enabled = false;
     uint64_t html_saved_fingerprint = 0;
   };
   std::optional<TabsLook> tabs_behind_start_page;
+  // How the HTML page was shown when another page, or the start page, took
+  // its place: the design view or the code view, with or without the
+  // component box. Choosing its tab again shows it so.
+  struct HtmlPageView {
+    bool design_view = true;
+    bool component_box = true;
+  };
+  HtmlPageView html_page_view;
 
   // Documents and compile.
   std::optional<Dialect> current_dialect;  // the dialect of the tab in front; none before any document

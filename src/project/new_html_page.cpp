@@ -40,6 +40,7 @@ namespace {
 void show_html_project(Forms& f) {
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   const ComponentRef box = main_control(f, main_window::kComponentBox);
+  state().html_page_view = {};  // the design view with the component box
   // The project tab, named for an untitled page, in place of the start page.
   set_visible(f, tabs, true);
   f.set_sub_page_hidden(tabs, 0, 0);

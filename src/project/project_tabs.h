@@ -24,6 +24,10 @@ void show_design_view(platform::Forms& forms);
 // the component box and the designer window hidden.
 void show_code_view(platform::Forms& forms);
 
+// Remembers the view of the HTML page (design or code view, with or
+// without the component box) when it is in front, for choosing it again.
+void remember_html_page_view(platform::Forms& forms);
+
 // The toolbar buttons of a CSS, script, ASP, VBScript or PHP page: its edit,
 // view, compile and conversion commands offered, the run and design-view
 // buttons greyed.

@@ -50,7 +50,6 @@ void remember_tabs(Forms& f) {
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   s.tabs_behind_start_page = ProgramState::TabsLook{
       .page = f.get_int(tabs, Prop::current_item),
-      .design_view = f.get_bool(kDesignerWindowRef, Prop::visible),
       .canvas_left = f.get_int(canvas, Prop::left),
       .canvas_top = f.get_int(canvas, Prop::top),
       .canvas_width = f.get_int(canvas, Prop::width),
@@ -161,6 +160,7 @@ void load_start_page_pictures(Forms& f) {
 
 void show_start_page(Forms& f) {
   remember_tabs(f);
+  remember_html_page_view(f);
   bring_start_page_forward(f);
   place_start_page_window(f);
   strip_design_view(f);
@@ -180,13 +180,12 @@ bool leave_start_page(Forms& f) {
   if (!start_page_showing(f) || !s.tabs_behind_start_page) return false;
   const ProgramState::TabsLook behind = *s.tabs_behind_start_page;
   hide_start_page(f);
-  // The page in front as choosing its tab shows it, and the HTML page in
-  // the view it had.
+  // The page in front as choosing its tab shows it: the HTML page in the
+  // view it had.
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   set_visible(f, tabs, true);
   f.set_int(tabs, Prop::current_item, behind.page);
   on_project_tab_changed(f);
-  if (behind.page == 0 && !behind.design_view) show_code_view(f);
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, !behind.grid_enabled);
   // The page keeps its place and size on the canvas, and the HTML document
   // counts as changed or saved as it did.

@@ -36,8 +36,9 @@ class CanvasLooksOnScreen : public OnScreenTest {
   // real pointer; the new component.
   ComponentRef place(ComponentKind kind, QRect on_canvas) {
     const auto tool = std::find(designer::kToolOrder.begin(), designer::kToolOrder.end(), kind);
-    input_->click(widget(main(main_window::tool_name(static_cast<int>(tool - designer::kToolOrder.begin()) + 1))),
-                  QPoint(20, 12));
+    const int n = static_cast<int>(tool - designer::kToolOrder.begin()) + 1;
+    EXPECT_TRUE(bring_tool_into_view(n)) << main_window::tool_name(n);
+    input_->click(widget(main(main_window::tool_name(n))), QPoint(20, 12));
     const size_t before = state().design.components_of(kind).size();
     input_->drag(widget(designer(designer_window::kCanvas)), on_canvas.topLeft(),
                  QPoint(on_canvas.width(), on_canvas.height()), 3);

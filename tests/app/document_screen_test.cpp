@@ -26,7 +26,6 @@ using platform::Answer;
 using platform::Prop;
 
 constexpr int kDisabled = 4;  // a toolbar button's state while it is greyed
-constexpr int kFunctionExamplesPage = 1;
 
 class DocumentsOnScreen : public OnScreenTest {
  protected:
@@ -38,52 +37,9 @@ class DocumentsOnScreen : public OnScreenTest {
   platform::CodeEditor& editor(std::string_view name) { return *forms_->editor(main(name)); }
   QTabWidget* project_tabs() { return qobject_cast<QTabWidget*>(widget(main(main_window::kProjectTabs))); }
 
-  // The examples list in front, and a real click (or double click) on one of them.
-  void click_example(std::string_view utf8_name, bool twice = false) {
-    auto* function_tabs = qobject_cast<QTabWidget*>(widget(main(main_window::kFunctionTabs)));
-    QTabBar* bar = function_tabs->tabBar();
-    if (function_tabs->currentIndex() != kFunctionExamplesPage)
-      input_->click(bar, bar->tabRect(kFunctionExamplesPage).center());
-    auto* list = qobject_cast<QListWidget*>(widget(main(main_window::kExamplesList)));
-    ASSERT_NE(list, nullptr);
-    const auto found =
-        list->findItems(QString::fromUtf8(utf8_name.data(), static_cast<int>(utf8_name.size())), Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << utf8_name;
-    const QPoint at = list->visualItemRect(found[0]).center();
-    if (twice) input_->double_click(list->viewport(), at);
-    else input_->click(list->viewport(), at);
-  }
-
   // "新建" on the upper toolbar, then a picture of the start page (1 HTML … 6 PHP).
   void press_new() { click_toolbar(main_window::kToolbar1, 0); }
   void press_picture(int n) { input_->click(widget(designer(designer_window::start_picture(n))), QPoint(30, 30)); }
-
-  // The screen as the program has drawn it by now.
-  QImage screen_image() {
-    QApplication::processEvents();
-    RealInput::sync_program_with_server();
-    RealInput::settle(200);
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-  }
-  static QRect on_screen(QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
-
-  // How many pixels of `part` of `w` (the whole of it by default) on the
-  // screen differ from what `w` draws there itself: 0 when nothing lies over it.
-  static int covered_pixels(const QImage& shot, QWidget* w, QRect part = {}) {
-    if (part.isNull()) part = w->rect();
-    const QImage own = w->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage seen = shot.copy(QRect(w->mapToGlobal(part.topLeft()), part.size()));
-    return differing_pixels(own, seen);
-  }
-
-  static int differing_pixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return a.width() * a.height();
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-      for (int x = 0; x < a.width(); ++x)
-        if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
-    return differing;
-  }
 };
 
 // The tabs as the user sees them: which pages, their titles, the page in

@@ -261,10 +261,14 @@ TEST_F(Designer, ResizeLaysOutCanvasAndBars) {
   forms_->set_int(kDesignerWindowRef, Prop::height, 600);
   EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::width), 767);
   EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::height), 545);
-  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::height), 547);
-  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::left), 767);
-  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::width), 767);
-  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::top), 545);
+  // The bars along the client area's right and bottom edges (796 x 576
+  // inside the frame and caption), the vertical one down to the corner.
+  ASSERT_EQ(get(kDesignerWindowRef, Prop::client_width), 796);
+  ASSERT_EQ(get(kDesignerWindowRef, Prop::client_height), 576);
+  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::height), 576);
+  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::left), 778);
+  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::width), 778);
+  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::top), 558);
   EXPECT_EQ(state().surface.designer_width, 800);
   EXPECT_EQ(state().surface.designer_height, 600);
   // Smaller than the frame: sizes go to zero or below without a failure.

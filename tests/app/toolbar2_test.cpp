@@ -195,7 +195,7 @@ TEST_F(Toolbar2, CodeDesignAndComponentBoxViews) {
   EXPECT_FALSE(visible(kDesignerWindowRef));
   EXPECT_FALSE(visible(box));
   EXPECT_EQ(state().current_dialect, Dialect::html);
-  EXPECT_EQ(get(html, Prop::width), 1280 - get(main(main_window::kPropertyGrid), Prop::width) - 25);
+  EXPECT_EQ(get(html, Prop::width), get(tabs, Prop::width) - 16);  // across its page
   EXPECT_EQ(get(tabs, Prop::current_item), 0);
 
   forms_->set_int(main(main_window::kFunctionTabs), Prop::current_item, 0);

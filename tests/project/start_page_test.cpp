@@ -192,10 +192,16 @@ TEST_F(StartPage, ANewPageOnAnEmptyEditorAsksNothingAndLaysOutTheDesignView) {
   const ComponentRef canvas = designer(designer_window::kCanvas);
   EXPECT_EQ(get(canvas, Prop::width), width - 33);
   EXPECT_EQ(get(canvas, Prop::height), height - 55);
-  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::height), height - 52);
-  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::left), width - 33);
-  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::width), width - 33);
-  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::top), height - 55);
+  // The scroll bars along the client area's right and bottom edges, the
+  // vertical one down to the corner.
+  const int designer_client_width = get(kDesignerWindowRef, Prop::client_width);
+  const int designer_client_height = get(kDesignerWindowRef, Prop::client_height);
+  const ComponentRef vbar = designer(designer_window::kVerticalScrollBar);
+  const ComponentRef hbar = designer(designer_window::kHorizontalScrollBar);
+  EXPECT_EQ(get(vbar, Prop::height), designer_client_height);
+  EXPECT_EQ(get(vbar, Prop::left), designer_client_width - get(vbar, Prop::width));
+  EXPECT_EQ(get(hbar, Prop::width), designer_client_width - get(vbar, Prop::width));
+  EXPECT_EQ(get(hbar, Prop::top), designer_client_height - get(hbar, Prop::height));
   EXPECT_TRUE(visible(designer(designer_window::kHorizontalScrollBar)));
   EXPECT_TRUE(visible(designer(designer_window::kVerticalScrollBar)));
   EXPECT_EQ(get(main(main_window::kComponentBox), Prop::left), client_width -

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
 #include "events/event_lists.h"
 #include "forms/designer_window.h"
@@ -124,8 +125,8 @@ void on_project_tab_changed(Forms& f) {
   if (!dialect) return;
   if (*dialect == Dialect::html) choose_html_page(f);
   else choose_dialect_page(f, *dialect);
-  // The undo and redo buttons show the history of the editor now in front.
-  editors::refresh_undo_buttons(f);
+  // The edit commands act on the editor now in front.
+  editors::follow_shown_editor(f);
 }
 
 namespace {
@@ -155,7 +156,8 @@ void show_design_view(Forms& f) {
   place_designer_window(f);
   place_designer_scroll_bars(f);
   set_visible(f, kDesignerWindowRef, true);
-  editors::refresh_undo_buttons(f);
+  editors::follow_shown_editor(f);
+  f.activate_window(WindowId::designer);  // the arrow keys move the selection
 }
 
 void show_code_view(Forms& f) {
@@ -167,7 +169,7 @@ void show_code_view(Forms& f) {
                 f.get_int(main_control(f, main_window::kPropertyGrid), Prop::width) - 25);
   set_visible(f, main_control(f, main_window::kComponentBox), false);
   set_visible(f, kDesignerWindowRef, false);
-  editors::refresh_undo_buttons(f);
+  editors::follow_shown_editor(f);
   f.set_focus(editor);  // the keys typed next go into the page source
 }
 

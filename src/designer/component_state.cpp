@@ -1,6 +1,7 @@
 #include "designer/component_state.h"
 
 #include <string>
+#include <utility>
 
 #include "model/kind_descriptor.h"
 #include "model/kind_table.h"
@@ -39,9 +40,15 @@ int FormsComponentReader::width(ComponentRef c) const { return forms_.get_int(c,
 int FormsComponentReader::height(ComponentRef c) const { return forms_.get_int(c, Prop::height); }
 bool FormsComponentReader::visible(ComponentRef c) const { return forms_.get_bool(c, Prop::visible); }
 
+void FormsComponentReader::remember_unreadable(ComponentRef c, std::string character) const {
+  if (unreadable_) return;
+  unreadable_ = c;
+  unreadable_character_ = std::move(character);
+}
+
 Text FormsComponentReader::read_text(ComponentRef c) const {
   if (std::optional<Text> t = forms_.try_get_text(c, Prop::caption)) return *t;
-  if (!unreadable_) unreadable_ = c;
+  remember_unreadable(c, forms_.unstorable_character(c, Prop::caption));
   return forms_.get_text(c, Prop::caption);
 }
 
@@ -56,6 +63,8 @@ int FormsComponentReader::row_count(ComponentRef c) const { return forms_.get_in
 int FormsComponentReader::column_count(ComponentRef c) const { return forms_.get_int(c, Prop::column_count); }
 
 Text FormsComponentReader::cell_text(ComponentRef c, int row, int column) const {
+  if (std::optional<Text> t = forms_.try_grid_cell(c, row, column)) return *t;
+  remember_unreadable(c, forms_.unstorable_character_in_cell(c, row, column));
   return forms_.grid_cell(c, row, column);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "codegen/component_reader.h"
 #include "model/design_records.h"
@@ -19,9 +20,10 @@ ComponentValues read_component_values(const platform::Forms& forms, ComponentKin
 
 // Reads each design component's properties through the forms runtime at the
 // moment the writers ask. The page title is the designer window's caption.
-// A caption or text holding a character GB2312 cannot store reads with "?"
-// in its place; the reader remembers the first such control, so that the
-// caller can refuse a page that would not say what the design says.
+// A caption, text or table cell holding a character GB2312 cannot store
+// reads with "?" in its place; the reader remembers the first such control
+// and the character, so that the caller can refuse a page that would not
+// say what the design says, and say why.
 class FormsComponentReader : public ComponentReader {
  public:
   explicit FormsComponentReader(const platform::Forms& forms) : forms_(forms) {}
@@ -29,6 +31,9 @@ class FormsComponentReader : public ComponentReader {
   // The first control (the designer window for the title) whose text could
   // not be read whole, if any.
   std::optional<ComponentRef> unreadable() const { return unreadable_; }
+  // That control's first character GB2312 cannot store, as its code point
+  // ("U+2713"); "" when none was met or it cannot be named.
+  const std::string& unreadable_character() const { return unreadable_character_; }
 
   Text tag(ComponentRef c) const override;
   int handle(ComponentRef c) const override;
@@ -49,9 +54,11 @@ class FormsComponentReader : public ComponentReader {
 
  private:
   Text read_text(ComponentRef c) const;
+  void remember_unreadable(ComponentRef c, std::string character) const;
 
   const platform::Forms& forms_;
   mutable std::optional<ComponentRef> unreadable_;
+  mutable std::string unreadable_character_;
 };
 
 }  // namespace corvane::designer

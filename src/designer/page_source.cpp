@@ -25,6 +25,17 @@ void show_information(platform::Forms& forms, const Text& text) {
   ui::show_document_message(forms, Dialect::html, text, ui::MessageCause::other, false);
 }
 
+void show_refusal(platform::Forms& forms, const Text& text) {
+  show_information(forms, text);
+  forms.set_int(ui::main_control(forms, main_window::kInformationTabs), Prop::current_item, 0);
+}
+
+Text unstorable_words(std::string_view code_point) {
+  Text words = GB("有无法以GB2312保存的字符");
+  if (!code_point.empty()) words += GB("（") + Text(code_point) + GB("）");
+  return words;
+}
+
 void forget_design_information(platform::Forms& forms) { ui::forget_document_message(forms, Dialect::html); }
 
 namespace {
@@ -32,8 +43,8 @@ namespace {
 void say_unstorable(platform::Forms& forms, platform::CodeEditor& editor) {
   const UnstorableCharacter bad = find_unstorable_character(editor.utf8_text());
   ui::show_document_message(forms, Dialect::html,
-                            GB("代码编辑框第") + std::to_string(bad.line) + GB("行有无法以GB2312保存的字符（") +
-                                bad.code_point + GB("），代码和实时预览均未改动。"),
+                            GB("代码编辑框第") + std::to_string(bad.line) + GB("行") +
+                                unstorable_words(bad.code_point) + GB("，代码和实时预览均未改动。"),
                             ui::MessageCause::unstorable_text, false);
 }
 

@@ -62,6 +62,15 @@ std::optional<Text> translate_html_to_english(platform::Forms& forms);
 // pane "信息_编辑框", as a message of the HTML page (ui/messages.h).
 void show_information(platform::Forms& forms, const Text& text);
 
+// The same for a step of the user's that was refused (a typed value): the
+// information pane's page comes forward, so that the words are seen.
+void show_refusal(platform::Forms& forms, const Text& text);
+
+// "有无法以GB2312保存的字符（U+2713）": how every refusal of a typed text
+// says why, naming the character by its code point where it is known
+// (`code_point` "" leaves the brackets out).
+Text unstorable_words(std::string_view code_point);
+
 // The HTML page's message goes, out of the pane while it still shows it: a
 // design that goes takes its words with it, and what the pane says of
 // anything else stays.

@@ -59,6 +59,10 @@ struct DialectDocument {
   // (the whole path, with its extension); empty while it has none. A save
   // replaces no other file without asking.
   Text own_file;
+  // A file of the document that its opening found but could not read whole
+  // (an interface file too large to read): a save asks before replacing it.
+  // Empty while there is none.
+  Text unread_file;
   // A hash of the document when it was last saved, opened or left: leaving
   // unsaved work asks first. The HTML page's covers its design and page
   // source, the others' their editor's text.
@@ -126,6 +130,10 @@ struct SelectionState {
   std::optional<ComponentKind> kind;  // none for the page or nothing
   int hwnd = 0;
   GridTarget grid_target;  // set by every fill of the grid
+  // The grid row whose value cell began to be edited last, and its value
+  // then: an edit that is refused gives the cell that value back.
+  int edited_row = -1;
+  Text value_before_edit;
 };
 
 // The copy buffer: the component copied last, by name, and its size.
@@ -147,8 +155,8 @@ struct DesignSurface {
   int anchor_right = 0, anchor_bottom = 0;
   int scroll_x = 0, scroll_y = 0;  // last scroll bar positions
   int place_press_x = 0, place_press_y = 0;
-  std::vector<ComponentRef> edited_text_boxes;                  // text boxes changed since their last sync
-  int designer_width = 0, designer_height = 0;                  // size at the last resize
+  std::vector<ComponentRef> edited_texts;       // text boxes and edit boxes typed into since their last sync
+  int designer_width = 0, designer_height = 0;  // size at the last resize
   int designer_initial_width = 0, designer_initial_height = 0;  // size when a new page was laid out
   std::vector<PendingDesignerWrite> pending_designer_writes;
 };
@@ -162,6 +170,11 @@ struct ProgramState {
   Text page_background_colour_attr;
   Text page_background_picture_attr;
   Text page_background_picture_path;
+  // The page's width and height as the opened design gave them or the grid
+  // last set them (none for a new page); the layout, which sizes the canvas
+  // to the view, leaves them alone. A change of them is a change of the
+  // document.
+  std::optional<std::array<int, 2>> page_size;
   Text page_body_text;
   Text picked_window_event;
   std::vector<EventMark> event_marks;  // in binding order

@@ -215,10 +215,16 @@ class Forms {
   int get_int(ComponentRef ref, Prop p) const;
   void set_int(ComponentRef ref, Prop p, int value);
   // Texts: GB2312. get_text writes "?" for a character GBK cannot hold;
-  // try_get_text gives nullopt then.
+  // try_get_text gives nullopt then, and unstorable_character names the
+  // first such character ("U+2713") of a window's caption or of a text the
+  // user typed into an edit box ("" for other controls and texts). A text
+  // set with bytes that are no GBK (a stored value) shows U+FFFD for them and
+  // reads back as it was set while the control shows it unchanged, so that
+  // opening and saving keeps it.
   Text get_text(ComponentRef ref, Prop p) const;
   std::optional<Text> try_get_text(ComponentRef ref, Prop p) const;
-  // False (and nothing changes) when the text cannot be shown.
+  std::string unstorable_character(ComponentRef ref, Prop p) const;
+  // False (and nothing changes) when the control has no such text.
   bool set_text(ComponentRef ref, Prop p, const Text& value);
   bool get_bool(ComponentRef ref, Prop p) const { return get_int(ref, p) != 0; }
   void set_bool(ComponentRef ref, Prop p, bool v) { set_int(ref, p, v ? 1 : 0); }
@@ -248,8 +254,14 @@ class Forms {
   void set_sub_page_title(ComponentRef ref, int page, const Text& title);
 
   // Grids: cells by row and column, both from 0 (row 0 is the header).
+  // grid_cell writes "?" for a character GBK cannot hold; try_grid_cell
+  // gives nullopt then, and unstorable_character_in_cell names the first
+  // such character ("U+2713"; "" when there is none). A cell's bytes that
+  // are no GBK come back as set_text's do.
   Text grid_cell(ComponentRef ref, int row, int column) const;
-  // False (nothing changes) outside the grid or for a text that cannot show.
+  std::optional<Text> try_grid_cell(ComponentRef ref, int row, int column) const;
+  std::string unstorable_character_in_cell(ComponentRef ref, int row, int column) const;
+  // False (nothing changes) outside the grid.
   bool set_grid_cell(ComponentRef ref, int row, int column, const Text& text);
   int grid_row_height(ComponentRef ref, int row) const;
   int grid_column_width(ComponentRef ref, int column) const;

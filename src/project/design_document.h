@@ -41,8 +41,12 @@ void open_html_file(platform::Forms& forms);
 
 // Reads and checks the design file at `path` (a program text) and its
 // interface file. A file that cannot be read or is not a design file is
-// refused with a message; nothing changes then.
-std::optional<LoadedDesign> read_design_file_at(platform::Forms& forms, const Text& path);
+// refused with a message naming why; nothing changes then. An interface file
+// that is there but cannot be read whole (too large, not a regular file, not
+// readable) is said so, and the design reads with empty contents;
+// `unread_interface` then gets its path (else "").
+std::optional<LoadedDesign> read_design_file_at(platform::Forms& forms, const Text& path,
+                                                Text* unread_interface = nullptr);
 // Rebuilds the design from a checked design file on a cleared designer
 // (clear_design_surface first): components, records, combo box items,
 // counters, page, mode, page source, the document's place and its tab.

@@ -74,12 +74,12 @@ std::optional<Text> text_to_save(Forms& f, Dialect d) {
 
 // The file at `path` checked to be a dialect source file; a refusal is told.
 std::optional<Text> read_dialect_file_at(Forms& f, const Text& path) {
-  const std::optional<std::string> bytes = read_file(path_from_text(path));
-  if (!bytes) {
-    inform(f, GB("文件无法读取：它不存在、不是普通文件或太大。文件未打开。"));
+  const FileRead file = read_whole_file(path_from_text(path));
+  if (!file.bytes) {
+    inform(f, GB("文件无法读取（") + read_failure_text(file.failure) + GB("）。文件未打开。"));
     return std::nullopt;
   }
-  DialectFileReading reading = read_dialect_file(*bytes);
+  DialectFileReading reading = read_dialect_file(*file.bytes);
   if (!reading.text) inform(f, reading.refusal);
   return std::move(reading.text);
 }
@@ -238,11 +238,18 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
   // replaced (it need not be the one in front); a text as saved goes
   // without a question. An answer that opens nothing leaves the start page
   // for the documents it covers.
-  const std::optional<Text> text = read_dialect_file_at(f, path);
+  std::optional<Text> text = read_dialect_file_at(f, path);
   if (!text) return false;
+  const uint64_t saved_before = state().document(d).saved_fingerprint;
   if (!confirm_leaving_dialect_document(f, d)) {
     leave_start_page(f);
     return false;
+  }
+  // A save the question made may have written the very file opened: it is
+  // read as it is now.
+  if (state().document(d).saved_fingerprint != saved_before) {
+    text = read_dialect_file_at(f, path);
+    if (!text) return false;
   }
   // The start page gives way to the editor.
   if (f.get_bool(ui::designer_control(f, designer_window::kStartPage), Prop::visible)) {
@@ -277,18 +284,21 @@ bool save_dialect_file(Forms& f, Dialect d) {
   // What is written, checked before anything is asked or written.
   const std::optional<Text> text = text_to_save(f, d);
   if (!text) return false;
-  // A document without a place asks for a folder and takes its name from its tab.
-  Text place = document.file_path;
-  if (place.empty()) {
+  // The document's own file, as it was opened or saved whatever the letter
+  // case of its extension, else its place; a document without either asks
+  // for a folder and takes its name from its tab (its name and extension).
+  Text path = !document.own_file.empty()    ? document.own_file
+              : !document.file_path.empty() ? document.file_path + extension_of(d)
+                                            : Text();
+  if (path.empty()) {
     const std::optional<Text> folder = choose_save_folder(f);
     if (!folder) return false;
-    place = *folder + document_name_of_title(f.item_text(tabs(f), dialect_facts(d).page));
+    path = *folder + f.item_text(tabs(f), dialect_facts(d).page);
   }
   // Another file of that name is replaced only when the user agrees.
-  const Text path = place + extension_of(d);
   if (!may_write_document_files(f, document.own_file, {path})) return false;
   if (!write_document_file(f, path, dialect_file_bytes(*text), GB("保存失败！"))) return false;
-  document.file_path = place;
+  document.file_path = without_extension(path, extension_of(d));
   document.own_file = path;
   mark_saved(f, d);
   return true;

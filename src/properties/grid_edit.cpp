@@ -13,6 +13,7 @@
 #include "designer/code_sync.h"
 #include "designer/component_state.h"
 #include "designer/handles.h"
+#include "designer/page_source.h"
 #include "designer/page_sync.h"
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
@@ -94,6 +95,7 @@ void apply_page_edit(Forms& f, int row) {
   show_value(f, kVisibleRow, f.get_bool(canvas, Prop::visible) ? GB("真") : GB("假"));
   show_value(f, page_row(Property::window_class), GB("窗口"));
   apply_geometry(f, canvas);
+  s.page_size = std::array<int, 2>{f.get_int(canvas, Prop::width), f.get_int(canvas, Prop::height)};
   f.set_text(ui::kDesignerWindowRef, Prop::caption, value_cell(f, kTitleRow));
   const Text colour = value_cell(f, kColourRow);
   const Text picture = value_cell(f, kPictureRow);
@@ -189,11 +191,38 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
   }
 }
 
+// A value holding a character GB2312 cannot store would reach the design,
+// the page and the saved file as "?": nothing changes, the cell reads as it
+// did before the edit and the information pane names the character.
+void refuse_unstorable_value(Forms& f, int row, const GridTarget& target,
+                             const std::optional<ShownComponent>& component) {
+  const ComponentRef grid = property_grid(f);
+  const std::string character = f.unstorable_character_in_cell(grid, row, 1);
+  const SelectionState& s = state().selection;
+  if (s.edited_row == row) {
+    f.set_grid_cell(grid, row, 1, s.value_before_edit);
+  } else if (target.is_page()) {
+    show_page_properties(f);
+  } else {
+    fill_properties(f, component->kind, component->ref);
+  }
+  const Text caption = target.is_page() ? page_row_caption(row) : property_row_caption(component->kind, row);
+  designer::show_refusal(
+      f, GB("属性“") + caption + GB("”的值中") + designer::unstorable_words(character) + GB("，属性未改动。"));
+}
+
 }  // namespace
 
 void warn_on_read_only_property_row(Forms& f, int row) {
   const std::vector<int>& rows = warned_rows(state().selection.grid_target);
   if (std::find(rows.begin(), rows.end(), row) != rows.end()) f.services().beep();
+}
+
+void start_property_grid_edit(Forms& f, int row) {
+  SelectionState& s = state().selection;
+  s.edited_row = row;
+  s.value_before_edit = value_cell(f, row);
+  warn_on_read_only_property_row(f, row);
 }
 
 void apply_property_grid_edit(Forms& f, int row, int column) {
@@ -208,8 +237,13 @@ void apply_property_grid_edit(Forms& f, int row, int column) {
     if (f.grid_cell(grid, row, 0) != caption) f.set_grid_cell(grid, row, 0, caption);
     return;
   }
+  const std::optional<Text> read = f.try_grid_cell(grid, row, 1);
+  if (!read) {
+    refuse_unstorable_value(f, row, target, component);
+    return;
+  }
   // A "|" would split the record the value goes into.
-  const Text typed = value_cell(f, row);
+  const Text& typed = *read;
   const Text stored = record_value(typed);
   if (stored != typed) show_value(f, row, stored);
   if (target.is_page()) {
@@ -221,7 +255,7 @@ void apply_property_grid_edit(Forms& f, int row, int column) {
 
 void bind_property_grid(Forms& f) {
   f.bind(WindowId::main, gb(main_window::kPropertyGrid), EventKind::cell_edit_start,
-         [&f](EventArgs& a) { warn_on_read_only_property_row(f, a.row); });
+         [&f](EventArgs& a) { start_property_grid_edit(f, a.row); });
   f.bind(WindowId::main, gb(main_window::kPropertyGrid), EventKind::cell_edit_end,
          [&f](EventArgs& a) { apply_property_grid_edit(f, a.row, a.column); });
   bind_property_editors(f);

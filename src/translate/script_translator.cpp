@@ -69,6 +69,9 @@ bool is_declaration(std::string_view text) {
   return true;
 }
 
+// Whether the trimmed word declares a function: "函数" or "function".
+bool is_function_keyword(std::string_view word) { return word == GB("函数") || word == "function"; }
+
 // The declaration with its leading keyword replaced by "var".
 void append_declaration(Text& out, std::string_view text) {
   const std::string_view body = trim_leading(text);
@@ -201,11 +204,21 @@ void append_call_target(Text& out, std::string_view text) {
   }
   if (dot || blank) {
     const char separator = dot ? '.' : ' ';
-    bool first = true;
+    bool first = true, names_function = false;
     for_each_piece<Walk>(text, separator, [&](std::string_view word) {
       if (!first) out += separator;
       first = false;
+      const std::string_view trimmed = trim(word);
+      // The name a function is declared by is the user's own, as the
+      // calls of the page's attributes name it: a caption that is a word
+      // of the table (颜色, 变量) stays the function's name.
+      if (names_function && !trimmed.empty()) {
+        out += word;
+        names_function = false;
+        return;
+      }
       append_word(out, word);
+      if (!dot && is_function_keyword(trimmed)) names_function = true;
     });
     return;
   }

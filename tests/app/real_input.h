@@ -48,6 +48,10 @@ class RealInput {
   void key(unsigned long keysym, std::initializer_list<unsigned long> held = {});
   // Types printable ASCII text key by key.
   void type(std::string_view text);
+  // Types text of any characters (UTF-8) key by key, as a keyboard layout
+  // or input method of the character gives it: a character no key of the
+  // keyboard carries is put on a spare key for its press.
+  void type_utf8(std::string_view text);
 
   // Lets the program handle what is pending, for about `ms` milliseconds.
   static void settle(int ms = 50);

@@ -1,6 +1,7 @@
 // The five dialect documents on the running program: new, open, save and
 // save as through their pictures and menu items, refused files, texts that
 // cannot be stored, the leave question, and the examples list.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -148,6 +149,56 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
   }
 }
 
+// 保存 writes the file the tab names, whatever the letter case of its
+// extension and whatever follows it: no second file beside it, no question.
+TEST_F(DialectDocument, SaveWritesTheFileTheTabNames) {
+  start();
+  services_.answer_message(Answer::yes);
+  for (const Member& m : kMembers) {
+    for (const std::string& name : {"st" + ascii_lower(m.extension), "bk" + std::string(m.extension) + ".bak"}) {
+      SCOPED_TRACE(name);
+      write_dialect_file(name, "旧");
+      const auto before = [this] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(run_dir_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+      };
+      const std::vector<std::string> files = before();
+      services_.on_request = [this](const ScriptedServices::Request& r) {
+        if (r.kind == ScriptedServices::RequestKind::message_box) services_.answer_message(Answer::yes);
+      };
+      open(m, in_dir(name));
+      EXPECT_EQ(title(m), name);
+      editor(m).set_utf8_text("新");
+      messages();
+      choose(m, main_window::FileMenu::save);
+      EXPECT_TRUE(messages().empty());
+      EXPECT_EQ(deciphered(name), "新");
+      EXPECT_EQ(before(), files);
+      EXPECT_FALSE(project::dialect_document_changed(*forms_, m.dialect));
+      services_.on_request = nullptr;
+    }
+  }
+}
+
+// Opening a document's own file with unsaved work, saved first on Yes,
+// opens what was just saved.
+TEST_F(DialectDocument, OpeningItsOwnFileAfterSavingFirstOpensWhatWasSaved) {
+  start();
+  start_new(css(), "样式");
+  editor(css()).set_utf8_text("a{}");
+  services_.answer_folder(dir());
+  choose(css(), main_window::FileMenu::save);
+  editor(css()).set_utf8_text("b{}");
+  messages();
+  services_.answer_message(Answer::yes);
+  open(css(), in_dir("样式.QeCSS"));
+  EXPECT_EQ(messages(), std::vector<std::string>{"当前文档“样式.QeCSS”的代码已改动，尚未保存！要先保存吗？"});
+  EXPECT_EQ(deciphered("样式.QeCSS"), "b{}");
+  EXPECT_EQ(editor(css()).utf8_text(), "b{}");
+}
+
 // A second new document of one name saved into the same folder, or a save
 // as onto another file, replaces that file only when the user says so; the
 // document's own file is saved to without a question.
@@ -274,6 +325,10 @@ TEST_F(DialectDocument, AFileThatIsNoSourceFileIsRefusedAndNothingChanges) {
     EXPECT_EQ(title(css()), "样式.QeCSS");
     EXPECT_EQ(place(css()), in_dir("样式"));
   }
+  // A file that cannot be read says why.
+  open(css(), in_dir("没有.QeCSS"));
+  EXPECT_EQ(messages(), std::vector<std::string>{"文件无法读取（文件不存在）。文件未打开。"});
+  EXPECT_EQ(editor(css()).utf8_text(), "原文");
   // A saved empty editor is a 0-byte file, and loads as an empty editor.
   services_.answer_message(Answer::yes);
   open(css(), in_dir("空.QeCSS"));

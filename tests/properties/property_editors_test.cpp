@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <functional>
@@ -320,6 +321,29 @@ TEST_F(ComboItemsDialog, AComboBoxWithoutItems) {
     click(combo_items_window::kOkButton);
   });
   EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|")}));
+}
+
+// An item typed with a character GB2312 cannot store is not added (it
+// would reach the page as "?"): the box keeps the text and the information
+// pane names the character.
+TEST_F(ComboItemsDialog, AnItemGb2312CannotHoldIsNotAdded) {
+  const ComponentRef combo = put(K::combo_box, 10, 10, 100, 20);
+  state().design.combo_items = {new_combo_items_entry(1)};
+  set_modes(false, true);
+  select(combo);
+  run_dialog([&] {
+    auto* box = qobject_cast<QPlainTextEdit*>(forms_->widget(dialog(combo_items_window::kItemBox)));
+    ASSERT_NE(box, nullptr);
+    for (std::string_view button : {combo_items_window::kInsertBeforeButton, combo_items_window::kInsertAfterButton}) {
+      box->setPlainText(QString::fromUtf8("价格 ✓"));
+      click(button);
+      EXPECT_EQ(items(), (std::vector<std::string>{"项目"}));
+      EXPECT_FALSE(forms_->try_get_text(dialog(combo_items_window::kItemBox), Prop::caption).has_value());
+      EXPECT_NE(information().find("U+2713"), std::string::npos) << information();
+    }
+    click(combo_items_window::kOkButton);
+  });
+  EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|项目|")}));
 }
 
 }  // namespace

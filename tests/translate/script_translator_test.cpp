@@ -80,6 +80,25 @@ TEST(ScriptBlock, CallLines) {
                });
 }
 
+// A function is declared by the name the page's event attributes call, even
+// when that name is a word of the table: a check box captioned 颜色 calls
+// 颜色() and gets function 颜色(), one captioned 变量 never a function var().
+// Calls and other words translate as before.
+TEST(ScriptBlock, DeclaredFunctionsKeepTheirNames) {
+  expect_cases(translate_script_block, {
+                                           {"函数 颜色() {", "function 颜色() {\r\n"},
+                                           {"函数 变量() {", "function 变量() {\r\n"},
+                                           {"函数 名称(a, b) {", "function 名称(a, b) {\r\n"},
+                                           {"函数  样式() {", "function  样式() {\r\n"},
+                                           {"function 颜色() {", "function 颜色() {\r\n"},
+                                           {"变量 f = 函数 颜色() {", "var f = function 颜色() {\r\n"},
+                                           {"变量 f = 函数 (a) {", "var f = function(a) {\r\n"},
+                                           {"函数(a) {", "function(a) {\r\n"},
+                                           {"颜色();", "color();\r\n"},
+                                           {"接口.样式.颜色 = 1;", "document.Style.color = 1;\r\n"},
+                                       });
+}
+
 // A double-byte character whose second byte is that of an ASCII character
 // («亄» of "{", «亅» of "|») holds no such character.
 TEST(ScriptBlock, SecondBytesAreNoPunctuation) {
@@ -120,6 +139,7 @@ TEST(ScriptBlock, IndentedLinesKeepTheirIndentation) {
                    // Call targets with a blank, a "." or both are cut as written: the
                    // leading blanks become empty words and stay.
                    {"  函数 按钮1_单击鼠标() {", "  function 按钮1_单击鼠标() {"},
+                   {"  函数 变量() {", "  function 变量() {"},
                    {"    变量 x = 数学类型.取随机数();", "    var x = Math.random();"},
                    {"    变量 t = 窗口操作对象.提示框(\"名字\");", "    var t = window.prompt(\"名字\");"},
                    {"    x = 接口.取身份(\"a\");", "    x = document.getElementById(\"a\");"},

@@ -165,6 +165,10 @@ class Control {
   virtual std::optional<Text> text(Prop p, bool strict) const;
   // `q` is `bytes` as a Qt text. False when the kind has no such property.
   virtual bool set_text(Prop p, const Text& bytes, const QString& q);
+  // The code point of the first character of text property `p` that GB2312
+  // cannot hold ("U+2713"), where the kind keeps the text the user typed
+  // (edit boxes); "" otherwise.
+  virtual std::string unstorable_in(Prop p) const { return {}; }
 
   // Items of lists, combo boxes, tabs, toolbars and trees.
   virtual std::vector<Text> items() const { return {}; }

@@ -8,6 +8,8 @@
 #include <QSignalBlocker>
 #include <QTextBoundaryFinder>
 
+#include "platform/qt_text.h"
+
 namespace corvane::platform {
 
 namespace {
@@ -273,6 +275,12 @@ void EditBoxControl::set_int(Prop p, int v) {
 std::optional<Text> EditBoxControl::caption(bool strict) const {
   if (const EditBoxWidget* e = built()) return text_out(to_crlf(e->text()), strict);
   return text_out(to_crlf(face_->text), strict);
+}
+
+std::string EditBoxControl::unstorable_in(Prop p) const {
+  if (p != Prop::caption) return {};
+  const EditBoxWidget* e = built();
+  return unstorable_character(e ? e->text() : face_->text);
 }
 
 bool EditBoxControl::set_caption(const Text&, const QString& q) {

@@ -77,6 +77,7 @@ class EditBoxControl : public Control {
   bool pass_double_click(QObject* obj, QMouseEvent* e) override { return face_ && face_->pass_double_click(obj, e); }
   void release() override;
   void release_with_window() override;
+  std::string unstorable_in(Prop p) const override;
 
  protected:
   std::optional<Text> caption(bool strict) const override;

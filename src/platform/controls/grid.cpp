@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <tuple>
 
 #include <QHeaderView>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include "platform/qt_text.h"
+#include "platform/runtime.h"
 
 namespace corvane::platform {
 
@@ -519,17 +521,43 @@ Text Forms::grid_cell(ComponentRef r, int row, int column) const {
   const auto* c = control_as<GridControl>(r);
   if (!c) return {};
   if (!c->holds_cell(row, column)) return {};
-  return from_qstring(c->cells().text(row, column));
+  const QString shown = c->cells().text(row, column);
+  if (std::optional<Text> t = try_from_qstring(shown)) return *t;
+  // Bytes given that do not all decode, while what is shown of them stands.
+  const Text loose = from_qstring(shown);
+  const auto kept = d_->kept_cells.find({r.window, r.control, row, column});
+  return kept != d_->kept_cells.end() && kept->second.shown == loose ? kept->second.bytes : loose;
+}
+
+std::optional<Text> Forms::try_grid_cell(ComponentRef r, int row, int column) const {
+  const auto* c = control_as<GridControl>(r);
+  if (!c || !c->holds_cell(row, column)) return Text();
+  const QString shown = c->cells().text(row, column);
+  if (std::optional<Text> t = try_from_qstring(shown)) return t;
+  // Bytes given that do not all decode, while what is shown of them stands.
+  const auto kept = d_->kept_cells.find({r.window, r.control, row, column});
+  if (kept != d_->kept_cells.end() && kept->second.shown == from_qstring(shown)) return kept->second.bytes;
+  return std::nullopt;
+}
+
+std::string Forms::unstorable_character_in_cell(ComponentRef r, int row, int column) const {
+  const auto* c = control_as<GridControl>(r);
+  if (!c || !c->holds_cell(row, column)) return {};
+  return platform::unstorable_character(c->cells().text(row, column));
 }
 
 bool Forms::set_grid_cell(ComponentRef r, int row, int column, const Text& text) {
   auto* c = control_as<GridControl>(r);
   if (!c) return false;
-  const auto q = try_to_qstring(text);
-  if (!q) return false;
   if (!c->holds_cell(row, column)) return false;
+  // Bytes that do not all decode are shown as far as they do and kept.
+  const std::tuple<int, int, int, int> key{r.window, r.control, row, column};
+  const std::optional<QString> decoded = try_to_qstring(text);
+  const QString q = decoded ? *decoded : to_qstring(text);
   WriteGuard guard(host());
-  c->cells().set_text(row, column, *q);
+  c->cells().set_text(row, column, q);
+  if (decoded) d_->kept_cells.erase(key);
+  else d_->kept_cells[key] = {text, from_qstring(c->cells().text(row, column))};
   return true;
 }
 

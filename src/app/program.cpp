@@ -268,6 +268,7 @@ void on_main_window_created(Forms& f) {
   // The tags the HTML hints offer.
   editors::hint_state().html_tag_names = split_at_delimiter(html_tag_name_text(), "\r\n");
   disable_undo_redo_compile(f);
+  editors::follow_shown_editor(f);  // no editor shows yet: the edit commands wait for one
   hide_hint_lists_and_palettes(f);
   editors::show_hint_pictures(f);
   show_toolbar1_pictures(f);

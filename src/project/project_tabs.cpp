@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
 #include "events/event_lists.h"
 #include "forms/designer_window.h"
@@ -147,8 +148,8 @@ void on_project_tab_changed(Forms& f) {
   if (!dialect) return;
   if (*dialect == Dialect::html) choose_html_page(f);
   else choose_dialect_page(f, *dialect);
-  // The undo and redo buttons show the history of the editor now in front.
-  editors::refresh_undo_buttons(f);
+  // The edit commands act on the editor now in front.
+  editors::follow_shown_editor(f);
 }
 
 namespace {
@@ -178,7 +179,8 @@ void show_design_view(Forms& f) {
   place_designer_window(f);
   place_designer_scroll_bars(f);
   set_visible(f, kDesignerWindowRef, true);
-  editors::refresh_undo_buttons(f);
+  editors::follow_shown_editor(f);
+  f.activate_window(WindowId::designer);  // the arrow keys move the selection
 }
 
 void show_code_view(Forms& f) {
@@ -190,7 +192,7 @@ void show_code_view(Forms& f) {
   set_visible(f, kDesignerWindowRef, false);
   // Across its page, beside the conversion side editor while that shows.
   fit_html_code_area(f);
-  editors::refresh_undo_buttons(f);
+  editors::follow_shown_editor(f);
   f.set_focus(editor);  // the keys typed next go into the page source
 }
 

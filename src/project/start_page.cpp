@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 #include "designer/selection.h"
+#include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
 #include "editors/hint_state.h"
 #include "editors/hint_tables.h"
@@ -55,7 +56,6 @@ void remember_tabs(Forms& f) {
       .canvas_width = f.get_int(canvas, Prop::width),
       .canvas_height = f.get_int(canvas, Prop::height),
       .grid_enabled = !f.get_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled),
-      .html_saved_fingerprint = s.document(Dialect::html).saved_fingerprint,
   };
 }
 
@@ -172,7 +172,7 @@ void show_start_page(Forms& f) {
   // records while the user may still go back to it.
   designer::select_page();
   set_visible(f, designer_control(f, designer_window::kStartPageBack), state().tabs_behind_start_page.has_value());
-  editors::refresh_undo_buttons(f);  // no editor shows
+  editors::follow_shown_editor(f);  // no editor shows
 }
 
 bool leave_start_page(Forms& f) {
@@ -187,24 +187,18 @@ bool leave_start_page(Forms& f) {
   f.set_int(tabs, Prop::current_item, behind.page);
   on_project_tab_changed(f);
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, !behind.grid_enabled);
-  // The page keeps its place and size on the canvas, and the HTML document
-  // counts as changed or saved as it did.
+  // The page keeps its place and size on the canvas.
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   f.set_int(canvas, Prop::left, behind.canvas_left);
   f.set_int(canvas, Prop::top, behind.canvas_top);
   f.set_int(canvas, Prop::width, behind.canvas_width);
   f.set_int(canvas, Prop::height, behind.canvas_height);
-  s.document(Dialect::html).saved_fingerprint = behind.html_saved_fingerprint;
   // The grid shows the rows of the page behind again, not a new page's.
   properties::show_page_properties(f);
   return true;
 }
 
-void new_document(Forms& f) {
-  if (!confirm_leaving_html_document(f)) return;
-  show_start_page(f);
-  mark_html_document_saved(f);
-}
+void new_document(Forms& f) { show_start_page(f); }
 
 void open_selected_example(Forms& f) {
   const ComponentRef list = main_control(f, main_window::kExamplesList);

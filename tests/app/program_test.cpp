@@ -75,7 +75,8 @@ TEST_F(StartUp, MainWindowShowsItsShellAndHidesWhatNeedsADocument) {
 
   const ComponentRef toolbar1 = main(main_window::kToolbar1), toolbar2 = main(main_window::kToolbar2);
   for (int i = 0; i < 16; ++i) {
-    const bool off = i == 8 || i == 9 || i == 14;
+    // The edit commands wait for an editor to show.
+    const bool off = (i >= 4 && i <= 9) || i == 14;
     EXPECT_EQ(forms_->toolbar_button_state(toolbar1, i), off ? kDisabled : 0) << i;
   }
   for (int i = 0; i < 17; ++i) {

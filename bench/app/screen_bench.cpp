@@ -379,7 +379,7 @@ void BM_KeyWithHints(benchmark::State& state) {
         editor.set_selection(at, at);
       },
       p.main_window->windowHandle(),
-      [] { corvane::editors::hint_state().of(corvane::editors::HintEditor::html).typed_initials.clear(); },
+      [] { corvane::editors::hint_state().of(corvane::Dialect::html).typed_initials.clear(); },
       [&] {
         return p.forms->get_int(list, platform::Prop::visible) &&
                p.forms->get_int(list, platform::Prop::item_count) > 0;

@@ -56,9 +56,9 @@ void fit_designer_to_start_page(Forms& f) {
 }
 
 // Whether the layout keeps the dialect's conversion side editor over the
-// right half of the HTML editor: the HTML and CSS ones. The script's stands
-// beside its editor, placed when its page is chosen, and keeps its size.
-bool side_editor_laid_out(Dialect d) { return d != Dialect::js && !side_editor_name(d).empty(); }
+// right half of the HTML editor (the HTML and CSS ones); one beside its
+// editor is placed when its page is chosen, and keeps its size.
+bool side_editor_laid_out(Dialect d) { return dialect_facts(d).conversion == ConversionView::laid_out; }
 
 // Calls `to` with every dialect's code editor and the side editors the
 // layout keeps, each side editor after its dialect's editor.

@@ -237,9 +237,9 @@ void disable_undo_redo_compile(Forms& f) {
 }
 
 void hide_hint_lists_and_palettes(Forms& f) {
-  for (std::string_view name : {main_window::kHtmlHintList, main_window::kCssHintList, main_window::kJsHintList,
-                                main_window::kHtmlPalette, main_window::kCssPalette, main_window::kJsPalette}) {
-    set_visible(f, main_control(f, name), false);
+  for (Dialect d : kHintDialects) {
+    set_visible(f, main_control(f, main_window::dialect_controls(d).hint_list), false);
+    set_visible(f, main_control(f, main_window::dialect_controls(d).palette), false);
   }
 }
 

@@ -22,8 +22,6 @@ using platform::Prop;
 
 namespace {
 
-constexpr std::string_view kHintLists[] = {main_window::kHtmlHintList, main_window::kCssHintList,
-                                           main_window::kJsHintList};
 constexpr std::string_view kHintSwitchBox = settings_window::kHintSwitchBox;
 
 // The hint colour rows: background, text colour, text background, in the
@@ -67,7 +65,8 @@ void set_caption(Forms& f, ComponentRef ref, std::string_view utf8_caption) {
 }
 
 void colour_hint_lists(Forms& f, ColourProperty property, int colour) {
-  for (std::string_view list : kHintLists) f.set_int(main_control(f, list), colour_prop(property), colour);
+  for (Dialect d : kHintDialects)
+    f.set_int(main_control(f, main_window::dialect_controls(d).hint_list), colour_prop(property), colour);
 }
 
 void on_settings_window_created(Forms& f) {
@@ -201,8 +200,8 @@ void reset_hint_settings(Forms& f) {
   s.hint_list_back_colour = hints[0].default_colour;
   s.hint_list_text_colour = hints[1].default_colour;
   s.hint_list_text_back_colour = hints[2].default_colour;
-  for (std::string_view list : kHintLists) {
-    const ComponentRef ref = main_control(f, list);
+  for (Dialect d : kHintDialects) {
+    const ComponentRef ref = main_control(f, main_window::dialect_controls(d).hint_list);
     for (size_t i = 0; i < std::size(kHintRows); ++i)
       f.set_int(ref, colour_prop(kHintRows[i].property), hints[i].default_colour);
   }

@@ -169,7 +169,8 @@ void uncomment_in_editor(Forms& f) {
   Text marks = which(comment_marks(*dialect));
   if (const std::optional<ServerCode> server = server_code(*dialect)) {
     marks += GB("，服务器代码里的 ") + which(server->marks);
-    if (*dialect == Dialect::php) marks += GB("，以及 <? 后面加上的 php");
+    if (!server->long_tag.empty())
+      marks += GB("，以及 ") + Text(server->open) + GB(" 后面加上的 ") + Text(server->long_tag);
   }
   // The marks are the document's own: the hint goes when another document comes in front.
   ui::show_document_message(f, *dialect, GB("解除屏蔽：请手工删去“屏蔽”加上的 ") + marks + GB("。\r\n"));
@@ -247,10 +248,11 @@ void bind_edit_commands(Forms& f) {
     f.bind(WindowId::main, gb(item.name), EventKind::menu_item,
            [&f, command = item.command](EventArgs&) { command(f); });
   }
-  // A right press in the HTML or CSS editor pops up "功能"; the editor then
-  // handles the press as usual.
-  for (std::string_view editor : {main_window::kHtmlEditor, main_window::kCssEditor}) {
-    f.bind(WindowId::main, gb(editor), EventKind::right_down,
+  // A right press in the editors that offer it (the HTML and CSS ones) pops
+  // up "功能"; the editor then handles the press as usual.
+  for (const main_window::DialectControls& c : main_window::kDialectControls) {
+    if (!c.edit_menu_on_right_press) continue;
+    f.bind(WindowId::main, gb(c.editor), EventKind::right_down,
            [&f](EventArgs&) { f.popup_menu(ui::main_control(f, main_window::kEditMenu)); });
   }
   // After every change and caret move the undo and redo buttons show the

@@ -103,40 +103,35 @@ WindowDef build() {
                .width = 533,
                .height = 304,
                .caption = "开发从这里开始"});
-  // Six pictures of one size in two rows of three, spread evenly over the
-  // group box, each with its caption centred below it.
+  // One picture per dialect, of one size, in rows of three spread evenly
+  // over the group box, each with its caption centred below it.
   constexpr int kPictureWidth = 96, kPictureHeight = 110;
   constexpr int kColumns[] = {41, 218, 396};
   constexpr int kRows[] = {24, 160};
-  struct Picture {
-    std::string_view name, caption_name, caption;
-  };
-  using designer_window::start_picture;
-  const Picture pictures[] = {
-      {start_picture(1), "标签6", "HTML"},       {start_picture(2), "标签7", "CSS"},
-      {start_picture(3), "标签8", "Javascript"}, {start_picture(4), "标签9", "ASP"},
-      {start_picture(5), "标签10", "VBscript"},  {start_picture(6), "标签11", "PHP"},
-  };
+  static_assert(kDialectCount <= std::size(kColumns) * std::size(kRows), "the start page has room for every dialect");
+  constexpr int kCount = static_cast<int>(kDialectCount);
+  static_assert(8 + 2 * kCount <= 20, "the pictures and captions keep clear of the handles' numbers");
   int number = 8;
-  for (const Picture& p : pictures) {
+  for (const DialectFacts& d : kDialectFacts) {
+    const designer_window::StartPictureControls& p = designer_window::kStartPictures[dialect_index(d.dialect)];
     const int left = kColumns[(number - 8) % 3], top = kRows[(number - 8) / 3];
     c.push_back({.number = number,
-                 .name = p.name,
+                 .name = p.picture,
                  .kind = K::picture_box,
                  .parent = kStartGroup,
                  .left = left,
                  .top = top,
                  .width = kPictureWidth,
                  .height = kPictureHeight});
-    c.push_back({.number = number + 6,
-                 .name = p.caption_name,
+    c.push_back({.number = number + kCount,
+                 .name = p.caption,
                  .kind = K::label,
                  .parent = kStartGroup,
                  .left = left,
                  .top = top + kPictureHeight + 4,
                  .width = kPictureWidth,
                  .height = 20,
-                 .caption = p.caption,
+                 .caption = d.start.caption,
                  .border = 0,
                  .centred = true});
     ++number;

@@ -30,18 +30,28 @@ inline constexpr std::array<std::string_view, 6> kComponentMenuItems = {kCopyCom
                                                                         kDeleteComponentItem, kLockComponentItem,
                                                                         kUnlockComponentItem, kPasteTextItem};
 
-// The start page's pictures, one per document type in the order of Dialect,
-// numbered from 1.
-inline constexpr std::array<std::string_view, kDialectCount> kStartPictures = {"图片框1", "图片框2", "图片框3",
-                                                                               "图片框4", "图片框5", "图片框6"};
+// The start page's pictures and the labels of their captions, one per
+// document type in the order of Dialect, numbered from 1 (the captions'
+// texts and the pictures' drawings are the dialects' facts, model/dialect.h).
+struct StartPictureControls {
+  std::string_view picture, caption;
+};
+inline constexpr std::array<StartPictureControls, kDialectCount> kStartPictures = {{
+    {"图片框1", "标签6"},
+    {"图片框2", "标签7"},
+    {"图片框3", "标签8"},
+    {"图片框4", "标签9"},
+    {"图片框5", "标签10"},
+    {"图片框6", "标签11"},
+}};
 static_assert(
     [] {
-      for (std::string_view name : kStartPictures)
-        if (name.empty()) return false;
+      for (const StartPictureControls& c : kStartPictures)
+        if (c.picture.empty() || c.caption.empty()) return false;
       return true;
     }(),
-    "one start picture per dialect");
-constexpr std::string_view start_picture(int n) { return kStartPictures[static_cast<std::size_t>(n - 1)]; }
+    "one start picture and caption per dialect");
+constexpr std::string_view start_picture(int n) { return kStartPictures[static_cast<std::size_t>(n - 1)].picture; }
 
 // The eight resize handles around the selected component, clockwise from
 // the top-left, numbered from 1.

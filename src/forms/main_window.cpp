@@ -285,8 +285,10 @@ WindowDef build() {
   // Conversion side editors, on the pages of their dialects, with those pages' hint lists and palettes,
   // numbered after the dialect editors.
   constexpr int kSideEditorNumbers = kProjectTabs + static_cast<int>(kDialectCount);
-  constexpr int kHintListNumbers = kSideEditorNumbers + 3, kPaletteNumbers = kHintListNumbers + 3;
-  static_assert(kPaletteNumbers + 3 < kComponentBox, "the project tabs' controls keep to their numbers");
+  constexpr int kHintListNumbers = kSideEditorNumbers + static_cast<int>(kHintDialectCount),
+                kPaletteNumbers = kHintListNumbers + static_cast<int>(kHintDialectCount);
+  static_assert(kPaletteNumbers + static_cast<int>(kHintDialectCount) < kComponentBox,
+                "the project tabs' controls keep to their numbers");
   for (const main_window::DialectControls& d : main_window::kDialectControls) {
     if (d.side_editor.empty()) continue;
     const int page = dialect_facts(d.dialect).page + 1;
@@ -299,8 +301,9 @@ WindowDef build() {
                  .top = kPageTop,
                  .width = 381,
                  .height = 422});
+    if (d.hint_list.empty()) continue;
     c.push_back({.number = kHintListNumbers + page,
-                 .name = main_window::kHintLists[page - 1],
+                 .name = d.hint_list,
                  .kind = K::list_view,
                  .parent = kProjectTabs,
                  .sub_page = page,
@@ -309,7 +312,7 @@ WindowDef build() {
                  .width = 200,
                  .height = 192});
     c.push_back({.number = kPaletteNumbers + page,
-                 .name = main_window::kPalettes[page - 1],
+                 .name = d.palette,
                  .kind = K::group_box,
                  .parent = kProjectTabs,
                  .sub_page = page,
@@ -322,8 +325,10 @@ WindowDef build() {
   }
   // Inside each palette: the colour chart at the top, along the bottom the
   // last value picked (its parts and its text) and a colour picker.
-  for (int page = 1; page <= 3; ++page) {
-    const main_window::PaletteParts& p = main_window::kPaletteParts[page - 1];
+  for (const main_window::DialectControls& d : main_window::kDialectControls) {
+    if (d.hint_list.empty()) continue;
+    const int page = dialect_facts(d.dialect).page + 1;
+    const main_window::PaletteParts& p = d.palette_parts;
     const int box = kPaletteNumbers + page;
     int n = kPaletteControls + 10 * (page - 1);
     c.push_back({.number = n++,
@@ -374,7 +379,9 @@ WindowDef build() {
                  .height = 19});
   }
   // The file dialog of the path insertion, shared by the three editors.
-  c.push_back({.number = kPaletteControls + 30, .name = main_window::kFilePathDialog, .kind = K::file_dialog});
+  c.push_back({.number = kPaletteControls + 10 * static_cast<int>(kHintDialectCount),
+               .name = main_window::kFilePathDialog,
+               .kind = K::file_dialog});
 
   // Component box: one tool per kind, on the HTML page at the right.
   constexpr int kBoxWidth = 122, kBoxHeight = 423;

@@ -103,7 +103,7 @@ inline constexpr std::string_view kHtmlEditor = "HTML_代码编辑框";
 inline constexpr std::string_view kCssEditor = "CSS_代码编辑框";
 inline constexpr std::string_view kJsEditor = "JS_代码编辑框";
 inline constexpr std::string_view kAspEditor = "ASP_代码编辑框";
-inline constexpr std::string_view kVsEditor = "VS_代码编辑框";
+inline constexpr std::string_view kVbScriptEditor = "VS_代码编辑框";
 inline constexpr std::string_view kPhpEditor = "PHP_代码编辑框";
 inline constexpr std::string_view kHtmlSideEditor = "HTML_转换_代码编辑框";
 inline constexpr std::string_view kCssSideEditor = "CSS_转换_代码编辑框";
@@ -218,8 +218,14 @@ inline constexpr std::string_view kHtmlCompileDialog = "HTML编译_通用对话�
 inline constexpr std::string_view kCssCompileDialog = "CSS编译_通用对话框";
 inline constexpr std::string_view kJsCompileDialog = "JS编译_通用对话框";
 inline constexpr std::string_view kAspCompileDialog = "ASP编译_通用对话框";
-inline constexpr std::string_view kVsCompileDialog = "VS编译_通用对话框";
+inline constexpr std::string_view kVbScriptCompileDialog = "VS编译_通用对话框";
 inline constexpr std::string_view kPhpCompileDialog = "PHP编译_通用对话框";
+
+// The controls inside a palette: the colour chart, the last value picked
+// (its label, its parts, its text) and a picker.
+struct PaletteParts {
+  std::string_view chart, last, red, green, blue, combined_label, combined, picker;
+};
 
 // The controls of each dialect, in Dialect's order (model/dialect.h), which
 // is the order of the project tabs' pages.
@@ -230,51 +236,105 @@ struct DialectControls {
   std::string_view compile_dialog;  // the save dialog of its full compile
   std::string_view open_dialog;     // the open and save dialogs of its documents; "" for HTML,
   std::string_view save_dialog;     // whose design document uses kOpenDialog and kSaveAsDialog
+  std::string_view hint_list;       // its editor's hint list and palette; "" for a dialect without hints
+  std::string_view palette;
+  PaletteParts palette_parts;
+  bool hint_list_coloured_at_start;  // its hint list takes the settings' colours as the program starts
+  bool edit_menu_on_right_press;     // a right press in its editor pops up "功能"
 };
+// Every row names each control: one left out fails the build
+// (-Wmissing-field-initializers under -Werror), as does a row left out.
 inline constexpr std::array<DialectControls, kDialectCount> kDialectControls = {{
-    {Dialect::html, kHtmlEditor, kHtmlSideEditor, kHtmlCompileDialog, "", ""},
-    {Dialect::css, kCssEditor, kCssSideEditor, kCssCompileDialog, "CSS打开_通用对话框", "CSS保存_通用对话框"},
-    {Dialect::js, kJsEditor, kJsSideEditor, kJsCompileDialog, "JS打开_通用对话框", "JS保存_通用对话框"},
-    {Dialect::asp, kAspEditor, "", kAspCompileDialog, "ASP打开_通用对话框", "ASP保存_通用对话框"},
-    {Dialect::vs, kVsEditor, "", kVsCompileDialog, "VS打开_通用对话框", "VS保存_通用对话框"},
-    {Dialect::php, kPhpEditor, "", kPhpCompileDialog, "PHP打开_通用对话框", "PHP保存_通用对话框"},
+    {.dialect = Dialect::html,
+     .editor = kHtmlEditor,
+     .side_editor = kHtmlSideEditor,
+     .compile_dialog = kHtmlCompileDialog,
+     .open_dialog = "",
+     .save_dialog = "",
+     .hint_list = kHtmlHintList,
+     .palette = kHtmlPalette,
+     .palette_parts = {"HTML_图片框", "标签3", "HTML_标签红", "HTML_标签绿", "HTML_标签蓝", "HTML_标签合值",
+                       "合值_编辑框", "HTML_颜色选择器"},
+     .hint_list_coloured_at_start = true,
+     .edit_menu_on_right_press = true},
+    {.dialect = Dialect::css,
+     .editor = kCssEditor,
+     .side_editor = kCssSideEditor,
+     .compile_dialog = kCssCompileDialog,
+     .open_dialog = "CSS打开_通用对话框",
+     .save_dialog = "CSS保存_通用对话框",
+     .hint_list = kCssHintList,
+     .palette = kCssPalette,
+     .palette_parts = {"CSS_图片框", "标签2", "CSS_标签红", "CSS_标签绿", "CSS_标签蓝", "CSS_标签合值",
+                       "CSS_合值_编辑框", "CSS_颜色选择器"},
+     .hint_list_coloured_at_start = true,
+     .edit_menu_on_right_press = true},
+    {.dialect = Dialect::js,
+     .editor = kJsEditor,
+     .side_editor = kJsSideEditor,
+     .compile_dialog = kJsCompileDialog,
+     .open_dialog = "JS打开_通用对话框",
+     .save_dialog = "JS保存_通用对话框",
+     .hint_list = kJsHintList,
+     .palette = kJsPalette,
+     .palette_parts = {"JS_图片框", "标签1", "CSS_标签红1", "CSS_标签绿1", "CSS_标签蓝1", "CSS_标签合值1",
+                       "CSS_合值_编辑框1", "CSS_颜色选择器1"},
+     .hint_list_coloured_at_start = false,
+     .edit_menu_on_right_press = false},
+    {.dialect = Dialect::asp,
+     .editor = kAspEditor,
+     .side_editor = "",
+     .compile_dialog = kAspCompileDialog,
+     .open_dialog = "ASP打开_通用对话框",
+     .save_dialog = "ASP保存_通用对话框",
+     .hint_list = "",
+     .palette = "",
+     .palette_parts = {},
+     .hint_list_coloured_at_start = false,
+     .edit_menu_on_right_press = false},
+    {.dialect = Dialect::vbscript,
+     .editor = kVbScriptEditor,
+     .side_editor = "",
+     .compile_dialog = kVbScriptCompileDialog,
+     .open_dialog = "VS打开_通用对话框",
+     .save_dialog = "VS保存_通用对话框",
+     .hint_list = "",
+     .palette = "",
+     .palette_parts = {},
+     .hint_list_coloured_at_start = false,
+     .edit_menu_on_right_press = false},
+    {.dialect = Dialect::php,
+     .editor = kPhpEditor,
+     .side_editor = "",
+     .compile_dialog = kPhpCompileDialog,
+     .open_dialog = "PHP打开_通用对话框",
+     .save_dialog = "PHP保存_通用对话框",
+     .hint_list = "",
+     .palette = "",
+     .palette_parts = {},
+     .hint_list_coloured_at_start = false,
+     .edit_menu_on_right_press = false},
 }};
 static_assert(
     [] {
       for (size_t i = 0; i < kDialectCount; ++i) {
         const DialectControls& c = kDialectControls[i];
+        const DialectFacts& facts = kDialectFacts[i];
         if (c.dialect != static_cast<Dialect>(i) || c.editor.empty() || c.compile_dialog.empty() ||
             c.open_dialog.empty() != c.save_dialog.empty())
           return false;
+        if (c.side_editor.empty() != (facts.conversion == ConversionView::none)) return false;
+        if (c.hint_list_coloured_at_start && !facts.hints) return false;
+        const PaletteParts& p = c.palette_parts;
+        for (std::string_view name :
+             {c.hint_list, c.palette, p.chart, p.last, p.red, p.green, p.blue, p.combined_label, p.combined, p.picker})
+          if (name.empty() == facts.hints) return false;
       }
       return true;
     }(),
-    "every dialect has its controls, in Dialect's order");
+    "every dialect has its controls, in Dialect's order: a side editor with a conversion view, a hint list and "
+    "palette with hints");
 constexpr const DialectControls& dialect_controls(Dialect d) { return kDialectControls[dialect_index(d)]; }
-
-// The hint lists and the palettes of the HTML, CSS and script pages.
-inline constexpr std::array<std::string_view, 3> kHintLists = {kHtmlHintList, kCssHintList, kJsHintList};
-inline constexpr std::array<std::string_view, 3> kPalettes = {kHtmlPalette, kCssPalette, kJsPalette};
-// The controls inside each palette, in the order of kPalettes: the colour
-// chart, the last value picked (its label, its parts, its text) and a picker.
-struct PaletteParts {
-  std::string_view chart, last, red, green, blue, combined_label, combined, picker;
-};
-inline constexpr std::array<PaletteParts, kPalettes.size()> kPaletteParts = {{
-    {"HTML_图片框", "标签3", "HTML_标签红", "HTML_标签绿", "HTML_标签蓝", "HTML_标签合值", "合值_编辑框",
-     "HTML_颜色选择器"},
-    {"CSS_图片框", "标签2", "CSS_标签红", "CSS_标签绿", "CSS_标签蓝", "CSS_标签合值", "CSS_合值_编辑框",
-     "CSS_颜色选择器"},
-    {"JS_图片框", "标签1", "CSS_标签红1", "CSS_标签绿1", "CSS_标签蓝1", "CSS_标签合值1", "CSS_合值_编辑框1",
-     "CSS_颜色选择器1"},
-}};
-static_assert(
-    [] {
-      for (const PaletteParts& p : kPaletteParts)
-        if (p.chart.empty() || p.picker.empty()) return false;
-      return true;
-    }(),
-    "every palette has its parts");
 
 // The buttons of "工具条1" (picture buttons), by index.
 enum class Toolbar1Button : int {

@@ -9,8 +9,7 @@
 #include "common/files.h"
 #include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
-#include "editors/hint_state.h"
-#include "editors/hint_tables.h"
+#include "editors/hint_editors.h"
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
 #include "model/program_state.h"
@@ -145,26 +144,27 @@ void bring_editor_forward(Forms& f, Dialect d, platform::CodeEditor* editor) {
   f.set_int(editor_ref(f, d), Prop::width, ui::tab_page_editor_width(f));
 }
 
-// The HTML and CSS hints are not offered in a stylesheet.
-void hide_html_and_css_hints(Forms& f) {
-  for (std::string_view hidden :
-       {main_window::kHtmlHintList, main_window::kHtmlPalette, main_window::kCssHintList, main_window::kCssPalette})
-    set_visible(f, main_control(f, hidden), false);
+// The hint lists and palettes a new document of `d` hides: those of the
+// dialects before it and its own (HintEditorSteps::new_document_hides_hints).
+void hide_hints_at_new_document(Forms& f, Dialect d) {
+  const editors::HintEditorSteps* steps = editors::hint_editor_steps(d);
+  if (!steps || !steps->new_document_hides_hints) return;
+  for (Dialect hinting : kHintDialects) {
+    if (dialect_index(hinting) > dialect_index(d)) break;
+    set_visible(f, main_control(f, main_window::dialect_controls(hinting).hint_list), false);
+    set_visible(f, main_control(f, main_window::dialect_controls(hinting).palette), false);
+  }
 }
 
-// The component box at the edge of the tab area.
+// The component box at the edge of the tab area: past it beside a page
+// whose conversion side editor stands beside its editor (the script's).
 void place_component_box_at_tab_edge(Forms& f, Dialect d) {
   const ComponentRef box = main_control(f, main_window::kComponentBox);
   const int tabs_width = f.get_int(tabs(f), Prop::width);
   f.set_int(box, Prop::left,
-            d == Dialect::js ? tabs_width : tabs_width - f.get_int(box, Prop::width) + state().tab_width_adjust);
-}
-
-// The words the hints of a stylesheet or a script offer.
-void fill_hint_words(Dialect d) {
-  editors::HintState& s = editors::hint_state();
-  if (d == Dialect::css) editors::fill_css_property_names(s.css_property_names);
-  if (d == Dialect::js) editors::fill_script_words(s.js_object_words, s.js_member_words);
+            dialect_facts(d).conversion == ConversionView::beside_editor
+                ? tabs_width
+                : tabs_width - f.get_int(box, Prop::width) + state().tab_width_adjust);
 }
 
 }  // namespace
@@ -187,11 +187,11 @@ void new_dialect_file(Forms& f, Dialect d) {
   ui::forget_document_message(f, d);
   start_fresh_history(editor);
   bring_editor_forward(f, d, editor);
-  if (d == Dialect::css) hide_html_and_css_hints(f);
+  hide_hints_at_new_document(f, d);
   show_dialect_page(f, d);
   offer_code_page_commands(f);  // the toolbars offer the commands of the page now in front
   place_component_box_at_tab_edge(f, d);
-  fill_hint_words(d);
+  editors::fill_hint_words(d, false);
   editors::follow_shown_editor(f);
   f.set_focus(editor_ref(f, d));  // the document's first keys go into its editor
 }
@@ -225,8 +225,8 @@ void load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
   on_project_tab_changed(f);
   if (editor) editors::set_up_dialect_editor(*editor, dialect_facts(d).language);
   editors::follow_shown_editor(f);
-  // The property names the CSS hints offer.
-  if (d == Dialect::css) editors::fill_css_property_names(editors::hint_state().css_property_names);
+  // The words the hints offer, where an opened document fills them again.
+  editors::fill_hint_words(d, true);
   f.set_focus(editor_ref(f, d));
 }
 

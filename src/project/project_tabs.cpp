@@ -31,9 +31,9 @@ void set_toolbar2(Forms& f, std::initializer_list<B> buttons, bool enabled) {
 }
 
 void hide_hints_and_palettes(Forms& f) {
-  for (std::string_view name : {main_window::kHtmlHintList, main_window::kCssHintList, main_window::kJsHintList,
-                                main_window::kHtmlPalette, main_window::kCssPalette, main_window::kJsPalette}) {
-    set_visible(f, main_control(f, name), false);
+  for (Dialect d : kHintDialects) {
+    set_visible(f, main_control(f, main_window::dialect_controls(d).hint_list), false);
+    set_visible(f, main_control(f, main_window::dialect_controls(d).palette), false);
   }
 }
 
@@ -113,12 +113,12 @@ void choose_dialect_page(Forms& f, Dialect d) {
   // (The designer window has no control box of its own to switch on.)
   set_visible(f, kDesignerWindowRef, false);
   // A page with a conversion view brings its own side editor to the top;
-  // the script's shows beside its editor.
+  // one that stands beside its editor (the script's) shows there.
   const std::string_view side_name = side_editor_name(d);
   if (side_name.empty()) return;
   hide_hints_and_palettes(f);
   side_editor_on_top(f, side_name);
-  if (d == Dialect::js) {
+  if (dialect_facts(d).conversion == ConversionView::beside_editor) {
     const ComponentRef side = main_control(f, side_name);
     f.set_int(side, Prop::left, f.get_int(main_control(f, dialect_editor_name(d)), Prop::width) + 1);
     set_visible(f, side, true);

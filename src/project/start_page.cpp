@@ -6,8 +6,7 @@
 #include "designer/selection.h"
 #include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
-#include "editors/hint_state.h"
-#include "editors/hint_tables.h"
+#include "editors/hint_editors.h"
 #include "forms/designer_window.h"
 #include "forms/form_def.h"
 #include "forms/main_window.h"
@@ -216,8 +215,8 @@ void open_selected_example(Forms& f) {
   }
   // The example is the document's place from now on: a save writes it.
   open_dialect_file_at(f, dialect, path);
-  // The CSS hints offer their names even when the example was not loaded.
-  if (dialect == Dialect::css) editors::fill_css_property_names(editors::hint_state().css_property_names);
+  // The hints offer their words even when the example was not loaded.
+  editors::fill_hint_words(dialect, true);
 }
 
 void bind_start_page(Forms& f) {

@@ -106,7 +106,7 @@ TEST_F(Layout, DraggingTheSplitterLastsUntilTheNextMove) {
   EXPECT_EQ(main_get(main_window::kInformationTabs, Prop::height), 764 - 404 - 2);
   for (std::string_view name :
        {main_window::kHtmlEditor, main_window::kHtmlSideEditor, main_window::kCssEditor, main_window::kCssSideEditor,
-        main_window::kJsEditor, main_window::kAspEditor, main_window::kVsEditor, main_window::kPhpEditor})
+        main_window::kJsEditor, main_window::kAspEditor, main_window::kVbScriptEditor, main_window::kPhpEditor})
     EXPECT_EQ(main_get(name, Prop::height), 298) << name;
   EXPECT_EQ(main_get(main_window::kComponentBox, Prop::height), 298);
   EXPECT_EQ(main_get(main_window::kExamplesList, Prop::height), 300);
@@ -238,7 +238,7 @@ TEST_F(ProjectTabs, EachPageSetsTheDialectEditorButtonsAndDesigner) {
   const Case cases[] = {{1, "CSS", main_window::kCssEditor},
                         {2, "JS", main_window::kJsEditor},
                         {3, "ASP", main_window::kAspEditor},
-                        {4, "VS", main_window::kVsEditor},
+                        {4, "VS", main_window::kVbScriptEditor},
                         {5, "PHP", main_window::kPhpEditor}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialect);
@@ -322,7 +322,7 @@ TEST_F(ProjectTabs, TheHtmlPageLaysOutTheDesignViewAndShowsThePage) {
 TEST_F(ProjectTabs, HintListsAndTheScriptSideEditor) {
   const ComponentRef list = main(main_window::kHtmlHintList);
   set_visible(*forms_, list, true);
-  choose(4);  // VBscript leaves it as it was
+  choose(4);  // VBScript leaves it as it was
   EXPECT_TRUE(visible(list));
   choose(1);  // CSS hides it
   EXPECT_FALSE(visible(list));

@@ -386,7 +386,7 @@ TEST_F(Toolbar2, ConversionOfADialectWithoutOneSaysWhy) {
   };
   const Case cases[] = {
       {3, main_window::kAspEditor, "<% 变量 甲 = 1 %>", "转换：ASP 文档"},
-      {4, main_window::kVsEditor, "MsgBox \"你好\"", "转换：VBScript 文档"},
+      {4, main_window::kVbScriptEditor, "MsgBox \"你好\"", "转换：VBScript 文档"},
       {5, main_window::kPhpEditor, "<?php 如果 ($甲) { 输出 \"是\"; } ?>", "转换：PHP 文档"},
   };
   for (const Case& c : cases) {

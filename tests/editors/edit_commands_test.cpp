@@ -26,7 +26,7 @@ class EditCommands : public EditorTest {
   // redo act only on an editor the user sees.
   void SetUp() override {
     EditorTest::SetUp();
-    for (Dialect d : {Dialect::js, Dialect::asp, Dialect::vs, Dialect::php})
+    for (Dialect d : {Dialect::js, Dialect::asp, Dialect::vbscript, Dialect::php})
       ui::set_visible(*forms_, main(ui::dialect_editor_name(d)), true);
   }
   void choose(std::string_view item) { driver_->choose_menu(main(item)); }
@@ -301,7 +301,7 @@ TEST_F(EditCommands, CommandsLeaveTheKeyboardInTheEditor) {
       {"palette pick",
        [&] {
          ui::set_visible(*forms_, main(main_window::kCssPalette), true);
-         driver_->press(main(main_window::kPaletteParts[1].chart), 20, 20);
+         driver_->press(main(main_window::dialect_controls(Dialect::css).palette_parts.chart), 20, 20);
        }},
   };
   for (const auto& [what, command] : commands) {

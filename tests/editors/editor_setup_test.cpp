@@ -17,7 +17,7 @@ std::string_view expected_lexer(Dialect d) {
     case Dialect::php: return "hypertext";
     case Dialect::css: return "css";
     case Dialect::js: return "cpp";
-    case Dialect::vs: return "vbscript";
+    case Dialect::vbscript: return "vbscript";
   }
   return {};
 }

@@ -42,7 +42,7 @@ const Member kMembers[] = {
     {Dialect::css, "CSS", 1, "QeCSS", ".QeCSS", main_window::kCssEditor, "css"},
     {Dialect::js, "JS", 2, "QeJavascript", ".QeJS", main_window::kJsEditor, "cpp"},
     {Dialect::asp, "ASP", 3, "QeASP", ".QeASP", main_window::kAspEditor, "hypertext"},
-    {Dialect::vs, "VS", 4, "QeVBscript", ".QeVS", main_window::kVsEditor, "vbscript"},
+    {Dialect::vbscript, "VS", 4, "QeVBscript", ".QeVS", main_window::kVbScriptEditor, "vbscript"},
     {Dialect::php, "PHP", 5, "QePHP", ".QePHP", main_window::kPhpEditor, "hypertext"},
 };
 const Member& css() { return kMembers[0]; }

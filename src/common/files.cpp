@@ -368,4 +368,12 @@ Text with_filter_extension(std::string_view gb_path, std::string_view filter) {
   return Text(gb_path) + Text(pattern.substr(1));
 }
 
+Text unusable_path_message(std::string_view utf8_path) {
+  std::string character;
+  const Text shown = gb2312_for_display(utf8_path, &character);
+  return GB("这个路径不能使用：") + shown + "\r\n" + GB("其中的字符 ") + character +
+         GB(" 不在 GB2312 字符集中。本程序的文件名和文件夹名只能使用 GB2312 中的字符（汉字、字母、数字和常用符号），") +
+         GB("无法打开或写入这个路径。\r\n请换一个文件名或文件夹。");
+}
+
 }  // namespace corvane

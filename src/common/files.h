@@ -102,4 +102,10 @@ std::filesystem::path path_from_text(std::string_view gb_path);
 // has no extension of its own. Anything else stays as typed.
 Text with_filter_extension(std::string_view gb_path, std::string_view filter);
 
+// What the user is told of a path chosen in a file or folder dialog (UTF-8,
+// as the system names it) that holds a character GB2312 cannot hold: the
+// program keeps its paths in GB2312, so it can neither open nor write
+// there. Names the path (such characters as "?") and the first of them.
+Text unusable_path_message(std::string_view utf8_path);
+
 }  // namespace corvane

@@ -18,6 +18,23 @@ namespace corvane::designer {
 // its rows and into a rebuilt record.
 ComponentValues read_component_values(const platform::Forms& forms, ComponentKind kind, ComponentRef ref);
 
+// Shows a text box's text or a rectangle bar in the colour its page writes:
+// the colour text at the start of `field`, the colour field as the record
+// keeps it (perhaps followed by the picker's number). A field that spells
+// no colour shows the page's default: black text, a bar of no colour of its
+// own. Other kinds show no colour of theirs.
+void show_colour_field(platform::Forms& forms, ComponentKind kind, ComponentRef ref, const Text& field);
+
+// Shows what a component's design record says that the page shows of it
+// beyond its place, size and caption: a text box's or rectangle bar's
+// colour, an edit box's input mode.
+void show_record_look(platform::Forms& forms, ComponentKind kind, ComponentRef ref, const Text& record);
+
+// Shows an edit box as its page writes it in input mode `mode`: a text
+// area ("多行输入") shows a scroll bar when its text overflows, a single-line
+// or password input never does.
+void show_edit_box_mode(platform::Forms& forms, ComponentRef ref, const Text& mode);
+
 // Reads each design component's properties through the forms runtime at the
 // moment the writers ask. The page title is the designer window's caption.
 // A caption, text or table cell holding a character GB2312 cannot store

@@ -59,7 +59,7 @@ bool page_source_is_empty(platform::Forms& forms);
 std::optional<Text> translate_html_to_english(platform::Forms& forms);
 
 // Shows `text` (GB2312), which speaks of the design, in the information
-// pane "信息_编辑框".
+// pane "信息_编辑框", as a message of the HTML page (ui/messages.h).
 void show_information(platform::Forms& forms, const Text& text);
 
 // The same for a step of the user's that was refused (a typed value): the
@@ -71,9 +71,9 @@ void show_refusal(platform::Forms& forms, const Text& text);
 // (`code_point` "" leaves the brackets out).
 Text unstorable_words(std::string_view code_point);
 
-// Clears the information pane while it still shows what show_information
-// last said: a design that goes takes its words with it, and what the pane
-// says of anything else stays.
+// The HTML page's message goes, out of the pane while it still shows it: a
+// design that goes takes its words with it, and what the pane says of
+// anything else stays.
 void forget_design_information(platform::Forms& forms);
 
 }  // namespace corvane::designer

@@ -103,7 +103,9 @@ void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
 }
 
 void append_first_record(Forms& f, ComponentKind kind, ComponentRef ref, RecordOrigin origin) {
-  state().design.records_of(kind).push_back(build_design_record(kind, placement_values(f, kind, ref), origin));
+  std::vector<Text>& records = state().design.records_of(kind);
+  records.push_back(build_design_record(kind, placement_values(f, kind, ref), origin));
+  show_record_look(f, kind, ref, records.back());
 }
 
 PlacementRect placement_rect(int press_x, int press_y, int release_x, int release_y) {

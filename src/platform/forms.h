@@ -52,6 +52,7 @@ enum class Prop : int {
   item_count,        // read only
   multi_line,        // edit box: 1 multi-line
   read_only,         // edit box
+  scroll_bar,        // edit box: 1 (the default) a scroll bar while multi-line and overflowing, 0 never
   position,          // scroll bars, slider
   minimum,
   maximum,
@@ -62,7 +63,7 @@ enum class Prop : int {
   title,         // file dialog title (text)
   file_name,     // file dialog file name (text)
   filter,        // file dialog filter (text, "desc|*.a|desc|*.b")
-  client_width,  // window: the inner width; grid: the cells' visible width (read only)
+  client_width,  // window: the inner width; grid: the cells' visible width; toolbar: its buttons' (read only)
   client_height,
   handle,     // the synthetic window handle (read only)
   row_count,  // grids
@@ -70,6 +71,8 @@ enum class Prop : int {
   fixed_rows,          // grids: header rows at the top, not editable
   cursor_row,          // grids: the row of the current cell, -1 none
   first_selected_row,  // grids: the topmost selected row (the cursor row when none)
+  min_client_width,    // window: the smallest client area the user may give it
+  min_client_height,
 };
 
 // A grid's design: what reset_grid returns it to.
@@ -275,6 +278,20 @@ class Forms {
   // Makes the grid's present colours its design colours, so that resets
   // keep them; rows, columns and cells stay as they are.
   void keep_grid_colours(ComponentRef ref);
+  // Keeps `pixels` at the right end of a cell free for a control laid over
+  // it: the cell's text, and the box that edits it, end short of them (the
+  // text cut with "…"). 0 gives the cell its whole width again.
+  void set_grid_cell_right_margin(ComponentRef ref, int row, int column, int pixels);
+  // Where a row shows, in the coordinates of the grid's parent, while all
+  // of its height lies among the grid's visible cells: its top and height,
+  // and the left and width of the visible cells (scroll bars and frame
+  // off). None while any of it is scrolled out of view or cut off by the
+  // grid's edge. A grid raises scroll_changed (index: its first row shown)
+  // when the user scrolls it.
+  struct RowPlace {
+    int left = 0, top = 0, width = 0, height = 0;
+  };
+  std::optional<RowPlace> grid_row_place(ComponentRef ref, int row) const;
 
   // Tree views: items by their index in definition order, -1 for none.
   void set_tree_items(ComponentRef ref, const std::vector<TreeItemDef>& items);

@@ -16,11 +16,14 @@
 #include "designer/page_sync.h"
 #include "designer/placement.h"
 #include "designer/selection.h"
+#include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
 #include "events/event_lists.h"
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
+#include "model/design_records.h"
 #include "model/kind_descriptor.h"
+#include "model/kind_table.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
@@ -143,9 +146,10 @@ void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {
           if (const std::string_view cell = c.cells.at(r, col); !cell.empty())
             f.set_grid_cell(ref, static_cast<int>(r), static_cast<int>(col), Text(cell));
       break;
-    case ComponentKind::rectangle_bar: f.set_int(ref, Prop::back_colour, c.colour); break;
     default: break;  // the captioned kinds above; a picture box, combo box or player has no extras
   }
+  // What its record says the page shows: a colour, an input mode.
+  designer::show_record_look(f, c.kind, ref, c.record);
 }
 
 // The page from the window line: canvas size, colour, title and picture,
@@ -510,7 +514,7 @@ void apply_loaded_design(Forms& f, LoadedDesign d, const Text& path) {
   // The page selected, its rows and its events shown.
   properties::show_page_properties(f);
   events::list_window_events(f);
-  editors::refresh_undo_buttons(f);
+  editors::follow_shown_editor(f);
 }
 
 bool load_design_file(Forms& f, const Text& path) {
@@ -536,15 +540,11 @@ bool open_design_file_at(Forms& f, const Text& path) {
   Text unread;
   std::optional<LoadedDesign> design = read_design_file_at(f, path, &unread);
   if (!design) return false;
-  // Unsaved work is offered a save; otherwise a page that holds text is
-  // cleared only on Yes, both questions naming the page replaced. An answer
-  // that opens nothing leaves the start page for the documents it covers.
+  // Unsaved work is offered a save; a page as saved goes without a
+  // question, as nothing of it is lost. An answer that opens nothing leaves
+  // the start page for the documents it covers.
   const uint64_t saved_before = state().document(Dialect::html).saved_fingerprint;
-  const bool go_on = html_document_changed(f) ? confirm_leaving_html_document(f)
-                     : designer::page_source_is_empty(f)
-                         ? true
-                         : confirm_replacing_document(f, f.item_text(tabs(f), 0), split_path(path).file_name);
-  if (!go_on) {
+  if (!confirm_leaving_html_document(f)) {
     leave_start_page(f);
     return false;
   }
@@ -666,20 +666,6 @@ bool may_write_document_files(Forms& f, const Text& own_file, const std::vector<
       f.services().message_box(GB("下列文件已经存在，它们不是当前文档打开或保存过的文件：\r\n") + existing +
                                    GB("要用当前文档替换它们吗？选“否”则什么也不保存。"),
                                GB("警告"), platform::Buttons::yes_no, platform::Icon::warning);
-  return answer == platform::Answer::yes;
-}
-
-bool confirm_clearing_editor(Forms& f, std::string_view verb, platform::Buttons buttons) {
-  const platform::Answer answer =
-      f.services().message_box(GB("当前编辑区 ：已有内容！") + gb(verb) + GB(" 后会将其清除！  你要执行吗？"),
-                               GB("警告"), buttons, platform::Icon::warning);
-  return answer == platform::Answer::yes;
-}
-
-bool confirm_replacing_document(Forms& f, const Text& replaced_title, const Text& opened_name) {
-  const platform::Answer answer = f.services().message_box(
-      GB("当前文档“") + replaced_title + GB("”已有内容！打开“") + opened_name + GB("”后会将其清除！  你要执行吗？"),
-      GB("警告"), platform::Buttons::yes_no, platform::Icon::warning);
   return answer == platform::Answer::yes;
 }
 

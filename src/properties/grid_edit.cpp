@@ -109,6 +109,7 @@ void apply_page_edit(Forms& f, int row) {
     if (const std::optional<int> rgb = colour_of_text(colour)) {
       f.set_int(canvas, Prop::back_colour, *rgb);
       s.page_background_colour = PageColour{colour, f.get_int(canvas, Prop::back_colour)};
+      f.set_int(ui::main_control(f, main_window::kPageColourPicker), Prop::colour, *rgb);
     }
     patch_page_source_property(f, {PatchProperty::background_colour, colour});
   } else if (row == kPictureRow) {
@@ -141,6 +142,16 @@ void recaption_choice(Forms& f, ComponentKind kind, ComponentRef ref, const Text
   designer::sync_page_source(f, [&](const PageLines& lines, PageMode mode) {
     return recaption_choice_code(lines, mode, old_name, new_name, caption);
   });
+}
+
+// A colour typed into a row with a colour picker shows in the picker too,
+// which the design record keeps beside the text.
+void show_typed_colour_in_swatch(Forms& f, ComponentKind kind, int row) {
+  for (const EditorSetting& e : component_property_editors(kind)) {
+    if (e.row != row || e.colour < 0) continue;
+    if (const std::optional<int> rgb = colour_of_text(value_cell(f, row)))
+      f.set_int(ui::main_control(f, e.control), Prop::colour, *rgb);
+  }
 }
 
 void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int row) {
@@ -176,6 +187,9 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
                std::to_string(f.get_int(ref, Prop::column_count) > 0 ? f.grid_column_width(ref, 0)
                                                                      : parse_int(value_cell(f, kColumnWidthRow))));
   }
+  // A typed colour shows as the page will show it, and in its swatch.
+  if (editor_role(edited->editor) == EditorRole::colour) designer::show_colour_field(f, kind, ref, value_cell(f, row));
+  show_typed_colour_in_swatch(f, kind, row);
   update_design_record(f, kind, ref);
   if (state().selection.ref == ref && f.get_bool(designer::handle_control(f, 1), Prop::visible))
     designer::place_handles(f, ref);
@@ -258,6 +272,8 @@ void bind_property_grid(Forms& f) {
          [&f](EventArgs& a) { start_property_grid_edit(f, a.row); });
   f.bind(WindowId::main, gb(main_window::kPropertyGrid), EventKind::cell_edit_end,
          [&f](EventArgs& a) { apply_property_grid_edit(f, a.row, a.column); });
+  f.bind(WindowId::main, gb(main_window::kPropertyGrid), EventKind::scroll_changed,
+         [&f](EventArgs&) { show_editors_over_rows(f); });
   bind_property_editors(f);
   bind_combo_items_dialog(f);
 }

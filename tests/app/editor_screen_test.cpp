@@ -370,5 +370,42 @@ TEST_F(EditorsOnScreen, SavesWriteTheFileOpenedAndBindingsComeBackWithIt) {
   screenshot("saves-to-the-file-opened");
 }
 
+// After a command of the upper toolbar or of a menu, the keys go back where
+// the user was working: with a button selected on the canvas, the arrow keys
+// move it again after "组件箱", after "代码区" and then "窗口", after a menu
+// dismissed, and after an item chosen from a menu ("保存.QeHTML").
+TEST_F(EditorsOnScreen, ArrowKeysMoveTheSelectionAgainAfterMenuCommands) {
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
+  click_toolbar(Toolbar1Button::new_document);
+  input_->click(widget(designer(designer_window::start_picture(1))), QPoint(20, 20));
+  input_->click(widget(main(main_window::tool_name(2))), QPoint(20, 12));  // the button tool
+  input_->drag(widget(designer(designer_window::kCanvas)), QPoint(40, 40), QPoint(90, 30), 3);
+  ASSERT_EQ(state().design.components_of(ComponentKind::button).size(), 1u);
+  const ComponentRef button = state().design.components_of(ComponentKind::button).front();
+  input_->click(widget(button), QPoint(8, 8));
+  int left = get(button, Prop::left);
+  const auto nudged = [&](const char* after) {
+    input_->key(kRightKeysym);
+    EXPECT_EQ(get(button, Prop::left), ++left) << "after " << after;
+  };
+  nudged("a press on the button");
+  click_toolbar(Toolbar2Button::component_box);
+  nudged("组件箱");
+  click_toolbar(Toolbar2Button::code_area);
+  click_toolbar(Toolbar2Button::design_window);
+  nudged("代码区, then 窗口");
+  when_menu_shows([this](QMenu*) { input_->key(kEscapeKeysym); });
+  click_toolbar(Toolbar2Button::view);
+  nudged("the menu 查看 dismissed");
+  services_.answer_file(in_dir("页.QeHTML"));
+  when_menu_shows([this](QMenu* m) {
+    choose_by_pointer(m, {std::string(file_menu(FileMenu::save)), file_menu_item(FileMenu::save, Dialect::html)});
+  });
+  click_toolbar(Toolbar2Button::program);
+  ASSERT_TRUE(std::filesystem::exists(native("页.QeHTML")));
+  nudged("保存.QeHTML chosen from 程序");
+  screenshot("nudged-after-menus");
+}
+
 }  // namespace
 }  // namespace corvane::app::testing

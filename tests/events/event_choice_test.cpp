@@ -196,7 +196,7 @@ TEST_F(EventChoice, SeparatorsAndTheStartPage) {
   EXPECT_EQ(told[0].buttons, platform::Buttons::ok);
 
   // A new page that clears the design forgets every mark and picked event.
-  services_.answer_message(Answer::yes);
+  services_.answer_message(Answer::no);  // the unsaved page let go
   project::new_html_page(*forms_);
   EXPECT_TRUE(state().event_marks.empty());
   EXPECT_TRUE(state().picked_window_event.empty());

@@ -890,7 +890,7 @@ TEST_F(DesignDocument, ADesignAtTheCellLimitOpensInMemoryOfItsOwnSize) {
 }
 
 // The question before unsaved work is left, for every way of leaving.
-enum class Way { quit, close, new_document, open_other };
+enum class Way { quit, close, new_page, open_other };
 struct LeavingCase {
   const char* name;
   Way way;
@@ -914,7 +914,11 @@ TEST_P(DesignDocumentLeaving, UnsavedWorkAsksFirst) {
   switch (c.way) {
     case Way::quit: choose(main_window::kExitItem); break;
     case Way::close: driver_->request_close(WindowId::main); break;
-    case Way::new_document: choose(main_window::kNewItem); break;
+    case Way::new_page:  // the question comes with the HTML picture, not with "新建"
+      choose(main_window::kNewItem);
+      driver_->press(designer(designer_window::start_picture(1)), 5, 5);
+      driver_->release(designer(designer_window::start_picture(1)), 5, 5);
+      break;
     case Way::open_other:
       services_.answer_file(in_dir("其他.QeHTML"));
       choose(main_window::file_menu_item(main_window::FileMenu::open, Dialect::html));
@@ -929,7 +933,7 @@ TEST_P(DesignDocumentLeaving, UnsavedWorkAsksFirst) {
   switch (c.way) {
     case Way::quit:
     case Way::close: went_on = !forms_->window_loaded(WindowId::main); break;
-    case Way::new_document: went_on = visible(designer(designer_window::kStartPage)); break;
+    case Way::new_page: went_on = state().design.components_of(ComponentKind::label).empty(); break;
     case Way::open_other: went_on = state().document(Dialect::html).file_path == dir() + "/" + gb("其他"); break;
   }
   EXPECT_EQ(went_on, c.went_on);
@@ -942,12 +946,12 @@ const LeavingCase kLeavingCases[] = {
     {"QuitYes", Way::quit, Answer::yes, true, true},
     {"CloseCancel", Way::close, Answer::cancel, false, false},
     {"CloseYes", Way::close, Answer::yes, true, true},
-    {"NewCancel", Way::new_document, Answer::cancel, false, false},
-    {"NewNo", Way::new_document, Answer::no, true, false},
+    {"NewCancel", Way::new_page, Answer::cancel, false, false},
+    {"NewNo", Way::new_page, Answer::no, true, false},
     {"OpenCancel", Way::open_other, Answer::cancel, false, false},
     {"OpenYes", Way::open_other, Answer::yes, true, true},
     {"QuitUnchanged", Way::quit, std::nullopt, true, false},
-    {"NewUnchanged", Way::new_document, std::nullopt, true, false},
+    {"NewUnchanged", Way::new_page, std::nullopt, true, false},
 };
 INSTANTIATE_TEST_SUITE_P(, DesignDocumentLeaving, ::testing::ValuesIn(kLeavingCases), corvane::testing::ByName());
 

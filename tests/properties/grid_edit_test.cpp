@@ -81,7 +81,8 @@ TEST_F(GridEdit, ATypedValueReachesTheComponentItsRecordAndItsCode) {
   EXPECT_EQ(record(K::combo_box, 1), "组合框1|" + hwnd(first(K::combo_box)) + "|10|130|120|20|真|城市");
   EXPECT_EQ(record(K::player, 1),
             "播放器1|" + hwnd(first(K::player)) + "|210|130|120|20|真|媒体地址|1|30|正常面板|真|假|假");
-  EXPECT_EQ(record(K::text_box, 1), "文本框1|" + hwnd(first(K::text_box)) + "|410|130|120|20|真|#FF00000|默认|默认|");
+  // The colour typed shows in the row's swatch too, whose colour the record keeps.
+  EXPECT_EQ(record(K::text_box, 1), "文本框1|" + hwnd(first(K::text_box)) + "|410|130|120|20|真|#FF0000255|默认|默认|");
   EXPECT_EQ(record(K::table, 1), "表格1|" + hwnd(first(K::table)) + "|10|190|120|20|" +
                                      std::to_string(forms_->grid_row_height(first(K::table), 0)) + "|" +
                                      std::to_string(forms_->grid_column_width(first(K::table), 0)) + "|" +

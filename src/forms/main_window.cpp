@@ -86,6 +86,8 @@ constexpr std::string_view kToolbar1Tips[] = {"新建(Ctlr+X)",
 constexpr std::string_view kFunctionPages[] = {"支持库", "例程", "属性"};
 constexpr std::string_view kGridHeader[] = {"属性", "属性值"};
 
+static_assert(std::size(kToolbar2Items) == kToolbar2ButtonCount && std::size(kToolbar2Tips) == kToolbar2ButtonCount,
+              "one caption and one tip per button of Toolbar2Button");
 constexpr Extras kToolbar2Buttons{.items = kToolbar2Items, .tips = kToolbar2Tips};
 constexpr Extras kToolbar1Buttons{.items = kToolbar1Items, .tips = kToolbar1Tips};
 

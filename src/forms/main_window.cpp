@@ -39,6 +39,8 @@ enum : int {
   kPaletteControls = 400,  // the palettes' inner controls, ten numbers each
 };
 
+// The control names. A name spelt as a number above (kToolbar2, kProjectTabs,
+// ...) is written main_window::kToolbar2: the number is the one meant unqualified.
 using namespace main_window;
 
 // Upper toolbar: text buttons that pop up the menus and switch the views.

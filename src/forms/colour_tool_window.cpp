@@ -2,6 +2,7 @@
 // texts of the colour picked from it, and three sliders with a screen
 // picker, a swatch and the texts of the mixed or sampled colour.
 #include "forms/colour_tool_window.h"
+#include "forms/control_rows.h"
 #include "forms/windows.h"
 
 namespace corvane::forms {
@@ -9,12 +10,58 @@ namespace corvane::forms {
 namespace {
 
 using K = ControlKind;
+using namespace colour_tool_window;
 
 enum : int { kStatusGroup = 2, kMixGroup = 3 };
 
-struct Place {
-  std::string_view name, caption;
-  int left, top, width;
+constexpr ControlRow kWindowRows[] = {
+    {1, K::picture_box, kWebPalette, {2, 1, 247, 152}, "", kFlat},
+    {kStatusGroup, K::group_box, "分组框1", {2, 154, 247, 122}, "颜色状态区"},
+};
+
+// The colour picked from the palette: its parts and the whole, in
+// hexadecimal and in decimal.
+constexpr ControlRow kStatusRows[] = {
+    {10, K::label, "标签1", {11, 15, 48, 16}, "红（R）", kFlat},
+    {11, K::label, "标签2", {63, 15, 48, 16}, "绿（G）", kFlat},
+    {12, K::label, "标签3", {116, 14, 48, 16}, "蓝（B）", kFlat},
+    {13, K::label, "标签19", {186, 14, 40, 16}, "合值", kFlat},
+    {14, K::label, "标签5", {5, 33, 52, 16}, "十六进制", kFlat},
+    {15, K::label, "标签6", {57, 32, 52, 16}, "十六进制", kFlat},
+    {16, K::label, "标签7", {111, 32, 52, 16}, "十六进制", kFlat},
+    {17, K::label, "标签11", {174, 32, 64, 16}, "十六进制", kFlat},
+    {18, K::label, "标签8", {9, 75, 48, 16}, "十进制", kFlat},
+    {19, K::label, "标签9", {61, 75, 48, 16}, "十进制", kFlat},
+    {20, K::label, "标签10", {115, 76, 48, 16}, "十进制", kFlat},
+    {21, K::label, "标签12", {184, 76, 48, 16}, "十进制", kFlat},
+    {22, K::edit_box, kRedHexBox, {5, 50, 53, 24}},
+    {23, K::edit_box, kGreenHexBox, {59, 50, 53, 24}},
+    {24, K::edit_box, kBlueHexBox, {113, 50, 53, 24}},
+    {25, K::edit_box, kPartsBox, {166, 50, 75, 24}},
+    {26, K::edit_box, kRedNumberBox, {5, 93, 53, 24}},
+    {27, K::edit_box, kGreenNumberBox, {59, 93, 53, 24}},
+    {28, K::edit_box, kBlueNumberBox, {113, 93, 53, 24}},
+    {29, K::edit_box, kPartsNumberBox, {166, 93, 75, 24}},
+};
+
+// The colour mixed by the sliders or sampled from the screen.
+constexpr ControlRow kMixRows[] = {
+    {30, K::label, "标签20", {7, 18, 12, 16}, "R", kFlat},
+    {31, K::label, "标签21", {8, 50, 12, 16}, "G", kFlat},
+    {32, K::label, "标签22", {8, 82, 12, 16}, "B", kFlat},
+    {33, K::slider, kRedSlider, {21, 16, 130, 24}},
+    {34, K::slider, kGreenSlider, {21, 48, 130, 24}},
+    {35, K::slider, kBlueSlider, {21, 80, 128, 22}},
+    {36, K::label, kRedValueLabel, {149, 20, 36, 20}, "", kFlat},
+    {37, K::label, kGreenValueLabel, {149, 52, 36, 20}, "", kFlat},
+    {38, K::label, kBlueValueLabel, {149, 84, 36, 20}, "", kFlat},
+    {39, K::picture_box, kScreenPicker, {5, 105, 30, 25}, "", kFlat},
+    {40, K::label, kStatusLabel, {40, 112, 149, 16}, "点击左边方框获取屏幕颜色", kFlat},
+    {41, K::label, kSwatch, {5, 131, 180, 97}},
+    {42, K::label, "标签13", {21, 230, 60, 16}, "十六进制", kFlat},
+    {43, K::label, "标签14", {122, 228, 60, 16}, "十进制", kFlat},
+    {44, K::edit_box, kColourTextBox, {5, 245, 88, 24}},
+    {45, K::edit_box, kColourNumberBox, {94, 245, 91, 24}},
 };
 
 WindowDef build() {
@@ -26,172 +73,11 @@ WindowDef build() {
               .width = 448,
               .height = 305};
   auto& c = w.controls;
-  int n = 10;
-  c.push_back({.number = 1,
-               .name = colour_tool_window::kWebPalette,
-               .kind = K::picture_box,
-               .left = 2,
-               .top = 1,
-               .width = 247,
-               .height = 152,
-               .border = 0});
-  c.push_back({.number = kStatusGroup,
-               .name = "分组框1",
-               .kind = K::group_box,
-               .left = 2,
-               .top = 154,
-               .width = 247,
-               .height = 122,
-               .caption = "颜色状态区"});
-  for (const Place& t : {Place{"标签1", "红（R）", 11, 15, 48}, Place{"标签2", "绿（G）", 63, 15, 48},
-                         Place{"标签3", "蓝（B）", 116, 14, 48}, Place{"标签19", "合值", 186, 14, 40},
-                         Place{"标签5", "十六进制", 5, 33, 52}, Place{"标签6", "十六进制", 57, 32, 52},
-                         Place{"标签7", "十六进制", 111, 32, 52}, Place{"标签11", "十六进制", 174, 32, 64},
-                         Place{"标签8", "十进制", 9, 75, 48}, Place{"标签9", "十进制", 61, 75, 48},
-                         Place{"标签10", "十进制", 115, 76, 48}, Place{"标签12", "十进制", 184, 76, 48}}) {
-    c.push_back({.number = n++,
-                 .name = t.name,
-                 .kind = K::label,
-                 .parent = kStatusGroup,
-                 .left = t.left,
-                 .top = t.top,
-                 .width = t.width,
-                 .height = 16,
-                 .caption = t.caption,
-                 .border = 0});
-  }
-  for (const Place& t :
-       {Place{colour_tool_window::kRedHexBox, "", 5, 50, 53}, Place{colour_tool_window::kGreenHexBox, "", 59, 50, 53},
-        Place{colour_tool_window::kBlueHexBox, "", 113, 50, 53}, Place{colour_tool_window::kPartsBox, "", 166, 50, 75},
-        Place{colour_tool_window::kRedNumberBox, "", 5, 93, 53},
-        Place{colour_tool_window::kGreenNumberBox, "", 59, 93, 53},
-        Place{colour_tool_window::kBlueNumberBox, "", 113, 93, 53},
-        Place{colour_tool_window::kPartsNumberBox, "", 166, 93, 75}}) {
-    c.push_back({.number = n++,
-                 .name = t.name,
-                 .kind = K::edit_box,
-                 .parent = kStatusGroup,
-                 .left = t.left,
-                 .top = t.top,
-                 .width = t.width,
-                 .height = 24});
-  }
-
-  c.push_back({.number = kMixGroup,
-               .name = "分组框2",
-               .kind = K::group_box,
-               .left = 251,
-               .top = 2,
-               .width = 190,
-               .height = 274,
-               .caption = "手动调色"});
-  for (const Place& t :
-       {Place{"标签20", "R", 7, 18, 12}, Place{"标签21", "G", 8, 50, 12}, Place{"标签22", "B", 8, 82, 12}}) {
-    c.push_back({.number = n++,
-                 .name = t.name,
-                 .kind = K::label,
-                 .parent = kMixGroup,
-                 .left = t.left,
-                 .top = t.top,
-                 .width = t.width,
-                 .height = 16,
-                 .caption = t.caption,
-                 .border = 0});
-  }
-  c.push_back({.number = n++,
-               .name = colour_tool_window::kRedSlider,
-               .kind = K::slider,
-               .parent = kMixGroup,
-               .left = 21,
-               .top = 16,
-               .width = 130,
-               .height = 24});
-  c.push_back({.number = n++,
-               .name = colour_tool_window::kGreenSlider,
-               .kind = K::slider,
-               .parent = kMixGroup,
-               .left = 21,
-               .top = 48,
-               .width = 130,
-               .height = 24});
-  c.push_back({.number = n++,
-               .name = colour_tool_window::kBlueSlider,
-               .kind = K::slider,
-               .parent = kMixGroup,
-               .left = 21,
-               .top = 80,
-               .width = 128,
-               .height = 22});
-  for (const Place& t : {Place{colour_tool_window::kRedValueLabel, "", 149, 16, 36},
-                         Place{colour_tool_window::kGreenValueLabel, "", 149, 48, 36},
-                         Place{colour_tool_window::kBlueValueLabel, "", 149, 80, 36}}) {
-    c.push_back({.number = n++,
-                 .name = t.name,
-                 .kind = K::label,
-                 .parent = kMixGroup,
-                 .left = t.left,
-                 .top = t.top + 4,
-                 .width = t.width,
-                 .height = 20,
-                 .border = 0});
-  }
-  c.push_back({.number = n++,
-               .name = colour_tool_window::kScreenPicker,
-               .kind = K::picture_box,
-               .parent = kMixGroup,
-               .left = 5,
-               .top = 105,
-               .width = 30,
-               .height = 25,
-               .border = 0});
-  c.push_back({.number = n++,
-               .name = colour_tool_window::kStatusLabel,
-               .kind = K::label,
-               .parent = kMixGroup,
-               .left = 40,
-               .top = 112,
-               .width = 149,
-               .height = 16,
-               .caption = "点击左边方框获取屏幕颜色",
-               .border = 0});
-  c.push_back({.number = n++,
-               .name = colour_tool_window::kSwatch,
-               .kind = K::label,
-               .parent = kMixGroup,
-               .left = 5,
-               .top = 131,
-               .width = 180,
-               .height = 97,
-               .border = 1});
-  for (const Place& t : {Place{"标签13", "十六进制", 21, 230, 60}, Place{"标签14", "十进制", 122, 228, 60}}) {
-    c.push_back({.number = n++,
-                 .name = t.name,
-                 .kind = K::label,
-                 .parent = kMixGroup,
-                 .left = t.left,
-                 .top = t.top,
-                 .width = t.width,
-                 .height = 16,
-                 .caption = t.caption,
-                 .border = 0});
-  }
-  c.push_back({.number = n++,
-               .name = colour_tool_window::kColourTextBox,
-               .kind = K::edit_box,
-               .parent = kMixGroup,
-               .left = 5,
-               .top = 245,
-               .width = 88,
-               .height = 24});
-  c.push_back({.number = n++,
-               .name = colour_tool_window::kColourNumberBox,
-               .kind = K::edit_box,
-               .parent = kMixGroup,
-               .left = 94,
-               .top = 245,
-               .width = 91,
-               .height = 24});
-  c.push_back({.number = n++, .name = colour_tool_window::kSampleTimer, .kind = K::timer, .period = 0});
+  add_rows(c, kWindowRows);
+  add_rows(c, kStatusRows, kStatusGroup);
+  c.push_back(control_of({kMixGroup, K::group_box, "分组框2", {251, 2, 190, 274}, "手动调色"}));
+  add_rows(c, kMixRows, kMixGroup);
+  c.push_back(control_of({46, K::timer, kSampleTimer}));
   return w;
 }
 

@@ -57,6 +57,9 @@ constexpr std::string_view start_picture(int n) { return kStartPictures[static_c
 // the top-left, numbered from 1.
 inline constexpr std::array<std::string_view, 8> kHandles = {"画板1", "画板2", "画板3", "画板4",
                                                              "画板5", "画板6", "画板7", "画板8"};
+// How many handles there are; every loop over the handles and every table of
+// them counts by this.
+inline constexpr int kHandleCount = static_cast<int>(kHandles.size());
 constexpr std::string_view handle(int n) { return kHandles[static_cast<std::size_t>(n - 1)]; }
 
 }  // namespace corvane::designer_window

@@ -1,6 +1,7 @@
 // The find window, which searches the current dialect's editor for
 // a text in a range of positions or forward and backward.
 #include "forms/find_window.h"
+#include "forms/control_rows.h"
 #include "forms/windows.h"
 
 namespace corvane::forms {
@@ -8,6 +9,28 @@ namespace corvane::forms {
 namespace {
 
 using K = ControlKind;
+
+using namespace find_window;
+
+constexpr std::string_view kSearchModes[] = {"区分大小写", "全字匹配", "正则表达式"};
+
+constexpr ControlRow kRows[] = {
+    {1, K::combo_box, kSearchModeCombo, {8, 9, 96, 20}, "", {.items = kSearchModes}},
+    {2, K::label, "标签2", {130, 8, 80, 16}, "开始位置", kFlat},
+    {3, K::edit_box, kRangeStartBox, {128, 30, 88, 30}, "0"},
+    {4, K::label, "标签3", {228, 8, 80, 16}, "结束位置", kFlat},
+    {5, K::edit_box, kRangeEndBox, {224, 30, 96, 30}},
+    {6, K::label, "标签4", {328, 8, 112, 16}, "当前所有的字节数", kFlat},
+    {7, K::label, kByteCountLabel, {328, 32, 104, 24}},
+    {8, K::label, "标签1", {8, 32, 80, 24}, "要查找的文本", kFlat},
+    {9, K::edit_box, kSearchTextBox, {8, 64, 368, 88}, "", {.multi_line = true}},
+    {10, K::button, kFindInRangeButton, {378, 62, 72, 26}, "查找文本"},
+    {11, K::button, kFindPreviousButton, {378, 90, 72, 26}, "查找上一个"},
+    {12, K::button, kFindNextButton, {378, 120, 72, 26}, "查找下一个"},
+    {13, K::button, kCloseButton, {378, 147, 72, 26}, "退出"},
+    // Says what the last search found, or that it found nothing.
+    {14, K::label, kAnswerLabel, {8, 156, 368, 20}, "", kFlat},
+};
 
 WindowDef build() {
   WindowDef w{.number = window_number(WindowId::find),
@@ -17,122 +40,7 @@ WindowDef build() {
               .top = 200,
               .width = 461,
               .height = 208};
-  auto& c = w.controls;
-  c.push_back({.number = 1,
-               .name = find_window::kSearchModeCombo,
-               .kind = K::combo_box,
-               .left = 8,
-               .top = 9,
-               .width = 96,
-               .height = 20,
-               .items = {"区分大小写", "全字匹配", "正则表达式"}});
-  c.push_back({.number = 2,
-               .name = "标签2",
-               .kind = K::label,
-               .left = 130,
-               .top = 8,
-               .width = 80,
-               .height = 16,
-               .caption = "开始位置",
-               .border = 0});
-  c.push_back({.number = 3,
-               .name = find_window::kRangeStartBox,
-               .kind = K::edit_box,
-               .left = 128,
-               .top = 30,
-               .width = 88,
-               .height = 30,
-               .caption = "0"});
-  c.push_back({.number = 4,
-               .name = "标签3",
-               .kind = K::label,
-               .left = 228,
-               .top = 8,
-               .width = 80,
-               .height = 16,
-               .caption = "结束位置",
-               .border = 0});
-  c.push_back({.number = 5,
-               .name = find_window::kRangeEndBox,
-               .kind = K::edit_box,
-               .left = 224,
-               .top = 30,
-               .width = 96,
-               .height = 30});
-  c.push_back({.number = 6,
-               .name = "标签4",
-               .kind = K::label,
-               .left = 328,
-               .top = 8,
-               .width = 112,
-               .height = 16,
-               .caption = "当前所有的字节数",
-               .border = 0});
-  c.push_back({.number = 7,
-               .name = find_window::kByteCountLabel,
-               .kind = K::label,
-               .left = 328,
-               .top = 32,
-               .width = 104,
-               .height = 24});
-  c.push_back({.number = 8,
-               .name = "标签1",
-               .kind = K::label,
-               .left = 8,
-               .top = 32,
-               .width = 80,
-               .height = 24,
-               .caption = "要查找的文本",
-               .border = 0});
-  c.push_back({.number = 9,
-               .name = find_window::kSearchTextBox,
-               .kind = K::edit_box,
-               .left = 8,
-               .top = 64,
-               .width = 368,
-               .height = 88,
-               .multi_line = true});
-  c.push_back({.number = 10,
-               .name = find_window::kFindInRangeButton,
-               .kind = K::button,
-               .left = 378,
-               .top = 62,
-               .width = 72,
-               .height = 26,
-               .caption = "查找文本"});
-  c.push_back({.number = 11,
-               .name = find_window::kFindPreviousButton,
-               .kind = K::button,
-               .left = 378,
-               .top = 90,
-               .width = 72,
-               .height = 26,
-               .caption = "查找上一个"});
-  c.push_back({.number = 12,
-               .name = find_window::kFindNextButton,
-               .kind = K::button,
-               .left = 378,
-               .top = 120,
-               .width = 72,
-               .height = 26,
-               .caption = "查找下一个"});
-  c.push_back({.number = 13,
-               .name = find_window::kCloseButton,
-               .kind = K::button,
-               .left = 378,
-               .top = 147,
-               .width = 72,
-               .height = 26,
-               .caption = "退出"});
-  // Says what the last search found, or that it found nothing.
-  c.push_back({.number = 14,
-               .name = find_window::kAnswerLabel,
-               .kind = K::label,
-               .left = 8,
-               .top = 156,
-               .width = 368,
-               .height = 20,
-               .border = 0});
+  add_rows(w.controls, kRows);
   return w;
 }
 

@@ -2,6 +2,8 @@
 // platform's forms runtime builds real windows from these.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,18 @@ enum class WindowId : int {
 };
 
 constexpr int window_number(WindowId id) { return static_cast<int>(id); }
+
+// Every window, in the order of their numbers.
+inline constexpr WindowId kWindowIds[] = {
+    WindowId::main,        WindowId::designer,    WindowId::help, WindowId::release_history,
+    WindowId::colour_tool, WindowId::combo_items, WindowId::find, WindowId::settings};
+static_assert(
+    [] {
+      for (size_t i = 0; i < std::size(kWindowIds); ++i)
+        if (window_number(kWindowIds[i]) != static_cast<int>(i) + 1) return false;
+      return true;
+    }(),
+    "the windows are numbered from 1 without a gap");
 
 }  // namespace corvane
 

@@ -1,6 +1,7 @@
 // The main window. Designed at 1024 x 768; the start-up and layout
 // handlers move and size the panes to the screen.
 #include "forms/main_window.h"
+#include "forms/control_rows.h"
 #include "forms/windows.h"
 #include "model/kind_table.h"
 
@@ -38,144 +39,87 @@ enum : int {
   kPaletteControls = 400,  // the palettes' inner controls, ten numbers each
 };
 
-WindowDef build() {
-  WindowDef w{.number = window_number(WindowId::main),
-              .name = "主窗口",
-              .caption = "Corvane2.8",
-              .left = 50,
-              .top = 50,
-              .width = 1024,
-              .height = 768};
-  auto& c = w.controls;
+// The control names. A name spelt as a number above (kToolbar2, kProjectTabs,
+// ...) is written main_window::kToolbar2: the number is the one meant unqualified.
+using namespace main_window;
 
-  // Upper toolbar: text buttons that pop up the menus and switch the views.
-  c.push_back({.number = kToolbar2,
-               .name = main_window::kToolbar2,
-               .kind = K::toolbar,
-               .left = 0,
-               .top = 0,
-               .width = 1024,
-               .height = 26,
-               .items = {"程序", "编辑", "查看", "运行", "编译", "组件箱", "窗口", "代码区", "转换", "退出转换", "预览",
-                         "配色工具", "帮助", "升级报告", "设置", "工具", "历史记录"},
-               .tips = {"程序的菜单", "", "", "运行当前译好的程序", "", "", "开发窗口", "HTML代码区", "转换当前的代码",
-                        "退出当前转换区", "预览当前编译好的程序", "配色配置工具", "", "", "设置本软件", "常用工具",
-                        "历史记录"}});
-  // Lower toolbar: sixteen picture buttons (the start-up gives them their
-  // pictures); each caption names its button and shows where there is no
-  // picture.
-  c.push_back({.number = kToolbar1,
-               .name = main_window::kToolbar1,
-               .kind = K::toolbar,
-               .left = 0,
-               .top = 26,
-               .width = 1024,
-               .height = 28,
-               .items = {"新建", "打开", "保存", "另存", "全选", "剪切", "复制", "粘贴", "撤销", "重复", "查找", "", "",
-                         "", "编译", ""},
-               .tips = {"新建(Ctlr+X)", "打开(Ctlr+D)", "打开(Ctlr+B)", "另存为(Ctlr+L)", "全部选中", "剪切", "复制",
-                        "粘贴", "撤销", "重复", "查找文本", "", "", "", "编译", ""}});
-  // Switches and banner, on the right of the lower toolbar.
-  c.push_back({.number = 3,
-               .name = main_window::kDynamicGenerationBox,
-               .kind = K::check_box,
-               .left = 440,
-               .top = 30,
-               .width = 104,
-               .height = 20,
-               .caption = "静态代码生成"});
-  c.push_back({.number = 4,
-               .name = main_window::kChineseModeBox,
-               .kind = K::check_box,
-               .left = 550,
-               .top = 30,
-               .width = 84,
-               .height = 20,
-               .caption = "中文模式"});
-  c.push_back({.number = 5,
-               .name = main_window::kEnglishModeBox,
-               .kind = K::check_box,
-               .left = 636,
-               .top = 30,
-               .width = 84,
-               .height = 20,
-               .caption = "英文模式"});
-  c.push_back({.number = 6,
-               .name = main_window::kBanner,
-               .kind = K::label,
-               .left = 726,
-               .top = 30,
-               .width = 298,
-               .height = 20,
-               .border = 0});
-  c.push_back({.number = 7, .name = main_window::kBannerClock, .kind = K::timer, .period = 2000});
-  // The hidden receiver of the arrow keys while the designer has the focus.
-  c.push_back({.number = 8,
-               .name = main_window::kArrowKeyLabel,
-               .kind = K::label,
-               .left = 0,
-               .top = 0,
-               .width = 1,
-               .height = 1,
-               .border = 0});
-  c.push_back({.number = 9,
-               .name = main_window::kHyperlinkBox,
-               .kind = K::hyperlink,
-               .left = 900,
-               .top = 30,
-               .width = 100,
-               .height = 20});
+// Upper toolbar: text buttons that pop up the menus and switch the views.
+constexpr std::string_view kToolbar2Items[] = {"程序", "编辑",     "查看", "运行",     "编译",    "组件箱",
+                                               "窗口", "代码区",   "转换", "退出转换", "预览",    "配色工具",
+                                               "帮助", "升级报告", "设置", "工具",     "历史记录"};
+constexpr std::string_view kToolbar2Tips[] = {"程序的菜单",
+                                              "",
+                                              "",
+                                              "运行当前译好的程序",
+                                              "",
+                                              "",
+                                              "开发窗口",
+                                              "HTML代码区",
+                                              "转换当前的代码",
+                                              "退出当前转换区",
+                                              "预览当前编译好的程序",
+                                              "配色配置工具",
+                                              "",
+                                              "",
+                                              "设置本软件",
+                                              "常用工具",
+                                              "历史记录"};
+// Lower toolbar: sixteen picture buttons (the start-up gives them their
+// pictures); each caption names its button and shows where there is no
+// picture.
+constexpr std::string_view kToolbar1Items[] = {"新建", "打开", "保存", "另存", "全选", "剪切", "复制", "粘贴",
+                                               "撤销", "重复", "查找", "",     "",     "",     "编译", ""};
+constexpr std::string_view kToolbar1Tips[] = {"新建(Ctlr+X)",
+                                              "打开(Ctlr+D)",
+                                              "打开(Ctlr+B)",
+                                              "另存为(Ctlr+L)",
+                                              "全部选中",
+                                              "剪切",
+                                              "复制",
+                                              "粘贴",
+                                              "撤销",
+                                              "重复",
+                                              "查找文本",
+                                              "",
+                                              "",
+                                              "",
+                                              "编译",
+                                              ""};
+constexpr std::string_view kFunctionPages[] = {"支持库", "例程", "属性"};
+constexpr std::string_view kGridHeader[] = {"属性", "属性值"};
 
-  // Left panel: reference tree, examples list, property grid and events.
-  c.push_back({.number = kFunctionTabs,
-               .name = main_window::kFunctionTabs,
-               .kind = K::tab_control,
-               .left = 0,
-               .top = 56,
-               .width = 240,
-               .height = 447,
-               .items = {"支持库", "例程", "属性"}});
-  c.push_back({.number = 11,
-               .name = main_window::kLibraryTree,
-               .kind = K::tree_view,
-               .parent = kFunctionTabs,
-               .sub_page = 1,
-               .left = 2,
-               .top = kPageTop,
-               .width = 234,
-               .height = 422});
-  c.push_back({.number = 12,
-               .name = main_window::kExamplesList,
-               .kind = K::list_box,
-               .parent = kFunctionTabs,
-               .sub_page = 2,
-               .left = 2,
-               .top = kPageTop,
-               .width = 234,
-               .height = 422});
-  c.push_back({.number = 13,
-               .name = main_window::kPropertyGrid,
-               .kind = K::grid,
-               .parent = kFunctionTabs,
-               .sub_page = 3,
-               .left = 2,
-               .top = kGridTop,
-               .width = 234,
-               .height = 402,
-               .items = {"属性", "属性值"}});
-  c.push_back({.number = 14,
-               .name = main_window::kEventList,
-               .kind = K::combo_box,
-               .parent = kFunctionTabs,
-               .sub_page = 3,
-               .left = 2,
-               .top = kGridTop + 402,
-               .width = 234,
-               .height = 20});
-  // The grid's editor controls, designed at the wide places, each on the
-  // row of the property it serves: a choice box with its list starts with
-  // the property's starting text, a label that chooses a file or opens a
-  // dialog reads "添加".
+static_assert(std::size(kToolbar2Items) == kToolbar2ButtonCount && std::size(kToolbar2Tips) == kToolbar2ButtonCount,
+              "one caption and one tip per button of Toolbar2Button");
+constexpr Extras kToolbar2Buttons{.items = kToolbar2Items, .tips = kToolbar2Tips};
+constexpr Extras kToolbar1Buttons{.items = kToolbar1Items, .tips = kToolbar1Tips};
+
+constexpr ControlRow kTopRows[] = {
+    {kToolbar2, K::toolbar, main_window::kToolbar2, {0, 0, 1024, 26}, "", kToolbar2Buttons},
+    {kToolbar1, K::toolbar, main_window::kToolbar1, {0, 26, 1024, 28}, "", kToolbar1Buttons},
+    // Switches and banner, on the right of the lower toolbar.
+    {3, K::check_box, kDynamicGenerationBox, {440, 30, 104, 20}, "静态代码生成"},
+    {4, K::check_box, kChineseModeBox, {550, 30, 84, 20}, "中文模式"},
+    {5, K::check_box, kEnglishModeBox, {636, 30, 84, 20}, "英文模式"},
+    {6, K::label, kBanner, {726, 30, 298, 20}, "", kFlat},
+    {7, K::timer, kBannerClock, {}, "", {.period = 2000}},
+    // The hidden receiver of the arrow keys while the designer has the focus.
+    {8, K::label, kArrowKeyLabel, {0, 0, 1, 1}, "", kFlat},
+    {9, K::hyperlink, kHyperlinkBox, {900, 30, 100, 20}},
+    // Left panel: reference tree, examples list, property grid and events.
+    {kFunctionTabs, K::tab_control, main_window::kFunctionTabs, {0, 56, 240, 447}, "", {.items = kFunctionPages}},
+};
+constexpr ControlRow kFunctionPageRows[] = {
+    {11, K::tree_view, kLibraryTree, {2, kPageTop, 234, 422}, "", {.sub_page = 1}},
+    {12, K::list_box, kExamplesList, {2, kPageTop, 234, 422}, "", {.sub_page = 2}},
+    {13, K::grid, kPropertyGrid, {2, kGridTop, 234, 402}, "", {.sub_page = 3, .items = kGridHeader}},
+    {14, K::combo_box, kEventList, {2, kGridTop + 402, 234, 20}, "", {.sub_page = 3}},
+};
+
+// The grid's editor controls, designed at the wide places, each on the
+// row of the property it serves: a choice box with its list starts with
+// the property's starting text, a label that chooses a file or opens a
+// dialog reads "添加".
+void add_grid_editors(std::vector<ControlDef>& c) {
   struct Editor {
     int number;
     GridEditor editor;
@@ -229,279 +173,140 @@ WindowDef build() {
                  .caption = look.caption,
                  .items = e.items});
   }
-  c.push_back({.number = 34, .name = main_window::kPictureDialog, .kind = K::file_dialog});
-  c.push_back({.number = 35, .name = main_window::kBackgroundDialog, .kind = K::file_dialog});
-  c.push_back({.number = 38, .name = main_window::kMovieDialog, .kind = K::file_dialog});
-  c.push_back({.number = 36, .name = main_window::kOpenDialog, .kind = K::file_dialog});
-  c.push_back({.number = 37, .name = main_window::kSaveAsDialog, .kind = K::file_dialog});
-  // The menu "编译" that both toolbars pop up, and the save dialogs of a full
-  // compile, one per dialect.
-  c.push_back({.number = kCompileMenu,
-               .name = main_window::kCompileMenu,
-               .kind = K::menu_item,
-               .caption = "编译",
-               .visible = false});
-  c.push_back({.number = kCompileMenu + 1,
-               .name = main_window::kTestCompileItem,
-               .kind = K::menu_item,
-               .parent = kCompileMenu,
-               .caption = "测试编译"});
-  c.push_back({.number = kCompileMenu + 2,
-               .name = main_window::kFullCompileItem,
-               .kind = K::menu_item,
-               .parent = kCompileMenu,
-               .caption = "完全编译"});
-  int dialog = kCompileMenu + 10;
-  for (const main_window::DialectControls& d : main_window::kDialectControls) {
-    c.push_back({.number = dialog++,
-                 .name = d.compile_dialog,
-                 .kind = K::file_dialog,
-                 .caption = "请输入：您要编译的文件名称！"});
-  }
+}
 
-  // Project tabs: one page per dialect with its editor, titled with its document type.
+constexpr ControlRow kFileDialogRows[] = {
+    {34, K::file_dialog, kPictureDialog}, {35, K::file_dialog, kBackgroundDialog}, {38, K::file_dialog, kMovieDialog},
+    {36, K::file_dialog, kOpenDialog},    {37, K::file_dialog, kSaveAsDialog},
+};
+
+// The menu "编译" that both toolbars pop up, and the save dialogs of a full
+// compile, one per dialect.
+void add_compile_menu(std::vector<ControlDef>& c) {
+  constexpr std::string_view items[] = {kTestCompileItem, kFullCompileItem};
+  add_menu(c, kCompileMenu, main_window::kCompileMenu, "编译", items);
+  int dialog = kCompileMenu + 10;
+  for (const DialectControls& d : kDialectControls) {
+    c.push_back(control_of({dialog++, K::file_dialog, d.compile_dialog, {}, "请输入：您要编译的文件名称！"}));
+  }
+}
+
+// Project tabs: one page per dialect with its editor, titled with its document type.
+void add_project_tabs(std::vector<ControlDef>& c) {
   std::vector<std::string_view> document_types;
   for (const DialectFacts& d : kDialectFacts) document_types.push_back(d.document_type);
-  c.push_back({.number = kProjectTabs,
-               .name = main_window::kProjectTabs,
-               .kind = K::tab_control,
-               .left = 242,
-               .top = 56,
-               .width = 767,
-               .height = 447,
-               .items = document_types});
-  for (const main_window::DialectControls& d : main_window::kDialectControls) {
+  c.push_back(control_of(
+      {kProjectTabs, K::tab_control, main_window::kProjectTabs, {242, 56, 767, 447}, "", {.items = document_types}}));
+  for (const DialectControls& d : kDialectControls) {
     const int page = dialect_facts(d.dialect).page + 1;
-    c.push_back({.number = kProjectTabs + page,
-                 .name = d.editor,
-                 .kind = K::code_editor,
-                 .parent = kProjectTabs,
-                 .sub_page = page,
-                 .left = 2,
-                 .top = kPageTop,
-                 .width = 763,
-                 .height = 422});
+    c.push_back(
+        control_of({kProjectTabs + page, K::code_editor, d.editor, {2, kPageTop, 763, 422}, "", {.sub_page = page}},
+                   kProjectTabs));
   }
-  // Conversion side editors, on the pages of their dialects, with those pages' hint lists and palettes,
-  // numbered after the dialect editors.
-  constexpr int kSideEditorNumbers = kProjectTabs + static_cast<int>(kDialectCount);
-  constexpr int kHintListNumbers = kSideEditorNumbers + static_cast<int>(kHintDialectCount),
-                kPaletteNumbers = kHintListNumbers + static_cast<int>(kHintDialectCount);
-  static_assert(kPaletteNumbers + static_cast<int>(kHintDialectCount) < kComponentBox,
-                "the project tabs' controls keep to their numbers");
-  for (const main_window::DialectControls& d : main_window::kDialectControls) {
+}
+
+// Conversion side editors, on the pages of their dialects, with those pages' hint lists and palettes,
+// numbered after the dialect editors.
+constexpr int kSideEditorNumbers = kProjectTabs + static_cast<int>(kDialectCount);
+constexpr int kHintListNumbers = kSideEditorNumbers + static_cast<int>(kHintDialectCount),
+              kPaletteNumbers = kHintListNumbers + static_cast<int>(kHintDialectCount);
+static_assert(kPaletteNumbers + static_cast<int>(kHintDialectCount) < kComponentBox,
+              "the project tabs' controls keep to their numbers");
+
+void add_side_editors(std::vector<ControlDef>& c) {
+  for (const DialectControls& d : kDialectControls) {
     if (d.side_editor.empty()) continue;
     const int page = dialect_facts(d.dialect).page + 1;
-    c.push_back({.number = kSideEditorNumbers + page,
-                 .name = d.side_editor,
-                 .kind = K::code_editor,
-                 .parent = kProjectTabs,
-                 .sub_page = page,
-                 .left = 383,
-                 .top = kPageTop,
-                 .width = 381,
-                 .height = 422});
+    c.push_back(control_of(
+        {kSideEditorNumbers + page, K::code_editor, d.side_editor, {383, kPageTop, 381, 422}, "", {.sub_page = page}},
+        kProjectTabs));
     if (d.hint_list.empty()) continue;
-    c.push_back({.number = kHintListNumbers + page,
-                 .name = d.hint_list,
-                 .kind = K::list_view,
-                 .parent = kProjectTabs,
-                 .sub_page = page,
-                 .left = 216,
-                 .top = 296,
-                 .width = 200,
-                 .height = 192});
-    c.push_back({.number = kPaletteNumbers + page,
-                 .name = d.palette,
-                 .kind = K::group_box,
-                 .parent = kProjectTabs,
-                 .sub_page = page,
-                 .left = 300,
-                 .top = 100,
-                 .width = 255,
-                 .height = 187,
-                 .caption = "配色版",
-                 .back_colour = 15527148});  // opaque over the text and the list
+    const Extras palette{.sub_page = page, .back_colour = 15527148};  // opaque over the text and the list
+    const ControlRow rows[] = {
+        {kHintListNumbers + page, K::list_view, d.hint_list, {216, 296, 200, 192}, "", {.sub_page = page}},
+        {kPaletteNumbers + page, K::group_box, d.palette, {300, 100, 255, 187}, "配色版", palette},
+    };
+    add_rows(c, rows, kProjectTabs);
   }
-  // Inside each palette: the colour chart at the top, along the bottom the
-  // last value picked (its parts and its text) and a colour picker.
-  for (const main_window::DialectControls& d : main_window::kDialectControls) {
+}
+
+// Inside each palette: the colour chart at the top, along the bottom the
+// last value picked (its parts and its text) and a colour picker. Each label
+// and the colour text's box as wide as their widest text (two digits of a
+// part, seven characters of a colour); the picker keeps the rest of the row.
+void add_palette_parts(std::vector<ControlDef>& c) {
+  constexpr int row = 167;
+  for (const DialectControls& d : kDialectControls) {
     if (d.hint_list.empty()) continue;
     const int page = dialect_facts(d.dialect).page + 1;
-    const main_window::PaletteParts& p = d.palette_parts;
-    const int box = kPaletteNumbers + page;
-    int n = kPaletteControls + 10 * (page - 1);
-    c.push_back({.number = n++,
-                 .name = p.chart,
-                 .kind = K::picture_box,
-                 .parent = box,
-                 .left = 3,
-                 .top = 14,
-                 .width = 248,
-                 .height = 153,
-                 .border = 0});
-    const int row = 167;
-    struct Label {
-      std::string_view name, caption;
-      int left, width;
+    const PaletteParts& p = d.palette_parts;
+    const int n = kPaletteControls + 10 * (page - 1);
+    const ControlRow rows[] = {
+        {n, K::picture_box, p.chart, {3, 14, 248, 153}, "", kFlat},
+        {n + 1, K::label, p.last, {1, row + 2, 50, 16}, "上次的值", kFlat},
+        {n + 2, K::label, p.red, {51, row + 2, 30, 16}, "红", kFlat},
+        {n + 3, K::label, p.green, {81, row + 2, 30, 16}, "绿", kFlat},
+        {n + 4, K::label, p.blue, {111, row + 2, 30, 16}, "蓝", kFlat},
+        {n + 5, K::label, p.combined_label, {141, row + 2, 26, 16}, "合值", kFlat},
+        {n + 6, K::edit_box, p.combined, {167, row, 67, 18}},
+        {n + 7, K::colour_picker, p.picker, {234, row, 20, 19}},
     };
-    // Each label and the colour text's box as wide as their widest text
-    // (two digits of a part, seven characters of a colour); the picker keeps
-    // the rest of the row.
-    for (const Label& l : {Label{p.last, "上次的值", 1, 50}, Label{p.red, "红", 51, 30}, Label{p.green, "绿", 81, 30},
-                           Label{p.blue, "蓝", 111, 30}, Label{p.combined_label, "合值", 141, 26}}) {
-      c.push_back({.number = n++,
-                   .name = l.name,
-                   .kind = K::label,
-                   .parent = box,
-                   .left = l.left,
-                   .top = row + 2,
-                   .width = l.width,
-                   .height = 16,
-                   .caption = l.caption,
-                   .border = 0});
-    }
-    c.push_back({.number = n++,
-                 .name = p.combined,
-                 .kind = K::edit_box,
-                 .parent = box,
-                 .left = 167,
-                 .top = row,
-                 .width = 67,
-                 .height = 18});
-    c.push_back({.number = n++,
-                 .name = p.picker,
-                 .kind = K::colour_picker,
-                 .parent = box,
-                 .left = 234,
-                 .top = row,
-                 .width = 20,
-                 .height = 19});
+    add_rows(c, rows, kPaletteNumbers + page);
   }
   // The file dialog of the path insertion, shared by the three editors.
-  c.push_back({.number = kPaletteControls + 10 * static_cast<int>(kHintDialectCount),
-               .name = main_window::kFilePathDialog,
-               .kind = K::file_dialog});
+  c.push_back(
+      control_of({kPaletteControls + 10 * static_cast<int>(kHintDialectCount), K::file_dialog, kFilePathDialog}));
+}
 
-  // Component box: one tool per kind, on the HTML page at the right.
+// Component box: one tool per kind, on the HTML page at the right.
+void add_component_box(std::vector<ControlDef>& c) {
   constexpr int kBoxWidth = 122, kBoxHeight = 423;
-  c.push_back({.number = kComponentBox,
-               .name = main_window::kComponentBox,
-               .kind = K::group_box,
-               .parent = kProjectTabs,
-               .sub_page = 1,
-               .left = 643,
-               .top = kPageTop,
-               .width = kBoxWidth,
-               .height = kBoxHeight,
-               .caption = "组件箱"});
+  constexpr Place kBox{643, kPageTop, kBoxWidth, kBoxHeight};
+  c.push_back(control_of({kComponentBox, K::group_box, main_window::kComponentBox, kBox, "组件箱", {.sub_page = 1}},
+                         kProjectTabs));
   constexpr std::string_view tool_captions[] = {" 标签",  " 按钮",  "编辑框", "图片框", " 表格", "单选框",
                                                 "选择框", "组合框", "播放器", "文本框", "矩形条"};
-  static_assert(std::size(tool_captions) == main_window::kTools.size());
+  static_assert(std::size(tool_captions) == kTools.size());
   int tool_number = kComponentBox + 1;
   for (size_t i = 0; i < std::size(tool_captions); ++i) {
-    const int row = static_cast<int>(i) / main_window::kToolColumns;
-    const size_t column = i % main_window::kToolColumns;
-    c.push_back({.number = tool_number++,
-                 .name = main_window::kTools[i],
-                 .kind = K::label,
-                 .parent = kComponentBox,
-                 .left = main_window::kToolColumnLefts[column],
-                 .top = main_window::kToolsTop + main_window::kToolRowPitch * row,
-                 .width = main_window::kToolWidth,
-                 .height = main_window::kToolHeight,
-                 .caption = tool_captions[i],
-                 .border = 2});
+    const int row = static_cast<int>(i) / kToolColumns;
+    const size_t column = i % kToolColumns;
+    const Place place{kToolColumnLefts[column], kToolsTop + kToolRowPitch * row, kToolWidth, kToolHeight};
+    c.push_back(
+        control_of({tool_number++, K::label, kTools[i], place, tool_captions[i], {.border = 2}}, kComponentBox));
   }
   // Shown by the layout when the box is too short for every row.
-  c.push_back({.number = tool_number,
-               .name = main_window::kComponentBoxScrollBar,
-               .kind = K::vscroll,
-               .parent = kComponentBox,
-               .left = kBoxWidth - 2 - main_window::kComponentBoxScrollBarWidth,
-               .top = main_window::kToolsTop,
-               .width = main_window::kComponentBoxScrollBarWidth,
-               .height = kBoxHeight - main_window::kToolsTop - main_window::kToolsBottomGap,
-               .visible = false});
+  const Place bar{kBoxWidth - 2 - kComponentBoxScrollBarWidth, kToolsTop, kComponentBoxScrollBarWidth,
+                  kBoxHeight - kToolsTop - kToolsBottomGap};
+  c.push_back(
+      control_of({tool_number, K::vscroll, kComponentBoxScrollBar, bar, "", {.visible = false}}, kComponentBox));
+}
 
-  // Splitter and the information tabs below it.
-  c.push_back({.number = 75,
-               .name = main_window::kSplitter,
-               .kind = K::splitter,
-               .left = 0,
-               .top = 512,
-               .width = 1024,
-               .height = 4});
-  c.push_back({.number = kInfoTabs,
-               .name = main_window::kInformationTabs,
-               .kind = K::tab_control,
-               .left = 0,
-               .top = 516,
-               .width = 1014,
-               .height = 252,
-               .items = {"信息提示", "浏览测试网页", "编译监视器", "调试器", "实时运行网页"}});
-  c.push_back({.number = 81,
-               .name = main_window::kInformationBox,
-               .kind = K::edit_box,
-               .parent = kInfoTabs,
-               .sub_page = 1,
-               .left = 3,
-               .top = kPageTop,
-               .width = 1000,
-               .height = 191,
-               .multi_line = true});
-  c.push_back({.number = 82,
-               .name = main_window::kTestPageBrowser,
-               .kind = K::web_browser,
-               .parent = kInfoTabs,
-               .sub_page = 2,
-               .left = 3,
-               .top = kPageTop,
-               .width = 1000,
-               .height = 191});
-  c.push_back({.number = 83,
-               .name = main_window::kMonitorBox,
-               .kind = K::edit_box,
-               .parent = kInfoTabs,
-               .sub_page = 3,
-               .left = 3,
-               .top = kPageTop,
-               .width = 1000,
-               .height = 191,
-               .multi_line = true});
-  c.push_back({.number = 84,
-               .name = main_window::kLivePreviewBrowser,
-               .kind = K::web_browser,
-               .parent = kInfoTabs,
-               .sub_page = 5,
-               .left = 3,
-               .top = kPageTop,
-               .width = 1000,
-               .height = 191});
+// Splitter and the information tabs below it.
+constexpr std::string_view kInformationPages[] = {"信息提示", "浏览测试网页", "编译监视器", "调试器", "实时运行网页"};
+constexpr ControlRow kInformationRows[] = {
+    {75, K::splitter, kSplitter, {0, 512, 1024, 4}},
+    {kInfoTabs, K::tab_control, kInformationTabs, {0, 516, 1014, 252}, "", {.items = kInformationPages}},
+};
+constexpr ControlRow kInformationPageRows[] = {
+    {81, K::edit_box, kInformationBox, {3, kPageTop, 1000, 191}, "", {.sub_page = 1, .multi_line = true}},
+    {82, K::web_browser, kTestPageBrowser, {3, kPageTop, 1000, 191}, "", {.sub_page = 2}},
+    {83, K::edit_box, kMonitorBox, {3, kPageTop, 1000, 191}, "", {.sub_page = 3, .multi_line = true}},
+    {84, K::web_browser, kLivePreviewBrowser, {3, kPageTop, 1000, 191}, "", {.sub_page = 5}},
+};
 
-  // Menus. The upper toolbar pops them up, so the menu bar itself is hidden.
-  c.push_back({.number = kProgramMenu,
-               .name = main_window::kProgramMenu,
-               .kind = K::menu_item,
-               .caption = "程序(&X)",
-               .visible = false});
-  using main_window::FileMenu;
-  const std::string_view program_items[] = {main_window::kNewItem,
-                                            main_window::file_menu(FileMenu::open),
-                                            main_window::file_menu(FileMenu::save),
-                                            main_window::file_menu(FileMenu::save_as),
-                                            main_window::kAssociateFilesItem,
-                                            main_window::kExitItem};
-  int item = kProgramMenu + 1;
-  for (std::string_view name : program_items) {
-    c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kProgramMenu, .caption = name});
-  }
-  // The sub-menus "打开", "保存" and "另存为" (items 102 to 104), one item
-  // per document type, and the open and save dialogs of the five dialects.
+// The program menu, and its sub-menus "打开", "保存" and "另存为" (items 102
+// to 104), one item per document type, and the open and save dialogs of the
+// five dialects.
+void add_program_menu(std::vector<ControlDef>& c) {
+  constexpr std::string_view program_items[] = {
+      kNewItem, file_menu(FileMenu::open), file_menu(FileMenu::save), file_menu(FileMenu::save_as), kAssociateFilesItem,
+      kExitItem};
+  add_menu(c, kProgramMenu, main_window::kProgramMenu, "程序(&X)", program_items);
   static const std::vector<std::string> file_items = [] {
     std::vector<std::string> items;
     for (FileMenu menu : {FileMenu::open, FileMenu::save, FileMenu::save_as})
-      for (Dialect d : kDialects) items.push_back(main_window::file_menu_item(menu, d));
+      for (Dialect d : kDialects) items.push_back(file_menu_item(menu, d));
     return items;
   }();
   const int first_items[3] = {kOpenItems, kSaveItems, kSaveAsItems};
@@ -516,57 +321,55 @@ WindowDef build() {
     }
   }
   int dialect_dialog = kDialectDialogs;
-  for (const main_window::DialectControls& d : main_window::kDialectControls) {
+  for (const DialectControls& d : kDialectControls) {
     if (d.open_dialog.empty()) continue;
-    c.push_back({.number = dialect_dialog++, .name = d.open_dialog, .kind = K::file_dialog});
-    c.push_back({.number = dialect_dialog++, .name = d.save_dialog, .kind = K::file_dialog});
+    c.push_back(control_of({dialect_dialog++, K::file_dialog, d.open_dialog}));
+    c.push_back(control_of({dialect_dialog++, K::file_dialog, d.save_dialog}));
   }
-  c.push_back({.number = kToolsMenu,
-               .name = main_window::kToolsMenu,
-               .kind = K::menu_item,
-               .caption = "工具",
-               .visible = false});
-  item = kToolsMenu + 1;
-  for (std::string_view name : {main_window::kCalculatorItem, main_window::kPaintItem, main_window::kNotepadItem}) {
-    c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kToolsMenu, .caption = name});
-  }
-  c.push_back({.number = kHistoryMenu,
-               .name = main_window::kHistoryMenu,
-               .kind = K::menu_item,
-               .caption = "历史记录",
-               .visible = false});
-  item = kHistoryMenu + 1;
-  for (std::string_view name : {main_window::kViewTestFolderItem, main_window::kClearTestFolderItem}) {
-    c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kHistoryMenu, .caption = name});
-  }
-  // The editor menus: edit commands, and position queries on the HTML editor.
-  c.push_back(
-      {.number = kEditMenu, .name = main_window::kEditMenu, .kind = K::menu_item, .caption = "功能", .visible = false});
-  item = kEditMenu + 1;
-  for (std::string_view name :
-       {main_window::kCopyItem, main_window::kPasteItem, main_window::kSelectAllItem, main_window::kCutItem,
-        main_window::kDeleteItem, main_window::kUndoItem, main_window::kRedoItem}) {
-    c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kEditMenu, .caption = name});
-  }
-  c.push_back({.number = item++,
-               .name = main_window::kEditSeparator,
-               .kind = K::menu_item,
-               .parent = kEditMenu,
-               .caption = "-"});
-  for (std::string_view name : {main_window::kCommentOutItem, main_window::kUncommentItem, main_window::kFirstLineItem,
-                                main_window::kLastLineItem}) {
-    c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kEditMenu, .caption = name});
-  }
-  c.push_back({.number = kPositionMenu,
-               .name = main_window::kViewMenu,
-               .kind = K::menu_item,
-               .caption = "查看功能",
-               .visible = false});
-  item = kPositionMenu + 1;
-  for (std::string_view name : {main_window::kCaretPositionItem, main_window::kSelectionPositionItem,
-                                main_window::kLineStartItem, main_window::kLineEndItem}) {
-    c.push_back({.number = item++, .name = name, .kind = K::menu_item, .parent = kPositionMenu, .caption = name});
-  }
+}
+
+constexpr std::string_view kToolsItems[] = {kCalculatorItem, kPaintItem, kNotepadItem};
+constexpr std::string_view kHistoryItems[] = {kViewTestFolderItem, kClearTestFolderItem};
+// The editor menus: edit commands, and position queries on the HTML editor.
+constexpr std::string_view kEditItems[] = {kCopyItem,   kPasteItem, kSelectAllItem, kCutItem,
+                                           kDeleteItem, kUndoItem,  kRedoItem};
+constexpr std::string_view kCommentItems[] = {kCommentOutItem, kUncommentItem, kFirstLineItem, kLastLineItem};
+constexpr std::string_view kPositionItems[] = {kCaretPositionItem, kSelectionPositionItem, kLineStartItem,
+                                               kLineEndItem};
+
+// Menus. The upper toolbar pops them up, so the menu bar itself is hidden.
+void add_menus(std::vector<ControlDef>& c) {
+  add_program_menu(c);
+  add_menu(c, kToolsMenu, main_window::kToolsMenu, "工具", kToolsItems);
+  add_menu(c, kHistoryMenu, main_window::kHistoryMenu, "历史记录", kHistoryItems);
+  add_menu(c, kEditMenu, main_window::kEditMenu, "功能", kEditItems);
+  const int separator = kEditMenu + 1 + static_cast<int>(std::size(kEditItems));
+  c.push_back({.number = separator, .name = kEditSeparator, .kind = K::menu_item, .parent = kEditMenu, .caption = "-"});
+  add_menu_items(c, kEditMenu, separator + 1, kCommentItems);
+  add_menu(c, kPositionMenu, kViewMenu, "查看功能", kPositionItems);
+}
+
+WindowDef build() {
+  WindowDef w{.number = window_number(WindowId::main),
+              .name = "主窗口",
+              .caption = "Corvane2.8",
+              .left = 50,
+              .top = 50,
+              .width = 1024,
+              .height = 768};
+  auto& c = w.controls;
+  add_rows(c, kTopRows);
+  add_rows(c, kFunctionPageRows, kFunctionTabs);
+  add_grid_editors(c);
+  add_rows(c, kFileDialogRows);
+  add_compile_menu(c);
+  add_project_tabs(c);
+  add_side_editors(c);
+  add_palette_parts(c);
+  add_component_box(c);
+  add_rows(c, kInformationRows);
+  add_rows(c, kInformationPageRows, kInfoTabs);
+  add_menus(c);
   return w;
 }
 

@@ -373,5 +373,6 @@ enum class Toolbar2Button : int {
   tools = 15,
   history = 16,
 };
+inline constexpr int kToolbar2ButtonCount = static_cast<int>(Toolbar2Button::history) + 1;
 
 }  // namespace corvane::main_window

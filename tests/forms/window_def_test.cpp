@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -30,14 +31,26 @@ TEST(WindowDef, WindowsByNumber) {
     EXPECT_EQ(window_def(id)->number, number);
     EXPECT_EQ(window_def(id)->caption, caption);
   }
+  // Every window is listed, and none stands past the list.
+  for (WindowId id : kWindowIds) {
+    ASSERT_NE(window_def(id), nullptr) << window_number(id);
+    EXPECT_EQ(window_def(id)->number, window_number(id));
+  }
   EXPECT_EQ(window_def(static_cast<WindowId>(0)), nullptr);
-  EXPECT_EQ(window_def(static_cast<WindowId>(9)), nullptr);
+  EXPECT_EQ(window_def(static_cast<WindowId>(std::size(kWindowIds) + 1)), nullptr);
 }
 
-// Names and numbers are unique, numbers are positive, every parent exists
-// and every sub-page is one its tab control has.
+bool is_menu(ControlKind kind) { return kind == ControlKind::menu_item || kind == ControlKind::popup_menu; }
+
+bool is_container(ControlKind kind) {
+  return kind == ControlKind::tab_control || kind == ControlKind::group_box || kind == ControlKind::drawing_panel;
+}
+
+// In every window: names and numbers are unique, numbers are positive, every
+// parent exists and holds what it can hold (a menu its items, a container
+// its controls), and every sub-page is one its tab control has.
 TEST(WindowDef, NamesNumbersAndParentsAreConsistent) {
-  for (WindowId id : {WindowId::main, WindowId::designer, WindowId::help, WindowId::release_history, WindowId::find}) {
+  for (WindowId id : kWindowIds) {
     const WindowDef& w = *window_def(id);
     SCOPED_TRACE(window_number(id));
     std::set<std::string_view> names;
@@ -55,7 +68,10 @@ TEST(WindowDef, NamesNumbersAndParentsAreConsistent) {
       }
       auto parent = by_number.find(c.parent);
       ASSERT_NE(parent, by_number.end()) << c.name;
-      if (parent->second->kind == ControlKind::tab_control) {
+      const ControlKind parent_kind = parent->second->kind;
+      if (c.kind == ControlKind::menu_item) EXPECT_TRUE(is_menu(parent_kind)) << c.name;
+      else EXPECT_TRUE(is_container(parent_kind)) << c.name;
+      if (parent_kind == ControlKind::tab_control) {
         EXPECT_GE(c.sub_page, 1) << c.name;
         EXPECT_LE(c.sub_page, static_cast<int>(parent->second->items.size())) << c.name;
       } else {

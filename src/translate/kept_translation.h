@@ -17,10 +17,18 @@ namespace corvane {
 class KeptPageTranslation {
  public:
   // The translation of `page`, whose lines at CR LF `lines` holds, made from
-  // the one kept for the page of the previous call.
+  // the one kept for the page of the previous call, which it is compared
+  // with (it keeps a copy of the page for that).
   const Text& update(std::string_view page, const LineIndex& lines);
   // The same, splitting the page itself.
   const Text& update(std::string_view page) { return update(page, LineIndex(page)); }
+  // The same, where the caller knows what changed: `changes` (in order and
+  // apart) turn the page of the previous call into `page`. Nothing is
+  // compared and no copy of the page is kept: a few changes cost their
+  // lines and a move of the translation after them, not the page. A later
+  // call of the comparing forms translates the whole page.
+  const Text& update(std::string_view page, const LineIndex& lines, const std::vector<LineChange>& changes);
+
   // How many lines the last update translated (the others were kept).
   int lines_translated() const { return lines_translated_; }
   // Whether the last update translated the whole page; otherwise
@@ -31,7 +39,15 @@ class KeptPageTranslation {
 
  private:
   void translate_all(std::string_view page, const LineIndex& lines);
+  void follow(std::string_view page, const LineIndex& lines, const std::vector<LineChange>& changes);
+  void rebuild(std::string_view page, const LineIndex& lines, const std::vector<LineChange>& changes,
+               const std::vector<uint8_t>& new_quotes, size_t quotes);
+  void patch_in_place(std::string_view page, const LineIndex& lines, const std::vector<LineChange>& changes,
+                      const std::vector<uint8_t>& new_quotes, size_t quotes);
+  void note_change(size_t old_from, size_t old_to, size_t new_from, size_t new_to);
+
   bool kept_ = false;
+  bool source_kept_ = false;  // source_ is the page of the previous call
   Text source_;
   LineIndex source_lines_;
   Text out_;

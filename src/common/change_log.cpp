@@ -79,17 +79,17 @@ void ChangeLog::add(const std::vector<SpanChange>& later) {
         c->bytes.new_to - c->bytes.new_from);
 }
 
-std::vector<LineChange> ChangeLog::line_changes() const {
+std::vector<LineChange> line_changes_of(const std::vector<SpanChange>& changes) {
   std::vector<LineChange> out;
-  out.reserve(changes_.size());
-  for (const SpanChange& c : changes_) out.push_back(c.lines);
+  out.reserve(changes.size());
+  for (const SpanChange& c : changes) out.push_back(c.lines);
   return out;
 }
 
-std::vector<TextChange> ChangeLog::byte_changes() const {
+std::vector<TextChange> byte_changes_of(const std::vector<SpanChange>& changes) {
   std::vector<TextChange> out;
-  out.reserve(changes_.size());
-  for (const SpanChange& c : changes_) out.push_back(c.bytes);
+  out.reserve(changes.size());
+  for (const SpanChange& c : changes) out.push_back(c.bytes);
   return out;
 }
 

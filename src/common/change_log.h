@@ -22,6 +22,10 @@ struct SpanChange {
   bool operator==(const SpanChange&) const = default;
 };
 
+// The changes in lines alone, and in bytes alone.
+std::vector<LineChange> line_changes_of(const std::vector<SpanChange>& changes);
+std::vector<TextChange> byte_changes_of(const std::vector<SpanChange>& changes);
+
 class ChangeLog {
  public:
   // Lines first to first + count - 1 of the text as it is now, bytes `from`
@@ -37,9 +41,8 @@ class ChangeLog {
   const std::vector<SpanChange>& changes() const { return changes_; }
   bool empty() const { return changes_.empty(); }
   void clear() { changes_.clear(); }
-  // The changes in lines alone, and in bytes alone.
-  std::vector<LineChange> line_changes() const;
-  std::vector<TextChange> byte_changes() const;
+  std::vector<LineChange> line_changes() const { return line_changes_of(changes_); }
+  std::vector<TextChange> byte_changes() const { return byte_changes_of(changes_); }
   // How many lines of the first version the changes reach.
   int lines_reached() const;
 

@@ -69,10 +69,10 @@ const Text& KeptPageTranslation::update(std::string_view page, const LineIndex& 
   return out_;
 }
 
-const Text& KeptPageTranslation::update(std::string_view page, const LineIndex& lines,
-                                        const std::vector<LineChange>& changes) {
-  if (kept_) {
-    follow(page, lines, changes);
+const Text& KeptPageTranslation::update_known(std::string_view page, const LineIndex& lines,
+                                              const std::vector<LineChange>* changes) {
+  if (kept_ && changes) {
+    follow(page, lines, *changes);
   } else {
     kept_ = true;
     translate_all(page, lines);

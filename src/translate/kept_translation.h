@@ -23,11 +23,12 @@ class KeptPageTranslation {
   // The same, splitting the page itself.
   const Text& update(std::string_view page) { return update(page, LineIndex(page)); }
   // The same, where the caller knows what changed: `changes` (in order and
-  // apart) turn the page of the previous call into `page`. Nothing is
-  // compared and no copy of the page is kept: a few changes cost their
-  // lines and a move of the translation after them, not the page. A later
-  // call of the comparing forms translates the whole page.
-  const Text& update(std::string_view page, const LineIndex& lines, const std::vector<LineChange>& changes);
+  // apart) turn the page of the previous call into `page`; null when that is
+  // not known, and the whole page is translated. Nothing is compared and no
+  // copy of the page is kept: a few changes cost their lines and a move of
+  // the translation after them, not the page. A later call of the comparing
+  // forms translates the whole page.
+  const Text& update_known(std::string_view page, const LineIndex& lines, const std::vector<LineChange>* changes);
 
   // How many lines the last update translated (the others were kept).
   int lines_translated() const { return lines_translated_; }

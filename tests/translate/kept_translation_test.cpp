@@ -184,7 +184,8 @@ TEST(KeptPageTranslation, KnownChangesGiveTheWholePagesTranslation) {
       ASSERT_EQ(index.size(), static_cast<int>(lines.size()));
       const Text before = kept_text;
       const bool compared = random.below(8) == 0;
-      kept_text = compared ? kept.update(page, index) : kept.update(page, index, log.line_changes());
+      const std::vector<LineChange> changes = log.line_changes();
+      kept_text = compared ? kept.update(page, index) : kept.update_known(page, index, &changes);
       ASSERT_EQ(kept_text, translate_html_page(page)) << "round " << round << " step " << step;
       if (step > 0 && !kept.translated_whole()) {
         ASSERT_TRUE(changes_fit(before, kept_text, kept.last_changes())) << "round " << round << " step " << step;
@@ -202,12 +203,12 @@ TEST(KeptPageTranslation, AKnownChangeTranslatesItsLinesAlone) {
   for (int i = 0; i < 500; ++i) lines.insert(lines.begin() + 7, "#标签1 { 定位:绝对定位; }");
   const Text before = page_of(lines);
   KeptPageTranslation kept;
-  const Text translated_before = kept.update(before, LineIndex(before), {});
+  const Text translated_before = kept.update_known(before, LineIndex(before), nullptr);
   lines[3] = "#标签2 {";
   lines.insert(lines.end() - 3, "<定义元素 身份=按钮2>");
   const Text after = page_of(lines);
   const std::vector<LineChange> changes = {{3, 1, 3, 1}, {517, 0, 517, 1}};
-  const Text translated_after = kept.update(after, LineIndex(after), changes);
+  const Text translated_after = kept.update_known(after, LineIndex(after), &changes);
   EXPECT_EQ(translated_after, translate_html_page(after));
   EXPECT_EQ(kept.lines_translated(), 2);
   EXPECT_TRUE(changes_fit(translated_before, translated_after, kept.last_changes()));

@@ -6,11 +6,17 @@
 // (thread_cpu_ms), which other programs busy on the machine do not lengthen.
 //
 // Run under `perf record -D -1 --control=fifo:CTL,ACK`, with PERF_CTL and
-// PERF_ACK naming those two fifos, only the steps are recorded.
+// PERF_ACK naming those two fifos, or under `valgrind --tool=callgrind
+// --collect-atstart=no`, only the steps are recorded.
 #pragma once
 
 #include <benchmark/benchmark.h>
 #include <time.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -32,11 +38,13 @@ class StepTimes {
   template <typename Step>
   void time(Step&& step) {
     perf("enable");
+    CALLGRIND_TOGGLE_COLLECT;
     const double cpu_start = thread_cpu_ms();
     const auto start = std::chrono::steady_clock::now();
     step();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     cpu_ms_.push_back(thread_cpu_ms() - cpu_start);
+    CALLGRIND_TOGGLE_COLLECT;
     perf("disable");
     state_.SetIterationTime(took.count());
     ms_.push_back(took.count() * 1e3);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <functional>
 #include <random>
@@ -139,23 +140,53 @@ TEST_F(TextChangesTest, AfterEveryKindOfEditTheTextReadAndTheChangesTakenAreRigh
   }
 }
 
-// A typed character changes its line, and only that line is told as changed;
-// the first take of all is not known.
-TEST_F(TextChangesTest, ATypedCharacterIsToldAsItsLineAlone) {
+// A typed character, an Enter, a line inserted or a selection deleted by the
+// program: the read converts the lines the edit reached, not the page, and
+// only those lines are told as changed. The first take of all is not known.
+TEST_F(TextChangesTest, AnEditIsReadAndToldAsTheLinesItReached) {
   std::string page;
   for (int i = 0; i < 2000; ++i) page += "<定义元素 身份=标签" + std::to_string(i) + ">文字</定义元素>\r\n";
-  editor.set_utf8_text(page);
-  EXPECT_FALSE(editor.take_text_changes().has_value());
-  const int at = editor.line_end_position(1000);
-  editor.set_selection(at, at);
-  QTest::keyClicks(editor.widget(), "w");
-  ASSERT_TRUE(reads_as_whole());
-  const std::optional<std::vector<SpanChange>> changes = editor.take_text_changes();
-  ASSERT_TRUE(changes.has_value());
-  ASSERT_EQ(changes->size(), 1u);
-  EXPECT_LE((*changes)[0].lines.count, 2);
-  EXPECT_LE((*changes)[0].lines.new_count, 2);
-  EXPECT_TRUE(editor.take_text_changes()->empty());  // nothing since
+  const auto caret_at_line_end = [this](int line) {
+    const int at = editor.line_end_position(line);
+    editor.set_selection(at, at);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> edit;
+    int new_lines;  // the lines the edit's line became
+  };
+  const Case cases[] = {
+      {"a typed letter", [&] { QTest::keyClicks(editor.widget(), "w"); }, 1},
+      {"a typed Chinese character",
+       [&] {
+         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("字"));
+         QApplication::sendEvent(editor.widget(), &press);
+       },
+       1},
+      {"an Enter", [&] { QTest::keyClick(editor.widget(), Qt::Key_Return); }, 2},
+      {"lines inserted", [&] { editor.insert_text(editor.position_from_line(1000), "甲\r\n乙\r\n"); }, 3},
+      {"a backspace", [&] { QTest::keyClick(editor.widget(), Qt::Key_Backspace); }, 1},
+      {"a line ended", [&] { editor.insert_text(editor.caret(), "\r\n"); }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    editor.set_utf8_text(page);
+    ASSERT_TRUE(reads_as_whole());
+    editor.take_text_changes();
+    caret_at_line_end(1000);
+    c.edit();
+    ASSERT_TRUE(reads_as_whole());
+    EXPECT_LT(editor.bytes_last_read(), 300u);
+    const std::optional<std::vector<SpanChange>> changes = editor.take_text_changes();
+    ASSERT_TRUE(changes.has_value());
+    ASSERT_EQ(changes->size(), 1u);
+    EXPECT_EQ((*changes)[0].lines.first, 1000);
+    EXPECT_EQ((*changes)[0].lines.count, 1);
+    EXPECT_EQ((*changes)[0].lines.new_count, c.new_lines);
+    EXPECT_TRUE(editor.take_text_changes()->empty());  // nothing since
+  }
+  CodeEditor fresh;
+  EXPECT_FALSE(fresh.take_text_changes().has_value());
 }
 
 }  // namespace

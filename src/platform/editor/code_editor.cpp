@@ -18,16 +18,16 @@ CodeEditor::CodeEditor(QWidget* parent) : state_(std::make_unique<CodeEditorStat
   // it are left out), synchronously, undo and redo included.
   CodeEditorState* st = state_.get();
   QObject::connect(state_->w, &QsciScintillaBase::SCN_MODIFIED, state_->w,
-                   [st](int position, int type, const char* text, int length, int, int, int, int, int, int) {
+                   [st](int position, int type, const char*, int length, int, int, int, int, int, int) {
                      constexpr int kTextChanges = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE |
                                                   Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT;
                      if (type & Sci::SC_MOD_BEFOREINSERT) {
                        st->copy_insertion(position, length);
-                       st->note_text_change(false, position, length, text);
+                       st->note_text_change(false, position, length);
                      }
                      if (type & Sci::SC_MOD_BEFOREDELETE) {
                        st->copy_deletion(position, length);
-                       st->note_text_change(true, position, length, nullptr);
+                       st->note_text_change(true, position, length);
                      }
                      if ((type & kTextChanges) && st->w) st->w->note_change();
                    });
@@ -102,6 +102,7 @@ void CodeEditor::remember_text(Text gb_text) {
   st.gb_text_known = true;
   st.handed_out = false;
   st.edits.clear();
+  st.insertion_to_note.reset();
 }
 
 void CodeEditor::remember_text(Text gb_text, LineIndex lines, const std::vector<SpanChange>& changes) {
@@ -115,6 +116,7 @@ void CodeEditor::remember_text(Text gb_text, LineIndex lines, const std::vector<
   st.gb_lines_known = true;
   st.handed_out = false;
   st.edits.clear();
+  st.insertion_to_note.reset();
 }
 
 std::optional<std::vector<SpanChange>> CodeEditor::take_text_changes() {
@@ -127,6 +129,8 @@ std::optional<std::vector<SpanChange>> CodeEditor::take_text_changes() {
   st.unread_known = readable;
   return changes;
 }
+
+size_t CodeEditor::bytes_last_read() const { return state_->bytes_read; }
 
 bool CodeEditor::set_text(std::string_view gb_text) {
   if (!state_->w) return false;

@@ -138,6 +138,8 @@ class CodeEditor {
   // cannot be read): the caller then takes the text as a whole. For one
   // caller, which keeps what it made from the text.
   std::optional<std::vector<SpanChange>> take_text_changes();
+  // How many bytes of the editor's text the last read of it converted.
+  size_t bytes_last_read() const;
   // Replaces the whole text (one undo step, caret at 0). False, and nothing
   // changes, when `gb_text` does not convert to UTF-8.
   bool set_text(std::string_view gb_text);

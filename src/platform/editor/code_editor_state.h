@@ -57,6 +57,13 @@ class CodeEditorState {
   // made or split): each as the lines of the text it was made to.
   ChangeLog edits;
   bool edits_followed = false;
+  struct NotedInsertion {
+    long position = 0;
+    long length = 0;
+  };
+  std::optional<NotedInsertion> insertion_to_note;
+  // How many bytes of the editor's text the last read converted.
+  size_t bytes_read = 0;
   // The changes of gb_text since take_text_changes() last gave them.
   ChangeLog unread;
   bool unread_known = false;
@@ -111,10 +118,12 @@ class CodeEditorState {
   }
 
   // The text is about to change: `length` bytes at `position` go (a
-  // deletion) or `inserted` goes in there. The change is noted by the lines
-  // it reaches, or, when it makes or splits a lone CR or LF, the text is to
-  // be read whole.
-  void note_text_change(bool deletion, long position, long length, const char* inserted) {
+  // deletion) or go in there. The change is noted by the lines it reaches,
+  // or, when it splits a CR LF, the text is to be read whole. The report
+  // before an insertion does not carry the text: the lines it made are
+  // counted once it is in, at the next change or read.
+  void note_text_change(bool deletion, long position, long length) {
+    note_insertion_done();
     if (gb_text_known) {
       gb_text_known = false;
       edits.clear();
@@ -122,39 +131,50 @@ class CodeEditorState {
     }
     if (!edits_followed) return;
     const long line = line_of(position);
-    const bool splits_crlf = char_at(position - 1) == '\r' && char_at(position) == '\n';
-    if (deletion) {
-      const long end = position + length;
-      if (splits_crlf || (char_at(end - 1) == '\r' && char_at(end) == '\n')) {
-        edits_followed = false;
-        return;
-      }
-      const long last = line_of(end);
-      edits.add(static_cast<int>(line), static_cast<int>(last - line + 1), 1, 0, 0, 0);
-      return;
-    }
-    const std::string_view text(inserted ? inserted : "", inserted ? static_cast<size_t>(length) : 0);
-    if (!inserted || char_at(position - 1) == '\r' || has_lone_break(text)) {
+    if (char_at(position - 1) == '\r' && char_at(position) == '\n') {
       edits_followed = false;
       return;
     }
-    edits.add(static_cast<int>(line), 1, line_ends_in(text) + 1, 0, 0, 0);
+    if (!deletion) {
+      insertion_to_note = NotedInsertion{position, length};
+      return;
+    }
+    const long end = position + length;
+    if (char_at(end - 1) == '\r' && char_at(end) == '\n') {
+      edits_followed = false;
+      return;
+    }
+    edits.add(static_cast<int>(line), static_cast<int>(line_of(end) - line + 1), 1, 0, 0, 0);
+  }
+  // The insertion noted last is in: its line now holds as many more lines
+  // as it brought line ends.
+  void note_insertion_done() {
+    if (!insertion_to_note) return;
+    const NotedInsertion in = *insertion_to_note;
+    insertion_to_note.reset();
+    if (!edits_followed) return;
+    const long line = line_of(in.position);
+    edits.add(static_cast<int>(line), 1, static_cast<int>(line_of(in.position + in.length) - line + 1), 0, 0, 0);
   }
 
   // gb_text brought up to the editor's text by converting only the lines
   // the noted edits reached; false (gb_text as it was) when they cannot be
   // followed so, and the text is to be read whole.
   bool read_edited_lines() {
+    note_insertion_done();
     if (!gb_text || !edits_followed) return false;
     if (!gb_lines_known) {
       gb_lines = LineIndex(*gb_text);
       gb_lines_known = true;
     }
-    if (gb_lines.has_lone_breaks()) return false;
+    // Edits that reached most of the text (a whole new text set) are read
+    // whole, and what really changed is found by comparing.
+    if (gb_lines.has_lone_breaks() || 2 * edits.lines_reached() > gb_lines.size()) return false;
     // Each edit made again to the GB2312 text, from the last to the first,
     // so that the lines and bytes before each are still those it was made
     // to; what they changed, in the text's own lines and bytes.
     std::vector<std::pair<long, Text>> converted;  // each edit's new lines
+    bytes_read = 0;
     for (auto e = edits.changes().rbegin(); e != edits.changes().rend(); ++e) {
       const long from = line_start(e->lines.new_first);
       const long to = line_start(e->lines.new_first + e->lines.new_count);
@@ -162,6 +182,7 @@ class CodeEditorState {
       TextRange range{{from, to}, utf8.data()};
       w->SendScintilla(Sci::SCI_GETTEXTRANGE, 0UL, static_cast<void*>(&range));
       utf8.resize(static_cast<size_t>(to - from));
+      bytes_read += utf8.size();
       std::optional<Text> gb = transcode_bytes(utf8, "UTF-8", "GB2312");
       if (!gb || has_lone_break(*gb)) return false;
       converted.emplace_back(e->lines.first, std::move(*gb));
@@ -189,6 +210,7 @@ class CodeEditorState {
   // The editor's text read whole: the changes from gb_text, where it was
   // there, found by comparing the two.
   void read_whole_text(std::string_view utf8) {
+    bytes_read = utf8.size();
     std::optional<Text> now = transcode_bytes(utf8, "UTF-8", "GB2312");
     if (now && gb_text && unread_known) {
       note_whole_change(*now);
@@ -198,6 +220,7 @@ class CodeEditorState {
     }
     gb_text = std::move(now);
     edits.clear();
+    insertion_to_note.reset();
   }
 
   // gb_text gives way to `now`, the editor's whole text: the changes are

@@ -17,6 +17,7 @@
 #include "translate/compile.h"
 #include "ui/controls.h"
 #include "ui/main_window.h"
+#include "ui/messages.h"
 
 namespace corvane::app {
 
@@ -33,23 +34,23 @@ void warn(Forms& f, const Text& text) {
   f.services().message_box(text, {}, platform::Buttons::ok, platform::Icon::warning);
 }
 
-// The report so far; each step appends whole lines.
+// The report so far, a message of the document compiled; each step
+// appends whole lines.
 class Report {
  public:
-  explicit Report(Forms& f) : f_(f), box_(main_control(f, main_window::kInformationBox)) {}
+  Report(Forms& f, Dialect dialect) : f_(f), dialect_(dialect) {}
   void start() {
     text_ = compile_start_line();
-    f_.set_text(box_, Prop::caption, text_);
-    f_.set_int(main_control(f_, main_window::kInformationTabs), Prop::current_item, 0);
+    ui::show_document_message(f_, dialect_, text_);
   }
   void append(const Text& lines) {
     text_ += lines;
-    f_.set_text(box_, Prop::caption, text_);
+    ui::show_document_message(f_, dialect_, text_, ui::MessageCause::other, false);
   }
 
  private:
   Forms& f_;
-  ComponentRef box_;
+  Dialect dialect_;
   Text text_;
 };
 
@@ -155,7 +156,7 @@ std::shared_future<CompiledText> compile_text_aside(const EditorText& text, cons
 void write_compiled_files(Forms& f, const DialectFacts& row, const platform::CodeEditor& editor, const EditorText& text,
                           const std::shared_future<CompiledText>& compiled, bool monitor) {
   ProgramState& s = state();
-  Report report(f);
+  Report report(f, row.dialect);
   report.start();
   if (editor.length() == 0) {
     warn(f, GB("目前没有可编译的内容！"));

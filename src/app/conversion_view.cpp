@@ -10,7 +10,9 @@
 #include "project/project_tabs.h"
 #include "translate/compile.h"
 #include "ui/controls.h"
+#include "ui/layout.h"
 #include "ui/main_window.h"
+#include "ui/messages.h"
 
 namespace corvane::app {
 
@@ -51,10 +53,10 @@ void say_why_no_conversion(Forms& f, std::string_view command) {
   }
   const DialectFacts* row = &dialect_facts(*dialect);
   const Text name = row->dialect == Dialect::vs ? Text("VBScript") : Text(row->name);
-  show_in_info_pane(
-      f, gb(command) + GB("：") + name + GB(" 文档没有转换区。编译时它的代码按原样写进 ") +
-             Text(row->output_extension) +
-             GB(" 文件，其中的中文不会被译成英文关键字；只有 HTML、CSS 和 JS 文档能在转换区看到翻译好的代码。\r\n"));
+  ui::show_document_message(
+      f, *dialect,
+      gb(command) + GB("：") + name + GB(" 文档没有转换区。编译时它的代码按原样写进 ") + Text(row->output_extension) +
+          GB(" 文件，其中的中文不会被译成英文关键字；只有 HTML、CSS 和 JS 文档能在转换区看到翻译好的代码。\r\n"));
 }
 
 int tabs_width(Forms& f) { return f.get_int(main_control(f, main_window::kProjectTabs), Prop::width); }
@@ -64,12 +66,16 @@ int tabs_width(Forms& f) { return f.get_int(main_control(f, main_window::kProjec
 // and CSS side editors over the code, so every side editor is placed here
 // as the script's is.)
 void lay_out(Forms& f, const Conversion& c, ComponentRef editor, ComponentRef side) {
-  const int half = tabs_width(f) / 2;
-  f.set_int(editor, Prop::width, c.row.dialect == Dialect::html ? half - 10 : half);
-  f.set_int(side, Prop::top, f.get_int(editor, Prop::top));
-  f.set_int(side, Prop::height, f.get_int(editor, Prop::height));
-  f.set_int(side, Prop::left, f.get_int(editor, Prop::width));
   set_visible(f, side, true);
+  if (c.row.dialect == Dialect::html) {
+    // Clear of the component box, which shares the HTML page.
+    fit_html_code_area(f);
+  } else {
+    f.set_int(editor, Prop::width, tabs_width(f) / 2);
+    f.set_int(side, Prop::top, f.get_int(editor, Prop::top));
+    f.set_int(side, Prop::height, f.get_int(editor, Prop::height));
+    f.set_int(side, Prop::left, f.get_int(editor, Prop::width));
+  }
   platform::CodeEditor* side_editor = f.editor(side);
   if (!side_editor) return;
   // The HTML side editor has its colouring from the start.
@@ -99,19 +105,23 @@ void show_conversion_view(Forms& f) {
   }
   // A text that cannot be stored in GB2312 cannot be translated: nothing
   // changes, and the information pane names the character.
+  const Dialect dialect = c->row.dialect;
   const std::optional<Text> text = editor->text();
   if (!text) {
     const UnstorableCharacter bad = find_unstorable_character(editor->utf8_text());
-    show_in_info_pane(f, GB("代码编辑框第") + std::to_string(bad.line) + GB("行有无法以GB2312保存的字符（") +
-                             bad.code_point + GB("），转换区没有改动。"));
+    ui::show_document_message(f, dialect,
+                              GB("代码编辑框第") + std::to_string(bad.line) + GB("行有无法以GB2312保存的字符（") +
+                                  bad.code_point + GB("），转换区没有改动。"),
+                              ui::MessageCause::unstorable_text);
     return;
   }
+  ui::forget_unstorable_text_message(f, dialect);
   // A view opened afresh always shows the translation of the text on
   // screen; only a press on an open view shows the text it was made from.
   const bool translate = !c->document.convert_shown || !f.get_bool(side_ref, Prop::visible);
   lay_out(f, *c, editor_ref, side_ref);
   if (!side->set_text(translate ? compile_output_text(c->row, true, *text) : c->document.convert_saved)) {
-    show_in_info_pane(f, GB("转换结果中有无法显示的字符，转换区没有改动。"));
+    ui::show_document_message(f, dialect, GB("转换结果中有无法显示的字符，转换区没有改动。"));
     return;
   }
   if (translate) c->document.convert_saved = *text;
@@ -129,7 +139,8 @@ void close_conversion_view(Forms& f) {
   // A press with nothing to close still lays the editor out, and says why
   // nothing else changed.
   if (!project::close_conversion_side(f, c->row.dialect))
-    show_in_info_pane(f, GB("退出转换：转换区没有打开。按“转换”可在源码旁边显示翻译好的代码。\r\n"));
+    ui::show_document_message(f, c->row.dialect,
+                              GB("退出转换：转换区没有打开。按“转换”可在源码旁边显示翻译好的代码。\r\n"));
 }
 
 }  // namespace corvane::app

@@ -1,11 +1,13 @@
 #include "app/layout.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "app/program.h"
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
 #include "model/program_state.h"
+#include "properties/page_properties.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
@@ -31,12 +33,13 @@ void main_set(Forms& f, std::string_view name, Prop p, int v) { f.set_int(main_c
 // pages 2 pixels in from each side and 28 pixels below their top (the tabs);
 // the controls on a page keep clear of its edges, and the panes of the main
 // window keep clear of one another.
-constexpr int kPageHeightInset = 34;   // editors and the component box, at top 2 of the page
-constexpr int kListHeightInset = 32;   // the reference tree and the examples list
-constexpr int kGridHeightInset = 52;   // the grid, with the event list below it on its page
-constexpr int kInfoWidthInset = 10;    // the information box inside its page
-constexpr int kInfoBottomGap = 2;      // the information tabs end above the client's bottom
-constexpr int kInfoBelowSplitter = 4;  // the information tabs just below the splitter bar
+constexpr int kPageHeightInset = 34;       // editors and the component box, at top 2 of the page
+constexpr int kListHeightInset = 32;       // the reference tree and the examples list
+constexpr int kGridHeightInset = 52;       // the grid, with the event list below it on its page
+constexpr int kInfoWidthInset = 10;        // the information box inside its page
+constexpr int kInfoBottomGap = 2;          // the information tabs end above the client's bottom
+constexpr int kInfoBelowSplitter = 4;      // the information tabs just below the splitter bar
+constexpr int kTabAreaAboveSplitter = 68;  // the tab area's height: the splitter's top less this
 
 // Double precision, truncated toward zero when stored.
 int truncated(double v) { return static_cast<int>(v); }
@@ -108,6 +111,8 @@ void fit_panes_to_tab_height(Forms& f, int tab_height) {
   main_set(f, main_window::kEventList, Prop::top,
            main_get(f, main_window::kPropertyGrid, Prop::height) + main_get(f, main_window::kPropertyGrid, Prop::top));
   main_set(f, main_window::kComponentBox, Prop::height, tab_height - kPageHeightInset);
+  fit_tools_in_component_box(f);
+  properties::show_editors_over_rows(f);
 }
 
 // The project tabs leave room for the component box when it shows.
@@ -127,15 +132,25 @@ void stretch_banner_to_right_edge(Forms& f) {
   main_set(f, main_window::kBanner, Prop::width, main_client_width(f) - main_get(f, main_window::kBanner, Prop::left));
 }
 
-// The HTML editor fills its tab page; the other dialect editors take its size.
+// The HTML editor fills its tab page; the other dialect editors take its size
+// (the page's width: the HTML editor's own may be narrowed later, beside the
+// component box or its conversion side editor).
 void size_dialect_editors(Forms& f) {
   const ComponentRef html = main_control(f, main_window::kHtmlEditor);
   set(f, html, Prop::width, tab_page_editor_width(f));
   set(f, html, Prop::height, main_get(f, main_window::kProjectTabs, Prop::height) - kPageHeightInset);
   for (Dialect d : kDialects)
-    if (d != Dialect::html) main_set(f, dialect_editor_name(d), Prop::width, get(f, html, Prop::width));
+    if (d != Dialect::html) main_set(f, dialect_editor_name(d), Prop::width, tab_page_editor_width(f));
   for (Dialect d : kDialects)
     if (d != Dialect::html) main_set(f, dialect_editor_name(d), Prop::height, get(f, html, Prop::height));
+}
+
+// The HTML editor and its conversion side editor end at the component box
+// while either shares the page with it.
+void keep_html_code_clear_of_component_box(Forms& f) {
+  if (main_get(f, main_window::kComponentBox, Prop::visible) ||
+      main_get(f, main_window::kHtmlSideEditor, Prop::visible))
+    fit_html_code_area(f);
 }
 
 // The canvas over the whole designer window, or inside its scroll bars.
@@ -208,7 +223,7 @@ void align_tabs_and_toolbars(Forms& f) {
 void end_tab_area_at_splitter(Forms& f, int splitter_top) {
   main_set(f, main_window::kSplitter, Prop::top, splitter_top);
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
-  set(f, tabs, Prop::height, splitter_top - 68);
+  set(f, tabs, Prop::height, splitter_top - kTabAreaAboveSplitter);
   fit_panes_to_tab_height(f, get(f, tabs, Prop::height));
 }
 
@@ -250,6 +265,7 @@ void on_main_window_resized(Forms& f) {
   // The editors and the design view follow the tab area's new height, the
   // page with it.
   fit_editors_to_tab_pages(f);
+  keep_html_code_clear_of_component_box(f);
   if (!start_page_shown(f)) {
     place_designer_over_tabs(f);
     fit_canvas_in_scroll_bars(f);
@@ -274,6 +290,7 @@ void on_main_splitter_moved(Forms& f, int p) {
   for_each_code_editor(
       [&](std::string_view name) { main_set(f, name, Prop::height, get(f, panel, Prop::height) - kPageHeightInset); });
   main_set(f, main_window::kComponentBox, Prop::height, get(f, tabs, Prop::height) - kPageHeightInset);
+  fit_tools_in_component_box(f);
   // The information box spans the information tabs.
   set(f, info_tabs, Prop::width, main_width - 10);
   const ComponentRef info = main_control(f, main_window::kInformationBox);
@@ -303,11 +320,24 @@ void on_main_splitter_moved(Forms& f, int p) {
   if (!start_page_shown(f)) place_designer_over_tabs(f);
 }
 
+void keep_room_for_every_control(Forms& f) {
+  const int toolbars = std::max(main_get(f, main_window::kToolbar1, Prop::client_width),
+                                main_get(f, main_window::kToolbar2, Prop::client_width));
+  const int switches =
+      main_get(f, main_window::kEnglishModeBox, Prop::left) + main_get(f, main_window::kEnglishModeBox, Prop::width);
+  // The tab area ends at the splitter, two thirds down the client area.
+  constexpr int kTabHeight = kGridHeightInset + 3 * kPropertyGridRowHeight + 2;
+  set(f, kMainWindowRef, Prop::min_client_width, std::max(toolbars, switches) + kInfoWidthInset);
+  set(f, kMainWindowRef, Prop::min_client_height, (kTabHeight + kTabAreaAboveSplitter) * 3 / 2 + 1);
+}
+
 void bind_layout_handlers(Forms& f) {
   f.bind(WindowId::main, "", EventKind::moved, [&f](EventArgs&) { on_main_window_moved(f); });
   f.bind(WindowId::main, "", EventKind::resized, [&f](EventArgs&) { on_main_window_resized(f); });
   f.bind(WindowId::main, gb(main_window::kSplitter), EventKind::splitter_dragged,
          [&f](EventArgs& a) { on_main_splitter_moved(f, a.index); });
+  f.bind(WindowId::main, gb(main_window::kComponentBoxScrollBar), EventKind::scroll_changed,
+         [&f](EventArgs&) { fit_tools_in_component_box(f); });
 }
 
 }  // namespace corvane::app

@@ -108,6 +108,8 @@ void place_property_editors(Forms& f) {
     f.set_int(ref, Prop::left, p.left);
     if (p.width >= 0) f.set_int(ref, Prop::width, p.width);
   }
+  // Over their rows as the grid's new height shows them.
+  properties::show_editors_over_rows(f);
 }
 
 void load_examples_list(Forms& f) {
@@ -181,8 +183,11 @@ void hide_component_box(Forms& f) {
 // the first toolbar spans the window.
 void place_dialect_editors(Forms& f) {
   const ComponentRef html = main_control(f, dialect_editor_name(Dialect::html));
+  // Across their pages: the HTML editor's own width may leave room for the
+  // component box or a conversion side editor.
+  const int page_width = tab_page_editor_width(f);
   for (Prop p : {Prop::left, Prop::top, Prop::width, Prop::height}) {
-    const int value = f.get_int(html, p);
+    const int value = p == Prop::width ? page_width : f.get_int(html, p);
     for (Dialect d : kDialects)
       if (d != Dialect::html) f.set_int(main_control(f, dialect_editor_name(d)), p, value);
   }
@@ -191,10 +196,10 @@ void place_dialect_editors(Forms& f) {
     const ComponentRef side = main_control(f, side_editor_name(d));
     f.set_int(side, Prop::top, f.get_int(html, Prop::top));
     f.set_int(side, Prop::left, f.get_int(html, Prop::left));
-    f.set_int(side, Prop::width, f.get_int(html, Prop::width) / 2);
+    f.set_int(side, Prop::width, page_width / 2);
     f.set_int(side, Prop::height, f.get_int(html, Prop::height));
   }
-  f.set_int(html, Prop::width, tab_page_editor_width(f));
+  f.set_int(html, Prop::width, page_width);
   f.set_int(main_control(f, main_window::kToolbar1), Prop::width, main_client_width(f));
 }
 
@@ -263,9 +268,11 @@ void on_main_window_created(Forms& f) {
   // The tags the HTML hints offer.
   editors::hint_state().html_tag_names = split_at_delimiter(html_tag_name_text(), "\r\n");
   disable_undo_redo_compile(f);
+  editors::follow_shown_editor(f);  // no editor shows yet: the edit commands wait for one
   hide_hint_lists_and_palettes(f);
   editors::show_hint_pictures(f);
   show_toolbar1_pictures(f);
+  keep_room_for_every_control(f);
 }
 
 void bind_program_handlers(Forms& f) {

@@ -23,7 +23,6 @@ namespace corvane::app {
 
 using namespace ui;
 
-using platform::CodeEditor;
 using platform::EventArgs;
 using platform::EventKind;
 using platform::Forms;
@@ -33,32 +32,22 @@ namespace {
 
 using B1 = main_window::Toolbar1Button;
 
-// The buttons from "全选" to "重复" act on the current dialect's editor.
+// The buttons from "全选" to "重复" act on the editor the user sees, as the
+// items of "功能" do; while none shows they are greyed.
 void edit_step(Forms& f, B1 button) {
-  // Undo and redo act only on the editor the user sees.
-  if (button == B1::undo || button == B1::redo) {
-    button == B1::undo ? editors::undo_in_editor(f) : editors::redo_in_editor(f);
-    if (editors::shown_dialect_editor(f)) editors::focus_current_dialect_editor(f);
-    return;
-  }
-  CodeEditor* e = editors::current_dialect_editor(f);
-  if (!e) {
-    // Before any document there is nothing to act on; say so rather than
-    // leave the press without a trace.
-    editors::tell_nothing_to_edit(f);
-    return;
-  }
   switch (button) {
-    case B1::select_all: e->select_all(); break;
-    case B1::cut: e->cut(); break;
-    case B1::copy: e->copy(); break;
-    case B1::paste: e->paste(); break;
-    default: break;
+    case B1::select_all: editors::select_all_in_editor(f); break;
+    case B1::cut: editors::cut_in_editor(f); break;
+    case B1::copy: editors::copy_in_editor(f); break;
+    case B1::paste: editors::paste_in_editor(f); break;
+    case B1::undo: editors::undo_in_editor(f); break;
+    case B1::redo: editors::redo_in_editor(f); break;
+    default: return;
   }
-  // The undo and redo buttons show the editor's history as the step left it.
+  // The undo and redo buttons show the editor's history as the step left
+  // it, and the keys typed next go on into the editor.
   editors::refresh_undo_buttons(f);
-  // The keys typed next go on into the editor.
-  editors::focus_current_dialect_editor(f);
+  if (editors::shown_dialect_editor(f)) editors::focus_current_dialect_editor(f);
 }
 
 void message(Forms& f, const Text& text) {

@@ -20,8 +20,8 @@ void show_toolbar1_pictures(platform::Forms& forms);
 
 // A press on button `index` of "工具条1": 0 a new document, 1 to 3 the open,
 // save and save-as menus, 4 to 9 select all, cut, copy, paste, undo and redo
-// on the current dialect's editor, 10 the find window, 14 the compile menu;
-// the others do nothing.
+// on the editor the user sees (greyed while none shows), 10 the find window,
+// 14 the compile menu; the others do nothing.
 void on_toolbar1_button(platform::Forms& forms, int index);
 
 // Each mode box ticks itself and unticks the other: exactly one is ticked.

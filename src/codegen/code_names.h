@@ -10,6 +10,7 @@
 
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "codegen/component_reader.h"
 #include "codegen/source_lines.h"
@@ -46,6 +47,35 @@ Text component_code_name(const DesignModel& design, ComponentKind kind, std::str
 // it in the model; returns it.
 Text give_code_name(DesignModel& design, const ComponentReader& reader, ComponentRef component,
                     std::string_view own_name, std::string_view caption);
+
+// A radio button or check box of a design being opened: its caption, its
+// place, and the code name its file keeps ("" for a file written before
+// names were kept), which settling replaces by the name it goes by.
+struct OpenedChoice {
+  Text caption;
+  int left = 0, top = 0;
+  Text code_name;
+};
+
+// Settles the code names of the radio buttons and check boxes (in line
+// order) of a design being opened with the page `code` (GB2312): no two
+// alike by page code name, none the own name of a component of another kind
+// (`own_names`, "按钮1"), none holding a line break.
+//
+// A kept name stands unless the page's style rule under it stands at the
+// place of another of them and not at this one's: that name points at the
+// other's code. A component without a name that stands goes by its caption
+// where the page holds its code under the caption as it is (an older page
+// wrote it so) and no other took that name, or where the caption is its own
+// page code name. Where an older page holds the code of several components
+// under one caption (twins), each takes the code whose rule stands at its
+// place (else the first left), the first code keeps the caption and each
+// further one is renamed in `code`, in its rule's selector and its element's
+// 身份= or id=, to a name from the caption, which its component goes by. A
+// component whose code the page does not hold gets a name from its caption
+// as a new one does.
+void settle_opened_code_names(std::vector<OpenedChoice>& choices, const std::unordered_set<Text>& own_names,
+                              Text& code);
 
 // The name under which the page `lines` holds the code of the component
 // whose code name is `name`: the name itself where the page holds its style

@@ -1,6 +1,6 @@
-// What a user types into a design table's cells or a design text box,
-// carried into the component's element block in place. Texts go in escaped
-// (html_text), as the whole-page generators write them.
+// What a user types into a design table's cells, a design text box or a
+// design edit box, carried into the component's element block in place.
+// Texts go in escaped (html_text), as the whole-page generators write them.
 #pragma once
 
 #include <string_view>
@@ -33,5 +33,17 @@ PagePatch patch_table_rows(const PageLines& lines, PageMode mode, std::string_vi
 // closer follows the new one. Nothing changes without the text box's style
 // rule, a closed element block or a closed font block.
 PagePatch patch_text_box_content(const PageLines& lines, PageMode mode, std::string_view name, std::string_view text);
+
+// Puts what edit box `name` holds (`text`, as the control holds it, lines
+// ended by CR LF) into its element block as the page writers write it: a
+// text area's lines, each written by html_line_text, in place of the lines
+// between its opener and closer ("<文字区块 " to "</文字区块>", English
+// "<TEXTAREA " to "</TEXTAREA>"; an empty or one-line area as a text box's
+// font block); a single-line input's ("类型=单行输入", "type=Text") text
+// attribute ("标题=", English "value=") set to the whole text, or dropped
+// for an empty text or a lone CR LF. A password input keeps no text and is
+// left as it is. Nothing changes without the edit box's style rule or a
+// closed element block.
+PagePatch patch_edit_box_content(const PageLines& lines, PageMode mode, std::string_view name, std::string_view text);
 
 }  // namespace corvane

@@ -27,6 +27,19 @@ const std::array<Text, 7>& window_keys() {
 
 int clamp_int(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
 
+// Calls `f` with each piece of `text` between occurrences of `delimiter`, as
+// for_each_piece does, the delimiter found byte by byte: it begins with a
+// byte no double-byte character ends in (CR, "$", "-"), so in text that
+// decodes the pieces are the same, and a stored value that ends in a byte
+// that is no GBK does not swallow the delimiter after it.
+template <typename F>
+void for_each_stored_piece(std::string_view text, std::string_view delimiter, F&& f) {
+  size_t start = 0;
+  for (size_t at; (at = text.find(delimiter, start)) != std::string_view::npos; start = at + delimiter.size())
+    f(text.substr(start, at - start));
+  if (start < text.size()) f(text.substr(start));
+}
+
 // How a component line of each kind is read: its last piece is its
 // record's last field, the piece of its left (top, width and height
 // follow), and whether the line must hold "|qovtemr名称|" to count.
@@ -45,6 +58,75 @@ constexpr std::array<LineLayout, kComponentKindCount> kLineLayouts = [] {
 }();
 
 const LineLayout& line_layout(ComponentKind kind) { return kLineLayouts[kind_index(kind)]; }
+
+// One field of a component line from field 2 on: the keys it is written
+// under in either mode (" 句柄", " 左边" or " left") and what a line that
+// lacks it reads as: the starting text of a property only the record keeps,
+// the kind word for a name cell. A field the component itself gives (its
+// handle, geometry, caption, visibility, a table's sizes) has none: a line
+// without it is no component.
+struct LineField {
+  Text chinese_key, english_key;
+  std::optional<Text> fallback;
+  bool named_by(std::string_view key) const { return key == chinese_key || key == english_key; }
+};
+
+const std::vector<LineField>& line_fields(ComponentKind kind) {
+  static const std::array<std::vector<LineField>, kComponentKindCount> all = [] {
+    std::array<std::vector<LineField>, kComponentKindCount> fields;
+    for (ComponentKind k : kAllComponentKinds) {
+      std::vector<LineField>& f = fields[kind_index(k)];
+      f.push_back({GB(" 句柄"), GB(" 句柄"), std::nullopt});
+      for (const PropertyDescription& d : kind_properties_of(k)) {
+        if (!d.kept) continue;
+        const Text chinese = " " + gb(d.code.chinese);
+        LineField field{chinese, d.code.english.empty() ? chinese : " " + Text(d.code.english), std::nullopt};
+        if (d.from == From::initial) field.fallback = gb(d.initial);
+        else if (d.from == From::kind_word) field.fallback = kind_word(k);
+        f.push_back(std::move(field));
+      }
+    }
+    return fields;
+  }();
+  return all[kind_index(kind)];
+}
+
+// Whether `key` names a field a line of `kind` carries: one of its record's,
+// or a content, kind or code name field written after them.
+bool known_line_key(ComponentKind kind, std::string_view key) {
+  if (key == GB(" 内容") || key == kind_field_key() || key == code_name_field_key()) return true;
+  const std::vector<LineField>& fields = line_fields(kind);
+  return std::any_of(fields.begin(), fields.end(), [key](const LineField& f) { return f.named_by(key); });
+}
+
+// The piece of `pieces` (from the second) that carries `field`'s key, or 0.
+size_t piece_named(const LineField& field, const std::vector<std::string_view>& pieces) {
+  for (size_t p = 1; p < pieces.size(); ++p)
+    if (field.named_by(field_key(pieces[p]))) return p;
+  return 0;
+}
+
+// Fills values 2 to the kind's last from a component line's pieces: each
+// from the piece at its place when that carries its key (every line written
+// so), else from the piece that carries its key elsewhere in the line, else
+// from the piece at its place when that carries no key the kind knows (a
+// hand-made line), else from its fallback, so that a line written before a
+// field was added still makes its component. False when the line lacks a
+// field that has no fallback: it is no component (a damaged line, or a
+// value's continuation in an older file).
+bool read_line_fields(ComponentKind kind, const std::vector<std::string_view>& pieces, std::vector<Text>& values) {
+  const std::vector<LineField>& fields = line_fields(kind);
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const LineField& field = fields[i];
+    const size_t at = i + 1;
+    size_t from = at < pieces.size() && field.named_by(field_key(pieces[at])) ? at : piece_named(field, pieces);
+    if (from == 0 && at < pieces.size() && !known_line_key(kind, field_key(pieces[at]))) from = at;
+    if (from != 0) values[at] = restore_stored_value(field_value(pieces[from]));
+    else if (field.fallback) values[at] = *field.fallback;
+    else return false;
+  }
+  return true;
+}
 
 bool starts_with(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
@@ -106,7 +188,7 @@ class InterfaceIndex {
     const Text head = Text(name) + content_start_marker();
     size_t found = std::string_view::npos;
     size_t offset = 0;
-    for_each_piece(text_, "\r\n", [&](std::string_view line) {
+    for_each_stored_piece(text_, "\r\n", [&](std::string_view line) {
       if (found == std::string_view::npos && starts_with(line, head)) found = offset + head.size();
       offset += line.size() + 2;
     });
@@ -118,12 +200,13 @@ class InterfaceIndex {
   Text until(size_t start, std::string_view end_marker, bool same_line = false) const {
     if (start == std::string_view::npos) return {};
     std::string_view rest = text_.substr(start);
-    if (same_line) {
-      const int line_end = search_text(rest, "\r\n");
-      if (line_end > 0) rest = rest.substr(0, static_cast<size_t>(line_end - 1));
-    }
+    if (same_line) rest = rest.substr(0, rest.find("\r\n"));
+    // A content that ends in a byte that is no GBK takes the marker's first
+    // byte for its pair in a walk over the characters: then the marker is
+    // looked for byte by byte.
     const int at = search_text(rest, end_marker);
-    return at > 0 ? Text(rest.substr(0, static_cast<size_t>(at - 1))) : Text();
+    const size_t end = at > 0 ? static_cast<size_t>(at - 1) : rest.find(end_marker);
+    return end != std::string_view::npos ? Text(rest.substr(0, end)) : Text();
   }
 
  private:
@@ -178,11 +261,11 @@ std::optional<LineKind> kind_of_line(std::string_view line, const std::vector<st
 // The cells of a table's block: rows at CR LF, cells at "-", each restored.
 LoadedCells table_cells(std::string_view cells_text, int rows, int columns) {
   LoadedCells cells;
-  for_each_piece(cells_text, "\r\n", [&](std::string_view row) {
+  for_each_stored_piece(cells_text, "\r\n", [&](std::string_view row) {
     if (static_cast<int>(cells.rows()) >= rows) return;
     cells.add_row();
     int in_row = 0;
-    for_each_piece(row, "-", [&](std::string_view cell) {
+    for_each_stored_piece(row, "-", [&](std::string_view cell) {
       if (in_row < columns) cells.add_cell(restore_stored_value(cell));
       ++in_row;
     });
@@ -215,13 +298,18 @@ int bar_colour(std::string_view value) {
   return rgb[0] + rgb[1] * 256 + rgb[2] * 65536;
 }
 
-LoadedComponent load_component(const LineKind& lk, const std::vector<std::string_view>& pieces,
-                               const InterfaceIndex& index, std::vector<Text>& combo_items) {
-  const LineLayout& layout = line_layout(lk.kind);
-  std::vector<Text> values(static_cast<size_t>(layout.last_piece));
+// A component line's values, value 1 its name; nothing when it is no
+// component (read_line_fields).
+std::optional<std::vector<Text>> line_values(ComponentKind kind, const std::vector<std::string_view>& pieces) {
+  std::vector<Text> values(static_cast<size_t>(line_layout(kind).last_piece));
+  if (!read_line_fields(kind, pieces, values)) return std::nullopt;
   values[0] = restore_stored_value(code_record_name(pieces[0]));
-  for (int k = 2; k <= layout.last_piece; ++k)
-    values[static_cast<size_t>(k - 1)] = restore_stored_value(field_value(pieces[static_cast<size_t>(k - 1)]));
+  return values;
+}
+
+LoadedComponent load_component(const LineKind& lk, const std::vector<std::string_view>& pieces,
+                               std::vector<Text> values, const InterfaceIndex& index, std::vector<Text>& combo_items) {
+  const LineLayout& layout = line_layout(lk.kind);
   const auto value = [&values](int k) -> const Text& { return values[static_cast<size_t>(k - 1)]; };
 
   LoadedComponent c;
@@ -241,7 +329,7 @@ LoadedComponent load_component(const LineKind& lk, const std::vector<std::string
       c.caption = value(1);
       // The record keeps the kind word and number, as placement made it.
       values[0] = lk.own_name;
-      for (size_t p = static_cast<size_t>(layout.last_piece); p < pieces.size(); ++p)
+      for (size_t p = 1; p < pieces.size(); ++p)
         if (field_key(pieces[p]) == code_name_field_key()) c.code_name = restore_stored_value(field_value(pieces[p]));
       break;
     case ComponentKind::edit_box:
@@ -283,38 +371,20 @@ LoadedComponent load_component(const LineKind& lk, const std::vector<std::string
   return c;
 }
 
-// The code names of the loaded radio buttons and check boxes, no two
-// alike (by page code name): the one the file names, where it clashes with
-// none before it; else, for a file written before code names were kept,
-// the caption as it is where the page `code` holds the component's code
-// under it (an older page wrote the caption as it was) or it is its own
-// page code name, or, where that clashes or names another component, a
-// name from the caption as a new component gets one.
-void settle_code_names(std::vector<LoadedComponent>& components, std::string_view code) {
-  CodeNameKeys taken;
+// The code names of the loaded radio buttons and check boxes, settled
+// against the page `code`, in which an older page's twin codes are renamed
+// (settle_opened_code_names).
+void settle_code_names(std::vector<LoadedComponent>& components, Text& code) {
   std::unordered_set<Text> own_names;
-  for (const LoadedComponent& c : components)
-    if (!kind_descriptor(c.kind).named_by_caption) own_names.insert(kind_word(c.kind) + std::to_string(c.number));
-  const auto usable = [&](const Text& name) {
-    return !name.empty() && name.find_first_of("\r\n") == Text::npos && !taken.count(page_code_name(name)) &&
-           !own_names.count(page_code_name(name));
-  };
-  for (LoadedComponent& c : components) {
-    if (!kind_descriptor(c.kind).named_by_caption) continue;
-    if (usable(c.code_name)) taken.insert(page_code_name(c.code_name));
-    else c.code_name.clear();
+  std::vector<OpenedChoice> choices;
+  for (const LoadedComponent& c : components) {
+    if (kind_descriptor(c.kind).named_by_caption) choices.push_back({c.caption, c.left, c.top, c.code_name});
+    else own_names.insert(kind_word(c.kind) + std::to_string(c.number));
   }
-  std::optional<PageLines> lines;
-  const auto in_page = [&](const Text& name) {
-    if (page_code_name(name) == name) return true;
-    if (!lines) lines.emplace(code);
-    return name_in_page(*lines, name) == name;
-  };
-  for (LoadedComponent& c : components) {
-    if (!kind_descriptor(c.kind).named_by_caption || !c.code_name.empty()) continue;
-    c.code_name = usable(c.caption) && in_page(c.caption) ? c.caption : new_code_name(c.caption, taken);
-    taken.insert(page_code_name(c.code_name));
-  }
+  settle_opened_code_names(choices, own_names, code);
+  size_t i = 0;
+  for (LoadedComponent& c : components)
+    if (kind_descriptor(c.kind).named_by_caption) c.code_name = std::move(choices[i++].code_name);
 }
 
 LoadedPage load_window_line(const std::vector<std::string_view>& pieces) {
@@ -427,19 +497,18 @@ DesignFileReading read_design_file(std::string_view file_bytes, std::string_view
   std::optional<size_t> code_at;
   std::vector<std::string_view> pieces;
   size_t offset = 0;
-  for_each_piece(text, "\r\n", [&](std::string_view line) {
+  for_each_stored_piece(text, "\r\n", [&](std::string_view line) {
     const size_t line_at = offset;
     offset += line.size() + 2;
     if (code_at) return;  // lines after the marker are code
     pieces.clear();
-    for_each_piece(line, kFieldOpener, [&](std::string_view p) { pieces.push_back(p); });
+    for_each_stored_piece(line, kFieldOpener, [&](std::string_view p) { pieces.push_back(p); });
     if (pieces.empty()) return;
     if (const std::optional<LineKind> lk = kind_of_line(line, pieces)) {
-      // A line with fewer pieces than its kind reads is not a component (a
-      // damaged line, or a value's continuation in an older file).
-      if (static_cast<int>(pieces.size()) < line_layout(lk->kind).last_piece) return;
+      std::optional<std::vector<Text>> values = line_values(lk->kind, pieces);
+      if (!values) return;
       if (duplicate || table_cells > kMaxTableCells) return;
-      LoadedComponent c = load_component(*lk, pieces, index, design.combo_items);
+      LoadedComponent c = load_component(*lk, pieces, std::move(*values), index, design.combo_items);
       const long long key = static_cast<long long>(kind_index(c.kind)) << 32 | static_cast<unsigned>(c.number);
       if (!numbers_seen.emplace(key, true).second) {
         duplicate = kind_word(c.kind) + std::to_string(c.number);
@@ -519,11 +588,6 @@ PathParts split_path(std::string_view path) {
   const int dot = search_text(parts.file_name, ".");
   parts.base_name = dot > 0 ? parts.file_name.substr(0, static_cast<size_t>(dot - 1)) : parts.file_name;
   return parts;
-}
-
-Text document_name_of_title(std::string_view title) {
-  const int dot = search_text_backward(title, ".");
-  return Text(dot > 0 ? title.substr(0, static_cast<size_t>(dot - 1)) : title);
 }
 
 }  // namespace corvane

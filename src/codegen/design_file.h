@@ -134,7 +134,14 @@ struct DesignFileReading {
 // line, when its page code does not convert to UTF-8, when its tables
 // together hold more than kMaxTableCells cells, or when two components of
 // one kind carry one number (the second would take the first's contents).
-// A value holding "|" goes into its record with "｜" in its place.
+// A value holding "|" goes into its record with "｜" in its place. A
+// component line takes its fields by their keys where they do not stand at
+// their places, and one written before a field was added gets that field's
+// starting text; a line without a field its component itself gives (its
+// handle, geometry, caption, visibility, a table's sizes) is no component.
+// The code names of radio buttons and check boxes are settled against the
+// page code (settle_opened_code_names), which may rename an older page's
+// twin codes.
 DesignFileReading read_design_file(std::string_view file_bytes, std::string_view interface_text);
 
 // Paths are program texts with "/" between folders.
@@ -154,7 +161,5 @@ struct PathParts {
   Text folder, file_name, base_name;
 };
 PathParts split_path(std::string_view path);
-// A document's name from its tab title: the title less its final extension.
-Text document_name_of_title(std::string_view title);
 
 }  // namespace corvane

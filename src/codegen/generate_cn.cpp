@@ -358,15 +358,14 @@ void write_section(Run& run, const SectionWriter& section) {
 }
 
 // The page events: attributes for the body tag and skeletons at the top of
-// the body, all calling the function named after the page title. While the
-// last picked page event is 项目创建完毕, none is written; that event itself
-// never is.
+// the body, all calling the function named after the page title, once a
+// page event has been picked (项目创建完毕 too, which builds the page anew
+// with its bound events); 项目创建完毕 itself is never written.
 Text write_page_events(Run& run, const Text& title) {
   Text attributes;
   const Text picked = picked_event_without_mark(run.state.picked_window_event);
   const Text& page = page_name();
   if (picked.size() < page.size() || picked.substr(0, page.size()) != page || !holds(picked, "_")) return attributes;
-  if (picked == page + "_" + GB("项目创建完毕")) return attributes;
   const Text& project_created = GB("√ 项目创建完毕");
   for (size_t i : run.marks.of(page)) {
     if (run.marks.text_at(i) == project_created) continue;

@@ -252,12 +252,12 @@ GeneratedPage generate_page_source_en(ProgramState& state, const ComponentReader
   Text& body = state.page_body_text;
   body.clear();
 
-  // The page's events: while the last picked page event is "项目创建完毕" no
-  // page event is written; that event itself never is.
+  // The page's events, once a page event has been picked (项目创建完毕 too,
+  // which builds the page anew with its bound events); that event itself is
+  // never written.
   const Text picked_page_event = picked_event_without_mark(state.picked_window_event);
   const Text page_prefix = page_owner() + "_";
-  if (picked_page_event.compare(0, page_prefix.size(), page_prefix) == 0 &&
-      picked_page_event != page_prefix + GB("项目创建完毕")) {
+  if (picked_page_event.compare(0, page_prefix.size(), page_prefix) == 0) {
     const Text project_created = GB("√ 项目创建完毕");
     for (size_t m : marks.of(page_owner())) {
       if (marks.text_at(m) == project_created) continue;

@@ -239,6 +239,11 @@ Text element_with_events(const Text& element, const KindShape& shape, const Boun
 
 bool kind_takes_event_code(ComponentKind kind) { return kind_descriptor(kind).carries_events; }
 
+std::optional<size_t> event_tag_start(std::string_view line, ComponentKind kind, PageMode mode) {
+  if (!kind_takes_event_code(kind)) return std::nullopt;
+  return input_tag_start(line, kind_shape(kind, mode));
+}
+
 Text write_tag_events(std::string_view line, size_t tag_start, const std::vector<Text>& words,
                       std::string_view attributes) {
   const size_t end_of_tag = tag_end(line, tag_start);

@@ -8,6 +8,7 @@
 // gives each kind's tag and how its element block ends.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "codegen/component_reader.h"
@@ -21,6 +22,11 @@ namespace corvane {
 // Whether components of `kind` carry events (all but labels and rectangle
 // bars).
 bool kind_takes_event_code(ComponentKind kind);
+
+// Where the tag that carries the events of a component of `kind` (its
+// input tag, "<输入域" or "<INPUT" for a button) begins in `line` as a page
+// of `mode` writes it (bytes from 0), if the line holds one.
+std::optional<size_t> event_tag_start(std::string_view line, ComponentKind kind, PageMode mode);
 
 // The patch that writes the events bound to component `name` of `kind`
 // into the page `lines` (GB2312) in `mode`. The bound events are the

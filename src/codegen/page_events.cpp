@@ -231,11 +231,29 @@ Text write_body_events(std::string_view tag, const std::vector<BodyEvent>& event
 
 }  // namespace
 
-LineSpan body_tag_lines(const PageLines& lines) {
+bool rewrite_body_tag(const PageLines& lines, const BodyTag& body, std::string_view tag, PagePatch& patch) {
+  const std::string_view text = lines.page();
+  const size_t lines_start = lines.index().start(body.lines.first);
+  const size_t lines_end = lines.index().end(body.lines.last);
+  if (body.to > lines_end) return false;  // a tag ending in a line's CR LF: no whole lines
+  Text changed(text.substr(lines_start, body.from - lines_start));
+  changed += tag;
+  changed.append(text.substr(body.to, lines_end - body.to));
+  changed += "\r\n";
+  patch.set_lines(lines, body.lines.first, body.lines.last - body.lines.first + 1, std::move(changed));
+  return true;
+}
+
+std::optional<BodyTag> page_body_tag(const PageLines& lines) {
   const std::optional<Markup> body = lines.empty() ? std::nullopt : find_body_tag(lines.page());
-  if (!body) return {};
+  if (!body) return std::nullopt;
   const int first = lines.index().line_at(body->from);
-  return {first, lines.index().line_at(body->tag_end - 1, first)};
+  return BodyTag{body->from, body->tag_end, {first, lines.index().line_at(body->tag_end - 1, first)}};
+}
+
+LineSpan body_tag_lines(const PageLines& lines) {
+  const std::optional<BodyTag> body = page_body_tag(lines);
+  return body ? body->lines : LineSpan{};
 }
 
 PagePatch insert_page_event_code(const ProgramState& state, PageMode mode, std::string_view title,
@@ -259,24 +277,13 @@ PagePatch insert_page_event_code(const ProgramState& state, PageMode mode, std::
     events.push_back(std::move(e));
   }
   if (events.empty() || lines.empty()) return patch;
-  const std::string_view text = lines.page();
-  const std::optional<Markup> body = find_body_tag(text);
+  const std::optional<BodyTag> body = page_body_tag(lines);
   if (!body) return patch;
-
-  const int first = lines.index().line_at(body->from);
-  const int last = lines.index().line_at(body->tag_end - 1, first);
-  const size_t lines_start = lines.index().start(first);
-  const size_t lines_end = lines.index().end(last);
-  if (body->tag_end > lines_end) return patch;  // a tag ending in a line's CR LF: no whole lines
   const Text function = page_code_name(title);
-  Text changed(text.substr(lines_start, body->from - lines_start));
-  changed += write_body_events(text.substr(body->from, body->tag_end - body->from), events, function);
-  changed.append(text.substr(body->tag_end, lines_end - body->tag_end));
-  changed += "\r\n";
-  patch.set_lines(lines, first, last - first + 1, std::move(changed));
+  if (!rewrite_body_tag(lines, *body, write_body_events(body->text(lines), events, function), patch)) return patch;
   // The skeleton after the first line end from the tag on that is no
   // comment's, script's or other tag's.
-  const int after = first_free_line_end(lines, body->tag_end, last);
+  const int after = first_free_line_end(lines, body->to, body->lines.last);
   if (after >= 0) patch.insert_before(after + 1, script_skeleton(mode, SkeletonForm::inserted, title));
   patch.end_with_line_end(lines);
   return patch;

@@ -4,6 +4,7 @@
 // names the lines it changes.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "codegen/records.h"
@@ -32,8 +33,21 @@ namespace corvane {
 PagePatch insert_page_event_code(const ProgramState& state, PageMode mode, std::string_view title,
                                  const PageLines& lines);
 
-// The lines of the page's real body tag, as insert_page_event_code finds
-// it; not opened when the page holds none.
+// The page's real body tag, as insert_page_event_code finds it: its bytes
+// in the page (from its "<" to just after its ">") and its lines.
+struct BodyTag {
+  size_t from = 0, to = 0;
+  LineSpan lines;
+  std::string_view text(const PageLines& page) const { return page.page().substr(from, to - from); }
+};
+std::optional<BodyTag> page_body_tag(const PageLines& lines);
+
+// Puts `tag` in place of the body tag in the patch, the rest of its lines
+// kept. False (and no edit) for a tag that ends inside a line's CR LF.
+bool rewrite_body_tag(const PageLines& lines, const BodyTag& body, std::string_view tag, PagePatch& patch);
+
+// The lines of the page's real body tag; not opened when the page holds
+// none.
 LineSpan body_tag_lines(const PageLines& lines);
 
 }  // namespace corvane

@@ -149,6 +149,13 @@ Text input_line(std::string_view line, PageMode mode, std::string_view type, con
   return out;
 }
 
+// The lines of an edit box's text as its input line's text value; none for
+// an empty text, which a newly placed box does not carry either.
+std::optional<Text> text_value_of_lines(const std::vector<Text>& lines) {
+  if (lines.empty() || (lines.size() == 1 && lines.front().empty())) return std::nullopt;
+  return attribute_text_of_lines(lines);
+}
+
 // The text area of the edit box's block: its opener inside the block, its
 // closer the first line from there on that closes it, inside the block or
 // after it.
@@ -214,7 +221,7 @@ bool edit_input_mode(const Call& c) {
   if (!area.opened()) {
     c.for_block_lines(m.input.in(c.mode), [&](int i) {
       const Text text = attribute_value(c.lines[i], m.text_key.in(c.mode));
-      c.patch.set_line(c.lines, i, input_line(c.lines[i], c.mode, c.value, attribute_text_of_lines({text}), false));
+      c.patch.set_line(c.lines, i, input_line(c.lines[i], c.mode, c.value, text_value_of_lines({text}), false));
     });
     return true;
   }
@@ -229,7 +236,7 @@ bool edit_input_mode(const Call& c) {
       std::vector<Text> text;
       for (int k = area.first + 1; k < area.last; ++k) text.emplace_back(c.lines[k]);
       c.patch.replace(i, area.last - area.first + 1,
-                      input_line(line, c.mode, c.value, attribute_text_of_lines(text), true) + "\r\n");
+                      input_line(line, c.mode, c.value, text_value_of_lines(text), true) + "\r\n");
       i = area.last;
     } else if (holds_any(line, openers)) {
       c.patch.set_line(c.lines, i, input_line(line, c.mode, c.value, std::nullopt, true));

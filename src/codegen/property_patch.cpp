@@ -2,7 +2,9 @@
 
 #include "codegen/attribute_text.h"
 #include "codegen/code_names.h"
+#include "codegen/page_events.h"
 #include "codegen/property_edits.h"
+#include "codegen/tag_attributes.h"
 #include "model/kind_table.h"
 
 namespace corvane {
@@ -42,48 +44,33 @@ PagePatch patch_component_property(const PageLines& lines, ComponentKind kind, P
 
 PagePatch patch_page_property(const PageLines& lines, PageMode mode, const PatchRequest& request) {
   static const Literal colour = lit("背景颜色=", "bgcolor="), picture = lit("背景图片=", "background=");
-  static const Literal body = lit("<内容", "<BODY");
   const bool is_colour = request.property == PatchProperty::background_colour;
   if (!is_colour && request.property != PatchProperty::picture_path) return {};
   const Literal& key = is_colour ? colour : picture;
   const Text value = attribute_text(request.value, !is_colour);
 
-  // The body line: the first line holding a body tag.
-  int line_no = -1;
-  size_t tag_end = 0;
-  for (std::string_view tag : body.in(mode)) {
-    for (int i = lines.next_line_containing(tag, 0); i >= 0 && (line_no < 0 || i < line_no);
-         i = lines.next_line_containing(tag, i + 1)) {
-      const int at = search_whole(lines[i], tag);
-      if (at > 0) {
-        line_no = i;
-        tag_end = static_cast<size_t>(at - 1) + tag.size();
-        break;
-      }
-    }
-  }
-  if (line_no < 0) return {};
-  const std::string_view line = lines[line_no];
-  PagePatch patch;
-  if (find_key(line, key.in(mode))) {
-    if (std::optional<Text> t = edit_key(line, key.in(mode), key.written(mode), value, Term::attribute))
-      patch.set_line(lines, line_no, *t);
+  // The page's real body tag, never a "<BODY" in a script's string or a
+  // comment; an English page's is a BODY tag.
+  const std::optional<BodyTag> body = page_body_tag(lines);
+  if (!body) return {};
+  const std::string_view tag = body->text(lines);
+  const std::vector<TagAttribute> attributes = tag_at(tag, 0).attributes;
+  const size_t name_end = tag.find_first_of(" \t\r\n/>", 1);
+  const size_t after_name = name_end == std::string_view::npos ? tag.size() : name_end;
+  if (mode == PageMode::english && !equal_ignoring_ascii_case(tag.substr(1, after_name - 1), "body")) return {};
+  Text out;
+  if (const TagAttribute* a = attribute_named(tag, attributes, key.in(mode))) {
+    out = Text(tag.substr(0, a->name_at)) + key.written(mode) + value + Text(tag.substr(a->value_end));
   } else {
     // Added where the page generators write it: after the tag's name, a
     // picture after the colour.
-    size_t at = tag_end;
+    size_t at = after_name;
     if (!is_colour)
-      if (const std::optional<KeyAt> c = find_key(line, colour.in(mode))) {
-        const size_t end = value_end(line, c->at + c->key.size(), Term::attribute);
-        if (end != std::string_view::npos) at = end;
-      }
-    Text out(line.substr(0, at));
-    out += ' ';
-    out += key.written(mode);
-    out += value;
-    out.append(line.substr(at));
-    patch.set_line(lines, line_no, out);
+      if (const TagAttribute* c = attribute_named(tag, attributes, colour.in(mode))) at = c->value_end;
+    out = Text(tag.substr(0, at)) + " " + key.written(mode) + value + Text(tag.substr(at));
   }
+  PagePatch patch;
+  if (!rewrite_body_tag(lines, *body, out, patch)) return {};
   patch.end_with_line_end(lines);
   return patch;
 }

@@ -90,6 +90,16 @@ std::vector<LineTag> line_tags(std::string_view line) {
 
 LineTag tag_at(std::string_view text, size_t at) { return read_tag<is_blank_or_break>(text, at); }
 
+const TagAttribute* attribute_named(std::string_view text, const std::vector<TagAttribute>& attributes,
+                                    const std::vector<std::string_view>& keys) {
+  for (std::string_view key : keys) {
+    const std::string_view name = key.substr(0, key.size() - 1);
+    for (const TagAttribute& a : attributes)
+      if (a.has_value && equal_ignoring_ascii_case(a.name(text), name)) return &a;
+  }
+  return nullptr;
+}
+
 bool line_holds_tag(std::string_view line) {
   for (size_t i = line.find('<'); i != std::string_view::npos; i = line.find('<', i + 1))
     if (names_tag(line, i) && at_character_start(line, i)) return true;

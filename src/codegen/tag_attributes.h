@@ -45,6 +45,12 @@ std::vector<LineTag> line_tags(std::string_view line);
 // over several lines: line breaks stand between its attributes as blanks do.
 LineTag tag_at(std::string_view text, size_t at);
 
+// The attribute among `attributes` (those of a tag of `text`) that one of
+// `keys` ("背景颜色=", "bgcolor=") names with a value, the first key first,
+// the letter case of its name aside; nullptr when there is none.
+const TagAttribute* attribute_named(std::string_view text, const std::vector<TagAttribute>& attributes,
+                                    const std::vector<std::string_view>& keys);
+
 // Whether the line opens a tag at all (holds "<" followed by a name
 // character); lines that do not are style rules, captions, script.
 bool line_holds_tag(std::string_view line);

@@ -14,20 +14,41 @@
 
 namespace corvane {
 
-std::optional<std::string> read_file(const std::filesystem::path& path, std::size_t max_bytes) {
+FileRead read_whole_file(const std::filesystem::path& path, std::size_t max_bytes) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec) || ec) return std::nullopt;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status))
+    return {std::nullopt, status.type() == std::filesystem::file_type::not_found || !ec ? ReadFailure::missing
+                                                                                        : ReadFailure::unreadable};
+  if (!std::filesystem::is_regular_file(status)) return {std::nullopt, ReadFailure::not_regular};
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > max_bytes) return std::nullopt;
+  if (ec) return {std::nullopt, ReadFailure::unreadable};
+  if (size > max_bytes) return {std::nullopt, ReadFailure::too_large};
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
+  if (!f) return {std::nullopt, ReadFailure::unreadable};
   std::string bytes;
   bytes.resize(static_cast<std::size_t>(size));
   const std::size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
   const bool ok = got == bytes.size() && !std::ferror(f);
   std::fclose(f);
-  if (!ok) return std::nullopt;
-  return bytes;
+  if (!ok) return {std::nullopt, ReadFailure::unreadable};
+  return {std::move(bytes), ReadFailure::none};
+}
+
+std::optional<std::string> read_file(const std::filesystem::path& path, std::size_t max_bytes) {
+  return read_whole_file(path, max_bytes).bytes;
+}
+
+Text read_failure_text(ReadFailure failure, std::size_t max_bytes) {
+  switch (failure) {
+    case ReadFailure::none: return {};
+    case ReadFailure::missing: return GB("文件不存在");
+    case ReadFailure::not_regular: return GB("不是普通文件");
+    case ReadFailure::too_large:
+      return GB("文件大于 ") + std::to_string(max_bytes / (1024 * 1024)) + GB(" MB，超过程序能读入的上限");
+    case ReadFailure::unreadable: return GB("系统不让读取");
+  }
+  return {};
 }
 
 namespace {
@@ -360,6 +381,14 @@ Text with_filter_extension(std::string_view gb_path, std::string_view filter) {
   const std::string_view name = gb_path.substr(slash > 0 ? static_cast<size_t>(slash) : 0);
   if (name.empty() || search_text(name, ".") > 0) return Text(gb_path);
   return Text(gb_path) + Text(pattern.substr(1));
+}
+
+Text unusable_path_message(std::string_view utf8_path) {
+  std::string character;
+  const Text shown = gb2312_for_display(utf8_path, &character);
+  return GB("这个路径不能使用：") + shown + "\r\n" + GB("其中的字符 ") + character +
+         GB(" 不在 GB2312 字符集中。本程序的文件名和文件夹名只能使用 GB2312 中的字符（汉字、字母、数字和常用符号），") +
+         GB("无法打开或写入这个路径。\r\n请换一个文件名或文件夹。");
 }
 
 }  // namespace corvane

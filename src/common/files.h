@@ -24,6 +24,19 @@ inline constexpr std::size_t kMaxPictureFileBytes = 32u * 1024u * 1024u;
 // is missing, not a regular file, too large or unreadable.
 std::optional<std::string> read_file(const std::filesystem::path& path, std::size_t max_bytes = kMaxReadBytes);
 
+// Why a whole file was not read: it is not there, not a regular file, larger
+// than the bytes the program reads, or the system would not read it.
+enum class ReadFailure { none, missing, not_regular, too_large, unreadable };
+struct FileRead {
+  std::optional<std::string> bytes;  // as read_file reads them
+  ReadFailure failure = ReadFailure::none;
+};
+FileRead read_whole_file(const std::filesystem::path& path, std::size_t max_bytes = kMaxReadBytes);
+
+// Why a read failed, in Chinese words for the user (GB2312): a file too
+// large says the limit ("大于 64 MB"); "" for none.
+Text read_failure_text(ReadFailure failure, std::size_t max_bytes = kMaxReadBytes);
+
 // Replaces the file with `bytes` atomically: a temporary file in the same
 // folder, flushed, then renamed over the target. The file keeps what it is:
 // its permissions stay (a new file gets 0644), a symbolic link is written
@@ -91,5 +104,11 @@ std::filesystem::path path_from_text(std::string_view gb_path);
 // ("描述(*.QeHTML)|*.QeHTML": its first pattern) added when the file name
 // has no extension of its own. Anything else stays as typed.
 Text with_filter_extension(std::string_view gb_path, std::string_view filter);
+
+// What the user is told of a path chosen in a file or folder dialog (UTF-8,
+// as the system names it) that holds a character GB2312 cannot hold: the
+// program keeps its paths in GB2312, so it can neither open nor write
+// there. Names the path (such characters as "?") and the first of them.
+Text unusable_path_message(std::string_view utf8_path);
 
 }  // namespace corvane

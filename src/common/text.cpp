@@ -597,6 +597,26 @@ std::string code_point_text(std::string_view u) {
 
 }  // namespace
 
+Text gb2312_for_display(std::string_view utf8_text, std::string* first_unholdable) {
+  if (std::optional<Text> whole = transcode_bytes(utf8_text, "UTF-8", "GB2312")) return std::move(*whole);
+  Text out;
+  size_t i = 0;
+  while (i < utf8_text.size()) {
+    const auto c = static_cast<unsigned char>(utf8_text[i]);
+    size_t w = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    if (i + w > utf8_text.size()) w = utf8_text.size() - i;
+    const std::string_view ch = utf8_text.substr(i, w);
+    if (std::optional<Text> held = transcode_bytes(ch, "UTF-8", "GB2312")) {
+      out += *held;
+    } else {
+      out += '?';
+      if (first_unholdable && first_unholdable->empty()) *first_unholdable = code_point_text(ch);
+    }
+    i += w;
+  }
+  return out;
+}
+
 UnstorableCharacter find_unstorable_character(std::string_view utf8_text) {
   size_t start = 0;
   int line = 1;

@@ -186,6 +186,11 @@ struct UnstorableCharacter {
 };
 UnstorableCharacter find_unstorable_character(std::string_view utf8_text);
 
+// A UTF-8 text in GB2312 for showing it, each character GB2312 cannot hold
+// written as "?". `first_unholdable`, when given and empty, receives the
+// first such character as "U+1F600".
+Text gb2312_for_display(std::string_view utf8_text, std::string* first_unholdable = nullptr);
+
 }  // namespace corvane
 
 // A Chinese literal written in UTF-8 source, converted to GB2312 once.

@@ -29,7 +29,7 @@ void clear_design_surface(Forms& f) {
   ProgramState& s = state();
   for (ComponentRef& current : s.design.current) current = {};
   forget_selection();
-  s.surface.edited_text_boxes.clear();
+  s.surface.edited_texts.clear();
   // A gesture on a component ends with it; a band on the canvas goes on.
   if (s.surface.gesture == Gesture::dragging_component || s.surface.gesture == Gesture::dragging_handle)
     s.surface.gesture = Gesture::none;

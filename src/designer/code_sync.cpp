@@ -26,9 +26,29 @@ namespace {
 ComponentRef property_grid(Forms& f) { return ui::main_control(f, main_window::kPropertyGrid); }
 
 // A component text that cannot be stored in GB2312 would reach the page as
-// "?": the page keeps what it had and the information pane says so.
-void refuse_unreadable_text(Forms& f, const Text& name) {
-  show_information(f, GB("组件") + name + GB("的文字中有无法以GB2312保存的字符，代码未改动。"));
+// "?": the page keeps what it had and the information pane says so, naming
+// the character. The component keeps the text, for the user to mend.
+void refuse_unreadable_text(Forms& f, const Text& name, const FormsComponentReader& reader) {
+  show_refusal(
+      f, GB("组件") + name + GB("的文字中") + unstorable_words(reader.unreadable_character()) + GB("，代码未改动。"));
+}
+
+// `box` (a text box or edit box) lost the focus: when its text changed since
+// its last sync, `patch` (a content patcher) writes it into the box's code.
+template <typename Patch>
+void sync_typed_text(Forms& f, ComponentKind kind, ComponentRef box, Patch patch) {
+  std::vector<ComponentRef>& edited = state().surface.edited_texts;
+  const auto mark = std::find(edited.begin(), edited.end(), box);
+  if (mark == edited.end()) return;
+  edited.erase(mark);
+  if (!f.is_live(box)) return;
+  const Text name = component_name(kind, f.get_int(box, Prop::tag));
+  const FormsComponentReader reader(f);
+  sync_page_source(f, [&](const PageLines& lines, PageMode mode) {
+    const Text text = reader.text(box);
+    return reader.unreadable() ? PagePatch() : patch(lines, mode, name, text);
+  });
+  if (reader.unreadable()) refuse_unreadable_text(f, name, reader);
 }
 
 }  // namespace
@@ -100,27 +120,20 @@ void sync_table_cells_to_code(Forms& f, ComponentRef table) {
     const Text rows = table_rows_text(reader, table, mode);
     return reader.unreadable() ? PagePatch() : patch_table_rows(lines, mode, name, rows);
   });
-  if (reader.unreadable()) refuse_unreadable_text(f, name);
+  if (reader.unreadable()) refuse_unreadable_text(f, name, reader);
 }
 
-void mark_text_box_edited(ComponentRef text_box) {
-  std::vector<ComponentRef>& edited = state().surface.edited_text_boxes;
-  if (std::find(edited.begin(), edited.end(), text_box) == edited.end()) edited.push_back(text_box);
+void mark_text_edited(ComponentRef box) {
+  std::vector<ComponentRef>& edited = state().surface.edited_texts;
+  if (std::find(edited.begin(), edited.end(), box) == edited.end()) edited.push_back(box);
 }
 
 void sync_text_box_content_to_code(Forms& f, ComponentRef text_box) {
-  std::vector<ComponentRef>& edited = state().surface.edited_text_boxes;
-  const auto mark = std::find(edited.begin(), edited.end(), text_box);
-  if (mark == edited.end()) return;
-  edited.erase(mark);
-  if (!f.is_live(text_box)) return;
-  const Text name = component_name(ComponentKind::text_box, f.get_int(text_box, Prop::tag));
-  const FormsComponentReader reader(f);
-  sync_page_source(f, [&](const PageLines& lines, PageMode mode) {
-    const Text text = reader.text(text_box);
-    return reader.unreadable() ? PagePatch() : patch_text_box_content(lines, mode, name, text);
-  });
-  if (reader.unreadable()) refuse_unreadable_text(f, name);
+  sync_typed_text(f, ComponentKind::text_box, text_box, patch_text_box_content);
+}
+
+void sync_edit_box_content_to_code(Forms& f, ComponentRef edit_box) {
+  sync_typed_text(f, ComponentKind::edit_box, edit_box, patch_edit_box_content);
 }
 
 }  // namespace corvane::designer

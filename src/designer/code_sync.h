@@ -1,7 +1,7 @@
 // Design changes carried into the page source in place: the release of a
 // resize handle, the drop of a dragged component, the arrow-key nudge, an
-// edited table cell and a text box's text. Each runs the common tail of
-// sync_page_source: nothing while dynamic generation is off, an empty
+// edited table cell and the text of a text box or edit box. Each runs the
+// common tail of sync_page_source: nothing while dynamic generation is off, an empty
 // editor regenerated whole, otherwise the component's lines patched in the
 // page mode and the live preview refreshed.
 #pragma once
@@ -48,12 +48,19 @@ void nudge_combo_box_by_key(platform::Forms& forms, ComponentRef combo, int key)
 // its cells, replace the rows of its table in the page source.
 void sync_table_cells_to_code(platform::Forms& forms, ComponentRef table);
 
-// A change of the text of `text_box`: it is marked edited until its sync.
-void mark_text_box_edited(ComponentRef text_box);
+// A change of the text of `box` (a text box or edit box) typed by the user:
+// it is marked edited until its sync.
+void mark_text_edited(ComponentRef box);
 
 // `text_box` lost the focus: when its text changed since its last sync, the
 // lines of its font block in the page source become its text. The mark is
-// cleared whatever the switches say.
+// cleared whatever the switches say. A text that GB2312 cannot store
+// changes nothing, and the information pane names its character.
 void sync_text_box_content_to_code(platform::Forms& forms, ComponentRef text_box);
+
+// `edit_box` lost the focus: the same for an edit box, whose text goes into
+// its text area's lines or its single-line input's text attribute
+// (patch_edit_box_content).
+void sync_edit_box_content_to_code(platform::Forms& forms, ComponentRef edit_box);
 
 }  // namespace corvane::designer

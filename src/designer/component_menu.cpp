@@ -67,12 +67,15 @@ void paste_component(Forms& f) {
   if (!kind) return;  // nothing copied yet
   const ComponentRef ref = create_next_component(f, *kind, {1, 1, s.copied.width, s.copied.height});
   if (!f.is_live(ref)) return;
-  // A pasted label or button shows in the grid, and so becomes the
-  // selection that the grid's edits reach.
-  const bool shown = *kind == ComponentKind::label || *kind == ComponentKind::button;
-  if (shown) show_component_properties(f, *kind, ref);
+  // The pasted component becomes the selection, as a placed one does: the
+  // grid shows its rows and the handles stand on it. A label's or button's
+  // record keeps the name the grid's fill gives it; an edit box's the input
+  // mode the grid shows before.
+  const bool named_by_grid = *kind == ComponentKind::label || *kind == ComponentKind::button;
+  if (named_by_grid) show_component_properties(f, *kind, ref);
   append_first_record(f, *kind, ref, RecordOrigin::paste);
-  if (shown) select_new_component(f, *kind, ref);
+  if (!named_by_grid) show_component_properties(f, *kind, ref);
+  select_new_component(f, *kind, ref);
   // Hand edits in the page source stay: the new component's code is
   // inserted as a placement's is (an empty page is generated whole).
   insert_placed_component_code(f, *kind, code_name(f, *kind, ref));

@@ -1,7 +1,9 @@
 #include "designer/component_state.h"
 
 #include <string>
+#include <utility>
 
+#include "common/colour.h"
 #include "model/kind_descriptor.h"
 #include "model/kind_table.h"
 #include "model/program_state.h"
@@ -30,6 +32,37 @@ ComponentValues read_component_values(const platform::Forms& f, ComponentKind ki
   return v;
 }
 
+void show_colour_field(platform::Forms& f, ComponentKind kind, ComponentRef ref, const Text& field) {
+  constexpr size_t kColourText = 7;  // "#" and six hexadecimal digits
+  const std::optional<int> colour = colour_of_text(leading_whole_characters(field, kColourText));
+  if (kind != ComponentKind::text_box && kind != ComponentKind::rectangle_bar) return;
+  const bool text = kind == ComponentKind::text_box;
+  const Prop shown = text ? Prop::text_colour : Prop::back_colour;
+  const int wanted = colour.value_or(text ? 0 : -1);
+  // A colour the component shows already is not given to it again (a
+  // colour given makes the component a palette of its own).
+  if (f.get_int(ref, shown) != wanted) f.set_int(ref, shown, wanted);
+}
+
+void show_record_look(platform::Forms& f, ComponentKind kind, ComponentRef ref, const Text& record) {
+  switch (kind) {
+    case ComponentKind::text_box:
+      show_colour_field(f, kind, ref, design_record_field(record, record_field(kind, Property::text_colour)));
+      break;
+    case ComponentKind::rectangle_bar:
+      show_colour_field(f, kind, ref, design_record_field(record, record_field(kind, Property::background_colour)));
+      break;
+    case ComponentKind::edit_box:
+      show_edit_box_mode(f, ref, design_record_field(record, record_field(kind, Property::input_mode)));
+      break;
+    default: break;  // the rest shows what the component itself holds
+  }
+}
+
+void show_edit_box_mode(platform::Forms& f, ComponentRef ref, const Text& mode) {
+  f.set_int(ref, Prop::scroll_bar, mode == GB("多行输入") ? 1 : 0);
+}
+
 Text FormsComponentReader::tag(ComponentRef c) const { return std::to_string(forms_.get_int(c, Prop::tag)); }
 
 int FormsComponentReader::handle(ComponentRef c) const { return forms_.hwnd(c); }
@@ -39,9 +72,15 @@ int FormsComponentReader::width(ComponentRef c) const { return forms_.get_int(c,
 int FormsComponentReader::height(ComponentRef c) const { return forms_.get_int(c, Prop::height); }
 bool FormsComponentReader::visible(ComponentRef c) const { return forms_.get_bool(c, Prop::visible); }
 
+void FormsComponentReader::remember_unreadable(ComponentRef c, std::string character) const {
+  if (unreadable_) return;
+  unreadable_ = c;
+  unreadable_character_ = std::move(character);
+}
+
 Text FormsComponentReader::read_text(ComponentRef c) const {
   if (std::optional<Text> t = forms_.try_get_text(c, Prop::caption)) return *t;
-  if (!unreadable_) unreadable_ = c;
+  remember_unreadable(c, forms_.unstorable_character(c, Prop::caption));
   return forms_.get_text(c, Prop::caption);
 }
 
@@ -56,6 +95,8 @@ int FormsComponentReader::row_count(ComponentRef c) const { return forms_.get_in
 int FormsComponentReader::column_count(ComponentRef c) const { return forms_.get_int(c, Prop::column_count); }
 
 Text FormsComponentReader::cell_text(ComponentRef c, int row, int column) const {
+  if (std::optional<Text> t = forms_.try_grid_cell(c, row, column)) return *t;
+  remember_unreadable(c, forms_.unstorable_character_in_cell(c, row, column));
   return forms_.grid_cell(c, row, column);
 }
 

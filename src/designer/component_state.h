@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "codegen/component_reader.h"
 #include "model/design_records.h"
@@ -17,11 +18,29 @@ namespace corvane::designer {
 // its rows and into a rebuilt record.
 ComponentValues read_component_values(const platform::Forms& forms, ComponentKind kind, ComponentRef ref);
 
+// Shows a text box's text or a rectangle bar in the colour its page writes:
+// the colour text at the start of `field`, the colour field as the record
+// keeps it (perhaps followed by the picker's number). A field that spells
+// no colour shows the page's default: black text, a bar of no colour of its
+// own. Other kinds show no colour of theirs.
+void show_colour_field(platform::Forms& forms, ComponentKind kind, ComponentRef ref, const Text& field);
+
+// Shows what a component's design record says that the page shows of it
+// beyond its place, size and caption: a text box's or rectangle bar's
+// colour, an edit box's input mode.
+void show_record_look(platform::Forms& forms, ComponentKind kind, ComponentRef ref, const Text& record);
+
+// Shows an edit box as its page writes it in input mode `mode`: a text
+// area ("多行输入") shows a scroll bar when its text overflows, a single-line
+// or password input never does.
+void show_edit_box_mode(platform::Forms& forms, ComponentRef ref, const Text& mode);
+
 // Reads each design component's properties through the forms runtime at the
 // moment the writers ask. The page title is the designer window's caption.
-// A caption or text holding a character GB2312 cannot store reads with "?"
-// in its place; the reader remembers the first such control, so that the
-// caller can refuse a page that would not say what the design says.
+// A caption, text or table cell holding a character GB2312 cannot store
+// reads with "?" in its place; the reader remembers the first such control
+// and the character, so that the caller can refuse a page that would not
+// say what the design says, and say why.
 class FormsComponentReader : public ComponentReader {
  public:
   explicit FormsComponentReader(const platform::Forms& forms) : forms_(forms) {}
@@ -29,6 +48,9 @@ class FormsComponentReader : public ComponentReader {
   // The first control (the designer window for the title) whose text could
   // not be read whole, if any.
   std::optional<ComponentRef> unreadable() const { return unreadable_; }
+  // That control's first character GB2312 cannot store, as its code point
+  // ("U+2713"); "" when none was met or it cannot be named.
+  const std::string& unreadable_character() const { return unreadable_character_; }
 
   Text tag(ComponentRef c) const override;
   int handle(ComponentRef c) const override;
@@ -49,9 +71,11 @@ class FormsComponentReader : public ComponentReader {
 
  private:
   Text read_text(ComponentRef c) const;
+  void remember_unreadable(ComponentRef c, std::string character) const;
 
   const platform::Forms& forms_;
   mutable std::optional<ComponentRef> unreadable_;
+  mutable std::string unreadable_character_;
 };
 
 }  // namespace corvane::designer

@@ -7,6 +7,7 @@
 #include "forms/main_window.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
+#include "ui/layout.h"
 
 namespace corvane::designer {
 
@@ -23,10 +24,6 @@ DesignerLayout designer_layout_for(int window_width, int window_height) {
   DesignerLayout l;
   l.canvas_width = window_width - 33;
   l.canvas_height = window_height - 55;
-  l.vbar_height = window_height - 53;
-  l.hbar_width = l.canvas_width;
-  l.vbar_left = l.canvas_width;
-  l.hbar_top = l.canvas_height;
   return l;
 }
 
@@ -81,14 +78,9 @@ void on_designer_resized(Forms& f) {
   const int height = f.get_int(kDesignerWindowRef, Prop::height);
   const DesignerLayout l = designer_layout_for(width, height);
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
-  const ComponentRef vbar = designer_control(f, designer_window::kVerticalScrollBar);
-  const ComponentRef hbar = designer_control(f, designer_window::kHorizontalScrollBar);
   f.set_int(canvas, Prop::width, l.canvas_width);
   f.set_int(canvas, Prop::height, l.canvas_height);
-  f.set_int(vbar, Prop::height, l.vbar_height);
-  f.set_int(hbar, Prop::width, l.hbar_width);
-  f.set_int(vbar, Prop::left, l.vbar_left);
-  f.set_int(hbar, Prop::top, l.hbar_top);
+  ui::place_designer_scroll_bars(f);
   state().surface.designer_width = width;
   state().surface.designer_height = height;
 }
@@ -117,6 +109,12 @@ void on_designer_vscroll(Forms& f) {
   f.set_int(designer_control(f, designer_window::kCanvas), Prop::top, -position);
   state().surface.scroll_y = position;
   show_scroll_info(f);
+}
+
+void fit_scroll_range(Forms& f) {
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  f.set_int(designer_control(f, designer_window::kVerticalScrollBar), Prop::maximum, f.get_int(canvas, Prop::height));
+  f.set_int(designer_control(f, designer_window::kHorizontalScrollBar), Prop::maximum, f.get_int(canvas, Prop::width));
 }
 
 void bind_designer_window(Forms& f) {

@@ -18,12 +18,14 @@ void on_designer_mouse_move(platform::Forms& forms);
 void on_designer_resized(platform::Forms& forms);
 void on_designer_hscroll(platform::Forms& forms);
 void on_designer_vscroll(platform::Forms& forms);
+// The design view's scroll bars reach the whole page: their greatest
+// positions become the canvas's width and height.
+void fit_scroll_range(platform::Forms& forms);
 
-// Places that follow from the designer window's outer size.
+// The canvas's size that follows from the designer window's outer size
+// (the scroll bars follow its client area: ui::place_designer_scroll_bars).
 struct DesignerLayout {
   int canvas_width = 0, canvas_height = 0;
-  int vbar_height = 0, vbar_left = 0;
-  int hbar_width = 0, hbar_top = 0;
   friend bool operator==(const DesignerLayout&, const DesignerLayout&) = default;
 };
 DesignerLayout designer_layout_for(int window_width, int window_height);

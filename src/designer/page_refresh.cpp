@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "codegen/bound_events.h"
 #include "codegen/generate_cn.h"
 #include "codegen/generate_en.h"
 #include "common/change_log.h"
@@ -48,13 +49,20 @@ Text unreadable_owner(platform::Forms& forms, ComponentRef ref) {
 // editor. A page built from a text that could not be read whole (a "?" in
 // place of a character) is not handed over either.
 template <typename Generate>
-bool run_generator(platform::Forms& forms, Generate generate) {
+bool run_generator(platform::Forms& forms, Generate generate, const Text* replaces) {
   ui::set_visible(forms, ui::kDesignerWindowRef, true);
   const FormsComponentReader reader(forms);
-  const GeneratedPage page = generate(state(), reader);
+  GeneratedPage page = generate(state(), reader);
+  if (replaces) {
+    Text kept = keep_handler_bodies(*replaces, page.page);
+    if (kept != page.page) {
+      page.editor = page_to_editor_text(kept);
+      page.page = std::move(kept);
+    }
+  }
   if (const std::optional<ComponentRef> bad = reader.unreadable()) {
-    show_information(forms,
-                     unreadable_owner(forms, *bad) + GB("中有无法以GB2312保存的字符，代码编辑框和实时预览均未改动。"));
+    show_information(forms, unreadable_owner(forms, *bad) + GB("中") + unstorable_words(reader.unreadable_character()) +
+                                GB("，代码编辑框和实时预览均未改动。"));
     return false;
   }
   if (!write_page_source(forms, page)) return false;
@@ -159,14 +167,16 @@ bool refresh_live_preview(platform::Forms& forms) {
   return true;
 }
 
-bool generate_page_source_cn(platform::Forms& forms) {
+bool generate_page_source_cn(platform::Forms& forms, const Text* replaces) {
   return run_generator(
-      forms, [](ProgramState& s, const ComponentReader& r) { return corvane::generate_page_source_cn(s, r); });
+      forms, [](ProgramState& s, const ComponentReader& r) { return corvane::generate_page_source_cn(s, r); },
+      replaces);
 }
 
-bool generate_page_source_en(platform::Forms& forms) {
+bool generate_page_source_en(platform::Forms& forms, const Text* replaces) {
   return run_generator(
-      forms, [](ProgramState& s, const ComponentReader& r) { return corvane::generate_page_source_en(s, r); });
+      forms, [](ProgramState& s, const ComponentReader& r) { return corvane::generate_page_source_en(s, r); },
+      replaces);
 }
 
 void regenerate_page_and_preview(platform::Forms& forms) {

@@ -33,9 +33,11 @@ bool refresh_live_preview(platform::Forms& forms);
 // from a component text or page title holding a character GB2312 cannot
 // store, leaves the editor as it was (hidden or shown) and the information
 // pane says why. True when the editor holds the new page. Runs to its end without
-// letting window events in.
-bool generate_page_source_cn(platform::Forms& forms);
-bool generate_page_source_en(platform::Forms& forms);
+// letting window events in. Given the page it `replaces` (GB2312), the new
+// page's script functions keep the bodies the user wrote into the functions
+// of the same name there (keep_handler_bodies).
+bool generate_page_source_cn(platform::Forms& forms, const Text* replaces = nullptr);
+bool generate_page_source_en(platform::Forms& forms, const Text* replaces = nullptr);
 
 // Only while "动态代码生成_选择框" is checked: sets the HTML editor's width
 // from "项目_高级选择夹" and "组件箱_分组框", regenerates the page in the page

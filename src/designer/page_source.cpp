@@ -8,6 +8,7 @@
 #include "platform/editor/code_editor.h"
 #include "translate/html_translator.h"
 #include "ui/controls.h"
+#include "ui/messages.h"
 
 namespace corvane::designer {
 
@@ -22,31 +23,43 @@ platform::CodeEditor* html_editor(platform::Forms& forms) {
 }  // namespace
 
 void show_information(platform::Forms& forms, const Text& text) {
-  forms.set_text(ui::main_control(forms, main_window::kInformationBox), Prop::caption, text);
-  state().design_information = text;
+  ui::show_document_message(forms, Dialect::html, text, ui::MessageCause::other, false);
 }
 
-void forget_design_information(platform::Forms& forms) {
-  const ComponentRef pane = ui::main_control(forms, main_window::kInformationBox);
-  Text& said = state().design_information;
-  if (!said.empty() && forms.get_text(pane, Prop::caption) == said) forms.set_text(pane, Prop::caption, Text());
-  said.clear();
+void show_refusal(platform::Forms& forms, const Text& text) {
+  show_information(forms, text);
+  forms.set_int(ui::main_control(forms, main_window::kInformationTabs), Prop::current_item, 0);
 }
+
+Text unstorable_words(std::string_view code_point) {
+  Text words = GB("有无法以GB2312保存的字符");
+  if (!code_point.empty()) words += GB("（") + Text(code_point) + GB("）");
+  return words;
+}
+
+void forget_design_information(platform::Forms& forms) { ui::forget_document_message(forms, Dialect::html); }
 
 namespace {
 
 void say_unstorable(platform::Forms& forms, platform::CodeEditor& editor) {
   const UnstorableCharacter bad = find_unstorable_character(editor.utf8_text());
-  show_information(forms, GB("代码编辑框第") + std::to_string(bad.line) + GB("行有无法以GB2312保存的字符（") +
-                              bad.code_point + GB("），代码和实时预览均未改动。"));
+  ui::show_document_message(forms, Dialect::html,
+                            GB("代码编辑框第") + std::to_string(bad.line) + GB("行") +
+                                unstorable_words(bad.code_point) + GB("，代码和实时预览均未改动。"),
+                            ui::MessageCause::unstorable_text, false);
 }
 
 }  // namespace
 
+// A whole read that succeeds shows that the page holds no such character
+// any more: the message that said so goes.
 std::optional<Text> read_page_source(platform::Forms& forms) {
   platform::CodeEditor* editor = html_editor(forms);
   if (!editor) return Text();
-  if (std::optional<Text> text = editor->text()) return text;
+  if (std::optional<Text> text = editor->text()) {
+    ui::forget_unstorable_text_message(forms, Dialect::html);
+    return text;
+  }
   say_unstorable(forms, *editor);
   return std::nullopt;
 }
@@ -59,6 +72,7 @@ std::optional<PageLines> read_page_lines(platform::Forms& forms) {
     say_unstorable(forms, *editor);
     return std::nullopt;
   }
+  ui::forget_unstorable_text_message(forms, Dialect::html);
   return PageLines(*text, editor->text_lines());
 }
 

@@ -66,12 +66,21 @@ bool page_source_is_empty(platform::Forms& forms);
 std::optional<Text> translate_html_to_english(platform::Forms& forms);
 
 // Shows `text` (GB2312), which speaks of the design, in the information
-// pane "信息_编辑框".
+// pane "信息_编辑框", as a message of the HTML page (ui/messages.h).
 void show_information(platform::Forms& forms, const Text& text);
 
-// Clears the information pane while it still shows what show_information
-// last said: a design that goes takes its words with it, and what the pane
-// says of anything else stays.
+// The same for a step of the user's that was refused (a typed value): the
+// information pane's page comes forward, so that the words are seen.
+void show_refusal(platform::Forms& forms, const Text& text);
+
+// "有无法以GB2312保存的字符（U+2713）": how every refusal of a typed text
+// says why, naming the character by its code point where it is known
+// (`code_point` "" leaves the brackets out).
+Text unstorable_words(std::string_view code_point);
+
+// The HTML page's message goes, out of the pane while it still shows it: a
+// design that goes takes its words with it, and what the pane says of
+// anything else stays.
 void forget_design_information(platform::Forms& forms);
 
 }  // namespace corvane::designer

@@ -61,7 +61,8 @@ std::optional<InsertResult> code_of_new_component(Forms& f, ComponentKind kind, 
   const FormsComponentReader reader(f);
   InsertResult result = insert_component_code(state(), reader, kind, mode, name, &lines);
   if (reader.unreadable() && *reader.unreadable() == state().design.current[kind_index(kind)]) {
-    show_information(f, GB("组件代码未插入：组件的文字中有无法以GB2312保存的字符，代码未改动。"));
+    show_information(
+        f, GB("组件代码未插入：组件的文字中") + unstorable_words(reader.unreadable_character()) + GB("，代码未改动。"));
     return std::nullopt;
   }
   return result;
@@ -104,7 +105,9 @@ void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
 }
 
 void append_first_record(Forms& f, ComponentKind kind, ComponentRef ref, RecordOrigin origin) {
-  state().design.records_of(kind).push_back(build_design_record(kind, placement_values(f, kind, ref), origin));
+  std::vector<Text>& records = state().design.records_of(kind);
+  records.push_back(build_design_record(kind, placement_values(f, kind, ref), origin));
+  show_record_look(f, kind, ref, records.back());
 }
 
 PlacementRect placement_rect(int press_x, int press_y, int release_x, int release_y) {

@@ -37,10 +37,13 @@ void bind_design_surface(Forms& f) {
          [&f](EventArgs& a) { join_design_edit_box_lines(f, a.source, a.character); });
   f.bind(WindowId::designer, template_name(ComponentKind::combo_box), EventKind::key_down,
          [&f](EventArgs& a) { nudge_combo_box_by_key(f, a.source, a.key); });
-  f.bind(WindowId::designer, template_name(ComponentKind::text_box), EventKind::text_changed,
-         [](EventArgs& a) { mark_text_box_edited(a.source); });
+  for (ComponentKind kind : {ComponentKind::text_box, ComponentKind::edit_box})
+    f.bind(WindowId::designer, template_name(kind), EventKind::text_changed,
+           [](EventArgs& a) { mark_text_edited(a.source); });
   f.bind(WindowId::designer, template_name(ComponentKind::text_box), EventKind::focus_out,
          [&f](EventArgs& a) { sync_text_box_content_to_code(f, a.source); });
+  f.bind(WindowId::designer, template_name(ComponentKind::edit_box), EventKind::focus_out,
+         [&f](EventArgs& a) { sync_edit_box_content_to_code(f, a.source); });
   f.bind(WindowId::designer, template_name(ComponentKind::table), EventKind::cell_edit_end,
          [&f](EventArgs& a) { sync_table_cells_to_code(f, a.source); });
   f.bind(WindowId::main, gb(main_window::kArrowKeyLabel), EventKind::label_feedback,

@@ -4,6 +4,7 @@
 
 #include "editors/comment_out.h"
 #include "editors/editor_setup.h"
+#include "editors/find_window.h"
 #include "editors/hint_controls.h"
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
@@ -12,6 +13,7 @@
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
+#include "ui/messages.h"
 
 namespace corvane::editors {
 
@@ -24,7 +26,7 @@ using platform::Prop;
 namespace {
 
 void on_menu_editor(Forms& f, void (CodeEditor::*operation)()) {
-  if (CodeEditor* e = current_dialect_editor(f)) (e->*operation)();
+  if (CodeEditor* e = shown_dialect_editor(f)) (e->*operation)();
 }
 
 void show_number(Forms& f, const Text& text) {
@@ -52,8 +54,53 @@ CodeEditor* shown_dialect_editor(Forms& f) {
   return f.editor(editor);
 }
 
-void tell_nothing_to_edit(Forms& f) {
-  ui::show_in_info_pane(f, GB("没有可编辑的代码：请先新建或打开一个文档（“新建”、“打开”或开始页上的图标）。\r\n"));
+std::optional<Dialect> document_in_front(Forms& f) {
+  const std::optional<Dialect> dialect = state().current_dialect;
+  if (!dialect || !f.get_bool(ui::main_control(f, main_window::kProjectTabs), Prop::visible)) return std::nullopt;
+  if (f.get_bool(ui::kDesignerWindowRef, Prop::visible) &&
+      f.get_bool(ui::designer_control(f, designer_window::kStartPage), Prop::visible))
+    return std::nullopt;
+  return dialect;
+}
+
+namespace {
+
+// The items of "功能" that act on the editor: all but its separator.
+constexpr std::string_view kEditorItems[] = {
+    main_window::kCopyItem,      main_window::kPasteItem,     main_window::kSelectAllItem, main_window::kCutItem,
+    main_window::kDeleteItem,    main_window::kUndoItem,      main_window::kRedoItem,      main_window::kCommentOutItem,
+    main_window::kUncommentItem, main_window::kFirstLineItem, main_window::kLastLineItem};
+
+// The edit commands of "工具条1" and "功能", offered only while an editor shows.
+void offer_edit_commands(Forms& f, bool offered) {
+  using B1 = main_window::Toolbar1Button;
+  for (B1 b : {B1::select_all, B1::cut, B1::copy, B1::paste}) ui::set_toolbar_button_enabled(f, b, offered);
+  for (std::string_view item : kEditorItems) f.set_bool(ui::main_control(f, item), Prop::disabled, !offered);
+}
+
+// Whether the designer window lies over the editor of `d`: the start page
+// over every page, the design view over the HTML page's.
+bool covered_by_designer(Forms& f, Dialect d) {
+  return f.get_bool(ui::kDesignerWindowRef, Prop::visible) &&
+         (d == Dialect::html || f.get_bool(ui::designer_control(f, designer_window::kStartPage), Prop::visible));
+}
+
+// A covered editor keeps no keyboard: the keys go to the designer window
+// that lies over it (the page, whose selection the arrow keys move, or the
+// start page), not into a text the user cannot see.
+void keep_keyboard_off_covered_editor(Forms& f, Dialect d) {
+  if (covered_by_designer(f, d) && f.has_focus(ui::main_control(f, ui::dialect_editor_name(d))))
+    f.activate_window(WindowId::designer);
+}
+
+}  // namespace
+
+void follow_shown_editor(Forms& f) {
+  refresh_undo_buttons(f);
+  offer_edit_commands(f, shown_dialect_editor(f) != nullptr);
+  for (Dialect d : kDialects) keep_keyboard_off_covered_editor(f, d);
+  follow_document_in_front(f);
+  ui::show_messages_of(f, document_in_front(f));
 }
 
 void focus_current_dialect_editor(Forms& f) {
@@ -71,26 +118,18 @@ namespace {
 // Undo and redo step through the history of the editor the user sees only,
 // never of one the start page or the design view hides; the buttons then
 // show what is left to step through.
-void step_history(Forms& f, void (CodeEditor::*step)(), std::string_view command) {
-  CodeEditor* e = shown_dialect_editor(f);
-  if (!e) {
-    if (!current_dialect_editor(f)) return tell_nothing_to_edit(f);
-    ui::show_in_info_pane(f, gb(command) + GB("：代码编辑区没有显示出来，看不见的代码不会改动。") +
-                                 GB("请先用文档的标签页或“代码区”显示它。\r\n"));
-    refresh_undo_buttons(f);
-    return;
-  }
-  (e->*step)();
+void step_history(Forms& f, void (CodeEditor::*step)()) {
+  if (CodeEditor* e = shown_dialect_editor(f)) (e->*step)();
   refresh_undo_buttons(f);
 }
 
 }  // namespace
 
-void undo_in_editor(Forms& f) { step_history(f, &CodeEditor::undo, "撤销"); }
-void redo_in_editor(Forms& f) { step_history(f, &CodeEditor::redo, "重复"); }
+void undo_in_editor(Forms& f) { step_history(f, &CodeEditor::undo); }
+void redo_in_editor(Forms& f) { step_history(f, &CodeEditor::redo); }
 
 void comment_out_in_editor(Forms& f) {
-  CodeEditor* e = current_dialect_editor(f);
+  CodeEditor* e = shown_dialect_editor(f);
   const std::optional<Dialect> dialect = state().current_dialect;
   if (!e || !dialect) return;
   const bool selected = e->selection_start() != e->selection_end();
@@ -123,7 +162,7 @@ void comment_out_in_editor(Forms& f) {
 
 void uncomment_in_editor(Forms& f) {
   const std::optional<Dialect> dialect = state().current_dialect;
-  if (!current_dialect_editor(f) || !dialect) return;
+  if (!shown_dialect_editor(f) || !dialect) return;
   const auto which = [](CommentMarks marks) {
     return marks.close.empty() ? Text(marks.open) : Text(marks.open) + GB(" 和 ") + Text(marks.close);
   };
@@ -132,15 +171,16 @@ void uncomment_in_editor(Forms& f) {
     marks += GB("，服务器代码里的 ") + which(server->marks);
     if (*dialect == Dialect::php) marks += GB("，以及 <? 后面加上的 php");
   }
-  ui::show_in_info_pane(f, GB("解除屏蔽：请手工删去“屏蔽”加上的 ") + marks + GB("。\r\n"));
+  // The marks are the document's own: the hint goes when another document comes in front.
+  ui::show_document_message(f, *dialect, GB("解除屏蔽：请手工删去“屏蔽”加上的 ") + marks + GB("。\r\n"));
 }
 
 void go_to_first_line(Forms& f) {
-  if (CodeEditor* e = current_dialect_editor(f)) e->go_to_line(0);
+  if (CodeEditor* e = shown_dialect_editor(f)) e->go_to_line(0);
 }
 
 void go_to_last_line(Forms& f) {
-  if (CodeEditor* e = current_dialect_editor(f)) e->go_to_line(e->line_count() - 1);
+  if (CodeEditor* e = shown_dialect_editor(f)) e->go_to_line(e->line_count() - 1);
 }
 
 int shown_position(const CodeEditor& e, int position) { return gb2312_length_of_utf8(e.text_range(0, position)); }
@@ -194,7 +234,7 @@ void bind_edit_commands(Forms& f) {
   for (const Item& item : items) {
     f.bind(WindowId::main, gb(item.name), EventKind::menu_item, [&f, command = item.command](EventArgs&) {
       if (command) command(f);
-      focus_current_dialect_editor(f);
+      if (shown_dialect_editor(f)) focus_current_dialect_editor(f);
     });
   }
   const Item queries[] = {
@@ -217,6 +257,10 @@ void bind_edit_commands(Forms& f) {
   // history of the editor in front.
   for (Dialect dialect : kDialects) {
     const std::string_view editor = ui::dialect_editor_name(dialect);
+    // A covered editor that gets the keyboard (the Tab key walks into it)
+    // hands it on at once.
+    f.bind(WindowId::main, gb(editor), EventKind::focus_in,
+           [&f, dialect](EventArgs&) { keep_keyboard_off_covered_editor(f, dialect); });
     f.bind(WindowId::main, gb(editor), EventKind::editor_updated, [&f, editor](EventArgs& a) {
       const CodeEditor* e = f.editor(ui::main_control(f, editor));
       if (e && e == shown_dialect_editor(f)) refresh_undo_buttons(f);

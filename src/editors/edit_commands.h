@@ -4,6 +4,9 @@
 // the user types.
 #pragma once
 
+#include <optional>
+
+#include "model/dialect.h"
 #include "platform/editor/code_editor.h"
 #include "platform/forms.h"
 
@@ -18,22 +21,34 @@ void focus_current_dialect_editor(platform::Forms& forms);
 // and the designer window lies over neither (the start page covers every
 // page, the design view the HTML editor). nullptr otherwise.
 platform::CodeEditor* shown_dialect_editor(platform::Forms& forms);
-// The information pane says there is no code to edit before any document.
-void tell_nothing_to_edit(platform::Forms& forms);
+// The document the user works on: the dialect of the tab in front while the
+// project tabs show and the start page does not cover them (the HTML page
+// in its design view too); none before any document and on the start page.
+std::optional<Dialect> document_in_front(platform::Forms& forms);
 
-// The items of "功能": each applies its editor operation to the editor of the
-// current dialect (the editor of the tab in front) and does nothing before
-// any document. No message and no refresh follows.
+// What the tab area shows changed (a tab chosen, the start page shown or
+// left, the design or code view, a document started or opened): the edit
+// commands (buttons 4 to 9 of "工具条1" and the items of "功能") are offered
+// only while an editor shows and act on it; an editor covered by the
+// designer window gives up the keyboard to that window, so that no key
+// reaches a text the user cannot see; the find window's range follows the
+// document in front, and the information pane shows that document's
+// message.
+void follow_shown_editor(platform::Forms& forms);
+
+// The items of "功能": each applies its editor operation to the editor the
+// user sees (shown_dialect_editor) and does nothing without one: they are
+// greyed then. No message and no refresh follows.
 void copy_in_editor(platform::Forms& forms);
 void paste_in_editor(platform::Forms& forms);
 void select_all_in_editor(platform::Forms& forms);
 void cut_in_editor(platform::Forms& forms);
 void delete_selection_in_editor(platform::Forms& forms);
-// "撤销" and "重复" (these items and the buttons of "工具条1") act on the
-// shown editor only; without one nothing changes and the information pane
-// says why.
+// "撤销" and "重复" (these items and the buttons of "工具条1"): one step of
+// the shown editor's history; the buttons then show what is left.
 void undo_in_editor(platform::Forms& forms);
 void redo_in_editor(platform::Forms& forms);
+// These act on the shown editor too.
 // "屏蔽" comments code out with the dialect's marks (comment_out.h): the
 // selection (a line break that ends it stays behind the marks), or without
 // one the text from the caret to the end, with the caret then behind the

@@ -5,7 +5,9 @@
 
 #include "editors/edit_commands.h"
 #include "forms/find_window.h"
+#include "model/program_state.h"
 #include "ui/controls.h"
+#include "ui/main_window.h"
 
 namespace corvane::editors {
 
@@ -43,6 +45,39 @@ void tell_found(Forms& f, const CodeEditor& e, int start, int end) {
               std::to_string(shown_position(e, end)));
 }
 
+// The editor of the document in front, which every button searches.
+CodeEditor* searched_editor(Forms& f) {
+  const std::optional<Dialect> d = document_in_front(f);
+  return d ? f.editor(ui::main_control(f, ui::dialect_editor_name(*d))) : nullptr;
+}
+
+// The byte count of that editor's text, as the program counts positions;
+// empty without one.
+Text byte_count_of(const CodeEditor* e) {
+  return e ? Text(std::to_string(gb2312_length_of_utf8(e->utf8_text()))) : Text();
+}
+
+// The range counted anew for the document in front: from 0 to its end.
+void count_range(Forms& f) {
+  const Text count = byte_count_of(searched_editor(f));
+  f.set_text(find_control(f, find_window::kByteCountLabel), Prop::caption, count);
+  f.set_text(find_control(f, find_window::kRangeStartBox), Prop::caption, Text("0"));
+  f.set_text(find_control(f, find_window::kRangeEndBox), Prop::caption, count);
+  state().find_window_document = document_in_front(f);
+}
+
+// Before a press: the range belongs to the document it was counted for, and
+// an end left at that document's end follows the text as it is now.
+void bring_range_up_to_date(Forms& f) {
+  if (state().find_window_document != document_in_front(f)) return count_range(f);
+  const ComponentRef label = find_control(f, find_window::kByteCountLabel);
+  const ComponentRef end = find_control(f, find_window::kRangeEndBox);
+  if (f.get_text(end, Prop::caption) != f.get_text(label, Prop::caption)) return;
+  const Text count = byte_count_of(searched_editor(f));
+  f.set_text(label, Prop::caption, count);
+  f.set_text(end, Prop::caption, count);
+}
+
 // The editor to search and the text to find, or nullopt with the reason
 // shown.
 struct Search {
@@ -50,9 +85,10 @@ struct Search {
   std::string text;
 };
 std::optional<Search> prepare_search(Forms& f) {
-  CodeEditor* e = current_dialect_editor(f);
+  CodeEditor* e = searched_editor(f);
   if (!e) {
-    tell(f, GB("还没有打开文档，没有可查找的代码。"));
+    tell(f, state().current_dialect ? GB("开始页挡住了文档，没有可查找的代码。请按“返回文档”或新建、打开一个文档。")
+                                    : GB("还没有打开文档，没有可查找的代码。"));
     return std::nullopt;
   }
   const std::optional<std::string> text = search_text(f);
@@ -72,6 +108,7 @@ int position_in(Forms& f, std::string_view box) { return parse_int(f.get_text(fi
 // Nothing found leaves the selection where it was and says that the search
 // reached the end (or the start) of the text.
 void search_from_selection(Forms& f, bool forward) {
+  bring_range_up_to_date(f);
   const int flags = search_flags(f);
   const std::optional<Search> s = prepare_search(f);
   if (!s) return;
@@ -94,17 +131,20 @@ void open_find_window(Forms& f) { f.load_window(WindowId::find, WindowId::main);
 
 void on_find_window_created(Forms& f) {
   f.set_int(find_control(f, find_window::kSearchModeCombo), Prop::current_item, 0);
-  const CodeEditor* e = current_dialect_editor(f);
-  if (!e) return;
-  const ComponentRef count = find_control(f, find_window::kByteCountLabel);
-  f.set_text(count, Prop::caption, std::to_string(gb2312_length_of_utf8(e->utf8_text())));
-  f.set_text(find_control(f, find_window::kRangeEndBox), Prop::caption, f.get_text(count, Prop::caption));
+  count_range(f);
+}
+
+void follow_document_in_front(Forms& f) {
+  if (!f.window_loaded(WindowId::find) || state().find_window_document == document_in_front(f)) return;
+  count_range(f);
+  tell(f, Text());  // what the last press found was found in another document
 }
 
 // The range is typed in the program's positions; a match lies wholly
 // inside it, so a bound inside a character leaves that character out.
 // Nothing found in the range leaves the selection where it was and says so.
 void find_in_range(Forms& f) {
+  bring_range_up_to_date(f);
   const int start = position_in(f, find_window::kRangeStartBox);
   const int end = position_in(f, find_window::kRangeEndBox);
   const int flags = search_flags(f);

@@ -41,10 +41,11 @@ bool is_separator(const Text& item) {
   return !rest.empty() && rest.front() == '-';
 }
 
-// The whole page of the current mode into the editor.
-void generate_page(Forms& f) {
-  if (state().page_mode == PageMode::chinese) designer::generate_page_source_cn(f);
-  else designer::generate_page_source_en(f);
+// The whole page of the current mode into the editor; the handlers the
+// user wrote into the page it `replaces` stay in it.
+void generate_page(Forms& f, const Text* replaces = nullptr) {
+  if (state().page_mode == PageMode::chinese) designer::generate_page_source_cn(f, replaces);
+  else designer::generate_page_source_en(f, replaces);
 }
 
 // The component's event written into the page source: the whole page when
@@ -65,7 +66,8 @@ void write_component_event(Forms& f, const designer::Selection& selection) {
     return unreadable ? PagePatch() : patch;
   });
   if (unreadable) {
-    designer::show_information(f, GB("事件代码未插入：组件的文字中有无法以GB2312保存的字符，代码未改动。"));
+    designer::show_information(f, GB("事件代码未插入：组件的文字中") +
+                                      designer::unstorable_words(reader.unreadable_character()) + GB("，代码未改动。"));
     return;
   }
   if (written && designer::dynamic_generation_on(f)) designer::refresh_live_preview(f);
@@ -91,8 +93,14 @@ void apply_window_event(Forms& f, const Text& picked_item) {
   ui::set_visible(f, main_control(f, main_window::kComponentBox), false);
   bool written = false;
   if (regenerate) {
-    generate_page(f);
-    written = !designer::page_source_is_empty(f);
+    // The handlers written into the page replaced stay in the new one; a
+    // page that cannot be read stays as it is (the information pane says why).
+    const std::optional<Text> replaced =
+        designer::page_source_is_empty(f) ? std::optional<Text>(Text()) : designer::read_page_source(f);
+    if (replaced) {
+      generate_page(f, &*replaced);
+      written = !designer::page_source_is_empty(f);
+    }
   } else if (!holds(picked_item, GB("√"))) {
     // Any other page event goes into the page as a component's does: the
     // body tag's attributes and a skeleton, the rest of the page as it is.

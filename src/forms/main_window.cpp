@@ -377,6 +377,7 @@ WindowDef build() {
   c.push_back({.number = kPaletteControls + 30, .name = main_window::kFilePathDialog, .kind = K::file_dialog});
 
   // Component box: one tool per kind, on the HTML page at the right.
+  constexpr int kBoxWidth = 122, kBoxHeight = 423;
   c.push_back({.number = kComponentBox,
                .name = main_window::kComponentBox,
                .kind = K::group_box,
@@ -384,35 +385,37 @@ WindowDef build() {
                .sub_page = 1,
                .left = 643,
                .top = kPageTop,
-               .width = 122,
-               .height = 423,
+               .width = kBoxWidth,
+               .height = kBoxHeight,
                .caption = "组件箱"});
-  struct Tool {
-    std::string_view name, caption;
-    int left, top;
-  };
-  const Tool tools[] = {
-      {main_window::tool_name(1), " 标签", 8, 16},    {main_window::tool_name(2), " 按钮", 68, 16},
-      {main_window::tool_name(3), "编辑框", 8, 52},   {main_window::tool_name(4), "图片框", 68, 51},
-      {main_window::tool_name(5), " 表格", 8, 88},    {main_window::tool_name(6), "单选框", 68, 87},
-      {main_window::tool_name(7), "选择框", 8, 124},  {main_window::tool_name(8), "组合框", 68, 123},
-      {main_window::tool_name(9), "播放器", 8, 160},  {main_window::tool_name(10), "文本框", 68, 160},
-      {main_window::tool_name(11), "矩形条", 9, 196},
-  };
-  static_assert(std::size(tools) == main_window::kTools.size());
+  constexpr std::string_view tool_captions[] = {" 标签",  " 按钮",  "编辑框", "图片框", " 表格", "单选框",
+                                                "选择框", "组合框", "播放器", "文本框", "矩形条"};
+  static_assert(std::size(tool_captions) == main_window::kTools.size());
   int tool_number = kComponentBox + 1;
-  for (const Tool& t : tools) {
+  for (size_t i = 0; i < std::size(tool_captions); ++i) {
+    const int row = static_cast<int>(i) / main_window::kToolColumns;
+    const size_t column = i % main_window::kToolColumns;
     c.push_back({.number = tool_number++,
-                 .name = t.name,
+                 .name = main_window::kTools[i],
                  .kind = K::label,
                  .parent = kComponentBox,
-                 .left = t.left,
-                 .top = t.top,
-                 .width = 46,
-                 .height = 32,
-                 .caption = t.caption,
+                 .left = main_window::kToolColumnLefts[column],
+                 .top = main_window::kToolsTop + main_window::kToolRowPitch * row,
+                 .width = main_window::kToolWidth,
+                 .height = main_window::kToolHeight,
+                 .caption = tool_captions[i],
                  .border = 2});
   }
+  // Shown by the layout when the box is too short for every row.
+  c.push_back({.number = tool_number,
+               .name = main_window::kComponentBoxScrollBar,
+               .kind = K::vscroll,
+               .parent = kComponentBox,
+               .left = kBoxWidth - 2 - main_window::kComponentBoxScrollBarWidth,
+               .top = main_window::kToolsTop,
+               .width = main_window::kComponentBoxScrollBarWidth,
+               .height = kBoxHeight - main_window::kToolsTop - main_window::kToolsBottomGap,
+               .visible = false});
 
   // Splitter and the information tabs below it.
   c.push_back({.number = 75,

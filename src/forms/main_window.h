@@ -193,6 +193,20 @@ static_assert(
     "one tool per component kind, each its own name");
 constexpr std::string_view tool_name(int n) { return kTools[static_cast<size_t>(n - 1)]; }
 
+// The tools stand two to a row below the box's caption. A box too short for
+// all the rows shows as many as fit, and its scroll bar brings in the others
+// a row at a step; the tools then move left to leave it room.
+inline constexpr std::string_view kComponentBoxScrollBar = "组件箱_滚动条";
+inline constexpr int kToolWidth = 46, kToolHeight = 32;
+inline constexpr int kToolsTop = 24;       // the first row, clear of the caption
+inline constexpr int kToolRowPitch = 36;   // from one row's top to the next
+inline constexpr int kToolsBottomGap = 4;  // below the last row shown
+inline constexpr int kToolColumns = 2;
+inline constexpr int kToolRows = (static_cast<int>(kTools.size()) + kToolColumns - 1) / kToolColumns;
+inline constexpr std::array<int, kToolColumns> kToolColumnLefts = {8, 68};
+inline constexpr std::array<int, kToolColumns> kScrolledToolColumnLefts = {3, 53};
+inline constexpr int kComponentBoxScrollBarWidth = 16;
+
 // File dialogs.
 inline constexpr std::string_view kOpenDialog = "打开_通用对话框";
 inline constexpr std::string_view kSaveAsDialog = "另存为_通用对话框";

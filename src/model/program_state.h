@@ -46,6 +46,7 @@ struct DesignModel {
 struct GridTarget {
   std::optional<ComponentKind> kind;  // none for the page
   ComponentRef ref;
+  bool editors_shown = false;  // its editor controls lie over its rows
   bool is_page() const { return !kind; }
 };
 
@@ -59,6 +60,10 @@ struct DialectDocument {
   // (the whole path, with its extension); empty while it has none. A save
   // replaces no other file without asking.
   Text own_file;
+  // A file of the document that its opening found but could not read whole
+  // (an interface file too large to read): a save asks before replacing it.
+  // Empty while there is none.
+  Text unread_file;
   // A hash of the document when it was last saved, opened or left: leaving
   // unsaved work asks first. The HTML page's covers its design and page
   // source, the others' their editor's text.
@@ -67,6 +72,11 @@ struct DialectDocument {
   // shows the translation, and the editor's text it was made from.
   bool convert_shown = false;
   Text convert_saved;
+  // The last message the information pane was given about the document,
+  // which it shows again while the document is in front, and whether it
+  // says the text holds a character GB2312 cannot store.
+  Text message;
+  bool message_on_unstorable_text = false;
 };
 
 // A write to the designer window asked for before the window was loaded;
@@ -121,6 +131,10 @@ struct SelectionState {
   std::optional<ComponentKind> kind;  // none for the page or nothing
   int hwnd = 0;
   GridTarget grid_target;  // set by every fill of the grid
+  // The grid row whose value cell began to be edited last, and its value
+  // then: an edit that is refused gives the cell that value back.
+  int edited_row = -1;
+  Text value_before_edit;
 };
 
 // The copy buffer: the component copied last, by name, and its size.
@@ -142,8 +156,8 @@ struct DesignSurface {
   int anchor_right = 0, anchor_bottom = 0;
   int scroll_x = 0, scroll_y = 0;  // last scroll bar positions
   int place_press_x = 0, place_press_y = 0;
-  std::vector<ComponentRef> edited_text_boxes;                  // text boxes changed since their last sync
-  int designer_width = 0, designer_height = 0;                  // size at the last resize
+  std::vector<ComponentRef> edited_texts;       // text boxes and edit boxes typed into since their last sync
+  int designer_width = 0, designer_height = 0;  // size at the last resize
   int designer_initial_width = 0, designer_initial_height = 0;  // size when a new page was laid out
   std::vector<PendingDesignerWrite> pending_designer_writes;
 };
@@ -157,6 +171,11 @@ struct ProgramState {
   Text page_background_colour_attr;
   Text page_background_picture_attr;
   Text page_background_picture_path;
+  // The page's width and height as the opened design gave them or the grid
+  // last set them (none for a new page); the layout, which sizes the canvas
+  // to the view, leaves them alone. A change of them is a change of the
+  // document.
+  std::optional<std::array<int, 2>> page_size;
   Text page_body_text;
   Text picked_window_event;
   std::vector<EventMark> event_marks;  // in binding order
@@ -180,23 +199,32 @@ struct ProgramState {
   };
   std::optional<PageLook> page_behind_start_page;
   // The documents the start page covers, as they were shown: the tab page in
-  // front, whether the HTML page showed its design view, the page's place
-  // and size on the canvas, whether the grid took input, and the HTML
-  // document's saved mark. Leaving the start page without starting or
-  // opening a document shows them again so. Empty while no tab showed.
+  // front (the HTML page's view is kept in html_page_view), the page's place
+  // and size on the canvas, and whether the grid took input. Leaving the
+  // start page without starting or opening a document shows them again so.
+  // Empty while no tab showed.
   struct TabsLook {
     int page = 0;
-    bool design_view = false;
     int canvas_left = 0, canvas_top = 0, canvas_width = 0, canvas_height = 0;
     bool grid_enabled = false;
-    uint64_t html_saved_fingerprint = 0;
   };
   std::optional<TabsLook> tabs_behind_start_page;
+  // How the HTML page was shown when another page, or the start page, took
+  // its place: the design view or the code view, with or without the
+  // component box. Choosing its tab again shows it so.
+  struct HtmlPageView {
+    bool design_view = true;
+    bool component_box = true;
+  };
+  HtmlPageView html_page_view;
 
   // Documents and compile.
   std::optional<Dialect> current_dialect;  // the dialect of the tab in front; none before any document
   std::array<DialectDocument, kDialectCount> documents;
   DialectDocument& document(Dialect d) { return documents[dialect_index(d)]; }
+  // The document the find window's range was counted for (none: no
+  // document was in front).
+  std::optional<Dialect> find_window_document;
   Text last_compiled_source_path;
   bool compile_is_test = false;  // compile into the test folder, not beside the page
 
@@ -215,8 +243,11 @@ struct ProgramState {
   // The information pane has said that the live preview file could not be
   // written; cleared by the next write that succeeds.
   bool preview_write_failure_said = false;
-  // What the information pane was last told of the design, which goes with it.
-  Text design_information;
+  // While `pane_follows_documents`, the information pane shows the message
+  // of `pane_document` (none while no document is in front: no message),
+  // and swaps it for the message of the document that comes in front.
+  bool pane_follows_documents = false;
+  std::optional<Dialect> pane_document;
 
   // Forgets every event bound in the design: the marks and the picked
   // events. A new or opened design starts with none, so that the marks of

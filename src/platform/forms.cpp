@@ -5,6 +5,8 @@
 // controls/.
 #include "platform/forms.h"
 
+#include <climits>
+
 #include <map>
 #include <set>
 #include <utility>
@@ -233,6 +235,7 @@ void Forms::destroy_control(ComponentRef r) {
   if (it == w->controls.end()) return;
   Control& c = *it->second;
   d_->handlers.drop(r);
+  d_->forget_kept_bytes(r);
   d_->by_hwnd.erase(c.hwnd);
   if (capture_ == r) capture_ = {};
   // From now on its widgets stand for nothing.
@@ -284,39 +287,76 @@ void Forms::set_int(ComponentRef r, Prop p, int v) {
   if (Control* c = d_->control(r)) c->set_int(p, v);
 }
 
-std::optional<Text> Forms::try_get_text(ComponentRef r, Prop p) const {
+std::optional<Text> Forms::Impl::strict_text(ComponentRef r, Prop p) const {
   if (r.control == 0) {
-    const Impl::Window* w = d_->window(r.window);
+    const Window* w = window(r.window);
     if (!w || !w->frame || p != Prop::caption) return Text();
     return try_from_qstring(w->frame->title);
   }
-  const Control* c = d_->control(r);
+  const Control* c = control(r);
   return c ? c->text(p, true) : Text();
+}
+
+Text Forms::Impl::loose_text(ComponentRef r, Prop p) const {
+  if (r.control == 0) {
+    const Window* w = window(r.window);
+    return w && w->frame && p == Prop::caption ? from_qstring(w->frame->title) : Text();
+  }
+  const Control* c = control(r);
+  return c ? c->text(p, false).value_or(Text()) : Text();
+}
+
+void Forms::Impl::forget_kept_bytes(ComponentRef r) {
+  const auto texts = kept_texts.lower_bound({r.window, r.control, INT_MIN});
+  kept_texts.erase(texts, kept_texts.lower_bound({r.window, r.control + 1, INT_MIN}));
+  const auto cells = kept_cells.lower_bound({r.window, r.control, INT_MIN, INT_MIN});
+  kept_cells.erase(cells, kept_cells.lower_bound({r.window, r.control + 1, INT_MIN, INT_MIN}));
+}
+
+std::optional<Text> Forms::try_get_text(ComponentRef r, Prop p) const {
+  if (std::optional<Text> t = d_->strict_text(r, p)) return t;
+  // Bytes given that do not all decode, while what is shown of them stands.
+  const auto kept = d_->kept_texts.find({r.window, r.control, static_cast<int>(p)});
+  if (kept != d_->kept_texts.end() && d_->loose_text(r, p) == kept->second.shown) return kept->second.bytes;
+  return std::nullopt;
 }
 
 Text Forms::get_text(ComponentRef r, Prop p) const {
   if (auto t = try_get_text(r, p)) return *t;
   // Only a Qt text can fail: read it again character by character.
+  return d_->loose_text(r, p);
+}
+
+std::string Forms::unstorable_character(ComponentRef r, Prop p) const {
   if (r.control == 0) {
     const Impl::Window* w = d_->window(r.window);
-    return w && w->frame ? from_qstring(w->frame->title) : Text();
+    return w && w->frame && p == Prop::caption ? platform::unstorable_character(w->frame->title) : std::string();
   }
   const Control* c = d_->control(r);
-  return c ? c->text(p, false).value_or(Text()) : Text();
+  return c ? c->unstorable_in(p) : std::string();
 }
 
 bool Forms::set_text(ComponentRef r, Prop p, const Text& value) {
-  const auto q = try_to_qstring(value);
-  if (!q) return false;
-  WriteGuard guard(*d_);
+  // Bytes that do not all decode are shown as far as they do and kept.
+  const std::tuple<int, int, int> key{r.window, r.control, static_cast<int>(p)};
+  std::optional<QString> q = try_to_qstring(value);
+  if (q) d_->kept_texts.erase(key);
+  else q = to_qstring(value);
+  const bool set = d_->write_text(r, p, value, *q);
+  if (set && !try_to_qstring(value)) d_->kept_texts[key] = {value, d_->loose_text(r, p)};
+  return set;
+}
+
+bool Forms::Impl::write_text(ComponentRef r, Prop p, const Text& value, const QString& q) {
+  WriteGuard guard(*this);
   if (r.control == 0) {
-    Impl::Window* w = d_->window(r.window);
+    Window* w = window(r.window);
     if (!w || !w->frame || p != Prop::caption) return false;
-    w->frame->set_title(*q);
+    w->frame->set_title(q);
     return true;
   }
-  Control* c = d_->control(r);
-  return c && c->set_text(p, value, *q);
+  Control* c = control(r);
+  return c && c->set_text(p, value, q);
 }
 
 // ---------------------------------------------------------------------------

@@ -52,6 +52,7 @@ enum class Prop : int {
   item_count,        // read only
   multi_line,        // edit box: 1 multi-line
   read_only,         // edit box
+  scroll_bar,        // edit box: 1 (the default) a scroll bar while multi-line and overflowing, 0 never
   position,          // scroll bars, slider
   minimum,
   maximum,
@@ -62,7 +63,7 @@ enum class Prop : int {
   title,         // file dialog title (text)
   file_name,     // file dialog file name (text)
   filter,        // file dialog filter (text, "desc|*.a|desc|*.b")
-  client_width,  // window: the inner width; grid: the cells' visible width (read only)
+  client_width,  // window: the inner width; grid: the cells' visible width; toolbar: its buttons' (read only)
   client_height,
   handle,     // the synthetic window handle (read only)
   row_count,  // grids
@@ -70,6 +71,8 @@ enum class Prop : int {
   fixed_rows,          // grids: header rows at the top, not editable
   cursor_row,          // grids: the row of the current cell, -1 none
   first_selected_row,  // grids: the topmost selected row (the cursor row when none)
+  min_client_width,    // window: the smallest client area the user may give it
+  min_client_height,
 };
 
 // A grid's design: what reset_grid returns it to.
@@ -215,10 +218,16 @@ class Forms {
   int get_int(ComponentRef ref, Prop p) const;
   void set_int(ComponentRef ref, Prop p, int value);
   // Texts: GB2312. get_text writes "?" for a character GBK cannot hold;
-  // try_get_text gives nullopt then.
+  // try_get_text gives nullopt then, and unstorable_character names the
+  // first such character ("U+2713") of a window's caption or of a text the
+  // user typed into an edit box ("" for other controls and texts). A text
+  // set with bytes that are no GBK (a stored value) shows U+FFFD for them and
+  // reads back as it was set while the control shows it unchanged, so that
+  // opening and saving keeps it.
   Text get_text(ComponentRef ref, Prop p) const;
   std::optional<Text> try_get_text(ComponentRef ref, Prop p) const;
-  // False (and nothing changes) when the text cannot be shown.
+  std::string unstorable_character(ComponentRef ref, Prop p) const;
+  // False (and nothing changes) when the control has no such text.
   bool set_text(ComponentRef ref, Prop p, const Text& value);
   bool get_bool(ComponentRef ref, Prop p) const { return get_int(ref, p) != 0; }
   void set_bool(ComponentRef ref, Prop p, bool v) { set_int(ref, p, v ? 1 : 0); }
@@ -248,8 +257,14 @@ class Forms {
   void set_sub_page_title(ComponentRef ref, int page, const Text& title);
 
   // Grids: cells by row and column, both from 0 (row 0 is the header).
+  // grid_cell writes "?" for a character GBK cannot hold; try_grid_cell
+  // gives nullopt then, and unstorable_character_in_cell names the first
+  // such character ("U+2713"; "" when there is none). A cell's bytes that
+  // are no GBK come back as set_text's do.
   Text grid_cell(ComponentRef ref, int row, int column) const;
-  // False (nothing changes) outside the grid or for a text that cannot show.
+  std::optional<Text> try_grid_cell(ComponentRef ref, int row, int column) const;
+  std::string unstorable_character_in_cell(ComponentRef ref, int row, int column) const;
+  // False (nothing changes) outside the grid.
   bool set_grid_cell(ComponentRef ref, int row, int column, const Text& text);
   int grid_row_height(ComponentRef ref, int row) const;
   int grid_column_width(ComponentRef ref, int column) const;
@@ -263,6 +278,20 @@ class Forms {
   // Makes the grid's present colours its design colours, so that resets
   // keep them; rows, columns and cells stay as they are.
   void keep_grid_colours(ComponentRef ref);
+  // Keeps `pixels` at the right end of a cell free for a control laid over
+  // it: the cell's text, and the box that edits it, end short of them (the
+  // text cut with "…"). 0 gives the cell its whole width again.
+  void set_grid_cell_right_margin(ComponentRef ref, int row, int column, int pixels);
+  // Where a row shows, in the coordinates of the grid's parent, while all
+  // of its height lies among the grid's visible cells: its top and height,
+  // and the left and width of the visible cells (scroll bars and frame
+  // off). None while any of it is scrolled out of view or cut off by the
+  // grid's edge. A grid raises scroll_changed (index: its first row shown)
+  // when the user scrolls it.
+  struct RowPlace {
+    int left = 0, top = 0, width = 0, height = 0;
+  };
+  std::optional<RowPlace> grid_row_place(ComponentRef ref, int row) const;
 
   // Tree views: items by their index in definition order, -1 for none.
   void set_tree_items(ComponentRef ref, const std::vector<TreeItemDef>& items);

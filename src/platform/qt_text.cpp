@@ -42,6 +42,11 @@ std::optional<Text> try_from_qstring(const QString& s) {
   return transcode_bytes(std::string_view(u.constData(), static_cast<size_t>(u.size())), "UTF-8", "GB2312");
 }
 
+std::string unstorable_character(const QString& s) {
+  const QByteArray u = s.toUtf8();
+  return find_unstorable_character(std::string_view(u.constData(), static_cast<size_t>(u.size()))).code_point;
+}
+
 Text from_qstring(const QString& s) {
   if (auto t = try_from_qstring(s)) return *t;
   Text out;

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "platform/controls/toolbar.h"
 #include "platform/qt_text.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -175,7 +176,21 @@ bool Forms::Impl::ours(const QWidget* w) const {
   return false;
 }
 
+namespace {
+
+// A toolbar runs commands and hands the keyboard back: a click on it leaves
+// the window the user works in (the designer window, for the arrow keys)
+// the active one.
+bool on_toolbar(const QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (dynamic_cast<const ToolbarWidget*>(w)) return true;
+  return false;
+}
+
+}  // namespace
+
 void Forms::Impl::note_activity(QWidget* w) {
+  if (on_toolbar(w)) return;
   const int n = window_holding(w);
   if (n == 0) return;
   const Window* win = window(n);

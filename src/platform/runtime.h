@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -115,6 +116,17 @@ struct Forms::Impl : public ControlHost {
   std::map<int, std::function<void()>> modal_loops;  // ends the loop of a modal window
   int modal_next = 0;                                // the window load_modal_window is loading
   QObject* replaying = nullptr;                      // a replaced character being delivered
+  // Texts given whose bytes do not all decode (a stored value holding bytes
+  // that are no GBK): shown with U+FFFD for those bytes, and read back as
+  // given while the control shows them unchanged. `shown` is what a loose
+  // read gives of the text as shown. By window, control and property, or
+  // by window, control, row and column for a grid's cells.
+  struct KeptBytes {
+    Text bytes;
+    Text shown;
+  };
+  std::map<std::tuple<int, int, int>, KeptBytes> kept_texts;
+  std::map<std::tuple<int, int, int, int>, KeptBytes> kept_cells;
 
   // Application-wide routing (capture, hot keys, which window is active);
   // runs before the filters of the controls.
@@ -142,6 +154,16 @@ struct Forms::Impl : public ControlHost {
   const Window* window(int n) const;
   // The control's widget, or a window's client area (control 0).
   QWidget* widget_of(ComponentRef r) const;
+
+  // --- texts (forms.cpp) ---------------------------------------------------------
+  // A text property as the control holds it: nullopt when it holds a
+  // character GBK cannot (strict), or with "?" for each (loose).
+  std::optional<Text> strict_text(ComponentRef r, Prop p) const;
+  Text loose_text(ComponentRef r, Prop p) const;
+  // Sets a text property; `q` is `value` as the control shows it.
+  bool write_text(ComponentRef r, Prop p, const Text& value, const QString& q);
+  // Forgets the kept bytes of a control that goes.
+  void forget_kept_bytes(ComponentRef r);
 
   // --- building and destroying (forms.cpp) -----------------------------------
   // A new control of `kind` numbered `number` on `w`, placed in `parent`

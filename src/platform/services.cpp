@@ -29,6 +29,7 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include "common/files.h"
 #include "platform/qt_text.h"
 
 namespace corvane::platform {
@@ -248,41 +249,52 @@ class ChineseFileColumns : public QIdentityProxyModel {
 
 // Runs the dialog; the chosen path, nullopt when cancelled. The toolkit's
 // own dialog (not a desktop's) shows its files in Chinese, each column as
-// wide as what it shows.
-std::optional<Text> run_file_dialog(QFileDialog& dialog) {
+// wide as what it shows. A path the program cannot keep (a character
+// outside GB2312) is refused with a message that says why, and the dialog
+// shows again where it was, for another choice or a cancel.
+std::optional<Text> run_file_dialog(QFileDialog& dialog, Services& services) {
   if (dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
     dialog.setProxyModel(new ChineseFileColumns(&dialog));
     if (auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
       for (int column : {1, 2, 3}) tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return path_text(dialog.selectedFiles().constFirst());
+  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (chosen.isEmpty()) break;
+    if (std::optional<Text> path = path_text(chosen)) return path;
+    const QByteArray native = chosen.toUtf8();
+    services.message_box(
+        unusable_path_message(std::string_view(native.constData(), static_cast<size_t>(native.size()))), GB("警告"),
+        Buttons::ok, Icon::warning);
+  }
+  return std::nullopt;
 }
 
-std::optional<Text> run_file_dialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+std::optional<Text> run_file_dialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode,
+                                    Services& services) {
   QFileDialog dialog(QApplication::activeWindow(), to_qstring(request.title), start_path(request),
                      qt_filter(request.filter));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.asks_before_replacing);
-  return run_file_dialog(dialog);
+  return run_file_dialog(dialog, services);
 }
 
 }  // namespace
 
 std::optional<Text> QtServices::open_file_dialog(const FileDialogRequest& request) {
-  return run_file_dialog(request, QFileDialog::AcceptOpen);
+  return run_file_dialog(request, QFileDialog::AcceptOpen, *this);
 }
 
 std::optional<Text> QtServices::save_file_dialog(const FileDialogRequest& request) {
-  return run_file_dialog(request, QFileDialog::AcceptSave);
+  return run_file_dialog(request, QFileDialog::AcceptSave, *this);
 }
 
 Text QtServices::folder_dialog(const Text& title) {
   QFileDialog dialog(QApplication::activeWindow(), to_qstring(title));
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
-  const std::optional<Text> folder = run_file_dialog(dialog);
+  const std::optional<Text> folder = run_file_dialog(dialog, *this);
   return folder ? *folder : Text();
 }
 

@@ -239,10 +239,13 @@ void TestDriver::click_button(ComponentRef button) {
   if (auto* b = qobject_cast<QAbstractButton*>(forms_.widget(button)); b && b->isEnabled()) b->click();
 }
 
-bool TestDriver::edit_cell(ComponentRef grid, int row, int column, const Text& text, bool commit) {
+namespace {
+
+// Edits the cell as the user does, typing `text` over the old one.
+bool edit_grid_cell(Forms& forms, ComponentRef grid, int row, int column, const QString& text, bool commit) {
   // A grid still standing in for its view hands over to it, as a double
   // click into it would.
-  auto* t = qobject_cast<QTableView*>(forms_.focus_widget(grid));
+  auto* t = qobject_cast<QTableView*>(forms.focus_widget(grid));
   if (!t || row < 0 || column < 0 || row >= t->model()->rowCount() || column >= t->model()->columnCount()) return false;
   t->setFocus(Qt::OtherFocusReason);
   const QModelIndex index = t->model()->index(row, column);
@@ -250,11 +253,22 @@ bool TestDriver::edit_cell(ComponentRef grid, int row, int column, const Text& t
   t->edit(index);
   auto* editor = qobject_cast<QLineEdit*>(t->indexWidget(index));
   if (!editor) return false;
-  editor->setText(to_qstring(text));
+  editor->setText(text);
   QTest::keyClick(editor, commit ? Qt::Key_Return : Qt::Key_Escape);
   // The editor closes from a queued call.
   QApplication::processEvents();
   return true;
+}
+
+}  // namespace
+
+bool TestDriver::edit_cell(ComponentRef grid, int row, int column, const Text& text, bool commit) {
+  return edit_grid_cell(forms_, grid, row, column, to_qstring(text), commit);
+}
+
+bool TestDriver::edit_cell_utf8(ComponentRef grid, int row, int column, std::string_view text, bool commit) {
+  return edit_grid_cell(forms_, grid, row, column, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                        commit);
 }
 
 void TestDriver::choose_tree_item(ComponentRef tree, int index) {

@@ -45,6 +45,8 @@ class TestDriver {
   // starts, the text is typed over the old one and Enter ends it (Escape
   // when `commit` is false). False when no editing started.
   bool edit_cell(ComponentRef grid, int row, int column, const Text& text, bool commit = true);
+  // The same with a text in UTF-8, which may hold what GB2312 cannot.
+  bool edit_cell_utf8(ComponentRef grid, int row, int column, std::string_view text, bool commit = true);
   void choose_tree_item(ComponentRef tree, int index);
   // Drags a splitter bar to a new left (or top, for a horizontal bar).
   void drag_splitter(ComponentRef bar, int position);

@@ -280,8 +280,11 @@ int Forms::Impl::window_int(const Window& w, Prop p) const {
     case Prop::mouse_pointer: return w.pointer;
     case Prop::back_colour: return w.back >= 0 ? w.back : rgb_of(w.frame->client->palette().color(QPalette::Window));
     case Prop::border_style: return w.frame->border_style;
-    case Prop::client_width: return w.frame->client->width();
-    case Prop::client_height: return w.frame->client->height();
+    case Prop::client_width: return w.frame->client_rect().width();
+    case Prop::client_height: return w.frame->client_rect().height();
+    case Prop::min_client_width: return w.frame->minimumWidth() - (w.frame->width() - w.frame->client_rect().width());
+    case Prop::min_client_height:
+      return w.frame->minimumHeight() - (w.frame->height() - w.frame->client_rect().height());
     case Prop::handle: return w.hwnd;
     default: return 0;
   }
@@ -328,6 +331,10 @@ void Forms::Impl::set_window_int(Window& w, Prop p, int v) {
       f->resize(std::max(0, v - dw), f->height());
       geometry = true;
       break;
+    // A window smaller than its new least size grows to it, which its
+    // resize reports as any other.
+    case Prop::min_client_width: f->setMinimumWidth(std::max(0, v) + f->width() - f->client_rect().width()); break;
+    case Prop::min_client_height: f->setMinimumHeight(std::max(0, v) + f->height() - f->client_rect().height()); break;
     case Prop::height:
       f->resize(f->width(), std::max(0, v - dh));
       geometry = true;

@@ -4,19 +4,27 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
+#include "codegen/bound_events.h"
+#include "codegen/code_names.h"
+#include "codegen/insert_events.h"
 #include "common/files.h"
 #include "designer/clear_surface.h"
 #include "designer/component_state.h"
+#include "designer/designer_window.h"
 #include "designer/page_source.h"
 #include "designer/page_sync.h"
 #include "designer/placement.h"
 #include "designer/selection.h"
+#include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
 #include "events/event_lists.h"
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
+#include "model/design_records.h"
 #include "model/kind_descriptor.h"
+#include "model/kind_table.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
@@ -88,7 +96,8 @@ Text stored_page_colour(const std::optional<PageColour>& colour) {
 // header's record lines and interface text (`h`, built in the current mode by
 // either reader). The canvas's place and size are left out: the layout and the
 // scroll bars move and size the canvas (a window resized, the start page,
-// another tab), which changes nothing the user made.
+// another tab), which changes nothing the user made; the page's size as the
+// user set it in the grid counts.
 uint64_t document_fingerprint(Forms& f, const DesignHeaderText& h) {
   const ProgramState& s = state();
   DesignPage page;
@@ -101,6 +110,9 @@ uint64_t document_fingerprint(Forms& f, const DesignHeaderText& h) {
   v = v * 1000003u ^ hash(design_window_lines(page, PageBehindReader(f).page_title(), mode));
   v = v * 1000003u ^ hash(h.interface_text);
   v = v * 1000003u ^ hash(editor ? editor->utf8_text() : std::string());
+  // The page's size as the design or the grid gave it, not as the layout sized the canvas.
+  if (s.page_size)
+    for (const int side : *s.page_size) v = v * 1000003u ^ static_cast<uint32_t>(side);
   return v;
 }
 
@@ -135,9 +147,10 @@ void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {
           if (const std::string_view cell = c.cells.at(r, col); !cell.empty())
             f.set_grid_cell(ref, static_cast<int>(r), static_cast<int>(col), Text(cell));
       break;
-    case ComponentKind::rectangle_bar: f.set_int(ref, Prop::back_colour, c.colour); break;
     default: break;  // the captioned kinds above; a picture box, combo box or player has no extras
   }
+  // What its record says the page shows: a colour, an input mode.
+  designer::show_record_look(f, c.kind, ref, c.record);
 }
 
 // The page from the window line: canvas size, colour, title and picture,
@@ -147,6 +160,7 @@ void apply_page(Forms& f, const LoadedPage& page) {
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   f.set_int(canvas, Prop::width, page.width);
   f.set_int(canvas, Prop::height, page.height);
+  designer::fit_scroll_range(f);
   // Only a colour other than the one the canvas has by itself (that of the
   // designer window it lies on) is a chosen colour that the page carries.
   f.set_int(canvas, Prop::back_colour, page.colour);
@@ -250,25 +264,38 @@ namespace {
 // successful write when `say_saved`.
 bool save_html_file_where_chosen(Forms& f, bool say_saved);
 
+// Before a save writes `paths`: when one of them is the file the page's
+// opening could not read whole, the question whether to replace it (Yes/No,
+// titled "警告"). True to go on.
+bool may_replace_unread_file(Forms& f, const std::vector<Text>& paths);
+// After a save wrote `paths`: the file the opening could not read is the
+// page's own again once one of them replaced it.
+void forget_replaced_unread_file(const std::vector<Text>& paths);
+
 }  // namespace
 
 bool save_html_file(Forms& f) {
   DialectDocument& document = state().document(Dialect::html);
   // A page never saved under a name of its own is given one first.
   if (document.own_file.empty()) return save_html_file_where_chosen(f, false);
-  // The folder of the document's place, and its name from its tab.
-  document.file_path = split_path(document.file_path).folder;
-  const Text name = document_name_of_title(f.item_text(tabs(f), 0));
+  // The file the tab names, in the folder of the document's file, whatever
+  // the letter case of its extension; its interface file beside it as the
+  // opening read it. A name whose interface file would be the design file
+  // itself cannot be kept: the user is asked for one.
+  document.file_path = split_path(document.own_file).folder;
+  const Text design_path = document.file_path + f.item_text(tabs(f), 0);
+  const Text interface_path = interface_file_path(design_path);
+  if (equal_ignoring_ascii_case(design_path, interface_path)) return save_html_file_where_chosen(f, false);
   // What is written, checked before anything is asked or written.
   const std::optional<SaveTexts> texts = texts_to_save(f);
   if (!texts) return false;
-  const Text design_path = document.file_path + name + ".QeHTML";
-  const Text interface_path = document.file_path + name + ".JM";
   if (!may_write_document_files(f, document.own_file, {design_path, interface_path})) return false;
+  if (!may_replace_unread_file(f, {design_path, interface_path})) return false;
   // The two files are written as a pair: both or neither.
   const bool saved =
       write_design_pair(f, design_path, interface_path, *texts, GB("保存 .Qehtml文件失败！"), GB("保存 .jm文件失败！"));
   if (!saved) return false;
+  forget_replaced_unread_file({design_path, interface_path});
   document.own_file = design_path;
   document.saved_fingerprint = document_fingerprint(f, texts->header);
   return true;
@@ -295,9 +322,11 @@ bool save_html_file_where_chosen(Forms& f, bool say_saved) {
   const std::optional<SaveTexts> texts = texts_to_save(f);
   if (!texts) return false;
   if (!may_write_document_files(f, document.own_file, {path, interface_file_path(path)})) return false;
+  if (!may_replace_unread_file(f, {path, interface_file_path(path)})) return false;
   const bool saved =
       write_design_pair(f, path, interface_file_path(path), *texts, GB("保存失败！"), GB("写出界面失败！"));
   if (!saved) return false;
+  forget_replaced_unread_file({path, interface_file_path(path)});
   // The document is that file from now on: its place, its tab's name, and
   // saved as it stands.
   const PathParts parts = split_path(path);
@@ -311,18 +340,26 @@ bool save_html_file_where_chosen(Forms& f, bool say_saved) {
 
 }  // namespace
 
-std::optional<LoadedDesign> read_design_file_at(Forms& f, const Text& path) {
-  const std::optional<std::string> bytes = read_file(path_from_text(path));
-  if (!bytes) {
-    inform(f, GB("文件无法读取：它不存在、不是普通文件或太大。文件未打开。"));
+std::optional<LoadedDesign> read_design_file_at(Forms& f, const Text& path, Text* unread_interface) {
+  const FileRead design = read_whole_file(path_from_text(path));
+  if (!design.bytes) {
+    inform(f, GB("文件无法读取（") + read_failure_text(design.failure) + GB("）。文件未打开。"));
     return std::nullopt;
   }
-  const std::optional<std::string> interface_text = read_file(path_from_text(interface_file_path(path)));
-  DesignFileReading reading = read_design_file(*bytes, interface_text.value_or(std::string()));
+  // A missing interface file leaves every content empty; one that is there
+  // but could not be read is not taken for a missing one.
+  const Text interface_path = interface_file_path(path);
+  const FileRead interface_file = read_whole_file(path_from_text(interface_path));
+  DesignFileReading reading = read_design_file(*design.bytes, interface_file.bytes.value_or(std::string()));
   if (!reading.design) {
     inform(f, reading.refusal);
     return std::nullopt;
   }
+  const bool unread = interface_file.failure != ReadFailure::none && interface_file.failure != ReadFailure::missing;
+  if (unread)
+    inform(f, GB("界面文件“") + interface_path + GB("”未能读入（") + read_failure_text(interface_file.failure) +
+                  GB("）：编辑框、组合框、文本框和表格的内容都是空的。保存前会先问是否替换这个文件。"));
+  if (unread_interface) *unread_interface = unread ? interface_path : Text();
   return std::move(reading.design);
 }
 
@@ -405,6 +442,31 @@ void create_loaded_components(Forms& f, LoadedDesign& d) {
   }
 }
 
+// The events the opened page binds, known again as if the user had picked
+// them: marked in the event lists, and picked for their kinds and the page,
+// so that every writer of events keeps them.
+void recover_bound_events(Forms& f, const Text& code) {
+  ProgramState& s = state();
+  std::vector<EventOwner> owners;
+  for (ComponentKind k : kAllComponentKinds) {
+    if (!kind_takes_event_code(k)) continue;
+    for (ComponentRef c : s.design.components_of(k)) {
+      const Text own = component_name(k, f.get_int(c, Prop::tag));
+      owners.push_back(
+          {component_code_name(s.design, k, own, f.get_text(c, Prop::caption)), k, &events::component_event_items(k)});
+    }
+  }
+  s.event_marks = events_bound_in_page(PageLines(code), s.page_mode, owners, events::window_event_items());
+  std::unordered_map<Text, ComponentKind> kinds;
+  for (const EventOwner& o : owners) kinds.try_emplace(o.name, o.kind);
+  for (const EventMark& m : s.event_marks) {
+    const Text picked = m.name + "_" + trim_spaces(mid_text(m.text, 3));
+    if (m.name == GB("开发窗口")) s.picked_window_event = picked;
+    else if (const auto it = kinds.find(m.name); it != kinds.end())
+      s.design.picked_event[kind_index(it->second)] = picked;
+  }
+}
+
 // The page mode the design file names, if it names one.
 void apply_page_mode(Forms& f, std::optional<PageMode> mode) {
   if (mode) designer::set_page_mode(f, *mode);
@@ -446,20 +508,24 @@ void apply_loaded_design(Forms& f, LoadedDesign d, const Text& path) {
   // the canvas to the designer window, which must not reach the page.
   show_scrolled_design_view(f);
   apply_page(f, d.page);
+  state().page_size = std::array<int, 2>{d.page.width, d.page.height};
   apply_page_mode(f, d.mode);
+  recover_bound_events(f, d.code);
   show_page_code(f, d.code);
   state().design.counter = d.counters;
   // The page selected, its rows and its events shown.
   properties::show_page_properties(f);
   events::list_window_events(f);
-  editors::refresh_undo_buttons(f);
+  editors::follow_shown_editor(f);
 }
 
 bool load_design_file(Forms& f, const Text& path) {
-  std::optional<LoadedDesign> design = read_design_file_at(f, path);
+  Text unread;
+  std::optional<LoadedDesign> design = read_design_file_at(f, path, &unread);
   if (!design) return false;
   designer::clear_design_surface(f);
   apply_loaded_design(f, std::move(*design), path);
+  state().document(Dialect::html).unread_file = unread;
   mark_html_document_saved(f);
   return true;
 }
@@ -473,18 +539,22 @@ void open_html_file(Forms& f) {
 
 bool open_design_file_at(Forms& f, const Text& path) {
   // The file, checked before anything changes.
-  std::optional<LoadedDesign> design = read_design_file_at(f, path);
+  Text unread;
+  std::optional<LoadedDesign> design = read_design_file_at(f, path, &unread);
   if (!design) return false;
-  // Unsaved work is offered a save; otherwise a page that holds text is
-  // cleared only on Yes, both questions naming the page replaced. An answer
-  // that opens nothing leaves the start page for the documents it covers.
-  const bool go_on = html_document_changed(f) ? confirm_leaving_html_document(f)
-                     : designer::page_source_is_empty(f)
-                         ? true
-                         : confirm_replacing_document(f, f.item_text(tabs(f), 0), split_path(path).file_name);
-  if (!go_on) {
+  // Unsaved work is offered a save; a page as saved goes without a
+  // question, as nothing of it is lost. An answer that opens nothing leaves
+  // the start page for the documents it covers.
+  const uint64_t saved_before = state().document(Dialect::html).saved_fingerprint;
+  if (!confirm_leaving_html_document(f)) {
     leave_start_page(f);
     return false;
+  }
+  // A save the question made may have written the very file opened: it is
+  // read as it is now.
+  if (state().document(Dialect::html).saved_fingerprint != saved_before) {
+    design = read_design_file_at(f, path, &unread);
+    if (!design) return false;
   }
   // The start page gives way to the design view, on the HTML page's tab.
   hide_start_page(f);
@@ -501,6 +571,7 @@ bool open_design_file_at(Forms& f, const Text& path) {
   state().current_dialect = Dialect::html;
   designer::clear_design_surface(f);
   apply_loaded_design(f, std::move(*design), path);
+  state().document(Dialect::html).unread_file = unread;
   mark_html_document_saved(f);
   // Every toolbar button of a document, the first toolbar's compile button
   // as a new page has it, and the HTML page in front.
@@ -561,6 +632,27 @@ bool same_file(const Text& a, const Text& b) {
   return pa.lexically_normal() == pb.lexically_normal();
 }
 
+bool may_replace_unread_file(Forms& f, const std::vector<Text>& paths) {
+  const Text& unread = state().document(Dialect::html).unread_file;
+  if (unread.empty()) return true;
+  for (const Text& path : paths) {
+    if (!same_file(path, unread)) continue;
+    const platform::Answer answer = f.services().message_box(
+        GB("界面文件“") + unread +
+            GB("”打开时未能读入，它的内容不在当前文档中。保存会用当前文档的内容替换它，原有的内容将丢失。\r\n"
+               "要替换它吗？选“否”则什么也不保存。"),
+        GB("警告"), platform::Buttons::yes_no, platform::Icon::warning);
+    return answer == platform::Answer::yes;
+  }
+  return true;
+}
+
+void forget_replaced_unread_file(const std::vector<Text>& paths) {
+  Text& unread = state().document(Dialect::html).unread_file;
+  for (const Text& path : paths)
+    if (!unread.empty() && same_file(path, unread)) unread.clear();
+}
+
 }  // namespace
 
 bool may_write_document_files(Forms& f, const Text& own_file, const std::vector<Text>& paths) {
@@ -576,20 +668,6 @@ bool may_write_document_files(Forms& f, const Text& own_file, const std::vector<
       f.services().message_box(GB("下列文件已经存在，它们不是当前文档打开或保存过的文件：\r\n") + existing +
                                    GB("要用当前文档替换它们吗？选“否”则什么也不保存。"),
                                GB("警告"), platform::Buttons::yes_no, platform::Icon::warning);
-  return answer == platform::Answer::yes;
-}
-
-bool confirm_clearing_editor(Forms& f, std::string_view verb, platform::Buttons buttons) {
-  const platform::Answer answer =
-      f.services().message_box(GB("当前编辑区 ：已有内容！") + gb(verb) + GB(" 后会将其清除！  你要执行吗？"),
-                               GB("警告"), buttons, platform::Icon::warning);
-  return answer == platform::Answer::yes;
-}
-
-bool confirm_replacing_document(Forms& f, const Text& replaced_title, const Text& opened_name) {
-  const platform::Answer answer = f.services().message_box(
-      GB("当前文档“") + replaced_title + GB("”已有内容！打开“") + opened_name + GB("”后会将其清除！  你要执行吗？"),
-      GB("警告"), platform::Buttons::yes_no, platform::Icon::warning);
   return answer == platform::Answer::yes;
 }
 

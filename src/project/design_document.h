@@ -41,8 +41,12 @@ void open_html_file(platform::Forms& forms);
 
 // Reads and checks the design file at `path` (a program text) and its
 // interface file. A file that cannot be read or is not a design file is
-// refused with a message; nothing changes then.
-std::optional<LoadedDesign> read_design_file_at(platform::Forms& forms, const Text& path);
+// refused with a message naming why; nothing changes then. An interface file
+// that is there but cannot be read whole (too large, not a regular file, not
+// readable) is said so, and the design reads with empty contents;
+// `unread_interface` then gets its path (else "").
+std::optional<LoadedDesign> read_design_file_at(platform::Forms& forms, const Text& path,
+                                                Text* unread_interface = nullptr);
 // Rebuilds the design from a checked design file on a cleared designer
 // (clear_design_surface first): components, records, combo box items,
 // counters, page, mode, page source, the document's place and its tab.
@@ -81,21 +85,14 @@ bool write_document_file(platform::Forms& forms, const Text& path, std::string_v
 // them exists, or when the user agrees to replace those that do (the
 // question names each; Yes/No, titled "警告").
 bool may_write_document_files(platform::Forms& forms, const Text& own_file, const std::vector<Text>& paths);
-// The question before an editor that holds text is emptied: "当前编辑区
-// ：已有内容！" with `verb` ("新建" or "打开"), titled "警告". True on Yes.
-bool confirm_clearing_editor(platform::Forms& forms, std::string_view verb, platform::Buttons buttons);
-// The question before an opened file replaces a document that holds saved
-// text, naming both: "当前文档“<replaced>”已有内容！打开“<opened>”后会将其
-// 清除！  你要执行吗？" (Yes/No, titled "警告"). True on Yes.
-bool confirm_replacing_document(platform::Forms& forms, const Text& replaced_title, const Text& opened_name);
 // The leave question of a document with unsaved work (`question`, titled
 // "警告", Yes/No/Cancel): Yes saves with `save` and goes on only when that
 // succeeded; No goes on; Cancel stays. True to go on.
 bool confirm_leaving(platform::Forms& forms, const Text& question, const std::function<bool(platform::Forms&)>& save);
 
 // Opens the design file at `path` as "打开.QeHTML" does once a file is
-// chosen: the file checked first, unsaved work offered a save, an editor
-// that holds text cleared only on Yes. False when nothing was opened.
+// chosen: the file checked first, unsaved work offered a save (a page as
+// saved goes without a question). False when nothing was opened.
 bool open_design_file_at(platform::Forms& forms, const Text& path);
 
 // Binds the open, save and save-as items of the QeHTML document.

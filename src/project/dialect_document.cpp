@@ -7,6 +7,7 @@
 #include "codegen/design_file.h"
 #include "codegen/dialect_file.h"
 #include "common/files.h"
+#include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
 #include "editors/hint_state.h"
 #include "editors/hint_tables.h"
@@ -21,6 +22,7 @@
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
+#include "ui/messages.h"
 
 namespace corvane::project {
 
@@ -60,7 +62,10 @@ bool holds_text(Forms& f, Dialect d) {
 std::optional<Text> text_to_save(Forms& f, Dialect d) {
   const platform::CodeEditor* editor = editor_of(f, d);
   if (!editor) return Text();
-  if (std::optional<Text> text = editor->text()) return text;
+  if (std::optional<Text> text = editor->text()) {
+    ui::forget_unstorable_text_message(f, d);  // no such character any more
+    return text;
+  }
   const UnstorableCharacter bad = find_unstorable_character(editor->utf8_text());
   inform(f, GB("文件未保存：代码第") + std::to_string(bad.line) + GB("行有无法以GB2312保存的字符（") + bad.code_point +
                 GB("）。"));
@@ -69,12 +74,12 @@ std::optional<Text> text_to_save(Forms& f, Dialect d) {
 
 // The file at `path` checked to be a dialect source file; a refusal is told.
 std::optional<Text> read_dialect_file_at(Forms& f, const Text& path) {
-  const std::optional<std::string> bytes = read_file(path_from_text(path));
-  if (!bytes) {
-    inform(f, GB("文件无法读取：它不存在、不是普通文件或太大。文件未打开。"));
+  const FileRead file = read_whole_file(path_from_text(path));
+  if (!file.bytes) {
+    inform(f, GB("文件无法读取（") + read_failure_text(file.failure) + GB("）。文件未打开。"));
     return std::nullopt;
   }
-  DialectFileReading reading = read_dialect_file(*bytes);
+  DialectFileReading reading = read_dialect_file(*file.bytes);
   if (!reading.text) inform(f, reading.refusal);
   return std::move(reading.text);
 }
@@ -165,23 +170,21 @@ void fill_hint_words(Dialect d) {
 }  // namespace
 
 void new_dialect_file(Forms& f, Dialect d) {
-  // (A script document takes its dialect only once it is named.)
-  if (d != Dialect::js) state().current_dialect = d;
+  // The name, then unsaved work of the document replaced is offered a save
+  // under its own name and place. A cancel at either goes back to the
+  // documents as they were: every tab keeps its name, its file and its
+  // place in front. A document as saved goes without a question.
   const std::optional<Text> name = ask_document_name(f);
-  if (!name) return;
-  // Unsaved work is offered a save under its own name and place first;
-  // Cancel goes back to the documents as they were.
-  const bool changed = dialect_document_changed(f, d);
-  if (changed && !confirm_leaving_dialect_document(f, d)) {
+  if (!name || !confirm_leaving_dialect_document(f, d)) {
     leave_start_page(f);
     return;
   }
   name_new_document(f, d, *name);
-  // Left work is cleared; otherwise only Yes clears a text.
   platform::CodeEditor* editor = editor_of(f, d);
-  if (holds_text(f, d) && (changed || confirm_clearing_editor(f, "新建", platform::Buttons::yes_no_cancel)))
-    editor->clear_all();
+  if (editor) editor->clear_all();
+  mark_saved(f, d);         // empty, and nothing to save until typed into
   forget_conversion(f, d);  // nor does the conversion of the document before reach it
+  ui::forget_document_message(f, d);
   start_fresh_history(editor);
   bring_editor_forward(f, d, editor);
   if (d == Dialect::css) hide_html_and_css_hints(f);
@@ -189,20 +192,11 @@ void new_dialect_file(Forms& f, Dialect d) {
   offer_code_page_commands(f);  // the toolbars offer the commands of the page now in front
   place_component_box_at_tab_edge(f, d);
   fill_hint_words(d);
-  editors::refresh_undo_buttons(f);
+  editors::follow_shown_editor(f);
   f.set_focus(editor_ref(f, d));  // the document's first keys go into its editor
 }
 
 namespace {
-
-// Before the file at `path` replaces the editor's text: unsaved work is
-// offered a save; otherwise only Yes clears a text. Both questions name the
-// document replaced, which need not be the one in front. True to go on.
-bool confirm_replacing_text(Forms& f, Dialect d, const Text& path) {
-  if (dialect_document_changed(f, d)) return confirm_leaving_dialect_document(f, d);
-  return !holds_text(f, d) ||
-         confirm_replacing_document(f, f.item_text(tabs(f), dialect_facts(d).page), split_path(path).file_name);
-}
 
 // The opened text in the editor; an opened document starts its own history,
 // so undo never empties it.
@@ -220,6 +214,7 @@ void load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
   put_opened_text(editor, text);
   mark_saved(f, d);
   forget_conversion(f, d);
+  ui::forget_document_message(f, d);
   // The tab named after the file, and the dialect current.
   f.set_sub_page_title(tabs(f), dialect_facts(d).page, split_path(path).file_name);
   state().current_dialect = d;
@@ -229,7 +224,7 @@ void load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
   show_dialect_page(f, d);
   on_project_tab_changed(f);
   if (editor) editors::set_up_dialect_editor(*editor, dialect_facts(d).language);
-  editors::refresh_undo_buttons(f);
+  editors::follow_shown_editor(f);
   // The property names the CSS hints offer.
   if (d == Dialect::css) editors::fill_css_property_names(editors::hint_state().css_property_names);
   f.set_focus(editor_ref(f, d));
@@ -239,13 +234,22 @@ void load_checked_text(Forms& f, Dialect d, const Text& path, const Text& text) 
 
 bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
   // The file, checked, and the text it replaces let go, before anything
-  // changes; a question answered so that nothing opens leaves the start
-  // page for the documents it covers.
-  const std::optional<Text> text = read_dialect_file_at(f, path);
+  // changes: unsaved work is offered a save, which names the document
+  // replaced (it need not be the one in front); a text as saved goes
+  // without a question. An answer that opens nothing leaves the start page
+  // for the documents it covers.
+  std::optional<Text> text = read_dialect_file_at(f, path);
   if (!text) return false;
-  if (!confirm_replacing_text(f, d, path)) {
+  const uint64_t saved_before = state().document(d).saved_fingerprint;
+  if (!confirm_leaving_dialect_document(f, d)) {
     leave_start_page(f);
     return false;
+  }
+  // A save the question made may have written the very file opened: it is
+  // read as it is now.
+  if (state().document(d).saved_fingerprint != saved_before) {
+    text = read_dialect_file_at(f, path);
+    if (!text) return false;
   }
   // The start page gives way to the editor.
   if (f.get_bool(ui::designer_control(f, designer_window::kStartPage), Prop::visible)) {
@@ -272,7 +276,7 @@ void open_dialect_file(Forms& f, Dialect d) {
   // Whether or not a file was opened, the tabs show, unless the start page
   // still stands over them; the undo buttons follow the editor then shown.
   if (!start_page_showing(f)) set_visible(f, tabs(f), true);
-  editors::refresh_undo_buttons(f);
+  editors::follow_shown_editor(f);
 }
 
 bool save_dialect_file(Forms& f, Dialect d) {
@@ -280,18 +284,21 @@ bool save_dialect_file(Forms& f, Dialect d) {
   // What is written, checked before anything is asked or written.
   const std::optional<Text> text = text_to_save(f, d);
   if (!text) return false;
-  // A document without a place asks for a folder and takes its name from its tab.
-  Text place = document.file_path;
-  if (place.empty()) {
+  // The document's own file, as it was opened or saved whatever the letter
+  // case of its extension, else its place; a document without either asks
+  // for a folder and takes its name from its tab (its name and extension).
+  Text path = !document.own_file.empty()    ? document.own_file
+              : !document.file_path.empty() ? document.file_path + extension_of(d)
+                                            : Text();
+  if (path.empty()) {
     const std::optional<Text> folder = choose_save_folder(f);
     if (!folder) return false;
-    place = *folder + document_name_of_title(f.item_text(tabs(f), dialect_facts(d).page));
+    path = *folder + f.item_text(tabs(f), dialect_facts(d).page);
   }
   // Another file of that name is replaced only when the user agrees.
-  const Text path = place + extension_of(d);
   if (!may_write_document_files(f, document.own_file, {path})) return false;
   if (!write_document_file(f, path, dialect_file_bytes(*text), GB("保存失败！"))) return false;
-  document.file_path = place;
+  document.file_path = without_extension(path, extension_of(d));
   document.own_file = path;
   mark_saved(f, d);
   return true;

@@ -14,7 +14,9 @@ namespace corvane::project {
 // The commands of one dialect; `dialect` is any but Dialect::html.
 
 // Asks the document's name and starts an empty document of the dialect on
-// its page (an editor that holds text is emptied only on Yes).
+// its page. Unsaved work of the document it replaces is offered a save
+// first; a cancel of either question changes nothing and goes back to the
+// documents behind the start page.
 void new_dialect_file(platform::Forms& forms, Dialect dialect);
 // Opens a file chosen in the dialect's open dialog; it becomes the
 // document's place.

@@ -8,6 +8,7 @@
 #include "designer/page_source.h"
 #include "designer/page_sync.h"
 #include "designer/selection.h"
+#include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
 #include "events/event_lists.h"
 #include "forms/designer_window.h"
@@ -40,6 +41,7 @@ namespace {
 void show_html_project(Forms& f) {
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   const ComponentRef box = main_control(f, main_window::kComponentBox);
+  state().html_page_view = {};  // the design view with the component box
   // The project tab, named for an untitled page, in place of the start page.
   set_visible(f, tabs, true);
   f.set_sub_page_hidden(tabs, 0, 0);
@@ -82,18 +84,13 @@ void show_component_box_for_page(Forms& f) {
   f.set_int(kDesignerWindowRef, Prop::border_style, 1);
 }
 
-// Only Yes clears a page that holds text; true when the new page starts.
-bool confirm_clearing_page(Forms& f) {
-  if (designer::page_source_is_empty(f)) return true;
-  if (!confirm_clearing_editor(f, "新建", platform::Buttons::yes_no_cancel)) return false;
-  if (platform::CodeEditor* editor = f.editor(main_control(f, main_window::kHtmlEditor))) editor->clear_all();
-  return true;
-}
-
-// A new page starts its own history: undo never brings back the old one.
-void start_fresh_history(Forms& f) {
-  if (platform::CodeEditor* editor = f.editor(main_control(f, main_window::kHtmlEditor))) editor->clear_undo_history();
-  editors::refresh_undo_buttons(f);
+// A new page starts empty with its own history: undo never brings back
+// the old one.
+void start_empty_page_source(Forms& f) {
+  if (platform::CodeEditor* editor = f.editor(main_control(f, main_window::kHtmlEditor))) {
+    editor->clear_all();
+    editor->clear_undo_history();
+  }
 }
 
 // The design model goes with the components, so that its records always
@@ -107,6 +104,7 @@ void forget_old_design() {
   s.design.combo_items.clear();
   s.design.code_names.clear();
   s.forget_bound_events();
+  s.page_size.reset();
 }
 
 // The design view scrolls; its size is where a new page starts.
@@ -121,22 +119,20 @@ void show_scroll_bars_from_start_size(Forms& f) {
 }  // namespace
 
 void new_html_page(Forms& f) {
-  if (!confirm_clearing_page(f)) {
-    // The design and the page source stay: the documents the start page
-    // covers come back as they were, or else the page shows with its editor.
-    if (leave_start_page(f)) return;
-    show_component_box_for_page(f);
-    show_html_project(f);
-    set_visible(f, main_control(f, main_window::kHtmlEditor), true);
-    editors::refresh_undo_buttons(f);
+  // Unsaved work of the page is offered a save; a cancel keeps the design
+  // and the page source, and the documents the start page covers come back
+  // as they were. A page as saved goes without a question.
+  if (!confirm_leaving_html_document(f)) {
+    leave_start_page(f);
     return;
   }
   show_component_box_for_page(f);
-  start_fresh_history(f);
+  start_empty_page_source(f);
   forget_conversion(f, Dialect::html);
   // No place and no file of its own yet: the first save asks for a name.
   state().document(Dialect::html).file_path.clear();
   state().document(Dialect::html).own_file.clear();
+  state().document(Dialect::html).unread_file.clear();
   state().page_before_english.clear();  // nor is the old page the way back from English mode
   designer::clear_design_surface(f);
   reset_page_background(f);
@@ -144,6 +140,7 @@ void new_html_page(Forms& f) {
   designer::select_page();
   show_html_project(f);
   show_scroll_bars_from_start_size(f);
+  editors::follow_shown_editor(f);
   // The preview shows the new, empty page, not the old one.
   if (designer::dynamic_generation_on(f)) designer::refresh_live_preview(f);
 }

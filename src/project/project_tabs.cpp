@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
 #include "events/event_lists.h"
 #include "forms/designer_window.h"
@@ -52,36 +53,50 @@ void enable_editor_commands(Forms& f) {
   set_toolbar_button_enabled(f, main_window::Toolbar1Button::compile, true);
 }
 
+bool start_page_shown(Forms& f) { return f.get_bool(designer_control(f, designer_window::kStartPage), Prop::visible); }
+
+// The HTML page in the view it was left in: the designer window over it or
+// its editor uncovered, and the component box beside them when it showed.
+// The page keeps its size.
+void show_html_page_view(Forms& f, const ProgramState::HtmlPageView& view) {
+  const ComponentRef box = main_control(f, main_window::kComponentBox);
+  set_visible(f, box, view.component_box);
+  if (view.component_box) f.set_int(box, Prop::left, component_box_left(f));
+  fit_html_code_area(f);
+  if (view.design_view) {
+    place_designer_window(f);
+    place_designer_scroll_bars(f);
+  }
+  set_visible(f, kDesignerWindowRef, view.design_view);
+}
+
 void choose_html_page(Forms& f) {
   ProgramState& s = state();
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
-  // The HTML page's toolbar buttons and the design view, without the hints of the other pages.
+  // The HTML page's toolbar buttons, without the hints of the other pages.
   enable_editor_commands(f);
   set_toolbar2(f,
                {B::run, B::compile, B::component_box, B::design_window, B::code_area, B::convert, B::leave_conversion,
                 B::preview},
                true);
   s.current_dialect = Dialect::html;
-  set_visible(f, kDesignerWindowRef, true);
   hide_hints_and_palettes(f);
   side_editor_on_top(f, main_window::kHtmlSideEditor);
   // The tab keeps the document's name: it names where the page is saved.
   set_visible(f, tabs, true);
-  lay_out_design_view(f);
-  // The designer window and the page's rows; the HTML page shown.
-  set_visible(f, kDesignerWindowRef, true);
+  f.set_int(tabs, Prop::width, project_tabs_width(f, -s.tab_width_adjust));
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);
-  properties::show_page_properties(f);
   f.set_sub_page_hidden(tabs, 0, 0);
   f.set_int(tabs, Prop::current_item, 0);
-  // The component box beside the tab area.
-  const ComponentRef box = main_control(f, main_window::kComponentBox);
-  f.set_int(box, Prop::left, component_box_left(f));
-  // The page's events and the HTML editor.
+  // The page's events and the HTML editor, in the view the page was left in.
   events::list_window_events(f);
   set_visible(f, main_control(f, main_window::kHtmlEditor), true);
+  show_html_page_view(f, s.html_page_view);
+  // The page's rows, read once the page stands in its view again (the start
+  // page may have left the canvas at its own size).
+  properties::show_page_properties(f);
   // Away from the start page the design view scrolls and has a border.
-  if (!f.get_bool(designer_control(f, designer_window::kStartPage), Prop::visible)) {
+  if (!start_page_shown(f)) {
     set_visible(f, designer_control(f, designer_window::kHorizontalScrollBar), true);
     set_visible(f, designer_control(f, designer_window::kVerticalScrollBar), true);
     f.set_int(kDesignerWindowRef, Prop::border_style, 1);
@@ -90,6 +105,7 @@ void choose_html_page(Forms& f) {
 
 // The page of any dialect but HTML.
 void choose_dialect_page(Forms& f, Dialect d) {
+  remember_html_page_view(f);
   // The page's editor shown, and the toolbar buttons a code page offers.
   set_visible(f, main_control(f, dialect_editor_name(d)), true);
   set_visible(f, main_control(f, main_window::kComponentBox), false);
@@ -112,6 +128,15 @@ void choose_dialect_page(Forms& f, Dialect d) {
 
 }  // namespace
 
+void remember_html_page_view(Forms& f) {
+  // Only the HTML page shows the designer window or the component box; the
+  // code view without the box says so itself when it is chosen.
+  if (start_page_shown(f)) return;
+  const bool design_view = f.get_bool(kDesignerWindowRef, Prop::visible);
+  const bool component_box = f.get_bool(main_control(f, main_window::kComponentBox), Prop::visible);
+  if (design_view || component_box) state().html_page_view = {design_view, component_box};
+}
+
 void offer_code_page_commands(Forms& f) {
   enable_editor_commands(f);
   set_toolbar2(f, {B::run, B::component_box, B::design_window, B::code_area}, false);
@@ -124,8 +149,8 @@ void on_project_tab_changed(Forms& f) {
   if (!dialect) return;
   if (*dialect == Dialect::html) choose_html_page(f);
   else choose_dialect_page(f, *dialect);
-  // The undo and redo buttons show the history of the editor now in front.
-  editors::refresh_undo_buttons(f);
+  // The edit commands act on the editor now in front.
+  editors::follow_shown_editor(f);
 }
 
 namespace {
@@ -136,8 +161,7 @@ void place_component_box(Forms& f) {
   const ComponentRef box = main_control(f, main_window::kComponentBox);
   set_visible(f, box, true);
   f.set_int(box, Prop::left, component_box_left(f));
-  f.set_int(main_control(f, main_window::kHtmlEditor), Prop::width,
-            f.get_int(main_control(f, main_window::kProjectTabs), Prop::width) - f.get_int(box, Prop::width) - 16);
+  fit_html_code_area(f);
 }
 
 }  // namespace
@@ -149,25 +173,27 @@ void show_component_box(Forms& f) {
 }
 
 void show_design_view(Forms& f) {
+  state().html_page_view = {};
   set_visible(f, main_control(f, main_window::kHtmlEditor), true);
   place_component_box(f);
   // Over the whole editor up to the box; the page keeps its size.
   place_designer_window(f);
   place_designer_scroll_bars(f);
   set_visible(f, kDesignerWindowRef, true);
-  editors::refresh_undo_buttons(f);
+  editors::follow_shown_editor(f);
+  f.activate_window(WindowId::designer);  // the arrow keys move the selection
 }
 
 void show_code_view(Forms& f) {
   state().current_dialect = Dialect::html;
+  state().html_page_view = {.design_view = false, .component_box = false};
   const ComponentRef editor = main_control(f, main_window::kHtmlEditor);
   set_visible(f, editor, true);
-  f.set_int(editor, Prop::width,
-            f.get_int(kMainWindowRef, Prop::width) -
-                f.get_int(main_control(f, main_window::kPropertyGrid), Prop::width) - 25);
   set_visible(f, main_control(f, main_window::kComponentBox), false);
   set_visible(f, kDesignerWindowRef, false);
-  editors::refresh_undo_buttons(f);
+  // Across its page, beside the conversion side editor while that shows.
+  fit_html_code_area(f);
+  editors::follow_shown_editor(f);
   f.set_focus(editor);  // the keys typed next go into the page source
 }
 
@@ -177,12 +203,10 @@ bool close_conversion_side(Forms& f, Dialect d) {
   const ComponentRef side = main_control(f, side_name);
   const bool was_open = f.get_bool(side, Prop::visible);
   set_visible(f, side, false);
-  int width = f.get_int(main_control(f, main_window::kProjectTabs), Prop::width);
-  if (d == Dialect::html) {
-    const ComponentRef box = main_control(f, main_window::kComponentBox);
-    width -= (f.get_bool(box, Prop::visible) ? f.get_int(box, Prop::width) : 0) + 16;
-  }
-  f.set_int(main_control(f, dialect_editor_name(d)), Prop::width, width);
+  if (d == Dialect::html) fit_html_code_area(f);
+  else
+    f.set_int(main_control(f, dialect_editor_name(d)), Prop::width,
+              f.get_int(main_control(f, main_window::kProjectTabs), Prop::width));
   return was_open;
 }
 

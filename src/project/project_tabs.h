@@ -18,11 +18,16 @@ void on_project_tab_changed(platform::Forms& forms);
 void show_component_box(platform::Forms& forms);
 // The HTML page's design view ("窗口", and an opened design), laid out as
 // the HTML page lays it out: the designer window over the whole HTML
-// editor, the component box beside it.
+// editor, the component box beside it; the designer window takes the
+// keyboard.
 void show_design_view(platform::Forms& forms);
 // "代码区": the HTML editor uncovered and widened, with the keyboard focus;
 // the component box and the designer window hidden.
 void show_code_view(platform::Forms& forms);
+
+// Remembers the view of the HTML page (design or code view, with or
+// without the component box) when it is in front, for choosing it again.
+void remember_html_page_view(platform::Forms& forms);
 
 // The toolbar buttons of a CSS, script, ASP, VBScript or PHP page: its edit,
 // view, compile and conversion commands offered, the run and design-view

@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 #include "designer/selection.h"
+#include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
 #include "editors/hint_state.h"
 #include "editors/hint_tables.h"
@@ -50,13 +51,11 @@ void remember_tabs(Forms& f) {
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   s.tabs_behind_start_page = ProgramState::TabsLook{
       .page = f.get_int(tabs, Prop::current_item),
-      .design_view = f.get_bool(kDesignerWindowRef, Prop::visible),
       .canvas_left = f.get_int(canvas, Prop::left),
       .canvas_top = f.get_int(canvas, Prop::top),
       .canvas_width = f.get_int(canvas, Prop::width),
       .canvas_height = f.get_int(canvas, Prop::height),
       .grid_enabled = !f.get_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled),
-      .html_saved_fingerprint = s.document(Dialect::html).saved_fingerprint,
   };
 }
 
@@ -161,6 +160,7 @@ void load_start_page_pictures(Forms& f) {
 
 void show_start_page(Forms& f) {
   remember_tabs(f);
+  remember_html_page_view(f);
   bring_start_page_forward(f);
   place_start_page_window(f);
   strip_design_view(f);
@@ -172,7 +172,7 @@ void show_start_page(Forms& f) {
   // records while the user may still go back to it.
   designer::select_page();
   set_visible(f, designer_control(f, designer_window::kStartPageBack), state().tabs_behind_start_page.has_value());
-  editors::refresh_undo_buttons(f);  // no editor shows
+  editors::follow_shown_editor(f);  // no editor shows
 }
 
 bool leave_start_page(Forms& f) {
@@ -180,32 +180,25 @@ bool leave_start_page(Forms& f) {
   if (!start_page_showing(f) || !s.tabs_behind_start_page) return false;
   const ProgramState::TabsLook behind = *s.tabs_behind_start_page;
   hide_start_page(f);
-  // The page in front as choosing its tab shows it, and the HTML page in
-  // the view it had.
+  // The page in front as choosing its tab shows it: the HTML page in the
+  // view it had.
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   set_visible(f, tabs, true);
   f.set_int(tabs, Prop::current_item, behind.page);
   on_project_tab_changed(f);
-  if (behind.page == 0 && !behind.design_view) show_code_view(f);
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, !behind.grid_enabled);
-  // The page keeps its place and size on the canvas, and the HTML document
-  // counts as changed or saved as it did.
+  // The page keeps its place and size on the canvas.
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   f.set_int(canvas, Prop::left, behind.canvas_left);
   f.set_int(canvas, Prop::top, behind.canvas_top);
   f.set_int(canvas, Prop::width, behind.canvas_width);
   f.set_int(canvas, Prop::height, behind.canvas_height);
-  s.document(Dialect::html).saved_fingerprint = behind.html_saved_fingerprint;
   // The grid shows the rows of the page behind again, not a new page's.
   properties::show_page_properties(f);
   return true;
 }
 
-void new_document(Forms& f) {
-  if (!confirm_leaving_html_document(f)) return;
-  show_start_page(f);
-  mark_html_document_saved(f);
-}
+void new_document(Forms& f) { show_start_page(f); }
 
 void open_selected_example(Forms& f) {
   const ComponentRef list = main_control(f, main_window::kExamplesList);

@@ -32,9 +32,9 @@ bool leave_start_page(platform::Forms& forms);
 // The canvas's own colour as the designer window's definition gives it.
 int default_canvas_colour();
 
-// "新建(&X)" and button 0 of "工具条1": after the question about unsaved
-// work of the HTML page (Cancel stays), shows the start page; what the page
-// holds then counts as left.
+// "新建(&X)" and button 0 of "工具条1": shows the start page. Nothing is
+// asked: the documents stay behind it until a picture or an open replaces
+// one, which asks then about that one's unsaved work.
 void new_document(platform::Forms& forms);
 
 // Puts the six dialect pictures into "图片框1" to "图片框6".

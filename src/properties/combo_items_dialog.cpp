@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codegen/combo_options.h"
+#include "designer/page_source.h"
 #include "designer/page_sync.h"
 #include "forms/combo_items_window.h"
 #include "model/design_records.h"
@@ -45,12 +46,20 @@ void show_list(Forms& f, const ListState& l) {
 }
 
 // The text typed for a new item, stored so that it stays one item; the
-// edit box is emptied.
-Text take_typed_item(Forms& f) {
+// edit box is emptied. Nothing, the box keeping the text and the
+// information pane naming the character, for a text holding a character
+// GB2312 cannot store.
+std::optional<Text> take_typed_item(Forms& f) {
   const ComponentRef edit = dialog_control(f, combo_items_window::kItemBox);
-  const Text typed = record_value(f.get_text(edit, Prop::caption));
+  const std::optional<Text> read = f.try_get_text(edit, Prop::caption);
+  if (!read) {
+    designer::show_refusal(f, GB("组合框的项目中") +
+                                  designer::unstorable_words(f.unstorable_character(edit, Prop::caption)) +
+                                  GB("，项目未添加。"));
+    return std::nullopt;
+  }
   f.set_text(edit, Prop::caption, {});
-  return typed;
+  return record_value(*read);
 }
 
 void prepare_combo_items_dialog(Forms& f) {
@@ -71,19 +80,21 @@ void prepare_combo_items_dialog(Forms& f) {
 
 void insert_combo_item_before(Forms& f) {
   ListState l = list_state(f);
+  const std::optional<Text> item = take_typed_item(f);
+  if (!item) return;
   state().combo_dialog_item_count = static_cast<int>(l.items.size());
-  const Text item = take_typed_item(f);
-  if (l.current >= 0) l.items.insert(l.items.begin() + l.current, item);
+  if (l.current >= 0) l.items.insert(l.items.begin() + l.current, *item);
   show_list(f, l);
   enable_insert_before(f, true);
 }
 
 void insert_combo_item_after(Forms& f) {
   ListState l = list_state(f);
+  const std::optional<Text> item = take_typed_item(f);
+  if (!item) return;
   state().combo_dialog_item_count = static_cast<int>(l.items.size());
-  const Text item = take_typed_item(f);
   const int at = l.items.empty() || l.current < 0 ? 0 : l.current + 1;
-  l.items.insert(l.items.begin() + at, item);
+  l.items.insert(l.items.begin() + at, *item);
   l.current = at;
   show_list(f, l);
   enable_insert_before(f, true);

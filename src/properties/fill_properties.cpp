@@ -8,6 +8,7 @@
 #include "forms/main_window.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
+#include "properties/page_properties.h"
 #include "ui/controls.h"
 
 namespace corvane::properties {
@@ -178,7 +179,8 @@ void show_record_in_grid(Forms& f, ComponentKind kind, ComponentRef component, s
         const RecordColour c = record_colour(field);
         const int colour = c.number >= 0 ? c.number : t.fallback_colour;
         f.set_int(ui::main_control(f, t.control), Prop::colour, colour);
-        if (t.to == To::bar_colour && f.is_live(component)) f.set_int(component, Prop::back_colour, colour);
+        // The component shows the colour its page writes.
+        if (f.is_live(component)) designer::show_colour_field(f, kind, component, field);
         break;
       }
     }
@@ -190,7 +192,7 @@ void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
   const ComponentValues values = designer::read_component_values(f, kind, ref);
   const ComponentRef grid = ui::main_control(f, main_window::kPropertyGrid);
   f.reset_grid(grid);
-  state().selection.grid_target = {kind, ref};
+  state().selection.grid_target = {kind, ref, true};
   const std::vector<RowText> rows = component_property_rows(kind, values);
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     f.set_grid_cell(grid, row, 0, rows[row].caption);
@@ -207,8 +209,7 @@ void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
   const std::vector<Text>& records = state().design.records_of(kind);
   const int at = find_design_record(records, component_name(kind, values.number));
   if (at >= 0) show_record_in_grid(f, kind, ref, design_record_fields(records[static_cast<size_t>(at)]));
-  for (const EditorSetting& e : component_property_editors(kind))
-    ui::set_visible(f, ui::main_control(f, e.control), true);
+  show_editors_over_rows(f);
 }
 
 std::optional<ShownComponent> shown_component(Forms& f) {

@@ -12,7 +12,9 @@
 #include "common/colour.h"
 #include "designer/code_sync.h"
 #include "designer/component_state.h"
+#include "designer/designer_window.h"
 #include "designer/handles.h"
+#include "designer/page_source.h"
 #include "designer/page_sync.h"
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
@@ -94,19 +96,18 @@ void apply_page_edit(Forms& f, int row) {
   show_value(f, kVisibleRow, f.get_bool(canvas, Prop::visible) ? GB("真") : GB("假"));
   show_value(f, page_row(Property::window_class), GB("窗口"));
   apply_geometry(f, canvas);
+  s.page_size = std::array<int, 2>{f.get_int(canvas, Prop::width), f.get_int(canvas, Prop::height)};
   f.set_text(ui::kDesignerWindowRef, Prop::caption, value_cell(f, kTitleRow));
   const Text colour = value_cell(f, kColourRow);
   const Text picture = value_cell(f, kPictureRow);
   s.page_background_picture_attr = GB(" 背景图片=") + attribute_text(picture, true);
   s.page_background_colour_attr = GB(" 背景颜色=") + colour;
-  f.set_int(ui::designer_control(f, designer_window::kVerticalScrollBar), Prop::maximum,
-            f.get_int(canvas, Prop::height));
-  f.set_int(ui::designer_control(f, designer_window::kHorizontalScrollBar), Prop::maximum,
-            f.get_int(canvas, Prop::width));
+  designer::fit_scroll_range(f);
   if (row == kColourRow) {
     if (const std::optional<int> rgb = colour_of_text(colour)) {
       f.set_int(canvas, Prop::back_colour, *rgb);
       s.page_background_colour = PageColour{colour, f.get_int(canvas, Prop::back_colour)};
+      f.set_int(ui::main_control(f, main_window::kPageColourPicker), Prop::colour, *rgb);
     }
     patch_page_source_property(f, {PatchProperty::background_colour, colour});
   } else if (row == kPictureRow) {
@@ -139,6 +140,16 @@ void recaption_choice(Forms& f, ComponentKind kind, ComponentRef ref, const Text
   designer::sync_page_source(f, [&](const PageLines& lines, PageMode mode) {
     return recaption_choice_code(lines, mode, old_name, new_name, caption);
   });
+}
+
+// A colour typed into a row with a colour picker shows in the picker too,
+// which the design record keeps beside the text.
+void show_typed_colour_in_swatch(Forms& f, ComponentKind kind, int row) {
+  for (const EditorSetting& e : component_property_editors(kind)) {
+    if (e.row != row || e.colour < 0) continue;
+    if (const std::optional<int> rgb = colour_of_text(value_cell(f, row)))
+      f.set_int(ui::main_control(f, e.control), Prop::colour, *rgb);
+  }
 }
 
 void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int row) {
@@ -174,6 +185,9 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
                std::to_string(f.get_int(ref, Prop::column_count) > 0 ? f.grid_column_width(ref, 0)
                                                                      : parse_int(value_cell(f, kColumnWidthRow))));
   }
+  // A typed colour shows as the page will show it, and in its swatch.
+  if (editor_role(edited->editor) == EditorRole::colour) designer::show_colour_field(f, kind, ref, value_cell(f, row));
+  show_typed_colour_in_swatch(f, kind, row);
   update_design_record(f, kind, ref);
   if (state().selection.ref == ref && f.get_bool(designer::handle_control(f, 1), Prop::visible))
     designer::place_handles(f, ref);
@@ -189,11 +203,38 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
   }
 }
 
+// A value holding a character GB2312 cannot store would reach the design,
+// the page and the saved file as "?": nothing changes, the cell reads as it
+// did before the edit and the information pane names the character.
+void refuse_unstorable_value(Forms& f, int row, const GridTarget& target,
+                             const std::optional<ShownComponent>& component) {
+  const ComponentRef grid = property_grid(f);
+  const std::string character = f.unstorable_character_in_cell(grid, row, 1);
+  const SelectionState& s = state().selection;
+  if (s.edited_row == row) {
+    f.set_grid_cell(grid, row, 1, s.value_before_edit);
+  } else if (target.is_page()) {
+    show_page_properties(f);
+  } else {
+    fill_properties(f, component->kind, component->ref);
+  }
+  const Text caption = target.is_page() ? page_row_caption(row) : property_row_caption(component->kind, row);
+  designer::show_refusal(
+      f, GB("属性“") + caption + GB("”的值中") + designer::unstorable_words(character) + GB("，属性未改动。"));
+}
+
 }  // namespace
 
 void warn_on_read_only_property_row(Forms& f, int row) {
   const std::vector<int>& rows = warned_rows(state().selection.grid_target);
   if (std::find(rows.begin(), rows.end(), row) != rows.end()) f.services().beep();
+}
+
+void start_property_grid_edit(Forms& f, int row) {
+  SelectionState& s = state().selection;
+  s.edited_row = row;
+  s.value_before_edit = value_cell(f, row);
+  warn_on_read_only_property_row(f, row);
 }
 
 void apply_property_grid_edit(Forms& f, int row, int column) {
@@ -208,8 +249,13 @@ void apply_property_grid_edit(Forms& f, int row, int column) {
     if (f.grid_cell(grid, row, 0) != caption) f.set_grid_cell(grid, row, 0, caption);
     return;
   }
+  const std::optional<Text> read = f.try_grid_cell(grid, row, 1);
+  if (!read) {
+    refuse_unstorable_value(f, row, target, component);
+    return;
+  }
   // A "|" would split the record the value goes into.
-  const Text typed = value_cell(f, row);
+  const Text& typed = *read;
   const Text stored = record_value(typed);
   if (stored != typed) show_value(f, row, stored);
   if (target.is_page()) {
@@ -221,9 +267,11 @@ void apply_property_grid_edit(Forms& f, int row, int column) {
 
 void bind_property_grid(Forms& f) {
   f.bind(WindowId::main, gb(main_window::kPropertyGrid), EventKind::cell_edit_start,
-         [&f](EventArgs& a) { warn_on_read_only_property_row(f, a.row); });
+         [&f](EventArgs& a) { start_property_grid_edit(f, a.row); });
   f.bind(WindowId::main, gb(main_window::kPropertyGrid), EventKind::cell_edit_end,
          [&f](EventArgs& a) { apply_property_grid_edit(f, a.row, a.column); });
+  f.bind(WindowId::main, gb(main_window::kPropertyGrid), EventKind::scroll_changed,
+         [&f](EventArgs&) { show_editors_over_rows(f); });
   bind_property_editors(f);
   bind_combo_items_dialog(f);
 }

@@ -13,6 +13,10 @@ namespace corvane::properties {
 // "窗口类名"). The edit goes on.
 void warn_on_read_only_property_row(platform::Forms& forms, int row);
 
+// The start of a cell's editing in row `row`: the value it holds is kept
+// for a refused edit, and a row that applies nothing beeps.
+void start_property_grid_edit(platform::Forms& forms, int row);
+
 // The end of a cell's editing in row `row`, column `column`.
 //
 // The page: rows 2 to 5 become the canvas's place and size, row 6 the page
@@ -29,6 +33,9 @@ void warn_on_read_only_property_row(platform::Forms& forms, int row);
 // text ("12abc" gives 12, "abc" 0) and the grid shows the number applied.
 // A "|" typed into a value is stored as "｜". A row that applies nothing
 // shows its value again; so does a property name typed over in column 0.
+// A value holding a character GB2312 cannot store is refused: the cell
+// reads as before its edit, nothing else changes, and the information pane
+// names the character.
 void apply_property_grid_edit(platform::Forms& forms, int row, int column);
 
 // Binds the grid's edit events and the editor controls laid over it.

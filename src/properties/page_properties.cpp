@@ -1,5 +1,8 @@
 #include "properties/page_properties.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "forms/designer_window.h"
@@ -60,6 +63,7 @@ void show_page_rows(Forms& f, const PageView& page) {
     f.set_grid_cell(grid, row, 1, rows[row].value);
   }
   hide_property_editors(f);
+  show_editors_over_rows(f);  // the value column fitted beside the grid's scroll bar
 }
 
 PageView canvas_page_view(Forms& f) {
@@ -80,12 +84,40 @@ PageView canvas_page_view(Forms& f) {
 
 void show_page_properties(Forms& f) {
   const PageView page = canvas_page_view(f);
-  state().page_background_colour =
-      PageColour{page.colour_text, f.get_int(designer_control(f, designer_window::kCanvas), Prop::back_colour)};
+  const int canvas_colour = f.get_int(designer_control(f, designer_window::kCanvas), Prop::back_colour);
+  state().page_background_colour = PageColour{page.colour_text, canvas_colour};
   show_page_rows(f, page);
+  // The swatch shows the colour its row says, not the one chosen last.
+  f.set_int(main_control(f, main_window::kPageColourPicker), Prop::colour, canvas_colour);
   for (std::string_view handle : designer_window::kHandles) set_visible(f, designer_control(f, handle), false);
-  set_visible(f, main_control(f, main_window::kPageColourPicker), true);
-  set_visible(f, main_control(f, main_window::kBackgroundLabel), true);
+  state().selection.grid_target.editors_shown = true;
+  show_editors_over_rows(f);
+}
+
+void show_editors_over_rows(Forms& f) {
+  const ComponentRef grid = main_control(f, main_window::kPropertyGrid);
+  const GridTarget& target = state().selection.grid_target;
+  // The value column no wider than the visible cells leave it beside the
+  // grid's scroll bar (the two columns end 4 pixels short of the grid's
+  // width as designed), so that the grid never scrolls sideways and its
+  // editors end where the cells do.
+  const int cells_width = std::min(f.get_int(grid, Prop::width) - 4, f.get_int(grid, Prop::client_width));
+  f.set_grid_column_width(grid, 1, std::max(1, cells_width - f.grid_column_width(grid, 0)));
+  std::array<int, kPropertyGridRowCount> margins{};
+  for (const main_window::GridEditorControl& c : main_window::kGridEditors) {
+    const EditorTarget place = editor_target(c.editor);
+    const bool serves = target.editors_shown && place.kind == target.kind;
+    const std::optional<Forms::RowPlace> row = serves ? f.grid_row_place(grid, place.row) : std::nullopt;
+    const ComponentRef editor = main_control(f, c.name);
+    set_visible(f, editor, row.has_value());
+    if (!row) continue;
+    f.set_int(editor, Prop::top, row->top);
+    // A path or a colour text stays readable left of a label or swatch.
+    if (editor_role(c.editor) != EditorRole::choice)
+      margins[static_cast<size_t>(place.row)] = row->left + row->width - f.get_int(editor, Prop::left);
+  }
+  for (int row = 0; row < kPropertyGridRowCount; ++row)
+    f.set_grid_cell_right_margin(grid, row, 1, margins[static_cast<size_t>(row)]);
 }
 
 }  // namespace corvane::properties

@@ -49,4 +49,11 @@ void show_page_properties(platform::Forms& forms);
 // Hides every editor control laid over the grid's value cells.
 void hide_property_editors(platform::Forms& forms);
 
+// The editor controls of what the grid shows, each over its row while the
+// whole row shows among the grid's visible cells and hidden while it is
+// scrolled away, so that none lies over the event list, the grid's scroll
+// bar or another row; the texts of their rows end short of them. Runs after
+// every fill, scroll of the grid and layout of its page.
+void show_editors_over_rows(platform::Forms& forms);
+
 }  // namespace corvane::properties

@@ -6,6 +6,7 @@
 #include "codegen/attribute_text.h"
 #include "common/colour.h"
 #include "common/files.h"
+#include "designer/component_state.h"
 #include "designer/page_source.h"
 #include "forms/designer_window.h"
 #include "forms/main_window.h"
@@ -120,6 +121,7 @@ void apply_list_choice(Forms& f, std::string_view control) {
   if (!shown) return;
   update_design_record(f, shown->kind, shown->ref);
   const Text value = record_value(f.get_text(ui::main_control(f, control), Prop::caption));
+  if (control == main_window::kInputModeCombo) designer::show_edit_box_mode(f, shown->ref, value);
   patch_component_source(f, shown->kind, shown->ref, {use->property, value});
 }
 
@@ -141,7 +143,7 @@ void apply_colour_choice(Forms& f, std::string_view control, int rgb) {
   const std::optional<ShownComponent> shown = served_component(f, *use);
   if (!shown) return;
   write_row(f, use->row, colour);
-  if (shown->kind == ComponentKind::rectangle_bar) f.set_int(shown->ref, Prop::back_colour, rgb);
+  designer::show_colour_field(f, shown->kind, shown->ref, colour);
   update_design_record(f, shown->kind, shown->ref);
   patch_component_source(f, shown->kind, shown->ref, {use->property, colour});
 }

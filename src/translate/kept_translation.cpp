@@ -19,16 +19,54 @@ bool may_need_normalising(std::string_view line) {
 }
 
 // One line normalised and translated onto `out`.
-void translate_line(Text& out, std::string_view line, bool quotes, bool& script_mode) {
+void translate_line(Text& out, std::string_view line, bool quotes, bool& script_mode, const OwnFunctionNames& own) {
   if (!may_need_normalising(line)) {
-    translate_page_line(out, line, script_mode);
+    translate_page_line(out, line, script_mode, own);
     return;
   }
   const Text normalised = normalise_html_line(line, quotes);
-  translate_page_line(out, normalised, script_mode);
+  translate_page_line(out, normalised, script_mode, own);
 }
 
 }  // namespace
+
+bool KeptPageTranslation::note_declaration(std::vector<std::pair<int, Text>>& declaring, std::string_view page,
+                                           const LineIndex& lines, int line, bool quotes) {
+  Text name = own_function_declared_in(lines.line(page, line), quotes);
+  if (name.empty()) return false;
+  ++declared_[name];
+  declaring.emplace_back(line, std::move(name));
+  return true;
+}
+
+OwnFunctionNames KeptPageTranslation::own_names() const {
+  OwnFunctionNames names;
+  for (const auto& [name, count] : declared_)
+    if (count > 0) names.push_back(name);
+  return names;
+}
+
+void KeptPageTranslation::follow_declarations(std::string_view page, const LineIndex& lines,
+                                              const std::vector<LineChange>& changes, bool quotes) {
+  std::vector<std::pair<int, Text>> now;
+  size_t k = 0;
+  long shift = 0;  // how far the changes before a kept line moved it
+  const auto take_change = [&] {
+    const LineChange& c = changes[k++];
+    for (int i = c.new_first; i < c.new_first + c.new_count; ++i) note_declaration(now, page, lines, i, quotes);
+    shift += c.new_count - c.count;
+  };
+  for (auto& [line, name] : declaring_lines_) {
+    while (k < changes.size() && changes[k].first + changes[k].count <= line) take_change();
+    if (k < changes.size() && changes[k].first <= line) {
+      if (--declared_[name] <= 0) declared_.erase(name);
+      continue;
+    }
+    now.emplace_back(static_cast<int>(line + shift), std::move(name));
+  }
+  while (k < changes.size()) take_change();
+  declaring_lines_.swap(now);
+}
 
 void KeptPageTranslation::translate_all(std::string_view page, const LineIndex& lines) {
   const int n = lines.size();
@@ -39,6 +77,10 @@ void KeptPageTranslation::translate_all(std::string_view page, const LineIndex& 
     left_quote_[static_cast<size_t>(i)] = q;
     left_quotes_ += q;
   }
+  declared_.clear();
+  declaring_lines_.clear();
+  for (int i = 0; i < n; ++i) note_declaration(declaring_lines_, page, lines, i, left_quotes_ > 0);
+  own_ = own_names();
   out_.clear();
   out_.reserve(page.size() + page.size() / 4);
   out_starts_.assign(static_cast<size_t>(n) + 1, 0);
@@ -47,7 +89,7 @@ void KeptPageTranslation::translate_all(std::string_view page, const LineIndex& 
   for (int i = 0; i < n; ++i) {
     out_starts_[static_cast<size_t>(i)] = static_cast<uint32_t>(out_.size());
     script_before_[static_cast<size_t>(i)] = script;
-    translate_line(out_, lines.line(page, i), left_quotes_ > 0, script);
+    translate_line(out_, lines.line(page, i), left_quotes_ > 0, script, own_);
   }
   out_starts_[static_cast<size_t>(n)] = static_cast<uint32_t>(out_.size());
   script_before_[static_cast<size_t>(n)] = script;
@@ -103,6 +145,14 @@ void KeptPageTranslation::follow(std::string_view page, const LineIndex& lines,
     }
   }
   if ((quotes > 0) != (left_quotes_ > 0)) {
+    translate_all(page, lines);
+    return;
+  }
+  // A function named by a word of the table that is declared or no longer
+  // declared changes how the calls by that name translate, wherever they
+  // stand: then everything is translated again.
+  follow_declarations(page, lines, changes, quotes > 0);
+  if (own_names() != own_) {
     translate_all(page, lines);
     return;
   }
@@ -167,7 +217,7 @@ void KeptPageTranslation::patch_in_place(std::string_view page, const LineIndex&
       starts.push_back(static_cast<uint32_t>(piece.size()));
       scripts.push_back(script);
       marks.push_back(quote);
-      translate_line(piece, lines.line(page, static_cast<int>(new_line)), quotes > 0, script);
+      translate_line(piece, lines.line(page, static_cast<int>(new_line)), quotes > 0, script, own_);
       ++lines_translated_;
     };
     for (int i = 0; i < c.new_count; ++i) translate(static_cast<size_t>(c.new_first + i), new_quotes[next_quote++]);
@@ -230,7 +280,7 @@ void KeptPageTranslation::rebuild(std::string_view page, const LineIndex& lines,
     starts[line] = static_cast<uint32_t>(out.size());
     script_before[line] = script;
     left_quote[line] = quote;
-    translate_line(out, lines.line(page, static_cast<int>(line)), quotes > 0, script);
+    translate_line(out, lines.line(page, static_cast<int>(line)), quotes > 0, script, own_);
     ++line;
     ++lines_translated_;
   };

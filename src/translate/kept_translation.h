@@ -6,11 +6,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/line_index.h"
 #include "common/text.h"
+#include "translate/script_translator.h"
 
 namespace corvane {
 
@@ -46,16 +49,29 @@ class KeptPageTranslation {
   void patch_in_place(std::string_view page, const LineIndex& lines, const std::vector<LineChange>& changes,
                       const std::vector<uint8_t>& new_quotes, size_t quotes);
   void note_change(size_t old_from, size_t old_to, size_t new_from, size_t new_to);
+  // Counts the own function name line `line` of `page` declares, if any,
+  // and adds it to `declaring`; true when it declares one.
+  bool note_declaration(std::vector<std::pair<int, Text>>& declaring, std::string_view page, const LineIndex& lines,
+                        int line, bool quotes);
+  // The declarations follow `changes`: those of the lines they removed are
+  // no longer counted, those of the lines they brought are.
+  void follow_declarations(std::string_view page, const LineIndex& lines, const std::vector<LineChange>& changes,
+                           bool quotes);
+  // The names some line declares.
+  OwnFunctionNames own_names() const;
 
   bool kept_ = false;
   bool source_kept_ = false;  // source_ is the page of the previous call
   Text source_;
   LineIndex source_lines_;
   Text out_;
-  std::vector<uint32_t> out_starts_;    // where each line's translation starts in out_, and out_.size()
-  std::vector<uint8_t> script_before_;  // the script state before each line, and after the last
-  std::vector<uint8_t> left_quote_;     // whether each line holds a typographic left quote
-  size_t left_quotes_ = 0;              // lines holding one
+  std::vector<uint32_t> out_starts_;                   // where each line's translation starts in out_, and out_.size()
+  std::vector<uint8_t> script_before_;                 // the script state before each line, and after the last
+  std::vector<uint8_t> left_quote_;                    // whether each line holds a typographic left quote
+  size_t left_quotes_ = 0;                             // lines holding one
+  std::map<Text, int> declared_;                       // how many lines declare each own function name
+  std::vector<std::pair<int, Text>> declaring_lines_;  // the lines declaring one, in order, with its name
+  OwnFunctionNames own_;                               // the page's own function names
   int lines_translated_ = 0;
   bool whole_ = true;
   std::vector<TextChange> changes_;

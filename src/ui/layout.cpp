@@ -1,5 +1,6 @@
 #include "ui/layout.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ constexpr int kTabsRightGap = 6;        // the tab control ends 4 pixels short o
 constexpr int kEditorWidthInset = 8;    // an editor at left 2 ends 2 pixels short of its page
 constexpr int kStartPageTop = 2;        // the start page at the top of the project tab area
 constexpr int kEditorHeightInset = 34;  // the code editors, at top 2 of their page
+constexpr int kCodeAreaInset = 16;      // the HTML editor's room on its page, less the component box
 
 }  // namespace
 
@@ -102,6 +104,59 @@ int component_box_left(Forms& f) {
 
 int tab_page_editor_width(Forms& f) { return main_get(f, main_window::kProjectTabs, Prop::width) - kEditorWidthInset; }
 
+int html_code_area_width(Forms& f) {
+  const ComponentRef box = main_control(f, main_window::kComponentBox);
+  return main_get(f, main_window::kProjectTabs, Prop::width) - kCodeAreaInset -
+         (f.get_bool(box, Prop::visible) ? f.get_int(box, Prop::width) : 0);
+}
+
+void fit_html_code_area(Forms& f) {
+  const ComponentRef editor = main_control(f, main_window::kHtmlEditor);
+  const ComponentRef side = main_control(f, main_window::kHtmlSideEditor);
+  const int width = html_code_area_width(f);
+  if (!f.get_bool(side, Prop::visible)) {
+    f.set_int(editor, Prop::width, width);
+    return;
+  }
+  // The editor in the left half of the tab page as "转换" opens it, or less
+  // beside the component box; the side editor from its right edge on.
+  const int half = std::min(main_get(f, main_window::kProjectTabs, Prop::width) / 2 - 10, width / 2);
+  f.set_int(editor, Prop::width, half);
+  f.set_int(side, Prop::top, get(f, editor, Prop::top));
+  f.set_int(side, Prop::height, get(f, editor, Prop::height));
+  f.set_int(side, Prop::left, half);
+  f.set_int(side, Prop::width, get(f, editor, Prop::left) + width - half);
+}
+
+void fit_tools_in_component_box(Forms& f) {
+  using namespace main_window;
+  const ComponentRef box = main_control(f, kComponentBox);
+  const ComponentRef bar = main_control(f, kComponentBoxScrollBar);
+  const int room = get(f, box, Prop::height) - kToolsTop - kToolsBottomGap;
+  const int rows_shown = room < kToolHeight ? 0 : std::min(kToolRows, (room - kToolHeight) / kToolRowPitch + 1);
+  const bool scrolls = rows_shown < kToolRows;
+  set_visible(f, bar, scrolls);
+  int first = 0;
+  if (scrolls) {
+    f.set_int(bar, Prop::left, get(f, box, Prop::width) - 2 - kComponentBoxScrollBarWidth);
+    f.set_int(bar, Prop::top, kToolsTop);
+    f.set_int(bar, Prop::height, std::max(0, room));
+    f.set_int(bar, Prop::minimum, 0);
+    f.set_int(bar, Prop::maximum, kToolRows - rows_shown);
+    f.set_int(bar, Prop::page_step, 1);
+    first = std::clamp(get(f, bar, Prop::position), 0, kToolRows - rows_shown);
+    f.set_int(bar, Prop::position, first);
+  }
+  const auto& lefts = scrolls ? kScrolledToolColumnLefts : kToolColumnLefts;
+  for (int i = 0; i < static_cast<int>(kTools.size()); ++i) {
+    const int row = i / kToolColumns - first;
+    const ComponentRef tool = main_control(f, kTools[static_cast<size_t>(i)]);
+    f.set_int(tool, Prop::left, lefts[static_cast<size_t>(i % kToolColumns)]);
+    f.set_int(tool, Prop::top, kToolsTop + kToolRowPitch * row);
+    set_visible(f, tool, row >= 0 && row < rows_shown);
+  }
+}
+
 void place_start_page_designer(Forms& f) {
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   set_designer_screen_left(f, get(f, tabs, Prop::left) + get(f, kMainWindowRef, Prop::left) + 15);
@@ -145,14 +200,17 @@ void place_designer_window(Forms& f) {
 }
 
 void place_designer_scroll_bars(Forms& f) {
-  const int designer_width = f.get_int(kDesignerWindowRef, Prop::width);
-  const int designer_height = f.get_int(kDesignerWindowRef, Prop::height);
+  const int client_width = f.get_int(kDesignerWindowRef, Prop::client_width);
+  const int client_height = f.get_int(kDesignerWindowRef, Prop::client_height);
   const ComponentRef vbar = designer_control(f, designer_window::kVerticalScrollBar);
-  f.set_int(vbar, Prop::height, designer_height - 52);
-  f.set_int(vbar, Prop::left, designer_width - 33);
   const ComponentRef hbar = designer_control(f, designer_window::kHorizontalScrollBar);
-  f.set_int(hbar, Prop::width, designer_width - 33);
-  f.set_int(hbar, Prop::top, designer_height - 55);
+  const int vbar_left = client_width - f.get_int(vbar, Prop::width);
+  f.set_int(vbar, Prop::left, vbar_left);
+  f.set_int(vbar, Prop::top, 0);
+  f.set_int(vbar, Prop::height, client_height);
+  f.set_int(hbar, Prop::left, 0);
+  f.set_int(hbar, Prop::top, client_height - f.get_int(hbar, Prop::height));
+  f.set_int(hbar, Prop::width, vbar_left);
 }
 
 void lay_out_design_view(Forms& f) {

@@ -41,6 +41,21 @@ int component_box_left(platform::Forms& forms);
 // The width of the code editors on the project tab pages.
 int tab_page_editor_width(platform::Forms& forms);
 
+// The width the HTML editor takes on its page: up to the component box
+// while the box shows, across the page otherwise.
+int html_code_area_width(platform::Forms& forms);
+
+// The HTML editor across that area or, while the conversion side editor
+// shows, its left half with the side editor beside it up to the area's
+// end: neither lies under the component box.
+void fit_html_code_area(platform::Forms& forms);
+
+// The component box's tools in the rows its height holds: every row, or as
+// many as fit from the row its scroll bar stands at, the scroll bar shown
+// then and the rows out of reach hidden, so that no tool hangs over the
+// box's edge or lies under its caption.
+void fit_tools_in_component_box(platform::Forms& forms);
+
 // The start page's designer window at the top of the project tab area,
 // beside the left panel.
 void place_start_page_designer(platform::Forms& forms);
@@ -54,8 +69,9 @@ void place_designer_over_tabs(platform::Forms& forms);
 // designer window over it, the canvas and the scroll bars.
 void lay_out_design_view(platform::Forms& forms);
 
-// The designer window's scroll bars along its right and bottom edges, where
-// the layout puts them beside a canvas that fills the window.
+// The designer window's scroll bars along the right and bottom edges of its
+// client area, the vertical one down to the corner: a page larger than the
+// room shows only inside them, whatever its size.
 void place_designer_scroll_bars(platform::Forms& forms);
 
 // The designer window's place and size in the design view's layout, one

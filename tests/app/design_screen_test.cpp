@@ -270,6 +270,69 @@ TEST_F(DesignOnScreen, StandInsPaintAsTheirWidgetsAndADoubleClickTypesIntoACell)
   screenshot("table-typed");
 }
 
+// Lines typed by the real keys into a multi-line edit box reach the page
+// source and the live preview when a click takes the focus away; a caption
+// typed into the grid with characters GB2312 cannot store is refused, the
+// information pane naming the character, and the label keeps its caption.
+TEST_F(DesignOnScreen, TypedTextReachesThePageAndUnstorableValuesAreRefused) {
+  ASSERT_NO_FATAL_FAILURE(start_page());
+  const ComponentRef box = place(ComponentKind::edit_box, 3, QRect(30, 20, 200, 80));
+  const ComponentRef label = place(ComponentKind::label, 1, QRect(30, 140, 120, 24));
+  auto* function_tabs = qobject_cast<QTabWidget*>(widget(main(main_window::kFunctionTabs)));
+  ASSERT_NE(function_tabs, nullptr);
+  input_->click(function_tabs->tabBar(), function_tabs->tabBar()->tabRect(2).center());
+  input_->click(widget(box), QPoint(8, 8));
+  ASSERT_EQ(state().selection.ref, box);
+  // 方式: 多行输入, the second item of the list the choice's arrow opens.
+  QWidget* mode = widget(main(main_window::kInputModeCombo));
+  input_->click(mode, QPoint(mode->width() - 8, mode->height() / 2));
+  RealInput::settle(200);
+  input_->key(corvane::testing::kDownKeysym);
+  input_->key(corvane::testing::kReturnKeysym);
+  RealInput::settle(200);
+  ASSERT_EQ(utf8(forms_->get_text(main(main_window::kInputModeCombo), Prop::caption)), "多行输入");
+  platform::CodeEditor& page = *forms_->editor(main(main_window::kHtmlEditor));
+  ASSERT_TRUE(holds(page.text().value_or(""), gb("<文字区块")));
+
+  input_->double_click(widget(box), QPoint(20, 20));
+  input_->type("line one");
+  input_->key(corvane::testing::kReturnKeysym);
+  input_->type("line two");
+  EXPECT_FALSE(holds(page.text().value_or(""), gb("line one")));  // not while typing
+  input_->click(widget(label), QPoint(6, 6));                     // the focus goes elsewhere
+  RealInput::settle(200);
+  EXPECT_TRUE(holds(page.text().value_or(""), gb("\r\nline one\r\nline two\r\n</文字区块>")))
+      << utf8(page.text().value_or(""));
+  platform::WebBrowser* preview = forms_->browser(main(main_window::kLivePreviewBrowser));
+  ASSERT_NE(preview, nullptr);
+  std::optional<std::string> shown;
+  settle([&] {
+    shown = preview->run_script_sync(
+        "(() => { const t = document.querySelector('#编辑框1 textarea');"
+        " return t ? t.value.trim() : ''; })()");
+    return shown && *shown == "line one\nline two";
+  });
+  EXPECT_EQ(shown.value_or("(no answer)"), "line one\nline two");
+  screenshot("edit-box-lines-written");
+
+  // The label's 标题 row, typed over by the real keys.
+  ASSERT_EQ(state().selection.ref, label);
+  auto* grid = qobject_cast<QTableView*>(widget(main(main_window::kPropertyGrid)));
+  ASSERT_NE(grid, nullptr);
+  const QRect cell = grid->visualRect(grid->model()->index(6, 1));
+  input_->double_click(grid->viewport(), cell.center());
+  input_->key('a', {corvane::testing::kControlKeysym});
+  input_->type_utf8("价格€5 ✓ naïve");
+  input_->key(corvane::testing::kReturnKeysym);
+  RealInput::settle(200);
+  EXPECT_EQ(utf8(forms_->get_text(label, Prop::caption)), "标签1");
+  EXPECT_EQ(utf8(forms_->grid_cell(main(main_window::kPropertyGrid), 6, 1)), "标签1");
+  const std::string said = utf8(forms_->get_text(main(main_window::kInformationBox), Prop::caption));
+  EXPECT_NE(said.find("U+2713"), std::string::npos) << said;
+  EXPECT_FALSE(holds(page.text().value_or(""), gb("价格")));
+  screenshot("unstorable-caption-refused");
+}
+
 // A component dragged past the canvas's left, top or right edge is dropped
 // with a grip of it still on the canvas, where the pointer takes it again.
 TEST_F(DesignOnScreen, ADropPastTheCanvasEdgeKeepsAGripOnTheCanvas) {

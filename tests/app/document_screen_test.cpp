@@ -5,6 +5,7 @@
 // an editor that is not shown; no pane shows through another after an example
 // opens, after the design view comes back and after a resize.
 #include <QApplication>
+#include <QClipboard>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTabBar>
@@ -12,10 +13,13 @@
 #include <QTableView>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/on_screen_fixture.h"
+#include "common/cipher.h"
+#include "common/files.h"
 #include "platform/editor/code_editor.h"
 
 namespace corvane::app::testing {
@@ -26,7 +30,6 @@ using platform::Answer;
 using platform::Prop;
 
 constexpr int kDisabled = 4;  // a toolbar button's state while it is greyed
-constexpr int kFunctionExamplesPage = 1;
 
 class DocumentsOnScreen : public OnScreenTest {
  protected:
@@ -38,52 +41,9 @@ class DocumentsOnScreen : public OnScreenTest {
   platform::CodeEditor& editor(std::string_view name) { return *forms_->editor(main(name)); }
   QTabWidget* project_tabs() { return qobject_cast<QTabWidget*>(widget(main(main_window::kProjectTabs))); }
 
-  // The examples list in front, and a real click (or double click) on one of them.
-  void click_example(std::string_view utf8_name, bool twice = false) {
-    auto* function_tabs = qobject_cast<QTabWidget*>(widget(main(main_window::kFunctionTabs)));
-    QTabBar* bar = function_tabs->tabBar();
-    if (function_tabs->currentIndex() != kFunctionExamplesPage)
-      input_->click(bar, bar->tabRect(kFunctionExamplesPage).center());
-    auto* list = qobject_cast<QListWidget*>(widget(main(main_window::kExamplesList)));
-    ASSERT_NE(list, nullptr);
-    const auto found =
-        list->findItems(QString::fromUtf8(utf8_name.data(), static_cast<int>(utf8_name.size())), Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << utf8_name;
-    const QPoint at = list->visualItemRect(found[0]).center();
-    if (twice) input_->double_click(list->viewport(), at);
-    else input_->click(list->viewport(), at);
-  }
-
   // "新建" on the upper toolbar, then a picture of the start page (1 HTML … 6 PHP).
   void press_new() { click_toolbar(main_window::kToolbar1, 0); }
   void press_picture(int n) { input_->click(widget(designer(designer_window::start_picture(n))), QPoint(30, 30)); }
-
-  // The screen as the program has drawn it by now.
-  QImage screen_image() {
-    QApplication::processEvents();
-    RealInput::sync_program_with_server();
-    RealInput::settle(200);
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-  }
-  static QRect on_screen(QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
-
-  // How many pixels of `part` of `w` (the whole of it by default) on the
-  // screen differ from what `w` draws there itself: 0 when nothing lies over it.
-  static int covered_pixels(const QImage& shot, QWidget* w, QRect part = {}) {
-    if (part.isNull()) part = w->rect();
-    const QImage own = w->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage seen = shot.copy(QRect(w->mapToGlobal(part.topLeft()), part.size()));
-    return differing_pixels(own, seen);
-  }
-
-  static int differing_pixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return a.width() * a.height();
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-      for (int x = 0; x < a.width(); ++x)
-        if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
-    return differing;
-  }
 };
 
 // The tabs as the user sees them: which pages, their titles, the page in
@@ -131,6 +91,9 @@ TEST_F(DocumentsOnScreen, CancelAndTheStartPagesWayBackReturnToTheTabsAsTheyWere
     v.css_text = editor(main_window::kCssEditor).utf8_text();
     return v;
   };
+  // The page behind holds unsaved work too, so that starting or opening one
+  // asks first.
+  editor(main_window::kHtmlEditor).append_text("\r\n");
   const TabsView before = view();
   ASSERT_TRUE(before.tabs_shown && before.css_editor_shown && !before.designer_shown) << before;
   expect_no_faults("a CSS document in front");
@@ -144,6 +107,11 @@ TEST_F(DocumentsOnScreen, CancelAndTheStartPagesWayBackReturnToTheTabsAsTheyWere
   const Route routes[] = {
       {"the start page's way back",
        [&] { input_->click(widget(designer(designer_window::kStartPageBack)), QPoint(10, 10)); }},
+      {"cancel at the name of a new CSS document",
+       [&] {
+         services_.answer_input(std::nullopt);
+         press_picture(2);
+       }},
       {"cancel at the save question of a new CSS document",
        [&] {
          services_.answer_input(gb("样式二"));
@@ -155,20 +123,19 @@ TEST_F(DocumentsOnScreen, CancelAndTheStartPagesWayBackReturnToTheTabsAsTheyWere
          services_.answer_message(Answer::cancel);
          click_example("网站样式.QeCSS");
        }},
-      {"cancel at the clearing question of a new HTML page",
+      {"cancel at the save question of a new HTML page",
        [&] {
          services_.answer_message(Answer::cancel);
          press_picture(1);
        }},
-      {"no at the replacing question of an HTML example",
+      {"cancel at the save question of an HTML example",
        [&] {
-         services_.answer_message(Answer::no);
+         services_.answer_message(Answer::cancel);
          click_example("点击计数.QeHTML");
-         // The page behind the start page is as saved: it is not asked to be saved.
+         // One question, about the page it would replace.
          const auto asked = services_.requests_of(platform::ScriptedServices::RequestKind::message_box);
          ASSERT_EQ(asked.size(), 1u);
-         EXPECT_EQ(utf8(asked[0].text),
-                   "当前文档“报名表.QeHTML”已有内容！打开“点击计数.QeHTML”后会将其清除！  你要执行吗？");
+         EXPECT_EQ(utf8(asked[0].text), "当前网页“报名表.QeHTML”的设计或代码已改动，尚未保存！要先保存吗？");
        }},
   };
   for (const Route& route : routes) {
@@ -192,6 +159,107 @@ TEST_F(DocumentsOnScreen, CancelAndTheStartPagesWayBackReturnToTheTabsAsTheyWere
   // The CSS editor is in front: undo acts on it.
   click_toolbar(main_window::kToolbar1, 8);
   EXPECT_EQ(editor(main_window::kCssEditor).utf8_text(), "");
+}
+
+// While the start page covers the documents, "全选", "剪切", "复制" and
+// "粘贴" are greyed and neither their buttons nor the keys reach an editor
+// the user cannot see: text in the HTML page, a script in front, "新建",
+// then the toolbar's "全选" and "剪切", Ctrl+A, Ctrl+X, letters and Ctrl+V;
+// back at the documents every text and the clipboard are as they were.
+TEST_F(DocumentsOnScreen, NothingTypedOrPressedOnTheStartPageReachesAHiddenEditor) {
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
+  press_new();
+  press_picture(1);
+  click_toolbar(main_window::kToolbar2, 7);  // the page source
+  platform::CodeEditor& html = editor(main_window::kHtmlEditor);
+  ASSERT_TRUE(settle([&] { return html.widget()->isVisible(); }));
+  input_->type("<p>page</p>");
+  const std::string page = html.utf8_text();
+  ASSERT_NE(page.find("<p>page</p>"), std::string::npos);
+  services_.answer_input(gb("脚本"));
+  press_new();
+  press_picture(3);
+  platform::CodeEditor& js = editor(main_window::kJsEditor);
+  input_->type("var a;");
+  ASSERT_EQ(js.utf8_text(), "var a;");
+  QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+
+  press_new();
+  ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
+  for (int b = 4; b <= 9; ++b) EXPECT_EQ(forms_->toolbar_button_state(main(main_window::kToolbar1), b), kDisabled) << b;
+  click_toolbar(main_window::kToolbar1, 4);
+  click_toolbar(main_window::kToolbar1, 5);
+  // The keys as they come, and again once the covered script has been
+  // handed the keyboard (as the Tab key walking the window may hand it).
+  for (const bool handed : {false, true}) {
+    if (handed) js.widget()->setFocus(Qt::TabFocusReason);
+    input_->key('a', {corvane::testing::kControlKeysym});
+    input_->key('x', {corvane::testing::kControlKeysym});
+    input_->type("zz");
+    input_->key('v', {corvane::testing::kControlKeysym});
+  }
+  click_toolbar(main_window::kToolbar1, 7);
+  screenshot("start-page-keys");
+  EXPECT_EQ(js.utf8_text(), "var a;");
+  EXPECT_EQ(html.utf8_text(), page);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "clip");
+
+  // Back at the script, the commands act on it again.
+  input_->click(widget(designer(designer_window::kStartPageBack)), QPoint(10, 10));
+  ASSERT_TRUE(visible(main(main_window::kJsEditor)));
+  EXPECT_EQ(forms_->toolbar_button_state(main(main_window::kToolbar1), 4), 0);
+  click_toolbar(main_window::kToolbar1, 4);
+  click_toolbar(main_window::kToolbar1, 5);
+  EXPECT_EQ(js.utf8_text(), "");
+  input_->key('v', {corvane::testing::kControlKeysym});
+  EXPECT_EQ(js.utf8_text(), "var a;");
+  EXPECT_EQ(html.utf8_text(), page);
+}
+
+// The fault as it was met: a stylesheet saved as mycss.QeCSS, the HTML tab
+// in front, "新建", the CSS picture, the name "other", and Cancel at any
+// question: every tab keeps its name and file and the HTML tab stays in
+// front. The name box cancelled, nothing is asked and nothing changes; the
+// stylesheet as saved then makes way for "other" without a question and
+// stays on disk as it was.
+TEST_F(DocumentsOnScreen, CancelLeavesTheTabsTheirNamesAndFiles) {
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
+  press_new();
+  press_picture(1);
+  services_.answer_input(gb("mycss"));
+  press_new();
+  press_picture(2);
+  input_->type("a{}");
+  services_.answer_folder(dir());
+  services_.answer_popup(std::vector<int>{1});  // "保存.QeCSS"
+  click_toolbar(main_window::kToolbar1, 2);
+  ASSERT_EQ(state().document(Dialect::css).own_file, in_dir("mycss.QeCSS"));
+  QTabBar* bar = project_tabs()->tabBar();
+  input_->click(bar, bar->tabRect(0).center());
+  ASSERT_EQ(project_tabs()->currentIndex(), 0);
+  const std::vector<Text> titles = forms_->items(main(main_window::kProjectTabs));
+  services_.clear_requests();
+
+  services_.answer_input(std::nullopt);
+  press_new();
+  press_picture(2);
+  EXPECT_EQ(forms_->items(main(main_window::kProjectTabs)), titles);
+  EXPECT_EQ(project_tabs()->currentIndex(), 0);
+  EXPECT_TRUE(project_tabs()->isVisible());
+  EXPECT_FALSE(visible(designer(designer_window::kStartPage)));
+  EXPECT_EQ(state().document(Dialect::css).own_file, in_dir("mycss.QeCSS"));
+  EXPECT_EQ(state().current_dialect, Dialect::html);
+  screenshot("cancelled-name");
+
+  services_.clear_requests();
+  services_.answer_input(gb("other"));
+  press_new();
+  press_picture(2);
+  EXPECT_TRUE(services_.requests_of(platform::ScriptedServices::RequestKind::message_box).empty());
+  EXPECT_EQ(utf8(forms_->item_text(main(main_window::kProjectTabs), 1)), "other.QeCSS");
+  EXPECT_EQ(editor(main_window::kCssEditor).length(), 0);
+  EXPECT_EQ(utf8(*decipher_bytes(*read_file(native("mycss.QeCSS")))), "a{}");
+  expect_no_faults("a new stylesheet");
 }
 
 // The HTML editor's text drawn in a colour nothing else on the screen has,

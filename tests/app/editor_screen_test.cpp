@@ -2,14 +2,23 @@
 // manager, run by on_screen.sh: real keys and pointer through XTEST, so that
 // the keyboard focus, pop-up menus and their grabs behave as for the user.
 // Menus pop up as the user sees them and are worked by pointer and keys.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/on_screen_fixture.h"
+#include "codegen/design_file.h"
+#include "codegen/dialect_file.h"
+#include "common/cipher.h"
+#include "common/files.h"
 #include "platform/editor/code_editor.h"
 
 namespace corvane::app::testing {
@@ -21,6 +30,7 @@ using corvane::testing::kLeftKeysym;
 using corvane::testing::kReturnKeysym;
 using corvane::testing::kRightKeysym;
 using corvane::testing::RealInput;
+using platform::Answer;
 using platform::Prop;
 using Kind = platform::ScriptedServices::RequestKind;
 using main_window::file_menu;
@@ -277,6 +287,124 @@ TEST_F(EditorsOnScreen, HintListsEndAndStartAgainWithRealKeysAndClicks) {
   }
   EXPECT_TRUE(hint_on_new_line()) << html.utf8_text();
   screenshot("hint-list");
+}
+
+// The event list's drop-down opened by the real pointer and item `index`
+// clicked in it.
+void pick_event_by_pointer(RealInput& input, platform::Forms& forms, int index) {
+  auto* tabs = qobject_cast<QTabWidget*>(forms.widget(main_control(forms, main_window::kFunctionTabs)));
+  ASSERT_NE(tabs, nullptr);
+  constexpr int kPropertiesPage = 2;
+  if (tabs->currentIndex() != kPropertiesPage)
+    input.click(tabs->tabBar(), tabs->tabBar()->tabRect(kPropertiesPage).center());
+  auto* combo = qobject_cast<QComboBox*>(forms.widget(main_control(forms, main_window::kEventList)));
+  ASSERT_NE(combo, nullptr);
+  input.click(combo, QPoint(combo->width() - 8, combo->height() / 2));
+  QAbstractItemView* view = combo->view();
+  QElapsedTimer timer;
+  timer.start();
+  while (!view->isVisible() && timer.elapsed() < 10000) QTest::qWait(20);
+  ASSERT_TRUE(view->isVisible()) << "the drop-down did not show";
+  const QModelIndex item = combo->model()->index(index, 0);
+  view->scrollTo(item);
+  input.click(view->viewport(), view->visualRect(item).center());
+}
+
+// Worked by the toolbar's menus, the real pointer and keys: 保存 writes the
+// file the tab names (a page opened as lc.qehtml, a style sheet opened as
+// st.qecss), with no second file beside it; a page's bound event comes back
+// with it (a click on the button shows it marked), and rebuilding the whole
+// page from the page's event list keeps it and its handler's body.
+TEST_F(EditorsOnScreen, SavesWriteTheFileOpenedAndBindingsComeBackWithIt) {
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
+  const Text header =
+      gb("按钮1|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 名称=按钮$qovtemr& 左边=40$qovtemr& 上边=40$qovtemr& 宽度=80"
+         "$qovtemr& 高度=24$qovtemr& 标题=按钮1$qovtemr& 可视=真$qovtemr& 按钮类型=普通按钮\r\n"
+         "窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480$qovtemr& 颜色=#FFFFFF16777215"
+         "$qovtemr& 背景图地址=$qovtemr& 窗口标题=页\r\nqovtemr|中文模式\r\n");
+  const std::string page =
+      "<文件声明>\r\n<开头>\r\n<标题>页</标题>\r\n<样式表>\r\n#按钮1 {\r\n定位:绝对定位;\r\n左边:40px; 上边:40px;\r\n"
+      " }\r\n</样式表>\r\n</开头>\r\n<内容>\r\n<定义元素 身份=按钮1>\r\n<输入域 类型=普通按钮 标题=按钮1 "
+      "样式=宽度:80px;高度:24px; 单击鼠标=\"按钮1();\" >\r\n</定义元素>\r\n<脚本 type=text/javascript> \r\n"
+      "//<![CDATA[\r\n函数 按钮1() {\r\n 计数();\r\n }\r\n //]]>\r\n</脚本>\r\n</内容>\r\n</文件声明>\r\n";
+  ASSERT_TRUE(write_file_atomic(native("lc.qehtml"), design_file_bytes(header, gb(page))));
+  ASSERT_TRUE(write_file_atomic(native("lc.JM"), ""));
+  ASSERT_TRUE(write_file_atomic(native("st.qecss"), dialect_file_bytes("a{}")));
+
+  services_.answer_file(in_dir("lc.qehtml"));
+  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {file_menu_item(FileMenu::open, Dialect::html)}); });
+  click_toolbar(Toolbar1Button::open);
+  ASSERT_EQ(state().design.components_of(ComponentKind::button).size(), 1u);
+  const ComponentRef button = state().design.components_of(ComponentKind::button)[0];
+  input_->click(widget(button), QPoint(6, 6));
+  const ComponentRef list = main(main_window::kEventList);
+  EXPECT_EQ(utf8(forms_->items(list).at(4)), "√ 单击鼠标");
+  input_->click(widget(designer(designer_window::kCanvas)), QPoint(400, 300));
+  EXPECT_EQ(utf8(forms_->items(list).at(1)), "   项目创建完毕");
+  services_.answer_message(Answer::yes);  // the page's text is replaced
+  ASSERT_NO_FATAL_FAILURE(pick_event_by_pointer(*input_, *forms_, 1));
+  const std::string rebuilt = forms_->editor(main(main_window::kHtmlEditor))->utf8_text();
+  EXPECT_NE(rebuilt.find("单击鼠标=\"按钮1();\""), std::string::npos) << rebuilt;
+  EXPECT_NE(rebuilt.find("函数 按钮1() {\r\n 计数();\r\n }"), std::string::npos) << rebuilt;
+  screenshot("bindings-after-open");
+
+  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {file_menu_item(FileMenu::save, Dialect::html)}); });
+  click_toolbar(Toolbar1Button::save);
+  EXPECT_FALSE(std::filesystem::exists(native("lc.QeHTML")));
+  const std::string saved = utf8(decipher_bytes(read_file(native("lc.qehtml")).value_or("")).value_or(""));
+  EXPECT_NE(saved.find("函数 按钮1() {\r\n 计数();\r\n }"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("<定义元素 身份=按钮1>"), std::string::npos) << saved;
+
+  services_.answer_file(in_dir("st.qecss"));
+  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {file_menu_item(FileMenu::open, Dialect::css)}); });
+  click_toolbar(Toolbar1Button::open);
+  platform::CodeEditor& css = editor(main_window::kCssEditor);
+  ASSERT_EQ(css.utf8_text(), "a{}");
+  css.set_selection(3, 3);
+  input_->type("b{}");
+  EXPECT_EQ(css.utf8_text(), "a{}b{}");
+  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {file_menu_item(FileMenu::save, Dialect::css)}); });
+  click_toolbar(Toolbar1Button::save);
+  EXPECT_FALSE(std::filesystem::exists(native("st.QeCSS")));
+  EXPECT_EQ(decipher_bytes(read_file(native("st.qecss")).value_or("")).value_or(""), "a{}b{}");
+  screenshot("saves-to-the-file-opened");
+}
+
+// After a command of the upper toolbar or of a menu, the keys go back where
+// the user was working: with a button selected on the canvas, the arrow keys
+// move it again after "组件箱", after "代码区" and then "窗口", after a menu
+// dismissed, and after an item chosen from a menu ("保存.QeHTML").
+TEST_F(EditorsOnScreen, ArrowKeysMoveTheSelectionAgainAfterMenuCommands) {
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
+  click_toolbar(Toolbar1Button::new_document);
+  input_->click(widget(designer(designer_window::start_picture(1))), QPoint(20, 20));
+  input_->click(widget(main(main_window::tool_name(2))), QPoint(20, 12));  // the button tool
+  input_->drag(widget(designer(designer_window::kCanvas)), QPoint(40, 40), QPoint(90, 30), 3);
+  ASSERT_EQ(state().design.components_of(ComponentKind::button).size(), 1u);
+  const ComponentRef button = state().design.components_of(ComponentKind::button).front();
+  input_->click(widget(button), QPoint(8, 8));
+  int left = get(button, Prop::left);
+  const auto nudged = [&](const char* after) {
+    input_->key(kRightKeysym);
+    EXPECT_EQ(get(button, Prop::left), ++left) << "after " << after;
+  };
+  nudged("a press on the button");
+  click_toolbar(Toolbar2Button::component_box);
+  nudged("组件箱");
+  click_toolbar(Toolbar2Button::code_area);
+  click_toolbar(Toolbar2Button::design_window);
+  nudged("代码区, then 窗口");
+  when_menu_shows([this](QMenu*) { input_->key(kEscapeKeysym); });
+  click_toolbar(Toolbar2Button::view);
+  nudged("the menu 查看 dismissed");
+  services_.answer_file(in_dir("页.QeHTML"));
+  when_menu_shows([this](QMenu* m) {
+    choose_by_pointer(m, {std::string(file_menu(FileMenu::save)), file_menu_item(FileMenu::save, Dialect::html)});
+  });
+  click_toolbar(Toolbar2Button::program);
+  ASSERT_TRUE(std::filesystem::exists(native("页.QeHTML")));
+  nudged("保存.QeHTML chosen from 程序");
+  screenshot("nudged-after-menus");
 }
 
 }  // namespace

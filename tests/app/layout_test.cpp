@@ -279,13 +279,24 @@ TEST_F(ProjectTabs, TheHtmlPageLaysOutTheDesignViewAndShowsThePage) {
   EXPECT_EQ(get(tabs, Prop::width), tab_width);
   const ComponentRef editor = main(main_window::kHtmlEditor);
   const ComponentRef box = main(main_window::kComponentBox);
-  EXPECT_FALSE(visible(box));
+  // As a new page shows it, the HTML page never having shown before: the
+  // component box beside the designer window.
+  EXPECT_TRUE(visible(box));
   expect_over_html_editor(*forms_, editor, box);
   const int width = get(kDesignerWindowRef, Prop::width);
   const int height = get(kDesignerWindowRef, Prop::height);
   EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::width), width - 33);
-  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::height), height - 52);
-  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::top), height - 55);
+  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::height), height - 55);
+  // The scroll bars along the client area's right and bottom edges, the
+  // vertical one down to the corner.
+  const int designer_client_width = get(kDesignerWindowRef, Prop::client_width);
+  const int designer_client_height = get(kDesignerWindowRef, Prop::client_height);
+  const ComponentRef vbar = designer(designer_window::kVerticalScrollBar);
+  const ComponentRef hbar = designer(designer_window::kHorizontalScrollBar);
+  EXPECT_EQ(get(vbar, Prop::height), designer_client_height);
+  EXPECT_EQ(get(vbar, Prop::left), designer_client_width - get(vbar, Prop::width));
+  EXPECT_EQ(get(hbar, Prop::width), designer_client_width - get(vbar, Prop::width));
+  EXPECT_EQ(get(hbar, Prop::top), designer_client_height - get(hbar, Prop::height));
   EXPECT_TRUE(visible(designer(designer_window::kHorizontalScrollBar)));
   EXPECT_EQ(get(kDesignerWindowRef, Prop::border_style), 1);
   EXPECT_FALSE(forms_->get_bool(main(main_window::kPropertyGrid), Prop::disabled));

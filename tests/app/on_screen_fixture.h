@@ -5,9 +5,14 @@
 // CORVANE_SCREENSHOTS.
 #pragma once
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
+#include <QListWidget>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
@@ -18,6 +23,7 @@
 #include "app/pane_check.h"
 #include "app/program_fixture.h"
 #include "app/real_input.h"
+#include "forms/main_window.h"
 
 namespace corvane::app::testing {
 
@@ -60,6 +66,24 @@ class OnScreenTest : public ProgramTest {
     input_->click(b, b->rect().center());
   }
 
+  // Presses the up or down arrow of a scroll bar with the real pointer.
+  void press_arrow(QWidget* bar, bool down) {
+    input_->click(bar, down ? QPoint(bar->width() / 2, bar->height() - 4) : QPoint(bar->width() / 2, 4));
+  }
+
+  // The component box's scroll bar moved by its arrows until tool `n` shows;
+  // false when it never does.
+  bool bring_tool_into_view(int n) {
+    QWidget* tool = widget(main(main_window::tool_name(n)));
+    const ComponentRef bar = main(main_window::kComponentBoxScrollBar);
+    for (int step = 0; step < 2 * main_window::kToolRows && !tool->isVisible(); ++step) {
+      if (!visible(bar)) return false;
+      const int row = (n - 1) / main_window::kToolColumns;
+      press_arrow(widget(bar), row > get(bar, platform::Prop::position));
+    }
+    return tool->isVisible();
+  }
+
   // Whether a window manager frames the windows (on_screen.sh says).
   static bool managed() {
     const char* wm = std::getenv("CORVANE_WINDOW_MANAGER");
@@ -95,6 +119,50 @@ class OnScreenTest : public ProgramTest {
         << "frame " << rect_text(main_window()->frameGeometry()) << ", available " << rect_text(available_);
     main_window()->activateWindow();
     ASSERT_TRUE(settle([this] { return main_window()->isActiveWindow(); }));
+  }
+
+  // The examples list in front, and a real click (or double click) on one of them.
+  void click_example(std::string_view utf8_name, bool twice = false) {
+    constexpr int kExamplesPage = 1;
+    auto* function_tabs = qobject_cast<QTabWidget*>(widget(main(main_window::kFunctionTabs)));
+    QTabBar* bar = function_tabs->tabBar();
+    if (function_tabs->currentIndex() != kExamplesPage) input_->click(bar, bar->tabRect(kExamplesPage).center());
+    auto* list = qobject_cast<QListWidget*>(widget(main(main_window::kExamplesList)));
+    ASSERT_NE(list, nullptr);
+    const auto found =
+        list->findItems(QString::fromUtf8(utf8_name.data(), static_cast<int>(utf8_name.size())), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << utf8_name;
+    const QPoint at = list->visualItemRect(found[0]).center();
+    if (twice) input_->double_click(list->viewport(), at);
+    else input_->click(list->viewport(), at);
+  }
+
+  // The screen as the program has drawn it by now.
+  QImage screen_image() {
+    QApplication::processEvents();
+    corvane::testing::RealInput::sync_program_with_server();
+    corvane::testing::RealInput::settle(200);
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  static QRect on_screen(QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
+
+  // How many pixels of `part` of `w` (the whole of it by default) on the
+  // screen differ from what `w` draws there itself: 0 when nothing lies over
+  // it and nothing of it is cut off.
+  static int covered_pixels(const QImage& shot, QWidget* w, QRect part = {}) {
+    if (part.isNull()) part = w->rect();
+    const QImage own = w->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage seen = shot.copy(QRect(w->mapToGlobal(part.topLeft()), part.size()));
+    return differing_pixels(own, seen);
+  }
+
+  static int differing_pixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+    return differing;
   }
 
   void expect_no_faults(const std::string& view) {

@@ -1,14 +1,20 @@
 #include "app/pane_check.h"
 
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QWidget>
 #include <algorithm>
+#include <map>
 #include <string_view>
 
 #include "app/shell_logic.h"
+#include "forms/designer_window.h"
+#include "model/kind_table.h"
 #include "ui/controls.h"
 
 namespace corvane::app::testing {
@@ -113,6 +119,24 @@ void check_main_panes(Forms& f, std::vector<std::string>& faults) {
   }
 }
 
+// The page shows only inside the designer's scroll bars: whatever of the
+// canvas lies in the designer window's client area lies left of the
+// vertical bar and above the horizontal one, or under one of them.
+void check_canvas_in_scroll_bars(Forms& f, std::vector<std::string>& faults) {
+  if (!shown(f, kDesignerWindowRef)) return;
+  QWidget* canvas = f.widget(designer_control(f, designer_window::kCanvas));
+  QWidget* vbar = f.widget(designer_control(f, designer_window::kVerticalScrollBar));
+  QWidget* hbar = f.widget(designer_control(f, designer_window::kHorizontalScrollBar));
+  if (!canvas || !vbar || !hbar || !vbar->isVisible() || !hbar->isVisible()) return;
+  QWidget* client = canvas->parentWidget();
+  const QRect view(0, 0, vbar->x(), hbar->y());
+  const QRegion beyond =
+      QRegion(canvas->geometry().intersected(client->rect())) - view - vbar->geometry() - hbar->geometry();
+  if (!beyond.isEmpty())
+    faults.push_back("窗口画板 " + describe(canvas->geometry()) + " shows beyond its scroll bars at " +
+                     describe(beyond.boundingRect()));
+}
+
 void check_contained(Forms& f, std::vector<std::string>& faults) {
   for (std::string_view name : kContained) {
     const ComponentRef ref = main_control(f, name);
@@ -122,18 +146,36 @@ void check_contained(Forms& f, std::vector<std::string>& faults) {
     if (!room.contains(w->geometry()))
       faults.push_back(std::string(name) + " " + describe(w->geometry()) + " is cut by its holder " + describe(room));
   }
-  // The tools inside the component box.
+  // The tools inside the component box, below its caption and clear of its
+  // scroll bar.
+  const ComponentRef box_bar = main_control(f, main_window::kComponentBoxScrollBar);
   for (std::string_view name : main_window::kTools) {
     const ComponentRef ref = main_control(f, name);
     if (!shown(f, ref)) continue;
     QWidget* w = f.widget(ref);
-    if (!QRect(QPoint(0, 0), w->parentWidget()->size()).contains(w->geometry()))
-      faults.push_back(std::string(name) + " " + describe(w->geometry()) + " is cut by the component box");
+    auto* box = qobject_cast<QGroupBox*>(w->parentWidget());
+    const QRect room = box ? box->contentsRect() : QRect(QPoint(0, 0), w->parentWidget()->size());
+    if (!room.contains(w->geometry()))
+      faults.push_back(std::string(name) + " " + describe(w->geometry()) + " leaves the component box's room " +
+                       describe(room));
+    if (shown(f, box_bar) && w->geometry().intersects(f.widget(box_bar)->geometry()))
+      faults.push_back(std::string(name) + " lies under the component box's scroll bar");
   }
   const ComponentRef grid = main_control(f, main_window::kPropertyGrid);
   const ComponentRef events = main_control(f, main_window::kEventList);
   if (shown(f, grid) && shown(f, events) && f.widget(grid)->geometry().intersects(f.widget(events)->geometry()))
     faults.push_back("高级表格1 and 事件_组合框 overlap");
+}
+
+// How many pixels of `image` differ from its most frequent colour: 0 where
+// a cell shows nothing but its background.
+int drawn_under(const QImage& image) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  int most = 0;
+  for (const auto& [colour, n] : counts) most = std::max(most, n);
+  return image.width() * image.height() - most;
 }
 
 // The property names fit their column, and a colour text is not covered by
@@ -161,6 +203,24 @@ void check_grid_texts(Forms& f, std::vector<std::string>& faults) {
                          " covers the grid's scroll bar " + describe(bar_rect));
     }
   }
+  // Each editor shown lies over its own row, inside the cells the grid
+  // shows, and nothing of the row's text is drawn under it.
+  const QRect cells(table->viewport()->mapTo(page, QPoint(0, 0)), table->viewport()->size());
+  for (const main_window::GridEditorControl& c : main_window::kGridEditors) {
+    const ComponentRef ref = main_control(f, c.name);
+    if (!shown(f, ref)) continue;
+    const QRect editor = f.widget(ref)->geometry();
+    const int row = editor_target(c.editor).row;
+    const QRect cell = table->visualRect(table->model()->index(row, 1));
+    const QRect row_rect(table->viewport()->mapTo(page, cell.topLeft()), cell.size());
+    if (!cells.contains(editor) || editor.top() < row_rect.top() || editor.bottom() > row_rect.bottom())
+      faults.push_back(std::string(c.name) + " " + describe(editor) + " leaves its row " + std::to_string(row) + " " +
+                       describe(row_rect.intersected(cells)));
+    if (editor_role(c.editor) == EditorRole::choice) continue;
+    const QRect under(table->viewport()->mapFrom(page, editor.topLeft()), editor.size());
+    if (drawn_under(table->viewport()->grab(under).toImage()) > 0)
+      faults.push_back(std::string(c.name) + " covers the text of row " + std::to_string(row));
+  }
   for (std::string_view name : kColourPickers) {
     const ComponentRef ref = main_control(f, name);
     if (!shown(f, ref)) continue;
@@ -187,6 +247,7 @@ QRect rect_in_main(Forms& f, ComponentRef ref) {
 std::vector<std::string> pane_faults(Forms& f) {
   std::vector<std::string> faults;
   check_main_panes(f, faults);
+  check_canvas_in_scroll_bars(f, faults);
   check_contained(f, faults);
   check_grid_texts(f, faults);
   return faults;

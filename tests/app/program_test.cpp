@@ -75,7 +75,8 @@ TEST_F(StartUp, MainWindowShowsItsShellAndHidesWhatNeedsADocument) {
 
   const ComponentRef toolbar1 = main(main_window::kToolbar1), toolbar2 = main(main_window::kToolbar2);
   for (int i = 0; i < 16; ++i) {
-    const bool off = i == 8 || i == 9 || i == 14;
+    // The edit commands wait for an editor to show.
+    const bool off = (i >= 4 && i <= 9) || i == 14;
     EXPECT_EQ(forms_->toolbar_button_state(toolbar1, i), off ? kDisabled : 0) << i;
   }
   for (int i = 0; i < 17; ++i) {
@@ -261,10 +262,14 @@ TEST_F(Designer, ResizeLaysOutCanvasAndBars) {
   forms_->set_int(kDesignerWindowRef, Prop::height, 600);
   EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::width), 767);
   EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::height), 545);
-  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::height), 547);
-  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::left), 767);
-  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::width), 767);
-  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::top), 545);
+  // The bars along the client area's right and bottom edges (796 x 576
+  // inside the frame and caption), the vertical one down to the corner.
+  ASSERT_EQ(get(kDesignerWindowRef, Prop::client_width), 796);
+  ASSERT_EQ(get(kDesignerWindowRef, Prop::client_height), 576);
+  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::height), 576);
+  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::left), 778);
+  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::width), 778);
+  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::top), 558);
   EXPECT_EQ(state().surface.designer_width, 800);
   EXPECT_EQ(state().surface.designer_height, 600);
   // Smaller than the frame: sizes go to zero or below without a failure.

@@ -24,6 +24,11 @@ void sync(void* d);
 void flush(void* d);
 bool pointer_at(void* d, QPoint p);
 bool shifted(void* d, unsigned long keysym);
+bool on_keyboard(void* d, unsigned long keysym);
+// Maps a spare key to `keysym` (0: back to nothing); the key's code, 0
+// without one.
+unsigned map_spare_key(void* d, unsigned long keysym);
+void key_code(void* d, unsigned code, bool down);
 }  // namespace x
 
 // Counts the input events the program receives (on any of its windows).
@@ -39,6 +44,7 @@ class RealInput::Watch : public QObject {
       case QEvent::MouseButtonRelease: return releases_;
       case QEvent::KeyPress: return key_presses_;
       case QEvent::KeyRelease: return key_releases_;
+      case QEvent::Wheel: return wheels_;
       default: return moves_;
     }
   }
@@ -58,13 +64,17 @@ class RealInput::Watch : public QObject {
       case QEvent::MouseButtonRelease: ++releases_; break;
       case QEvent::KeyPress: ++key_presses_; break;
       case QEvent::KeyRelease: ++key_releases_; break;
+      case QEvent::Wheel:
+        // The window system's own: not one the program sent on itself.
+        if (e->spontaneous()) ++wheels_;
+        break;
       default: break;
     }
     return false;
   }
 
  private:
-  int moves_ = 0, presses_ = 0, releases_ = 0, key_presses_ = 0, key_releases_ = 0;
+  int moves_ = 0, presses_ = 0, releases_ = 0, key_presses_ = 0, key_releases_ = 0, wheels_ = 0;
   QPoint last_move_{-1, -1};
 };
 
@@ -145,6 +155,16 @@ void RealInput::drag(QWidget* w, QPoint at, QPoint delta, int steps) {
   release();
 }
 
+void RealInput::wheel(int notches) {
+  // X reports the wheel as buttons 4 (away) and 5 (towards).
+  const int button = notches > 0 ? 4 : 5;
+  for (int i = 0; i < std::abs(notches); ++i) {
+    x::button(display_, button, true);
+    x::button(display_, button, false);
+    flush_and_wait(QEvent::Wheel);
+  }
+}
+
 void RealInput::key(unsigned long keysym, std::initializer_list<unsigned long> held) {
   for (unsigned long h : held) x::key(display_, h, true);
   x::key(display_, keysym, true);
@@ -181,6 +201,34 @@ void RealInput::type(std::string_view text) {
     // Capitals, and symbols such as ">" that sit on a key's shifted level.
     if (upper || x::shifted(display_, sym)) key(sym, {kShiftKeysym});
     else key(sym);
+  }
+}
+
+void RealInput::type_utf8(std::string_view text) {
+  const QString q = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  for (const char32_t cp : q.toUcs4()) {
+    if (cp >= 0x20 && cp < 0x7F) {
+      const char c = static_cast<char>(cp);
+      type(std::string_view(&c, 1));
+      continue;
+    }
+    // Latin-1 characters have their code point as key symbol, the others
+    // it with 0x1000000 added.
+    const unsigned long sym = cp < 0x100 ? cp : 0x1000000UL + cp;
+    if (x::on_keyboard(display_, sym)) {
+      key(sym);
+      continue;
+    }
+    const unsigned code = x::map_spare_key(display_, sym);
+    if (code == 0) continue;
+    // The program learns of the new key map before the key comes.
+    settle(100);
+    x::key_code(display_, code, true);
+    flush_and_wait(QEvent::KeyPress);
+    x::key_code(display_, code, false);
+    flush_and_wait(QEvent::KeyRelease);
+    x::map_spare_key(display_, 0);
+    settle(100);
   }
 }
 
@@ -230,6 +278,43 @@ bool pointer_at(void* d, QPoint p) {
   return XQueryPointer(dpy(d), DefaultRootWindow(dpy(d)), &root, &child, &root_x, &root_y, &x, &y, &mask) &&
          root_x == p.x() && root_y == p.y();
 }
+
+bool on_keyboard(void* d, unsigned long keysym) { return XKeysymToKeycode(dpy(d), keysym) != 0; }
+
+namespace {
+// The spare key mapped last, 0 for none.
+KeyCode spare_key = 0;
+}  // namespace
+
+unsigned map_spare_key(void* d, unsigned long keysym) {
+  Display* display = dpy(d);
+  if (keysym == 0) {
+    if (spare_key == 0) return 0;
+    KeySym none = NoSymbol;
+    XChangeKeyboardMapping(display, spare_key, 1, &none, 1);
+    XSync(display, False);
+    return spare_key;
+  }
+  if (spare_key == 0) {
+    int low = 0, high = 0, per_key = 0;
+    XDisplayKeycodes(display, &low, &high);
+    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(low), high - low + 1, &per_key);
+    if (!map) return false;
+    for (int code = high; code >= low && spare_key == 0; --code) {
+      bool empty = true;
+      for (int i = 0; i < per_key; ++i) empty = empty && map[(code - low) * per_key + i] == NoSymbol;
+      if (empty) spare_key = static_cast<KeyCode>(code);
+    }
+    XFree(map);
+    if (spare_key == 0) return 0;
+  }
+  KeySym sym = keysym;
+  XChangeKeyboardMapping(display, spare_key, 1, &sym, 1);
+  XSync(display, False);
+  return spare_key;
+}
+
+void key_code(void* d, unsigned code, bool down) { XTestFakeKeyEvent(dpy(d), code, down ? True : False, CurrentTime); }
 
 bool shifted(void* d, unsigned long keysym) {
   const KeyCode code = XKeysymToKeycode(dpy(d), keysym);

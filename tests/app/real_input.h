@@ -43,11 +43,18 @@ class RealInput {
   // Presses at `at` in `w`, moves by `delta` in `steps` equal steps (the
   // last one lands exactly) and releases there.
   void drag(QWidget* w, QPoint at, QPoint delta, int steps = 5);
+  // Turns the wheel where the pointer is by `notches`: away from the user
+  // when positive, towards the user when negative.
+  void wheel(int notches);
   // Presses the key of an X key symbol (kLeftKeysym, 'a' ...) while the
   // `held` key symbols (kShiftKeysym, kControlKeysym) are held, then lets go.
   void key(unsigned long keysym, std::initializer_list<unsigned long> held = {});
   // Types printable ASCII text key by key.
   void type(std::string_view text);
+  // Types text of any characters (UTF-8) key by key, as a keyboard layout
+  // or input method of the character gives it: a character no key of the
+  // keyboard carries is put on a spare key for its press.
+  void type_utf8(std::string_view text);
 
   // Lets the program handle what is pending, for about `ms` milliseconds.
   static void settle(int ms = 50);

@@ -1,6 +1,8 @@
 // The main window's own commands on the running program: the buttons of
 // "工具条1", the mode and generation boxes, the banner, and the tools and
 // history menus.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QToolButton>
 #include <algorithm>
 #include <cctype>
@@ -9,11 +11,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/program_fixture.h"
 #include "app/shell_commands.h"
 #include "designer/tools.h"
+#include "editors/edit_commands.h"
 #include "editors/find_window.h"
 #include "platform/editor/code_editor.h"
 #include "support/named_cases.h"
@@ -56,87 +60,115 @@ TEST_F(ShellCommands, ButtonsShowPicturesAndClearTheSwitches) {
   EXPECT_LE(buttons[15]->geometry().right(), get(main(main_window::kDynamicGenerationBox), Prop::left));
 }
 
-TEST_F(ShellCommands, EditButtonsWaitForADocument) {
+// Whenever no editor shows (before any document, the design view over the
+// page source, the start page over every page), the edit commands of
+// "工具条1" and "功能" are greyed, and neither a press, a menu choice nor the
+// command itself changes a text, its selection or the clipboard; once an
+// editor shows they act on it alone. The way of the user: text in the HTML
+// document, a script in front, "新建", then "全选" and "剪切".
+TEST_F(ShellCommands, EditCommandsActOnlyOnAShownEditor) {
   start();
-  ASSERT_FALSE(state().current_dialect);
-  editor().set_utf8_text("abc");
-  editor().set_selection(1, 2);
-  const ComponentRef info = main(main_window::kInformationBox);
-  for (int b = 4; b <= 9; ++b) {
-    forms_->set_text(info, Prop::caption, Text());
-    on_toolbar1_button(*forms_, b);
-    // The press is answered: the information pane says why nothing changed.
-    EXPECT_NE(utf8(forms_->get_text(info, Prop::caption)).find("没有可编辑的代码"), std::string::npos) << b;
-  }
-  EXPECT_EQ(editor().utf8_text(), "abc");
-  EXPECT_EQ(editor().selection_start(), 1);
-  EXPECT_EQ(editor().selection_end(), 2);
-  EXPECT_EQ(button(8), kDisabled);
-  EXPECT_EQ(button(9), kDisabled);
-}
-
-// Undo and redo are greyed whenever the editor of the current dialect is
-// hidden (under the design view, behind the start page) and, pressed or
-// chosen from "功能" then, change nothing and say why; they follow the
-// editor's history again once it shows.
-TEST_F(ShellCommands, UndoAndRedoActOnlyOnAShownEditor) {
-  start_new_page();
-  platform::CodeEditor& e = editor();
-  e.set_utf8_text("<p>");
-  e.add_text("甲");
-  const ComponentRef info = main(main_window::kInformationBox);
+  platform::CodeEditor& html = editor();
+  platform::CodeEditor& js = editor(main_window::kJsEditor);
+  // "新建" and a picture of the start page (1 HTML, 3 script).
+  const auto start_document = [&](int picture) {
+    driver_->choose_menu(main(main_window::kNewItem));
+    if (picture == 3) services_.answer_input(gb("脚本"));
+    services_.answer_message(platform::Answer::no);  // the text set into its editor let go
+    driver_->press(designer(designer_window::start_picture(picture)), 5, 5);
+    driver_->release(designer(designer_window::start_picture(picture)), 5, 5);
+  };
   struct View {
     const char* what;
     std::function<void()> show;
-    bool shown;
+    platform::CodeEditor* shown;
   };
   const View views[] = {
-      {"design view of a new page", [] {}, false},
-      {"代码区", [&] { driver_->click_toolbar(main(main_window::kToolbar2), 7); }, true},
-      {"窗口", [&] { driver_->click_toolbar(main(main_window::kToolbar2), 6); }, false},
-      {"代码区 again", [&] { driver_->click_toolbar(main(main_window::kToolbar2), 7); }, true},
-      {"start page",
-       [&] {
-         services_.answer_message(platform::Answer::no);  // the page is left unsaved
-         click(0);
-       },
-       false},
+      {"before any document", [] {}, nullptr},
+      {"design view of a new page", [&] { start_document(1); }, nullptr},
+      {"代码区", [&] { driver_->click_toolbar(main(main_window::kToolbar2), 7); }, &html},
+      {"窗口", [&] { driver_->click_toolbar(main(main_window::kToolbar2), 6); }, nullptr},
+      {"代码区 again", [&] { driver_->click_toolbar(main(main_window::kToolbar2), 7); }, &html},
+      {"a new script", [&] { start_document(3); }, &js},
+      {"the start page over it", [&] { click(0); }, nullptr},
+      {"back to the script", [&] { driver_->click_button(designer(designer_window::kStartPageBack)); }, &js},
+      {"the HTML tab, in its design view", [&] { driver_->choose_tab(main(main_window::kProjectTabs), 0); }, nullptr},
   };
+  using namespace main_window;
+  const std::string_view items[] = {kCopyItem, kPasteItem,      kSelectAllItem, kCutItem,       kDeleteItem,  kUndoItem,
+                                    kRedoItem, kCommentOutItem, kUncommentItem, kFirstLineItem, kLastLineItem};
+  void (*const commands[])(platform::Forms&) = {editors::copy_in_editor,
+                                                editors::paste_in_editor,
+                                                editors::select_all_in_editor,
+                                                editors::cut_in_editor,
+                                                editors::delete_selection_in_editor,
+                                                editors::undo_in_editor,
+                                                editors::redo_in_editor,
+                                                editors::comment_out_in_editor,
+                                                editors::go_to_first_line,
+                                                editors::go_to_last_line};
   for (const View& v : views) {
     SCOPED_TRACE(v.what);
     v.show();
-    EXPECT_EQ(button(8), v.shown ? 0 : kDisabled);
-    EXPECT_EQ(button(9), kDisabled);
-    const std::string before = e.utf8_text();
-    // The button (greyed, it takes no press), then the menu item, which says why.
-    for (const bool by_menu : {false, true}) {
-      forms_->set_text(info, Prop::caption, Text());
-      by_menu ? driver_->choose_menu(main(main_window::kUndoItem)) : click(8);
-      if (v.shown) {
-        EXPECT_NE(e.utf8_text(), before);
-        e.redo();
-      } else {
-        EXPECT_EQ(e.utf8_text(), before);
-        EXPECT_EQ(utf8(forms_->get_text(info, Prop::caption)).find("代码编辑区没有显示出来") != std::string::npos,
-                  by_menu);
-      }
+    // Text in both editors, part of it selected, and something on the clipboard.
+    html.set_utf8_text("<p>甲</p>\r\n<p>乙</p>");
+    html.set_selection(3, 6);
+    js.set_utf8_text("var 甲 = 1;");
+    js.set_selection(4, 7);
+    QGuiApplication::clipboard()->setText(QStringLiteral("剪贴板"));
+    const auto look = [&] {
+      return std::tuple{html.utf8_text(),
+                        html.selection_start(),
+                        html.selection_end(),
+                        js.utf8_text(),
+                        js.selection_start(),
+                        js.selection_end(),
+                        QGuiApplication::clipboard()->text().toStdString()};
+    };
+    const auto before = look();
+    for (int b = 4; b <= 7; ++b) EXPECT_EQ(button(b), v.shown ? 0 : kDisabled) << b;
+    if (!v.shown) {
+      EXPECT_EQ(button(8), kDisabled);
+      EXPECT_EQ(button(9), kDisabled);
     }
+    for (std::string_view item : items) EXPECT_EQ(get(main(item), Prop::disabled), v.shown ? 0 : 1) << item;
+    if (v.shown) {
+      // They act on the editor shown: "全选" then "剪切" empty it, "粘贴" brings the text back.
+      platform::CodeEditor& other = v.shown == &html ? js : html;
+      const std::string text = v.shown->utf8_text(), other_text = other.utf8_text();
+      click(4);
+      click(5);
+      EXPECT_EQ(v.shown->length(), 0);
+      click(7);
+      EXPECT_EQ(v.shown->utf8_text(), text);
+      EXPECT_EQ(other.utf8_text(), other_text);
+      continue;
+    }
+    for (int b = 4; b <= 9; ++b) {
+      click(b);                        // greyed: the press is not taken
+      on_toolbar1_button(*forms_, b);  // nor would the command act
+    }
+    for (std::string_view item : items) driver_->choose_menu(main(item));
+    for (auto* command : commands) command(*forms_);
+    EXPECT_EQ(look(), before);
   }
 }
 
-// Select all, cut, copy and paste on whichever editor the dialect names;
+// Select all, cut, copy and paste on whichever editor is in front;
 // "复制" copies and "粘贴" pastes, as their hints say.
-TEST_F(ShellCommands, EditButtonsActOnTheCurrentDialectsEditor) {
+TEST_F(ShellCommands, EditButtonsActOnTheEditorInFront) {
   start();
   const std::vector<Text> captions = forms_->items(main(main_window::kToolbar1));
   ASSERT_GE(captions.size(), 8u);
   EXPECT_EQ(captions[6], gb("复制"));
   EXPECT_EQ(captions[7], gb("粘贴"));
+  set_visible(*forms_, main(main_window::kProjectTabs), true);
   for (const char* dialect : {"HTML", "PHP"}) {
     SCOPED_TRACE(dialect);
     state().current_dialect = corvane::testing::dialect_named(dialect);
     const std::string name = std::string(dialect) + "_代码编辑框";
     set_visible(*forms_, main(name), true);
+    editors::follow_shown_editor(*forms_);
     platform::CodeEditor& e = editor(name);
     e.set_utf8_text("甲乙abc");
     e.set_selection(3, 7);  // 乙a

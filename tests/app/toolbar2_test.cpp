@@ -195,7 +195,7 @@ TEST_F(Toolbar2, CodeDesignAndComponentBoxViews) {
   EXPECT_FALSE(visible(kDesignerWindowRef));
   EXPECT_FALSE(visible(box));
   EXPECT_EQ(state().current_dialect, Dialect::html);
-  EXPECT_EQ(get(html, Prop::width), 1280 - get(main(main_window::kPropertyGrid), Prop::width) - 25);
+  EXPECT_EQ(get(html, Prop::width), get(tabs, Prop::width) - 16);  // across its page
   EXPECT_EQ(get(tabs, Prop::current_item), 0);
 
   forms_->set_int(main(main_window::kFunctionTabs), Prop::current_item, 0);
@@ -308,8 +308,7 @@ TEST_F(Toolbar2, ConversionViewFollowsTheDocumentOnScreen) {
   const ComponentRef side = main(main_window::kJsSideEditor);
   for (bool closed_first : {true, false}) {
     SCOPED_TRACE(closed_first ? "closed first" : "left open");
-    services_.answer_input(gb("甲"));
-    if (editor(main_window::kJsEditor).length() > 0) services_.answer_message(platform::Answer::yes);  // cleared
+    services_.answer_input(gb("甲"));  // over the opened script, as saved: no question
     driver_->choose_menu(main(main_window::kNewItem));
     driver_->press(designer(designer_window::start_picture(3)), 5, 5);
     driver_->release(designer(designer_window::start_picture(3)), 5, 5);

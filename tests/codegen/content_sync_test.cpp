@@ -1,4 +1,5 @@
-// Table cells and text-box text carried into the page source in place.
+// Table cells, text-box text and edit-box text carried into the page
+// source in place.
 #include "codegen/content_sync.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,95 @@ TEST(PatchTextBoxContent, PutsTheLinesIntoTheFontBlock) {
     EXPECT_EQ(after, c.after) << c.what;
     // Syncing the same text again changes nothing: the block never grows.
     EXPECT_TRUE(patch_text_box_content(PageLines(after), c.mode, gb("文本框1"), gb(c.text)).empty()) << c.what;
+  }
+}
+
+// What an edit box holds goes where the page writers put it: a text area's
+// lines, a single-line input's text attribute (none for an empty text), and
+// nothing for a password.
+TEST(PatchEditBoxContent, PutsTheTextWhereTheWritersPutIt) {
+  struct Case {
+    const char* what;
+    PageMode mode;
+    Text page;
+    const char* text;
+    Text after;
+  };
+  const Case cases[] = {
+      {"an empty text area gets the lines", PageMode::chinese,
+       page_of({"#编辑框1 {", " }", "<定义元素 身份=编辑框1>", "<文字区块  行数=1 列数=10 样式=宽度:120px; >",
+                "</文字区块>", "</定义元素>"}),
+       "line one\r\nline two",
+       page_of({"#编辑框1 {", " }", "<定义元素 身份=编辑框1>", "<文字区块  行数=1 列数=10 样式=宽度:120px; >",
+                "line one", "line two", "</文字区块>", "</定义元素>"})},
+      {"a text area's lines give way, escaped, a style's words kept as text", PageMode::english,
+       page_of({"#编辑框1 {", " }", "<DIV id=编辑框1>", "<TEXTAREA  rows=1 cols=10 style=width:120px; >", "old",
+                "lines", "</TEXTAREA>", "</DIV>"}),
+       "a<b> &\r\n宽度:5px;",
+       page_of({"#编辑框1 {", " }", "<DIV id=编辑框1>", "<TEXTAREA  rows=1 cols=10 style=width:120px; >",
+                "a&lt;b&gt; &amp;", "宽度&#58;5px;", "</TEXTAREA>", "</DIV>"})},
+      {"an emptied text area", PageMode::english,
+       page_of({"#编辑框1 {", " }", "<DIV id=编辑框1>", "<TEXTAREA  rows=1 cols=10 >", "old", "</TEXTAREA>", "</DIV>"}),
+       "", page_of({"#编辑框1 {", " }", "<DIV id=编辑框1>", "<TEXTAREA  rows=1 cols=10 >", "</TEXTAREA>", "</DIV>"})},
+      {"a single-line box gets its text after its type", PageMode::chinese,
+       page_of(
+           {"#编辑框1 {", " }", "<定义元素 身份=编辑框1>", "<输入域 类型=单行输入 样式=宽度:120px; >", "</定义元素>"}),
+       "a b",
+       page_of({"#编辑框1 {", " }", "<定义元素 身份=编辑框1>", "<输入域 类型=单行输入 标题=\"a b\" 样式=宽度:120px; >",
+                "</定义元素>"})},
+      {"a single-line box's text replaced, its lines in one value", PageMode::english,
+       page_of({"#编辑框1 {", " }", "<DIV id=编辑框1>", "<INPUT type=Text value=old style=width:1px; onblur=\"f();\" >",
+                "</DIV>"}),
+       "x\r\ny",
+       page_of({"#编辑框1 {", " }", "<DIV id=编辑框1>",
+                "<INPUT type=Text value=x&#13;&#10;y style=width:1px; onblur=\"f();\" >", "</DIV>"})},
+      {"an emptied single-line box carries no attribute", PageMode::chinese,
+       page_of({"#编辑框1 {", " }", "<定义元素 身份=编辑框1>", "<输入域 类型=单行输入 标题=old 样式=宽度:1px; >",
+                "</定义元素>"}),
+       "",
+       page_of(
+           {"#编辑框1 {", " }", "<定义元素 身份=编辑框1>", "<输入域 类型=单行输入 样式=宽度:1px; >", "</定义元素>"})},
+      {"nor does one holding a lone line break", PageMode::english,
+       page_of({"#编辑框1 {", " }", "<DIV id=编辑框1>", "<INPUT type=Text value=old style=width:1px; >", "</DIV>"}),
+       "\r\n", page_of({"#编辑框1 {", " }", "<DIV id=编辑框1>", "<INPUT type=Text style=width:1px; >", "</DIV>"})},
+      {"a password keeps no text", PageMode::chinese,
+       page_of(
+           {"#编辑框1 {", " }", "<定义元素 身份=编辑框1>", "<输入域 类型=密码方式 样式=宽度:1px; >", "</定义元素>"}),
+       "secret",
+       page_of(
+           {"#编辑框1 {", " }", "<定义元素 身份=编辑框1>", "<输入域 类型=密码方式 样式=宽度:1px; >", "</定义元素>"})},
+      {"Chinese mode writes its key into an English line", PageMode::chinese,
+       page_of({"#编辑框1 {", " }", "<DIV id=编辑框1>", "<INPUT type=Text value=old style=width:1px; >", "</DIV>"}),
+       "新",
+       page_of({"#编辑框1 {", " }", "<DIV id=编辑框1>", "<INPUT type=Text 标题=新 style=width:1px; >", "</DIV>"})},
+      {"a caption holding the value key is no attribute", PageMode::english,
+       page_of({"#编辑框1 {", " }", "<DIV id=编辑框1>", "<INPUT type=Text style=width:1px; onclick=\"value=1\" >",
+                "</DIV>"}),
+       "v",
+       page_of({"#编辑框1 {", " }", "<DIV id=编辑框1>",
+                "<INPUT type=Text value=v style=width:1px; onclick=\"value=1\" >", "</DIV>"})},
+      {"the box whose name begins with this one's stands first", PageMode::english,
+       page_of({"#编辑框10 {", " }", "#编辑框1 {", " }", "<DIV id=编辑框10>", "<INPUT type=Text style=width:1px; >",
+                "</DIV>", "<DIV id=编辑框1>", "<INPUT type=Text style=width:1px; >", "</DIV>"}),
+       "1",
+       page_of({"#编辑框10 {", " }", "#编辑框1 {", " }", "<DIV id=编辑框10>", "<INPUT type=Text style=width:1px; >",
+                "</DIV>", "<DIV id=编辑框1>", "<INPUT type=Text value=1 style=width:1px; >", "</DIV>"})},
+      {"English mode leaves a Chinese page", PageMode::english,
+       page_of(
+           {"#编辑框1 {", " }", "<定义元素 身份=编辑框1>", "<输入域 类型=单行输入 样式=宽度:1px; >", "</定义元素>"}),
+       "x",
+       page_of(
+           {"#编辑框1 {", " }", "<定义元素 身份=编辑框1>", "<输入域 类型=单行输入 样式=宽度:1px; >", "</定义元素>"})},
+      {"no style rule", PageMode::english,
+       page_of({"<DIV id=编辑框1>", "<INPUT type=Text style=width:1px; >", "</DIV>"}), "x",
+       page_of({"<DIV id=编辑框1>", "<INPUT type=Text style=width:1px; >", "</DIV>"})},
+  };
+  for (const Case& c : cases) {
+    const PageLines lines(c.page);
+    const PagePatch patch = patch_edit_box_content(lines, c.mode, gb("编辑框1"), gb(c.text));
+    const Text after = apply_patch(lines, patch);
+    EXPECT_EQ(utf8(after), utf8(c.after)) << c.what;
+    EXPECT_TRUE(patch_edit_box_content(PageLines(after), c.mode, gb("编辑框1"), gb(c.text)).empty()) << c.what;
   }
 }
 

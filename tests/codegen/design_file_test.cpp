@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "codegen/design_fixture.h"
 #include "common/cipher.h"
+#include "common/files.h"
 
 // One field opener with its blank, as the record layouts read.
 #define F "$qovtemr& "
@@ -327,6 +329,90 @@ TEST(DesignFile, LineDispatchFollowsKindWordsMarkersAndTheKindField) {
   EXPECT_EQ(r.design->counters[kind_index(ComponentKind::check_box)], 5);
 }
 
+// A field added to a kind's line later costs a file written before it
+// nothing: its lines still make their components, the missing fields
+// reading as a new component's, wherever they stood in the line. A line
+// without the fields the component itself gives stays no component.
+TEST(DesignFile, ALineWrittenBeforeAFieldWasAddedKeepsItsComponent) {
+  struct Case {
+    const char* what;
+    const char* line;
+    const char* record;  // nullptr: no component
+  };
+  const Case cases[] = {
+      {"a button without its type",
+       "按钮7|qovtemr名称|" F "句柄=3" F "名称=按钮" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=b" F "可视=真",
+       "按钮7|3|按钮|1|2|3|4|b|真|普通按钮"},
+      {"a label without its link",
+       "标签2|qovtemr名称|" F "句柄=1" F "名称=标签" F "左边=5" F "上边=6" F "宽度=7" F "高度=8" F "标题=你好" F
+       "可视=假",
+       "标签2|1|标签|5|6|7|8|你好|假|XXX"},
+      {"a table without its colours",
+       "表格1|qovtemr名称|" F "句柄=9" F "左边=1" F "上边=2" F "宽度=300" F "高度=100" F "行高=24" F "列宽=60" F
+       "行数=3" F "列数=2" F "边框=1" F "间距=1" F "距离=1",
+       "表格1|9|1|2|300|100|24|60|3|2|1|1|1|#000000|#000000|#000000|#FFFFFF"},
+      {"an English-mode player without its last three",
+       "播放器4|qovtemr名称|" F "句柄=8" F "left=1" F "top=2" F "width=3" F "height=4" F "可视=真" F "src=a.mp3" F
+       "starttime=5" F "volume=30" F "controls=正常面板",
+       "播放器4|8|1|2|3|4|真|a.mp3|5|30|正常面板|真|假|假"},
+      {"a text box without a field in the middle, the rest read by key",
+       "文本框1|qovtemr名称|" F "句柄=2" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F "字体=宋体" F
+       "大小=5",
+       "文本框1|2|1|2|3|4|真|#000000|宋体|5"},
+      {"a check box without its visibility",
+       "选择框1|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "标题=选择框1" F "类别=选择框1" F
+       "代码名称=选择框1",
+       nullptr},
+      {"a value's continuation line", "按钮 second line of an edit box", nullptr},
+      {"a line without its geometry", "按钮3|qovtemr名称|" F "句柄=1" F "名称=按钮", nullptr},
+      {"a label without its caption",
+       "标签3|qovtemr名称|" F "句柄=1" F "名称=标签" F "左边=5" F "上边=6" F "宽度=7" F "高度=8", nullptr},
+  };
+  for (const Case& c : cases) {
+    const DesignFileReading r = read_design_file(hand_written({c.line, kWindowLine, "@#￥代码开始%&*"}), "");
+    ASSERT_TRUE(r.design) << c.what;
+    if (!c.record) {
+      EXPECT_TRUE(r.design->components.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(r.design->components.size(), 1u) << c.what;
+    EXPECT_EQ(utf8(r.design->components[0].record), c.record) << c.what;
+  }
+}
+
+// Every example that ships with the program opens with all its components.
+TEST(DesignFile, EveryShippedExampleOpensWithAllItsComponents) {
+  struct Example {
+    const char* name;
+    std::vector<std::pair<ComponentKind, size_t>> kinds;  // kinds not named hold none
+  };
+  const Example examples[] = {
+      {"报名表",
+       {{ComponentKind::label, 10},
+        {ComponentKind::button, 2},
+        {ComponentKind::edit_box, 3},
+        {ComponentKind::radio_button, 2},
+        {ComponentKind::check_box, 1},
+        {ComponentKind::combo_box, 1},
+        {ComponentKind::text_box, 1},
+        {ComponentKind::table, 1},
+        {ComponentKind::rectangle_bar, 1}}},
+      {"点击计数", {{ComponentKind::label, 2}, {ComponentKind::button, 2}, {ComponentKind::text_box, 2}}},
+  };
+  for (const Example& e : examples) {
+    SCOPED_TRACE(e.name);
+    const std::string base = std::string(CORVANE_EXAMPLES_DIR) + "/" + e.name;
+    const std::optional<std::string> bytes = read_file(base + ".QeHTML");
+    const std::optional<std::string> interface_text = read_file(base + ".JM");
+    ASSERT_TRUE(bytes && interface_text);
+    const DesignFileReading r = read_design_file(*bytes, *interface_text);
+    ASSERT_TRUE(r.design) << utf8(r.refusal);
+    std::map<ComponentKind, size_t> expected(e.kinds.begin(), e.kinds.end()), found;
+    for (const LoadedComponent& c : r.design->components) ++found[c.kind];
+    EXPECT_EQ(found, expected);
+  }
+}
+
 // Radio buttons and check boxes come back with the code names the file
 // keeps; a file written before code names were kept gives each the caption
 // under which the page holds its code, else a name from the caption, never
@@ -376,6 +462,64 @@ TEST(DesignFile, CodeNamesComeBackAndOlderFilesTakeThemFromTheCaptions) {
     for (const LoadedComponent& component : r.design->components)
       if (component.kind != ComponentKind::button) names.push_back(utf8(component.code_name));
     EXPECT_EQ(names, c.names);
+  }
+}
+
+// The name a radio button or check box goes by after an open is the one
+// under which the page holds its own code, told by the place its style rule
+// gives: an older page's twin captions each reach their own code (the
+// further ones renamed in the page), and a kept name under which the page
+// holds another one's code is not taken.
+TEST(DesignFile, OlderTwinsAndStaleNamesGoByTheirOwnCode) {
+  const auto choice = [](int n, const char* caption, int top, const char* code_name) {
+    std::string line = std::string(caption) + "|qovtemr名称|" F "句柄=1" F "左边=10" F "上边=" + std::to_string(top) +
+                       F "宽度=60" F "高度=20" F "标题=" + caption + F "可视=真" F "类别=单选框" + std::to_string(n);
+    if (code_name) line += std::string(F "代码名称=") + code_name;
+    return line;
+  };
+  const auto code = [](const char* name, int top) {
+    return std::string("#") + name + " {\r\n定位:绝对定位;\r\n左边:10px; 上边:" + std::to_string(top) +
+           "px; 宽度:60px; 高度:20px;\r\n }\r\n<定义元素 身份=" + name +
+           ">\r\n<输入域 类型=单选框 >x\r\n</定义元素>\r\n";
+  };
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+    std::string page, page_after;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"twins whose codes stand in their order",
+       {choice(1, "是", 10, nullptr), choice(2, "是", 60, nullptr)},
+       code("是", 10) + code("是", 60),
+       code("是", 10) + code("是_2", 60),
+       {"是", "是_2"}},
+      {"twins whose codes stand the other way round (the newer code first)",
+       {choice(1, "是", 10, nullptr), choice(2, "是", 60, nullptr), choice(3, "是", 110, nullptr)},
+       code("是", 110) + code("是", 60) + code("是", 10),
+       code("是", 110) + code("是_3", 60) + code("是_2", 10),
+       {"是_2", "是_3", "是"}},
+      {"a kept name under which the page holds another's code",
+       {choice(1, "甲", 10, "乙"), choice(2, "乙", 60, nullptr)},
+       code("甲", 10) + code("乙", 60),
+       code("甲", 10) + code("乙", 60),
+       {"甲", "乙"}},
+      {"a kept name whose code stands at no component's place stays",
+       {choice(1, "甲", 10, "丙")},
+       code("丙", 300),
+       code("丙", 300),
+       {"丙"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string header;
+    for (const std::string& l : c.lines) header += gb(l) + "\r\n";
+    header += gb(kWindowLine) + "\r\n";
+    const DesignFileReading r = read_design_file(design_file_bytes(header, gb(c.page)), "");
+    ASSERT_TRUE(r.design) << utf8(r.refusal);
+    std::vector<std::string> names;
+    for (const LoadedComponent& component : r.design->components) names.push_back(utf8(component.code_name));
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(utf8(r.design->code), c.page_after);
   }
 }
 
@@ -572,8 +716,6 @@ TEST(DesignFile, PathsFollowTheDocument) {
     EXPECT_EQ(utf8(with_extension(gb(c.in), ".QeCSS")), c.with_extension) << c.in;
     EXPECT_EQ(utf8(without_extension(gb(c.in), ".QeCSS")), c.without_extension) << c.in;
   }
-  EXPECT_EQ(utf8(document_name_of_title(gb("无标题.QeHTML"))), "无标题");
-  EXPECT_EQ(utf8(document_name_of_title(gb("a.b.QeHTML"))), "a.b");
 }
 
 }  // namespace

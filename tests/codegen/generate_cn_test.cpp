@@ -148,8 +148,9 @@ TEST_F(GenerateCn, PageEventsFollowTheLastPickedPageEvent) {
       {"开发窗口_双击鼠标", both, 2},
       // An already bound event picked again counts as that event.
       {"开发窗口_√ 单击鼠标", both, 2},
-      {"开发窗口_项目创建完毕", "", 0},
-      {"开发窗口_√ 项目创建完毕", "", 0},
+      // 项目创建完毕 builds the page anew with the page's bound events.
+      {"开发窗口_项目创建完毕", both, 2},
+      {"开发窗口_√ 项目创建完毕", both, 2},
       {"", "", 0},
       {"开发窗口", "", 0},
       // 沖 ends in the byte "_", which is not the separator.

@@ -79,8 +79,8 @@ TEST(GeneratePageSourceEn, EmptyDesignGivesThePageFrameOnly) {
             std::string::npos);
 }
 
-// The last picked page event decides whether page events are written; a bound
-// event picked again ("√") counts as the event it names.
+// Page events are written once one has been picked; a bound event picked
+// again ("√") counts as the event it names.
 TEST(GeneratePageSourceEn, PickedPageEventDecidesThePageEvents) {
   const std::string with_events = "<BODY onload=\"页();\" onclick=\"页();\">\r\n";
   const std::string without_events = "<BODY>\r\n";
@@ -91,8 +91,9 @@ TEST(GeneratePageSourceEn, PickedPageEventDecidesThePageEvents) {
       {"", without_events},
       {"开发窗口_单击鼠标", with_events},
       {"开发窗口_√ 单击鼠标", with_events},
-      {"开发窗口_项目创建完毕", without_events},
-      {"开发窗口_√ 项目创建完毕", without_events},
+      // 项目创建完毕 builds the page anew with the page's bound events.
+      {"开发窗口_项目创建完毕", with_events},
+      {"开发窗口_√ 项目创建完毕", with_events},
   };
   for (const auto& c : cases) {
     FixtureDesign d;

@@ -694,6 +694,17 @@ TEST(PropertyPatch, AnEditBoxKeepsItsTextAcrossModeSwitches) {
        "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text style=width:9px; >¶\n</DIV>¶\n", one_by_ten},
       {"multi-line twice writes nothing", kCn, K::edit_box, "编辑框1", P::input_mode, "多行输入", area, nullptr,
        one_by_ten},
+      // An empty box carries no text attribute, as a newly placed one does.
+      {"an empty password box to one line", kCn, K::edit_box, "编辑框1", P::input_mode, "单行输入",
+       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=密码方式 样式=宽度:100px;高度:20px; >¶\n</定义元素>¶\n",
+       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=单行输入 样式=宽度:100px;高度:20px; >¶\n</定义元素>¶\n"},
+      {"an empty text area to one line", kEn, K::edit_box, "编辑框1", P::input_mode, "单行输入",
+       "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<TEXTAREA  rows=1 cols=10 style=width:9px; >¶\n</TEXTAREA>¶\n</DIV>¶\n",
+       "#编辑框1 { }¶\n<DIV id=编辑框1>¶\n<INPUT type=Text style=width:9px; >¶\n</DIV>¶\n"},
+      {"a text area of one empty line to a password", kCn, K::edit_box, "编辑框1", P::input_mode, "密码方式",
+       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<文字区块 行数=1 列数=10 样式=宽度:9px; >¶\n¶\n</文字区块>¶\n"
+       "</定义元素>¶\n",
+       "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<输入域 类型=密码方式 样式=宽度:9px; >¶\n</定义元素>¶\n"},
       {"rows without a text area write nothing", kCn, K::edit_box, "编辑框1", P::rows, "5", single, nullptr},
       {"width of a text area without its closer stays", kCn, K::edit_box, "编辑框1", P::width, "5",
        "#编辑框1 { }¶\n<定义元素 身份=编辑框1>¶\n<文字区块 行数=1 样式=宽度:1px;高度:2px; >¶\n</定义元素>¶\n",
@@ -745,6 +756,20 @@ TEST(PropertyPatch, ThePagesBackgroundColourAndPictureAreWrittenInItsBodyLine) {
       {"the first body line", kEn, P::background_colour, "#000000", "<BODY>¶\n<BODY>¶\n",
        "<BODY bgcolor=#000000>¶\n<BODY>¶\n"},
       {"no body line", kEn, P::background_colour, "#000000", "<内容>¶\n", nullptr},
+      // The real body tag, found as the page events find it: never one that a
+      // script's string or a comment holds, over as many lines as it runs.
+      {"not the body tag of a script's string", kCn, P::background_colour, "#FF0000",
+       "<脚本>¶\n变量 s = \"<内容>\";¶\n</脚本>¶\n<内容>¶\n</内容>¶\n",
+       "<脚本>¶\n变量 s = \"<内容>\";¶\n</脚本>¶\n<内容 背景颜色=#FF0000>¶\n</内容>¶\n"},
+      {"not the body tag of a comment", kEn, P::picture_path, "b.jpg",
+       "<!-- <BODY bgcolor=#FFFFFF> -->¶\n<BODY bgcolor=#000000>¶\n",
+       "<!-- <BODY bgcolor=#FFFFFF> -->¶\n<BODY bgcolor=#000000 background=\"b.jpg\">¶\n"},
+      {"a body tag over two lines", kEn, P::background_colour, "#00FF00",
+       "<body onload=\"f();\"¶\n      BGCOLOR=#FFFFFF>x¶\n", "<body onload=\"f();\"¶\n      bgcolor=#00FF00>x¶\n"},
+      {"a key inside another attribute's value", kCn, P::background_colour, "#00FF00",
+       "<内容 单击鼠标=\"背景颜色=1\">¶\n", "<内容 背景颜色=#00FF00 单击鼠标=\"背景颜色=1\">¶\n"},
+      {"a page with no body tag but a script's", kCn, P::background_colour, "#00FF00",
+       "<脚本>¶\nx = \"<内容>\";¶\n</脚本>¶\n", nullptr},
       {"not a page property", kCn, P::caption, "x", "<内容>¶\n", nullptr},
   };
   for (const auto& c : cases) {

@@ -231,5 +231,27 @@ TEST(FilterExtension, AddedOnlyToANameWithoutOne) {
   }
 }
 
+// A path the program cannot keep is named as it can be shown, its
+// characters outside GB2312 as "?", with the first of them by code point.
+TEST(UnusablePathMessage, NamesThePathAndTheFirstCharacterGb2312CannotHold) {
+  struct Case {
+    const char* path;
+    const char* shown;
+    const char* character;
+  };
+  const Case cases[] = {
+      {"/home/用户/样式😀.QeCSS", "/home/用户/样式?.QeCSS", "U+1F600"},
+      {"/tmp/한价/a\u2028b😀.QeJS", "/tmp/?价/a?b?.QeJS", "U+D55C"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::string message = utf8(unusable_path_message(c.path));
+    EXPECT_EQ(message,
+              std::string("这个路径不能使用：") + c.shown + "\r\n其中的字符 " + c.character +
+                  " 不在 GB2312 字符集中。本程序的文件名和文件夹名只能使用 GB2312 "
+                  "中的字符（汉字、字母、数字和常用符号），无法打开或写入这个路径。\r\n请换一个文件名或文件夹。");
+  }
+}
+
 }  // namespace
 }  // namespace corvane

@@ -239,6 +239,29 @@ TEST_F(CanvasStandIns, ADoubleClickTypesIntoAnEditBox) {
             (std::array{40, 30, 160, 30}));
 }
 
+// On a page of any colour the fields and faces of the components keep
+// their own colours, as the page's elements do: the canvas's colour does
+// not tint an edit box, a text box, a table, a combo box or a button.
+TEST_F(CanvasStandIns, ComponentsKeepTheirFieldsColourOnAnyPageColour) {
+  start_design();
+  forms_->set_int(designer(designer_window::kCanvas), Prop::back_colour, 0x00FFFF);  // yellow
+  const QColor yellow(255, 255, 0);
+  const ComponentKind kinds[] = {ComponentKind::edit_box, ComponentKind::text_box, ComponentKind::table,
+                                 ComponentKind::combo_box, ComponentKind::button};
+  int top = 10;
+  for (const ComponentKind kind : kinds) {
+    SCOPED_TRACE(kind_word_utf8(kind));
+    const ComponentRef c = put(kind, 20, top, 120, 40);
+    top += 50;
+    const QImage shown = look(c);
+    const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    EXPECT_NE(middle, yellow);
+    if (kind != ComponentKind::combo_box && kind != ComponentKind::button) {
+      EXPECT_EQ(middle, QColor(Qt::white));
+    }
+  }
+}
+
 // A copy made of a stand-in (a pasted component) takes its cells, sizes
 // and text and is a stand-in that looks the same.
 TEST_F(CanvasStandIns, ACopyOfAStandInKeepsItsState) {

@@ -1,8 +1,12 @@
 // Design changes carried into the page source in place, through the real
-// program: resize releases, drops, arrow-key nudges, table cells and text
-// boxes, in both modes, with dynamic generation on and off; the live preview
+// program: resize releases, drops, arrow-key nudges, table cells, text
+// boxes and edit boxes, in both modes, with dynamic generation on and off; the live preview
 // file and the engine's layout follow, and the user's editor state survives.
+#include <QPlainTextEdit>
+
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "common/files.h"
 #include "designer/code_sync.h"
@@ -256,7 +260,7 @@ TEST_F(CodeSync, ATextBoxIsWrittenByItsOwnNameWhenItLosesTheFocus) {
   ASSERT_GT(at, 0);
   // Escaped, so that it shows as typed.
   EXPECT_NE(search_text(page(), "a&lt;&amp;<BR>\r\n</FONT>", at), -1) << utf8(page());
-  EXPECT_EQ(state().surface.edited_text_boxes.size(), 0u);
+  EXPECT_EQ(state().surface.edited_texts.size(), 0u);
   // A text holding the block's closer leaves the next syncs their block.
   for (const char* more : {"</FONT>b", "c"}) {
     driver_->type(first, more);
@@ -276,6 +280,105 @@ TEST_F(CodeSync, ATextBoxIsWrittenByItsOwnNameWhenItLosesTheFocus) {
   driver_->type(second, "");
   driver_->type(first, "");
   EXPECT_EQ(page(), written);
+}
+
+// What the user types into an edit box reaches the page when the box loses
+// the focus, in each of its modes, as a whole rebuild writes it: a text
+// area's lines, a single-line box's text attribute (gone again once the box
+// is emptied); the preview shows it.
+TEST_P(CodeSyncInEachMode, AnEditBoxsTextIsWrittenWhenItLosesTheFocus) {
+  start_design();
+  set_modes(true, chinese);
+  const ComponentRef box = put(ComponentKind::edit_box, 100, 60, 160, 60);
+  const ComponentRef other = put(ComponentKind::text_box, 300, 60, 80, 30);
+  const auto choose_mode = [&](const char* mode) {
+    const std::vector<Text> items = forms_->items(main(main_window::kInputModeCombo));
+    const auto at = std::find(items.begin(), items.end(), gb(mode));
+    ASSERT_NE(at, items.end()) << mode;
+    driver_->choose_item(main(main_window::kInputModeCombo), static_cast<int>(at - items.begin()));
+  };
+  select(box);
+  ASSERT_NO_FATAL_FAILURE(choose_mode("多行输入"));
+  const Text switched = regenerate();
+  driver_->type(box, "line one\rline <two>");
+  EXPECT_EQ(page(), switched);  // nothing is written while typing
+  driver_->type(other, "");
+  EXPECT_TRUE(state().surface.edited_texts.empty());
+  const Text area = page();
+  EXPECT_NE(search_text(area, "\r\nline one\r\nline &lt;two&gt;\r\n"), -1) << utf8(area);
+  EXPECT_EQ(area, regenerate());
+  const std::optional<std::string> shown = preview();
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_NE(search_text(*shown, "line one\r\nline &lt;two&gt;\r\n</TEXTAREA>"), -1) << *shown;
+
+  // A single-line box: its whole text in its one value.
+  ASSERT_NO_FATAL_FAILURE(choose_mode("单行输入"));
+  regenerate();
+  driver_->type(box, " 3");
+  driver_->type(other, "");
+  const Text single = page();
+  const char* value =
+      chinese ? "标题=\"line one&#13;&#10;line &lt;two&gt; 3\" " : "value=\"line one&#13;&#10;line &lt;two&gt; 3\" ";
+  EXPECT_NE(search_text(single, gb(value)), -1) << utf8(single);
+  EXPECT_EQ(single, regenerate());
+  // Emptied, it carries no value, as a new box does.
+  driver_->type(box, "");
+  auto* widget = qobject_cast<QPlainTextEdit*>(forms_->focus_widget(box));
+  ASSERT_NE(widget, nullptr);
+  widget->clear();
+  driver_->type(other, "");
+  EXPECT_EQ(search_text(page(), chinese ? gb("标题=") : Text("value=")), -1) << utf8(page());
+  EXPECT_EQ(page(), regenerate());
+}
+
+// A text typed into a component on the canvas that holds a character
+// GB2312 cannot store never reaches the page as "?": the page stays as it
+// was and the information pane, brought forward, names the component and
+// the character; the component keeps the text for the user to mend.
+TEST_F(CodeSync, ATypedTextGb2312CannotHoldIsRefusedByItsCharacter) {
+  start_design();
+  set_modes(true, true);
+  const ComponentRef text_box = put(ComponentKind::text_box, 10, 10, 120, 40);
+  const ComponentRef edit_box = put(ComponentKind::edit_box, 10, 60, 120, 24);
+  const ComponentRef table = put(ComponentKind::table, 10, 100, 200, 60);
+  forms_->set_int(table, Prop::row_count, 2);
+  forms_->set_int(table, Prop::column_count, 2);
+  const ComponentRef elsewhere = put(ComponentKind::text_box, 300, 10, 80, 30);
+  const Text before = regenerate();
+  const auto type_into = [&](ComponentRef box, const char* text) {
+    select(box);
+    driver_->type(box, "");
+    auto* widget = qobject_cast<QPlainTextEdit*>(forms_->focus_widget(box));
+    ASSERT_NE(widget, nullptr);
+    widget->setPlainText(QString::fromUtf8(text));
+    driver_->type(elsewhere, "");
+  };
+  const struct {
+    const char* name;
+    std::function<void()> type;
+    const char* named;
+  } cases[] = {
+      {"文本框1", [&] { type_into(text_box, "价格€5 ✓ naïve"); }, "U+2713"},
+      {"编辑框1", [&] { type_into(edit_box, "naïve"); }, "U+00EF"},
+      {"表格1",
+       [&] {
+         select(table);
+         EXPECT_TRUE(driver_->edit_cell_utf8(table, 1, 1, "笑😀"));
+       },
+       "U+1F600"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    forms_->set_text(main(main_window::kInformationBox), Prop::caption, {});
+    forms_->set_int(main(main_window::kInformationTabs), Prop::current_item, 1);
+    c.type();
+    EXPECT_EQ(page(), before);
+    const std::string said = utf8(forms_->get_text(main(main_window::kInformationBox), Prop::caption));
+    EXPECT_NE(said.find(std::string("组件") + c.name), std::string::npos) << said;
+    EXPECT_NE(said.find(c.named), std::string::npos) << said;
+    EXPECT_EQ(get(main(main_window::kInformationTabs), Prop::current_item), 0);
+  }
+  EXPECT_FALSE(forms_->try_get_text(edit_box, Prop::caption).has_value());  // the box keeps what was typed
 }
 
 // The first label's rule stands above the caret and the first visible line;

@@ -15,6 +15,7 @@
 #include "model/dialect.h"
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
+#include "properties/page_properties.h"
 #include "support/named_cases.h"
 #include "translate/compile.h"
 
@@ -254,6 +255,109 @@ TEST_P(PageInBrowser, TextsShowAsTypedAndRadioButtonsMakeOneGroup) {
   EXPECT_EQ(in_page("document.querySelector('#单选框2 input').click(); " + checked_states), "false true");
   EXPECT_EQ(in_page("document.querySelector('#单选框1 input').click(); " + checked_states), "true false");
   EXPECT_EQ(get(second, Prop::checked), 0);
+}
+
+// What the user types into edit boxes on the canvas reaches the page when
+// the box loses the focus, patched in place, and the compiled page shows it
+// as typed: a text area its lines, a single-line box its text.
+TEST_P(PageInBrowser, TextTypedIntoEditBoxesShowsInThePage) {
+  const bool chinese = GetParam().chinese;
+  designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english);
+  forms_->set_int(main(main_window::kDynamicGenerationBox), Prop::checked, 1);
+  const ComponentRef area = place_component(*forms_, ComponentKind::edit_box, 20, 20, 200, 60);
+  const ComponentRef single = place_component(*forms_, ComponentKind::edit_box, 20, 100, 200, 24);
+  std::vector<Text>& edit_records = state().design.records_of(ComponentKind::edit_box);
+  edit_records[0] = replace_all(edit_records[0], gb("单行输入"), gb("多行输入"));
+  forms_->set_int(area, Prop::multi_line, 1);
+  ASSERT_TRUE(chinese ? generate_page_source_cn(*forms_) : generate_page_source_en(*forms_));
+  // The designer shown as a page shows it; the box pressed first, as the
+  // user selects it, so that Enter breaks its line.
+  ui::set_visible(*forms_, ui::kDesignerWindowRef, true);
+  forms_->set_int(ui::kDesignerWindowRef, Prop::border_style, 1);
+  forms_->activate_window(WindowId::designer);
+  driver_->press(area, 1, 1);
+  driver_->release(area, 1, 1);
+  driver_->type(area, "line one\rline <two> & 3");
+  driver_->type(single, "a \"b\" <c>");
+  driver_->type(area, "");  // the focus leaves the single-line box
+  const std::optional<Text> source = forms_->editor(main(main_window::kHtmlEditor))->text();
+  ASSERT_TRUE(source.has_value());
+  ASSERT_TRUE(load_compiled(*source, chinese));
+  EXPECT_EQ(in_page("JSON.stringify(document.querySelector('#编辑框1 textarea').value.trim())"),
+            "\"line one\\nline <two> & 3\"");
+  EXPECT_EQ(in_page("document.querySelector('#编辑框2 input').value"), "a \"b\" <c>");
+}
+
+// The page's colour and picture edited in the grid go onto the page's real
+// body tag, not into a script's string that holds a body tag, and the
+// compiled page shows them.
+TEST_P(PageInBrowser, ThePagesColourAndPictureReachItsRealBody) {
+  const bool chinese = GetParam().chinese;
+  start_new_page();
+  designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english);
+  forms_->set_int(main(main_window::kDynamicGenerationBox), Prop::checked, 1);
+  const std::string hand_written =
+      chinese
+          ? "<文件声明>\r\n<开头>\r\n<标题>x</标题>\r\n<脚本>\r\n变量 s = \"<内容 背景颜色=#FFFFFF>\";\r\n</脚本>\r\n"
+            "</开头>\r\n<内容>\r\n<段落>text</段落>\r\n</内容>\r\n</文件声明>\r\n"
+          : "<HTML>\r\n<HEAD>\r\n<TITLE>x</TITLE>\r\n<SCRIPT>\r\nvar s = \"<BODY bgcolor=#FFFFFF>\";\r\n</SCRIPT>\r\n"
+            "</HEAD>\r\n<BODY>\r\n<P>text</P>\r\n</BODY>\r\n</HTML>\r\n";
+  platform::CodeEditor& editor = *forms_->editor(main(main_window::kHtmlEditor));
+  editor.set_text(gb(hand_written));
+  const ComponentRef grid = main(main_window::kPropertyGrid);
+  forms_->set_bool(grid, Prop::disabled, false);
+  driver_->choose_tab(main(main_window::kFunctionTabs), 2);
+  properties::show_page_properties(*forms_);
+  ASSERT_TRUE(driver_->edit_cell(grid, 8, 1, gb("#FF0000")));
+  ASSERT_TRUE(driver_->edit_cell(grid, 9, 1, gb("背景.png")));
+  const Text source = editor.text().value_or("");
+  EXPECT_TRUE(
+      holds(source, gb(chinese ? "变量 s = \"<内容 背景颜色=#FFFFFF>\";" : "var s = \"<BODY bgcolor=#FFFFFF>\";")))
+      << utf8(source);
+  ASSERT_TRUE(load_compiled(source, chinese));
+  EXPECT_EQ(in_page("getComputedStyle(document.body).backgroundColor"), "rgb(255, 0, 0)");
+  EXPECT_NE(in_page("getComputedStyle(document.body).backgroundImage").find("%E8%83%8C%E6%99%AF.png"),
+            std::string::npos)
+      << in_page("getComputedStyle(document.body).backgroundImage");
+  EXPECT_EQ(in_page("s"), chinese ? "<内容 背景颜色=#FFFFFF>" : "<BODY bgcolor=#FFFFFF>");
+}
+
+// A check box, a radio button or the page captioned with a word of the
+// script table (颜色, 名称, 样式, 变量) calls the handler named after it: the
+// call and the function compile to one and the same name, and each runs. A
+// button's handler that calls the check box's function by its name from
+// script, in a script before the one that declares it, reaches it too.
+TEST_P(PageInBrowser, KeywordCaptionsCallTheirOwnHandlers) {
+  const bool chinese = GetParam().chinese;
+  ProgramState& s = state();
+  forms_->set_text(ui::kDesignerWindowRef, Prop::caption, gb("变量"));
+  const struct {
+    ComponentKind kind;
+    const char* caption;
+  } captioned[] = {
+      {ComponentKind::check_box, "颜色"}, {ComponentKind::radio_button, "名称"}, {ComponentKind::check_box, "样式"}};
+  int top = 20;
+  for (const auto& c : captioned) {
+    const ComponentRef ref = place_component(*forms_, c.kind, 20, top, 120, 24);
+    top += 40;
+    forms_->set_text(ref, Prop::caption, gb(c.caption));
+    bind_click(c.kind, gb(c.caption));
+  }
+  place_component(*forms_, ComponentKind::button, 200, 20, 80, 24);
+  bind_click(ComponentKind::button, gb("按钮1"));
+  s.event_marks.push_back({gb("开发窗口"), 0, gb("√ 窗口创建完毕")});
+  s.picked_window_event = gb("开发窗口_窗口创建完毕");
+  designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english);
+  ASSERT_TRUE(chinese ? generate_page_source_cn(*forms_) : generate_page_source_en(*forms_));
+  const Text source = forms_->editor(main(main_window::kHtmlEditor))->text().value_or("");
+  ASSERT_LT(search_text(source, gb("按钮1() {")), search_text(source, gb(" 颜色() {")));
+  ASSERT_TRUE(load_compiled(replace_all(source, gb("按钮1() {\r\n"), gb("按钮1() {\r\n颜色();\r\n")), chinese));
+  EXPECT_EQ(in_page("(window.calls || []).join(',')"), "变量");
+  for (const auto& c : captioned)
+    in_page(std::string("document.getElementById('") + c.caption + "').querySelector('input').click()");
+  EXPECT_EQ(in_page("(window.calls || []).join(',')"), "变量,颜色,名称,样式");
+  in_page("document.querySelector('#按钮1 input').click()");
+  EXPECT_EQ(in_page("(window.calls || []).join(',')"), "变量,颜色,名称,样式,颜色,按钮1");
 }
 
 const ModeCase kModes[] = {{"Chinese", true}, {"English", false}};

@@ -171,9 +171,9 @@ TEST_F(ComponentEdits, ArrowKeysInTheSelectedComboBoxMoveItUnlessItIsLocked) {
 TEST_F(ComponentEdits, TextBoxChangesAndRectangleBarRightReleases) {
   start_design();
   const ComponentRef text_box = put(ComponentKind::text_box, 10, 10, 80, 40);
-  EXPECT_TRUE(state().surface.edited_text_boxes.empty());
+  EXPECT_TRUE(state().surface.edited_texts.empty());
   driver_->type(text_box, "a");
-  EXPECT_EQ(state().surface.edited_text_boxes, std::vector<ComponentRef>{text_box});
+  EXPECT_EQ(state().surface.edited_texts, std::vector<ComponentRef>{text_box});
   const ComponentRef bar = put(ComponentKind::rectangle_bar, 100, 100, 40, 20);
   ProgramState& s = state();
   // The right press ends a drag and gives up a pending placement (its band

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "editors/edit_commands.h"
 #include "editors/editor_fixture.h"
 #include "support/named_cases.h"
 #include "ui/main_window.h"
@@ -29,6 +30,12 @@ class EditCommands : public EditorTest {
       ui::set_visible(*forms_, main(ui::dialect_editor_name(d)), true);
   }
   void choose(std::string_view item) { driver_->choose_menu(main(item)); }
+  // The dialect's tab in front, as choosing it brings it: the edit commands
+  // follow its editor.
+  void in_front(std::optional<Dialect> dialect) {
+    state().current_dialect = dialect;
+    editors::follow_shown_editor(*forms_);
+  }
   int button(int index) { return forms_->toolbar_button_state(main(main_window::kToolbar1), index); }
   std::vector<std::string> messages() {
     std::vector<std::string> out;
@@ -62,7 +69,7 @@ TEST_F(EditCommands, EditMenuActsOnTheEditorOfTheCurrentDialect) {
   };
   for (const char* dialect : {"HTML", "CSS", "JS", "ASP", "VS", "PHP", ""}) {
     SCOPED_TRACE(dialect);
-    state().current_dialect = corvane::testing::dialect_named(dialect);
+    in_front(corvane::testing::dialect_named(dialect));
     const std::string name(main_window::dialect_controls(state().current_dialect.value_or(Dialect::html)).editor);
     const bool acts = *dialect != 0;
     set_text("甲|乙丙", name);
@@ -106,7 +113,7 @@ TEST_F(EditCommands, CommentOutUsesTheMarksOfEachDialect) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.dialect) + " " + c.text);
-    state().current_dialect = corvane::testing::dialect_named(c.dialect);
+    in_front(corvane::testing::dialect_named(c.dialect));
     const std::string name(ui::dialect_editor_name(*corvane::testing::dialect_named(c.dialect)));
     std::string plain = c.text;
     const size_t open = plain.find('['), bar = plain.find('|');
@@ -132,15 +139,16 @@ TEST_F(EditCommands, CommentOutUsesTheMarksOfEachDialect) {
   }
   // Without a selection a second press comments out again behind the first
   // mark; a block comment does not nest, so it opens again behind the "*/".
-  state().current_dialect = Dialect::css;
+  in_front(Dialect::css);
   set_text("a{}\r\n|b{}", main_window::kCssEditor);
   choose(main_window::kCommentOutItem);
   choose(main_window::kCommentOutItem);
   EXPECT_EQ(text(main_window::kCssEditor), "a{}\r\n/*/*b{}*//**/");
   // Before any document nothing changes.
-  state().current_dialect.reset();
+  in_front(std::nullopt);
   set_text("x|y");
   choose(main_window::kCommentOutItem);
+  comment_out_in_editor(*forms_);  // greyed, and the command itself does nothing either
   EXPECT_EQ(text(), "xy");
 }
 
@@ -158,7 +166,7 @@ TEST_F(EditCommands, LineJumpsMoveTheCaretAndUncommentSaysWhichMarks) {
       {"PHP", "<!-- 和 -->，服务器代码里的 //，以及 <? 后面加上的 php"}};
   for (const auto& [dialect, marks] : dialects) {
     SCOPED_TRACE(dialect);
-    state().current_dialect = corvane::testing::dialect_named(dialect);
+    in_front(corvane::testing::dialect_named(dialect));
     const std::string name(ui::dialect_editor_name(*corvane::testing::dialect_named(dialect)));
     set_text("a\r\nb|\r\nc", name);
     platform::CodeEditor& e = editor(name);
@@ -216,7 +224,7 @@ TEST_F(EditCommands, PositionQueriesReadTheEditorInFront) {
 }
 
 TEST_F(EditCommands, RightPressPopsUpTheEditMenu) {
-  state().current_dialect = Dialect::html;
+  in_front(Dialect::html);
   set_text("ab|c");
   const std::vector<std::string> items = {"复制", "粘贴", "全选", "剪切",     "删除",   "撤销",
                                           "重复", "-",    "屏蔽", "解除屏蔽", "到首行", "到尾行"};

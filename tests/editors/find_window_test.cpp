@@ -204,5 +204,55 @@ TEST_F(FindWindow, EachPressSearchesTheEditorOfTheDialectThen) {
   }
 }
 
+// The window searches the document in front, and its range follows that
+// document: the range counted for the HTML page does not hold back a search
+// of the stylesheet once its tab is in front; an end left at the
+// document's end follows text added since, an end typed by the user stays;
+// the start page leaves nothing to search.
+TEST_F(FindWindow, TheRangeFollowsTheDocumentInFront) {
+  const ComponentRef tabs = main(main_window::kProjectTabs);
+  forms_->set_sub_page_hidden(tabs, 1, 0);
+  ui::set_visible(*forms_, designer(designer_window::kStartPage), false);  // as a started page leaves it
+  state().current_dialect = Dialect::html;
+  set_text("|<网页>\r\n</网页>");                                                    // 15 bytes
+  const std::string css = "a {\r\n  颜色: 红色;\r\n}\r\nb {\r\n  字体: 倾斜;\r\n}";  // 44 bytes, 倾斜 at 36
+  set_text("|" + css, main_window::kCssEditor);
+  open();
+  EXPECT_EQ(box(find_window::kRangeEndBox), "15");
+  set_box(find_window::kRangeStartBox, "3");
+  driver_->choose_tab(tabs, 1);
+  EXPECT_EQ(box(find_window::kByteCountLabel), "44");
+  EXPECT_EQ(box(find_window::kRangeStartBox), "0");
+  EXPECT_EQ(box(find_window::kRangeEndBox), "44");
+  search(find_window::kFindInRangeButton, 0, "倾斜");
+  EXPECT_EQ(utf8(box(find_window::kAnswerLabel)), "已找到：位置 36 到 40");
+  EXPECT_EQ(selection(main_window::kCssEditor), std::make_pair(42, 48));
+  EXPECT_EQ(selection(), std::make_pair(0, 0));
+  // Text added since: an end left at the document's end follows it.
+  editor(main_window::kCssEditor).append_text("\r\nc { 字体: 倾斜; }");
+  set_box(find_window::kRangeStartBox, "40");
+  search(find_window::kFindInRangeButton, 0, "倾斜");
+  EXPECT_EQ(box(find_window::kRangeEndBox), "63");
+  EXPECT_EQ(utf8(box(find_window::kAnswerLabel)), "已找到：位置 56 到 60");
+  // An end the user typed stays.
+  set_box(find_window::kRangeEndBox, "50");
+  search(find_window::kFindInRangeButton, 0, "倾斜");
+  EXPECT_EQ(box(find_window::kRangeEndBox), "50");
+  EXPECT_EQ(utf8(box(find_window::kAnswerLabel)), "在位置 40 到 50 之间没有找到要查找的文本。");
+  // Back on the HTML page the range is the page's again.
+  driver_->choose_tab(tabs, 0);
+  EXPECT_EQ(box(find_window::kRangeEndBox), "15");
+  EXPECT_EQ(box(find_window::kAnswerLabel), "");
+  // The start page covers every document: nothing is searched.
+  driver_->choose_menu(main(main_window::kNewItem));
+  EXPECT_EQ(box(find_window::kByteCountLabel), "");
+  for (const char* button : {"查找文本_按钮", "查找下一个_按钮", "查找上一个_按钮"}) {
+    search(button, 0, "网页");
+    EXPECT_EQ(selection(), std::make_pair(0, 0));
+    EXPECT_EQ(utf8(box(find_window::kAnswerLabel)),
+              "开始页挡住了文档，没有可查找的代码。请按“返回文档”或新建、打开一个文档。");
+  }
+}
+
 }  // namespace
 }  // namespace corvane::editors::testing

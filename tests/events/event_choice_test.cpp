@@ -102,10 +102,10 @@ TEST_F(EventChoice, PageEventsAskOnlyBeforeTheyRegenerate) {
   EXPECT_EQ(page(), with_click);
   EXPECT_EQ(items()[1], gb("√ 项目创建完毕"));
 
-  // Yes regenerates: after 项目创建完毕 the page carries no page event.
+  // Yes regenerates, the page's bound event with it.
   services_.answer_message(Answer::yes);
   driver_->choose_item(list(), 1);
-  EXPECT_EQ(search_text(page(), gb("单击鼠标=")), -1) << utf8(page());
+  EXPECT_GT(search_text(page(), gb("<内容 单击鼠标=\"")), 0) << utf8(page());
   EXPECT_GT(search_text(page(), gb("<定义元素 身份=按钮1>")), 0);
   expect_marks({{"开发窗口", 11, "√ 单击鼠标"}, {"开发窗口", 1, "√ 项目创建完毕"}});
   EXPECT_EQ(state().picked_window_event, gb("开发窗口_√ 项目创建完毕"));
@@ -196,7 +196,7 @@ TEST_F(EventChoice, SeparatorsAndTheStartPage) {
   EXPECT_EQ(told[0].buttons, platform::Buttons::ok);
 
   // A new page that clears the design forgets every mark and picked event.
-  services_.answer_message(Answer::yes);
+  services_.answer_message(Answer::no);  // the unsaved page let go
   project::new_html_page(*forms_);
   EXPECT_TRUE(state().event_marks.empty());
   EXPECT_TRUE(state().picked_window_event.empty());

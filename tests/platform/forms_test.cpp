@@ -208,9 +208,22 @@ TEST_F(FormsTest, TextsCrossAsGb2312) {
   ASSERT_TRUE(forms->set_text(edit, Prop::caption, gb("第一行\r\n第二行")));
   EXPECT_EQ(forms->get_text(edit, Prop::caption), gb("第一行\r\n第二行"));
 
-  // Bytes that are not GBK never replace good content.
-  EXPECT_FALSE(forms->set_text(edit, Prop::caption, Text("\x81")));
-  EXPECT_EQ(forms->get_text(edit, Prop::caption), gb("第一行\r\n第二行"));
+  // Bytes that are not GBK (a stored value) show as far as they decode and
+  // read back as they were set while what is shown of them stands; changed,
+  // the text reads as shown.
+  const Text stored = gb("甲") + "\xFF" + "b\r\n" + "\x81";
+  ASSERT_TRUE(forms->set_text(edit, Prop::caption, stored));
+  EXPECT_EQ(pe->toPlainText(), QString::fromUtf8("甲\xEF\xBF\xBD"
+                                                 "b\n\xEF\xBF\xBD"));
+  EXPECT_EQ(forms->get_text(edit, Prop::caption), stored);
+  EXPECT_EQ(forms->try_get_text(edit, Prop::caption), stored);
+  pe->setPlainText(pe->toPlainText() + "c");
+  EXPECT_EQ(forms->get_text(edit, Prop::caption), gb("甲") + "?b\r\n?c");
+  EXPECT_FALSE(forms->try_get_text(edit, Prop::caption).has_value());
+  ASSERT_TRUE(forms->set_text({1, 0}, Prop::caption, "\xFF"));  // a window's title
+  EXPECT_EQ(forms->get_text({1, 0}, Prop::caption), "\xFF");
+  ASSERT_TRUE(forms->set_text(edit, Prop::caption, gb("第一行\r\n第二行")));
+  EXPECT_EQ(forms->try_get_text(edit, Prop::caption), gb("第一行\r\n第二行"));
 
   // A character GBK cannot hold (typed by the user) reads as "?" or fails.
   pe->setPlainText(

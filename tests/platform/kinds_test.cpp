@@ -106,8 +106,9 @@ TEST_F(KindsTest, GridCellsSizesAndReset) {
   EXPECT_EQ(forms->grid_cell(g, 5, 1), gb("丨|"));
   EXPECT_FALSE(forms->set_grid_cell(g, 18, 0, "x"));
   EXPECT_FALSE(forms->set_grid_cell(g, 0, 2, "x"));
-  EXPECT_FALSE(forms->set_grid_cell(g, 5, 1, "\x81"));  // not GBK: the cell keeps its text
-  EXPECT_EQ(forms->grid_cell(g, 5, 1), gb("丨|"));
+  // Bytes that are not GBK show as far as they decode and read back as set.
+  EXPECT_TRUE(forms->set_grid_cell(g, 5, 1, gb("丨") + "\xFF"));
+  EXPECT_EQ(forms->grid_cell(g, 5, 1), gb("丨") + "\xFF");
   EXPECT_EQ(forms->grid_cell(g, -1, 0), "");
 
   // The header row takes the header colour.

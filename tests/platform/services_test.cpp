@@ -10,15 +10,18 @@
 #include <map>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTimer>
@@ -317,6 +320,88 @@ TEST(QtServicesTest, FileDialogsShowTheirFilesInChinese) {
                     .hasMatch())
         << row.date;
     EXPECT_GT(row.type_width, 0) << row.type;
+  }
+  fs::remove_all(folder);
+}
+
+// A path the program cannot keep (a character outside GB2312) is no
+// cancel: a warning says which path and why, and the dialog shows again
+// where it was, for another choice. So for the open, save and folder
+// dialogs alike.
+TEST(QtServicesTest, APathGb2312CannotHoldIsRefusedAndTheDialogShowsAgain) {
+  testing::ensure_application();
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("corvane_paths_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "文件夹😀");
+  fs::create_directories(folder / "文件夹");
+  std::ofstream(folder / "样式😀.QeCSS") << "x";
+  std::ofstream(folder / "样式.QeCSS") << "x";
+  const std::string native = folder.string();
+  const Text gb_folder = *transcode_bytes(native, "UTF-8", "GB2312");
+  QtServices s;
+  struct Case {
+    const char* name;
+    const char* refused;  // chosen first, in the folder
+    const char* taken;    // chosen when the dialog shows again
+    std::function<std::optional<Text>()> run;
+  };
+  const FileDialogRequest request{gb("文件"), gb("Corvane(*.QeCSS)|*.QeCSS"), "", gb_folder};
+  const Case cases[] = {
+      {"open", "样式😀.QeCSS", "样式.QeCSS", [&] { return s.open_file_dialog(request); }},
+      {"save", "新😀.QeCSS", "新.QeCSS", [&] { return s.save_file_dialog(request); }},
+      {"folder", "文件夹😀", "文件夹",
+       [&] {
+         const Text chosen = s.folder_dialog(gb("请选择"));
+         return chosen.empty() ? std::nullopt : std::optional<Text>(chosen);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each window that shows is worked by the next step: the dialog, the
+    // warning over it, the dialog again.
+    std::vector<std::string> seen;
+    QString warning;
+    int step = 0;
+    QWidget* last = nullptr;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || w == last || !w->isVisible()) return;
+      last = w;
+      const auto choose = [&](const char* name) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        seen.push_back("dialog");
+        // The whole path typed into the name line, nothing else selected,
+        // as a user may choose.
+        for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) view->clearSelection();
+        auto* line = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(line, nullptr);
+        line->setText(QString::fromStdString(native + "/" + name));
+        static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+      };
+      switch (step++) {
+        case 0: choose(c.refused); break;
+        case 1: {
+          auto* box = qobject_cast<QMessageBox*>(w);
+          ASSERT_NE(box, nullptr);
+          seen.push_back("warning");
+          warning = box->text();
+          box->button(QMessageBox::Ok)->click();
+          break;
+        }
+        case 2: choose(c.taken); break;
+        default: qobject_cast<QDialog*>(w)->reject();
+      }
+    });
+    timer.start(20);
+    const std::optional<Text> chosen = c.run();
+    timer.stop();
+    EXPECT_EQ(seen, (std::vector<std::string>{"dialog", "warning", "dialog"})) << step;
+    EXPECT_EQ(chosen, gb_folder + "/" + gb(c.taken));
+    EXPECT_TRUE(warning.startsWith(QString::fromUtf8("这个路径不能使用："))) << warning.toStdString();
+    EXPECT_TRUE(warning.contains("U+1F600")) << warning.toStdString();
   }
   fs::remove_all(folder);
 }

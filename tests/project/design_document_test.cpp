@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <malloc.h>
@@ -126,7 +127,7 @@ TEST_F(DesignDocument, APageOpenedFirstOffersEveryCommandOnItsOwnTab) {
 // Opening a design never changes the size of its page, whatever the screen
 // and whatever was in front: the canvas, the grid's rows and a save keep the
 // size of the window line (报名表: 600x500), for the first design of a run
-// as for a later one.
+// as for a later one, and the design view scrolls over the whole page.
 struct FirstOpenCase {
   const char* name;
   int screen_width, screen_height;
@@ -158,6 +159,9 @@ TEST_P(DesignOpenedFirst, KeepsItsPageSize) {
     for (int row = 0; row < 6; ++row)
       rows += utf8(forms_->grid_cell(grid, row, 0)) + "=" + utf8(forms_->grid_cell(grid, row, 1)) + " ";
     EXPECT_NE(rows.find("宽度=600 高度=500"), std::string::npos) << rows;
+    // The design view's scroll bars reach the whole page.
+    EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::maximum), 500);
+    EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::maximum), 600);
     choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
     EXPECT_NE(deciphered("报名表.QeHTML").find("宽度=600$qovtemr& 高度=500$qovtemr& 颜色"), std::string::npos);
   }
@@ -415,13 +419,27 @@ TEST_F(DesignDocument, BrokenFilesAreRefusedAndChangeNothing) {
     out << good.substr(0, good.size() - 8);
   }
   fs::create_directories(native("目录.QeHTML"));
-  for (const char* name : {"坏.QeHTML", "截断.QeHTML", "目录.QeHTML", "没有.QeHTML"}) {
-    SCOPED_TRACE(name);
+  { std::ofstream(native("巨大.QeHTML"), std::ios::binary) << "x"; }
+  fs::resize_file(native("巨大.QeHTML"), kMaxReadBytes + 1);  // sparse: no disk used
+  // A file that cannot be read says why.
+  const struct {
+    const char* name;
+    const char* why;  // nullptr: refused for what it holds
+  } cases[] = {{"坏.QeHTML", nullptr},
+               {"截断.QeHTML", nullptr},
+               {"目录.QeHTML", "不是普通文件"},
+               {"没有.QeHTML", "文件不存在"},
+               {"巨大.QeHTML", "文件大于 64 MB，超过程序能读入的上限"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     messages();
-    open(in_dir(name));
+    open(in_dir(c.name));
     const std::vector<std::string> shown = messages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("文件未打开"), std::string::npos);
+    if (c.why) {
+      EXPECT_EQ(shown[0], std::string("文件无法读取（") + c.why + "）。文件未打开。");
+    }
     EXPECT_EQ(component_count(), 1);
     EXPECT_EQ(utf8(*editor().text()), "<p>原来的</p>");
     EXPECT_EQ(state().document(Dialect::html).file_path, path);
@@ -875,7 +893,7 @@ TEST_F(DesignDocument, ADesignAtTheCellLimitOpensInMemoryOfItsOwnSize) {
 }
 
 // The question before unsaved work is left, for every way of leaving.
-enum class Way { quit, close, new_document, open_other };
+enum class Way { quit, close, new_page, open_other };
 struct LeavingCase {
   const char* name;
   Way way;
@@ -899,7 +917,11 @@ TEST_P(DesignDocumentLeaving, UnsavedWorkAsksFirst) {
   switch (c.way) {
     case Way::quit: choose(main_window::kExitItem); break;
     case Way::close: driver_->request_close(WindowId::main); break;
-    case Way::new_document: choose(main_window::kNewItem); break;
+    case Way::new_page:  // the question comes with the HTML picture, not with "新建"
+      choose(main_window::kNewItem);
+      driver_->press(designer(designer_window::start_picture(1)), 5, 5);
+      driver_->release(designer(designer_window::start_picture(1)), 5, 5);
+      break;
     case Way::open_other:
       services_.answer_file(in_dir("其他.QeHTML"));
       choose(main_window::file_menu_item(main_window::FileMenu::open, Dialect::html));
@@ -914,7 +936,7 @@ TEST_P(DesignDocumentLeaving, UnsavedWorkAsksFirst) {
   switch (c.way) {
     case Way::quit:
     case Way::close: went_on = !forms_->window_loaded(WindowId::main); break;
-    case Way::new_document: went_on = visible(designer(designer_window::kStartPage)); break;
+    case Way::new_page: went_on = state().design.components_of(ComponentKind::label).empty(); break;
     case Way::open_other: went_on = state().document(Dialect::html).file_path == dir() + "/" + gb("其他"); break;
   }
   EXPECT_EQ(went_on, c.went_on);
@@ -927,12 +949,12 @@ const LeavingCase kLeavingCases[] = {
     {"QuitYes", Way::quit, Answer::yes, true, true},
     {"CloseCancel", Way::close, Answer::cancel, false, false},
     {"CloseYes", Way::close, Answer::yes, true, true},
-    {"NewCancel", Way::new_document, Answer::cancel, false, false},
-    {"NewNo", Way::new_document, Answer::no, true, false},
+    {"NewCancel", Way::new_page, Answer::cancel, false, false},
+    {"NewNo", Way::new_page, Answer::no, true, false},
     {"OpenCancel", Way::open_other, Answer::cancel, false, false},
     {"OpenYes", Way::open_other, Answer::yes, true, true},
     {"QuitUnchanged", Way::quit, std::nullopt, true, false},
-    {"NewUnchanged", Way::new_document, std::nullopt, true, false},
+    {"NewUnchanged", Way::new_page, std::nullopt, true, false},
 };
 INSTANTIATE_TEST_SUITE_P(, DesignDocumentLeaving, ::testing::ValuesIn(kLeavingCases), corvane::testing::ByName());
 
@@ -1004,6 +1026,265 @@ TEST_F(DesignDocument, AnUnchangedPageNeverAsksAfterOtherTabs) {
   EXPECT_EQ(messages(), std::vector<std::string>{});
   EXPECT_TRUE(visible(designer(designer_window::kStartPage)));
 }
+
+// 保存 writes the file the tab names, whatever the letter case of its
+// extension and whatever follows it, with its interface file beside it where
+// the opening read it; no second file appears. A name whose interface file
+// would be the design file itself is asked for.
+TEST_F(DesignDocument, SaveWritesTheFileTheTabNames) {
+  start_new_page();
+  place(ComponentKind::edit_box, 10, 10);
+  save_into_run_folder();
+  const std::string design = file("无标题.QeHTML"), interface_text = file("无标题.JM");
+  const auto names = [this] {
+    std::vector<std::string> all;
+    for (const auto& e : fs::directory_iterator(run_dir_)) all.push_back(e.path().filename().string());
+    std::sort(all.begin(), all.end());
+    return all;
+  };
+  services_.on_request = [this](const ScriptedServices::Request& r) {
+    if (r.kind == ScriptedServices::RequestKind::message_box) services_.answer_message(Answer::yes);
+  };
+  const struct {
+    const char* design;
+    const char* interface_file;
+  } cases[] = {{"lc.qehtml", "lc.JM"}, {"bk.QeHTML.bak", "bk.QeHTML.JM"}, {"无扩展名", "无扩展名.JM"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.design);
+    ASSERT_TRUE(write_file_atomic(native(c.design), design));
+    ASSERT_TRUE(write_file_atomic(native(c.interface_file), interface_text));
+    const std::vector<std::string> before = names();
+    open(in_dir(c.design));
+    ASSERT_EQ(component_count(), 1);
+    EXPECT_EQ(utf8(forms_->item_text(main(main_window::kProjectTabs), 0)), c.design);
+    place(ComponentKind::button, 10, 100);
+    services_.clear_requests();
+    choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
+    EXPECT_TRUE(services_.requests_of(ScriptedServices::RequestKind::message_box).empty());
+    EXPECT_TRUE(services_.requests_of(ScriptedServices::RequestKind::save_file).empty());
+    EXPECT_NE(deciphered(c.design).find("按钮1|qovtemr名称|"), std::string::npos);
+    EXPECT_NE(file(c.interface_file).find(gb("编辑框1qovtemr开始")), std::string::npos);
+    EXPECT_EQ(names(), before);
+    EXPECT_FALSE(project::html_document_changed(*forms_));
+  }
+  // A design named like an interface file keeps no name of its own.
+  ASSERT_TRUE(write_file_atomic(native("界面.JM"), design));
+  open(in_dir("界面.JM"));
+  ASSERT_EQ(component_count(), 1);
+  place(ComponentKind::button, 10, 100);
+  services_.clear_requests();
+  services_.answer_file(in_dir("界面页"));
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
+  EXPECT_EQ(services_.requests_of(ScriptedServices::RequestKind::save_file).size(), 1u);
+  EXPECT_EQ(file("界面.JM"), design);
+  EXPECT_NE(deciphered("界面页.QeHTML").find("按钮1|qovtemr名称|"), std::string::npos);
+  services_.on_request = nullptr;
+}
+
+// A value that does not decode (bytes that are no GBK in a caption, the page
+// title, an edit box's text, a table's cell) shows as far as it decodes and
+// is kept as stored through an open, an edit of another property and a save.
+TEST_F(DesignDocument, BytesThatAreNoGbkAreKeptAsStored) {
+  start();
+  const Text bad = "\xFF";
+  const Text caption = gb("价") + bad + "x", title = gb("首页") + bad;
+  const Text header =
+      gb("标签1|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 名称=标签$qovtemr& 左边=10$qovtemr& 上边=10$qovtemr& 宽度=80"
+         "$qovtemr& 高度=20$qovtemr& 标题=") +
+      caption + gb("$qovtemr& 可视=真$qovtemr& 网页地址=XXX\r\n") +
+      gb("编辑框1|qovtemr名称|$qovtemr& 句柄=2$qovtemr& 左边=10$qovtemr& 上边=40$qovtemr& 宽度=80$qovtemr& 高度=20"
+         "$qovtemr& 可视=真$qovtemr& 输入方式=单行输入$qovtemr& 行数=1$qovtemr& 列数=10$qovtemr& 内容=\r\n") +
+      gb("表格1|qovtemr名称|$qovtemr& 句柄=3$qovtemr& 左边=10$qovtemr& 上边=80$qovtemr& 宽度=120$qovtemr& 高度=40"
+         "$qovtemr& 行高=20$qovtemr& 列宽=60$qovtemr& 行数=1$qovtemr& 列数=2$qovtemr& 边框=1$qovtemr& 间距=1"
+         "$qovtemr& 距离=1$qovtemr& 边框颜色=#000000$qovtemr& 左上颜色=#000000$qovtemr& 右下颜色=#000000"
+         "$qovtemr& 背景颜色=#FFFFFF\r\n") +
+      gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480$qovtemr& 颜色=#FFFFFF16777215"
+         "$qovtemr& 背景图地址=$qovtemr& 窗口标题=") +
+      title + gb("\r\nqovtemr|中文模式\r\n");
+  // Values that end in such a byte keep the structure after them.
+  const Text interface_text = gb("编辑框1qovtemr开始#￥%*") + "a" + bad + gb("编辑框1qovtemr结束#￥%*\r\n") +
+                              gb("表格1qovtemr开始#￥%*") + bad + "c-d" + bad + "-\r\n" +
+                              gb("表格1qovtemr结束#￥%*\r\n");
+  ASSERT_TRUE(write_file_atomic(native("坏字节.QeHTML"), design_file_bytes(header, gb("<p>\r\n"))));
+  ASSERT_TRUE(write_file_atomic(native("坏字节.JM"), interface_text));
+  open(in_dir("坏字节.QeHTML"));
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  const ComponentRef label = state().design.components_of(ComponentKind::label).at(0);
+  EXPECT_EQ(forms_->get_text(label, Prop::caption), caption);
+  EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), title);
+  EXPECT_EQ(state().page_mode, PageMode::chinese);
+  const ComponentRef edit = state().design.components_of(ComponentKind::edit_box).at(0);
+  EXPECT_EQ(forms_->get_text(edit, Prop::caption), "a" + bad);
+  const ComponentRef table = state().design.components_of(ComponentKind::table).at(0);
+  EXPECT_EQ(forms_->grid_cell(table, 0, 1), "d" + bad);
+  // An edit of another row of the label applies every row, its caption too.
+  driver_->press(label, 1, 1);
+  driver_->release(label, 1, 1);
+  const ComponentRef grid = main(main_window::kPropertyGrid);
+  driver_->choose_tab(main(main_window::kFunctionTabs), 2);
+  ASSERT_TRUE(driver_->edit_cell(grid, kLeftRow, 1, "12"));
+  EXPECT_EQ(forms_->get_int(label, Prop::left), 12);
+  EXPECT_EQ(forms_->get_text(label, Prop::caption), caption);
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  const std::string saved = decipher_bytes(file("坏字节.QeHTML")).value_or("");
+  EXPECT_NE(saved.find(gb("$qovtemr& 标题=") + caption + gb("$qovtemr& 可视=")), std::string::npos);
+  EXPECT_NE(saved.find(gb("$qovtemr& 窗口标题=") + title + "\r\n"), std::string::npos);
+  EXPECT_EQ(file("坏字节.JM"), interface_text);
+}
+
+// An interface file that is there but cannot be read whole is said so at
+// open, and no save replaces it without asking; once the user agrees, saves
+// go on without the question.
+TEST_F(DesignDocument, AnInterfaceFileThatCannotBeReadIsSaidAndNeverReplacedWithoutAsking) {
+  start_new_page();
+  place(ComponentKind::edit_box, 10, 10);
+  save_into_run_folder();
+  const std::string design = file("无标题.QeHTML");
+  const std::string folder = utf8(dir()) + "/";
+  const auto said = [&](const char* why) {
+    return "界面文件“" + folder + "无标题.JM”未能读入（" + why +
+           "）：编辑框、组合框、文本框和表格的内容都是空的。保存前会先问是否替换这个文件。";
+  };
+  // A folder in the interface file's place.
+  fs::remove(native("无标题.JM"));
+  fs::create_directory(native("无标题.JM"));
+  open(in_dir("无标题.QeHTML"));
+  EXPECT_EQ(messages(), std::vector<std::string>{said("不是普通文件")});
+  fs::remove(native("无标题.JM"));
+  // A file larger than the program reads (a sparse one: no disk used).
+  const std::uintmax_t huge = kMaxReadBytes + 4096;
+  { std::ofstream(native("无标题.JM"), std::ios::binary) << "编辑框1"; }
+  fs::resize_file(native("无标题.JM"), huge);
+  open(in_dir("无标题.QeHTML"));
+  EXPECT_EQ(messages(), std::vector<std::string>{said("文件大于 64 MB，超过程序能读入的上限")});
+  EXPECT_EQ(component_count(), 1);
+  place(ComponentKind::button, 10, 100);
+  const std::string question = "界面文件“" + folder +
+                               "无标题.JM”打开时未能读入，它的内容不在当前文档中。保存会用当前文档的内容替换它，"
+                               "原有的内容将丢失。\r\n要替换它吗？选“否”则什么也不保存。";
+  services_.answer_message(Answer::no);
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
+  EXPECT_EQ(messages(), std::vector<std::string>{question});
+  EXPECT_EQ(fs::file_size(native("无标题.JM")), huge);
+  EXPECT_EQ(file("无标题.QeHTML"), design);
+  EXPECT_TRUE(project::html_document_changed(*forms_));
+  services_.answer_message(Answer::yes);
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
+  EXPECT_EQ(messages(), std::vector<std::string>{question});
+  EXPECT_LT(fs::file_size(native("无标题.JM")), 1000u);
+  EXPECT_NE(deciphered("无标题.QeHTML").find("按钮1|"), std::string::npos);
+  place(ComponentKind::button, 10, 150);
+  choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+}
+
+// Opening the page's own file with unsaved work, saved first on Yes, opens
+// what was just saved, not the file as it was before the question.
+TEST_F(DesignDocument, OpeningItsOwnFileAfterSavingFirstOpensWhatWasSaved) {
+  start_new_page();
+  place(ComponentKind::label, 10, 10);
+  save_into_run_folder();
+  place(ComponentKind::button, 10, 60);
+  services_.answer_message(Answer::yes);
+  open(in_dir("无标题.QeHTML"));
+  EXPECT_EQ(messages(), std::vector<std::string>{"当前网页“无标题.QeHTML”的设计或代码已改动，尚未保存！要先保存吗？"});
+  EXPECT_EQ(component_count(), 2);
+  EXPECT_EQ(state().design.components_of(ComponentKind::button).size(), 1u);
+  EXPECT_FALSE(project::html_document_changed(*forms_));
+}
+
+// An edit of the page's width or height is a change: leaving the page then
+// offers to save it; set back as it was, it is none.
+TEST_F(DesignDocument, APageSizeEditIsAChange) {
+  start_new_page();
+  place(ComponentKind::label, 10, 10);
+  save_into_run_folder();
+  open(in_dir("无标题.QeHTML"));
+  messages();
+  ASSERT_FALSE(project::html_document_changed(*forms_));
+  const ComponentRef canvas = designer(designer_window::kCanvas);
+  driver_->press(canvas, 300, 300);
+  driver_->release(canvas, 300, 300);
+  const ComponentRef grid = main(main_window::kPropertyGrid);
+  driver_->choose_tab(main(main_window::kFunctionTabs), 2);
+  const int width = forms_->get_int(canvas, Prop::width), height = forms_->get_int(canvas, Prop::height);
+  for (int row : {kWidthRow, kHeightRow}) {
+    SCOPED_TRACE(row);
+    ASSERT_TRUE(driver_->edit_cell(grid, row, 1, "333"));
+    EXPECT_EQ(forms_->get_int(canvas, row == kWidthRow ? Prop::width : Prop::height), 333);
+    EXPECT_TRUE(project::html_document_changed(*forms_));
+    services_.answer_message(Answer::cancel);
+    open(in_dir("无标题.QeHTML"));
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"当前网页“无标题.QeHTML”的设计或代码已改动，尚未保存！要先保存吗？"});
+    ASSERT_TRUE(driver_->edit_cell(grid, row, 1, std::to_string(row == kWidthRow ? width : height)));
+    EXPECT_FALSE(project::html_document_changed(*forms_));
+  }
+}
+
+// The events a page binds are known again once the page is opened: the
+// event lists show them, and rebuilding the whole page (项目创建完毕) keeps
+// them and what the user wrote into their handlers.
+class BindingsAfterAReopen : public DesignDocument, public ::testing::WithParamInterface<PageMode> {};
+
+TEST_P(BindingsAfterAReopen, AreKnownAndARebuildKeepsThem) {
+  const bool chinese = GetParam() == PageMode::chinese;
+  start_new_page();
+  forms_->set_int(main(main_window::kDynamicGenerationBox), Prop::checked, 1);
+  designer::set_page_mode(*forms_, GetParam());
+  const ComponentRef button = place(ComponentKind::button, 10, 10);
+  const ComponentRef list = main(main_window::kEventList);
+  const ComponentRef canvas = designer(designer_window::kCanvas);
+  const auto select = [&](ComponentRef ref) {
+    const int at = ref == canvas ? 300 : 1;          // the canvas away from the button
+    set_visible(*forms_, kDesignerWindowRef, true);  // a pick hides it
+    driver_->press(ref, at, at);
+    driver_->release(ref, at, at);
+  };
+  select(button);
+  driver_->choose_item(list, 4);  // 单击鼠标
+  select(canvas);
+  driver_->choose_item(list, 11);  // the page's 单击鼠标
+  const std::string skeleton_body = " //在这里写你的调用内容，列如： alert(\"要提示的文本\")";
+  std::string page = editor().utf8_text();
+  for (const auto& [head, body] :
+       {std::pair<std::string, std::string>{"按钮1() {\r\n", " 第一个处理();"}, {"无标题() {\r\n", " 第二个处理();"}}) {
+    const size_t at = page.find(head + skeleton_body);
+    ASSERT_NE(at, std::string::npos) << head << "\n" << page;
+    page.replace(at + head.size(), skeleton_body.size(), body);
+  }
+  editor().set_utf8_text(page);
+  save_into_run_folder();
+  // A new page forgets the bindings; the opened page brings them back.
+  driver_->choose_menu(main(main_window::kNewItem));
+  services_.answer_message(Answer::yes);  // the page's text is cleared
+  driver_->press(designer(designer_window::start_picture(1)), 5, 5);
+  driver_->release(designer(designer_window::start_picture(1)), 5, 5);
+  ASSERT_TRUE(state().event_marks.empty());
+  open(in_dir("无标题.QeHTML"));
+  messages();
+  EXPECT_EQ(forms_->items(list).at(11), gb("√ 单击鼠标"));  // the page's list, shown at open
+  select(state().design.components_of(ComponentKind::button).at(0));
+  EXPECT_EQ(forms_->items(list).at(4), gb("√ 单击鼠标"));
+  EXPECT_EQ(forms_->items(list).at(5), gb("   双击鼠标"));
+  select(canvas);
+  EXPECT_EQ(forms_->items(list).at(11), gb("√ 单击鼠标"));
+  // The whole page built anew.
+  services_.answer_message(Answer::yes);
+  driver_->choose_item(list, 1);  // 项目创建完毕
+  const std::string rebuilt = editor().utf8_text();
+  const std::string click = chinese ? " 单击鼠标=\"" : " onclick=\"";
+  EXPECT_NE(rebuilt.find(click + "按钮1();\""), std::string::npos) << rebuilt;
+  EXPECT_NE(rebuilt.find(click + "无标题();\""), std::string::npos) << rebuilt;
+  const std::string function = chinese ? "函数 " : "function ";
+  for (const char* handler : {"按钮1() {\r\n 第一个处理();\r\n }", "无标题() {\r\n 第二个处理();\r\n }"})
+    EXPECT_NE(rebuilt.find(function + handler), std::string::npos) << handler << "\n" << rebuilt;
+  EXPECT_EQ(rebuilt.find(skeleton_body), std::string::npos) << rebuilt;
+}
+
+INSTANTIATE_TEST_SUITE_P(, BindingsAfterAReopen, ::testing::ValuesIn(corvane::testing::kPageModes),
+                         corvane::testing::mode_name);
 
 // A page's radio buttons and check boxes as the user works them: through the
 // grid, the event list and the component menu.
@@ -1109,6 +1390,42 @@ TEST_F(ChoiceCodeNames, AnOlderPagesCheckBoxIsFoundUnderItsOldName) {
   select(box);
   designer::delete_component(*forms_);
   EXPECT_EQ(utf8(page()), without);
+}
+
+// Twin captions of an older page each find their own code: the second's
+// code is renamed in the page at open, and a nudge moves its own rule.
+TEST_F(ChoiceCodeNames, AnOlderPagesTwinCaptionsEachReachTheirOwnCode) {
+  const auto line = [](int n, int top) {
+    return "是|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 左边=10$qovtemr& 上边=" + std::to_string(top) +
+           "$qovtemr& 宽度=60$qovtemr& 高度=20$qovtemr& 标题=是$qovtemr& 可视=真$qovtemr& 类别=单选框" +
+           std::to_string(n) + "\r\n";
+  };
+  const auto code = [](int top) {
+    return "#是 {\r\n定位:绝对定位;\r\n左边:10px; 上边:" + std::to_string(top) + "px; 宽度:60px; 高度:20px;\r\n }\r\n";
+  };
+  const auto block = [] { return std::string("<定义元素 身份=是>\r\n<输入域 类型=单选框 >是\r\n</定义元素>\r\n"); };
+  const Text header =
+      gb(line(1, 10) + line(2, 60) +
+         "窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
+         "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=$qovtemr& 窗口标题=旧页\r\nqovtemr|中文模式\r\n");
+  // The newer one's code first, as placement put it.
+  const std::string old_page = "<文件声明>\r\n<开头>\r\n<标题>旧页</标题>\r\n<样式表>\r\n" + code(60) + code(10) +
+                               "</样式表>\r\n</开头>\r\n<内容>\r\n" + block() + block() + "</内容>\r\n</文件声明>\r\n";
+  ASSERT_TRUE(write_file_atomic(native("旧页.QeHTML"), design_file_bytes(header, gb(old_page))));
+  open(in_dir("旧页.QeHTML"));
+  modes();
+  EXPECT_EQ(count("#是 {\r\n定位:绝对定位;\r\n左边:10px; 上边:60px;"), 1) << utf8(page());
+  EXPECT_EQ(count("#是_2 {\r\n定位:绝对定位;\r\n左边:10px; 上边:10px;"), 1) << utf8(page());
+  EXPECT_EQ(count("<定义元素 身份=是_2>"), 1);
+  const ComponentRef first = numbered(ComponentKind::radio_button, 1);
+  select(first);
+  EXPECT_EQ(state().selection.name, gb("是_2"));
+  designer::nudge_selected_component(*forms_, designer::kArrowDownId);
+  EXPECT_EQ(count("#是_2 {\r\n定位:绝对定位;\r\n左边:10px; 上边:11px;"), 1) << utf8(page());
+  select(numbered(ComponentKind::radio_button, 2));
+  EXPECT_EQ(state().selection.name, gb("是"));
+  designer::nudge_selected_component(*forms_, designer::kArrowDownId);
+  EXPECT_EQ(count("#是 {\r\n定位:绝对定位;\r\n左边:10px; 上边:61px;"), 1) << utf8(page());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The five dialect documents on the running program: new, open, save and
 // save as through their pictures and menu items, refused files, texts that
 // cannot be stored, the leave question, and the examples list.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "model/program_files.h"
 #include "platform/editor/code_editor.h"
 #include "project/dialect_document.h"
+#include "ui/main_window.h"
 #include "support/named_cases.h"
 
 namespace corvane::app::testing {
@@ -145,6 +149,56 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
   }
 }
 
+// 保存 writes the file the tab names, whatever the letter case of its
+// extension and whatever follows it: no second file beside it, no question.
+TEST_F(DialectDocument, SaveWritesTheFileTheTabNames) {
+  start();
+  services_.answer_message(Answer::yes);
+  for (const Member& m : kMembers) {
+    for (const std::string& name : {"st" + ascii_lower(m.extension), "bk" + std::string(m.extension) + ".bak"}) {
+      SCOPED_TRACE(name);
+      write_dialect_file(name, "旧");
+      const auto before = [this] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(run_dir_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+      };
+      const std::vector<std::string> files = before();
+      services_.on_request = [this](const ScriptedServices::Request& r) {
+        if (r.kind == ScriptedServices::RequestKind::message_box) services_.answer_message(Answer::yes);
+      };
+      open(m, in_dir(name));
+      EXPECT_EQ(title(m), name);
+      editor(m).set_utf8_text("新");
+      messages();
+      choose(m, main_window::FileMenu::save);
+      EXPECT_TRUE(messages().empty());
+      EXPECT_EQ(deciphered(name), "新");
+      EXPECT_EQ(before(), files);
+      EXPECT_FALSE(project::dialect_document_changed(*forms_, m.dialect));
+      services_.on_request = nullptr;
+    }
+  }
+}
+
+// Opening a document's own file with unsaved work, saved first on Yes,
+// opens what was just saved.
+TEST_F(DialectDocument, OpeningItsOwnFileAfterSavingFirstOpensWhatWasSaved) {
+  start();
+  start_new(css(), "样式");
+  editor(css()).set_utf8_text("a{}");
+  services_.answer_folder(dir());
+  choose(css(), main_window::FileMenu::save);
+  editor(css()).set_utf8_text("b{}");
+  messages();
+  services_.answer_message(Answer::yes);
+  open(css(), in_dir("样式.QeCSS"));
+  EXPECT_EQ(messages(), std::vector<std::string>{"当前文档“样式.QeCSS”的代码已改动，尚未保存！要先保存吗？"});
+  EXPECT_EQ(deciphered("样式.QeCSS"), "b{}");
+  EXPECT_EQ(editor(css()).utf8_text(), "b{}");
+}
+
 // A second new document of one name saved into the same folder, or a save
 // as onto another file, replaces that file only when the user says so; the
 // document's own file is saved to without a question.
@@ -161,8 +215,8 @@ TEST_F(DialectDocument, AnotherFileIsReplacedOnlyWhenTheUserSaysSo) {
     editor(m).set_utf8_text("一");
     services_.answer_folder(dir());
     choose(m, main_window::FileMenu::save);
-    // The same name again: No writes nothing and leaves the document without a place.
-    services_.answer_message(Answer::yes);  // the new document's question
+    // The same name again (the saved document goes without a question): No
+    // writes nothing and leaves the document without a place.
     start_new(m, "文档");
     editor(m).set_utf8_text("二");
     messages();
@@ -216,17 +270,20 @@ TEST_F(DialectDocument, AFileOpenedFirstGetsTheLexerOfItsLanguage) {
 
 TEST_F(DialectDocument, CancelledDialogsSayWhatWasCancelled) {
   start();
-  // The name box: a style sheet takes its dialect at once, a script only once named.
+  // The name box: nothing changes, and with no document behind it the
+  // start page stays.
   driver_->choose_menu(main(main_window::kNewItem));
-  services_.answer_input(std::nullopt);
-  driver_->press(designer(designer_window::start_picture(2)), 5, 5);
-  EXPECT_EQ(messages(), std::vector<std::string>{"你已经取消了，项目"});
-  EXPECT_EQ(state().current_dialect, Dialect::css);
-  services_.answer_input(std::nullopt);
-  driver_->press(designer(designer_window::start_picture(3)), 5, 5);
-  EXPECT_EQ(state().current_dialect, Dialect::css);
-  EXPECT_TRUE(visible(designer(designer_window::kStartPage)));
-  messages();
+  const std::optional<Dialect> before = state().current_dialect;
+  const std::vector<Text> titles = forms_->items(main(main_window::kProjectTabs));
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.name);
+    services_.answer_input(std::nullopt);
+    driver_->press(designer(designer_window::start_picture(m.page + 1)), 5, 5);
+    EXPECT_EQ(messages(), std::vector<std::string>{"你已经取消了，项目"});
+    EXPECT_EQ(state().current_dialect, before);
+    EXPECT_EQ(forms_->items(main(main_window::kProjectTabs)), titles);
+    EXPECT_TRUE(visible(designer(designer_window::kStartPage)));
+  }
 
   start_new(css(), "样式");
   editor(css()).set_utf8_text("a");
@@ -268,6 +325,10 @@ TEST_F(DialectDocument, AFileThatIsNoSourceFileIsRefusedAndNothingChanges) {
     EXPECT_EQ(title(css()), "样式.QeCSS");
     EXPECT_EQ(place(css()), in_dir("样式"));
   }
+  // A file that cannot be read says why.
+  open(css(), in_dir("没有.QeCSS"));
+  EXPECT_EQ(messages(), std::vector<std::string>{"文件无法读取（文件不存在）。文件未打开。"});
+  EXPECT_EQ(editor(css()).utf8_text(), "原文");
   // A saved empty editor is a 0-byte file, and loads as an empty editor.
   services_.answer_message(Answer::yes);
   open(css(), in_dir("空.QeCSS"));
@@ -367,7 +428,11 @@ TEST_F(DialectDocument, SavesKeepTheFilesPermissionsAndLinksAndRefuseReadOnlyFil
   }
 }
 
-TEST_F(DialectDocument, ReplacingATextAsksFirst) {
+// One question where one decision is taken, none where nothing would be
+// lost: a document as saved (or opened) is replaced by an opened file or a
+// new document without a question; unsaved work asks once whether to save
+// it first. Cancel stays, Yes saves first, No lets it go.
+TEST_F(DialectDocument, OnlyUnsavedWorkIsAskedAboutAndOnce) {
   start();
   write_dialect_file("甲.QeCSS", "甲的样式");
   start_new(css(), "样式");
@@ -376,90 +441,190 @@ TEST_F(DialectDocument, ReplacingATextAsksFirst) {
   choose(css(), main_window::FileMenu::save);
   messages();
 
-  // Saved work: the question names the document replaced and the file
-  // opened; No changes nothing.
+  // Saved work: the file opens without a question.
   open(css(), in_dir("甲.QeCSS"));
-  EXPECT_EQ(messages(),
-            std::vector<std::string>{"当前文档“样式.QeCSS”已有内容！打开“甲.QeCSS”后会将其清除！  你要执行吗？"});
-  EXPECT_EQ(editor(css()).utf8_text(), "已存");
-  EXPECT_EQ(title(css()), "样式.QeCSS");
-  EXPECT_EQ(place(css()), in_dir("样式"));
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(editor(css()).utf8_text(), "甲的样式");
+  EXPECT_EQ(title(css()), "甲.QeCSS");
+  EXPECT_EQ(place(css()), in_dir("甲"));
+  EXPECT_EQ(deciphered("样式.QeCSS"), "已存");
 
-  // Unsaved work: the leave question instead. Cancel stays, Yes saves first.
+  // Unsaved work: the leave question, once. Cancel stays, Yes saves first.
   editor(css()).set_utf8_text("未存");
-  const std::string leave = "当前文档“样式.QeCSS”的代码已改动，尚未保存！要先保存吗？";
+  const std::string leave = "当前文档“甲.QeCSS”的代码已改动，尚未保存！要先保存吗？";
   services_.answer_message(Answer::cancel);
-  open(css(), in_dir("甲.QeCSS"));
+  open(css(), in_dir("样式.QeCSS"));
   EXPECT_EQ(messages(), std::vector<std::string>{leave});
   EXPECT_EQ(editor(css()).utf8_text(), "未存");
+  EXPECT_EQ(title(css()), "甲.QeCSS");
   services_.answer_message(Answer::yes);
-  open(css(), in_dir("甲.QeCSS"));
+  open(css(), in_dir("样式.QeCSS"));
   EXPECT_EQ(messages(), std::vector<std::string>{leave});
-  EXPECT_EQ(deciphered("样式.QeCSS"), "未存");
-  EXPECT_EQ(editor(css()).utf8_text(), "甲的样式");
-  EXPECT_EQ(place(css()), in_dir("甲"));
+  EXPECT_EQ(deciphered("甲.QeCSS"), "未存");
+  EXPECT_EQ(editor(css()).utf8_text(), "已存");
+  EXPECT_EQ(place(css()), in_dir("样式"));
 
-  // A new document of unsaved work: the leave question under the old name,
-  // No goes on and clears without a second question.
-  editor(css()).set_utf8_text("甲改");
+  // A new document over unsaved work: the leave question under the old
+  // name, and No clears without a second question.
+  editor(css()).set_utf8_text("样式改");
   services_.answer_message(Answer::no);
   start_new(css(), "乙");
-  EXPECT_EQ(messages(), std::vector<std::string>{"当前文档“甲.QeCSS”的代码已改动，尚未保存！要先保存吗？"});
-  EXPECT_EQ(deciphered("甲.QeCSS"), "甲的样式");
+  EXPECT_EQ(messages(), std::vector<std::string>{"当前文档“样式.QeCSS”的代码已改动，尚未保存！要先保存吗？"});
+  EXPECT_EQ(deciphered("样式.QeCSS"), "已存");
   EXPECT_EQ(editor(css()).length(), 0);
   EXPECT_EQ(title(css()), "乙.QeCSS");
-  // Saved work and No to the new document's question: the text stays under the new name.
+  EXPECT_TRUE(place(css()).empty());
+  // Over a document just saved: no question at all.
   editor(css()).set_utf8_text("丙");
   services_.answer_folder(dir());
   choose(css(), main_window::FileMenu::save);
-  services_.answer_message(Answer::no);
   start_new(css(), "丁");
-  EXPECT_EQ(messages(), std::vector<std::string>{"当前编辑区 ：已有内容！新建 后会将其清除！  你要执行吗？"});
-  EXPECT_EQ(editor(css()).utf8_text(), "丙");
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(editor(css()).length(), 0);
   EXPECT_EQ(title(css()), "丁.QeCSS");
-  EXPECT_TRUE(place(css()).empty());
+  EXPECT_EQ(deciphered("乙.QeCSS"), "丙");
 }
 
-// Opening a file of a dialect whose document holds saved text asks first,
-// naming that document and the file, whichever tab is in front; No leaves
-// the text and the tab in front as they were. So for the HTML page too.
-TEST_F(DialectDocument, TheOpenQuestionNamesTheDocumentItReplaces) {
+// The leave question names the document it replaces, whichever tab is in
+// front; Cancel leaves the text, every tab's name and file, and the tab in
+// front as they were. So for the HTML page too.
+TEST_F(DialectDocument, TheLeaveQuestionNamesTheDocumentItReplaces) {
   fs::copy_file(fs::path(CORVANE_EXAMPLES_DIR) / "报名表.QeHTML", native("其他.QeHTML"));
   fs::copy_file(fs::path(CORVANE_EXAMPLES_DIR) / "报名表.JM", native("其他.JM"));
   start_new_page();
   forms_->editor(main(main_window::kHtmlEditor))->set_utf8_text("<p>页</p>");
   services_.answer_file(in_dir("页.QeHTML"));
   driver_->choose_menu(main(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html)));
+  forms_->editor(main(main_window::kHtmlEditor))->set_utf8_text("<p>页改</p>");
   for (const Member& m : kMembers) {
     start_new(m, std::string("文档") + m.name);
-    editor(m).set_utf8_text("已存");
-    services_.answer_folder(dir());
-    choose(m, main_window::FileMenu::save);
+    editor(m).set_utf8_text("未存");
     write_dialect_file(std::string("其他") + m.extension, "其他的");
   }
   messages();
   const ComponentRef tabs = main(main_window::kProjectTabs);
+  const auto titles = [&] { return forms_->items(tabs); };
+  const std::vector<Text> titles_before = titles();
   for (const Member& m : kMembers) {
     SCOPED_TRACE(m.name);
     // Another dialect's page in front.
     const int front = m.page == 1 ? 2 : 1;
     driver_->choose_tab(tabs, front);
-    services_.answer_message(Answer::no);
+    services_.answer_message(Answer::cancel);
     open(m, in_dir(std::string("其他") + m.extension));
-    EXPECT_EQ(messages(),
-              std::vector<std::string>{"当前文档“文档" + std::string(m.name) + m.extension + "”已有内容！打开“其他" +
-                                       m.extension + "”后会将其清除！  你要执行吗？"});
-    EXPECT_EQ(editor(m).utf8_text(), "已存");
+    EXPECT_EQ(messages(), std::vector<std::string>{"当前文档“文档" + std::string(m.name) + m.extension +
+                                                   "”的代码已改动，尚未保存！要先保存吗？"});
+    EXPECT_EQ(editor(m).utf8_text(), "未存");
     EXPECT_EQ(get(tabs, Prop::current_item), front);
+    EXPECT_EQ(state().current_dialect, kMembers[front - 1].dialect);
+    EXPECT_EQ(titles(), titles_before);
+    EXPECT_TRUE(place(m).empty());
   }
   driver_->choose_tab(tabs, 1);
-  services_.answer_message(Answer::no);
+  services_.answer_message(Answer::cancel);
   services_.answer_file(in_dir("其他.QeHTML"));
   driver_->choose_menu(main(main_window::file_menu_item(main_window::FileMenu::open, Dialect::html)));
-  EXPECT_EQ(messages(),
-            std::vector<std::string>{"当前文档“页.QeHTML”已有内容！打开“其他.QeHTML”后会将其清除！  你要执行吗？"});
-  EXPECT_EQ(forms_->editor(main(main_window::kHtmlEditor))->utf8_text(), "<p>页</p>");
+  EXPECT_EQ(messages(), std::vector<std::string>{"当前网页“页.QeHTML”的设计或代码已改动，尚未保存！要先保存吗？"});
+  EXPECT_EQ(forms_->editor(main(main_window::kHtmlEditor))->utf8_text(), "<p>页改</p>");
   EXPECT_EQ(get(tabs, Prop::current_item), 1);
+  EXPECT_EQ(titles(), titles_before);
+  EXPECT_EQ(state().document(Dialect::html).own_file, in_dir("页.QeHTML"));
+}
+
+// Cancel at any question of a new document (its name, or whether to save
+// the unsaved work it replaces) goes back to the documents as they were:
+// every tab keeps its name, its file and its place, the same tab is in
+// front and no text changed. So with the HTML page or a stylesheet in front.
+TEST_F(DialectDocument, ACancelLeavesEveryTabItsNameFileAndPlaceInFront) {
+  start_new_page();
+  forms_->editor(main(main_window::kHtmlEditor))->set_utf8_text("<p>页</p>");  // unsaved
+  start_new(css(), "mycss");
+  editor(css()).set_utf8_text("a{}");
+  services_.answer_folder(dir());
+  choose(css(), main_window::FileMenu::save);
+  start_new(kMembers[1], "脚本");
+  editor(kMembers[1]).set_utf8_text("var a;");  // unsaved
+  messages();
+  const ComponentRef tabs = main(main_window::kProjectTabs);
+  struct Look {
+    std::vector<Text> titles;
+    std::vector<Text> places, files, texts;
+    int tab = -1;
+    std::optional<Dialect> dialect;
+    bool tabs_shown = false, start_page = false;
+    bool operator==(const Look&) const = default;
+  };
+  const auto look = [&] {
+    Look l{forms_->items(tabs),
+           {},
+           {},
+           {},
+           get(tabs, Prop::current_item),
+           state().current_dialect,
+           visible(tabs),
+           visible(designer(designer_window::kStartPage))};
+    for (Dialect d : kDialects) {
+      l.places.push_back(state().document(d).file_path);
+      l.files.push_back(state().document(d).own_file);
+      l.texts.push_back(forms_->editor(main(ui::dialect_editor_name(d)))->text().value_or("?"));
+    }
+    return l;
+  };
+  const auto press = [&](int picture) {
+    driver_->choose_menu(main(main_window::kNewItem));
+    driver_->press(designer(designer_window::start_picture(picture)), 5, 5);
+    driver_->release(designer(designer_window::start_picture(picture)), 5, 5);
+  };
+  struct Route {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> said;
+  };
+  const Route routes[] = {
+      {"the name of a new stylesheet",
+       [&] {
+         services_.answer_input(std::nullopt);
+         press(2);
+       },
+       {"你已经取消了，项目"}},
+      {"the name of a new script",
+       [&] {
+         services_.answer_input(std::nullopt);
+         press(3);
+       },
+       {"你已经取消了，项目"}},
+      {"the name of a new PHP page",
+       [&] {
+         services_.answer_input(std::nullopt);
+         press(6);
+       },
+       {"你已经取消了，项目"}},
+      {"saving the unsaved script first",
+       [&] {
+         services_.answer_input(gb("other"));
+         services_.answer_message(Answer::cancel);
+         press(3);
+       },
+       {"当前文档“脚本.QeJS”的代码已改动，尚未保存！要先保存吗？"}},
+      {"saving the unsaved page first",
+       [&] {
+         services_.answer_message(Answer::cancel);
+         press(1);
+       },
+       {"当前网页“无标题.QeHTML”的设计或代码已改动，尚未保存！要先保存吗？"}},
+  };
+  for (int front : {0, 1, 2}) {
+    driver_->choose_tab(tabs, front);
+    const Look before = look();
+    for (const Route& route : routes) {
+      SCOPED_TRACE(std::string(route.what) + " with tab " + std::to_string(front) + " in front");
+      route.act();
+      EXPECT_EQ(messages(), route.said);
+      EXPECT_TRUE(look() == before);
+      EXPECT_EQ(title(css()), "mycss.QeCSS");
+      EXPECT_EQ(state().document(Dialect::css).own_file, in_dir("mycss.QeCSS"));
+    }
+  }
 }
 
 // An opened or new document starts with an empty undo history: toolbar 1's
@@ -506,15 +671,15 @@ TEST_F(DialectDocument, UndoNeverTakesBackTheOpeningOfADocument) {
     EXPECT_TRUE(enabled(9));
     messages();
 
-    // A new document whose old text is kept (No) cannot be undone either.
+    // A new document starts empty, with nothing to undo that brings the
+    // old text back.
     choose(m, main_window::FileMenu::save);
-    services_.answer_message(Answer::no);
     start_new(m, "新的");
-    EXPECT_EQ(editor(m).utf8_text(), "x" + text);
+    EXPECT_EQ(editor(m).length(), 0);
     EXPECT_FALSE(enabled(8));
     EXPECT_FALSE(enabled(9));
     editor(m).undo();
-    EXPECT_EQ(editor(m).utf8_text(), "x" + text);
+    EXPECT_EQ(editor(m).length(), 0);
   }
   // Another tab in front: the buttons show its editor's history.
   driver_->type(main(kMembers[0].editor), "y");
@@ -567,10 +732,8 @@ TEST_F(DialectDocument, AnExampleOpensExactlyTheChosenFileAndBecomesItsPlace) {
   const ComponentRef list = main(main_window::kExamplesList);
   ASSERT_EQ(get(list, Prop::item_count), 3);
   ASSERT_EQ(forms_->item_text(list, 0), gb("a.QeCSS"));
-  services_.answer_message(Answer::yes);  // the editor holds saved text
-  driver_->choose_item(list, 0);
-  EXPECT_EQ(messages(),
-            std::vector<std::string>{"当前文档“早.QeCSS”已有内容！打开“a.QeCSS”后会将其清除！  你要执行吗？"});
+  driver_->choose_item(list, 0);  // over saved text: no question
+  EXPECT_TRUE(messages().empty());
   EXPECT_EQ(editor(css()).utf8_text(), "a 的样式");
   EXPECT_EQ(title(css()), "a.QeCSS");
   EXPECT_EQ(state().current_dialect, Dialect::css);
@@ -620,13 +783,13 @@ TEST_F(DialectDocument, AClickOnTheChosenExampleOpensItAgain) {
   auto* widget = qobject_cast<QListWidget*>(forms_->widget(list));
   ASSERT_NE(widget, nullptr);
   const QPoint at = widget->viewport()->mapTo(widget, widget->visualItemRect(widget->item(1)).center());
-  services_.answer_message(Answer::yes);
-  services_.answer_message(Answer::yes);
+  editor(css()).set_utf8_text("a 又改");
+  services_.answer_message(Answer::no);
+  services_.answer_message(Answer::no);
   driver_->double_click(list, at.x(), at.y());
   EXPECT_EQ(editor(css()).utf8_text(), "b 的样式");
   EXPECT_EQ(title(css()), "b.QeCSS");
-  EXPECT_EQ(messages(),
-            std::vector<std::string>{"当前文档“a.QeCSS”已有内容！打开“b.QeCSS”后会将其清除！  你要执行吗？"});
+  EXPECT_EQ(messages(), std::vector<std::string>{"当前文档“a.QeCSS”的代码已改动，尚未保存！要先保存吗？"});
 }
 
 // Every example shipped beside the program opens without a message; a

@@ -37,9 +37,8 @@ class StartPage : public ProgramTest {
     driver_->press(designer(designer_window::start_picture(1)), 5, 5);
     driver_->release(designer(designer_window::start_picture(1)), 5, 5);
   }
-  // "新建(&X)" over a design that was never saved: its question answered No.
-  void new_document_leaving_unsaved() {
-    services_.answer_message(Answer::no);
+  // "新建(&X)": the start page over the documents, which asks nothing.
+  void new_document() {
     driver_->choose_menu(main(main_window::kNewItem));
     services_.clear_requests();
   }
@@ -56,7 +55,7 @@ TEST_F(StartPage, ShowsThePanelOverTheDesign) {
   s.event_marks = {{gb("开发窗口"), 4, gb("√获得焦点")}};
   const ComponentRef label = s.design.components_of(ComponentKind::label).front();
 
-  new_document_leaving_unsaved();
+  new_document();
   EXPECT_TRUE(visible(designer(designer_window::kStartPage)));
   EXPECT_FALSE(visible(main(main_window::kProjectTabs)));
   EXPECT_EQ(get(main(main_window::kProjectTabs), Prop::current_item), 0);
@@ -106,7 +105,6 @@ TEST_F(StartPage, CoversTheComponentsOfTheDesign) {
   place(2, 200, 300);   // a button
   place(11, 400, 150);  // a rectangle bar
   ASSERT_EQ(state().design.components_of(ComponentKind::rectangle_bar).size(), 1u);
-  services_.answer_message(Answer::no);  // the changed design is not saved
   driver_->choose_menu(main(main_window::kNewItem));
   ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
   EXPECT_TRUE(window->grab().toImage() == empty);
@@ -192,10 +190,16 @@ TEST_F(StartPage, ANewPageOnAnEmptyEditorAsksNothingAndLaysOutTheDesignView) {
   const ComponentRef canvas = designer(designer_window::kCanvas);
   EXPECT_EQ(get(canvas, Prop::width), width - 33);
   EXPECT_EQ(get(canvas, Prop::height), height - 55);
-  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::height), height - 52);
-  EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::left), width - 33);
-  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::width), width - 33);
-  EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::top), height - 55);
+  // The scroll bars along the client area's right and bottom edges, the
+  // vertical one down to the corner.
+  const int designer_client_width = get(kDesignerWindowRef, Prop::client_width);
+  const int designer_client_height = get(kDesignerWindowRef, Prop::client_height);
+  const ComponentRef vbar = designer(designer_window::kVerticalScrollBar);
+  const ComponentRef hbar = designer(designer_window::kHorizontalScrollBar);
+  EXPECT_EQ(get(vbar, Prop::height), designer_client_height);
+  EXPECT_EQ(get(vbar, Prop::left), designer_client_width - get(vbar, Prop::width));
+  EXPECT_EQ(get(hbar, Prop::width), designer_client_width - get(vbar, Prop::width));
+  EXPECT_EQ(get(hbar, Prop::top), designer_client_height - get(hbar, Prop::height));
   EXPECT_TRUE(visible(designer(designer_window::kHorizontalScrollBar)));
   EXPECT_TRUE(visible(designer(designer_window::kVerticalScrollBar)));
   EXPECT_EQ(get(main(main_window::kComponentBox), Prop::left), client_width -
@@ -214,18 +218,20 @@ TEST_F(StartPage, ANewPageOnAnEmptyEditorAsksNothingAndLaysOutTheDesignView) {
   EXPECT_EQ(button_state(main_window::kToolbar1, 14), 0);
 }
 
-TEST_F(StartPage, YesClearsTheEditorAndTheDesign) {
+// The unsaved page let go at the one question, which the HTML picture asks
+// (not "新建"): the editor and the design are cleared.
+TEST_F(StartPage, LettingTheUnsavedPageGoClearsTheEditorAndTheDesign) {
   start_new_page();
   place(1, 10, 10);
   editor().set_text(gb("<内容>\r\n"));
   const ComponentRef label = state().design.components_of(ComponentKind::label).front();
   state().surface.designer_initial_width = 1;
-  new_document_leaving_unsaved();
-  services_.answer_message(Answer::yes);
+  new_document();
+  services_.answer_message(Answer::no);
   press_html_picture();
   const auto asked = questions();
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].text, gb("当前编辑区 ：已有内容！新建 后会将其清除！  你要执行吗？"));
+  EXPECT_EQ(asked[0].text, gb("当前网页“无标题.QeHTML”的设计或代码已改动，尚未保存！要先保存吗？"));
   EXPECT_EQ(asked[0].title, gb("警告"));
   EXPECT_EQ(asked[0].buttons, platform::Buttons::yes_no_cancel);
   EXPECT_EQ(asked[0].icon, platform::Icon::warning);
@@ -245,10 +251,8 @@ TEST_F(StartPage, YesClearsTheEditorAndTheDesign) {
   EXPECT_EQ(forms_->get_text(state().design.components_of(ComponentKind::label).front(), Prop::caption), gb("标签1"));
 }
 
-// No or Cancel to the question over the page in the editor, a case each.
-class StartPageAnswered : public StartPage, public ::testing::WithParamInterface<Answer> {};
-
-TEST_P(StartPageAnswered, NoOrCancelKeepsThePageAndTheDesign) {
+// Cancel at the question over the unsaved page keeps it and its design.
+TEST_F(StartPage, CancelKeepsThePageAndTheDesign) {
   start_new_page();
   place(1, 10, 10);
   const Text page = gb("<网页>\r\n<内容>\r\n");
@@ -257,8 +261,8 @@ TEST_P(StartPageAnswered, NoOrCancelKeepsThePageAndTheDesign) {
   state().surface.designer_initial_width = 7;
   state().surface.designer_initial_height = 9;
   set_visible(*forms_, designer(designer_window::kHorizontalScrollBar), false);
-  new_document_leaving_unsaved();
-  services_.answer_message(GetParam());
+  new_document();
+  services_.answer_message(Answer::cancel);
   press_html_picture();
   EXPECT_EQ(questions().size(), 1u);
   EXPECT_EQ(editor().text(), page);
@@ -279,14 +283,9 @@ TEST_P(StartPageAnswered, NoOrCancelKeepsThePageAndTheDesign) {
   EXPECT_EQ(state().surface.designer_initial_height, get(kDesignerWindowRef, Prop::height));
 }
 
-INSTANTIATE_TEST_SUITE_P(, StartPageAnswered, ::testing::Values(Answer::no, Answer::cancel),
-                         [](const ::testing::TestParamInfo<Answer>& p) {
-                           return std::string(p.param == Answer::no ? "No" : "Cancel");
-                         });
-
 // Whatever follows "新建(&X)", the records describe the components on the
 // canvas: a cleared design counts from 1 again, a kept one goes on counting.
-enum class Then { yes, no, cancel, css_document };
+enum class Then { let_go, cancel, css_document };
 struct ThenCase {
   const char* name;
   Then then;
@@ -301,13 +300,9 @@ TEST_P(StartPageThen, RecordsFollowTheComponents) {
   place(1, 10, 10);
   place(8, 10, 60);
   editor().set_text(gb("<网页>\r\n"));
-  new_document_leaving_unsaved();
+  new_document();
   switch (c.then) {
-    case Then::yes:
-      services_.answer_message(Answer::yes);
-      press_html_picture();
-      break;
-    case Then::no:
+    case Then::let_go:
       services_.answer_message(Answer::no);
       press_html_picture();
       break;
@@ -326,14 +321,13 @@ TEST_P(StartPageThen, RecordsFollowTheComponents) {
   const ProgramState& s = state();
   for (ComponentKind k : kAllComponentKinds)
     EXPECT_EQ(s.design.records_of(k).size(), s.design.components_of(k).size()) << kind_index(k);
-  EXPECT_EQ(s.design.components_of(ComponentKind::label).size(), c.then == Then::yes ? 1u : 2u);
+  EXPECT_EQ(s.design.components_of(ComponentKind::label).size(), c.then == Then::let_go ? 1u : 2u);
   EXPECT_EQ(forms_->get_text(s.design.components_of(ComponentKind::label).back(), Prop::caption), gb(c.next_label));
   EXPECT_EQ(s.design.combo_items.size(), s.design.components_of(ComponentKind::combo_box).size());
 }
 
 const ThenCase kThenCases[] = {
-    {"Yes", Then::yes, "标签1"},
-    {"No", Then::no, "标签2"},
+    {"LetGo", Then::let_go, "标签1"},
     {"Cancel", Then::cancel, "标签2"},
     {"CssDocumentThenTheHtmlTab", Then::css_document, "标签2"},
 };
@@ -350,8 +344,8 @@ TEST_F(StartPage, ANewPageStartsWithoutThePreviousBackground) {
   state().page_background_picture_attr = gb(" 背景图片=\"/tmp/x.png\"");
   state().page_background_picture_path = gb("/tmp/x.png");
   editor().set_text(gb("<网页>\r\n"));
-  new_document_leaving_unsaved();
-  services_.answer_message(Answer::yes);
+  new_document();
+  services_.answer_message(Answer::no);  // the unsaved page let go
   press_html_picture();
   EXPECT_EQ(get(canvas, Prop::back_colour), default_colour);
   EXPECT_FALSE(forms_->has_picture(canvas));
@@ -373,22 +367,21 @@ TEST_F(StartPage, ShowsANewPagesTitleAndColourAndGivesTheKeptPageItsOwnBack) {
   for (std::string_view way : {main_window::kNewItem, main_window::kToolbar1}) {
     SCOPED_TRACE(way);
     if (way == main_window::kToolbar1) {
-      services_.answer_message(Answer::no);
       driver_->click_toolbar(main(main_window::kToolbar1), 0);
     } else {
-      new_document_leaving_unsaved();
+      new_document();
     }
     ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
     EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), gb("无标题"));
     EXPECT_EQ(get(canvas, Prop::back_colour), default_colour);
-    // No to clearing the editor: the kept page as it was.
-    services_.answer_message(Answer::no);
+    // Cancel at the question over the unsaved page: the kept page as it was.
+    services_.answer_message(Answer::cancel);
     press_html_picture();
     EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), gb("我的网页"));
     EXPECT_EQ(get(canvas, Prop::back_colour), 0xFFFF00);
   }
   // Left for a stylesheet, the page behind is the same when its tab is chosen.
-  new_document_leaving_unsaved();
+  new_document();
   services_.answer_input(gb("样式"));
   driver_->press(designer(designer_window::start_picture(2)), 5, 5);
   driver_->release(designer(designer_window::start_picture(2)), 5, 5);
@@ -407,16 +400,38 @@ TEST_F(StartPage, TheGridShowsTheNewPagesTitleAndColour) {
   ASSERT_TRUE(driver_->edit_cell(grid, 6, 1, gb("My Page")));
   ASSERT_TRUE(driver_->edit_cell(grid, 8, 1, gb("#00FFFF")));
   ASSERT_EQ(forms_->grid_cell(grid, 6, 1), gb("My Page"));
-  new_document_leaving_unsaved();
+  new_document();
   ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
   EXPECT_EQ(utf8(forms_->grid_cell(grid, 6, 1)), "无标题");
   EXPECT_EQ(forms_->grid_cell(grid, 8, 1), default_colour);
   EXPECT_EQ(forms_->grid_cell(grid, 9, 1), Text());
   // The page it starts has those values.
-  services_.answer_message(Answer::yes);
+  services_.answer_message(Answer::no);  // the unsaved page let go
   press_html_picture();
   EXPECT_EQ(utf8(forms_->grid_cell(grid, 6, 1)), "无标题");
   EXPECT_EQ(forms_->grid_cell(grid, 8, 1), default_colour);
+}
+
+// Back on the HTML tab after a script document was started from the start
+// page, the grid shows the page's own rows, not the start page's.
+TEST_F(StartPage, TheHtmlTabShowsThePagesRowsAfterAScriptDocumentWasStarted) {
+  start_new_page();
+  const ComponentRef grid = main(main_window::kPropertyGrid);
+  const ComponentRef canvas = designer(designer_window::kCanvas);
+  const std::string width = std::to_string(get(canvas, Prop::width));
+  const std::string height = std::to_string(get(canvas, Prop::height));
+  ASSERT_EQ(forms_->grid_cell(grid, 4, 1), width);
+  new_document();
+  services_.answer_input(gb("js"));
+  const ComponentRef picture = designer(designer_window::start_picture(3));
+  driver_->press(picture, 5, 5);
+  driver_->release(picture, 5, 5);
+  ASSERT_EQ(state().current_dialect, Dialect::js);
+  driver_->choose_tab(main(main_window::kProjectTabs), 0);
+  ASSERT_EQ(state().current_dialect, Dialect::html);
+  EXPECT_EQ(get(canvas, Prop::width), std::stoi(width));
+  EXPECT_EQ(forms_->grid_cell(grid, 4, 1), width);
+  EXPECT_EQ(forms_->grid_cell(grid, 5, 1), height);
 }
 
 // With dynamic generation on, the live preview of a new page no longer
@@ -427,8 +442,8 @@ TEST_F(StartPage, ANewPageEmptiesTheLivePreview) {
   place(1, 10, 10);
   const std::filesystem::path preview = run_dir_ / "测试程序" / "Corvane动态测试.html";
   ASSERT_NE(read_file(preview).value_or("").find(gb("标签1")), std::string::npos);
-  new_document_leaving_unsaved();
-  services_.answer_message(Answer::yes);
+  new_document();
+  services_.answer_message(Answer::no);  // the unsaved page let go
   press_html_picture();
   EXPECT_EQ(read_file(preview).value_or(gb("标签1")).find(gb("标签1")), std::string::npos);
 }
@@ -437,8 +452,8 @@ TEST_F(StartPage, AComboBoxOfANewDesignStartsFromTheDefaultItem) {
   start_new_page();
   place(8, 10, 10);
   state().design.combo_items = {gb("组合框1|甲|乙|")};
-  new_document_leaving_unsaved();
-  services_.answer_message(Answer::yes);
+  new_document();
+  services_.answer_message(Answer::no);  // the unsaved page let go
   press_html_picture();
   place(8, 10, 10);
   EXPECT_EQ(state().design.combo_items, std::vector<Text>{gb("组合框1|项目")});

@@ -81,7 +81,8 @@ TEST_F(GridEdit, ATypedValueReachesTheComponentItsRecordAndItsCode) {
   EXPECT_EQ(record(K::combo_box, 1), "组合框1|" + hwnd(first(K::combo_box)) + "|10|130|120|20|真|城市");
   EXPECT_EQ(record(K::player, 1),
             "播放器1|" + hwnd(first(K::player)) + "|210|130|120|20|真|媒体地址|1|30|正常面板|真|假|假");
-  EXPECT_EQ(record(K::text_box, 1), "文本框1|" + hwnd(first(K::text_box)) + "|410|130|120|20|真|#FF00000|默认|默认|");
+  // The colour typed shows in the row's swatch too, whose colour the record keeps.
+  EXPECT_EQ(record(K::text_box, 1), "文本框1|" + hwnd(first(K::text_box)) + "|410|130|120|20|真|#FF0000255|默认|默认|");
   EXPECT_EQ(record(K::table, 1), "表格1|" + hwnd(first(K::table)) + "|10|190|120|20|" +
                                      std::to_string(forms_->grid_row_height(first(K::table), 0)) + "|" +
                                      std::to_string(forms_->grid_column_width(first(K::table), 0)) + "|" +
@@ -211,6 +212,84 @@ TEST_F(GridEdit, ABarTypedIntoAValueIsStoredFullWidth) {
   EXPECT_EQ(utf8(cell(6)), "是｜否");
   EXPECT_EQ(utf8(forms_->get_text(button, Prop::caption)), "是｜否");
   EXPECT_EQ(record(K::button, 1), "按钮1|" + hwnd(button) + "|按钮|10|10|80|30|是｜否|真|普通按钮");
+}
+
+// A value holding a character GB2312 cannot store never becomes "?": the
+// edit is refused whole (the cell reads as before, the component, its
+// record, the page title and the page source stay) and the information
+// pane, brought forward, names the character. A value GB2312 (GBK) holds
+// whole, "€" among them, goes in as typed.
+TEST_F(GridEdit, AValueGb2312CannotHoldIsRefusedByItsCharacter) {
+  const ComponentRef label = put(K::label, 10, 10, 80, 20);
+  const ComponentRef check = put(K::check_box, 10, 40, 80, 20);
+  const ComponentRef picture = put(K::picture_box, 10, 70, 80, 20);
+  const struct {
+    std::optional<ComponentRef> component;  // none: the page
+    int row;
+    const char* typed;
+    const char* named;  // nullptr: accepted
+  } cases[] = {
+      {label, 6, "价格€5 ✓ naïve", "U+2713"}, {check, 6, "naïve", "U+00EF"}, {picture, 7, "图😀", "U+1F600"},
+      {std::nullopt, 6, "主页✓", "U+2713"},   {label, 6, "价格€5", nullptr},
+  };
+  const auto all_records = [&] {
+    std::vector<std::vector<Text>> all;
+    for (K kind : kAllComponentKinds) all.push_back(state().design.records_of(kind));
+    return all;
+  };
+  set_modes(true, true);
+  forms_->set_text(kDesignerWindowRef, Prop::caption, gb("无标题"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    if (c.component) {
+      select(*c.component);
+    } else {
+      properties::show_page_properties(*forms_);
+    }
+    regenerate();
+    const Text page_before = page();
+    const Text cell_before = cell(c.row);
+    const std::vector<std::vector<Text>> records = all_records();
+    const Text caption = c.component ? forms_->get_text(*c.component, Prop::caption) : Text();
+    const Text title = forms_->get_text(kDesignerWindowRef, Prop::caption);
+    forms_->set_text(main(main_window::kInformationBox), Prop::caption, {});
+    driver_->choose_tab(main(main_window::kInformationTabs), 1);
+    ASSERT_TRUE(driver_->edit_cell_utf8(grid(), c.row, 1, c.typed));
+    const std::string said = utf8(forms_->get_text(main(main_window::kInformationBox), Prop::caption));
+    if (!c.named) {
+      EXPECT_EQ(utf8(cell(c.row)), c.typed);
+      EXPECT_EQ(utf8(forms_->get_text(*c.component, Prop::caption)), c.typed);
+      EXPECT_TRUE(holds_text(page(), c.typed));
+      EXPECT_EQ(said, "");
+      continue;
+    }
+    EXPECT_EQ(cell(c.row), cell_before);
+    EXPECT_EQ(page(), page_before);
+    EXPECT_EQ(all_records(), records);
+    if (c.component) {
+      EXPECT_EQ(forms_->get_text(*c.component, Prop::caption), caption);
+    }
+    EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), title);
+    EXPECT_NE(said.find(c.named), std::string::npos) << said;
+    EXPECT_NE(said.find("“" + utf8(cell(c.row, 0)) + "”"), std::string::npos) << said;
+    EXPECT_EQ(get(main(main_window::kInformationTabs), Prop::current_item), 0);
+  }
+}
+
+// A stored title holding bytes that are no GBK shows them as far as they
+// decode; an edit that leaves the cell as shown keeps the stored bytes
+// instead of refusing the replacement mark it shows.
+TEST_F(GridEdit, AStoredValueLeftAsShownIsKeptAsStored) {
+  set_modes(true, true);
+  const Text stored = gb("首页") + "\xFF";
+  forms_->set_text(kDesignerWindowRef, Prop::caption, stored);
+  properties::show_page_properties(*forms_);
+  ASSERT_EQ(cell(6), stored);
+  forms_->set_text(main(main_window::kInformationBox), Prop::caption, {});
+  ASSERT_TRUE(driver_->edit_cell_utf8(grid(), 6, 1, "首页\xEF\xBF\xBD"));
+  EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), stored);
+  EXPECT_EQ(cell(6), stored);
+  EXPECT_EQ(utf8(forms_->get_text(main(main_window::kInformationBox), Prop::caption)), "");
 }
 
 TEST_F(GridEdit, GenerationOffTouchesNoPageSourceAnEmptyEditorIsRegenerated) {

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <functional>
@@ -162,6 +163,55 @@ TEST_F(PropertyEditors, AColourChoiceWritesThePickersColour) {
   // Selected again, the pickers hold their colours.
   select(table);
   EXPECT_EQ(get(main(main_window::kTopLeftColourPicker), Prop::colour), 0x0000FF);
+}
+
+// The canvas shows a text box's colour, a rectangle bar's colour and an edit
+// box's input mode as the page writes them, whether typed into the grid or
+// chosen, when the component is selected again and when its design is
+// opened again.
+TEST_F(PropertyEditors, TheCanvasShowsColoursAndInputModesAsThePageWrites) {
+  const ComponentRef text_box = put(K::text_box, 10, 10, 120, 40);
+  const ComponentRef bar = put(K::rectangle_bar, 10, 60, 200, 10);
+  const ComponentRef edit_box = put(K::edit_box, 10, 80, 120, 24);
+  set_modes(true, true);
+  struct Colour {
+    ComponentRef component;
+    Prop shown;
+    std::string_view picker;
+  };
+  const Colour colours[] = {{text_box, Prop::text_colour, main_window::kTextColourPicker},
+                            {bar, Prop::back_colour, main_window::kBarColourPicker}};
+  for (const Colour& c : colours) {
+    select(c.component);
+    edit(7, "#AA0000");
+    EXPECT_EQ(get(c.component, c.shown), 0x0000AA);
+    pick_colour(c.picker, 0x00CC00);
+    EXPECT_EQ(get(c.component, c.shown), 0x00CC00);
+    edit(7, "#0000ff");
+    EXPECT_EQ(get(c.component, c.shown), 0xFF0000);
+  }
+  // The input mode: a text area shows a scroll bar when its text overflows,
+  // an input never.
+  select(edit_box);
+  for (const char* mode : {"多行输入", "密码方式", "多行输入", "单行输入"}) {
+    choose(main_window::kInputModeCombo, mode);
+    EXPECT_EQ(get(edit_box, Prop::scroll_bar), std::string(mode) == "多行输入" ? 1 : 0) << mode;
+  }
+  choose(main_window::kInputModeCombo, "多行输入");
+  // Selected again, and opened again.
+  select(text_box);
+  select(bar);
+  EXPECT_EQ(get(text_box, Prop::text_colour), 0xFF0000);
+  EXPECT_EQ(get(bar, Prop::back_colour), 0xFF0000);
+  const std::filesystem::path path = run_dir_ / "looks.QeHTML";
+  forms_->set_sub_page_title(main(main_window::kProjectTabs), 0, "looks.QeHTML");
+  state().document(Dialect::html).file_path = gb(run_dir_.string()) + "/";
+  state().document(Dialect::html).own_file = gb(path.string());
+  ASSERT_TRUE(project::save_html_file(*forms_));
+  ASSERT_TRUE(project::load_design_file(*forms_, gb(path.string())));
+  EXPECT_EQ(get(state().design.components_of(K::text_box).at(0), Prop::text_colour), 0xFF0000);
+  EXPECT_EQ(get(state().design.components_of(K::rectangle_bar).at(0), Prop::back_colour), 0xFF0000);
+  EXPECT_EQ(get(state().design.components_of(K::edit_box).at(0), Prop::scroll_bar), 1);
 }
 
 // The page's colour and picture go into its body line in place: what the
@@ -320,6 +370,29 @@ TEST_F(ComboItemsDialog, AComboBoxWithoutItems) {
     click(combo_items_window::kOkButton);
   });
   EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|")}));
+}
+
+// An item typed with a character GB2312 cannot store is not added (it
+// would reach the page as "?"): the box keeps the text and the information
+// pane names the character.
+TEST_F(ComboItemsDialog, AnItemGb2312CannotHoldIsNotAdded) {
+  const ComponentRef combo = put(K::combo_box, 10, 10, 100, 20);
+  state().design.combo_items = {new_combo_items_entry(1)};
+  set_modes(false, true);
+  select(combo);
+  run_dialog([&] {
+    auto* box = qobject_cast<QPlainTextEdit*>(forms_->widget(dialog(combo_items_window::kItemBox)));
+    ASSERT_NE(box, nullptr);
+    for (std::string_view button : {combo_items_window::kInsertBeforeButton, combo_items_window::kInsertAfterButton}) {
+      box->setPlainText(QString::fromUtf8("价格 ✓"));
+      click(button);
+      EXPECT_EQ(items(), (std::vector<std::string>{"项目"}));
+      EXPECT_FALSE(forms_->try_get_text(dialog(combo_items_window::kItemBox), Prop::caption).has_value());
+      EXPECT_NE(information().find("U+2713"), std::string::npos) << information();
+    }
+    click(combo_items_window::kOkButton);
+  });
+  EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|项目|")}));
 }
 
 }  // namespace

@@ -80,6 +80,66 @@ TEST(ScriptBlock, CallLines) {
                });
 }
 
+// A function is declared by the name the page's event attributes call, even
+// when that name is a word of the table: a check box captioned 颜色 calls
+// 颜色() and gets function 颜色(), one captioned 变量 never a function var().
+// Calls and other words translate as before.
+TEST(ScriptBlock, DeclaredFunctionsKeepTheirNames) {
+  expect_cases(translate_script_block, {
+                                           {"函数 颜色() {", "function 颜色() {\r\n"},
+                                           {"函数 变量() {", "function 变量() {\r\n"},
+                                           {"函数 名称(a, b) {", "function 名称(a, b) {\r\n"},
+                                           {"函数  样式() {", "function  样式() {\r\n"},
+                                           {"function 颜色() {", "function 颜色() {\r\n"},
+                                           {"变量 f = 函数 颜色() {", "var f = function 颜色() {\r\n"},
+                                           {"变量 f = 函数 (a) {", "var f = function(a) {\r\n"},
+                                           {"函数(a) {", "function(a) {\r\n"},
+                                           {"颜色();", "color();\r\n"},
+                                           {"接口.样式.颜色 = 1;", "document.Style.color = 1;\r\n"},
+                                       });
+}
+
+// The name a line declares its function by, when that name is a word of
+// the table: only such names change how calls translate.
+TEST(ScriptBlock, OwnFunctionNamesAreTheDeclaredWordsOfTheTable) {
+  expect_cases(own_function_declared, {
+                                          {"函数 颜色() {", "颜色"},
+                                          {"  function 变量(a) {", "变量"},
+                                          {"变量 f = 函数 样式() {", "样式"},
+                                          // Read word by word, the line's head ends at its first "(".
+                                          {"函数 名称 (a,", "名称"},
+                                          {"函数 名称(a", "名称"},
+                                          {"函数 按钮1() {", ""},
+                                          {"函数颜色() {", ""},
+                                          {"a.b = 函数 颜色() {", ""},
+                                          {"颜色();", ""},
+                                          {"函数 (颜色) {", ""},
+                                          {"函数 颜色", ""},
+                                      });
+  EXPECT_EQ(own_function_names(gb("函数 颜色() {\r\n}\r\n函数 变量() {\r\n函数 颜色() {\r\n颜色();")),
+            (OwnFunctionNames{gb("变量"), gb("颜色")}));
+}
+
+// A call by the name of a function the script declares, wherever the
+// declaration stands, reaches that function: the name stays at the head of
+// a call line as the declaration keeps it. A member of that name, and a
+// call in a script that declares no such function, translate as before.
+TEST(ScriptBlock, CallsOfTheScriptsOwnFunctionsKeepTheirNames) {
+  expect_cases(
+      translate_script_block,
+      {
+          {"函数 按钮2() {\r\n颜色();\r\n  x = 颜色(1);\r\n变量 c = 颜色();\r\n}\r\n函数 颜色() {\r\n}",
+           "function 按钮2() {\r\n颜色();\r\n  x = 颜色(1);\r\nvar c = 颜色();\r\n}\r\n"
+           "function 颜色() {\r\n}\r\n"},
+          {"函数 变量() {\r\n}\r\n变量();\r\n变量 a = 1;", "function 变量() {\r\n}\r\n变量();\r\nvar a = 1;\r\n"},
+          {"函数 颜色() {\r\n接口.样式.颜色 = 1;\r\n接口.颜色();\r\n警告框(1);\r\n}",
+           "function 颜色() {\r\ndocument.Style.color = 1;\r\ndocument.color();\r\nalert(1);\r\n}\r\n"},
+          // Declared with a blank before its "(" on a line of its own.
+          {"函数 颜色 (a,\r\nb) {\r\n}\r\n颜色(1, 2);", "function 颜色 (a,\r\nb) {\r\n}\r\n颜色(1, 2);\r\n"},
+          {"颜色();", "color();\r\n"},
+      });
+}
+
 // A double-byte character whose second byte is that of an ASCII character
 // («亄» of "{", «亅» of "|») holds no such character.
 TEST(ScriptBlock, SecondBytesAreNoPunctuation) {
@@ -120,6 +180,7 @@ TEST(ScriptBlock, IndentedLinesKeepTheirIndentation) {
                    // Call targets with a blank, a "." or both are cut as written: the
                    // leading blanks become empty words and stay.
                    {"  函数 按钮1_单击鼠标() {", "  function 按钮1_单击鼠标() {"},
+                   {"  函数 变量() {", "  function 变量() {"},
                    {"    变量 x = 数学类型.取随机数();", "    var x = Math.random();"},
                    {"    变量 t = 窗口操作对象.提示框(\"名字\");", "    var t = window.prompt(\"名字\");"},
                    {"    x = 接口.取身份(\"a\");", "    x = document.getElementById(\"a\");"},

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/controls/face_style.h"
+
 namespace corvane::platform {
 
 namespace {
@@ -26,6 +28,8 @@ void ButtonControl::build(const BuildContext& ctx) {
   } else {
     auto* push = new Ctl<QPushButton>(caption, ctx.parent);
     push->setAutoDefault(false);
+    // A design component may be made any size.
+    if (!ctx.def) push->setStyle(bounded_face_style());
     b = push;
   }
   QObject::connect(b, &QAbstractButton::clicked, &host(), [ev = events()] { ev.raise(EventKind::clicked); });

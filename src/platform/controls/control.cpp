@@ -274,9 +274,9 @@ void StandIn::forget_picture() {
   update();
 }
 
-QImage StandIn::empty_picture() const {
+QImage StandIn::empty_picture(const QRect& part) const {
   const qreal ratio = devicePixelRatioF();
-  QImage picture(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  QImage picture(part.size() * ratio, QImage::Format_ARGB32_Premultiplied);
   picture.setDevicePixelRatio(ratio);
   picture.fill(Qt::transparent);
   return picture;
@@ -303,13 +303,27 @@ void StandIn::dress_painter(QWidget& v) const {
   QCoreApplication::sendEvent(&v, &resized);
 }
 
+QRect StandIn::part_on_screen() const {
+  QRect part = rect();
+  QPoint at;  // this widget's place in `w`
+  for (const QWidget* w = this; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+    at += w->pos();
+    part &= w->parentWidget()->rect().translated(-at);
+  }
+  return part;
+}
+
 void StandIn::paintEvent(QPaintEvent* e) {
   if (real || size().isEmpty()) return;
-  if (picture_.isNull()) picture_ = draw_picture();
+  const QRect asked = e->rect() & rect();
+  if (picture_.isNull() || !picture_part_.contains(asked)) {
+    picture_part_ = (part_on_screen() | asked) & rect();
+    picture_ = draw_picture(picture_part_);
+  }
   QPainter p(this);
   const qreal ratio = picture_.devicePixelRatio();
-  const QRect r = e->rect();
-  p.drawImage(QRectF(r), picture_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+  const QRect r = asked.translated(-picture_part_.topLeft());
+  p.drawImage(QRectF(asked), picture_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 void StandIn::changeEvent(QEvent* e) {

@@ -165,6 +165,10 @@ class Control {
   virtual std::optional<Text> text(Prop p, bool strict) const;
   // `q` is `bytes` as a Qt text. False when the kind has no such property.
   virtual bool set_text(Prop p, const Text& bytes, const QString& q);
+  // The code point of the first character of text property `p` that GB2312
+  // cannot hold ("U+2713"), where the kind keeps the text the user typed
+  // (edit boxes); "" otherwise.
+  virtual std::string unstorable_in(Prop p) const { return {}; }
 
   // Items of lists, combo boxes, tabs, toolbars and trees.
   virtual std::vector<Text> items() const { return {}; }
@@ -291,11 +295,14 @@ class StandIn : public Ctl<QWidget> {
   void forget_picture();
 
  protected:
-  // The stand-in's whole picture as the real widget would paint it (the
-  // shared widget set up and rendered); it is kept until the state, size,
-  // colours, font or enabled state change, so that repainting a part of it
-  // (a rubber band drawn across it) costs no more than copying that part.
-  virtual QImage draw_picture() = 0;
+  // The picture of `part` of the stand-in (its own coordinates) as the real
+  // widget would paint it (the shared widget set up and rendered). The
+  // picture of the part on the screen is kept until the state, size,
+  // colours, font or enabled state change or another part shows, so that
+  // repainting a piece of it (a rubber band drawn across it) costs no more
+  // than copying that piece, and a stand-in far larger than the screen costs
+  // what the screen shows of it.
+  virtual QImage draw_picture(const QRect& part) = 0;
   void paintEvent(QPaintEvent* e) override;
   void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
@@ -303,15 +310,19 @@ class StandIn : public Ctl<QWidget> {
   // Asks for the hand-over on the next turn when the real widget would
   // scroll (painting is no time to build widgets).
   void hand_over_later(std::function<bool()> overflows);
-  // A picture of the stand-in's size, transparent, for draw_picture.
-  QImage empty_picture() const;
+  // A transparent picture of `part`'s size, for draw_picture.
+  QImage empty_picture(const QRect& part) const;
   // Gives the shared widget `v` this stand-in's colours, font, enabled state
   // and size, as its scroll area lays them out.
   void dress_painter(QWidget& v) const;
 
  private:
+  // The part of the stand-in its window shows, were nothing above it.
+  QRect part_on_screen() const;
+
   QPointer<QWidget> pressed_part_;
   QImage picture_;
+  QRect picture_part_;  // what picture_ shows
 };
 
 }  // namespace corvane::platform

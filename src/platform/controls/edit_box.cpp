@@ -8,6 +8,8 @@
 #include <QSignalBlocker>
 #include <QTextBoundaryFinder>
 
+#include "platform/qt_text.h"
+
 namespace corvane::platform {
 
 namespace {
@@ -31,14 +33,26 @@ QString to_crlf(QString s) {
   return s;
 }
 
+// Keeps a widget that is only ever rendered into pictures from painting
+// itself: its window would keep a picture of its whole size, and a stand-in
+// it is set up like may be 20000 pixels square.
+class NoSelfPaint : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    return e->type() == QEvent::UpdateRequest || e->type() == QEvent::UpdateLater;
+  }
+};
+
 // The hidden edit widgets that paint every stand-in, one single-line and
 // one multi-line, set up like the one they paint at the time.
 EditBoxWidget& painter_edit(bool multi) {
   static QPointer<EditBoxWidget> edits[2];
+  static auto* no_self_paint = new NoSelfPaint;  // lives as long as the process
   QPointer<EditBoxWidget>& edit = edits[multi ? 1 : 0];
   if (!edit) {
     edit = new EditBoxWidget(nullptr);
     edit->set_multi_line(multi);
+    edit->installEventFilter(no_self_paint);
     // Shown, though never on the screen: a hidden edit widget works out its
     // scroll range as if no line fitted.
     edit->setAttribute(Qt::WA_DontShowOnScreen);
@@ -109,8 +123,13 @@ void EditBoxWidget::set_text(const QString& text, bool long_run) {
 void EditBoxWidget::set_multi_line(bool on) {
   multi_ = on;
   setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-  setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(on && scroll_bar_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void EditBoxWidget::set_scroll_bar(bool on) {
+  scroll_bar_ = on;
+  set_multi_line(multi_);
 }
 
 void EditBoxWidget::keyPressEvent(QKeyEvent* e) {
@@ -146,9 +165,10 @@ void EditBoxWidget::showEvent(QShowEvent* e) {
   QPlainTextEdit::showEvent(e);
 }
 
-QImage EditFace::draw_picture() {
+QImage EditFace::draw_picture(const QRect& part) {
   EditBoxWidget& v = painter_edit(multi);
   v.setReadOnly(read_only);
+  if (v.scroll_bar() != scroll_bar) v.set_scroll_bar(scroll_bar);
   // Only what the box shows of the text, broken into lines as the whole
   // text is; dressed after it, so that its scroll bars follow the text.
   bool cut = false;
@@ -157,8 +177,8 @@ QImage EditFace::draw_picture() {
   dress_painter(v);
   // Rendered into a picture: a painter already open on this widget is not
   // one another widget can render into.
-  QImage picture = empty_picture();
-  v.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  QImage picture = empty_picture(part);
+  v.render(&picture, QPoint(), QRegion(part), QWidget::DrawWindowBackground | QWidget::DrawChildren);
   // Text that overflows scrolls under the wheel (a multi-line box shows a
   // scroll bar): the real widget takes over before the user can reach it.
   const bool overflows = cut || v.verticalScrollBar()->maximum() > 0 || v.horizontalScrollBar()->maximum() > 0;
@@ -200,6 +220,7 @@ EditBoxWidget* EditBoxControl::edit() const {
   // switches, colours, font and focus policy.
   EditFace* f = face_;
   auto* e = new EditBoxWidget(f);
+  e->set_scroll_bar(f->scroll_bar);
   e->set_multi_line(f->multi);
   e->setReadOnly(f->read_only);
   // At its size before the text comes, which is laid out once.
@@ -245,6 +266,7 @@ int EditBoxControl::get_int(Prop p) const {
   switch (p) {
     case Prop::multi_line: return (e ? e->multi_line() : face_->multi) ? 1 : 0;
     case Prop::read_only: return (e ? e->isReadOnly() : face_->read_only) ? 1 : 0;
+    case Prop::scroll_bar: return (e ? e->scroll_bar() : face_->scroll_bar) ? 1 : 0;
     default: return Control::get_int(p);
   }
 }
@@ -259,6 +281,10 @@ void EditBoxControl::set_int(Prop p, int v) {
     case Prop::read_only:
       if (e) e->setReadOnly(v != 0);
       else face_->read_only = v != 0, face_->forget_picture();
+      return;
+    case Prop::scroll_bar:
+      if (e) e->set_scroll_bar(v != 0);
+      else face_->scroll_bar = v != 0, face_->forget_picture();
       return;
     case Prop::mouse_pointer:
       // A stand-in shows the text's I-beam, as the real widget's text area
@@ -275,6 +301,12 @@ std::optional<Text> EditBoxControl::caption(bool strict) const {
   return text_out(to_crlf(face_->text), strict);
 }
 
+std::string EditBoxControl::unstorable_in(Prop p) const {
+  if (p != Prop::caption) return {};
+  const EditBoxWidget* e = built();
+  return unstorable_character(e ? e->text() : face_->text);
+}
+
 bool EditBoxControl::set_caption(const Text&, const QString& q) {
   if (EditBoxWidget* e = built()) {
     e->set_text(from_crlf(q));
@@ -287,9 +319,11 @@ bool EditBoxControl::set_caption(const Text&, const QString& q) {
 
 void EditBoxControl::copy_own(const Control& tmpl) {
   const auto& t = static_cast<const EditBoxControl&>(tmpl);
-  const bool multi = t.get_int(Prop::multi_line) != 0, read_only = t.get_int(Prop::read_only) != 0;
+  const bool multi = t.get_int(Prop::multi_line) != 0, read_only = t.get_int(Prop::read_only) != 0,
+             scroll_bar = t.get_int(Prop::scroll_bar) != 0;
   const QString text = t.built() ? t.built()->text() : t.face_->text;
   if (EditBoxWidget* e = built()) {
+    e->set_scroll_bar(scroll_bar);
     e->set_multi_line(multi);
     e->setReadOnly(read_only);
     e->set_text(text);
@@ -297,6 +331,7 @@ void EditBoxControl::copy_own(const Control& tmpl) {
   }
   face_->multi = multi;
   face_->read_only = read_only;
+  face_->scroll_bar = scroll_bar;
   face_->text = text;
   face_->forget_picture();
 }

@@ -23,6 +23,10 @@ class EditBoxWidget : public Ctl<QPlainTextEdit> {
   explicit EditBoxWidget(QWidget* parent);
   void set_multi_line(bool on);
   bool multi_line() const { return multi_; }
+  // Whether a multi-line box shows its scroll bar when its text overflows
+  // (a single-line box never does).
+  void set_scroll_bar(bool on);
+  bool scroll_bar() const { return scroll_bar_; }
   // Sets the whole text ("\n" line ends), laid out once. A text with a run
   // too long to break at words (`long_run`, as long_unbreakable_run says
   // of it or of the text it was cut from) breaks its lines anywhere.
@@ -44,7 +48,7 @@ class EditBoxWidget : public Ctl<QPlainTextEdit> {
  private:
   void lay_in(const QString& text, bool long_run);
 
-  bool multi_ = false;
+  bool multi_ = false, scroll_bar_ = true;
   std::optional<QString> pending_;
 };
 
@@ -61,10 +65,10 @@ class EditFace : public StandIn {
  public:
   using StandIn::StandIn;
   QString text;  // with "\n" line ends
-  bool multi = false, read_only = false;
+  bool multi = false, read_only = false, scroll_bar = true;
 
  protected:
-  QImage draw_picture() override;
+  QImage draw_picture(const QRect& part) override;
 };
 
 class EditBoxControl : public Control {
@@ -77,6 +81,7 @@ class EditBoxControl : public Control {
   bool pass_double_click(QObject* obj, QMouseEvent* e) override { return face_ && face_->pass_double_click(obj, e); }
   void release() override;
   void release_with_window() override;
+  std::string unstorable_in(Prop p) const override;
 
  protected:
   std::optional<Text> caption(bool strict) const override;

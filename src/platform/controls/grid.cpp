@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <string_view>
+#include <tuple>
 
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
 #include "platform/qt_text.h"
+#include "platform/runtime.h"
 
 namespace corvane::platform {
 
@@ -29,6 +32,19 @@ class GridDelegate : public QStyledItemDelegate {
     st.edit_row = index.row();
     st.edit_col = index.column();
     return QStyledItemDelegate::createEditor(parent, option, index);
+  }
+  // A cell's text and its edit box keep clear of a control laid over the
+  // cell's right end.
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem shorter = option;
+    shorter.rect.setRight(option.rect.right() - grid_->state().right_margin(index.row(), index.column()));
+    QStyledItemDelegate::paint(painter, shorter, index);
+  }
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const override {
+    QStyleOptionViewItem shorter = option;
+    shorter.rect.setRight(option.rect.right() - grid_->state().right_margin(index.row(), index.column()));
+    QStyledItemDelegate::updateEditorGeometry(editor, shorter, index);
   }
 
  private:
@@ -258,7 +274,7 @@ bool GridFace::fits() const {
   return rows <= height() - frame && columns <= width() - frame;
 }
 
-QImage GridFace::draw_picture() {
+QImage GridFace::draw_picture(const QRect& part) {
   GridWidget& v = painter_view();
   GridModel& m = v.cells();
   m.state.fixed_rows = model->state.fixed_rows;
@@ -271,8 +287,8 @@ QImage GridFace::draw_picture() {
   v.lay_out_now();
   // Rendered into a picture: a painter already open on this widget is not
   // one another widget can render into.
-  QImage picture = empty_picture();
-  v.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  QImage picture = empty_picture(part);
+  v.render(&picture, QPoint(), QRegion(part), QWidget::DrawWindowBackground | QWidget::DrawChildren);
   // Rows or columns that overflow show scroll bars, which take the mouse
   // and the wheel: the real view takes over before the user can reach them.
   hand_over_later([this] { return !fits(); });
@@ -304,6 +320,11 @@ void GridControl::build(const BuildContext& ctx) {
   const std::vector<QString> header = ctx.items();
   for (size_t i = 0; i < header.size(); ++i) model_->set_text(0, static_cast<int>(i), header[i]);
   const Events ev = events();
+  if (GridWidget* g = built_view()) {
+    QObject::connect(g->verticalScrollBar(), &QScrollBar::valueChanged, &host(), [ev, g] {
+      if (ev.user()) ev.raise_index(EventKind::scroll_changed, g->rowAt(0));
+    });
+  }
   GridState& st = state();
   st.on_edit_start = [ev](int row, int col) {
     EventArgs a;
@@ -318,6 +339,29 @@ void GridControl::build(const BuildContext& ctx) {
     a.column = col;
     ev.raise(EventKind::cell_edit_end, a);
   };
+}
+
+std::optional<QRect> GridControl::row_place(int row) const {
+  GridWidget* g = built_view();
+  if (!g || row < 0 || row >= row_count() || g->isRowHidden(row)) return std::nullopt;
+  g->lay_out_now();
+  // The visible cells, worked out from the grid's size rather than read from
+  // the viewport, which a hidden grid lays out only once it shows: the frame
+  // off, and a horizontal scroll bar when the columns do not fit beside the
+  // vertical one the rows may need.
+  const int frame = 2 * g->frameWidth();
+  const int bar = g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+  auto shows = [](Qt::ScrollBarPolicy policy, bool overflow) {
+    return policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && overflow);
+  };
+  const int rows = g->verticalHeader()->length(), columns = g->horizontalHeader()->length();
+  const bool vertical = shows(g->verticalScrollBarPolicy(), rows > g->height() - frame);
+  const bool horizontal = shows(g->horizontalScrollBarPolicy(), columns > g->width() - frame - (vertical ? bar : 0));
+  const int visible_height = g->height() - frame - (horizontal ? bar : 0);
+  const int top = g->rowViewportPosition(row);
+  if (top < 0 || top + g->rowHeight(row) > visible_height) return std::nullopt;
+  return QRect(g->x() + g->frameWidth(), g->y() + g->frameWidth() + top, g->width() - frame - (vertical ? bar : 0),
+               g->rowHeight(row));
 }
 
 GridWidget* GridControl::grid() const {
@@ -519,17 +563,43 @@ Text Forms::grid_cell(ComponentRef r, int row, int column) const {
   const auto* c = control_as<GridControl>(r);
   if (!c) return {};
   if (!c->holds_cell(row, column)) return {};
-  return from_qstring(c->cells().text(row, column));
+  const QString shown = c->cells().text(row, column);
+  if (std::optional<Text> t = try_from_qstring(shown)) return *t;
+  // Bytes given that do not all decode, while what is shown of them stands.
+  const Text loose = from_qstring(shown);
+  const auto kept = d_->kept_cells.find({r.window, r.control, row, column});
+  return kept != d_->kept_cells.end() && kept->second.shown == loose ? kept->second.bytes : loose;
+}
+
+std::optional<Text> Forms::try_grid_cell(ComponentRef r, int row, int column) const {
+  const auto* c = control_as<GridControl>(r);
+  if (!c || !c->holds_cell(row, column)) return Text();
+  const QString shown = c->cells().text(row, column);
+  if (std::optional<Text> t = try_from_qstring(shown)) return t;
+  // Bytes given that do not all decode, while what is shown of them stands.
+  const auto kept = d_->kept_cells.find({r.window, r.control, row, column});
+  if (kept != d_->kept_cells.end() && kept->second.shown == from_qstring(shown)) return kept->second.bytes;
+  return std::nullopt;
+}
+
+std::string Forms::unstorable_character_in_cell(ComponentRef r, int row, int column) const {
+  const auto* c = control_as<GridControl>(r);
+  if (!c || !c->holds_cell(row, column)) return {};
+  return platform::unstorable_character(c->cells().text(row, column));
 }
 
 bool Forms::set_grid_cell(ComponentRef r, int row, int column, const Text& text) {
   auto* c = control_as<GridControl>(r);
   if (!c) return false;
-  const auto q = try_to_qstring(text);
-  if (!q) return false;
   if (!c->holds_cell(row, column)) return false;
+  // Bytes that do not all decode are shown as far as they do and kept.
+  const std::tuple<int, int, int, int> key{r.window, r.control, row, column};
+  const std::optional<QString> decoded = try_to_qstring(text);
+  const QString q = decoded ? *decoded : to_qstring(text);
   WriteGuard guard(host());
-  c->cells().set_text(row, column, *q);
+  c->cells().set_text(row, column, q);
+  if (decoded) d_->kept_cells.erase(key);
+  else d_->kept_cells[key] = {text, from_qstring(c->cells().text(row, column))};
   return true;
 }
 
@@ -584,6 +654,24 @@ void Forms::set_grid_design(ComponentRef r, const GridDesign& design) {
   d.row_height = std::max(1, design.row_height);
   d.column_width = std::max(1, design.column_width);
   reset_grid(r);
+}
+
+void Forms::set_grid_cell_right_margin(ComponentRef r, int row, int column, int pixels) {
+  auto* c = control_as<GridControl>(r);
+  if (!c || !c->holds_cell(row, column)) return;
+  GridState& st = c->state();
+  if (st.right_margin(row, column) == std::max(0, pixels)) return;
+  if (pixels > 0) st.right_margins[{row, column}] = pixels;
+  else st.right_margins.erase({row, column});
+  if (GridWidget* g = c->built_view()) g->viewport()->update();
+}
+
+std::optional<Forms::RowPlace> Forms::grid_row_place(ComponentRef r, int row) const {
+  const auto* c = control_as<GridControl>(r);
+  if (!c) return std::nullopt;
+  const std::optional<QRect> place = c->row_place(row);
+  if (!place) return std::nullopt;
+  return RowPlace{place->left(), place->top(), place->width(), place->height()};
 }
 
 void Forms::keep_grid_colours(ComponentRef r) {

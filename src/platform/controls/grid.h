@@ -15,6 +15,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -36,6 +39,13 @@ struct GridState {
   std::function<bool(int, int)> on_edit_start;  // false refuses the edit
   std::function<void(int, int)> on_edit_end;
   QPointer<QWidget> shown_on;  // whose palette gives the header rows' button colour
+  // Pixels kept free at the right end of a cell (row, column) for a control
+  // laid over it.
+  std::map<std::pair<int, int>, int> right_margins;
+  int right_margin(int row, int column) const {
+    const auto it = right_margins.find({row, column});
+    return it == right_margins.end() ? 0 : it->second;
+  }
 };
 
 // The cells of a grid, kept compactly: every cell's text in one buffer of
@@ -118,7 +128,7 @@ class GridFace : public StandIn {
   bool fits() const;
 
  protected:
-  QImage draw_picture() override;
+  QImage draw_picture(const QRect& part) override;
 };
 
 class GridControl : public Control {
@@ -129,6 +139,8 @@ class GridControl : public Control {
   void apply_colours() override;
   // The real view, built now if the grid is still a stand-in.
   GridWidget* grid() const;
+  // Where row `row` lies in the grid's parent while all of it shows.
+  std::optional<QRect> row_place(int row) const;
   // The real view, or nullptr while the grid is a stand-in.
   GridWidget* built_view() const { return static_cast<GridWidget*>(face_ ? face_->real.data() : widget()); }
   GridModel& cells() const { return *model_; }

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
+#include "platform/controls/face_style.h"
 #include "platform/picture.h"
 #include "platform/qt_text.h"
 
@@ -81,6 +82,8 @@ class ComboLineEdit : public QLineEdit {
 
 void ComboBoxControl::build(const BuildContext& ctx) {
   auto* cb = new ComboBoxWidget(ctx.parent);
+  // A design component may be made any size.
+  if (!ctx.def) cb->setStyle(bounded_face_style());
   // Editable through its own line edit: setEditable(true) would also build
   // the drop-down list's frame and view, which a design of many combo boxes
   // pays for at every load although few are ever opened; the combo box

@@ -1,5 +1,6 @@
 #include "platform/controls/painted.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
@@ -35,7 +36,12 @@ void PaintedWidget::paintEvent(QPaintEvent*) {
   // A drawing panel is opaque: whatever lies behind it (design components
   // behind the start page) stays hidden.
   if (role_ == Role::panel) p.fillRect(r, palette().window());
-  if (!picture.isNull()) p.drawImage(0, 0, picture);
+  if (!picture.isNull() && stretched) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(r, picture);
+  } else if (!picture.isNull()) {
+    p.drawImage(0, 0, picture);
+  }
   if (!caption.isEmpty()) {
     p.setPen(palette().color(QPalette::WindowText));
     QFont f = font();
@@ -145,7 +151,7 @@ PaintedWidget* PaintedControl::make(const BuildContext& ctx, PaintedWidget::Role
 void PaintedControl::build(const BuildContext& ctx) {
   switch (kind) {
     case ControlKind::label: make(ctx, PaintedWidget::Role::label)->caption = ctx.caption(); break;
-    case ControlKind::picture_box: make(ctx, PaintedWidget::Role::picture); break;
+    case ControlKind::picture_box: make(ctx, PaintedWidget::Role::picture)->stretched = !ctx.def; break;
     case ControlKind::splitter: {
       PaintedWidget* p = make(ctx, PaintedWidget::Role::splitter);
       p->setCursor(Qt::SplitHCursor);
@@ -165,6 +171,17 @@ void PaintedControl::set_int(Prop p, int v) {
   if (p != Prop::border_style) return Control::set_int(p, v);
   painted()->border = v;
   painted()->update();
+}
+
+void PaintedControl::apply_colours() {
+  Control::apply_colours();
+  if (painted()->role() != PaintedWidget::Role::panel || back < 0) return;
+  const QPalette application = QApplication::palette();
+  QPalette pal = painted()->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::AlternateBase, QPalette::Button})
+      pal.setBrush(group, role, application.brush(group, role));
+  painted()->setPalette(pal);
 }
 
 std::optional<Text> PaintedControl::caption(bool strict) const { return text_out(painted()->caption, strict); }

@@ -19,8 +19,9 @@ class PaintedWidget : public QWidget {
   QString caption;
   QImage picture;
   int border = 0;
-  bool centred = false;   // labels: the caption centred
-  int swatch = 0xFFFFFF;  // colour pickers
+  bool centred = false;    // labels: the caption centred
+  bool stretched = false;  // the picture fills the widget (a design's picture box, as the page shows it)
+  int swatch = 0xFFFFFF;   // colour pickers
   std::function<void()> on_click;
   std::function<void(int)> on_split;  // splitter bars: the new left or top
   // Draws the rubber band at `rect` (none: erases it) at once, repainting
@@ -52,6 +53,11 @@ class PaintedControl : public Control {
   void build(const BuildContext& ctx) override;
   int get_int(Prop p) const override;
   void set_int(Prop p, int value) override;
+  // A drawing panel's colour is its own background only: the controls
+  // placed on it (the design components on the canvas) keep the
+  // application's colours of fields and faces, as a page's elements keep
+  // theirs on any page colour.
+  void apply_colours() override;
   PaintedWidget* painted() const { return static_cast<PaintedWidget*>(widget()); }
 
  protected:

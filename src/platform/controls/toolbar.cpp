@@ -55,12 +55,13 @@ void ToolbarWidget::set_state(size_t index, int state) {
   buttons[index]->setEnabled((state & 4) == 0);
 }
 
+int ToolbarWidget::button_width(const QToolButton* b) { return std::max(b->sizeHint().width(), 24); }
+
 void ToolbarWidget::lay_out() {
   int x = 0;
   for (auto* b : buttons) {
-    const int w = std::max(b->sizeHint().width(), 24);
-    b->setGeometry(x, 0, w, height());
-    x += w;
+    b->setGeometry(x, 0, button_width(b), height());
+    x += button_width(b);
   }
 }
 
@@ -75,6 +76,11 @@ void ToolbarControl::build(const BuildContext& ctx) {
 
 int ToolbarControl::get_int(Prop p) const {
   if (p == Prop::item_count) return static_cast<int>(bar()->buttons.size());
+  if (p == Prop::client_width) {
+    int width = 0;
+    for (const QToolButton* b : bar()->buttons) width += ToolbarWidget::button_width(b);
+    return width;
+  }
   return Control::get_int(p);
 }
 

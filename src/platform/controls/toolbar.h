@@ -23,6 +23,8 @@ class ToolbarWidget : public QWidget {
   // Button n shows pictures[n] alone; a null icon shows the caption.
   void set_pictures(const std::vector<QIcon>& pictures);
   void set_state(size_t index, int state);
+  // The width a button takes: as wide as its caption or picture needs.
+  static int button_width(const QToolButton* b);
 
  protected:
   void resizeEvent(QResizeEvent*) override { lay_out(); }

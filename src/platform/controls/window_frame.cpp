@@ -34,15 +34,19 @@ void WindowFrame::set_border_style(int style) {
   update();
 }
 
-void WindowFrame::lay_out() {
+QRect WindowFrame::client_rect() const {
   const int f = frame_px();
-  int top = f + caption_height();
+  const int top = f + caption_height() + (menu_bar ? menu_bar->sizeHint().height() : 0);
+  return {f, top, std::max(0, width() - 2 * f), std::max(0, height() - top - f)};
+}
+
+void WindowFrame::lay_out() {
+  const QRect inner = client_rect();
   if (menu_bar) {
-    const int mh = menu_bar->sizeHint().height();
-    menu_bar->setGeometry(f, top, width() - 2 * f, mh);
-    top += mh;
+    const int f = frame_px();
+    menu_bar->setGeometry(f, f + caption_height(), width() - 2 * f, inner.top() - f - caption_height());
   }
-  client->setGeometry(f, top, std::max(0, width() - 2 * f), std::max(0, height() - top - f));
+  client->setGeometry(inner);
 }
 
 void WindowFrame::set_title(const QString& t) {

@@ -25,6 +25,9 @@ class WindowFrame : public QFrame {
   void set_border_style(int style);
   int caption_height() const { return child_ && border_style != 0 ? 20 : 0; }
   int frame_px() const { return child_ && border_style != 0 ? kBorderInset : 0; }
+  // Where the client lies in the frame at its present size, also while a
+  // hidden window has not laid itself out yet.
+  QRect client_rect() const;
   void lay_out();
   void set_title(const QString& t);
   void ensure_menu_bar();

@@ -1,0 +1,65 @@
+#include "ui/messages.h"
+
+#include "forms/main_window.h"
+#include "model/program_state.h"
+#include "ui/controls.h"
+
+namespace corvane::ui {
+
+using platform::Forms;
+using platform::Prop;
+
+namespace {
+
+ComponentRef pane(Forms& f) { return main_control(f, main_window::kInformationBox); }
+
+const Text& message_of(std::optional<Dialect> d) {
+  static const Text none;
+  return d ? state().document(*d).message : none;
+}
+
+// Whether the pane still shows what it was given as the message of `d`:
+// nothing else has been written over it since.
+bool pane_shows_message_of(Forms& f, std::optional<Dialect> d) {
+  const ProgramState& s = state();
+  return s.pane_follows_documents && s.pane_document == d && f.get_text(pane(f), Prop::caption) == message_of(d);
+}
+
+}  // namespace
+
+void show_document_message(Forms& f, Dialect d, const Text& text, MessageCause cause, bool bring_forward) {
+  ProgramState& s = state();
+  DialectDocument& document = s.document(d);
+  document.message = text;
+  document.message_on_unstorable_text = cause == MessageCause::unstorable_text;
+  f.set_text(pane(f), Prop::caption, text);
+  s.pane_follows_documents = true;
+  s.pane_document = d;
+  if (bring_forward) f.set_int(main_control(f, main_window::kInformationTabs), Prop::current_item, 0);
+}
+
+void forget_document_message(Forms& f, Dialect d) {
+  DialectDocument& document = state().document(d);
+  if (document.message.empty()) return;
+  if (pane_shows_message_of(f, d)) f.set_text(pane(f), Prop::caption, Text());
+  document.message.clear();
+  document.message_on_unstorable_text = false;
+}
+
+void forget_unstorable_text_message(Forms& f, Dialect d) {
+  if (state().document(d).message_on_unstorable_text) forget_document_message(f, d);
+}
+
+void show_messages_of(Forms& f, std::optional<Dialect> in_front) {
+  ProgramState& s = state();
+  if (!s.pane_follows_documents || s.pane_document == in_front) return;
+  // Something else was written over the message: the pane keeps that.
+  if (!pane_shows_message_of(f, s.pane_document)) {
+    s.pane_follows_documents = false;
+    return;
+  }
+  f.set_text(pane(f), Prop::caption, message_of(in_front));
+  s.pane_document = in_front;
+}
+
+}  // namespace corvane::ui

@@ -11,6 +11,7 @@
 
 #include "app/program.h"
 #include "../bench_sizes.h"
+#include "../step_times.h"
 #include "bench_program.h"
 #include "codegen/property_patch.h"
 #include "designer/code_sync.h"
@@ -93,21 +94,25 @@ BENCHMARK(BM_LabelCaptionInEditor)->Apply(components_and_mode)->Unit(benchmark::
 BENCHMARK(BM_TableColourInEditor)->Apply(mode_at_1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayerPathInEditor)->Apply(mode_at_1000)->Unit(benchmark::kMicrosecond);
 
-// The caption through the grid's entry, the live preview refresh and what
-// the message loop does after it included.
+// The caption through the grid's entry, until the program is idle with the
+// preview refreshed, after the page the preview showed before has loaded.
 void BM_LabelCaptionWithPreview(benchmark::State& state) {
   PropertyPatchProgram& p = program();
   p.prepare(count_of(state), chinese(state));
   const ComponentRef label = p.middle(ComponentKind::label);
   const PatchRequest requests[] = {{PatchProperty::caption, gb("欢迎光临")}, {PatchProperty::caption, gb("再见")}};
   size_t i = 0;
-  settle_bench_events(p.services);
+  bench::StepTimes steps(state);
   for (auto _ : state) {
-    properties::patch_component_source(*p.forms, ComponentKind::label, label, requests[i++ % 2]);
-    settle_bench_events(p.services);
+    settle_earlier_work(*p.forms);
+    steps.time([&] {
+      properties::patch_component_source(*p.forms, ComponentKind::label, label, requests[i++ % 2]);
+      settle_bench_events(p.services);
+    });
   }
+  steps.report();
 }
-BENCHMARK(BM_LabelCaptionWithPreview)->Apply(components_and_mode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelCaptionWithPreview)->Apply(components_and_mode)->Apply(bench::steps);
 
 }  // namespace
 }  // namespace corvane::designer

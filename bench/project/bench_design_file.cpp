@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "bench_sizes.h"
+#include "step_times.h"
 #include "designer/bench_program.h"
 #include "designer/clear_surface.h"
 #include "designer/page_refresh.h"
@@ -59,32 +60,45 @@ DocumentProgram& program() { return designer::bench_program<DocumentProgram>(); 
 void BM_SaveHtmlFile(benchmark::State& state) {
   DocumentProgram& p = program();
   p.prepare(static_cast<int>(state.range(0)));
-  designer::settle_bench_events(p.services);
+  bench::StepTimes steps(state);
   for (auto _ : state) {
-    if (!save_html_file(*p.forms)) state.SkipWithError("save failed");
-    designer::settle_bench_events(p.services);
+    designer::settle_earlier_work(*p.forms);
+    bool saved = false;
+    steps.time([&] {
+      saved = save_html_file(*p.forms);
+      designer::settle_bench_events(p.services);
+    });
+    if (!saved) state.SkipWithError("save failed");
   }
+  steps.report();
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(p.run_dir / "无标题.QeHTML"));
 }
-BENCHMARK(BM_SaveHtmlFile)->Apply(bench::component_counts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveHtmlFile)->Apply(bench::component_counts)->Apply(bench::steps);
 
 void BM_LoadDesignFile(benchmark::State& state) {
   DocumentProgram& p = program();
   p.prepare(static_cast<int>(state.range(0)));
   const Text path = p.design_path();
-  designer::settle_bench_events(p.services);
-  // The load, the events it leaves to the message loop (layout, paint),
-  // which run before the user sees the page, and the deletion of the design
-  // it replaced, which the program does while idle right after: a load costs
-  // the user all three.
+  // The load, the events it leaves to the message loop (layout, paint) until
+  // the program is idle, which run before the user sees the page, and the
+  // deletion of the design it replaced, which the program does while idle
+  // right after: a load costs the user all three.
+  bench::StepTimes steps(state);
   for (auto _ : state) {
-    if (!load_design_file(*p.forms, path)) state.SkipWithError("load failed");
-    designer::settle_bench_events(p.services);
-    platform::delete_retired_widgets();
+    designer::settle_earlier_work(*p.forms);
+    bool loaded = false;
+    steps.time([&] {
+      loaded = load_design_file(*p.forms, path);
+      designer::settle_bench_events(p.services);
+      platform::delete_retired_widgets();
+      designer::settle_bench_events(p.services);
+    });
+    if (!loaded) state.SkipWithError("load failed");
   }
+  steps.report();
   p.components = -1;  // the loaded design is laid out anew
 }
-BENCHMARK(BM_LoadDesignFile)->Apply(bench::component_counts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDesignFile)->Apply(bench::component_counts)->Apply(bench::steps);
 
 }  // namespace
 }  // namespace corvane::project

@@ -27,7 +27,7 @@ std::array<HandlePlace, designer_window::kHandleCount> handle_places(int left, i
 
 ComponentRef handle_control(Forms& f, int n) { return ui::designer_control(f, designer_window::handle(n)); }
 
-void place_handles(Forms& f, ComponentRef component) {
+void place_handles(Forms& f, ComponentRef component, HandlesDrawn drawn) {
   if (!f.is_live(component)) return;
   std::array<ComponentRef, designer_window::kHandleCount> handles;
   // Above every component, the ones placed after the handles were made too.
@@ -45,7 +45,7 @@ void place_handles(Forms& f, ComponentRef component) {
   }
   // Drawn in their new places at once: what the moves uncovered and covered,
   // not the whole page.
-  f.paint_pending(component);
+  if (drawn == HandlesDrawn::at_once) f.paint_pending(component);
 }
 
 void hide_handles(Forms& f) {

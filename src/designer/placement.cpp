@@ -98,7 +98,9 @@ void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
   s.selection.ref = ref;
   s.selection.kind = kind;
   s.selection.hwnd = f.hwnd(ref);
-  place_handles(f, ref);
+  // The code insertion and the preview follow: the pass of the event loop
+  // after them paints the new component, its handles and the rest once.
+  place_handles(f, ref, HandlesDrawn::with_next_pass);
   list_component_events(f, kind);
 }
 

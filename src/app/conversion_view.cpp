@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "editors/editor_setup.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
-#include "project/project_tabs.h"
+#include "documents/project_tabs.h"
 #include "translate/compile.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
-#include "ui/main_window.h"
 #include "ui/messages.h"
 
 namespace corvane::app {
@@ -34,7 +33,7 @@ struct Conversion {
 std::optional<Conversion> conversion_of_current_dialect() {
   ProgramState& s = state();
   if (!s.current_dialect) return std::nullopt;
-  const std::string_view side = side_editor_name(*s.current_dialect);
+  const std::string_view side = main_window::dialect_controls(*s.current_dialect).side_editor;
   if (side.empty()) return std::nullopt;
   return Conversion{dialect_facts(*s.current_dialect), side, s.document(*s.current_dialect)};
 }
@@ -108,7 +107,7 @@ void show_conversion_view(Forms& f) {
     say_why_no_conversion(f, "转换");
     return;
   }
-  const ComponentRef editor_ref = main_control(f, dialect_editor_name(c->row.dialect));
+  const ComponentRef editor_ref = main_control(f, main_window::dialect_controls(c->row.dialect).editor);
   const ComponentRef side_ref = main_control(f, c->side);
   platform::CodeEditor* editor = f.editor(editor_ref);
   platform::CodeEditor* side = f.editor(side_ref);
@@ -152,7 +151,7 @@ void close_conversion_view(Forms& f) {
   c->document.convert_shown = false;
   // A press with nothing to close still lays the editor out, and says why
   // nothing else changed.
-  if (!project::close_conversion_side(f, c->row.dialect))
+  if (!documents::close_conversion_side(f, c->row.dialect))
     ui::show_document_message(f, c->row.dialect,
                               GB("退出转换：转换区没有打开。按“转换”可在源码旁边显示翻译好的代码。\r\n"));
 }

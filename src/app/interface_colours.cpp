@@ -5,7 +5,7 @@
 #include "app/shell_logic.h"
 #include "common/files.h"
 #include "common/ini.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 
 namespace corvane::app {
 

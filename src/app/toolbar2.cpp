@@ -7,10 +7,10 @@
 #include "app/conversion_view.h"
 #include "app/shell_commands.h"
 #include "app/shell_logic.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/web_browser.h"
-#include "project/project_tabs.h"
+#include "documents/project_tabs.h"
 #include "translate/compile.h"
 #include "ui/controls.h"
 
@@ -81,12 +81,12 @@ void on_toolbar2_button(Forms& f, int index) {
     case B::view: pop_up(f, main_window::kViewMenu); break;
     case B::run: run_last_compiled_page(f); break;
     case B::compile: pop_up(f, main_window::kCompileMenu); break;
-    case B::component_box: project::show_component_box(f); break;
+    case B::component_box: documents::show_component_box(f); break;
     case B::design_window:  // the design view with the properties
-      project::show_design_view(f);
+      documents::show_design_view(f);
       f.set_int(main_control(f, main_window::kFunctionTabs), Prop::current_item, kPropertiesPage);
       break;
-    case B::code_area: project::show_code_view(f); break;
+    case B::code_area: documents::show_code_view(f); break;
     case B::convert: show_conversion_view(f); break;
     case B::leave_conversion: close_conversion_view(f); break;
     case B::preview: preview_last_compiled_page(f); break;

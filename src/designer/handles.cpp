@@ -1,6 +1,6 @@
 #include "designer/handles.h"
 
-#include "forms/designer_window.h"
+#include "window_data/designer_window.h"
 #include "ui/controls.h"
 
 namespace corvane::designer {

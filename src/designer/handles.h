@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "forms/designer_window.h"
+#include "window_data/designer_window.h"
 #include "model/kinds.h"
 #include "platform/forms.h"
 

@@ -11,7 +11,7 @@
 #include "common/line_index.h"
 #include "designer/component_state.h"
 #include "designer/page_source.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "translate/back_translation.h"
 #include "translate/compile.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "translate/html_translator.h"

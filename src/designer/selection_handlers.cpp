@@ -1,5 +1,5 @@
 #include "designer/selection_handlers.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "designer/resize.h"
 #include "designer/selection.h"
 #include "designer/tools.h"
-#include "forms/designer_window.h"
+#include "window_data/designer_window.h"
 #include "ui/controls.h"
 
 namespace corvane::designer {

@@ -4,15 +4,14 @@
 
 #include "editors/comment_out.h"
 #include "editors/editor_setup.h"
-#include "editors/find_window.h"
+#include "editors/find_commands.h"
 #include "editors/hint_controls.h"
-#include "forms/designer_window.h"
-#include "forms/main_window.h"
+#include "window_data/designer_window.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "platform/services.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
-#include "ui/main_window.h"
 #include "ui/messages.h"
 
 namespace corvane::editors {
@@ -37,13 +36,13 @@ void show_number(Forms& f, const Text& text) {
 
 CodeEditor* current_dialect_editor(Forms& f) {
   const std::optional<Dialect> dialect = state().current_dialect;
-  return dialect ? f.editor(ui::main_control(f, ui::dialect_editor_name(*dialect))) : nullptr;
+  return dialect ? f.editor(ui::main_control(f, main_window::dialect_controls(*dialect).editor)) : nullptr;
 }
 
 CodeEditor* shown_dialect_editor(Forms& f) {
   const std::optional<Dialect> dialect = state().current_dialect;
   if (!dialect) return nullptr;
-  const ComponentRef editor = ui::main_control(f, ui::dialect_editor_name(*dialect));
+  const ComponentRef editor = ui::main_control(f, main_window::dialect_controls(*dialect).editor);
   if (!f.get_bool(ui::main_control(f, main_window::kProjectTabs), Prop::visible) || !f.get_bool(editor, Prop::visible))
     return nullptr;
   // The designer window over the tab area: the start page covers every
@@ -89,7 +88,7 @@ bool covered_by_designer(Forms& f, Dialect d) {
 // that lies over it (the page, whose selection the arrow keys move, or the
 // start page), not into a text the user cannot see.
 void keep_keyboard_off_covered_editor(Forms& f, Dialect d) {
-  if (covered_by_designer(f, d) && f.has_focus(ui::main_control(f, ui::dialect_editor_name(d))))
+  if (covered_by_designer(f, d) && f.has_focus(ui::main_control(f, main_window::dialect_controls(d).editor)))
     f.activate_window(WindowId::designer);
 }
 
@@ -105,7 +104,7 @@ void follow_shown_editor(Forms& f) {
 
 void focus_current_dialect_editor(Forms& f) {
   if (const std::optional<Dialect> dialect = state().current_dialect)
-    f.set_focus(ui::main_control(f, ui::dialect_editor_name(*dialect)));
+    f.set_focus(ui::main_control(f, main_window::dialect_controls(*dialect).editor));
 }
 
 void copy_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::copy); }
@@ -258,7 +257,7 @@ void bind_edit_commands(Forms& f) {
   // After every change and caret move the undo and redo buttons show the
   // history of the editor in front.
   for (Dialect dialect : kDialects) {
-    const std::string_view editor = ui::dialect_editor_name(dialect);
+    const std::string_view editor = main_window::dialect_controls(dialect).editor;
     // A covered editor that gets the keyboard (the Tab key walks into it)
     // hands it on at once.
     f.bind(WindowId::main, gb(editor), EventKind::focus_in,

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "editors/edit_commands.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "translate/keyword_tables.h"
 #include "ui/controls.h"
 

@@ -7,7 +7,7 @@
 #include "common/colour.h"
 #include "editors/editor_setup.h"
 #include "editors/hint_editors.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "ui/controls.h"

@@ -5,7 +5,7 @@
 #include "editors/hint_tables.h"
 #include "editors/html_hints.h"
 #include "editors/js_hints.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "ui/controls.h"
 
 namespace corvane::editors {

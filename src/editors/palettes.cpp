@@ -3,7 +3,7 @@
 #include "editors/hint_controls.h"
 #include "editors/hint_editors.h"
 #include "editors/pictures.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "ui/controls.h"
 
 namespace corvane::editors {

@@ -5,7 +5,7 @@
 // the start page. Every list of dialects in the program is read from
 // kDialectFacts; the controls that show a dialect (its editor, its compile
 // dialog, its hint list and palette) are named beside the main window's
-// definition (forms/main_window.h).
+// definition (window_data/main_window.h).
 #pragma once
 
 #include <array>

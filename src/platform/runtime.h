@@ -170,7 +170,7 @@ struct Forms::Impl : public ControlHost {
   // (0: the window), with its handle; not built yet.
   Control& add_control(Window& w, int number, ControlKind kind, int parent);
   // Builds the control's widget from its definition (nullptr: a copy).
-  void build_control(Window& w, Control& c, const forms::ControlDef* def);
+  void build_control(Window& w, Control& c, const window_data::ControlDef* def);
   void register_object(QObject* o, ComponentRef r);
   void attach_declared(int window);
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/program_fixture.h"
-#include "codegen/design_file.h"
+#include "document_files/design_file.h"
 #include "common/files.h"
 #include "common/ini.h"
 #include "designer/page_refresh.h"

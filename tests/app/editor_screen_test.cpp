@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/on_screen_fixture.h"
-#include "codegen/design_file.h"
-#include "codegen/dialect_file.h"
+#include "document_files/design_file.h"
+#include "document_files/dialect_file.h"
 #include "common/cipher.h"
 #include "common/files.h"
 #include "platform/editor/code_editor.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "app/shell_logic.h"
-#include "forms/designer_window.h"
+#include "window_data/designer_window.h"
 #include "model/kind_table.h"
 #include "ui/controls.h"
 

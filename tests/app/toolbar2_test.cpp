@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "codegen/dialect_file.h"
+#include "document_files/dialect_file.h"
 #include "common/files.h"
 #include "designer/page_sync.h"
-#include "forms/form_def.h"
+#include "window_data/form_def.h"
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
 #include "pane_check.h"
@@ -438,7 +438,7 @@ TEST_F(Toolbar2, HelpAndReleaseHistoryWindowsOpenAndClose) {
   // The colour tool and the settings window open once their forms exist.
   for (auto [button, window] : {std::pair{11, WindowId::colour_tool}, std::pair{14, WindowId::settings}}) {
     press(button);
-    EXPECT_EQ(forms_->window_loaded(window), forms::window_def(window) != nullptr) << button;
+    EXPECT_EQ(forms_->window_loaded(window), window_data::window_def(window) != nullptr) << button;
   }
 }
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "codegen/dialect_file.h"
+#include "document_files/dialect_file.h"
 #include "common/colour.h"
 #include "editor_fixture.h"
 #include "editors/hint_state.h"

@@ -5,7 +5,7 @@
 #include "common/colour.h"
 #include "editor_fixture.h"
 #include "editors/pictures.h"
-#include "ui/main_window.h"
+#include "window_data/main_window.h"
 
 namespace corvane::editors {
 namespace {
@@ -56,7 +56,7 @@ TEST_F(Palette, APickAfterATypedHashWritesTheColourOnce) {
       {Dialect::js, "甲.背景颜色|", ":#", "甲.背景颜色:\"", "\";"},
   };
   for (const Case& c : cases) {
-    const std::string_view editor = ui::dialect_editor_name(c.dialect);
+    const std::string_view editor = main_window::dialect_controls(c.dialect).editor;
     const int page = dialect_facts(c.dialect).page;
     for (bool chart : {true, false}) {
       SCOPED_TRACE(std::string(editor) + (chart ? " chart" : " picker"));
@@ -195,7 +195,7 @@ TEST_F(Palette, TheCaretStandsBehindAnInsertedPathOrColour) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.after);
-    const std::string_view editor = ui::dialect_editor_name(c.dialect);
+    const std::string_view editor = main_window::dialect_controls(c.dialect).editor;
     forms_->set_sub_page_hidden(main(main_window::kProjectTabs), dialect_facts(c.dialect).page, 0);
     driver_->choose_tab(main(main_window::kProjectTabs), dialect_facts(c.dialect).page);
     ui::set_visible(*forms_, ui::kDesignerWindowRef, false);

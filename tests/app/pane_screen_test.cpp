@@ -176,7 +176,7 @@ TEST_F(PanesOnScreen, EveryToolShowsWholeInTheComponentBoxAndArms) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
   ASSERT_NO_FATAL_FAILURE(click_example("报名表.QeHTML", true));
   auto* box = qobject_cast<QGroupBox*>(widget(main(main_window::kComponentBox)));
-  ASSERT_TRUE(box->isVisible());
+  ASSERT_TRUE(settle([&] { return box->isVisible(); }));
   for (int n = 1; n <= static_cast<int>(main_window::kTools.size()); ++n) {
     SCOPED_TRACE(main_window::tool_name(n));
     ASSERT_TRUE(bring_tool_into_view(n));

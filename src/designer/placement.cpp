@@ -97,7 +97,6 @@ void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
   s.selection.name = code_name(f, kind, ref);
   s.selection.ref = ref;
   s.selection.kind = kind;
-  s.selection.hwnd = f.hwnd(ref);
   place_handles(f, ref);
   list_component_events(f, kind);
 }

@@ -129,8 +129,7 @@ struct SelectionState {
   // operations on the selection dispatch on the kind, not on a caption.
   ComponentRef ref;
   std::optional<ComponentKind> kind;  // none for the page or nothing
-  int hwnd = 0;
-  GridTarget grid_target;  // set by every fill of the grid
+  GridTarget grid_target;             // set by every fill of the grid
   // The grid row whose value cell began to be edited last, and its value
   // then: an edit that is refused gives the cell that value back.
   int edited_row = -1;

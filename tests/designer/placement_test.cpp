@@ -237,7 +237,6 @@ class Placement : public ProgramTest {
       EXPECT_EQ(state().selection.name, gb(name));
       EXPECT_EQ(state().selection.ref, ref);
       EXPECT_EQ(state().selection.kind, c.kind);
-      EXPECT_EQ(state().selection.hwnd, forms_->hwnd(ref));
       EXPECT_TRUE(visible(designer(designer_window::handle(1))));
       EXPECT_EQ(forms_->grid_cell(main(main_window::kPropertyGrid), 2, 1), num(b.left));
 

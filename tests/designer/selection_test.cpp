@@ -48,7 +48,6 @@ TEST_F(Selecting, LeftPressSelectsEveryKind) {
     EXPECT_EQ(s.selection.name, gb(c.name));
     EXPECT_EQ(s.selection.ref, ref);
     EXPECT_EQ(s.selection.kind, c.kind);
-    EXPECT_EQ(s.selection.hwnd, forms_->hwnd(ref));
     EXPECT_EQ(s.surface.gesture, Gesture::dragging_component);
     EXPECT_EQ(s.surface.drag_press_x, 5);
     EXPECT_EQ(s.surface.drag_press_y, 6);

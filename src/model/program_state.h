@@ -234,7 +234,7 @@ struct ProgramState {
   int banner_step = 0;
   bool syntax_hints_enabled = false;
   int hint_list_back_colour = 0, hint_list_text_colour = 0, hint_list_text_back_colour = 0;
-  Text selected_colour_area;
+  std::optional<int> selected_colour_area;  // the settings' colour area chosen last, from 1; none on opening
   std::vector<Text> example_paths;
   Text combo_dialog_record_name;
   int combo_dialog_item_count = 0;

@@ -124,7 +124,7 @@ const Text& kind_field_key() { return GB(" 类别"); }
 
 const Text& code_name_field_key() { return GB(" 代码名称"); }
 
-KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, const ComponentReader& reader,
+KindCodeRecords write_code_records(ComponentKind kind, const DesignModel& design, const ComponentReader& reader,
                                    PageMode mode, RecordUse use, const RecordWanted& wanted) {
   const CompiledLayout& layout = compiled_layout(kind);
   const bool stored = use == RecordUse::design_file;
@@ -134,8 +134,6 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, cons
     else record += value;
   };
   const Text& word = kind_word(kind);
-  std::vector<Text>& scratch = design.code_records_of(kind);
-  scratch.clear();
   KindCodeRecords out;
 
   // The design records by name: a writer of one wanted record (a paste, a
@@ -143,8 +141,8 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, cons
   // are indexed once.
   std::optional<DesignRecordIndex> records;
   int lookups = 0;
-  const auto design_record = [&](std::string_view name) -> const Text* {
-    const std::vector<Text>& all = design.records_of(kind);
+  const auto design_record = [&](std::string_view name) -> const DesignRecord* {
+    const std::vector<DesignRecord>& all = design.records_of(kind);
     if (!records && (!wanted || ++lookups > 1)) records.emplace(all);
     if (records) return records->find(name);
     const int at = find_design_record(all, name);
@@ -152,18 +150,11 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, cons
   };
 
   // Combo boxes: the first combo_items entry of each name gives the items.
-  std::unordered_map<std::string_view, std::string_view> items_by_name;
-  if (layout.content == Content::combo_items) {
-    for (const Text& entry : design.combo_items) {
-      const int bar = search_text(entry, "|");
-      const std::string_view e(entry);
-      const std::string_view name = bar > 0 ? e.substr(0, static_cast<size_t>(bar - 1)) : e;
-      const std::string_view items = bar > 0 ? e.substr(static_cast<size_t>(bar)) : std::string_view();
-      items_by_name.try_emplace(name, items);
-    }
-  }
+  std::unordered_map<std::string_view, const ComboItems*> items_by_name;
+  if (layout.content == Content::combo_items)
+    for (const ComboItems& entry : design.combo_items) items_by_name.try_emplace(entry.combo, &entry);
 
-  std::vector<std::string_view> record_fields;
+  const std::vector<Text> no_fields;
   for (const ComponentRef c : design.components_of(kind)) {
     const Text own_name = word + reader.tag(c);
     // The record's name first: a record not wanted stays empty, and its
@@ -180,15 +171,12 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, cons
     record += name_marker();
     record += kFieldOpener;
     if (wanted && !wanted(record)) {
-      scratch.emplace_back();
+      out.records.emplace_back();
       if (layout.content != Content::none) out.content_blocks.emplace_back();
       continue;
     }
-    // The fields as views into the record, which the design keeps meanwhile.
-    record_fields.clear();
-    if (layout.reads_design_record)
-      if (const Text* r = design_record(own_name))
-        for_each_piece(*r, "|", [&record_fields](std::string_view field) { record_fields.push_back(field); });
+    const DesignRecord* own_record = layout.reads_design_record ? design_record(own_name) : nullptr;
+    const std::vector<Text>& record_fields = own_record ? own_record->fields : no_fields;
 
     // Live values read once each, only where the kind uses them.
     Text text;
@@ -239,7 +227,7 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, cons
       record += '=';
       append(record, code_name);
     }
-    scratch.push_back(std::move(record));
+    out.records.push_back(std::move(record));
 
     switch (layout.content) {
       case Content::none: break;
@@ -254,15 +242,14 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, cons
         break;
       case Content::combo_items: {
         const auto it = items_by_name.find(own_name);
-        const std::string_view items = it == items_by_name.end() ? std::string_view() : it->second;
+        const Text items = it == items_by_name.end() ? Text() : combo_items_text(*it->second);
         out.content_blocks.push_back(own_name + content_start_marker() +
-                                     (stored ? escape_stored_value(items, StoredValue::content) : Text(items)) +
+                                     (stored ? escape_stored_value(items, StoredValue::content) : items) +
                                      content_end_marker() + own_name);
         break;
       }
     }
   }
-  out.records = scratch;
   return out;
 }
 

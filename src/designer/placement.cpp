@@ -102,7 +102,7 @@ void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
 }
 
 void append_first_record(Forms& f, ComponentKind kind, ComponentRef ref, RecordOrigin origin) {
-  std::vector<Text>& records = state().design.records_of(kind);
+  std::vector<DesignRecord>& records = state().design.records_of(kind);
   records.push_back(build_design_record(kind, placement_values(f, kind, ref), origin));
   show_record_look(f, kind, ref, records.back());
 }
@@ -159,7 +159,7 @@ ComponentRef create_component(Forms& f, ComponentKind kind, const PlacementRect&
   disarm_tool(f, kind);
   // Then the grid, the combo box's items and the design record.
   show_component_properties(f, kind, ref);
-  if (kind == ComponentKind::combo_box) s.design.combo_items.push_back(new_combo_items_entry(number));
+  if (kind == ComponentKind::combo_box) s.design.combo_items.push_back(new_combo_items(number));
   append_first_record(f, kind, ref, RecordOrigin::placement);
   return ref;
 }

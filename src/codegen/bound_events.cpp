@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -132,20 +134,24 @@ void mark_component_events(const PageLines& lines, PageMode mode, const std::vec
   }
 }
 
-// The marks of the page's own events, on its body tag.
-void mark_page_events(const PageLines& lines, const std::vector<Text>& page_items, std::vector<EventMark>& marks) {
+// The page's real body tag, read from the page's text; nullopt without one.
+std::optional<LineTag> body_tag(const PageLines& lines) {
   const LineSpan body = body_tag_lines(lines);
-  if (!body.opened()) return;
+  if (!body.opened()) return std::nullopt;
   static const Text chinese_body = gb("内容");
   const std::string_view first = lines[body.first];
   for (const LineTag& t : line_tags(first)) {
     const std::string_view name = tag_name(first, t.at);
     if (name != chinese_body && !equal_ignoring_ascii_case(name, "body")) continue;
-    const std::string_view text = lines.page();
-    const LineTag tag = tag_at(text, lines.index().start(body.first) + t.at);
-    mark_tag_events(text, tag.attributes, GB("开发窗口"), page_items, marks);
-    return;
+    return tag_at(lines.page(), lines.index().start(body.first) + t.at);
   }
+  return std::nullopt;
+}
+
+// The marks of the page's own events, on its body tag.
+void mark_page_events(const PageLines& lines, const std::vector<Text>& page_items, std::vector<EventMark>& marks) {
+  if (const std::optional<LineTag> tag = body_tag(lines))
+    mark_tag_events(lines.page(), tag->attributes, GB("开发窗口"), page_items, marks);
 }
 
 // --- Handler bodies -------------------------------------------------------------
@@ -237,6 +243,79 @@ std::unordered_map<Text, std::vector<ScriptFunction>> script_functions(const Pag
   return functions;
 }
 
+// The function an event attribute's value calls last, as this program
+// writes its calls ("a(); 无标题();" calls 无标题 last); "" for a value that
+// does not end in such a call.
+Text last_call(std::string_view value) {
+  std::string_view v = trim_spaces_view(value);
+  while (!v.empty() && (v.back() == ';' || v.back() == ' ')) v.remove_suffix(1);
+  if (v.size() < 2 || v.substr(v.size() - 2) != "()") return {};
+  v.remove_suffix(2);
+  // The name begins after the last ";" or blank; neither is ever the
+  // second byte of a character.
+  size_t start = 0;
+  for (size_t i = 0; i < v.size(); i += char_width_at(v, i))
+    if (v[i] == ';' || v[i] == ' ') start = i + 1;
+  return Text(v.substr(start));
+}
+
+// A script function by its name and its place among those of that name.
+struct FunctionAt {
+  Text name;
+  size_t nth = 0;
+  bool operator<(const FunctionAt& o) const { return std::tie(name, nth) < std::tie(o.name, o.nth); }
+};
+
+// The functions the body tag's event attributes call, by attribute name in
+// attribute order. A page's handlers are written one per attribute, in the
+// order of the attributes: the k-th call of a name goes to the k-th
+// function of that name.
+std::vector<std::pair<std::string_view, FunctionAt>> body_calls(const PageLines& lines) {
+  std::vector<std::pair<std::string_view, FunctionAt>> calls;
+  const std::optional<LineTag> tag = body_tag(lines);
+  if (!tag) return calls;
+  std::unordered_map<Text, size_t> seen;
+  for (const TagAttribute& a : tag->attributes) {
+    if (!a.has_value) continue;
+    Text called = last_call(a.bare_value(lines.page()));
+    if (called.empty()) continue;
+    const size_t nth = seen[called]++;
+    calls.emplace_back(a.name(lines.page()), FunctionAt{std::move(called), nth});
+  }
+  return calls;
+}
+
+// Pairs of a rebuilt function and the replaced one whose body it takes,
+// each function of either page in one pair at most.
+class Carried {
+ public:
+  using Functions = std::unordered_map<Text, std::vector<ScriptFunction>>;
+  Carried(const Functions& now, const Functions& before) : now_(now), before_(before) {}
+
+  void carry(const FunctionAt& now, const FunctionAt& before) {
+    const auto n = now_.find(now.name);
+    const auto b = before_.find(before.name);
+    if (n == now_.end() || b == before_.end() || now.nth >= n->second.size() || before.nth >= b->second.size()) return;
+    if (filled_.contains(now) || used_.contains(before)) return;
+    filled_.insert(now);
+    used_.insert(before);
+    pairs_.emplace_back(n->second[now.nth], b->second[before.nth]);
+  }
+
+  // The pairs in the order of the rebuilt page.
+  std::vector<std::pair<ScriptFunction, ScriptFunction>> in_page_order() {
+    std::sort(pairs_.begin(), pairs_.end(),
+              [](const auto& a, const auto& b) { return a.first.opening < b.first.opening; });
+    return pairs_;
+  }
+
+ private:
+  const Functions& now_;
+  const Functions& before_;
+  std::set<FunctionAt> filled_, used_;
+  std::vector<std::pair<ScriptFunction, ScriptFunction>> pairs_;
+};
+
 }  // namespace
 
 std::vector<EventMark> events_bound_in_page(const PageLines& lines, PageMode mode,
@@ -255,17 +334,23 @@ Text keep_handler_bodies(std::string_view replaced, const Text& rebuilt) {
   const PageLines old_lines(replaced), new_lines(rebuilt);
   const auto old_functions = script_functions(old_lines);
   if (old_functions.empty()) return rebuilt;
-  std::vector<std::pair<ScriptFunction, ScriptFunction>> carried;  // new, old
-  for (const auto& [name, written] : script_functions(new_lines)) {
-    const auto it = old_functions.find(name);
-    if (it == old_functions.end()) continue;
-    for (size_t k = 0; k < written.size() && k < it->second.size(); ++k)
-      carried.emplace_back(written[k], it->second[k]);
+  const auto new_functions = script_functions(new_lines);
+  Carried carried(new_functions, old_functions);
+  // The page's handlers by the body tag's attribute that calls them: they are
+  // named after the page's title, which may have changed since `replaced`
+  // was written.
+  const auto old_calls = body_calls(old_lines);
+  for (const auto& [attribute, now] : body_calls(new_lines)) {
+    for (const auto& [old_attribute, before] : old_calls) {
+      if (!equal_ignoring_ascii_case(attribute, old_attribute)) continue;
+      carried.carry(now, before);
+      break;
+    }
   }
-  std::sort(carried.begin(), carried.end(),
-            [](const auto& a, const auto& b) { return a.first.opening < b.first.opening; });
+  for (const auto& [name, written] : new_functions)
+    for (size_t k = 0; k < written.size(); ++k) carried.carry({name, k}, {name, k});
   PagePatch patch;
-  for (const auto& [now, before] : carried) {
+  for (const auto& [now, before] : carried.in_page_order()) {
     Text body;
     for (int i = before.opening + 1; i <= before.closing; ++i) body += Text(old_lines[i]) + Text(kCrLf);
     patch.set_lines(new_lines, now.opening + 1, now.closing - now.opening, std::move(body));

@@ -39,8 +39,13 @@ std::vector<EventMark> events_bound_in_page(const PageLines& lines, PageMode mod
 // "function name() {" alone on its line, up to the line that closes its
 // braces) takes the lines of the function of the same name in `replaced`
 // (the n-th for the n-th of that name), from after its opening line through
-// its closing line. Functions `replaced` does not hold, and ones written
-// whole on one line, stay as the rebuild wrote them.
+// its closing line. The page's handlers, named after the page's title, are
+// paired first by the body tag's event attributes (the k-th attribute that
+// calls a name calls the k-th function of that name): each takes the lines
+// of the one the same attribute of the replaced body tag called, whatever
+// its name, for the title may have changed since. No function of either
+// page is paired twice. Other functions `replaced` does not hold, and ones
+// written whole on one line, stay as the rebuild wrote them.
 Text keep_handler_bodies(std::string_view replaced, const Text& rebuilt);
 
 }  // namespace corvane

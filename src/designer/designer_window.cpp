@@ -111,6 +111,12 @@ void on_designer_vscroll(Forms& f) {
   show_scroll_info(f);
 }
 
+void fit_scroll_range(Forms& f) {
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  f.set_int(designer_control(f, designer_window::kVerticalScrollBar), Prop::maximum, f.get_int(canvas, Prop::height));
+  f.set_int(designer_control(f, designer_window::kHorizontalScrollBar), Prop::maximum, f.get_int(canvas, Prop::width));
+}
+
 void bind_designer_window(Forms& f) {
   auto on = [&f](std::string_view utf8_name, EventKind kind, void (*handler)(Forms&)) {
     f.bind(WindowId::designer, gb(utf8_name), kind, [&f, handler](EventArgs&) { handler(f); });

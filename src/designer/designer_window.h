@@ -18,6 +18,9 @@ void on_designer_mouse_move(platform::Forms& forms);
 void on_designer_resized(platform::Forms& forms);
 void on_designer_hscroll(platform::Forms& forms);
 void on_designer_vscroll(platform::Forms& forms);
+// The design view's scroll bars reach the whole page: their greatest
+// positions become the canvas's width and height.
+void fit_scroll_range(platform::Forms& forms);
 
 // The canvas's size that follows from the designer window's outer size
 // (the scroll bars follow its client area: ui::place_designer_scroll_bars).

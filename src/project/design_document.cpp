@@ -12,6 +12,7 @@
 #include "common/files.h"
 #include "designer/clear_surface.h"
 #include "designer/component_state.h"
+#include "designer/designer_window.h"
 #include "designer/page_source.h"
 #include "designer/page_sync.h"
 #include "designer/placement.h"
@@ -159,6 +160,7 @@ void apply_page(Forms& f, const LoadedPage& page) {
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   f.set_int(canvas, Prop::width, page.width);
   f.set_int(canvas, Prop::height, page.height);
+  designer::fit_scroll_range(f);
   // Only a colour other than the one the canvas has by itself (that of the
   // designer window it lies on) is a chosen colour that the page carries.
   f.set_int(canvas, Prop::back_colour, page.colour);

@@ -85,15 +85,16 @@ void choose_html_page(Forms& f) {
   // The tab keeps the document's name: it names where the page is saved.
   set_visible(f, tabs, true);
   f.set_int(tabs, Prop::width, project_tabs_width(f, -s.tab_width_adjust));
-  // The page's rows; the HTML page shown.
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);
-  properties::show_page_properties(f);
   f.set_sub_page_hidden(tabs, 0, 0);
   f.set_int(tabs, Prop::current_item, 0);
   // The page's events and the HTML editor, in the view the page was left in.
   events::list_window_events(f);
   set_visible(f, main_control(f, main_window::kHtmlEditor), true);
   show_html_page_view(f, s.html_page_view);
+  // The page's rows, read once the page stands in its view again (the start
+  // page may have left the canvas at its own size).
+  properties::show_page_properties(f);
   // Away from the start page the design view scrolls and has a border.
   if (!start_page_shown(f)) {
     set_visible(f, designer_control(f, designer_window::kHorizontalScrollBar), true);

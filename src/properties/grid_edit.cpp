@@ -12,6 +12,7 @@
 #include "common/colour.h"
 #include "designer/code_sync.h"
 #include "designer/component_state.h"
+#include "designer/designer_window.h"
 #include "designer/handles.h"
 #include "designer/page_source.h"
 #include "designer/page_sync.h"
@@ -101,10 +102,7 @@ void apply_page_edit(Forms& f, int row) {
   const Text picture = value_cell(f, kPictureRow);
   s.page_background_picture_attr = GB(" 背景图片=") + attribute_text(picture, true);
   s.page_background_colour_attr = GB(" 背景颜色=") + colour;
-  f.set_int(ui::designer_control(f, designer_window::kVerticalScrollBar), Prop::maximum,
-            f.get_int(canvas, Prop::height));
-  f.set_int(ui::designer_control(f, designer_window::kHorizontalScrollBar), Prop::maximum,
-            f.get_int(canvas, Prop::width));
+  designer::fit_scroll_range(f);
   if (row == kColourRow) {
     if (const std::optional<int> rgb = colour_of_text(colour)) {
       f.set_int(canvas, Prop::back_colour, *rgb);

@@ -238,7 +238,8 @@ Text reading(std::string_view text, bool any_case) {
 // page translator's script state as it reads them.
 class BackWriter {
  public:
-  explicit BackWriter(bool quotes, bool script = false) : quotes_(quotes), script_(script) {}
+  BackWriter(bool quotes, const OwnFunctionNames& own, bool script = false)
+      : quotes_(quotes), own_(own), script_(script) {}
 
   // Whether `chinese` (one line or several, each without its CR LF, joined
   // by CR LF) compiles to what the English lines `english` say; the script
@@ -246,8 +247,9 @@ class BackWriter {
   bool take_if_same(std::string_view chinese, std::string_view english, bool tag_line) {
     bool script = script_;
     Text out;
-    for_each_piece_keeping_lines(
-        chinese, [&](std::string_view line) { translate_page_line(out, normalise_html_line(line, quotes_), script); });
+    for_each_piece_keeping_lines(chinese, [&](std::string_view line) {
+      translate_page_line(out, normalise_html_line(line, quotes_), script, own_);
+    });
     if (reading(out, tag_line) != reading(normalise_html_line(english, quotes_), tag_line)) return false;
     script_ = script;
     return true;
@@ -268,7 +270,7 @@ class BackWriter {
     const bool script_before = script_;
     if (!take_if_same(english, english, tag_line)) {
       Text ignored;
-      translate_page_line(ignored, normalise_html_line(english, quotes_), script_);
+      translate_page_line(ignored, normalise_html_line(english, quotes_), script_, own_);
       return std::nullopt;
     }
     if (sites.size() < 2) return Text(english);
@@ -302,6 +304,7 @@ class BackWriter {
   }
 
   bool quotes_;
+  const OwnFunctionNames& own_;  // of the page being written
   bool script_ = false;
 };
 
@@ -322,13 +325,26 @@ struct LineTranslation {
   std::vector<int> first_line;  // the first translated line of each Chinese line, and one past the last
 };
 
+// The own function names that `lines` declare, normalised as `quotes` says.
+OwnFunctionNames own_names_of(const std::vector<std::string_view>& lines, bool quotes) {
+  OwnFunctionNames names;
+  for (const std::string_view line : lines) {
+    Text name = own_function_declared_in(line, quotes);
+    if (!name.empty()) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
 LineTranslation translate_lines(const std::vector<std::string_view>& chinese, bool quotes) {
   LineTranslation t;
   std::vector<size_t> starts;
   bool script = false;
+  const OwnFunctionNames own = own_names_of(chinese, quotes);
   for (const std::string_view line : chinese) {
     starts.push_back(t.text.size());
-    translate_page_line(t.text, normalise_html_line(line, quotes), script);
+    translate_page_line(t.text, normalise_html_line(line, quotes), script, own);
   }
   starts.push_back(t.text.size());
   const LineIndex index(t.text);
@@ -342,12 +358,14 @@ LineTranslation translate_lines(const std::vector<std::string_view>& chinese, bo
   return t;
 }
 
+// `own` holds the own function names of the page brought back.
 BackTranslation back_with_quotes(const std::vector<std::string_view>& chinese,
-                                 const std::vector<std::string_view>& english, bool quotes) {
+                                 const std::vector<std::string_view>& english, bool quotes,
+                                 const OwnFunctionNames& own) {
   const LineTranslation before = translate_lines(chinese, quotes);
   const std::vector<int> match = match_lines(before.lines, english);
   BackTranslation back;
-  BackWriter writer(quotes);
+  BackWriter writer(quotes, own);
   for (size_t j = 0; j < english.size();) {
     // A Chinese line comes back whole where all its translated lines stand
     // unchanged, in order, in the English page.
@@ -395,8 +413,29 @@ BackTranslation translate_page_back(std::string_view chinese_before, std::string
   // made again the other way.
   const Text& left_quote = GB("“");
   bool quotes = holds(chinese_before, left_quote) || holds(english_page, left_quote);
-  BackTranslation back = back_with_quotes(chinese, english, quotes);
-  if (holds(back.page, left_quote) != quotes) back = back_with_quotes(chinese, english, !quotes);
+  // The page brought back declares the functions the English page declares,
+  // so the calls of each line are read with those names; should it declare
+  // others, its lines are written again with its own.
+  OwnFunctionNames own = own_names_of(english, quotes);
+  BackTranslation back = back_with_quotes(chinese, english, quotes, own);
+  if (holds(back.page, left_quote) != quotes) {
+    quotes = !quotes;
+    own = own_names_of(english, quotes);
+    back = back_with_quotes(chinese, english, quotes, own);
+  }
+  const auto own_of_page = [&](const BackTranslation& b) {
+    const LineIndex index(b.page);
+    return own_names_of(lines_of(b.page, index), holds(b.page, left_quote));
+  };
+  if (OwnFunctionNames made = own_of_page(back); made != own) {
+    own = std::move(made);
+    back = back_with_quotes(chinese, english, quotes, own);
+    // Still others: no line is sure to compile to its English line.
+    if (own_of_page(back) != own) {
+      back.unkept_lines.clear();
+      for (size_t j = 0; j < english.size(); ++j) back.unkept_lines.push_back(static_cast<int>(j) + 1);
+    }
+  }
   // The page ends as the English page ends: without a line end when it has none.
   if (!english_page.empty() && !english_page.ends_with(kLineEnd) && back.page.ends_with(kLineEnd))
     back.page.resize(back.page.size() - kLineEnd.size());
@@ -404,7 +443,8 @@ BackTranslation translate_page_back(std::string_view chinese_before, std::string
 }
 
 Text translate_line_back(std::string_view english_line, bool script_mode) {
-  BackWriter writer(false, script_mode);
+  const OwnFunctionNames own = own_names_of({english_line}, false);
+  BackWriter writer(false, own, script_mode);
   std::optional<Text> line = writer.line_back(english_line);
   return line ? std::move(*line) : Text(english_line);
 }

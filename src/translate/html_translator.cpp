@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -378,7 +379,8 @@ namespace {
 
 // translate_page_line for a line walked already; true when it was read as
 // a tag line.
-bool translate_walked_line(Text& out, std::string_view line, const LineWalk& walk, bool& script_mode) {
+bool translate_walked_line(Text& out, std::string_view line, const LineWalk& walk, bool& script_mode,
+                           const OwnFunctionNames& own) {
   const Text& script_open = GB("<脚本");
   const Text& script_close = GB("</脚本");
   const auto held = [&walk](char c) { return walk.held(c); };
@@ -412,7 +414,7 @@ bool translate_walked_line(Text& out, std::string_view line, const LineWalk& wal
     // every line of a script reaches the page, so that a template string
     // keeps its value and the page's line numbers stay those of the source.
     out += line.substr(0, line.size() - trim_leading_spaces_view(line).size());
-    append_script_block(out, line);
+    append_script_block(out, line, own);
   } else if (held(':') && held(';')) {
     // The line is folded already.
     append_css_text(out, line);
@@ -427,8 +429,8 @@ bool translate_walked_line(Text& out, std::string_view line, const LineWalk& wal
 
 }  // namespace
 
-void translate_page_line(Text& out, std::string_view line, bool& script_mode) {
-  translate_walked_line(out, line, LineWalk(line), script_mode);
+void translate_page_line(Text& out, std::string_view line, bool& script_mode, const OwnFunctionNames& own) {
+  translate_walked_line(out, line, LineWalk(line), script_mode, own);
 }
 
 Text normalise_html_line(std::string_view line, bool page_has_left_quote) {
@@ -436,11 +438,22 @@ Text normalise_html_line(std::string_view line, bool page_has_left_quote) {
   return fold_to_half_width(replace_all(replace_all(line, GB("“"), "\""), GB("”"), "\""));
 }
 
+Text own_function_declared_in(std::string_view line, bool page_has_left_quote) {
+  // A "(" comes from a "(" byte or from a full-width one, which begins with
+  // 0xA3: a line with neither declares none.
+  if (!std::memchr(line.data(), '(', line.size()) && !std::memchr(line.data(), 0xA3, line.size())) return {};
+  // Only the bytes A1 and A3 begin a character that normalising changes.
+  if (!std::memchr(line.data(), 0xA1, line.size()) && !std::memchr(line.data(), 0xA3, line.size()))
+    return own_function_declared(line);
+  return own_function_declared(normalise_html_line(line, page_has_left_quote));
+}
+
 namespace {
 
 template <typename F>
 Text translate_page_lines(std::string_view page_text, F&& each) {
   const Text text = normalise_html_text(page_text);
+  const OwnFunctionNames own = own_function_names(text);
   Text out;
   out.reserve(text.size() + text.size() / 4);
   bool script_mode = false;
@@ -450,7 +463,7 @@ Text translate_page_lines(std::string_view page_text, F&& each) {
     const LineWalk walk(text, start, true);
     const std::string_view line = std::string_view(text).substr(start, walk.end() - start);
     const size_t at = out.size();
-    const bool tag_line = translate_walked_line(out, line, walk, script_mode);
+    const bool tag_line = translate_walked_line(out, line, walk, script_mode, own);
     each(line, std::string_view(out).substr(at), tag_line, script_mode);
     start = walk.end() + kCrLf.size();
   }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/text.h"
+#include "translate/script_translator.h"
 
 namespace corvane {
 
@@ -37,11 +38,16 @@ Text translate_html_page_by_line(std::string_view page_text, const std::function
 // its CR LF) as normalise_html_text makes it, given whether the whole page
 // holds a typographic left double quote.
 Text normalise_html_line(std::string_view line, bool page_has_left_quote);
+// The own function name (own_function_declared) a line of a page declares
+// once normalised as normalise_html_line does it.
+Text own_function_declared_in(std::string_view line, bool page_has_left_quote);
+
 // One normalised line translated onto `out`, ended by CR LF; `script_mode`
 // says whether the line stands inside a script block and is brought up to
-// date for the next line. What a line gives depends on its bytes and that
-// state alone.
-void translate_page_line(Text& out, std::string_view line, bool& script_mode);
+// date for the next line, and `own` holds the own function names of the
+// normalised page (own_function_names). What a line gives depends on its
+// bytes, that state and those names alone.
+void translate_page_line(Text& out, std::string_view line, bool& script_mode, const OwnFunctionNames& own);
 
 // One piece of a tag line (the text after a "<", without it): the translated
 // tag followed by the rest of the piece; a piece without ">" unchanged.

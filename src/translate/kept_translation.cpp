@@ -19,16 +19,30 @@ bool may_need_normalising(std::string_view line) {
 }
 
 // One line normalised and translated onto `out`.
-void translate_line(Text& out, std::string_view line, bool quotes, bool& script_mode) {
+void translate_line(Text& out, std::string_view line, bool quotes, bool& script_mode, const OwnFunctionNames& own) {
   if (!may_need_normalising(line)) {
-    translate_page_line(out, line, script_mode);
+    translate_page_line(out, line, script_mode, own);
     return;
   }
   const Text normalised = normalise_html_line(line, quotes);
-  translate_page_line(out, normalised, script_mode);
+  translate_page_line(out, normalised, script_mode, own);
 }
 
 }  // namespace
+
+void KeptPageTranslation::count_declared(std::string_view line, bool quotes, int by) {
+  Text name = own_function_declared_in(line, quotes);
+  if (name.empty()) return;
+  int& count = declared_[std::move(name)];
+  count += by;
+}
+
+OwnFunctionNames KeptPageTranslation::own_names() const {
+  OwnFunctionNames names;
+  for (const auto& [name, count] : declared_)
+    if (count > 0) names.push_back(name);
+  return names;
+}
 
 void KeptPageTranslation::translate_all(std::string_view page, const LineIndex& lines) {
   const int n = lines.size();
@@ -39,6 +53,9 @@ void KeptPageTranslation::translate_all(std::string_view page, const LineIndex& 
     left_quote_[static_cast<size_t>(i)] = q;
     left_quotes_ += q;
   }
+  declared_.clear();
+  for (int i = 0; i < n; ++i) count_declared(lines.line(page, i), left_quotes_ > 0, 1);
+  own_ = own_names();
   out_.clear();
   out_.reserve(page.size() + page.size() / 4);
   out_starts_.assign(static_cast<size_t>(n) + 1, 0);
@@ -47,7 +64,7 @@ void KeptPageTranslation::translate_all(std::string_view page, const LineIndex& 
   for (int i = 0; i < n; ++i) {
     out_starts_[static_cast<size_t>(i)] = static_cast<uint32_t>(out_.size());
     script_before_[static_cast<size_t>(i)] = script;
-    translate_line(out_, lines.line(page, i), left_quotes_ > 0, script);
+    translate_line(out_, lines.line(page, i), left_quotes_ > 0, script, own_);
   }
   out_starts_[static_cast<size_t>(n)] = static_cast<uint32_t>(out_.size());
   script_before_[static_cast<size_t>(n)] = script;
@@ -84,6 +101,17 @@ const Text& KeptPageTranslation::update(std::string_view page, const LineIndex& 
     translate_all(page, lines);
     return out_;
   }
+  // A function named by a word of the table that is declared or no longer
+  // declared changes how the calls by that name translate, wherever they
+  // stand: then everything is translated again.
+  for (const LineChange& c : changes) {
+    for (int i = c.first; i < c.first + c.count; ++i) count_declared(source_lines_.line(source_, i), quotes > 0, -1);
+    for (int i = c.new_first; i < c.new_first + c.new_count; ++i) count_declared(lines.line(page, i), quotes > 0, 1);
+  }
+  if (own_names() != own_) {
+    translate_all(page, lines);
+    return out_;
+  }
   // The new translation is made in a second buffer: the kept lines copied,
   // the changed lines translated, then the lines after each change until
   // one is met in the script state it had before.
@@ -115,7 +143,7 @@ const Text& KeptPageTranslation::update(std::string_view page, const LineIndex& 
     starts[line] = static_cast<uint32_t>(out.size());
     script_before[line] = script;
     left_quote[line] = quote;
-    translate_line(out, lines.line(page, static_cast<int>(line)), quotes > 0, script);
+    translate_line(out, lines.line(page, static_cast<int>(line)), quotes > 0, script, own_);
     ++line;
     ++lines_translated_;
   };

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string_view>
 #include <vector>
 
 #include "common/line_index.h"
 #include "common/text.h"
+#include "translate/script_translator.h"
 
 namespace corvane {
 
@@ -31,6 +33,11 @@ class KeptPageTranslation {
 
  private:
   void translate_all(std::string_view page, const LineIndex& lines);
+  // Adds `by` to the count of lines declaring the own function name that
+  // `line` declares, if any.
+  void count_declared(std::string_view line, bool quotes, int by);
+  // The names some line declares.
+  OwnFunctionNames own_names() const;
   bool kept_ = false;
   Text source_;
   LineIndex source_lines_;
@@ -39,6 +46,8 @@ class KeptPageTranslation {
   std::vector<uint8_t> script_before_;  // the script state before each line, and after the last
   std::vector<uint8_t> left_quote_;     // whether each line holds a typographic left quote
   size_t left_quotes_ = 0;              // lines holding one
+  std::map<Text, int> declared_;        // how many lines declare each own function name
+  OwnFunctionNames own_;                // the page's own function names
   int lines_translated_ = 0;
   bool whole_ = true;
   std::vector<TextChange> changes_;

@@ -1,5 +1,7 @@
 #include "translate/script_translator.h"
 
+#include <algorithm>
+
 #include "translate/keyword_tables.h"
 #include "translate/split_walk.h"
 
@@ -72,6 +74,26 @@ bool is_declaration(std::string_view text) {
 // Whether the trimmed word declares a function: "函数" or "function".
 bool is_function_keyword(std::string_view word) { return word == GB("函数") || word == "function"; }
 
+// Follows the words of a text parted by blanks: the word after a function
+// keyword is the name the function is declared by. That name is the user's
+// own, as the page's event attributes call it, and stays as written even
+// when it is a word of the table (颜色, 变量).
+class DeclaredName {
+ public:
+  // Whether the next word, trimmed, is such a name.
+  bool names(std::string_view trimmed) {
+    if (after_keyword_ && !trimmed.empty()) {
+      after_keyword_ = false;
+      return true;
+    }
+    if (is_function_keyword(trimmed)) after_keyword_ = true;
+    return false;
+  }
+
+ private:
+  bool after_keyword_ = false;
+};
+
 // The declaration with its leading keyword replaced by "var".
 void append_declaration(Text& out, std::string_view text) {
   const std::string_view body = trim_leading(text);
@@ -87,10 +109,14 @@ bool holds_operator(std::string_view text, const Held& held) {
   return held('+') || held('-') || holds(text, GB("×")) || holds(text, GB("÷"));
 }
 
+bool is_own(const OwnFunctionNames* own, std::string_view name) {
+  return own && !own->empty() && std::binary_search(own->begin(), own->end(), name);
+}
+
 template <typename Walk>
 void append_expression(Text& out, std::string_view expression);
 template <typename Walk>
-void append_call_target(Text& out, std::string_view text);
+void append_call_target(Text& out, std::string_view text, const OwnFunctionNames* own = nullptr);
 
 // One ";"-separated statement of a call line's part, not a declaration;
 // `held` answers for it as its AsciiHeld does, and `part_has_brace` tells
@@ -125,10 +151,15 @@ void append_call_statement(Text& out, std::string_view s, const typename Walk::H
 
 template <typename Walk>
 void append_words(Text& out, std::string_view part) {
+  DeclaredName declared;
   for_each_piece_keeping_remainder<Walk>(part, " ", [&, first = true](std::string_view word, bool) mutable {
     if (!first) out += ' ';
     first = false;
-    append_word(out, word);
+    if (declared.names(trim(word))) {
+      out += word;
+    } else {
+      append_word(out, word);
+    }
   });
 }
 
@@ -147,12 +178,12 @@ void append_expression(Text& out, std::string_view expression) {
 }
 
 template <typename Walk>
-void append_call_line(Text& out, std::string_view line) {
+void append_call_line(Text& out, std::string_view line, const OwnFunctionNames* own) {
   using Held = typename Walk::Held;
   size_t k = 0;
   for_each_piece_keeping_remainder<Walk>(line, "(", [&](std::string_view part, bool) {
     if (k++ == 0) {
-      append_call_target<Walk>(out, part);
+      append_call_target<Walk>(out, part, own);
       out += '(';
       return;
     }
@@ -179,8 +210,10 @@ void append_call_line(Text& out, std::string_view line) {
   });
 }
 
+// `own`, given for the text before a line's first "(", names the page's own
+// functions: such a name standing there as a word stays as written.
 template <typename Walk>
-void append_call_target(Text& out, std::string_view text) {
+void append_call_target(Text& out, std::string_view text, const OwnFunctionNames* own) {
   // The trimmed text only chooses the case and is the single word looked up;
   // the words are cut from the text as given, so an indented line keeps its
   // leading blanks (they become empty words, which translate to nothing).
@@ -204,31 +237,27 @@ void append_call_target(Text& out, std::string_view text) {
   }
   if (dot || blank) {
     const char separator = dot ? '.' : ' ';
-    bool first = true, names_function = false;
+    bool first = true;
+    DeclaredName declared;
     for_each_piece<Walk>(text, separator, [&](std::string_view word) {
       if (!first) out += separator;
       first = false;
       const std::string_view trimmed = trim(word);
-      // The name a function is declared by is the user's own, as the
-      // calls of the page's attributes name it: a caption that is a word
-      // of the table (颜色, 变量) stays the function's name.
-      if (names_function && !trimmed.empty()) {
+      if (!dot && (declared.names(trimmed) || is_own(own, trimmed))) {
         out += word;
-        names_function = false;
-        return;
+      } else {
+        append_word(out, word);
       }
-      append_word(out, word);
-      if (!dot && is_function_keyword(trimmed)) names_function = true;
     });
     return;
   }
-  const auto value = script_word_value(t);
+  const auto value = is_own(own, t) ? std::nullopt : script_word_value(t);
   out += value ? *value : text;
 }
 
 // One line of a script block; `held` is its AsciiHeld.
 template <typename Walk>
-void append_line(Text& out, std::string_view line, const AsciiHeld& held) {
+void append_line(Text& out, std::string_view line, const AsciiHeld& held, const OwnFunctionNames* own) {
   const bool paren_open = held('('), paren_close = held(')');
   const bool declaration = is_declaration(line);
   if (declaration && !paren_open && !paren_close) {
@@ -238,12 +267,30 @@ void append_line(Text& out, std::string_view line, const AsciiHeld& held) {
       append_declaration(out, line);
     }
   } else if (paren_open && paren_close) {
-    append_call_line<Walk>(out, line);
+    append_call_line<Walk>(out, line, own);
   } else if (!declaration) {
     append_expression<Walk>(out, line);
   } else {
     out += line;  // a declaration with one kind of parenthesis only
   }
+}
+
+// The own name a trimmed line declares, its parts found by `Walk`. The
+// line's head, before its first "(", is what both ways of translating a
+// line (as a call line, or word by word) read as blank-parted words.
+template <typename Walk>
+Text declared_own_name(std::string_view line) {
+  const size_t paren = Walk::find(line, '(', 0);
+  if (paren == std::string_view::npos) return {};
+  const std::string_view head = line.substr(0, paren);
+  if (Walk::find(head, '.', 0) != std::string_view::npos) return {};
+  DeclaredName declared;
+  std::string_view name;
+  for_each_piece<Walk>(head, ' ', [&](std::string_view word) {
+    const std::string_view trimmed = trim(word);
+    if (declared.names(trimmed) && name.empty()) name = trimmed;
+  });
+  return !name.empty() && script_word_value(name) ? Text(name) : Text();
 }
 
 // The text `append` (a template over the walk) makes of `text`.
@@ -256,24 +303,44 @@ Text appended(std::string_view text, Append&& append) {
 
 }  // namespace
 
+Text own_function_declared(std::string_view line) {
+  const std::string_view trimmed = trim_spaces_view(line);
+  // A line without a "(" byte holds no "(" character: most lines end here.
+  if (trimmed.find('(') == std::string_view::npos) return {};
+  bool bytes_begin_characters = false;
+  [[maybe_unused]] const AsciiHeld held(trimmed, bytes_begin_characters);
+  return bytes_begin_characters ? declared_own_name<ByteWalk>(trimmed) : declared_own_name<CharacterWalk>(trimmed);
+}
+
+OwnFunctionNames own_function_names(std::string_view text) {
+  OwnFunctionNames names;
+  for_each_piece(text, kCrLf, [&](std::string_view line) {
+    Text name = own_function_declared(line);
+    if (!name.empty()) names.push_back(std::move(name));
+  });
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
 Text translate_script_block(std::string_view text) {
   const std::string_view trimmed = trim_spaces_view(text);
   Text out;
   out.reserve(trimmed.size() + trimmed.size() / 4);
-  append_script_block(out, trimmed);
+  append_script_block(out, trimmed, own_function_names(trimmed));
   return out;
 }
 
-void append_script_block(Text& out, std::string_view text) {
+void append_script_block(Text& out, std::string_view text, const OwnFunctionNames& own) {
   const std::string_view trimmed = trim_spaces_view(text);
   for_each_piece(trimmed, kCrLf, [&](std::string_view line) {
     // The walk over the line tells which walk its parts may take.
     bool bytes_begin_characters = false;
     const AsciiHeld held(line, bytes_begin_characters);
     if (bytes_begin_characters) {
-      append_line<ByteWalk>(out, line, held);
+      append_line<ByteWalk>(out, line, held, &own);
     } else {
-      append_line<CharacterWalk>(out, line, held);
+      append_line<CharacterWalk>(out, line, held, &own);
     }
     out += kCrLf;
   });
@@ -289,8 +356,8 @@ Text translate_script_words(std::string_view part) {
 }
 
 Text translate_script_call_line(std::string_view line) {
-  return appended(line,
-                  [](auto walk, Text& out, std::string_view text) { append_call_line<decltype(walk)>(out, text); });
+  return appended(
+      line, [](auto walk, Text& out, std::string_view text) { append_call_line<decltype(walk)>(out, text, nullptr); });
 }
 
 Text translate_script_call_target(std::string_view text) {

@@ -44,6 +44,7 @@ class RealInput::Watch : public QObject {
       case QEvent::MouseButtonRelease: return releases_;
       case QEvent::KeyPress: return key_presses_;
       case QEvent::KeyRelease: return key_releases_;
+      case QEvent::Wheel: return wheels_;
       default: return moves_;
     }
   }
@@ -63,13 +64,17 @@ class RealInput::Watch : public QObject {
       case QEvent::MouseButtonRelease: ++releases_; break;
       case QEvent::KeyPress: ++key_presses_; break;
       case QEvent::KeyRelease: ++key_releases_; break;
+      case QEvent::Wheel:
+        // The window system's own: not one the program sent on itself.
+        if (e->spontaneous()) ++wheels_;
+        break;
       default: break;
     }
     return false;
   }
 
  private:
-  int moves_ = 0, presses_ = 0, releases_ = 0, key_presses_ = 0, key_releases_ = 0;
+  int moves_ = 0, presses_ = 0, releases_ = 0, key_presses_ = 0, key_releases_ = 0, wheels_ = 0;
   QPoint last_move_{-1, -1};
 };
 
@@ -148,6 +153,16 @@ void RealInput::drag(QWidget* w, QPoint at, QPoint delta, int steps) {
   if (steps < 1) steps = 1;
   for (int i = 1; i <= steps; ++i) move_to(start + delta * i / steps);
   release();
+}
+
+void RealInput::wheel(int notches) {
+  // X reports the wheel as buttons 4 (away) and 5 (towards).
+  const int button = notches > 0 ? 4 : 5;
+  for (int i = 0; i < std::abs(notches); ++i) {
+    x::button(display_, button, true);
+    x::button(display_, button, false);
+    flush_and_wait(QEvent::Wheel);
+  }
 }
 
 void RealInput::key(unsigned long keysym, std::initializer_list<unsigned long> held) {

@@ -43,6 +43,9 @@ class RealInput {
   // Presses at `at` in `w`, moves by `delta` in `steps` equal steps (the
   // last one lands exactly) and releases there.
   void drag(QWidget* w, QPoint at, QPoint delta, int steps = 5);
+  // Turns the wheel where the pointer is by `notches`: away from the user
+  // when positive, towards the user when negative.
+  void wheel(int notches);
   // Presses the key of an X key symbol (kLeftKeysym, 'a' ...) while the
   // `held` key symbols (kShiftKeysym, kControlKeysym) are held, then lets go.
   void key(unsigned long keysym, std::initializer_list<unsigned long> held = {});

@@ -2,8 +2,8 @@
 // on_screen.sh once per screen size: the window fits the screen's available
 // area frame and all, no pane covers another, and the window keeps its one
 // native window when the live preview first shows, the preview drawing in its
-// place. Screenshots of the screen go to the folder named by
-// CORVANE_SCREENSHOTS.
+// place, and the wheel over the preview scrolls its page alone. Screenshots
+// of the screen go to the folder named by CORVANE_SCREENSHOTS.
 #include "app/on_screen_fixture.h"
 
 #include <QWindow>
@@ -11,6 +11,7 @@
 
 #include "common/cipher.h"
 #include "common/files.h"
+#include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
 
 namespace corvane::app::testing {
@@ -155,6 +156,48 @@ TEST_F(OnScreen, TheMainWindowKeepsItsNativeWindowWhenThePreviewFirstShows) {
       preview->run_script_sync("document.body.style.margin = '0';"
                                "document.body.style.background = 'rgb(255, 0, 0)'; 1"));
   drawn_in_place("shown again and loaded again");
+}
+
+// A turn of the wheel over the live preview scrolls its page; one the page
+// cannot use (nothing left to scroll) scrolls nothing else, not the HTML
+// editor that stands in the main window where the preview's own
+// coordinates point.
+TEST_F(OnScreen, TheWheelOverThePreviewScrollsItsPageAlone) {
+  start_new_page();
+  ASSERT_TRUE(settle([this] { return fitted(); }));
+  platform::WebBrowser* preview = forms_->browser(main(main_window::kLivePreviewBrowser));
+  ASSERT_NE(preview, nullptr);
+  forms_->set_int(main(main_window::kDynamicGenerationBox), Prop::checked, 1);
+  place(1, 30, 30);
+  ASSERT_TRUE(preview->wait_until_loaded());
+  // The page code shown, long enough to scroll.
+  platform::CodeEditor& html = *forms_->editor(main(main_window::kHtmlEditor));
+  Text lines = html.text().value_or("");
+  for (int i = 0; i < 300; ++i) lines += "//\r\n";
+  html.set_text(lines);
+  click_toolbar(main_window::kToolbar2, static_cast<int>(main_window::Toolbar2Button::code_area));
+  QWidget* code = widget(main(main_window::kHtmlEditor));
+  ASSERT_TRUE(settle([&] { return code->isVisible(); }));
+  html.set_first_visible_line(0);
+  // A point of the preview whose coordinates, read in the main window, fall
+  // on the editor.
+  QWidget* area = preview->widget();
+  const QRect on_editor = QRect(code->mapTo(main_window(), QPoint(0, 0)), code->size()) & area->rect();
+  ASSERT_FALSE(on_editor.isEmpty()) << rect_text(area->rect());
+  input_->move_to(area, on_editor.center());
+
+  // The page of one label has nothing to scroll.
+  ASSERT_EQ(preview->run_script_sync("document.documentElement.scrollHeight <= window.innerHeight"), "true");
+  input_->wheel(-3);
+  QTest::qWait(500);
+  EXPECT_EQ(html.first_visible_line(), 0);
+  // A long page scrolls, and still nothing else.
+  ASSERT_TRUE(preview->run_script_sync("document.body.style.height = '3000px'; 1"));
+  QTest::qWait(300);
+  input_->wheel(-3);
+  EXPECT_TRUE(settle([&] { return preview->run_script_sync("window.scrollY > 0") == "true"; }));
+  EXPECT_EQ(html.first_visible_line(), 0);
+  screenshot("wheel-over-preview");
 }
 
 }  // namespace

@@ -153,5 +153,33 @@ TEST(KeepHandlerBodies, FunctionsTakeTheBodiesOfTheReplacedPage) {
   for (const Case& c : cases) EXPECT_EQ(utf8(keep_handler_bodies(gb(c.replaced), gb(c.rebuilt))), c.expected) << c.what;
 }
 
+// The page's handlers are named after the page's title: a rebuild after the
+// title changed calls them by the new name, and each takes the body of the
+// handler that the same attribute of the replaced body tag called. Here the
+// title went from 无标题 to 首页 after 装入 was bound, and 单击 was bound
+// after that.
+TEST(KeepHandlerBodies, PageHandlersKeepTheirBodiesWhenTheTitleRenamesThem) {
+  const std::string replaced =
+      "<内容 装入=\"无标题();\" 单击=\"首页();\">\r\n函数 无标题() {\r\n alert(\"载入\");\r\n }\r\n"
+      "函数 首页() {\r\n b();\r\n }\r\n</内容>\r\n";
+  const auto skeleton = [](const std::string& name) { return "函数 " + name + "() {\r\n //在这里写\r\n }\r\n"; };
+  struct Case {
+    const char* what;
+    std::string rebuilt, expected;
+  };
+  const Case cases[] = {
+      {"the same attribute calls the renamed handler", "<内容 装入=\"首页();\">\r\n" + skeleton("首页") + "</内容>\r\n",
+       "<内容 装入=\"首页();\">\r\n函数 首页() {\r\n alert(\"载入\");\r\n }\r\n</内容>\r\n"},
+      {"each attribute's handler, the k-th call of a name the k-th function of it",
+       "<内容 单击=\"首页();\" 装入=\"首页();\">\r\n" + skeleton("首页") + skeleton("首页") + "</内容>\r\n",
+       "<内容 单击=\"首页();\" 装入=\"首页();\">\r\n函数 首页() {\r\n b();\r\n }\r\n"
+       "函数 首页() {\r\n alert(\"载入\");\r\n }\r\n</内容>\r\n"},
+      {"an attribute the replaced body tag did not have, calling a new name",
+       "<内容 卸载=\"新页();\">\r\n" + skeleton("新页") + "</内容>\r\n",
+       "<内容 卸载=\"新页();\">\r\n" + skeleton("新页") + "</内容>\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(utf8(keep_handler_bodies(gb(replaced), gb(c.rebuilt))), c.expected) << c.what;
+}
+
 }  // namespace
 }  // namespace corvane

@@ -326,7 +326,9 @@ TEST_P(PageInBrowser, ThePagesColourAndPictureReachItsRealBody) {
 
 // A check box, a radio button or the page captioned with a word of the
 // script table (颜色, 名称, 样式, 变量) calls the handler named after it: the
-// call and the function compile to one and the same name, and each runs.
+// call and the function compile to one and the same name, and each runs. A
+// button's handler that calls the check box's function by its name from
+// script, in a script before the one that declares it, reaches it too.
 TEST_P(PageInBrowser, KeywordCaptionsCallTheirOwnHandlers) {
   const bool chinese = GetParam().chinese;
   ProgramState& s = state();
@@ -343,13 +345,21 @@ TEST_P(PageInBrowser, KeywordCaptionsCallTheirOwnHandlers) {
     forms_->set_text(ref, Prop::caption, gb(c.caption));
     bind_click(c.kind, gb(c.caption));
   }
+  place_component(*forms_, ComponentKind::button, 200, 20, 80, 24);
+  bind_click(ComponentKind::button, gb("按钮1"));
   s.event_marks.push_back({gb("开发窗口"), 0, gb("√ 窗口创建完毕")});
   s.picked_window_event = PickedEvent{gb("开发窗口"), gb("窗口创建完毕")};
-  ASSERT_NO_FATAL_FAILURE(show_compiled_page(chinese));
+  designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english);
+  ASSERT_TRUE(chinese ? generate_page_source_cn(*forms_) : generate_page_source_en(*forms_));
+  const Text source = forms_->editor(main(main_window::kHtmlEditor))->text().value_or("");
+  ASSERT_LT(search_text(source, gb("按钮1() {")), search_text(source, gb(" 颜色() {")));
+  ASSERT_TRUE(load_compiled(replace_all(source, gb("按钮1() {\r\n"), gb("按钮1() {\r\n颜色();\r\n")), chinese));
   EXPECT_EQ(in_page("(window.calls || []).join(',')"), "变量");
   for (const auto& c : captioned)
     in_page(std::string("document.getElementById('") + c.caption + "').querySelector('input').click()");
   EXPECT_EQ(in_page("(window.calls || []).join(',')"), "变量,颜色,名称,样式");
+  in_page("document.querySelector('#按钮1 input').click()");
+  EXPECT_EQ(in_page("(window.calls || []).join(',')"), "变量,颜色,名称,样式,颜色,按钮1");
 }
 
 const ModeCase kModes[] = {{"Chinese", true}, {"English", false}};

@@ -129,7 +129,7 @@ TEST_F(DesignDocument, APageOpenedFirstOffersEveryCommandOnItsOwnTab) {
 // Opening a design never changes the size of its page, whatever the screen
 // and whatever was in front: the canvas, the grid's rows and a save keep the
 // size of the window line (报名表: 600x500), for the first design of a run
-// as for a later one.
+// as for a later one, and the design view scrolls over the whole page.
 struct FirstOpenCase {
   const char* name;
   int screen_width, screen_height;
@@ -161,6 +161,9 @@ TEST_P(DesignOpenedFirst, KeepsItsPageSize) {
     for (int row = 0; row < 6; ++row)
       rows += utf8(forms_->grid_cell(grid, row, 0)) + "=" + utf8(forms_->grid_cell(grid, row, 1)) + " ";
     EXPECT_NE(rows.find("宽度=600 高度=500"), std::string::npos) << rows;
+    // The design view's scroll bars reach the whole page.
+    EXPECT_EQ(get(designer(designer_window::kVerticalScrollBar), Prop::maximum), 500);
+    EXPECT_EQ(get(designer(designer_window::kHorizontalScrollBar), Prop::maximum), 600);
     choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
     EXPECT_NE(deciphered("报名表.QeHTML").find("宽度=600$qovtemr& 高度=500$qovtemr& 颜色"), std::string::npos);
   }

@@ -414,6 +414,28 @@ TEST_F(StartPage, TheGridShowsTheNewPagesTitleAndColour) {
   EXPECT_EQ(forms_->grid_cell(grid, 8, 1), default_colour);
 }
 
+// Back on the HTML tab after a script document was started from the start
+// page, the grid shows the page's own rows, not the start page's.
+TEST_F(StartPage, TheHtmlTabShowsThePagesRowsAfterAScriptDocumentWasStarted) {
+  start_new_page();
+  const ComponentRef grid = main(main_window::kPropertyGrid);
+  const ComponentRef canvas = designer(designer_window::kCanvas);
+  const std::string width = std::to_string(get(canvas, Prop::width));
+  const std::string height = std::to_string(get(canvas, Prop::height));
+  ASSERT_EQ(forms_->grid_cell(grid, 4, 1), width);
+  new_document();
+  services_.answer_input(gb("js"));
+  const ComponentRef picture = designer(designer_window::start_picture(3));
+  driver_->press(picture, 5, 5);
+  driver_->release(picture, 5, 5);
+  ASSERT_EQ(state().current_dialect, Dialect::js);
+  driver_->choose_tab(main(main_window::kProjectTabs), 0);
+  ASSERT_EQ(state().current_dialect, Dialect::html);
+  EXPECT_EQ(get(canvas, Prop::width), std::stoi(width));
+  EXPECT_EQ(forms_->grid_cell(grid, 4, 1), width);
+  EXPECT_EQ(forms_->grid_cell(grid, 5, 1), height);
+}
+
 // With dynamic generation on, the live preview of a new page no longer
 // shows the old page.
 TEST_F(StartPage, ANewPageEmptiesTheLivePreview) {

@@ -231,5 +231,50 @@ TEST(BackTranslation, APageWithoutItsChineseOriginIsTranslatedBackLineByLine) {
   EXPECT_TRUE(translate_page_back("", "").page.empty());
 }
 
+// An English page whose check box is captioned 颜色 and whose button calls
+// the check box's function: the call comes back as it stands, since the
+// Chinese page declares that function too, and is no line to confirm;
+// with the Chinese page it was translated from, a call added in English
+// comes back the same.
+TEST(BackTranslation, CallsOfThePagesOwnFunctionsComeBackAsTheyStand) {
+  const std::vector<std::string> chinese_lines = {
+      "<文件声明>", "<内容>",
+      "<脚本>",     "函数 按钮2() {",
+      "颜色();",    "}",
+      "</脚本>",    "<输入域 类型=选择框 单击鼠标=\"颜色();\" >颜色",
+      "<脚本>",     "函数 颜色() {",
+      "}",          "</脚本>",
+      "</内容>",    "</文件声明>",
+  };
+  const Text chinese = page_of(chinese_lines);
+  const Text english = page_of({
+      "<HTML>",
+      "<BODY>",
+      "<SCRIPT>",
+      "function 按钮2() {",
+      "颜色();",
+      "}",
+      "</SCRIPT>",
+      "<INPUT type=Checkbox onclick=\"颜色();\" >颜色",
+      "<SCRIPT>",
+      "function 颜色() {",
+      "}",
+      "</SCRIPT>",
+      "</BODY>",
+      "</HTML>",
+  });
+  EXPECT_EQ(utf8(translate_html_page(chinese)), utf8(english));
+  const BackTranslation back = translate_page_back("", english);
+  EXPECT_TRUE(back.unkept_lines.empty()) << back.unkept_lines.size();
+  EXPECT_EQ(utf8(back.page), utf8(chinese));
+  const Text edited = replace_all(english, gb("颜色();\r\n}"), gb("颜色();\r\n  颜色();\r\n}"));
+  const BackTranslation changed = translate_page_back(chinese, edited);
+  EXPECT_TRUE(changed.unkept_lines.empty()) << changed.unkept_lines.size();
+  std::vector<std::string> expected = chinese_lines;
+  expected.insert(expected.begin() + 5, "  颜色();");
+  EXPECT_EQ(utf8(changed.page), utf8(page_of(expected)));
+  EXPECT_EQ(without_blanks(translate_html_page(changed.page)), without_blanks(edited));
+}
+
 }  // namespace
 }  // namespace corvane

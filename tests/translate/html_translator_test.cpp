@@ -222,6 +222,26 @@ TEST(HtmlPage, ScriptLinesKeepTheirIndentation) {
       });
 }
 
+// A page whose check box is captioned 颜色: a button's handler calls 颜色()
+// in a script before the one that declares it, and the compiled page calls
+// the check box's function by the name it is declared by, as its event
+// attribute does. A declaration written with full-width parentheses counts
+// once folded.
+TEST(HtmlPage, CallsOfThePagesOwnFunctionsReachThemFromEveryScript) {
+  expect_cases(translate_html_page, {
+                                        {"<脚本>\r\n函数 按钮2() {\r\n颜色();\r\n}\r\n</脚本>\r\n"
+                                         "<输入域 类型=选择框 单击鼠标=\"颜色();\" >颜色\r\n"
+                                         "<脚本>\r\n 函数 颜色() {\r\n }\r\n</脚本>",
+                                         "<SCRIPT>\r\nfunction 按钮2() {\r\n颜色();\r\n}\r\n</SCRIPT>\r\n"
+                                         "<INPUT type=Checkbox onclick=\"颜色();\" >颜色\r\n"
+                                         "<SCRIPT>\r\n function 颜色() {\r\n }\r\n</SCRIPT>\r\n"},
+                                        {"<脚本>\r\n样式();\r\n函数 样式（） {\r\n}\r\n</脚本>",
+                                         "<SCRIPT>\r\n样式();\r\nfunction 样式() {\r\n}\r\n</SCRIPT>\r\n"},
+                                        // A page that declares no such function calls what the word means.
+                                        {"<脚本>\r\n样式();\r\n</脚本>", "<SCRIPT>\r\nStyle();\r\n</SCRIPT>\r\n"},
+                                    });
+}
+
 TEST(HtmlPage, QuotesAndFullWidthForms) {
   expect_cases(translate_html_page, {
                                         {"<段落 水平位置=“左边”>", "<P align=\"left\"> \r\n"},

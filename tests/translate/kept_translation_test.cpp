@@ -126,14 +126,68 @@ TEST(KeptPageTranslation, ChangesAtSeveralPlacesTranslateThoseAlone) {
   EXPECT_TRUE(changes_fit(translated_before, translated_after, kept.last_changes()));
 }
 
+// A function named by a word of the table, declared, renamed or removed
+// after the script that calls it: the call translates anew, as the whole
+// page's translation has it; other changes still translate their lines
+// alone.
+TEST(KeptPageTranslation, DeclaringAnOwnFunctionTranslatesItsCallsAnew) {
+  const std::vector<const char*> calling = {"<脚本>", "函数 按钮2() {", "颜色();", "}", "</脚本>"};
+  const auto with = [&](std::vector<const char*> more) {
+    std::vector<const char*> lines = calling;
+    lines.insert(lines.end(), more.begin(), more.end());
+    return page_of(lines);
+  };
+  const struct {
+    const char* what;
+    Text page;
+    const char* call;  // the call line as translated
+    int at_most;       // lines translated again
+  } steps[] = {
+      {"no declaration", with({}), "color();", 5},
+      {"declared", with({"<脚本>", "函数 颜色() {", "}", "</脚本>"}), "颜色();", 9},
+      {"a line of the body", with({"<脚本>", "函数 颜色() {", "x = 1;", "}", "</脚本>"}), "颜色();", 1},
+      {"renamed", with({"<脚本>", "函数 颜色2() {", "x = 1;", "}", "</脚本>"}), "color();", 10},
+      {"declared twice", with({"<脚本>", "函数 颜色() {", "}", "函数 颜色() {", "}", "</脚本>"}), "颜色();", 11},
+      {"one of them removed", with({"<脚本>", "函数 颜色() {", "}", "</脚本>"}), "颜色();", 0},
+      {"removed", with({}), "color();", 5},
+  };
+  KeptPageTranslation kept;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const Text& translated = kept.update(step.page);
+    EXPECT_EQ(translated, translate_html_page(step.page));
+    EXPECT_TRUE(holds(translated, "\r\n" + gb(step.call) + "\r\n")) << utf8(translated);
+    EXPECT_LE(kept.lines_translated(), step.at_most);
+  }
+}
+
 // Random pages of lines that open and close scripts, hold quotes, full-width
 // forms, lone breaks and lead bytes, changed at random places again and
 // again: the kept translation is always the whole page's.
 TEST(KeptPageTranslation, RandomChangesAlwaysGiveTheWholePagesTranslation) {
   const std::vector<std::string> pieces = {
-      gb("<脚本>"), gb("</脚本>"), "<B>",   "a<b",      "c>d",      gb("<定义元素 身份=标签1>"),
-      "x:1;",       " ",           gb("“"), gb("”"),    gb("ＡＢ"), gb("　"),
-      "\r",         "\n",          "\xB0",  gb("文字"), "\"",       "=",
+      gb("<脚本>"),
+      gb("</脚本>"),
+      "<B>",
+      "a<b",
+      "c>d",
+      gb("<定义元素 身份=标签1>"),
+      "x:1;",
+      " ",
+      gb("“"),
+      gb("”"),
+      gb("ＡＢ"),
+      gb("　"),
+      "\r",
+      "\n",
+      "\xB0",
+      gb("文字"),
+      "\"",
+      "=",
+      gb("函数 颜色("),
+      gb("颜色();"),
+      "(",
+      gb("（"),
   };
   testing::RandomLines random(77, pieces);
   for (int round = 0; round < 1500; ++round) {

@@ -99,6 +99,47 @@ TEST(ScriptBlock, DeclaredFunctionsKeepTheirNames) {
                                        });
 }
 
+// The name a line declares its function by, when that name is a word of
+// the table: only such names change how calls translate.
+TEST(ScriptBlock, OwnFunctionNamesAreTheDeclaredWordsOfTheTable) {
+  expect_cases(own_function_declared, {
+                                          {"函数 颜色() {", "颜色"},
+                                          {"  function 变量(a) {", "变量"},
+                                          {"变量 f = 函数 样式() {", "样式"},
+                                          // Read word by word, the line's head ends at its first "(".
+                                          {"函数 名称 (a,", "名称"},
+                                          {"函数 名称(a", "名称"},
+                                          {"函数 按钮1() {", ""},
+                                          {"函数颜色() {", ""},
+                                          {"a.b = 函数 颜色() {", ""},
+                                          {"颜色();", ""},
+                                          {"函数 (颜色) {", ""},
+                                          {"函数 颜色", ""},
+                                      });
+  EXPECT_EQ(own_function_names(gb("函数 颜色() {\r\n}\r\n函数 变量() {\r\n函数 颜色() {\r\n颜色();")),
+            (OwnFunctionNames{gb("变量"), gb("颜色")}));
+}
+
+// A call by the name of a function the script declares, wherever the
+// declaration stands, reaches that function: the name stays at the head of
+// a call line as the declaration keeps it. A member of that name, and a
+// call in a script that declares no such function, translate as before.
+TEST(ScriptBlock, CallsOfTheScriptsOwnFunctionsKeepTheirNames) {
+  expect_cases(
+      translate_script_block,
+      {
+          {"函数 按钮2() {\r\n颜色();\r\n  x = 颜色(1);\r\n变量 c = 颜色();\r\n}\r\n函数 颜色() {\r\n}",
+           "function 按钮2() {\r\n颜色();\r\n  x = 颜色(1);\r\nvar c = 颜色();\r\n}\r\n"
+           "function 颜色() {\r\n}\r\n"},
+          {"函数 变量() {\r\n}\r\n变量();\r\n变量 a = 1;", "function 变量() {\r\n}\r\n变量();\r\nvar a = 1;\r\n"},
+          {"函数 颜色() {\r\n接口.样式.颜色 = 1;\r\n接口.颜色();\r\n警告框(1);\r\n}",
+           "function 颜色() {\r\ndocument.Style.color = 1;\r\ndocument.color();\r\nalert(1);\r\n}\r\n"},
+          // Declared with a blank before its "(" on a line of its own.
+          {"函数 颜色 (a,\r\nb) {\r\n}\r\n颜色(1, 2);", "function 颜色 (a,\r\nb) {\r\n}\r\n颜色(1, 2);\r\n"},
+          {"颜色();", "color();\r\n"},
+      });
+}
+
 // A double-byte character whose second byte is that of an ASCII character
 // («亄» of "{", «亅» of "|») holds no such character.
 TEST(ScriptBlock, SecondBytesAreNoPunctuation) {

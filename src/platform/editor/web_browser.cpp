@@ -33,6 +33,12 @@ class BrowserHolder : public QWidget {
 // The window system leaves the keyboard with the window that holds the web
 // view's window when the page is clicked. From a press on the page to a
 // press anywhere else, the keys that window receives are handed to the page.
+//
+// A turn of the wheel that the page does not use (nothing to scroll, or its
+// end reached) the engine hands on to the window that holds the view's
+// window, at the view's own coordinates, where it would scroll whatever
+// stands there in that window (the HTML editor above the preview). Nothing
+// around the page scrolls with it: such a turn ends there.
 class PageKeys : public QObject {
  public:
   PageKeys(BrowserHolder* holder, QWebEngineView* view) : QObject(holder), holder_(holder), view_(view) {
@@ -50,6 +56,7 @@ class PageKeys : public QObject {
     switch (e->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick: has_keys_ = o == page; return false;
+      case QEvent::Wheel: return !e->spontaneous() && page && holds(static_cast<QWindow*>(o), page);
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
       case QEvent::ShortcutOverride:
@@ -63,6 +70,12 @@ class PageKeys : public QObject {
   }
 
  private:
+  static bool holds(const QWindow* outer, const QWindow* page) {
+    for (const QWindow* w = page->parent(); w; w = w->parent())
+      if (w == outer) return true;
+    return false;
+  }
+
   BrowserHolder* holder_;
   QPointer<QWebEngineView> view_;
   bool has_keys_ = false;

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "codegen/design_file.h"
+#include "document_files/design_file.h"
 #include "common/cipher.h"
 #include "fuzz_support.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "codegen/design_file.h"
+#include "document_files/design_file.h"
 #include "codegen/design_fixture.h"
 #include "fuzz_support.h"
 

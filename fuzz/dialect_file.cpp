@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "codegen/dialect_file.h"
+#include "document_files/dialect_file.h"
 #include "common/text.h"
 #include "fuzz_support.h"
 

@@ -12,10 +12,14 @@
 //   the same size.
 // Each reports the median and the 90th percentile of its steps (median_ms,
 // p90_ms). The program's start is timed in a fresh process from its exec to
-// its window mapped on the screen. The first benchmark reports the memory of
-// the process tree after start. screen_bench.sh runs this under Xvfb with
+// its window mapped on the screen. The memory benchmarks report the memory of
+// the process tree after start and with a page of 1,000 components in the
+// live preview, each in a fresh process. screen_bench.sh runs this under Xvfb with
 // openbox; without an X server with XTEST every benchmark is skipped.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -36,6 +40,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -261,12 +266,68 @@ bool skipped(benchmark::State& state) {
   return true;
 }
 
+// The file a memory benchmark run in a fresh process writes its figures to
+// (set for that process), or null in the process that started it.
+const char* fresh_figures_file() { return std::getenv("CORVANE_FRESH_MEMORY_FIGURES"); }
+
+// A memory benchmark runs in a fresh process of this program that runs it
+// alone, so that nothing another benchmark left in memory counts: this
+// process starts it and takes its figures {tree, main process} in MiB;
+// nullopt when it gave none.
+std::optional<std::pair<double, double>> memory_in_fresh_process(const std::string& benchmark) {
+  const std::string figures = (QDir::tempPath() + "/corvane_memory_" + QString::number(::getpid())).toStdString();
+  const std::string filter = "--benchmark_filter=^" + benchmark + "$";
+  std::string self(4096, '\0');
+  const ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
+  if (n <= 0) return std::nullopt;
+  self.resize(static_cast<size_t>(n));
+  char* const argv[] = {self.data(), const_cast<char*>(filter.c_str()), nullptr};
+  ::setenv("CORVANE_FRESH_MEMORY_FIGURES", figures.c_str(), 1);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const bool started = ::posix_spawn(&child, self.c_str(), &quiet, nullptr, argv, environ) == 0;
+  posix_spawn_file_actions_destroy(&quiet);
+  ::unsetenv("CORVANE_FRESH_MEMORY_FIGURES");
+  int status = 0;
+  if (!started || ::waitpid(child, &status, 0) != child) return std::nullopt;
+  std::ifstream in(figures);
+  std::pair<double, double> got;
+  const bool read = static_cast<bool>(in >> got.first >> got.second);
+  std::filesystem::remove(figures);
+  if (!read) return std::nullopt;
+  return got;
+}
+
+// Reports a memory benchmark's figures: measured by `measure` in the fresh
+// process, taken from it in the one that started it.
+void report_memory(benchmark::State& state, const std::string& benchmark,
+                   const std::function<std::pair<double, double>()>& measure) {
+  std::pair<double, double> memory{0.0, 0.0};
+  bool measured = false;
+  for (auto _ : state) {
+    if (!fresh_figures_file()) {
+      const std::optional<std::pair<double, double>> got = memory_in_fresh_process(benchmark);
+      measured = got.has_value();
+      if (measured) memory = *got;
+    } else {
+      memory = measure();
+      measured = true;
+      std::ofstream(fresh_figures_file()) << memory.first << " " << memory.second << "\n";
+    }
+  }
+  if (!measured) {
+    state.SkipWithError("the fresh process gave no figures");
+    return;
+  }
+  state.counters["tree_rss_mib"] = memory.first;
+  state.counters["main_rss_mib"] = memory.second;
+}
+
 void BM_TreeMemoryAfterStart(benchmark::State& state) {
   if (skipped(state)) return;
-  ScreenProgram& p = program();
-  for (auto _ : state) benchmark::DoNotOptimize(p.memory_after_start);
-  state.counters["tree_rss_mib"] = p.memory_after_start.first;
-  state.counters["main_rss_mib"] = p.memory_after_start.second;
+  report_memory(state, "BM_TreeMemoryAfterStart", [] { return program().memory_after_start; });
 }
 BENCHMARK(BM_TreeMemoryAfterStart)->Iterations(1);
 
@@ -379,7 +440,7 @@ void BM_KeyWithHints(benchmark::State& state) {
         editor.set_selection(at, at);
       },
       p.main_window->windowHandle(),
-      [] { corvane::editors::hint_state().of(corvane::editors::HintEditor::html).typed_initials.clear(); },
+      [] { corvane::editors::hint_state().of(corvane::Dialect::html).typed_initials.clear(); },
       [&] {
         return p.forms->get_int(list, platform::Prop::visible) &&
                p.forms->get_int(list, platform::Prop::item_count) > 0;
@@ -507,21 +568,16 @@ void BM_PreviewRefresh(benchmark::State& state) {
 BENCHMARK(BM_PreviewRefresh)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The memory of the program and the web engine's processes once the live
-// preview, in view, shows a page of 1,000 components.
+// preview, in view, shows a page of 1,000 components, in a fresh process.
 void BM_TreeMemoryAfterPreview(benchmark::State& state) {
   if (skipped(state)) return;
-  ScreenProgram& p = program();
-  p.forms->set_int(ui::main_control(*p.forms, main_window::kInformationTabs), platform::Prop::current_item, 4);
-  Canvas canvas(p, 1000);
-  if (!canvas.browser) {
-    state.SkipWithError("no live preview");
-    return;
-  }
-  run_until([] { return false; }, 3000);  // what the load set going has settled
-  std::pair<double, double> memory;
-  for (auto _ : state) memory = tree_rss_mib();
-  state.counters["tree_rss_mib"] = memory.first;
-  state.counters["main_rss_mib"] = memory.second;
+  report_memory(state, "BM_TreeMemoryAfterPreview", [] {
+    ScreenProgram& p = program();
+    p.forms->set_int(ui::main_control(*p.forms, main_window::kInformationTabs), platform::Prop::current_item, 4);
+    Canvas canvas(p, 1000);
+    run_until([] { return false; }, 3000);  // what the load set going has settled
+    return tree_rss_mib();
+  });
 }
 BENCHMARK(BM_TreeMemoryAfterPreview)->Iterations(1);
 

@@ -11,6 +11,7 @@
 
 #include "app/program.h"
 #include "../bench_sizes.h"
+#include "../step_times.h"
 #include "bench_program.h"
 #include "codegen/geometry_patch.h"
 #include "designer/code_sync.h"
@@ -129,39 +130,44 @@ void BM_ReplaceLineAt(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceLineAt)->ArgName("percent")->Arg(1)->Arg(50)->Arg(95)->Unit(benchmark::kMicrosecond);
 
-// A nudge by the arrow keys, the preview refresh and what the message loop
-// does after it included.
+// A nudge by the arrow keys, until the program is idle with the preview
+// refreshed, after the page the preview showed before has loaded.
 void BM_Nudge(benchmark::State& state) {
   CodeSyncProgram& p = program();
   p.prepare(chinese(state));
-  settle_bench_events(p.services);
   int id = kArrowRightId;
+  bench::StepTimes steps(state);
   for (auto _ : state) {
-    nudge_selected_component(*p.forms, id);
-    settle_bench_events(p.services);
+    settle_earlier_work(*p.forms);
+    steps.time([&] {
+      nudge_selected_component(*p.forms, id);
+      settle_bench_events(p.services);
+    });
     id = id == kArrowRightId ? kArrowLeftId : kArrowRightId;
   }
+  steps.report();
 }
-BENCHMARK(BM_Nudge)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Nudge)->ArgName("chinese")->Arg(1)->Arg(0)->Apply(bench::with_p90)->Apply(bench::steps);
 
-// The drop of a dragged label, the preview refresh and what the message
-// loop does after it included.
+// The drop of a dragged label, timed as the nudge is.
 void BM_Drop(benchmark::State& state) {
   CodeSyncProgram& p = program();
   p.prepare(chinese(state));
   int dx = 1;
+  bench::StepTimes steps(state);
   for (auto _ : state) {
-    state.PauseTiming();
     corvane::state().surface.press_position = {p.left(), p.forms->get_int(p.label, platform::Prop::top)};
     p.step(dx);
-    settle_bench_events(p.services);
     dx = -dx;
-    state.ResumeTiming();
-    release_component(*p.forms, ComponentKind::label);
-    settle_bench_events(p.services);
+    settle_earlier_work(*p.forms);
+    steps.time([&] {
+      release_component(*p.forms, ComponentKind::label);
+      settle_bench_events(p.services);
+    });
   }
+  steps.report();
 }
-BENCHMARK(BM_Drop)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Drop)->ArgName("chinese")->Arg(1)->Arg(0)->Apply(bench::with_p90)->Apply(bench::steps);
 
 }  // namespace
 }  // namespace corvane::designer

@@ -4,8 +4,8 @@
 // in place, and the live preview refresh. With the test folder missing the
 // preview file is not written (the page is still read, and in Chinese mode
 // translated, for it); BM_PreviewRefreshWithoutFolder measures that share.
-// The delete is timed with what the message loop does after it, before the
-// next user action.
+// The delete is timed until the program is idle, after what the placement
+// of the button before it set going has settled.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 
 #include "app/program.h"
 #include "../bench_sizes.h"
+#include "../step_times.h"
 #include "bench_program.h"
 #include "designer/code_sync.h"
 #include "designer/component_menu.h"
@@ -61,26 +62,26 @@ void BM_DeleteComponent(benchmark::State& state) {
   DeleteProgram& p = bench_program<DeleteProgram>();
   p.prepare(static_cast<int>(state.range(0)), state.range(1) == 1, state.range(2) == 1);
   size_t page_bytes = 0;
+  bench::StepTimes steps(state);
   for (auto _ : state) {
-    state.PauseTiming();
     p.place_button();
     const size_t before = p.editor().utf8_text().size();
     page_bytes = before;
-    settle_bench_events(p.services);
-    state.ResumeTiming();
-    delete_component(*p.forms);
-    settle_bench_events(p.services);
-    state.PauseTiming();
+    settle_earlier_work(*p.forms);
+    steps.time([&] {
+      delete_component(*p.forms);
+      settle_bench_events(p.services);
+    });
     if (p.editor().utf8_text().size() >= before) state.SkipWithError("no code was removed");
-    state.ResumeTiming();
   }
+  steps.report();
   state.counters["page_bytes"] = static_cast<double>(page_bytes);
 }
 BENCHMARK(BM_DeleteComponent)
     ->ArgNames({"components", "chinese", "preview"})
     ->ArgsProduct({{100, 1000, 10000}, {1, 0}, {1, 0}})
     ->Apply(bench::with_p90)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(bench::steps);
 
 // The preview's share of a delete while the test folder is missing: the
 // page read (and translated in Chinese mode) for a file that is not

@@ -14,6 +14,7 @@
 #include "app/program.h"
 #include "bench_program.h"
 #include "../bench_sizes.h"
+#include "../step_times.h"
 #include "codegen/insert_events.h"
 #include "designer/component_state.h"
 #include "designer/page_refresh.h"
@@ -23,12 +24,13 @@
 #include "events/event_lists.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
+#include "platform/test_driver.h"
 
 namespace corvane::designer {
 namespace {
 
 struct EventProgram : BenchProgram {
-  EventProgram() : BenchProgram("event_pick") {}
+  EventProgram() : BenchProgram("event_pick"), driver(*forms) {}
 
   platform::CodeEditor& editor() { return *forms->editor(ui::main_control(*forms, main_window::kHtmlEditor)); }
 
@@ -59,19 +61,29 @@ struct EventProgram : BenchProgram {
     editor().set_utf8_text(page);
     editor().clear_undo_history();
     // Known in GB2312 with its lines, as the design step before the pick
-    // leaves it (a page typed into just before is converted by the pick).
-    if (known_page) editor().text_lines();
+    // leaves it.
+    editor().text_lines();
     state().forget_bound_events();
     ui::set_visible(*forms, ui::kDesignerWindowRef, true);
     events::list_events(*forms, ComponentKind::button);
-    // The message loop runs between two picks, as it does between two
-    // user actions: the events the last pick posted do not pile up.
+    // What the last pick and the reset set going settles before the next
+    // pick, as it does between two user actions.
+    settle_earlier_work(*forms);
+  }
+
+  // A blank typed at the end of the page's middle line, as a user types
+  // into the page between two design steps.
+  void type_into_page() {
+    const int line = editor().line_count() / 2;
+    const int end = editor().line_end_position(line);
+    editor().set_selection(end, end);
+    driver.type(ui::main_control(*forms, main_window::kHtmlEditor), " ");
     settle_bench_events(services);
   }
 
   std::string page;
   int components = -1;
-  bool known_page = true;
+  platform::TestDriver driver;
 };
 
 EventProgram& program() { return bench_program<EventProgram>(); }
@@ -79,40 +91,42 @@ EventProgram& program() { return bench_program<EventProgram>(); }
 void BM_PickComponentEvent(benchmark::State& state) {
   EventProgram& p = program();
   p.prepare(static_cast<int>(state.range(0)), state.range(1) == 1, state.range(2) == 1);
+  bench::StepTimes steps(state);
   for (auto _ : state) {
-    events::on_event_combo_item_selected(*p.forms, 4);
-    settle_bench_events(p.services);
-    state.PauseTiming();
+    steps.time([&] {
+      events::on_event_combo_item_selected(*p.forms, 4);
+      settle_bench_events(p.services);
+    });
     if (state.iterations() == 0 && p.editor().utf8_text().size() <= p.page.size())
       state.SkipWithError("no event code was written");
     p.reset();
-    state.ResumeTiming();
   }
+  steps.report();
   state.counters["page_bytes"] = static_cast<double>(p.page.size());
 }
 BENCHMARK(BM_PickComponentEvent)
     ->ArgNames({"components", "chinese", "dynamic"})
     ->ArgsProduct({{100, 1000, 10000}, {1, 0}, {0, 1}})
     ->Apply(bench::with_p90)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(bench::steps);
 
-// The same pick right after the page was typed into: the pick converts the
-// editor's text again.
+// The same pick right after a character was typed into the page: the pick
+// reads the page the typing changed.
 void BM_PickComponentEventAfterTyping(benchmark::State& state) {
   EventProgram& p = program();
   p.prepare(static_cast<int>(state.range(0)), true, false);
-  p.known_page = false;
-  p.reset();
+  bench::StepTimes steps(state);
   for (auto _ : state) {
-    events::on_event_combo_item_selected(*p.forms, 4);
-    settle_bench_events(p.services);
-    state.PauseTiming();
+    p.type_into_page();
+    steps.time([&] {
+      events::on_event_combo_item_selected(*p.forms, 4);
+      settle_bench_events(p.services);
+    });
     p.reset();
-    state.ResumeTiming();
   }
-  p.known_page = true;
+  steps.report();
 }
-BENCHMARK(BM_PickComponentEventAfterTyping)->Apply(bench::component_counts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickComponentEventAfterTyping)->Apply(bench::component_counts)->Apply(bench::steps);
 
 // The code step alone: read the page, write the event's lines back.
 void BM_WriteEventCode(benchmark::State& state) {

@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "../bench_sizes.h"
+#include "../step_times.h"
 #include "bench_program.h"
 #include "codegen/property_patch.h"
 #include "designer/code_sync.h"
@@ -63,19 +64,23 @@ GridEditProgram& program() { return bench_program<GridEditProgram>(); }
 
 bool chinese(const benchmark::State& state) { return state.range(0) == 1; }
 
-// The whole edit: component, record, patch and live preview, and what the
-// message loop does after it.
+// The whole edit: component, record, patch and live preview, until the
+// program is idle, after the page the preview showed before has loaded.
 void BM_GridWidthEdit(benchmark::State& state) {
   GridEditProgram& p = program();
   p.prepare(chinese(state));
-  settle_bench_events(p.services);
+  bench::StepTimes steps(state);
   for (auto _ : state) {
     p.type_width();
-    properties::apply_property_grid_edit(*p.forms, kWidthRow, 1);
-    settle_bench_events(p.services);
+    settle_earlier_work(*p.forms);
+    steps.time([&] {
+      properties::apply_property_grid_edit(*p.forms, kWidthRow, 1);
+      settle_bench_events(p.services);
+    });
   }
+  steps.report();
 }
-BENCHMARK(BM_GridWidthEdit)->ArgName("chinese")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridWidthEdit)->ArgName("chinese")->Arg(1)->Arg(0)->Apply(bench::with_p90)->Apply(bench::steps);
 
 // The design side: generation off, so the edit stops after the component
 // and its record.

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "../bench_sizes.h"
+#include "../step_times.h"
 #include "bench_program.h"
 #include "designer/page_refresh.h"
 #include "platform/editor/code_editor.h"
@@ -54,8 +55,8 @@ void BM_SwitchBackToChineseMode(benchmark::State& state) {
   ModeSwitchProgram& p = bench_program<ModeSwitchProgram>();
   p.prepare(static_cast<int>(state.range(0)), state.range(2) == 1);
   const bool edited = state.range(1) == 1;
+  bench::StepTimes steps(state);
   for (auto _ : state) {
-    state.PauseTiming();
     p.click_mode(false);
     if (edited) {
       Text page = gb(p.editor().utf8_text());
@@ -63,25 +64,25 @@ void BM_SwitchBackToChineseMode(benchmark::State& state) {
       page.insert(body, "<P>typed in English</P>\r\n");
       p.editor().set_text(page);
     }
-    settle_bench_events(p.services);
+    settle_earlier_work(*p.forms);
     p.services.clear_requests();
     p.services.answer_message(platform::Answer::no);
-    state.ResumeTiming();
-    p.click_mode(true);
-    settle_bench_events(p.services);
-    state.PauseTiming();
+    steps.time([&] {
+      p.click_mode(true);
+      settle_bench_events(p.services);
+    });
     // An answer the switch did not ask for is not left for the next one.
     if (p.services.requests_of(platform::ScriptedServices::RequestKind::message_box).empty())
       p.services.message_box({}, {}, platform::Buttons::yes_no_cancel, platform::Icon::none);
     if (!p.chinese_ticked()) state.SkipWithError("the switch did not happen");
-    state.ResumeTiming();
   }
+  steps.report();
 }
 BENCHMARK(BM_SwitchBackToChineseMode)
     ->ArgNames({"components", "edited", "preview"})
     ->ArgsProduct({{100, 1000, 10000}, {0, 1}, {1, 0}})
     ->Apply(bench::with_p90)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(bench::steps);
 
 }  // namespace
 }  // namespace corvane::designer

@@ -13,6 +13,7 @@
 #include "app/program.h"
 #include "codegen/insert_code.h"
 #include "../bench_sizes.h"
+#include "../step_times.h"
 #include "bench_program.h"
 #include "designer/canvas.h"
 #include "designer/component_menu.h"
@@ -77,38 +78,41 @@ PlacementProgram& program() { return bench_program<PlacementProgram>(); }
 int count_of(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 bool chinese(const benchmark::State& state) { return state.range(1) == 1; }
 
-// One placement from the tool press to the refreshed preview, with what
-// the message loop does before the next user action; the kind is the third
-// argument (its index in the tool order).
+// One placement from the tool press to the program idle with the preview
+// refreshed, after the page the preview showed before has loaded, as a user
+// places one; the kind is the third argument (its index in the tool order).
 void BM_PlaceWithCodeInsertion(benchmark::State& state) {
   PlacementProgram& p = program();
   p.prepare(count_of(state), chinese(state));
   const ComponentKind kind = kToolOrder[static_cast<size_t>(state.range(2))];
   const size_t before = p.page.size();
+  bench::StepTimes steps(state);
   for (auto _ : state) {
-    choose_tool(*p.forms, kind);
-    arm_placement_and_select_page(*p.forms, 300, 200);
-    draw_placement_rubber_band(*p.forms, 380, 230);
-    place_new_component(*p.forms, 400, 240);
-    settle_bench_events(p.services);
-    state.PauseTiming();
+    settle_earlier_work(*p.forms);
+    steps.time([&] {
+      choose_tool(*p.forms, kind);
+      arm_placement_and_select_page(*p.forms, 300, 200);
+      draw_placement_rubber_band(*p.forms, 380, 230);
+      place_new_component(*p.forms, 400, 240);
+      settle_bench_events(p.services);
+    });
     if (state.iterations() == 0 &&
         p.forms->editor(ui::main_control(*p.forms, main_window::kHtmlEditor))->utf8_text().size() <= before)
       state.SkipWithError("no code was inserted");
     p.undo_placement(kind);
-    settle_bench_events(p.services);
-    state.ResumeTiming();
   }
+  steps.report();
   state.counters["page_bytes"] = static_cast<double>(before);
 }
 BENCHMARK(BM_PlaceWithCodeInsertion)
     ->ArgNames({"components", "chinese", "kind"})
     ->ArgsProduct({{100, 1000, 10000}, {1, 0}, {0, 4, 9}})
     ->Apply(bench::with_p90)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(bench::steps);
 
-// "粘贴组件" of a copied button, from the menu item to the refreshed preview,
-// with what the message loop does before the next user action.
+// "粘贴组件" of a copied button, from the menu item to the program idle with
+// the preview refreshed, after the page the preview showed before has
+// loaded, as a user pastes.
 void BM_PasteComponent(benchmark::State& state) {
   PlacementProgram& p = program();
   p.prepare(count_of(state), chinese(state));
@@ -118,24 +122,26 @@ void BM_PasteComponent(benchmark::State& state) {
   s.selection.kind = ComponentKind::button;
   copy_component(*p.forms);
   const size_t before = p.page.size();
+  bench::StepTimes steps(state);
   for (auto _ : state) {
-    paste_component(*p.forms);
-    settle_bench_events(p.services);
-    state.PauseTiming();
+    settle_earlier_work(*p.forms);
+    steps.time([&] {
+      paste_component(*p.forms);
+      settle_bench_events(p.services);
+    });
     if (state.iterations() == 0 &&
         p.forms->editor(ui::main_control(*p.forms, main_window::kHtmlEditor))->utf8_text().size() <= before)
       state.SkipWithError("no code was inserted");
     p.undo_placement(ComponentKind::button);
-    settle_bench_events(p.services);
-    state.ResumeTiming();
   }
+  steps.report();
   state.counters["page_bytes"] = static_cast<double>(before);
 }
 BENCHMARK(BM_PasteComponent)
     ->ArgNames({"components", "chinese"})
     ->ArgsProduct({{100, 1000, 10000}, {1, 0}})
     ->Apply(bench::with_p90)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(bench::steps);
 
 // The code step alone: read the page, insert the new label's blocks, set the
 // page, write the preview.

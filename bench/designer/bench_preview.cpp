@@ -9,6 +9,7 @@
 
 #include "app/program.h"
 #include "../bench_sizes.h"
+#include "../step_times.h"
 #include "bench_program.h"
 #include "designer/page_refresh.h"
 #include "designer/page_sync.h"
@@ -112,16 +113,24 @@ struct ShownProgram : BenchProgram {
 void BM_RefreshUntilShown(benchmark::State& state) {
   ShownProgram& p = bench_program<ShownProgram>();
   p.prepare(static_cast<int>(state.range(0)), state.range(1) == 1);
+  bench::StepTimes steps(state);
   for (auto _ : state) {
-    refresh_live_preview(*p.forms);
-    if (!p.browser().wait_until_loaded(ShownProgram::kPatienceMs)) state.SkipWithError("the page did not load");
+    settle_earlier_work(*p.forms);
+    bool loaded = false;
+    steps.time([&] {
+      refresh_live_preview(*p.forms);
+      loaded = p.browser().wait_until_loaded(ShownProgram::kPatienceMs);
+      settle_bench_events(p.services);
+    });
+    if (!loaded) state.SkipWithError("the page did not load");
   }
+  steps.report();
 }
 BENCHMARK(BM_RefreshUntilShown)
     ->ArgNames({"components", "chinese"})
     ->ArgsProduct({{100, 1000, 10000}, {1, 0}})
     ->Apply(bench::with_p90)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(bench::steps);
 
 }  // namespace
 }  // namespace corvane::designer

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QObject>
 
 #include "app/program.h"
 #include "common/text.h"
@@ -24,6 +26,7 @@
 #include "designer/preview_design.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
+#include "platform/editor/web_browser.h"
 #include "platform/services.h"
 #include "platform/test_driver.h"
 #include "ui/controls.h"
@@ -114,11 +117,50 @@ inline void open_new_html_page(platform::Forms& forms, platform::TestDriver& dri
   driver.release(html_picture, 5, 5);
 }
 
-// What the message loop does between two user actions, deferred deletions
-// included (a nested processEvents leaves those for the outer loop).
+// Counts the events the application delivers to the objects of its thread.
+class DeliveredEvents : public QObject {
+ public:
+  long count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent*) override {
+    ++count;
+    return false;
+  }
+};
+
+inline long delivered_events() {
+  static DeliveredEvents* counter = [] {
+    auto* c = new DeliveredEvents;
+    QCoreApplication::instance()->installEventFilter(c);
+    return c;
+  }();
+  return counter->count;
+}
+
+// Runs the message loop until the program is idle, as it is when the user
+// sees the step done: until a pass over what waits (posted events, the
+// events those post in turn, timers due, deferred deletions, which a
+// nested processEvents leaves for the outer loop) delivers no event. A
+// program that never comes to rest is given up on after ten seconds.
 inline void settle_bench_events(platform::Services& services) {
-  services.pump_events();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QElapsedTimer clock;
+  clock.start();
+  for (;;) {
+    const long before = delivered_events();
+    services.pump_events();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (delivered_events() == before || clock.elapsed() > 10000) return;
+  }
+}
+
+// What an earlier step set going has settled before the next one: the
+// program idle and the page the live preview was last pointed at loaded.
+inline void settle_earlier_work(platform::Forms& forms) {
+  settle_bench_events(forms.services());
+  platform::WebBrowser* browser = forms.browser(ui::main_control(forms, main_window::kLivePreviewBrowser));
+  if (browser && browser->started_engine()) browser->wait_until_loaded(60000);
+  settle_bench_events(forms.services());
 }
 
 // Makes the design `count` components of mixed kinds, placed row by row on

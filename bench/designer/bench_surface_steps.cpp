@@ -5,13 +5,14 @@
 // and one mouse move of the rubber band that places a component. Each step
 // ends with what the message loop does before the next mouse event (the
 // deferred repaints), so that the figure is what the user waits for. None of
-// them may grow with the page.
+// them may grow with the page. Each is timed until the program is idle.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 
 #include "../bench_sizes.h"
+#include "../step_times.h"
 #include "app/program.h"
 #include "bench_program.h"
 #include "designer/handles.h"
@@ -64,17 +65,21 @@ void BM_DragStep(benchmark::State& state) {
   p.settle();
   const int left = p.forms->get_int(label, platform::Prop::left);
   int dx = 1;
+  bench::StepTimes steps(state);
   for (auto _ : state) {
-    p.driver->move(label, 5 + dx, 5);
-    p.settle();
+    steps.time([&] {
+      p.driver->move(label, 5 + dx, 5);
+      p.settle();
+    });
     dx = -dx;
   }
+  steps.report();
   if (p.forms->get_int(label, platform::Prop::left) != left + static_cast<int>(state.iterations() % 2))
     state.SkipWithError("the label did not follow the mouse");
   p.driver->release(label, 5, 5);
   p.settle();
 }
-BENCHMARK(BM_DragStep)->Apply(bench::component_counts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep)->Apply(bench::component_counts)->Apply(bench::steps);
 
 // One mouse move of a resize with the right-middle handle: the label one
 // pixel wider, then back. The handle follows the mouse, so the mouse stands
@@ -89,17 +94,21 @@ void BM_ResizeStep(benchmark::State& state) {
   p.settle();
   const int width = p.forms->get_int(label, platform::Prop::width);
   int dx = 1;
+  bench::StepTimes steps(state);
   for (auto _ : state) {
-    p.driver->move(handle, 3 + dx, 3);
-    p.settle();
+    steps.time([&] {
+      p.driver->move(handle, 3 + dx, 3);
+      p.settle();
+    });
     dx = -dx;
   }
+  steps.report();
   if (p.forms->get_int(label, platform::Prop::width) != width + static_cast<int>(state.iterations() % 2))
     state.SkipWithError("the label's width did not follow the mouse");
   p.driver->release(handle, 3, 3);
   p.settle();
 }
-BENCHMARK(BM_ResizeStep)->Apply(bench::component_counts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResizeStep)->Apply(bench::component_counts)->Apply(bench::steps);
 
 // A left press and release that select a label, two labels in turn: the
 // handles move, the grid and the event list are filled.
@@ -108,14 +117,18 @@ void BM_SelectionPress(benchmark::State& state) {
   p.prepare(count_of(state));
   const ComponentRef labels[] = {p.label(0), p.label(2)};
   size_t turn = 0;
+  bench::StepTimes steps(state);
   for (auto _ : state) {
-    p.driver->click(labels[turn], 5, 5);
-    p.settle();
+    steps.time([&] {
+      p.driver->click(labels[turn], 5, 5);
+      p.settle();
+    });
     turn ^= 1;
   }
+  steps.report();
   if (corvane::state().selection.ref != labels[turn ^ 1]) state.SkipWithError("the label was not selected");
 }
-BENCHMARK(BM_SelectionPress)->Apply(bench::component_counts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectionPress)->Apply(bench::component_counts)->Apply(bench::steps);
 
 // One mouse move of the rubber band over the page, a pixel wider, then back.
 void BM_RubberBandStep(benchmark::State& state) {
@@ -127,15 +140,19 @@ void BM_RubberBandStep(benchmark::State& state) {
   p.settle();
   if (corvane::state().surface.gesture != corvane::Gesture::placement_pending) state.SkipWithError("no rubber band");
   int dx = 1;
+  bench::StepTimes steps(state);
   for (auto _ : state) {
-    p.driver->move(canvas, 300 + dx, 200);
-    p.settle();
+    steps.time([&] {
+      p.driver->move(canvas, 300 + dx, 200);
+      p.settle();
+    });
     dx = -dx;
   }
+  steps.report();
   p.driver->release(canvas, 300, 200);  // no tool armed: nothing is placed
   p.settle();
 }
-BENCHMARK(BM_RubberBandStep)->Apply(bench::component_counts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RubberBandStep)->Apply(bench::component_counts)->Apply(bench::steps);
 
 }  // namespace
 }  // namespace corvane::designer

@@ -34,7 +34,7 @@
 namespace {
 
 using namespace corvane;
-using editors::HintEditor;
+
 using platform::EventArgs;
 using platform::EventKind;
 
@@ -111,7 +111,7 @@ void BM_HtmlLetterHandler(benchmark::State& bench) {
     a.character = 'w';
     p.forms->raise(p.html, EventKind::character, a);
     bench.PauseTiming();
-    editors::hint_state().of(HintEditor::html).typed_initials.clear();  // always the first letter
+    editors::hint_state().of(Dialect::html).typed_initials.clear();  // always the first letter
     bench.ResumeTiming();
   }
   bench.counters["items"] =
@@ -128,7 +128,7 @@ void BM_HtmlLetterKey(benchmark::State& bench) {
     bench.PauseTiming();
     p.editor().set_selection(p.editor().caret() - 1, p.editor().caret());
     p.editor().delete_selection();
-    editors::hint_state().of(HintEditor::html).typed_initials.clear();
+    editors::hint_state().of(Dialect::html).typed_initials.clear();
     bench.ResumeTiming();
   }
 }
@@ -144,7 +144,7 @@ BENCHMARK(BM_HtmlLetterKeyHintsOff)->Arg(0)->Arg(1)->ArgName("middle")->Unit(ben
 // A key typed at the end of a line of `range(0)` characters made of
 // `segment` over and over, after 200 lines of `segment`, with hints on, and the
 // editor painted again, as on the screen.
-void key_at_the_end_of_a_long_line(benchmark::State& bench, ComponentRef Program::*which, HintEditor hints,
+void key_at_the_end_of_a_long_line(benchmark::State& bench, ComponentRef Program::*which, Dialect hints,
                                    const std::string& segment) {
   Program& p = *program;
   platform::CodeEditor& e = *p.forms->editor(p.*which);
@@ -185,20 +185,19 @@ void key_at_the_end_of_a_long_line(benchmark::State& bench, ComponentRef Program
 
 // HTML elements: short runs of many styles.
 void BM_HtmlKeyAtTheEndOfALongLine(benchmark::State& bench) {
-  key_at_the_end_of_a_long_line(bench, &Program::html, HintEditor::html,
-                                "<定义元素 身份=标签1 左边=10>文本</定义元素>");
+  key_at_the_end_of_a_long_line(bench, &Program::html, Dialect::html, "<定义元素 身份=标签1 左边=10>文本</定义元素>");
 }
 BENCHMARK(BM_HtmlKeyAtTheEndOfALongLine)->Arg(40)->Arg(70000)->ArgName("characters")->Unit(benchmark::kMillisecond);
 
 // Page text: one run of one style.
 void BM_HtmlKeyAtTheEndOfALongTextLine(benchmark::State& bench) {
-  key_at_the_end_of_a_long_line(bench, &Program::html, HintEditor::html, "这是一段很长的页面文字，每一行都有许多字。");
+  key_at_the_end_of_a_long_line(bench, &Program::html, Dialect::html, "这是一段很长的页面文字，每一行都有许多字。");
 }
 BENCHMARK(BM_HtmlKeyAtTheEndOfALongTextLine)->Arg(40)->Arg(70000)->ArgName("characters")->Unit(benchmark::kMillisecond);
 
 // A script line of statements behind which a long comment runs.
 void BM_ScriptKeyAtTheEndOfALongCommentLine(benchmark::State& bench) {
-  key_at_the_end_of_a_long_line(bench, &Program::js, HintEditor::js, "甲1.取对象数据 = 乙.取文档域名(1); // 说明文字");
+  key_at_the_end_of_a_long_line(bench, &Program::js, Dialect::js, "甲1.取对象数据 = 乙.取文档域名(1); // 说明文字");
 }
 BENCHMARK(BM_ScriptKeyAtTheEndOfALongCommentLine)
     ->Arg(40)
@@ -208,7 +207,7 @@ BENCHMARK(BM_ScriptKeyAtTheEndOfALongCommentLine)
 
 // A script line behind which a long comment of English words runs.
 void BM_ScriptKeyAtTheEndOfALongWordsCommentLine(benchmark::State& bench) {
-  key_at_the_end_of_a_long_line(bench, &Program::js, HintEditor::js, "a = b + 1; // plain words of a comment ");
+  key_at_the_end_of_a_long_line(bench, &Program::js, Dialect::js, "a = b + 1; // plain words of a comment ");
 }
 BENCHMARK(BM_ScriptKeyAtTheEndOfALongWordsCommentLine)
     ->Arg(40)
@@ -222,21 +221,21 @@ void caret_at_line_end(platform::CodeEditor& e, int line) {
   e.set_selection(at, at);
 }
 
-struct Dialect {
+struct HintedEditor {
   ComponentRef Program::*editor;
-  HintEditor which;
+  Dialect which;
   int letter;
   std::string_view list;
 };
 
-void count_items(benchmark::State& bench, const Dialect& d) {
+void count_items(benchmark::State& bench, const HintedEditor& d) {
   bench.counters["items"] =
       program->forms->get_int(ui::main_control(*program->forms, d.list), platform::Prop::item_count);
 }
 
 // One letter raised as the character event (CSS: property names by "b";
 // script: object words by "q").
-void letter_handler(benchmark::State& bench, const Dialect& d) {
+void letter_handler(benchmark::State& bench, const HintedEditor& d) {
   Program& p = *program;
   platform::CodeEditor& e = *p.forms->editor(p.*d.editor);
   caret_at_line_end(e, line_of(bench));
@@ -254,7 +253,7 @@ void letter_handler(benchmark::State& bench, const Dialect& d) {
 // A backspace's listing by prefix, raised after the character before the
 // caret was removed (CSS: the values of "字体样式"; script: the members
 // behind a "." starting with "取").
-void backspace_handler(benchmark::State& bench, const Dialect& d, const std::string& line_text) {
+void backspace_handler(benchmark::State& bench, const HintedEditor& d, const std::string& line_text) {
   Program& p = *program;
   platform::CodeEditor& e = *p.forms->editor(p.*d.editor);
   const int line = line_of(bench);
@@ -274,8 +273,8 @@ void backspace_handler(benchmark::State& bench, const Dialect& d, const std::str
   e.replace_selection(old_line);
 }
 
-const Dialect kCss{&Program::css, HintEditor::css, 'b', main_window::kCssHintList};
-const Dialect kScript{&Program::js, HintEditor::js, 'q', main_window::kJsHintList};
+const HintedEditor kCss{&Program::css, Dialect::css, 'b', main_window::kCssHintList};
+const HintedEditor kScript{&Program::js, Dialect::js, 'q', main_window::kJsHintList};
 
 void BM_CssLetterHandler(benchmark::State& bench) { letter_handler(bench, kCss); }
 BENCHMARK(BM_CssLetterHandler)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);

@@ -16,7 +16,7 @@
 #include <iterator>
 #include <vector>
 
-#include "forms/form_def.h"
+#include "window_data/form_def.h"
 #include "platform/bootstrap.h"
 #include "platform/forms.h"
 #include "platform/services.h"
@@ -48,15 +48,15 @@ constexpr int kBatch = 100;
 // each kind on it, numbered from 2. It lies away from the mouse pointer:
 // showing a control in the window under the pointer makes Qt look for the
 // widget under it through all the control's siblings, a cost of Qt's own.
-forms::WindowDef page_def() {
-  forms::WindowDef w;
+window_data::WindowDef page_def() {
+  window_data::WindowDef w;
   w.number = kWindow;
   w.name = "设计窗口";
   w.left = 400;
   w.top = 300;
   w.width = 800;
   w.height = 600;
-  forms::ControlDef canvas;
+  window_data::ControlDef canvas;
   canvas.number = kCanvas;
   canvas.name = "画板";
   canvas.kind = ControlKind::drawing_panel;
@@ -64,7 +64,7 @@ forms::WindowDef page_def() {
   canvas.height = 580;
   w.controls.push_back(canvas);
   for (int i = 0; i < kTemplates; ++i) {
-    forms::ControlDef t;
+    window_data::ControlDef t;
     t.number = 2 + i;
     t.kind = kTemplateKinds[i];
     t.parent = kCanvas;

@@ -6,7 +6,7 @@
 #include "app/colour_tool_pictures.h"
 #include "app/web_palette.h"
 #include "editors/pictures.h"
-#include "forms/colour_tool_window.h"
+#include "window_data/colour_tool_window.h"
 #include "platform/services.h"
 #include "ui/controls.h"
 

@@ -6,17 +6,16 @@
 #include <system_error>
 #include <utility>
 
-#include "codegen/design_file.h"
+#include "document_files/design_file.h"
 #include "common/cipher.h"
 #include "common/files.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
-#include "project/design_document.h"
+#include "documents/design_document.h"
 #include "translate/compile.h"
 #include "ui/controls.h"
-#include "ui/main_window.h"
 #include "ui/messages.h"
 
 namespace corvane::app {
@@ -85,9 +84,9 @@ std::optional<std::string> source_bytes(Forms& f, const DialectFacts& row, const
   }
   if (row.dialect != Dialect::html) return encipher_bytes(*editor.text);
   std::optional<ComponentRef> unreadable;
-  const DesignHeaderText header = project::build_design_header_text(f, &unreadable);
+  const DesignHeaderText header = documents::build_design_header_text(f, &unreadable);
   if (unreadable) {
-    reason = component_reason(project::component_label(f, *unreadable));
+    reason = component_reason(documents::component_label(f, *unreadable));
     return std::nullopt;
   }
   return design_file_bytes(header.header, *editor.text);
@@ -105,7 +104,7 @@ bool write(const Text& path, std::string_view bytes) {
 // the path chosen in the dialect's dialog; nullopt when it was cancelled.
 std::optional<Text> source_path(Forms& f, const DialectFacts& row, const Text& page_title) {
   if (state().compile_is_test) return state().run_dir + GB("/测试程序/") + page_title;
-  const ComponentRef dialog = main_control(f, compile_dialog_name(row.dialect));
+  const ComponentRef dialog = main_control(f, main_window::dialect_controls(row.dialect).compile_dialog);
   const Text extension(row.source_extension);
   f.set_text(dialog, Prop::filter, "Corvane(*" + extension + ")|*" + extension);
   if (!f.run_file_dialog(dialog, true)) {
@@ -198,7 +197,7 @@ void write_compiled_files(Forms& f, const DialectFacts& row, const platform::Cod
 void compile_current_dialect(Forms& f) {
   if (!state().current_dialect) return;
   const DialectFacts* row = &dialect_facts(*state().current_dialect);
-  const platform::CodeEditor* editor = f.editor(main_control(f, dialect_editor_name(row->dialect)));
+  const platform::CodeEditor* editor = f.editor(main_control(f, main_window::dialect_controls(row->dialect).editor));
   if (!editor) return;
   const bool chinese = state().page_mode == PageMode::chinese;
   const bool translated_page = chinese && row->dialect == Dialect::html;

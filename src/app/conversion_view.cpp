@@ -1,17 +1,17 @@
 #include "app/conversion_view.h"
 
 #include <string>
+#include <vector>
 
 #include "editors/editor_setup.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
-#include "project/project_tabs.h"
+#include "documents/project_tabs.h"
 #include "translate/compile.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
-#include "ui/main_window.h"
 #include "ui/messages.h"
 
 namespace corvane::app {
@@ -33,7 +33,7 @@ struct Conversion {
 std::optional<Conversion> conversion_of_current_dialect() {
   ProgramState& s = state();
   if (!s.current_dialect) return std::nullopt;
-  const std::string_view side = side_editor_name(*s.current_dialect);
+  const std::string_view side = main_window::dialect_controls(*s.current_dialect).side_editor;
   if (side.empty()) return std::nullopt;
   return Conversion{dialect_facts(*s.current_dialect), side, s.document(*s.current_dialect)};
 }
@@ -42,21 +42,34 @@ void tell(Forms& f, const Text& text) {
   f.services().message_box(text, {}, platform::Buttons::ok, platform::Icon::none);
 }
 
+// The names of the dialects with a conversion view, "HTML、CSS 或 JS":
+// `last` before the last name.
+Text conversion_dialect_names(const Text& last) {
+  std::vector<Text> names;
+  for (const DialectFacts& row : kDialectFacts)
+    if (row.conversion != ConversionView::none) names.emplace_back(row.display_name);
+  Text joined;
+  for (size_t i = 0; i < names.size(); ++i)
+    joined += (i == 0 ? Text() : i + 1 == names.size() ? last : GB("、")) + names[i];
+  return joined;
+}
+
 // Why a press of `command` ("转换" or "退出转换") changed nothing: no
 // document is open, or its dialect is compiled as it stands and has no
 // conversion view.
 void say_why_no_conversion(Forms& f, std::string_view command) {
   const std::optional<Dialect> dialect = state().current_dialect;
   if (!dialect) {
-    show_in_info_pane(f, gb(command) + GB("：还没有打开文档。请先新建或打开一个 HTML、CSS 或 JS 文档。\r\n"));
+    show_in_info_pane(f, gb(command) + GB("：还没有打开文档。请先新建或打开一个 ") +
+                             conversion_dialect_names(GB(" 或 ")) + GB(" 文档。\r\n"));
     return;
   }
-  const DialectFacts* row = &dialect_facts(*dialect);
-  const Text name = row->dialect == Dialect::vs ? Text("VBScript") : Text(row->name);
-  ui::show_document_message(
-      f, *dialect,
-      gb(command) + GB("：") + name + GB(" 文档没有转换区。编译时它的代码按原样写进 ") + Text(row->output_extension) +
-          GB(" 文件，其中的中文不会被译成英文关键字；只有 HTML、CSS 和 JS 文档能在转换区看到翻译好的代码。\r\n"));
+  const DialectFacts& row = dialect_facts(*dialect);
+  ui::show_document_message(f, *dialect,
+                            gb(command) + GB("：") + Text(row.display_name) +
+                                GB(" 文档没有转换区。编译时它的代码按原样写进 ") + Text(row.output_extension) +
+                                GB(" 文件，其中的中文不会被译成英文关键字；只有 ") +
+                                conversion_dialect_names(GB(" 和 ")) + GB(" 文档能在转换区看到翻译好的代码。\r\n"));
 }
 
 int tabs_width(Forms& f) { return f.get_int(main_control(f, main_window::kProjectTabs), Prop::width); }
@@ -94,7 +107,7 @@ void show_conversion_view(Forms& f) {
     say_why_no_conversion(f, "转换");
     return;
   }
-  const ComponentRef editor_ref = main_control(f, dialect_editor_name(c->row.dialect));
+  const ComponentRef editor_ref = main_control(f, main_window::dialect_controls(c->row.dialect).editor);
   const ComponentRef side_ref = main_control(f, c->side);
   platform::CodeEditor* editor = f.editor(editor_ref);
   platform::CodeEditor* side = f.editor(side_ref);
@@ -138,7 +151,7 @@ void close_conversion_view(Forms& f) {
   c->document.convert_shown = false;
   // A press with nothing to close still lays the editor out, and says why
   // nothing else changed.
-  if (!project::close_conversion_side(f, c->row.dialect))
+  if (!documents::close_conversion_side(f, c->row.dialect))
     ui::show_document_message(f, c->row.dialect,
                               GB("退出转换：转换区没有打开。按“转换”可在源码旁边显示翻译好的代码。\r\n"));
 }

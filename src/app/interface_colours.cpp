@@ -5,7 +5,7 @@
 #include "app/shell_logic.h"
 #include "common/files.h"
 #include "common/ini.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 
 namespace corvane::app {
 
@@ -53,9 +53,6 @@ using P = ColourProperty;
 constexpr std::string_view kTrue = "真";
 constexpr std::string_view kFalse = "假";
 
-// Only the HTML and CSS hint lists are coloured at start.
-constexpr std::string_view kStartHintLists[] = {main_window::kHtmlHintList, main_window::kCssHintList};
-
 const ColourArea& area_of(int n) { return colour_areas()[static_cast<size_t>(n - 1)]; }
 
 Text flag_section(const ColourArea& a) { return gb("sz") + gb(a.section); }
@@ -71,7 +68,10 @@ StartSettings build(const std::function<int(const ColourArea&)>& area_colour, bo
   s.hint_list_back_colour = hint_colours[0];
   s.hint_list_text_colour = hint_colours[1];
   s.hint_list_text_back_colour = hint_colours[2];
-  for (std::string_view list : kStartHintLists) {
+  // Only the hint lists coloured at start (the HTML and CSS ones).
+  for (const main_window::DialectControls& c : main_window::kDialectControls) {
+    if (!c.hint_list_coloured_at_start) continue;
+    const std::string_view list = c.hint_list;
     s.writes.push_back({list, P::back, s.hint_list_back_colour});
     s.writes.push_back({list, P::text, s.hint_list_text_colour});
     s.writes.push_back({list, P::text_back, s.hint_list_text_back_colour});

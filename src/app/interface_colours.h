@@ -11,7 +11,7 @@
 
 #include "common/ini.h"
 #include "common/text.h"
-#include "forms/settings_window.h"
+#include "window_data/settings_window.h"
 
 namespace corvane::app {
 

@@ -4,35 +4,35 @@
 
 #include "app/colour_tool.h"
 #include "app/interface_colours.h"
-#include "app/layout.h"
-#include "app/settings_window.h"
+#include "app/window_layout.h"
+#include "app/settings_handlers.h"
 #include "app/shell_commands.h"
 #include "app/shell_logic.h"
 #include "app/toolbar2.h"
 #include "designer/canvas.h"
 #include "designer/component_menu.h"
-#include "designer/designer_window.h"
+#include "designer/design_view.h"
 #include "designer/hooks.h"
 #include "designer/page_sync.h"
 #include "designer/selection_handlers.h"
 #include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
-#include "editors/find_window.h"
+#include "editors/find_commands.h"
 #include "editors/hint_editors.h"
 #include "editors/hint_state.h"
 #include "editors/palettes.h"
 #include "events/event_choice.h"
 #include "events/event_lists.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "model/kind_table.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
-#include "project/design_document.h"
-#include "project/dialect_document.h"
-#include "project/project_tabs.h"
-#include "project/start_page.h"
+#include "documents/design_document.h"
+#include "documents/dialect_document.h"
+#include "documents/project_tabs.h"
+#include "documents/start_page.h"
 #include "properties/fill_properties.h"
 #include "properties/grid_edit.h"
 #include "properties/page_properties.h"
@@ -40,7 +40,6 @@
 #include "reference/reference_tree.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
-#include "ui/main_window.h"
 
 namespace corvane::app {
 
@@ -126,7 +125,7 @@ void register_arrow_hotkeys(Forms& f) {
 }
 
 void exit_program(Forms& f) {
-  if (project::confirm_leaving_all_documents(f)) f.destroy_window(WindowId::main);
+  if (documents::confirm_leaving_all_documents(f)) f.destroy_window(WindowId::main);
 }
 
 namespace {
@@ -168,7 +167,7 @@ void paint_switches_like_toolbar(Forms& f) {
 void load_designer_window_hidden(Forms& f) {
   f.load_window(WindowId::designer, WindowId::main);
   apply_pending_designer_writes(f);
-  project::load_start_page_pictures(f);
+  documents::load_start_page_pictures(f);
   set_visible(f, kDesignerWindowRef, false);
 }
 
@@ -182,18 +181,18 @@ void hide_component_box(Forms& f) {
 // editors over its right half; then the HTML editor fills its tab page and
 // the first toolbar spans the window.
 void place_dialect_editors(Forms& f) {
-  const ComponentRef html = main_control(f, dialect_editor_name(Dialect::html));
+  const ComponentRef html = main_control(f, main_window::dialect_controls(Dialect::html).editor);
   // Across their pages: the HTML editor's own width may leave room for the
   // component box or a conversion side editor.
   const int page_width = tab_page_editor_width(f);
   for (Prop p : {Prop::left, Prop::top, Prop::width, Prop::height}) {
     const int value = p == Prop::width ? page_width : f.get_int(html, p);
     for (Dialect d : kDialects)
-      if (d != Dialect::html) f.set_int(main_control(f, dialect_editor_name(d)), p, value);
+      if (d != Dialect::html) f.set_int(main_control(f, main_window::dialect_controls(d).editor), p, value);
   }
   for (Dialect d : kDialects) {
-    if (side_editor_name(d).empty()) continue;
-    const ComponentRef side = main_control(f, side_editor_name(d));
+    if (main_window::dialect_controls(d).side_editor.empty()) continue;
+    const ComponentRef side = main_control(f, main_window::dialect_controls(d).side_editor);
     f.set_int(side, Prop::top, f.get_int(html, Prop::top));
     f.set_int(side, Prop::left, f.get_int(html, Prop::left));
     f.set_int(side, Prop::width, page_width / 2);
@@ -207,8 +206,9 @@ void place_dialect_editors(Forms& f) {
 // tabs.
 void hide_editors(Forms& f) {
   for (Dialect d : kDialects) {
-    set_visible(f, main_control(f, dialect_editor_name(d)), false);
-    if (!side_editor_name(d).empty()) set_visible(f, main_control(f, side_editor_name(d)), false);
+    set_visible(f, main_control(f, main_window::dialect_controls(d).editor), false);
+    if (!main_window::dialect_controls(d).side_editor.empty())
+      set_visible(f, main_control(f, main_window::dialect_controls(d).side_editor), false);
   }
   set_visible(f, main_control(f, main_window::kHyperlinkBox), false);
   // No page of the project tabs until its document is started or opened.
@@ -237,9 +237,9 @@ void disable_undo_redo_compile(Forms& f) {
 }
 
 void hide_hint_lists_and_palettes(Forms& f) {
-  for (std::string_view name : {main_window::kHtmlHintList, main_window::kCssHintList, main_window::kJsHintList,
-                                main_window::kHtmlPalette, main_window::kCssPalette, main_window::kJsPalette}) {
-    set_visible(f, main_control(f, name), false);
+  for (Dialect d : kHintDialects) {
+    set_visible(f, main_control(f, main_window::dialect_controls(d).hint_list), false);
+    set_visible(f, main_control(f, main_window::dialect_controls(d).palette), false);
   }
 }
 
@@ -279,7 +279,7 @@ void bind_program_handlers(Forms& f) {
   f.bind(WindowId::main, "", EventKind::created, [&f](EventArgs&) { on_main_window_created(f); });
   f.bind(WindowId::main, gb(main_window::kExitItem), EventKind::menu_item, [&f](EventArgs&) { exit_program(f); });
   f.bind(WindowId::main, "", EventKind::may_close,
-         [&f](EventArgs& a) { a.refuse = !project::confirm_leaving_all_documents(f); });
+         [&f](EventArgs& a) { a.refuse = !documents::confirm_leaving_all_documents(f); });
   designer::bind_designer_hooks({
       .show_component_properties = properties::fill_properties,
       .show_page_properties = properties::show_page_properties,
@@ -292,13 +292,13 @@ void bind_program_handlers(Forms& f) {
   designer::bind_canvas(f);
   designer::bind_component_menu(f);
   bind_layout_handlers(f);
-  project::bind_project_tabs(f);
+  documents::bind_project_tabs(f);
   bind_toolbar2(f);
   bind_settings_window(f);
   bind_colour_tool(f);
-  project::bind_start_page(f);
-  project::bind_design_document(f);
-  project::bind_dialect_documents(f);
+  documents::bind_start_page(f);
+  documents::bind_design_document(f);
+  documents::bind_dialect_documents(f);
   events::bind_event_list(f);
   editors::bind_hint_editors(f);
   editors::bind_palettes(f);

@@ -11,12 +11,12 @@
 #include "designer/page_sync.h"
 #include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
-#include "editors/find_window.h"
-#include "forms/main_window.h"
+#include "editors/find_commands.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
-#include "project/start_page.h"
+#include "documents/start_page.h"
 #include "ui/controls.h"
 
 namespace corvane::app {
@@ -65,7 +65,7 @@ void show_toolbar1_pictures(Forms& f) {
 void on_toolbar1_button(Forms& f, int index) {
   const auto button = static_cast<B1>(index);
   switch (button) {
-    case B1::new_document: project::new_document(f); break;
+    case B1::new_document: documents::new_document(f); break;
     case B1::open:
     case B1::save:
     case B1::save_as: f.popup_menu(main_control(f, main_window::kFileMenus[static_cast<size_t>(index - 1)])); break;

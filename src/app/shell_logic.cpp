@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "generated/app_texts.h"
 
 namespace corvane::app {

@@ -7,10 +7,10 @@
 #include "app/conversion_view.h"
 #include "app/shell_commands.h"
 #include "app/shell_logic.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/web_browser.h"
-#include "project/project_tabs.h"
+#include "documents/project_tabs.h"
 #include "translate/compile.h"
 #include "ui/controls.h"
 
@@ -73,28 +73,29 @@ void preview_last_compiled_page(Forms& f) {
 }  // namespace
 
 void on_toolbar2_button(Forms& f, int index) {
-  switch (index) {
-    case 0: pop_up(f, main_window::kProgramMenu); break;
-    case 1: pop_up(f, main_window::kEditMenu); break;
-    case 2: pop_up(f, main_window::kViewMenu); break;
-    case 3: run_last_compiled_page(f); break;
-    case 4: pop_up(f, main_window::kCompileMenu); break;
-    case 5: project::show_component_box(f); break;
-    case 6:  // the design view with the properties
-      project::show_design_view(f);
+  if (index < 0 || index >= main_window::kToolbar2ButtonCount) return;
+  using B = main_window::Toolbar2Button;
+  switch (static_cast<B>(index)) {
+    case B::program: pop_up(f, main_window::kProgramMenu); break;
+    case B::edit: pop_up(f, main_window::kEditMenu); break;
+    case B::view: pop_up(f, main_window::kViewMenu); break;
+    case B::run: run_last_compiled_page(f); break;
+    case B::compile: pop_up(f, main_window::kCompileMenu); break;
+    case B::component_box: documents::show_component_box(f); break;
+    case B::design_window:  // the design view with the properties
+      documents::show_design_view(f);
       f.set_int(main_control(f, main_window::kFunctionTabs), Prop::current_item, kPropertiesPage);
       break;
-    case 7: project::show_code_view(f); break;
-    case 8: show_conversion_view(f); break;
-    case 9: close_conversion_view(f); break;
-    case 10: preview_last_compiled_page(f); break;
-    case 11: f.load_window(WindowId::colour_tool, WindowId::main); break;
-    case 12: f.load_window(WindowId::help, WindowId::main); break;
-    case 13: f.load_window(WindowId::release_history, WindowId::main); break;
-    case 14: f.load_window(WindowId::settings, WindowId::main); break;
-    case 15: pop_up(f, main_window::kToolsMenu); break;
-    case 16: pop_up(f, main_window::kHistoryMenu); break;
-    default: break;
+    case B::code_area: documents::show_code_view(f); break;
+    case B::convert: show_conversion_view(f); break;
+    case B::leave_conversion: close_conversion_view(f); break;
+    case B::preview: preview_last_compiled_page(f); break;
+    case B::colour_tool: f.load_window(WindowId::colour_tool, WindowId::main); break;
+    case B::help: f.load_window(WindowId::help, WindowId::main); break;
+    case B::release_history: f.load_window(WindowId::release_history, WindowId::main); break;
+    case B::settings: f.load_window(WindowId::settings, WindowId::main); break;
+    case B::tools: pop_up(f, main_window::kToolsMenu); break;
+    case B::history: pop_up(f, main_window::kHistoryMenu); break;
   }
 }
 

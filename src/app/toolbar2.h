@@ -8,7 +8,8 @@
 
 namespace corvane::app {
 
-// The button-clicked handler; `index` 0 to 16, any other does nothing.
+// The button-clicked handler; `index` is a main_window::Toolbar2Button, any
+// other number does nothing.
 void on_toolbar2_button(platform::Forms& forms, int index);
 
 // Binds the toolbar and the items of the menu "编译".

@@ -116,6 +116,121 @@ Text table_cells_text(const ComponentReader& reader, ComponentRef c, int rows, i
   return cells;
 }
 
+// Appends a value as the use wants it.
+void append_value(Text& record, std::string_view value, bool stored) {
+  if (stored) record += escape_stored_value(value);
+  else record += value;
+}
+
+// The design records of a kind by name: a writer of one wanted record (a
+// paste, a placement) looks it up in the list; from a second lookup on, the
+// names are indexed once.
+class DesignRecordLookup {
+ public:
+  DesignRecordLookup(const std::vector<DesignRecord>& all, bool one_wanted) : all_(all), one_wanted_(one_wanted) {}
+
+  const DesignRecord* find(std::string_view name) {
+    if (!index_ && (!one_wanted_ || ++lookups_ > 1)) index_.emplace(all_);
+    if (index_) return index_->find(name);
+    const int at = find_design_record(all_, name);
+    return at >= 0 ? &all_[static_cast<size_t>(at)] : nullptr;
+  }
+
+ private:
+  const std::vector<DesignRecord>& all_;
+  bool one_wanted_;
+  std::optional<DesignRecordIndex> index_;
+  int lookups_ = 0;
+};
+
+// Combo boxes: the first combo_items entry of each name gives the items.
+using ItemsByName = std::unordered_map<std::string_view, const ComboItems*>;
+ItemsByName combo_items_by_name(const DesignModel& design) {
+  ItemsByName items_by_name;
+  for (const ComboItems& entry : design.combo_items) items_by_name.try_emplace(entry.combo, &entry);
+  return items_by_name;
+}
+
+// What one component's record is written from: its design record's fields
+// (none without a record) and its live values, read once each, only where
+// the kind uses them.
+struct RecordInputs {
+  const ComponentReader& reader;
+  ComponentRef c;
+  const std::vector<Text>* design_fields;
+  Text caption, text;
+  int rows = 0, columns = 0;
+};
+
+void read_live_values(const CompiledLayout& layout, RecordInputs& v) {
+  if (layout.reads_caption && !layout.named_by_caption) v.caption = v.reader.caption(v.c);
+  if (layout.content == Content::text) v.text = v.reader.text(v.c);
+  if (layout.content == Content::table_cells) {
+    v.rows = v.reader.row_count(v.c);
+    v.columns = v.reader.column_count(v.c);
+  }
+}
+
+// Appends the value of field `f` to `record`.
+void append_field_value(Text& record, const CompiledField& f, const RecordInputs& v, bool stored) {
+  const ComponentReader& reader = v.reader;
+  const ComponentRef c = v.c;
+  const bool has_first_cell = v.rows > 0 && v.columns > 0;
+  switch (f.source) {
+    case Source::design_field:
+      if (static_cast<size_t>(f.design_field) <= v.design_fields->size())
+        append_value(record, (*v.design_fields)[static_cast<size_t>(f.design_field - 1)], stored);
+      break;
+    case Source::left: record += std::to_string(reader.left(c)); break;
+    case Source::top: record += std::to_string(reader.top(c)); break;
+    case Source::width: record += std::to_string(reader.width(c)); break;
+    case Source::height: record += std::to_string(reader.height(c)); break;
+    case Source::caption: append_value(record, v.caption, stored); break;
+    case Source::visible: record += truth_text(reader.visible(c)); break;
+    case Source::text: append_value(record, v.text, stored); break;
+    case Source::first_cell_height: record += std::to_string(has_first_cell ? reader.cell_height(c, 0, 0) : -1); break;
+    case Source::first_cell_width: record += std::to_string(has_first_cell ? reader.cell_width(c, 0, 0) : -1); break;
+    case Source::row_count: record += std::to_string(v.rows); break;
+    case Source::column_count: record += std::to_string(v.columns); break;
+  }
+}
+
+// A design file keeps a radio button's or check box's kind and number and
+// its code name in last fields.
+void append_kind_and_code_name(Text& record, std::string_view own_name, std::string_view code_name) {
+  record += kFieldOpener;
+  record += kind_field_key();
+  record += '=';
+  record += own_name;
+  record += kFieldOpener;
+  record += code_name_field_key();
+  record += '=';
+  append_value(record, code_name, true);
+}
+
+// The content block of component `own_name`: its text, its table's cells
+// or its combo box's items.
+Text content_block(const CompiledLayout& layout, const Text& own_name, const RecordInputs& v, RecordUse use,
+                   const ItemsByName& items_by_name) {
+  const bool stored = use == RecordUse::design_file;
+  switch (layout.content) {
+    case Content::none: break;
+    case Content::text:
+      return own_name + content_start_marker() + (stored ? escape_stored_value(v.text, StoredValue::content) : v.text) +
+             own_name + content_end_marker();
+    case Content::table_cells:
+      return own_name + content_start_marker() + table_cells_text(v.reader, v.c, v.rows, v.columns, use) + own_name +
+             content_end_marker();
+    case Content::combo_items: {
+      const auto it = items_by_name.find(own_name);
+      const Text items = it == items_by_name.end() ? Text() : combo_items_text(*it->second);
+      return own_name + content_start_marker() + (stored ? escape_stored_value(items, StoredValue::content) : items) +
+             content_end_marker() + own_name;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 bool has_content_blocks(ComponentKind kind) { return compiled_layout(kind).content != Content::none; }
@@ -128,46 +243,31 @@ KindCodeRecords write_code_records(ComponentKind kind, const DesignModel& design
                                    PageMode mode, RecordUse use, const RecordWanted& wanted) {
   const CompiledLayout& layout = compiled_layout(kind);
   const bool stored = use == RecordUse::design_file;
-  // Appends a value as the use wants it.
-  const auto append = [stored](Text& record, std::string_view value) {
-    if (stored) record += escape_stored_value(value);
-    else record += value;
-  };
   const Text& word = kind_word(kind);
   KindCodeRecords out;
-
-  // The design records by name: a writer of one wanted record (a paste, a
-  // placement) looks it up in the list; from a second lookup on, the names
-  // are indexed once.
-  std::optional<DesignRecordIndex> records;
-  int lookups = 0;
-  const auto design_record = [&](std::string_view name) -> const DesignRecord* {
-    const std::vector<DesignRecord>& all = design.records_of(kind);
-    if (!records && (!wanted || ++lookups > 1)) records.emplace(all);
-    if (records) return records->find(name);
-    const int at = find_design_record(all, name);
-    return at >= 0 ? &all[static_cast<size_t>(at)] : nullptr;
-  };
-
-  // Combo boxes: the first combo_items entry of each name gives the items.
-  std::unordered_map<std::string_view, const ComboItems*> items_by_name;
-  if (layout.content == Content::combo_items)
-    for (const ComboItems& entry : design.combo_items) items_by_name.try_emplace(entry.combo, &entry);
+  DesignRecordLookup design_records(design.records_of(kind), static_cast<bool>(wanted));
+  ItemsByName items_by_name;
+  if (layout.content == Content::combo_items) items_by_name = combo_items_by_name(design);
 
   const std::vector<Text> no_fields;
   for (const ComponentRef c : design.components_of(kind)) {
     const Text own_name = word + reader.tag(c);
     // The record's name first: a record not wanted stays empty, and its
     // component is read no further.
-    Text caption;
-    if (layout.reads_caption && layout.named_by_caption) caption = reader.caption(c);
+    RecordInputs values{reader, c, &no_fields, {}, {}};
+    if (layout.reads_caption && layout.named_by_caption) values.caption = reader.caption(c);
     Text record;
     // A radio button's or check box's code goes by its code name in the
     // page (as a page code name, which a name kept from an older page may
     // not be yet); a design file keeps the caption itself, and the code name
     // in a last field.
-    const Text code_name = layout.named_by_caption ? component_code_name(design, kind, own_name, caption) : Text();
-    append(record, !layout.named_by_caption ? own_name : stored ? caption : page_code_name(code_name));
+    const Text code_name =
+        layout.named_by_caption ? component_code_name(design, kind, own_name, values.caption) : Text();
+    append_value(record,
+                 !layout.named_by_caption ? own_name
+                 : stored                 ? values.caption
+                                          : page_code_name(code_name),
+                 stored);
     record += name_marker();
     record += kFieldOpener;
     if (wanted && !wanted(record)) {
@@ -175,80 +275,21 @@ KindCodeRecords write_code_records(ComponentKind kind, const DesignModel& design
       if (layout.content != Content::none) out.content_blocks.emplace_back();
       continue;
     }
-    const DesignRecord* own_record = layout.reads_design_record ? design_record(own_name) : nullptr;
-    const std::vector<Text>& record_fields = own_record ? own_record->fields : no_fields;
-
-    // Live values read once each, only where the kind uses them.
-    Text text;
-    int rows = 0, columns = 0;
-    const bool is_table = layout.content == Content::table_cells;
-    if (layout.reads_caption && !layout.named_by_caption) caption = reader.caption(c);
-    if (layout.content == Content::text) text = reader.text(c);
-    if (is_table) {
-      rows = reader.row_count(c);
-      columns = reader.column_count(c);
-    }
-    const bool has_first_cell = rows > 0 && columns > 0;
+    if (layout.reads_design_record)
+      if (const DesignRecord* r = design_records.find(own_name)) values.design_fields = &r->fields;
+    read_live_values(layout, values);
 
     record += GB(" 句柄=");
     record += std::to_string(reader.handle(c));
     for (const CompiledField& f : layout.fields) {
       record += kFieldOpener;
       record += mode == PageMode::chinese ? f.chinese_prefix : f.english_prefix;
-      switch (f.source) {
-        case Source::design_field:
-          if (static_cast<size_t>(f.design_field) <= record_fields.size())
-            append(record, record_fields[static_cast<size_t>(f.design_field - 1)]);
-          break;
-        case Source::left: record += std::to_string(reader.left(c)); break;
-        case Source::top: record += std::to_string(reader.top(c)); break;
-        case Source::width: record += std::to_string(reader.width(c)); break;
-        case Source::height: record += std::to_string(reader.height(c)); break;
-        case Source::caption: append(record, caption); break;
-        case Source::visible: record += truth_text(reader.visible(c)); break;
-        case Source::text: append(record, text); break;
-        case Source::first_cell_height:
-          record += std::to_string(has_first_cell ? reader.cell_height(c, 0, 0) : -1);
-          break;
-        case Source::first_cell_width:
-          record += std::to_string(has_first_cell ? reader.cell_width(c, 0, 0) : -1);
-          break;
-        case Source::row_count: record += std::to_string(rows); break;
-        case Source::column_count: record += std::to_string(columns); break;
-      }
+      append_field_value(record, f, values, stored);
     }
-    if (stored && layout.named_by_caption) {
-      record += kFieldOpener;
-      record += kind_field_key();
-      record += '=';
-      record += own_name;
-      record += kFieldOpener;
-      record += code_name_field_key();
-      record += '=';
-      append(record, code_name);
-    }
+    if (stored && layout.named_by_caption) append_kind_and_code_name(record, own_name, code_name);
     out.records.push_back(std::move(record));
-
-    switch (layout.content) {
-      case Content::none: break;
-      case Content::text:
-        out.content_blocks.push_back(own_name + content_start_marker() +
-                                     (stored ? escape_stored_value(text, StoredValue::content) : text) + own_name +
-                                     content_end_marker());
-        break;
-      case Content::table_cells:
-        out.content_blocks.push_back(own_name + content_start_marker() +
-                                     table_cells_text(reader, c, rows, columns, use) + own_name + content_end_marker());
-        break;
-      case Content::combo_items: {
-        const auto it = items_by_name.find(own_name);
-        const Text items = it == items_by_name.end() ? Text() : combo_items_text(*it->second);
-        out.content_blocks.push_back(own_name + content_start_marker() +
-                                     (stored ? escape_stored_value(items, StoredValue::content) : items) +
-                                     content_end_marker() + own_name);
-        break;
-      }
-    }
+    if (layout.content != Content::none)
+      out.content_blocks.push_back(content_block(layout, own_name, values, use, items_by_name));
   }
   return out;
 }

@@ -7,7 +7,7 @@
 //
 // The property grid hands over a PatchRequest: which property changed and
 // its new value as the grid's cell or editor control shows it. The handler
-// entry is properties/property_patch.h:
+// entry is properties/source_patch.h:
 //
 //   patch_component_source(forms, kind, ref, {PatchProperty::caption, gb("确定")});
 //   patch_page_source_property(forms, {PatchProperty::background_colour, gb("#FF0000")});

@@ -197,9 +197,24 @@ std::optional<std::string> write_temporary(const WriteTarget& target, std::strin
   return tmpl;
 }
 
-// Renames the temporary file over `path`; false with `error` set.
-bool put_in_place(const std::string& temporary, const std::filesystem::path& path, std::error_code& error) {
-  if (injected(WriteStep::rename, EACCES) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+// Renames the temporary file over `path`; false with `error` set. A
+// scratch file trades places with the regular file there (`over_file`), the
+// name holding one whole file or the other all the time, and the old one
+// goes: renamed over another file, a file is first written out to the disk
+// by some file systems, which a scratch file's writer need not wait for.
+bool put_in_place(const std::string& temporary, const std::filesystem::path& path, std::error_code& error,
+                  Flush flush = Flush::to_disk, bool over_file = false) {
+  if (injected(WriteStep::rename, EACCES)) {
+    error = last_error();
+    return false;
+  }
+  if (flush == Flush::not_for_scratch && over_file &&
+      ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+    ::unlink(temporary.c_str());
+    passed(Stage::rename);
+    return true;
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
     error = last_error();
     return false;
   }
@@ -251,7 +266,7 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
   if (!target) return false;
   const std::optional<std::string> temporary = write_temporary(*target, bytes, error, flush);
   if (!temporary) return false;
-  if (put_in_place(*temporary, target->path, error)) return true;
+  if (put_in_place(*temporary, target->path, error, flush, target->mode.has_value())) return true;
   ::unlink(temporary->c_str());
   return false;
 }

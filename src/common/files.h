@@ -56,6 +56,9 @@ std::error_code read_only_file_error();
 // reads back but a viewer (the live preview) is still replaced atomically,
 // but not flushed to the disk first: a crash can lose only what the next
 // step writes again, and the user does not wait for the disk at every step.
+// For the same reason the new file trades places with the old one (which
+// then goes) rather than being renamed over it: some file systems write a
+// file renamed over another out to the disk first.
 enum class Flush { to_disk, not_for_scratch };
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error, Flush flush);
 

@@ -35,6 +35,8 @@ class LineIndex {
   // Lone CR and LF bytes (which stay inside a line) in the lines before line
   // i: an editor that also breaks lines there numbers line i by i plus this.
   int lone_breaks_before(int i) const;
+  // Whether the text holds a lone CR or LF anywhere.
+  bool has_lone_breaks() const { return !breaks_before_.empty(); }
 
   // Brings the index up to date after the text's lines first to
   // first + count - 1 gave way to `replacement` (whole lines, each ended by

@@ -10,7 +10,7 @@
 #include "designer/page_source.h"
 #include "designer/page_sync.h"
 #include "designer/selection.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "model/kind_descriptor.h"
 #include "model/program_state.h"
 #include "model/properties.h"

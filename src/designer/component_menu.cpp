@@ -14,7 +14,7 @@
 #include "designer/page_sync.h"
 #include "designer/placement.h"
 #include "designer/selection.h"
-#include "forms/designer_window.h"
+#include "window_data/designer_window.h"
 #include "model/design_records.h"
 #include "model/kind_descriptor.h"
 #include "model/program_state.h"

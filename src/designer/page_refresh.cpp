@@ -6,11 +6,12 @@
 #include "codegen/bound_events.h"
 #include "codegen/generate_cn.h"
 #include "codegen/generate_en.h"
+#include "common/change_log.h"
 #include "common/files.h"
 #include "common/line_index.h"
 #include "designer/component_state.h"
 #include "designer/page_source.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "translate/back_translation.h"
 #include "translate/compile.h"
@@ -83,13 +84,17 @@ void say_preview_not_written(platform::Forms& forms, const Text& path, std::erro
 // What the preview is made of, kept from one refresh to the next so that a
 // change of a few places costs those places: the page's translation (in
 // Chinese mode) and the preview text made from it or from the page. They are
-// caches of translate_html_page and preview_page_text: each compares what it
-// is given with what it kept, so any page (another program's too) gets its
-// exact preview.
+// caches of translate_html_page and preview_page_text, told by the editor
+// what changed in the page since the last refresh; where that is not known,
+// they make their text from the whole page.
 struct KeptPreview {
   KeptPageTranslation translation;
   KeptPreviewText text;
   std::optional<PageMode> mode;  // of the last refresh
+  // What changed in the page since the translation was last made (it is
+  // not made in English mode); not known before the first.
+  ChangeLog translation_behind;
+  bool translation_follows = false;
 };
 
 KeptPreview& kept_preview() {
@@ -112,26 +117,46 @@ bool media_present(const Text& preview_path, std::string_view src) {
 
 Text live_preview_path() { return state().run_dir + GB("/测试程序/Corvane动态测试.html"); }
 
-bool refresh_live_preview(platform::Forms& forms) {
-  // The page as the editor keeps it (no copy); in Chinese mode its
-  // translation, and the preview text, each made from the one kept since the
-  // last refresh.
-  const std::optional<PageLines> page = read_page_lines(forms);
-  if (!page) return false;
-  const Text path = live_preview_path();
-  const MediaPresent present = [&path](std::string_view src) { return media_present(path, src); };
+namespace {
+
+// The preview text of the page, made from what was kept at the last
+// refresh: in Chinese mode from the page's translation.
+const Text& made_preview(const PageLines& page, const std::optional<std::vector<SpanChange>>& changes,
+                         const MediaPresent& present) {
   KeptPreview& kept = kept_preview();
   const PageMode mode = state().page_mode;
-  const Text* made = nullptr;
-  if (mode == PageMode::chinese) {
-    const Text& translated = kept.translation.update(page->page(), page->index());
-    const bool follows = kept.mode == PageMode::chinese && !kept.translation.translated_whole();
-    made = &kept.text.update(translated, follows ? &kept.translation.last_changes() : nullptr, present);
-  } else {
-    made = &kept.text.update(page->page(), page->index(), present);
-  }
+  if (changes) kept.translation_behind.add(*changes);
+  else kept.translation_follows = false;
+  // The preview text was made from what it is made from now (the page, or
+  // its translation) at the last refresh.
+  const bool same_source = kept.mode == mode && changes.has_value();
   kept.mode = mode;
-  const Text& preview = *made;
+  if (mode == PageMode::chinese) {
+    const std::vector<LineChange> behind = kept.translation_behind.line_changes();
+    const Text& translated =
+        kept.translation.update_known(page.page(), page.index(), kept.translation_follows ? &behind : nullptr);
+    kept.translation_behind.clear();
+    kept.translation_follows = true;
+    const bool follows = same_source && !kept.translation.translated_whole();
+    return kept.text.update_known(translated, follows ? &kept.translation.last_changes() : nullptr, present);
+  }
+  if (!same_source) return kept.text.update_known(page.page(), nullptr, present);
+  const std::vector<TextChange> bytes = byte_changes_of(*changes);
+  return kept.text.update_known(page.page(), &bytes, present);
+}
+
+}  // namespace
+
+bool refresh_live_preview(platform::Forms& forms) {
+  // The page as the editor keeps it (no copy), and what changed in it since
+  // the last refresh; in Chinese mode its translation, and the preview text,
+  // each made from the one kept since the last refresh.
+  const std::optional<PageLines> page = read_page_lines(forms);
+  if (!page) return false;
+  const std::optional<std::vector<SpanChange>> changes = take_page_changes(forms);
+  const Text path = live_preview_path();
+  const MediaPresent present = [&path](std::string_view src) { return media_present(path, src); };
+  const Text& preview = made_preview(*page, changes, present);
   std::error_code error;
   if (!write_file_atomic(path_from_text(path), preview, error, Flush::not_for_scratch)) {
     say_preview_not_written(forms, path, error);

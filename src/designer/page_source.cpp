@@ -1,8 +1,9 @@
 #include "designer/page_source.h"
 
+#include <algorithm>
 #include <string>
 
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "translate/html_translator.h"
@@ -110,6 +111,27 @@ bool write_page_source_lines(platform::Forms& forms, const std::vector<Text>& li
   return write_page_source(forms, page);
 }
 
+namespace {
+
+// What a patch whose edits lie apart changes in the page `index` splits, in
+// lines and bytes; nullopt when an edit joins the page's last line, which
+// has no CR LF (the page's lines are then found anew).
+std::optional<std::vector<SpanChange>> patch_changes(const LineIndex& index, const PagePatch& patch) {
+  const int n = index.size();
+  const bool last_line_open = n > 0 && index.end(n - 1) == index.start(n);
+  ChangeLog made;
+  const auto& edits = patch.edits();
+  for (auto e = edits.rbegin(); e != edits.rend(); ++e) {
+    const int first = std::clamp(e->first, 0, n);
+    const int count = std::clamp(e->count, 0, n - first);
+    if (first == n && last_line_open && !e->text.empty()) return std::nullopt;
+    made.add(first, count, LineIndex(e->text).size(), index.start(first), index.start(first + count), e->text.size());
+  }
+  return made.changes();
+}
+
+}  // namespace
+
 bool write_page_patch(platform::Forms& forms, const PageLines& lines, const PagePatch& patch) {
   if (patch.empty()) return true;
   PatchConversion texts = patch_to_editor_texts(patch);
@@ -131,19 +153,27 @@ bool write_page_patch(platform::Forms& forms, const PageLines& lines, const Page
   // character converts to UTF-8 and back byte for byte), which then need
   // not be converted again when the next step reads it. The known text and
   // its line index are patched in place, so that neither the page nor its
-  // lines are made anew.
+  // lines are made anew, and the editor is told what the patch changed.
   const bool known = patch.edits_apart() && editor->text_known_as(lines.page());
   Text page;
   LineIndex index;
   const bool taken = known && lines.page().data() != nullptr && editor->take_text(page, index);
+  const std::optional<std::vector<SpanChange>> changes = taken ? patch_changes(index, patch) : std::nullopt;
   editor->replace_lines(replacements);
   if (taken) {
     apply_patch_in_place(page, index, patch);
-    editor->remember_text(std::move(page), std::move(index));
+    if (changes) editor->remember_text(std::move(page), std::move(index), *changes);
+    else editor->remember_text(std::move(page));
   } else if (known) {
     editor->remember_text(apply_patch(lines, patch));
   }
   return true;
+}
+
+std::optional<std::vector<SpanChange>> take_page_changes(platform::Forms& forms) {
+  platform::CodeEditor* editor = html_editor(forms);
+  if (!editor) return std::nullopt;
+  return editor->take_text_changes();
 }
 
 bool page_source_is_empty(platform::Forms& forms) {

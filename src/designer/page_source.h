@@ -9,6 +9,7 @@
 
 #include "codegen/page_lines.h"
 #include "codegen/source_lines.h"
+#include "common/change_log.h"
 #include "common/text.h"
 #include "platform/forms.h"
 
@@ -47,6 +48,12 @@ bool write_page_source(platform::Forms& forms, const GeneratedPage& page);
 // nothing: the editor keeps its text and the information pane names the
 // character. True when the patch was written (an empty one writes nothing).
 bool write_page_patch(platform::Forms& forms, const PageLines& lines, const PagePatch& patch);
+
+// What changed in the page source since the last call, in its lines and
+// bytes (the page read first): for the live preview, which keeps what it
+// made of the page. nullopt when that is not known (the first call, a page
+// that cannot be read): the whole page is then to be looked at.
+std::optional<std::vector<SpanChange>> take_page_changes(platform::Forms& forms);
 
 // Whether the whole text of "HTML_代码编辑框" is the empty text.
 bool page_source_is_empty(platform::Forms& forms);

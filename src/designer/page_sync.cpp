@@ -4,7 +4,7 @@
 
 #include "designer/page_refresh.h"
 #include "designer/page_source.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 

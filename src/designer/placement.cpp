@@ -13,8 +13,8 @@
 #include "designer/page_refresh.h"
 #include "designer/page_source.h"
 #include "designer/tools.h"
-#include "forms/designer_window.h"
-#include "forms/main_window.h"
+#include "window_data/designer_window.h"
+#include "window_data/main_window.h"
 #include "model/design_records.h"
 #include "model/kind_descriptor.h"
 #include "model/program_state.h"
@@ -97,7 +97,9 @@ void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
   s.selection.name = code_name(f, kind, ref);
   s.selection.ref = ref;
   s.selection.kind = kind;
-  place_handles(f, ref);
+  // The code insertion and the preview follow: the pass of the event loop
+  // after them paints the new component, its handles and the rest once.
+  place_handles(f, ref, HandlesDrawn::with_next_pass);
   list_component_events(f, kind);
 }
 

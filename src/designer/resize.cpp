@@ -1,13 +1,15 @@
 #include "designer/resize.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "designer/code_sync.h"
 #include "designer/drag.h"
 #include "designer/handles.h"
 #include "designer/selection.h"
-#include "forms/main_window.h"
+#include "window_data/designer_window.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "model/properties.h"
 #include "platform/services.h"
@@ -32,7 +34,7 @@ struct HandleSpec {
   bool takes_anchors;
 };
 
-constexpr HandleSpec kHandles[8] = {
+constexpr std::array<HandleSpec, designer_window::kHandleCount> kHandles = {{
     {11, 11, true, true, true, false, true, false, true},     // 1 top-left
     {10, 0, false, true, false, false, true, false, true},    // 2 top-middle
     {9, 0, true, true, false, true, true, false, true},       // 3 top-right
@@ -41,9 +43,9 @@ constexpr HandleSpec kHandles[8] = {
     {10, 10, false, true, false, false, false, true, false},  // 6 bottom-middle
     {9, 9, true, true, true, false, false, true, true},       // 7 bottom-left
     {12, 0, true, false, true, false, false, false, true},    // 8 left-middle
-};
+}};
 
-bool valid_handle(int n) { return n >= 1 && n <= 8; }
+bool valid_handle(int n) { return n >= 1 && n <= designer_window::kHandleCount; }
 
 }  // namespace
 

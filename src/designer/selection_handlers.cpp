@@ -1,5 +1,5 @@
 #include "designer/selection_handlers.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "designer/resize.h"
 #include "designer/selection.h"
 #include "designer/tools.h"
-#include "forms/designer_window.h"
+#include "window_data/designer_window.h"
 #include "ui/controls.h"
 
 namespace corvane::designer {
@@ -50,7 +50,7 @@ void bind_design_surface(Forms& f) {
          [&f](EventArgs& a) { nudge_selected_component(f, a.key); });
   f.bind(WindowId::designer, template_name(ComponentKind::rectangle_bar), EventKind::right_up,
          [&f](EventArgs&) { end_rectangle_bar_right_press(f); });
-  for (int n = 1; n <= 8; ++n) {
+  for (int n = 1; n <= designer_window::kHandleCount; ++n) {
     const Text name = gb(designer_window::handle(n));
     f.bind(WindowId::designer, name, EventKind::left_down, [&f, n](EventArgs& a) { grab_handle(f, n, a.x, a.y); });
     f.bind(WindowId::designer, name, EventKind::mouse_move, [&f, n](EventArgs&) { resize_by_handle(f, n); });

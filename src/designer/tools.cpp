@@ -1,6 +1,6 @@
 #include "designer/tools.h"
 
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "ui/controls.h"
 
 namespace corvane::designer {

@@ -54,13 +54,13 @@ void comment_server_code(std::string& out, std::string_view piece, std::string_v
   }
 }
 
-// The length of the PHP tag "<?php" at the start of `text` (any letter
-// case, followed by a blank or the end), or 0 when the text starts with a
-// short or echo tag.
-size_t php_long_tag(std::string_view text) {
-  constexpr std::string_view tag = "<?php";
+// The length of the server code's long opening tag (PHP's "<?php") at the
+// start of `text` (any letter case, followed by a blank or the end), or 0
+// when the text starts with a short or echo tag.
+size_t long_tag_length(std::string_view text, const ServerCode& server) {
+  const std::string tag = std::string(server.open) + std::string(server.long_tag);
   if (text.size() < tag.size()) return 0;
-  for (size_t i = 2; i < tag.size(); ++i)
+  for (size_t i = server.open.size(); i < tag.size(); ++i)
     if ((text[i] | 0x20) != tag[i]) return 0;
   return text.size() == tag.size() || is_blank(text[tag.size()]) ? tag.size() : 0;
 }
@@ -112,20 +112,21 @@ CommentedRange comment_out(Dialect dialect, std::string_view range, bool in_serv
       out.append(server->close);
       at = next + server->close.size();
     } else {
-      // PHP's short and echo tags become its long tag when their code is
+      // Short and echo tags become the long tag (PHP's) when their code is
       // commented: "<?=" with its expression gone would not parse.
       const std::string_view rest = range.substr(next);
       size_t tag = server->open.size();
-      if (dialect == Dialect::php && php_long_tag(rest) == 0) {
+      const bool long_tags = !server->long_tag.empty();
+      if (long_tags && long_tag_length(rest, *server) == 0) {
         const size_t close = rest.find(server->close);
         if (!all_blank(rest.substr(tag, close == std::string_view::npos ? std::string_view::npos : close - tag))) {
-          out.append(server->open).append("php ");
+          out.append(server->open).append(server->long_tag).append(" ");
           at = next + tag;
           inside = true;
           continue;
         }
-      } else if (dialect == Dialect::php) {
-        tag = php_long_tag(rest);
+      } else if (long_tags) {
+        tag = long_tag_length(rest, *server);
       }
       out.append(rest.substr(0, tag));
       at = next + tag;

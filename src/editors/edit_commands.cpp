@@ -4,15 +4,14 @@
 
 #include "editors/comment_out.h"
 #include "editors/editor_setup.h"
-#include "editors/find_window.h"
+#include "editors/find_commands.h"
 #include "editors/hint_controls.h"
-#include "forms/designer_window.h"
-#include "forms/main_window.h"
+#include "window_data/designer_window.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "platform/services.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
-#include "ui/main_window.h"
 #include "ui/messages.h"
 
 namespace corvane::editors {
@@ -37,13 +36,13 @@ void show_number(Forms& f, const Text& text) {
 
 CodeEditor* current_dialect_editor(Forms& f) {
   const std::optional<Dialect> dialect = state().current_dialect;
-  return dialect ? f.editor(ui::main_control(f, ui::dialect_editor_name(*dialect))) : nullptr;
+  return dialect ? f.editor(ui::main_control(f, main_window::dialect_controls(*dialect).editor)) : nullptr;
 }
 
 CodeEditor* shown_dialect_editor(Forms& f) {
   const std::optional<Dialect> dialect = state().current_dialect;
   if (!dialect) return nullptr;
-  const ComponentRef editor = ui::main_control(f, ui::dialect_editor_name(*dialect));
+  const ComponentRef editor = ui::main_control(f, main_window::dialect_controls(*dialect).editor);
   if (!f.get_bool(ui::main_control(f, main_window::kProjectTabs), Prop::visible) || !f.get_bool(editor, Prop::visible))
     return nullptr;
   // The designer window over the tab area: the start page covers every
@@ -89,7 +88,7 @@ bool covered_by_designer(Forms& f, Dialect d) {
 // that lies over it (the page, whose selection the arrow keys move, or the
 // start page), not into a text the user cannot see.
 void keep_keyboard_off_covered_editor(Forms& f, Dialect d) {
-  if (covered_by_designer(f, d) && f.has_focus(ui::main_control(f, ui::dialect_editor_name(d))))
+  if (covered_by_designer(f, d) && f.has_focus(ui::main_control(f, main_window::dialect_controls(d).editor)))
     f.activate_window(WindowId::designer);
 }
 
@@ -105,7 +104,7 @@ void follow_shown_editor(Forms& f) {
 
 void focus_current_dialect_editor(Forms& f) {
   if (const std::optional<Dialect> dialect = state().current_dialect)
-    f.set_focus(ui::main_control(f, ui::dialect_editor_name(*dialect)));
+    f.set_focus(ui::main_control(f, main_window::dialect_controls(*dialect).editor));
 }
 
 void copy_in_editor(Forms& f) { on_menu_editor(f, &CodeEditor::copy); }
@@ -169,7 +168,8 @@ void uncomment_in_editor(Forms& f) {
   Text marks = which(comment_marks(*dialect));
   if (const std::optional<ServerCode> server = server_code(*dialect)) {
     marks += GB("，服务器代码里的 ") + which(server->marks);
-    if (*dialect == Dialect::php) marks += GB("，以及 <? 后面加上的 php");
+    if (!server->long_tag.empty())
+      marks += GB("，以及 ") + Text(server->open) + GB(" 后面加上的 ") + Text(server->long_tag);
   }
   // The marks are the document's own: the hint goes when another document comes in front.
   ui::show_document_message(f, *dialect, GB("解除屏蔽：请手工删去“屏蔽”加上的 ") + marks + GB("。\r\n"));
@@ -247,16 +247,17 @@ void bind_edit_commands(Forms& f) {
     f.bind(WindowId::main, gb(item.name), EventKind::menu_item,
            [&f, command = item.command](EventArgs&) { command(f); });
   }
-  // A right press in the HTML or CSS editor pops up "功能"; the editor then
-  // handles the press as usual.
-  for (std::string_view editor : {main_window::kHtmlEditor, main_window::kCssEditor}) {
-    f.bind(WindowId::main, gb(editor), EventKind::right_down,
+  // A right press in the editors that offer it (the HTML and CSS ones) pops
+  // up "功能"; the editor then handles the press as usual.
+  for (const main_window::DialectControls& c : main_window::kDialectControls) {
+    if (!c.edit_menu_on_right_press) continue;
+    f.bind(WindowId::main, gb(c.editor), EventKind::right_down,
            [&f](EventArgs&) { f.popup_menu(ui::main_control(f, main_window::kEditMenu)); });
   }
   // After every change and caret move the undo and redo buttons show the
   // history of the editor in front.
   for (Dialect dialect : kDialects) {
-    const std::string_view editor = ui::dialect_editor_name(dialect);
+    const std::string_view editor = main_window::dialect_controls(dialect).editor;
     // A covered editor that gets the keyboard (the Tab key walks into it)
     // hands it on at once.
     f.bind(WindowId::main, gb(editor), EventKind::focus_in,

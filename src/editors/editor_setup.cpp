@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "editors/edit_commands.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "translate/keyword_tables.h"
 #include "ui/controls.h"
 
@@ -43,7 +43,7 @@ constexpr Styles kEmbeddedJsStyles = {
     {0, kRed}, {1, kBlue},   {2, kOlive},  {3, kOlive}, {4, kOlive},   {5, kBlue},    {6, kBlue},
     {7, kRed}, {8, kPurple}, {9, kPurple}, {10, kBlue}, {11, kPurple}, {12, kPurple},
 };
-constexpr Styles kEmbeddedVbStyles = {
+constexpr Styles kEmbeddedVbScriptStyles = {
     {0, kRed}, {1, kBlue}, {2, kOlive}, {3, kBlue}, {4, kRed}, {5, kPurple}, {6, kBlue}, {7, kPurple},
 };
 constexpr Styles kPhpStyles = {
@@ -60,7 +60,7 @@ constexpr Styles kCppStyles = {
     {7, kPurple},  {8, kBlue},   {9, kRed},    {10, kBlue},  {11, kBlue},  {12, kPurple}, {13, kPurple},
     {14, kPurple}, {15, kOlive}, {16, kGreen}, {17, kOlive}, {18, kOlive}, {19, kGreen},
 };
-constexpr Styles kVbStyles = {
+constexpr Styles kVbScriptStyles = {
     {0, kBlue}, {1, kOlive},  {2, kBlue},   {3, kRed},  {4, kPurple}, {5, kRed},  {6, kBlue},
     {7, kBlue}, {8, kPurple}, {9, kPurple}, {10, kRed}, {11, kRed},   {12, kRed},
 };
@@ -123,8 +123,8 @@ void colour_editor(CodeEditor& e, EditorLanguage language) {
       apply(e, kMarkupStyles);
       apply(e, kEmbeddedJsStyles, 40);
       apply(e, kEmbeddedJsStyles, 55);
-      apply(e, kEmbeddedVbStyles, 70);
-      apply(e, kEmbeddedVbStyles, 80);
+      apply(e, kEmbeddedVbScriptStyles, 70);
+      apply(e, kEmbeddedVbScriptStyles, 80);
       apply(e, kPhpStyles);
       break;
     case EditorLanguage::css:
@@ -139,7 +139,7 @@ void colour_editor(CodeEditor& e, EditorLanguage language) {
     case EditorLanguage::vbscript:
       e.set_lexer(platform::kLexerVbScript);
       e.set_keywords(0, kVbKeywords);
-      apply(e, kVbStyles);
+      apply(e, kVbScriptStyles);
       break;
   }
 }

@@ -6,7 +6,8 @@
 
 #include "common/colour.h"
 #include "editors/editor_setup.h"
-#include "forms/main_window.h"
+#include "editors/hint_editors.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "ui/controls.h"
@@ -96,19 +97,10 @@ void insert_path(Forms& f, const HintEditorControls& c, const Text& suffix) {
   f.set_text(dialog, Prop::title, GB("请选择：您要添加的媒体文件！"));
   if (!f.run_file_dialog(dialog, false)) return;
   Text quoted = "\"" + f.get_text(dialog, Prop::file_name) + "\"";
-  if (c.which == HintEditor::css) quoted = "url(" + quoted + ")";
+  if (hint_editor_steps(c.which)->path_as_url) quoted = "url(" + quoted + ")";
   const auto path = transcode_bytes(quoted + suffix, "GB2312", "UTF-8");
   if (CodeEditor* e = f.editor(c.editor); e && path) e->add_text(*path);
 }
-
-struct HintEditorNames {
-  std::string_view editor, list, palette;
-};
-constexpr HintEditorNames kHintEditorNames[] = {
-    {main_window::kHtmlEditor, main_window::kHtmlHintList, main_window::kHtmlPalette},
-    {main_window::kCssEditor, main_window::kCssHintList, main_window::kCssPalette},
-    {main_window::kJsEditor, main_window::kJsHintList, main_window::kJsPalette},
-};
 
 // The list and the palette hidden, the list emptied, the state afresh: the
 // next letter starts a new sequence.
@@ -121,15 +113,15 @@ void end_hints(Forms& f, const HintEditorControls& c) {
 
 }  // namespace
 
-std::optional<HintEditor> hint_editor_named(std::string_view editor_name) {
-  for (size_t i = 0; i < std::size(kHintEditorNames); ++i)
-    if (kHintEditorNames[i].editor == editor_name) return static_cast<HintEditor>(i);
+std::optional<Dialect> hint_editor_named(std::string_view editor_name) {
+  for (Dialect d : kHintDialects)
+    if (main_window::dialect_controls(d).editor == editor_name) return d;
   return std::nullopt;
 }
 
-HintEditorControls hint_controls_of(Forms& f, HintEditor which) {
-  const HintEditorNames& n = kHintEditorNames[static_cast<size_t>(which)];
-  return {which, ui::main_control(f, n.editor), ui::main_control(f, n.list), ui::main_control(f, n.palette)};
+HintEditorControls hint_controls_of(Forms& f, Dialect which) {
+  const main_window::DialectControls& n = main_window::dialect_controls(which);
+  return {which, ui::main_control(f, n.editor), ui::main_control(f, n.hint_list), ui::main_control(f, n.palette)};
 }
 
 void on_hint_editor_char(Forms& f, const HintEditorControls& c, int code, const CharStep& step) {

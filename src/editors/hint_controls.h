@@ -14,10 +14,11 @@ namespace corvane::editors {
 
 // One hinting editor and the controls beside it.
 struct HintEditorControls {
-  HintEditor which = HintEditor::html;
+  Dialect which = Dialect::html;
   ComponentRef editor, list, palette;
 };
-HintEditorControls hint_controls_of(platform::Forms& f, HintEditor which);
+// The controls of the editor of `which`, a dialect with hints.
+HintEditorControls hint_controls_of(platform::Forms& f, Dialect which);
 
 // A step of an editor's character handler (the HTML, CSS or script hints).
 using CharStep = std::function<HintOutcome(EditorHintState&, const HintCharInput&, HintView&)>;
@@ -40,8 +41,9 @@ void hide_hints(platform::Forms& f, const HintEditorControls& c);
 // kEditorTyped bits): a change not typed, or a caret that left the line of
 // the last hint step, ends the hints as hide_hints does.
 void on_hint_editor_updated(platform::Forms& f, const HintEditorControls& c, int update);
-// The hinting editor of an editor control's name, if it is one.
-std::optional<HintEditor> hint_editor_named(std::string_view editor_name);
+// The dialect whose hinting editor is the control named `editor_name`, if
+// it is one.
+std::optional<Dialect> hint_editor_named(std::string_view editor_name);
 
 // Where a picked colour goes (nullopt: nowhere).
 using PickStep = std::function<std::optional<ColourWrite>(EditorHintState&, bool record_holds)>;

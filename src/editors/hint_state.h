@@ -10,6 +10,7 @@
 
 #include "common/initials.h"
 #include "common/text.h"
+#include "model/dialect.h"
 
 namespace corvane::editors {
 
@@ -31,10 +32,6 @@ enum class HintMode {
   object_words,         // script object words by prefix
   tag_attributes,       // a tag's attributes, listed after its name
 };
-
-// The editors that offer hint lists, each with its own hint state.
-enum class HintEditor : int { html = 0, css = 1, js = 2 };
-inline constexpr int kHintEditorCount = 3;
 
 // The editor as a hint step left it: its caret and the length of its text
 // (UTF-8 bytes), the typed character included.
@@ -69,11 +66,12 @@ struct EditorHintState {
 };
 
 // The hint state of one run: the word lists the hints offer (the candidate
-// lists keep the initials of their words) and one state per hinting editor.
+// lists keep the initials of their words) and one state per dialect, which
+// the editor of a dialect with hints (DialectFacts::hints) uses.
 struct HintState {
   CandidateList html_tag_names, css_property_names, js_object_words, js_member_words;
-  std::array<EditorHintState, kHintEditorCount> editors;
-  EditorHintState& of(HintEditor e) { return editors[static_cast<size_t>(e)]; }
+  std::array<EditorHintState, kDialectCount> editors;
+  EditorHintState& of(Dialect d) { return editors[dialect_index(d)]; }
 };
 
 // The hint state of this run. Exists from allocate_hint_state until

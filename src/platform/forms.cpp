@@ -79,7 +79,7 @@ Control& Forms::Impl::add_control(Window& w, int number, ControlKind kind, int p
   return *slot;
 }
 
-void Forms::Impl::build_control(Window& w, Control& c, const forms::ControlDef* def) {
+void Forms::Impl::build_control(Window& w, Control& c, const window_data::ControlDef* def) {
   BuildContext ctx;
   ctx.frame = w.frame;
   ctx.container = c.parent != 0 ? control({w.number, c.parent}) : nullptr;

@@ -13,7 +13,7 @@
 
 #include "common/component_ref.h"
 #include "common/text.h"
-#include "forms/form_def.h"
+#include "window_data/form_def.h"
 
 class QAction;
 class QWidget;
@@ -25,7 +25,7 @@ class Control;
 class ControlHost;
 class Services;
 class WebBrowser;
-using forms::ControlKind;
+using window_data::ControlKind;
 template <class K>
 K* control_cast(Control* c);
 
@@ -168,12 +168,12 @@ class Forms {
   // owning window's number (0 for none). Loading a window that is already
   // loaded only shows it. False when there is no such definition or the
   // owner of a child window is not loaded.
-  bool load_window(const forms::WindowDef& def, int owner);
+  bool load_window(const window_data::WindowDef& def, int owner);
   // One of the program's windows, from its definition.
   bool load_window(WindowId window, std::optional<WindowId> owner = std::nullopt);
   // Loads a window modally: the other windows take no input, and the call
   // returns once the window has been destroyed.
-  bool load_modal_window(const forms::WindowDef& def, int owner);
+  bool load_modal_window(const window_data::WindowDef& def, int owner);
   bool load_modal_window(WindowId window, std::optional<WindowId> owner = std::nullopt);
   // Raises the destroyed event, then removes the window, its controls and
   // the windows it owns. Destroying the first window loaded without an owner

@@ -205,104 +205,13 @@ bool Forms::Impl::control_filter(QObject* obj, ComponentRef r, QEvent* e) {
     // The code editor reports mouse, key and character events itself.
     if (const Control* c = control(r); c && c->reports_own_input()) return false;
   }
-  if (is_mouse(t)) {
-    if (e == routed || owner.capture_.valid()) return false;  // the capture routed it
-    if (r.control == 0) {
-      // A window's own area is its client widget; the frame only passes on
-      // what the client did not take.
-      const Window* w = window(r.window);
-      if (!w || !w->frame || obj != w->frame->client) return false;
-    }
-    auto* me = static_cast<QMouseEvent*>(e);
-    QWidget* target = widget_of(r);
-    QPoint pos = me->position().toPoint();
-    if (target && obj != target) pos = target->mapFromGlobal(me->globalPosition().toPoint());
-    const bool selects_only = r.control != 0 && mouse_selects_only(r);
-    if (!selects_only) {
-      const Control* c = r.control != 0 ? control(r) : nullptr;
-      // Being typed into: the mouse is the text's.
-      if (c && c->selects_only) return false;
-    }
-    if (selects_only && t == QEvent::MouseButtonDblClick && me->button() == Qt::LeftButton) {
-      bool passed = false;
-      if (start_typing_into(r, obj, me, passed)) return passed;
-    }
-    QPointer<QObject> alive(obj);
-    mouse_event(r, me, pos);
-    if (!alive) return true;  // the handler removed the control: nothing more to deliver
-    if (!selects_only) return false;
-    if (t == QEvent::MouseButtonPress) focus_window_of(r);
-    e->accept();
-    return true;
-  }
+  if (is_mouse(t)) return control_mouse(obj, r, static_cast<QMouseEvent*>(e));
   switch (t) {
-    case QEvent::Wheel: {
-      auto* we = static_cast<QWheelEvent*>(e);
-      EventArgs a;
-      a.delta = we->angleDelta().y();
-      a.x = static_cast<int>(we->position().x());
-      a.y = static_cast<int>(we->position().y());
-      a.key_state = key_state(we->buttons(), we->modifiers());
-      QPointer<QObject> alive(obj);
-      dispatch(r, EventKind::wheel, a);
-      return !alive;
-    }
+    case QEvent::Wheel: return control_wheel(obj, r, static_cast<QWheelEvent*>(e));
     case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-      if (r.control == 0 && obj != widget_of(r)) return false;
-      // A control made of several widgets (a combo box and its edit line)
-      // gets and loses the focus once.
-      if (t == QEvent::FocusIn) {
-        if (focused == r) return false;
-        focused = r;
-      } else {
-        if (!(focused == r)) return false;
-        // A pop-up (a combo box's list, a menu) takes the keyboard for a
-        // while; the control keeps its focus.
-        if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget())
-          return false;
-        QWidget* now = QApplication::focusWidget();
-        QWidget* own = widget_of(r);
-        if (now && own && (now == own || own->isAncestorOf(now))) return false;
-        focused = {};
-      }
-      EventArgs a;
-      dispatch(r, t == QEvent::FocusIn ? EventKind::focus_in : EventKind::focus_out, a);
-      return false;
-    }
+    case QEvent::FocusOut: return control_focus(obj, r, static_cast<QFocusEvent*>(e));
     case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-      if (obj == replaying) return false;
-      auto* ke = static_cast<QKeyEvent*>(e);
-      QPointer<QObject> alive(obj);
-      EventArgs a;
-      a.key = virtual_key_of(ke->key());
-      a.key_state = key_state(Qt::NoButton, ke->modifiers());
-      dispatch(r, t == QEvent::KeyPress ? EventKind::key_down : EventKind::key_up, a);
-      if (!alive) return true;
-      if (t != QEvent::KeyPress) return false;
-      const QString text = ke->text();
-      if (text.isEmpty() || text[0].unicode() == 0x7F) return false;
-      // The character event: its handler may replace or cancel the character.
-      Text bytes = from_qstring(text.left(text[0].isHighSurrogate() ? 2 : 1));
-      int code = 0;
-      for (unsigned char b : bytes) code = code * 256 + b;
-      EventArgs ca;
-      ca.character = code;
-      ca.key_state = a.key_state;
-      if (!dispatch(r, EventKind::character, ca)) return false;
-      if (!alive) return true;
-      if (ca.character == code) return false;
-      if (ca.character == 0) return true;
-      Text repl;
-      if (ca.character > 255) repl += static_cast<char>((ca.character >> 8) & 0xFF);
-      repl += static_cast<char>(ca.character & 0xFF);
-      QKeyEvent again(QEvent::KeyPress, ke->key(), ke->modifiers(), to_qstring(repl));
-      replaying = obj;
-      QCoreApplication::sendEvent(obj, &again);
-      replaying = nullptr;
-      return true;
-    }
+    case QEvent::KeyRelease: return control_key(obj, r, static_cast<QKeyEvent*>(e));
     case QEvent::Close: {
       if (r.control != 0) return false;
       auto* ce = static_cast<QCloseEvent*>(e);
@@ -319,22 +228,126 @@ bool Forms::Impl::control_filter(QObject* obj, ComponentRef r, QEvent* e) {
       }
       return false;
     case QEvent::WindowActivate:
-    case QEvent::UpdateRequest: {
-      // A window manager that frames a window without moving or resizing
-      // its client area sends neither event; the frame shows by the time
-      // the window is activated or painted. Fitted after this event.
-      if (r.control != 0) return false;
-      Window* w = window(r.window);
-      if (!w || w->frame != obj || w->child || frame_margins(*w) == w->margins) return false;
-      const int n = r.window;
-      QTimer::singleShot(0, this, [this, n] {
-        Window* later = window(n);
-        if (later && later->frame && frame_margins(*later) != later->margins) window_geometry_changed(n);
-      });
-      return false;
-    }
+    case QEvent::UpdateRequest: window_frame_shown(obj, r); return false;
     default: return false;
   }
+}
+
+bool Forms::Impl::control_mouse(QObject* obj, ComponentRef r, QMouseEvent* me) {
+  const QEvent::Type t = me->type();
+  if (me == routed || owner.capture_.valid()) return false;  // the capture routed it
+  if (r.control == 0) {
+    // A window's own area is its client widget; the frame only passes on
+    // what the client did not take.
+    const Window* w = window(r.window);
+    if (!w || !w->frame || obj != w->frame->client) return false;
+  }
+  QWidget* target = widget_of(r);
+  QPoint pos = me->position().toPoint();
+  if (target && obj != target) pos = target->mapFromGlobal(me->globalPosition().toPoint());
+  const bool selects_only = r.control != 0 && mouse_selects_only(r);
+  if (!selects_only) {
+    const Control* c = r.control != 0 ? control(r) : nullptr;
+    // Being typed into: the mouse is the text's.
+    if (c && c->selects_only) return false;
+  }
+  if (selects_only && t == QEvent::MouseButtonDblClick && me->button() == Qt::LeftButton) {
+    bool passed = false;
+    if (start_typing_into(r, obj, me, passed)) return passed;
+  }
+  QPointer<QObject> alive(obj);
+  mouse_event(r, me, pos);
+  if (!alive) return true;  // the handler removed the control: nothing more to deliver
+  if (!selects_only) return false;
+  if (t == QEvent::MouseButtonPress) focus_window_of(r);
+  me->accept();
+  return true;
+}
+
+bool Forms::Impl::control_wheel(QObject* obj, ComponentRef r, QWheelEvent* we) {
+  EventArgs a;
+  a.delta = we->angleDelta().y();
+  a.x = static_cast<int>(we->position().x());
+  a.y = static_cast<int>(we->position().y());
+  a.key_state = key_state(we->buttons(), we->modifiers());
+  QPointer<QObject> alive(obj);
+  dispatch(r, EventKind::wheel, a);
+  return !alive;
+}
+
+bool Forms::Impl::control_focus(QObject* obj, ComponentRef r, QFocusEvent* fe) {
+  const QEvent::Type t = fe->type();
+  if (r.control == 0 && obj != widget_of(r)) return false;
+  // A control made of several widgets (a combo box and its edit line)
+  // gets and loses the focus once.
+  if (t == QEvent::FocusIn) {
+    if (focused == r) return false;
+    focused = r;
+  } else {
+    if (!(focused == r)) return false;
+    // A pop-up (a combo box's list, a menu) takes the keyboard for a
+    // while; the control keeps its focus.
+    if (fe->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget()) return false;
+    QWidget* now = QApplication::focusWidget();
+    QWidget* own = widget_of(r);
+    if (now && own && (now == own || own->isAncestorOf(now))) return false;
+    focused = {};
+  }
+  EventArgs a;
+  dispatch(r, t == QEvent::FocusIn ? EventKind::focus_in : EventKind::focus_out, a);
+  return false;
+}
+
+bool Forms::Impl::control_key(QObject* obj, ComponentRef r, QKeyEvent* ke) {
+  const QEvent::Type t = ke->type();
+  if (obj == replaying) return false;
+  QPointer<QObject> alive(obj);
+  EventArgs a;
+  a.key = virtual_key_of(ke->key());
+  a.key_state = key_state(Qt::NoButton, ke->modifiers());
+  dispatch(r, t == QEvent::KeyPress ? EventKind::key_down : EventKind::key_up, a);
+  if (!alive) return true;
+  if (t != QEvent::KeyPress) return false;
+  return control_character(obj, r, ke, a.key_state);
+}
+
+bool Forms::Impl::control_character(QObject* obj, ComponentRef r, QKeyEvent* ke, int key_state) {
+  const QString text = ke->text();
+  if (text.isEmpty() || text[0].unicode() == 0x7F) return false;
+  // The character event: its handler may replace or cancel the character.
+  Text bytes = from_qstring(text.left(text[0].isHighSurrogate() ? 2 : 1));
+  int code = 0;
+  for (unsigned char b : bytes) code = code * 256 + b;
+  QPointer<QObject> alive(obj);
+  EventArgs ca;
+  ca.character = code;
+  ca.key_state = key_state;
+  if (!dispatch(r, EventKind::character, ca)) return false;
+  if (!alive) return true;
+  if (ca.character == code) return false;
+  if (ca.character == 0) return true;
+  Text repl;
+  if (ca.character > 255) repl += static_cast<char>((ca.character >> 8) & 0xFF);
+  repl += static_cast<char>(ca.character & 0xFF);
+  QKeyEvent again(QEvent::KeyPress, ke->key(), ke->modifiers(), to_qstring(repl));
+  replaying = obj;
+  QCoreApplication::sendEvent(obj, &again);
+  replaying = nullptr;
+  return true;
+}
+
+void Forms::Impl::window_frame_shown(QObject* obj, ComponentRef r) {
+  // A window manager that frames a window without moving or resizing
+  // its client area sends neither event; the frame shows by the time
+  // the window is activated or painted. Fitted after this event.
+  if (r.control != 0) return;
+  Window* w = window(r.window);
+  if (!w || w->frame != obj || w->child || frame_margins(*w) == w->margins) return;
+  const int n = r.window;
+  QTimer::singleShot(0, this, [this, n] {
+    Window* later = window(n);
+    if (later && later->frame && frame_margins(*later) != later->margins) window_geometry_changed(n);
+  });
 }
 
 namespace {

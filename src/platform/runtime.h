@@ -170,7 +170,7 @@ struct Forms::Impl : public ControlHost {
   // (0: the window), with its handle; not built yet.
   Control& add_control(Window& w, int number, ControlKind kind, int parent);
   // Builds the control's widget from its definition (nullptr: a copy).
-  void build_control(Window& w, Control& c, const forms::ControlDef* def);
+  void build_control(Window& w, Control& c, const window_data::ControlDef* def);
   void register_object(QObject* o, ComponentRef r);
   void attach_declared(int window);
 
@@ -185,6 +185,16 @@ struct Forms::Impl : public ControlHost {
   bool eventFilter(QObject* obj, QEvent* e) override;
   bool app_filter(QWidget* w, QEvent* e);
   bool control_filter(QObject* obj, ComponentRef r, QEvent* e);
+  // The steps of control_filter, one per kind of event; true when the
+  // event is taken.
+  bool control_mouse(QObject* obj, ComponentRef r, QMouseEvent* e);
+  bool control_wheel(QObject* obj, ComponentRef r, QWheelEvent* e);
+  bool control_focus(QObject* obj, ComponentRef r, QFocusEvent* e);
+  bool control_key(QObject* obj, ComponentRef r, QKeyEvent* e);
+  // A typed character's event after its key press, with the key's state.
+  bool control_character(QObject* obj, ComponentRef r, QKeyEvent* e, int key_state);
+  // A window activated or painted: refitted once its frame shows.
+  void window_frame_shown(QObject* obj, ComponentRef r);
   // The control's mouse only selects it: set so, and not being typed into.
   bool mouse_selects_only(ComponentRef r) const;
   // The press of a control whose mouse only selects it: the keyboard focus

@@ -9,12 +9,12 @@
 namespace corvane::platform {
 
 bool Forms::load_window(WindowId window, std::optional<WindowId> owner) {
-  const forms::WindowDef* def = forms::window_def(window);
+  const window_data::WindowDef* def = window_data::window_def(window);
   if (!def) return false;
   return load_window(*def, owner ? window_number(*owner) : 0);
 }
 
-bool Forms::load_window(const forms::WindowDef& def, int owner) {
+bool Forms::load_window(const window_data::WindowDef& def, int owner) {
   if (Impl::Window* existing = d_->window(def.number)) {
     d_->park_child(*existing, false);
     existing->frame->show();
@@ -53,11 +53,11 @@ bool Forms::load_window(const forms::WindowDef& def, int owner) {
 
   // Controls: parents are built before their children whatever the order of
   // the definition.
-  std::vector<const forms::ControlDef*> pending;
+  std::vector<const window_data::ControlDef*> pending;
   for (const auto& cd : def.controls) pending.push_back(&cd);
   std::map<int, bool> built;
   while (!pending.empty()) {
-    std::vector<const forms::ControlDef*> later;
+    std::vector<const window_data::ControlDef*> later;
     for (const auto* cd : pending) {
       if (cd->parent != 0 && !built.count(cd->parent)) {
         bool parent_defined = false;
@@ -103,12 +103,12 @@ bool Forms::load_window(const forms::WindowDef& def, int owner) {
 }
 
 bool Forms::load_modal_window(WindowId window, std::optional<WindowId> owner) {
-  const forms::WindowDef* def = forms::window_def(window);
+  const window_data::WindowDef* def = window_data::window_def(window);
   if (!def) return false;
   return load_modal_window(*def, owner ? window_number(*owner) : 0);
 }
 
-bool Forms::load_modal_window(const forms::WindowDef& def, int owner) {
+bool Forms::load_modal_window(const window_data::WindowDef& def, int owner) {
   if (def.child || d_->window(def.number)) return load_window(def, owner);
   // Modal from the start, so that its created handler already runs as in a
   // modal window.

@@ -7,7 +7,7 @@
 #include "codegen/combo_options.h"
 #include "designer/page_source.h"
 #include "designer/page_sync.h"
-#include "forms/combo_items_window.h"
+#include "window_data/combo_items_window.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
 #include "properties/fill_properties.h"

@@ -5,7 +5,7 @@
 
 #include "common/colour.h"
 #include "designer/component_state.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
 #include "properties/page_properties.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "forms/designer_window.h"
-#include "forms/main_window.h"
+#include "window_data/designer_window.h"
+#include "window_data/main_window.h"
 #include "model/kind_table.h"
 #include "model/program_state.h"
 #include "ui/controls.h"

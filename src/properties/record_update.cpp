@@ -1,7 +1,7 @@
 #include "properties/record_update.h"
 
 #include "designer/component_state.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "model/kind_descriptor.h"
 #include "model/program_state.h"
 #include "properties/fill_properties.h"

@@ -1,6 +1,6 @@
 #include "reference/reference_tree.h"
 
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "reference/library_docs.h"
 #include "reference/reference_data.h"
 #include "ui/controls.h"

@@ -51,7 +51,7 @@ Text compile_output_text(const DialectFacts& row, bool chinese_mode, std::string
     case Dialect::css: return translate_css_text(editor_text);
     case Dialect::js: return translate_script_block(editor_text);
     case Dialect::asp:
-    case Dialect::vs:
+    case Dialect::vbscript:
     case Dialect::php: break;  // server pages and VBScript are written as they are
   }
   return Text(editor_text);

@@ -53,6 +53,12 @@ class KeptPreviewText {
   // The same, the changes found between the page and the one of the
   // previous call of this form, whose lines `lines` holds.
   const Text& update(std::string_view page, const LineIndex& lines, const MediaPresent& present);
+  // The same, where the caller knows what changed: `changes` (in order and
+  // apart) turn the page of the previous call into `page`; null when that is
+  // not known, and the whole page is looked at. Nothing is compared and no
+  // copy of the page is kept; a later call of the forms above looks at the
+  // whole page.
+  const Text& update_known(std::string_view page, const std::vector<TextChange>* changes, const MediaPresent& present);
   // How many bytes of the page the last update looked at again.
   size_t bytes_scanned() const { return scanned_; }
 
@@ -61,8 +67,12 @@ class KeptPreviewText {
   bool fits(std::string_view page, const std::vector<TextChange>& changes) const;
   void follow_charset_point(std::string_view page, const std::vector<TextChange>& changes);
   void follow_edits(std::string_view page, const std::vector<TextChange>& changes, const MediaPresent& present);
+  // Makes the preview of `page` from the kept one, told what changed (or
+  // from scratch when `changes` is null); true when out_ is to be written.
+  bool follow(std::string_view page, const std::vector<TextChange>* changes, const MediaPresent& present);
 
   bool kept_ = false;
+  bool page_kept_ = false;  // page_ is the page of the previous call
   Text page_;
   LineIndex lines_;  // the page's lines, when the last call gave them
   bool lines_kept_ = false;

@@ -472,7 +472,7 @@ void KeptPreviewText::follow_charset_point(std::string_view page, const std::vec
   const TextChange& last = changes[before - 1];
   bool follows = old.after_head && old.at != std::string_view::npos && old.body != std::string_view::npos &&
                  changes.front().from >= old.at && last.to < old.body &&
-                 static_cast<unsigned char>(page_[old.body - 1]) < 0x80;
+                 static_cast<unsigned char>(page[old.body - 1 - last.to + last.new_to]) < 0x80;
   for (size_t k = 0; follows && k < before; ++k) {
     // The bytes around the change, from a byte after a plain one (where a
     // character begins whatever came before) to past the bytes whose
@@ -550,10 +550,10 @@ void KeptPreviewText::follow_edits(std::string_view page, const std::vector<Text
   stops_.swap(stops);
 }
 
-const Text& KeptPreviewText::update(std::string_view page, const std::vector<TextChange>* changes,
-                                    const MediaPresent& present) {
+bool KeptPreviewText::follow(std::string_view page, const std::vector<TextChange>* changes,
+                             const MediaPresent& present) {
   scanned_ = 0;
-  bool whole = !kept_ || !changes || !fits(page, *changes);
+  bool whole = !kept_ || !changes;
   // A player's file that came or went since changes what every player
   // naming it gets.
   for (size_t k = 0; !whole && k < media_.size(); ++k) whole = present(media_[k].first) != media_[k].second;
@@ -565,16 +565,33 @@ const Text& KeptPreviewText::update(std::string_view page, const std::vector<Tex
   }
   kept_ = true;
   lines_kept_ = false;
-  if (whole || !changes->empty()) {
+  return whole || !changes->empty();
+}
+
+const Text& KeptPreviewText::update(std::string_view page, const std::vector<TextChange>* changes,
+                                    const MediaPresent& present) {
+  const bool fitting = changes && page_kept_ && fits(page, *changes);
+  if (follow(page, fitting ? changes : nullptr, present)) {
     page_.assign(page);
     write_preview(page, charset_.at, edits_, out_);
+  }
+  page_kept_ = true;
+  return out_;
+}
+
+const Text& KeptPreviewText::update_known(std::string_view page, const std::vector<TextChange>* changes,
+                                          const MediaPresent& present) {
+  if (follow(page, changes, present)) write_preview(page, charset_.at, edits_, out_);
+  if (page_kept_) {
+    Text().swap(page_);
+    page_kept_ = false;
   }
   return out_;
 }
 
 const Text& KeptPreviewText::update(std::string_view page, const LineIndex& lines, const MediaPresent& present) {
   std::vector<TextChange> changes;
-  const bool known = kept_ && lines_kept_;
+  const bool known = kept_ && lines_kept_ && page_kept_;
   if (known) {
     for (const LineChange& c : line_changes(page_, lines_, page, lines))
       changes.push_back({lines_.start(c.first), lines_.start(c.first + c.count), lines.start(c.new_first),

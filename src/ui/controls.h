@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "common/colour.h"
-#include "forms/designer_window.h"
-#include "forms/main_window.h"
+#include "window_data/designer_window.h"
+#include "window_data/main_window.h"
 #include "model/kinds.h"
 #include "platform/forms.h"
 #include "platform/services.h"

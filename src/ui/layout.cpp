@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "forms/designer_window.h"
-#include "forms/main_window.h"
-#include "forms/windows.h"
+#include "window_data/designer_window.h"
+#include "window_data/main_window.h"
+#include "window_data/all_windows.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 
@@ -28,7 +28,7 @@ int form_value(std::string_view control, Prop p) {
   const auto& writes = pending_writes();
   for (auto it = writes.rbegin(); it != writes.rend(); ++it)
     if (it->control == control && it->property == static_cast<int>(p)) return it->value;
-  const forms::WindowDef& def = forms::designer_window_def();
+  const window_data::WindowDef& def = window_data::designer_window_def();
   auto pick = [p](int left, int top, int width, int height, bool visible) {
     switch (p) {
       case Prop::left: return left;
@@ -40,7 +40,7 @@ int form_value(std::string_view control, Prop p) {
     }
   };
   if (control.empty()) return pick(def.left, def.top, def.width, def.height, false);
-  for (const forms::ControlDef& c : def.controls)
+  for (const window_data::ControlDef& c : def.controls)
     if (c.name == control) return pick(c.left, c.top, c.width, c.height, c.visible);
   return 0;
 }

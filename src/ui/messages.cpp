@@ -1,6 +1,6 @@
 #include "ui/messages.h"
 
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
 

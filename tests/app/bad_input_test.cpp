@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/program_fixture.h"
-#include "codegen/design_file.h"
+#include "document_files/design_file.h"
 #include "common/files.h"
 #include "common/ini.h"
 #include "designer/page_refresh.h"
@@ -137,7 +137,7 @@ TEST_F(BadInput, EachGetsAClearMessageOrNoChange) {
          while (line.size() < (10u << 20)) line += "<P>页面 text 文字</P>";
          const Text gb_line = gb(line);
          for (std::string_view name :
-              {main_window::kHtmlEditor, main_window::kCssEditor, main_window::kJsEditor, main_window::kVsEditor,
+              {main_window::kHtmlEditor, main_window::kCssEditor, main_window::kJsEditor, main_window::kVbScriptEditor,
                main_window::kAspEditor, main_window::kPhpEditor, main_window::kHtmlSideEditor,
                main_window::kCssSideEditor, main_window::kJsSideEditor}) {
            SCOPED_TRACE(name);

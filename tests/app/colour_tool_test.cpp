@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "forms/colour_tool_window.h"
+#include "window_data/colour_tool_window.h"
 #include "platform/forms.h"
 #include "program_fixture.h"
 

@@ -5,18 +5,18 @@
 #include <filesystem>
 #include <fstream>
 
-#include "codegen/design_file.h"
+#include "document_files/design_file.h"
 #include "common/cipher.h"
 #include "common/files.h"
 #include "designer/page_sync.h"
 #include "designer/tools.h"
 #include "platform/editor/code_editor.h"
 #include "program_fixture.h"
-#include "project/design_document.h"
+#include "documents/design_document.h"
 #include "translate/compile.h"
 #include "translate/css_translator.h"
 #include "translate/html_translator.h"
-#include "ui/main_window.h"
+#include "window_data/main_window.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -41,7 +41,7 @@ class Compile : public ProgramTest {
     driver_->choose_tab(tabs, row.page);
     ASSERT_EQ(state().current_dialect, row.dialect);
     forms_->set_sub_page_title(tabs, row.page, gb(utf8_title));
-    editor(ui::dialect_editor_name(row.dialect)).set_utf8_text(std::string(utf8_text));
+    editor(main_window::dialect_controls(row.dialect).editor).set_utf8_text(std::string(utf8_text));
   }
   void set_chinese_mode(bool on) { designer::set_page_mode(*forms_, on ? PageMode::chinese : PageMode::english); }
   void test_compile() { driver_->choose_menu(main(main_window::kTestCompileItem)); }
@@ -89,7 +89,7 @@ TEST_F(Compile, TestCompileOfEveryDialectInBothModes) {
       const auto source = file(test_folder() / std::string(c.source_name));
       ASSERT_TRUE(source.has_value());
       const Text expected_source = row.dialect == Dialect::html
-                                       ? design_file_text(project::build_design_header_text(*forms_).header, text)
+                                       ? design_file_text(documents::build_design_header_text(*forms_).header, text)
                                        : text;
       EXPECT_EQ(decipher_bytes(*source), std::optional<std::string>(expected_source));
       // A page file declares its character set.

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/on_screen_fixture.h"
-#include "codegen/design_file.h"
-#include "codegen/dialect_file.h"
+#include "document_files/design_file.h"
+#include "document_files/dialect_file.h"
 #include "common/cipher.h"
 #include "common/files.h"
 #include "platform/editor/code_editor.h"
@@ -187,39 +187,39 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheEditorAfterEachCommand) {
   click_toolbar(Toolbar1Button::new_document);  // the start page
   ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
   services_.answer_input(gb("甲"));  // the new document's name
-  QWidget* vs_picture = widget(designer(designer_window::start_picture(5)));
-  input_->click(vs_picture, QPoint(20, 20));
-  platform::CodeEditor& vs = editor(main_window::kVsEditor);
+  QWidget* vbscript_picture = widget(designer(designer_window::start_picture(5)));
+  input_->click(vbscript_picture, QPoint(20, 20));
+  platform::CodeEditor& vbscript = editor(main_window::kVbScriptEditor);
   input_->type("Dim a");
-  EXPECT_EQ(vs.utf8_text(), "Dim a");
+  EXPECT_EQ(vbscript.utf8_text(), "Dim a");
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);  // no menu opened by the keys
 
-  vs.set_utf8_text("one\r\ntwo\r\nthree");
-  vs.set_selection(0, 0);
+  vbscript.set_utf8_text("one\r\ntwo\r\nthree");
+  vbscript.set_selection(0, 0);
   click_toolbar(Toolbar1Button::select_all);
   input_->type("x");
-  EXPECT_EQ(vs.utf8_text(), "x");
+  EXPECT_EQ(vbscript.utf8_text(), "x");
 
-  vs.set_utf8_text("one\r\ntwo\r\nthree");
-  vs.set_selection(0, 0);
+  vbscript.set_utf8_text("one\r\ntwo\r\nthree");
+  vbscript.set_selection(0, 0);
   when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {std::string(main_window::kLastLineItem)}); });
   click_toolbar(Toolbar2Button::edit);
   input_->type("x");
-  EXPECT_EQ(vs.utf8_text(), "one\r\ntwo\r\nxthree");
+  EXPECT_EQ(vbscript.utf8_text(), "one\r\ntwo\r\nxthree");
 
   // "保存" from the first toolbar's menu writes the document; the keys typed
   // next still go into its editor.
   services_.answer_folder(dir());
-  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {file_menu_item(FileMenu::save, Dialect::vs)}); });
+  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {file_menu_item(FileMenu::save, Dialect::vbscript)}); });
   click_toolbar(Toolbar1Button::save);
   EXPECT_TRUE(std::filesystem::exists(native("甲.QeVS")));
   input_->type("y");
-  EXPECT_EQ(vs.utf8_text(), "one\r\ntwo\r\nxythree");
+  EXPECT_EQ(vbscript.utf8_text(), "one\r\ntwo\r\nxythree");
   // A menu dismissed without a choice leaves them there too.
   when_menu_shows([this](QMenu*) { input_->key(kEscapeKeysym); });
   click_toolbar(Toolbar1Button::save_as);
   input_->type("z");
-  EXPECT_EQ(vs.utf8_text(), "one\r\ntwo\r\nxyzthree");
+  EXPECT_EQ(vbscript.utf8_text(), "one\r\ntwo\r\nxyzthree");
   screenshot("keys-after-commands");
 }
 
@@ -242,7 +242,7 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheHtmlEditorAfterCodeAreaAndAPalettePick)
   input_->type("=");
   const ComponentRef palette = main(main_window::kHtmlPalette);
   ASSERT_TRUE(settle([&] { return visible(palette); }));
-  input_->click(widget(main(main_window::kPaletteParts[0].chart)), QPoint(20, 20));
+  input_->click(widget(main(main_window::dialect_controls(Dialect::html).palette_parts.chart)), QPoint(20, 20));
   EXPECT_FALSE(visible(palette));
   input_->type("x");
   const std::string text = html.utf8_text();

@@ -8,7 +8,7 @@
 
 #include "app/interface_colours.h"
 #include "common/ini.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 
 namespace corvane::app {
 namespace {

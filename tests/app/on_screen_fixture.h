@@ -23,7 +23,7 @@
 #include "app/pane_check.h"
 #include "app/program_fixture.h"
 #include "app/real_input.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 
 namespace corvane::app::testing {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "app/shell_logic.h"
-#include "forms/designer_window.h"
+#include "window_data/designer_window.h"
 #include "model/kind_table.h"
 #include "ui/controls.h"
 
@@ -52,7 +52,7 @@ bool shown(Forms& f, ComponentRef ref) {
 constexpr std::string_view kContained[] = {
     main_window::kLibraryTree,     main_window::kExamplesList,   main_window::kPropertyGrid,
     main_window::kEventList,       main_window::kHtmlEditor,     main_window::kCssEditor,
-    main_window::kJsEditor,        main_window::kAspEditor,      main_window::kVsEditor,
+    main_window::kJsEditor,        main_window::kAspEditor,      main_window::kVbScriptEditor,
     main_window::kPhpEditor,       main_window::kHtmlSideEditor, main_window::kCssSideEditor,
     main_window::kJsSideEditor,    main_window::kComponentBox,   main_window::kInformationBox,
     main_window::kTestPageBrowser, main_window::kMonitorBox,     main_window::kLivePreviewBrowser,

@@ -101,7 +101,7 @@ TEST_F(StartUp, MainWindowShowsItsShellAndHidesWhatNeedsADocument) {
   }
   for (std::string_view name :
        {main_window::kProjectTabs, main_window::kHtmlEditor, main_window::kCssEditor, main_window::kJsEditor,
-        main_window::kAspEditor, main_window::kVsEditor, main_window::kPhpEditor, main_window::kHtmlSideEditor,
+        main_window::kAspEditor, main_window::kVbScriptEditor, main_window::kPhpEditor, main_window::kHtmlSideEditor,
         main_window::kCssSideEditor, main_window::kJsSideEditor, main_window::kHtmlHintList, main_window::kCssHintList,
         main_window::kJsHintList, main_window::kHtmlPalette, main_window::kCssPalette, main_window::kJsPalette,
         main_window::kComponentBox, main_window::kHyperlinkBox, main_window::kArrowKeyLabel}) {
@@ -119,7 +119,7 @@ TEST_F(StartUp, EditorsArePlacedFromTheHtmlEditor) {
   // The other dialect editors took the HTML editor's place before it was widened.
   const int old_width = get(main(main_window::kCssEditor), Prop::width);
   for (std::string_view name :
-       {main_window::kJsEditor, main_window::kAspEditor, main_window::kVsEditor, main_window::kPhpEditor}) {
+       {main_window::kJsEditor, main_window::kAspEditor, main_window::kVbScriptEditor, main_window::kPhpEditor}) {
     EXPECT_EQ(get(main(name), Prop::left), left) << name;
     EXPECT_EQ(get(main(name), Prop::top), top) << name;
     EXPECT_EQ(get(main(name), Prop::width), old_width) << name;

@@ -18,7 +18,7 @@
 #include "app/shell_commands.h"
 #include "designer/tools.h"
 #include "editors/edit_commands.h"
-#include "editors/find_window.h"
+#include "editors/find_commands.h"
 #include "platform/editor/code_editor.h"
 #include "support/named_cases.h"
 

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "app/shell_logic.h"
-#include "forms/main_window.h"
+#include "window_data/main_window.h"
 
 namespace corvane::app {
 namespace {

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "codegen/dialect_file.h"
+#include "document_files/dialect_file.h"
 #include "common/files.h"
 #include "designer/page_sync.h"
-#include "forms/form_def.h"
+#include "window_data/form_def.h"
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
 #include "pane_check.h"
@@ -386,7 +386,7 @@ TEST_F(Toolbar2, ConversionOfADialectWithoutOneSaysWhy) {
   };
   const Case cases[] = {
       {3, main_window::kAspEditor, "<% 变量 甲 = 1 %>", "转换：ASP 文档"},
-      {4, main_window::kVsEditor, "MsgBox \"你好\"", "转换：VBScript 文档"},
+      {4, main_window::kVbScriptEditor, "MsgBox \"你好\"", "转换：VBScript 文档"},
       {5, main_window::kPhpEditor, "<?php 如果 ($甲) { 输出 \"是\"; } ?>", "转换：PHP 文档"},
   };
   for (const Case& c : cases) {
@@ -438,7 +438,7 @@ TEST_F(Toolbar2, HelpAndReleaseHistoryWindowsOpenAndClose) {
   // The colour tool and the settings window open once their forms exist.
   for (auto [button, window] : {std::pair{11, WindowId::colour_tool}, std::pair{14, WindowId::settings}}) {
     press(button);
-    EXPECT_EQ(forms_->window_loaded(window), forms::window_def(window) != nullptr) << button;
+    EXPECT_EQ(forms_->window_loaded(window), window_data::window_def(window) != nullptr) << button;
   }
 }
 

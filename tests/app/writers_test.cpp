@@ -19,8 +19,8 @@
 #include "common/ini.h"
 #include "designer/page_refresh.h"
 #include "platform/editor/code_editor.h"
-#include "project/design_document.h"
-#include "project/dialect_document.h"
+#include "documents/design_document.h"
+#include "documents/dialect_document.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -54,20 +54,20 @@ class Writers : public ProgramTest {
            return designer::refresh_live_preview(*forms_);
          }},
         {"design and interface files",
-         "project/design_document.cpp",
+         "documents/design_document.cpp",
          {run_dir_ / "页.QeHTML", run_dir_ / "页.JM"},
          [this] {
            // Saved as 页.QeHTML in the run folder; the interface file goes beside it.
            services_.answer_file(*transcode_bytes((run_dir_ / "页.QeHTML").string(), "UTF-8", "GB2312"));
-           return project::save_html_file_as(*forms_);
+           return documents::save_html_file_as(*forms_);
          }},
         {"dialect source file",
-         "project/design_document.cpp",
+         "documents/design_document.cpp",
          {run_dir_ / "样式.QeCSS"},
          [this] {
            state().document(Dialect::css).file_path = *transcode_bytes((run_dir_ / "样式").string(), "UTF-8", "GB2312");
            forms_->editor(main(main_window::kCssEditor))->set_utf8_text("选择器 { 颜色: 红; }");
-           return project::save_dialect_file(*forms_, Dialect::css);
+           return documents::save_dialect_file(*forms_, Dialect::css);
          }},
         {"compiled source and output",
          "app/compile_commands.cpp",
@@ -88,7 +88,7 @@ class Writers : public ProgramTest {
 // generators of the files beside it.
 const std::set<std::string> kBuildTools = {
     "app/make_default_settings.cpp", "app/pictures/make_colour_tool_pictures.cpp",
-    "app/pictures/make_toolbar_pictures.cpp", "project/pictures/make_start_pictures.cpp"};
+    "app/pictures/make_toolbar_pictures.cpp", "documents/pictures/make_start_pictures.cpp"};
 
 std::string source_text(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

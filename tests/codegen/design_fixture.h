@@ -11,7 +11,7 @@
 
 #include "codegen/code_names.h"
 #include "codegen/component_reader.h"
-#include "codegen/design_file.h"
+#include "document_files/design_file.h"
 #include "model/kind_descriptor.h"
 #include "model/design_records.h"
 #include "model/program_state.h"

@@ -39,7 +39,12 @@ class AtomicWrite : public ::testing::Test {
   fs::path folder_;
 };
 
-// Each step fails in turn, over an old file and where there was none: the
+// Whether a file is there before the write, and how the write flushes.
+constexpr std::pair<bool, Flush> kFileAndFlushCases[] = {
+    {true, Flush::to_disk}, {false, Flush::to_disk}, {true, Flush::not_for_scratch}, {false, Flush::not_for_scratch}};
+
+// Each step fails in turn, over an old file and where there was none, for a
+// file written to the disk and a scratch file alike: the
 // write reports the failure, the old file is there byte for byte (or still
 // none), and no temporary file is left.
 TEST_F(AtomicWrite, EveryFailingStepKeepsTheOldFile) {
@@ -47,14 +52,16 @@ TEST_F(AtomicWrite, EveryFailingStepKeepsTheOldFile) {
   const std::string new_bytes(10000, 'n');
   const WriteStep steps[] = {WriteStep::create, WriteStep::write, WriteStep::short_write,
                              WriteStep::flush,  WriteStep::close, WriteStep::rename};
-  for (const bool had_file : {true, false}) {
+  for (const auto& [had_file, flush] : kFileAndFlushCases) {
     for (const WriteStep step : steps) {
-      SCOPED_TRACE(::testing::Message() << "step " << static_cast<int>(step) << (had_file ? " over a file" : ""));
+      SCOPED_TRACE(::testing::Message() << "step " << static_cast<int>(step) << (had_file ? " over a file" : "")
+                                        << (flush == Flush::not_for_scratch ? ", scratch" : ""));
       const fs::path target = folder_ / "page.html";
       fs::remove(target);
       if (had_file) put(target, old_bytes);
       inject_write_fault(step);
-      EXPECT_FALSE(write_file_atomic(target, new_bytes));
+      std::error_code error;
+      EXPECT_FALSE(write_file_atomic(target, new_bytes, error, flush));
       inject_write_fault(std::nullopt);
       if (had_file) {
         EXPECT_EQ(read_file(target), old_bytes);
@@ -163,6 +170,39 @@ TEST_F(AtomicWrite, KeepsWhatTheFileIs) {
   EXPECT_EQ(read_file(target), "old");
   EXPECT_EQ(mode_of(target), 0444u);
   EXPECT_EQ(names().size(), 7u);
+}
+
+// A scratch file trades places with the file there, and keeps what that
+// file is all the same: its permissions, a link written through and kept,
+// a read-only file or a folder in its place refused and left as it was; the
+// old file goes, and nothing is left beside the new one.
+TEST_F(AtomicWrite, ScratchWriteKeepsWhatTheFileIsAndLeavesNothingBeside) {
+  const auto scratch = [](const fs::path& p, const std::string& bytes) {
+    std::error_code error;
+    const bool written = write_file_atomic(p, bytes, error, Flush::not_for_scratch);
+    return written ? std::error_code() : error;
+  };
+  const fs::path target = folder_ / "预览.html";
+  for (const mode_t mode : {0600, 0664}) {
+    put(target, "old");
+    ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+    EXPECT_FALSE(scratch(target, "new"));
+    EXPECT_EQ(read_file(target), "new");
+    EXPECT_EQ(mode_of(target), mode);
+    EXPECT_EQ(names(), std::vector<std::string>{"预览.html"});
+  }
+  fs::create_symlink(target.filename(), folder_ / "link");
+  EXPECT_FALSE(scratch(folder_ / "link", "through the link"));
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link"));
+  EXPECT_EQ(read_file(target), "through the link");
+
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  EXPECT_EQ(scratch(target, "refused"), read_only_file_error());
+  EXPECT_EQ(read_file(target), "through the link");
+  fs::create_directories(folder_ / "folder" / "inside");
+  EXPECT_TRUE(scratch(folder_ / "folder", "refused"));
+  EXPECT_TRUE(fs::is_directory(folder_ / "folder" / "inside"));
+  EXPECT_EQ(names().size(), 3u);  // the file, the link and the folder
 }
 
 // A name typed without an extension takes the first pattern's; any other

@@ -11,8 +11,8 @@
 
 #include "designer/preview_design.h"
 #include "designer/surface_fixture.h"
-#include "forms/main_window.h"
-#include "project/design_document.h"
+#include "window_data/main_window.h"
+#include "documents/design_document.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -100,9 +100,9 @@ TEST_F(HugeComponents, ATypedSizeAndAnOpenedDesignPaintInMemoryOfTheWindow) {
   forms_->set_sub_page_title(main(main_window::kProjectTabs), 0, "huge.QeHTML");
   state().document(Dialect::html).file_path = gb(run_dir_.string()) + "/";
   state().document(Dialect::html).own_file = gb(path.string());
-  ASSERT_TRUE(project::save_html_file(*forms_));
+  ASSERT_TRUE(documents::save_html_file(*forms_));
   const double opened = peak_rise_mib([&] {
-    EXPECT_TRUE(project::load_design_file(*forms_, gb(path.string())));
+    EXPECT_TRUE(documents::load_design_file(*forms_, gb(path.string())));
     paint();
   });
   EXPECT_LT(opened, kAllowedMib);

@@ -21,7 +21,7 @@ TEST(CommentOut, BlockMarksWrapAndLineMarksStartEveryLineOfTheRange) {
       {"a\r\n\r\nb", line, "//a\r\n//\r\n//b"},
       {"a\nb\n", line, "//a\n//b\n"},
       {"\r\n", line, "//\r\n"},
-      {"x = 1 ' one\r\ny", comment_marks(Dialect::vs), "'x = 1 ' one\r\n'y"},
+      {"x = 1 ' one\r\ny", comment_marks(Dialect::vbscript), "'x = 1 ' one\r\n'y"},
       // A block comment does not nest: behind a close mark it opens again.
       {"a*/b", comment_marks(Dialect::css), "/*a*//*b*/"},
       {"<!-- x -->y", block, "<!--<!-- x --><!--y-->"},

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "codegen/dialect_file.h"
+#include "document_files/dialect_file.h"
 #include "common/colour.h"
 #include "editor_fixture.h"
 #include "editors/hint_state.h"
@@ -70,7 +70,7 @@ TEST_F(DialectEditorHints, CssLettersListPropertyNamesOnceADocumentIsStarted) {
   choose(kCssList, "背景颜色");
   EXPECT_EQ(text(kCss), "p {\r\n    背景颜色\r\n}");
   EXPECT_FALSE(visible(list));
-  EXPECT_TRUE(hint_state().of(HintEditor::css).typed_initials.empty());
+  EXPECT_TRUE(hint_state().of(Dialect::css).typed_initials.empty());
 }
 
 // A backspace in a value lists the property's values; the chosen one
@@ -107,7 +107,7 @@ TEST_F(DialectEditorHints, CssColonBehindAColourShowsThePaletteThatWritesTheColo
   EXPECT_TRUE(visible(palette));
   EXPECT_FALSE(visible(main(kCssList)));
   const int colour = chart_colour(30, 60);
-  driver_->press(main(main_window::kPaletteParts[1].chart), 30, 60);
+  driver_->press(main(main_window::dialect_controls(Dialect::css).palette_parts.chart), 30, 60);
   EXPECT_EQ(text(kCss), "背景颜色:" + colour_text(colour) + ";");
   EXPECT_FALSE(visible(palette));
 }
@@ -163,14 +163,14 @@ TEST_F(DialectEditorHints, CssPressHidesTheListAndHintsOffOfferNothing) {
   driver_->click(main(kCss), 5, 5);
   EXPECT_FALSE(visible(main(kCssList)));
   EXPECT_FALSE(visible(main(main_window::kCssPalette)));
-  EXPECT_TRUE(hint_state().of(HintEditor::css).typed_initials.empty());  // a new sequence next
+  EXPECT_TRUE(hint_state().of(Dialect::css).typed_initials.empty());  // a new sequence next
 
   state().syntax_hints_enabled = false;
   set_text("背景颜色|", kCss);
   type("t:", kCss);
   EXPECT_FALSE(visible(main(kCssList)));
   EXPECT_FALSE(visible(main(main_window::kCssPalette)));
-  EXPECT_TRUE(hint_state().of(HintEditor::css).typed_initials.empty());
+  EXPECT_TRUE(hint_state().of(Dialect::css).typed_initials.empty());
 }
 
 // Script letters list object words; behind a "." a backspace lists member
@@ -207,10 +207,11 @@ TEST_F(DialectEditorHints, ScriptColonShowsThePaletteOrInsertsAPath) {
   type(":", kJs);
   ASSERT_TRUE(visible(palette));
   services_.answer_colour(0x0A0B0C);
-  driver_->click(main(main_window::kPaletteParts[2].picker), 5, 5);
+  driver_->click(main(main_window::dialect_controls(Dialect::js).palette_parts.picker), 5, 5);
   // In a script the colour is a string.
   EXPECT_EQ(text(kJs), "甲.背景颜色:\"#0C0B0A\";");
-  EXPECT_EQ(utf8(forms_->get_text(main(main_window::kPaletteParts[2].red), Prop::caption)), "红0C");
+  EXPECT_EQ(utf8(forms_->get_text(main(main_window::dialect_controls(Dialect::js).palette_parts.red), Prop::caption)),
+            "红0C");
   EXPECT_FALSE(visible(palette));
 
   services_.answer_file(gb("/tmp/甲.png"));

@@ -10,7 +10,7 @@
 #include "editors/edit_commands.h"
 #include "editors/editor_fixture.h"
 #include "support/named_cases.h"
-#include "ui/main_window.h"
+#include "window_data/main_window.h"
 
 namespace corvane::editors::testing {
 namespace {
@@ -26,8 +26,8 @@ class EditCommands : public EditorTest {
   // redo act only on an editor the user sees.
   void SetUp() override {
     EditorTest::SetUp();
-    for (Dialect d : {Dialect::js, Dialect::asp, Dialect::vs, Dialect::php})
-      ui::set_visible(*forms_, main(ui::dialect_editor_name(d)), true);
+    for (Dialect d : {Dialect::js, Dialect::asp, Dialect::vbscript, Dialect::php})
+      ui::set_visible(*forms_, main(main_window::dialect_controls(d).editor), true);
   }
   void choose(std::string_view item) { driver_->choose_menu(main(item)); }
   // The dialect's tab in front, as choosing it brings it: the edit commands
@@ -114,7 +114,7 @@ TEST_F(EditCommands, CommentOutUsesTheMarksOfEachDialect) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.dialect) + " " + c.text);
     in_front(corvane::testing::dialect_named(c.dialect));
-    const std::string name(ui::dialect_editor_name(*corvane::testing::dialect_named(c.dialect)));
+    const std::string name(main_window::dialect_controls(*corvane::testing::dialect_named(c.dialect)).editor);
     std::string plain = c.text;
     const size_t open = plain.find('['), bar = plain.find('|');
     int anchor = 0, caret = 0;
@@ -167,7 +167,7 @@ TEST_F(EditCommands, LineJumpsMoveTheCaretAndUncommentSaysWhichMarks) {
   for (const auto& [dialect, marks] : dialects) {
     SCOPED_TRACE(dialect);
     in_front(corvane::testing::dialect_named(dialect));
-    const std::string name(ui::dialect_editor_name(*corvane::testing::dialect_named(dialect)));
+    const std::string name(main_window::dialect_controls(*corvane::testing::dialect_named(dialect)).editor);
     set_text("a\r\nb|\r\nc", name);
     platform::CodeEditor& e = editor(name);
     choose(main_window::kFirstLineItem);
@@ -189,7 +189,7 @@ TEST_F(EditCommands, PositionQueriesReadTheEditorInFront) {
   for (const char* dialect : {"CSS", "PHP"}) {
     SCOPED_TRACE(dialect);
     state().current_dialect = corvane::testing::dialect_named(dialect);
-    const std::string name(ui::dialect_editor_name(*corvane::testing::dialect_named(dialect)));
+    const std::string name(main_window::dialect_controls(*corvane::testing::dialect_named(dialect)).editor);
     set_text("中ab\r\ncd|", name);  // line 1 starts at editor position 7, GB2312 byte 6
     struct Case {
       int anchor, caret;
@@ -259,7 +259,7 @@ TEST_F(EditCommands, TypingKeepsTheUndoButtonsInStep) {
   const char* const names[] = {"CSS", "JS", "ASP", "VS", "PHP", "HTML"};
   for (const char* dialect : names) {
     SCOPED_TRACE(dialect);
-    const std::string name(ui::dialect_editor_name(*corvane::testing::dialect_named(dialect)));
+    const std::string name(main_window::dialect_controls(*corvane::testing::dialect_named(dialect)).editor);
     state().current_dialect = corvane::testing::dialect_named(dialect);
     ui::set_visible(*forms_, main(name), true);
     editor(name).clear_undo_history();
@@ -301,7 +301,7 @@ TEST_F(EditCommands, CommandsLeaveTheKeyboardInTheEditor) {
       {"palette pick",
        [&] {
          ui::set_visible(*forms_, main(main_window::kCssPalette), true);
-         driver_->press(main(main_window::kPaletteParts[1].chart), 20, 20);
+         driver_->press(main(main_window::dialect_controls(Dialect::css).palette_parts.chart), 20, 20);
        }},
   };
   for (const auto& [what, command] : commands) {

@@ -1,6 +1,6 @@
 #include "editor_fixture.h"
 #include "editors/editor_setup.h"
-#include "ui/main_window.h"
+#include "window_data/main_window.h"
 
 namespace corvane::editors {
 namespace {
@@ -17,7 +17,7 @@ std::string_view expected_lexer(Dialect d) {
     case Dialect::php: return "hypertext";
     case Dialect::css: return "css";
     case Dialect::js: return "cpp";
-    case Dialect::vs: return "vbscript";
+    case Dialect::vbscript: return "vbscript";
   }
   return {};
 }
@@ -33,8 +33,9 @@ TEST_F(EditorSetup, EachDialectsEditorsGetItsLexer) {
   EXPECT_EQ(editor(main_window::kHtmlSideEditor).lexer_language(), "hypertext");
   for (Dialect d : kDialects) {
     SCOPED_TRACE(dialect_facts(d).name);
-    std::vector<std::string_view> editors = {ui::dialect_editor_name(d)};
-    if (!ui::side_editor_name(d).empty()) editors.push_back(ui::side_editor_name(d));
+    std::vector<std::string_view> editors = {main_window::dialect_controls(d).editor};
+    if (!main_window::dialect_controls(d).side_editor.empty())
+      editors.push_back(main_window::dialect_controls(d).side_editor);
     for (std::string_view name : editors) {
       set_up_dialect_editor(editor(name), dialect_facts(d).language);
       EXPECT_EQ(editor(name).lexer_language(), expected_lexer(d)) << name;

@@ -32,14 +32,14 @@ TEST(HintState, AllocateGivesTheStartingState) {
 TEST(HintState, EditorsKeepTheirOwnAndReallocationStartsAfresh) {
   allocate_hint_state();
   hint_state().html_tag_names = CandidateList(std::vector<Text>{"a"});
-  hint_state().of(HintEditor::css).typed_initials = {"b"};
-  hint_state().of(HintEditor::css).recorded = true;
-  EXPECT_TRUE(hint_state().of(HintEditor::html).typed_initials.empty());
-  EXPECT_FALSE(hint_state().of(HintEditor::js).recorded);
+  hint_state().of(Dialect::css).typed_initials = {"b"};
+  hint_state().of(Dialect::css).recorded = true;
+  EXPECT_TRUE(hint_state().of(Dialect::html).typed_initials.empty());
+  EXPECT_FALSE(hint_state().of(Dialect::js).recorded);
   allocate_hint_state();
   EXPECT_TRUE(hint_state().html_tag_names.empty());
-  EXPECT_TRUE(hint_state().of(HintEditor::css).typed_initials.empty());
-  EXPECT_FALSE(hint_state().of(HintEditor::css).recorded);
+  EXPECT_TRUE(hint_state().of(Dialect::css).typed_initials.empty());
+  EXPECT_FALSE(hint_state().of(Dialect::css).recorded);
   free_hint_state();
   free_hint_state();
   EXPECT_FALSE(hint_state_exists());

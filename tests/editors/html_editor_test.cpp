@@ -39,7 +39,7 @@ TEST_F(HtmlEditor, TypedInitialsListTagNamesBesideTheCaretAndAClickAcceptsOne) {
   EXPECT_EQ(editor().caret(), static_cast<int>(std::string("<文件声明").size()));
   EXPECT_FALSE(visible(list));
   EXPECT_EQ(get(list, Prop::item_count), 0);
-  EXPECT_TRUE(hint_state().of(HintEditor::html).typed_initials.empty());
+  EXPECT_TRUE(hint_state().of(Dialect::html).typed_initials.empty());
 }
 
 // Up to four letters a "z" also finds a "zh" character; from the fifth the
@@ -54,7 +54,7 @@ TEST_F(HtmlEditor, LettersFitLooselyUpToFourExactlyFromFiveAndNotFromTen) {
   type("wjsmx");  // the tenth letter
   EXPECT_EQ(get(list, Prop::item_count), 0);
   EXPECT_FALSE(visible(list));
-  EXPECT_EQ(hint_state().of(HintEditor::html).typed_initials.size(), 10u);
+  EXPECT_EQ(hint_state().of(Dialect::html).typed_initials.size(), 10u);
 }
 
 // The range is found in the editor's own bytes, whatever number of Chinese
@@ -78,7 +78,7 @@ TEST_F(HtmlEditor, WithHintsOffTypingShowsNothing) {
   set_text("<|>");
   type("ww");
   EXPECT_FALSE(visible(main(main_window::kHtmlHintList)));
-  EXPECT_TRUE(hint_state().of(HintEditor::html).typed_initials.empty());
+  EXPECT_TRUE(hint_state().of(Dialect::html).typed_initials.empty());
 }
 
 // A blank in a tag lists its attributes; the one clicked goes in behind the blank.
@@ -130,7 +130,7 @@ TEST_F(HtmlEditor, ABackspaceListsByPrefixAndAPressHidesTheList) {
   driver_->click(main(main_window::kHtmlEditor), 5, 5);
   EXPECT_FALSE(visible(list));
   EXPECT_EQ(get(list, Prop::item_count), 0);
-  EXPECT_TRUE(hint_state().of(HintEditor::html).typed_initials.empty());
+  EXPECT_TRUE(hint_state().of(Dialect::html).typed_initials.empty());
   set_text("<|>");
   type("w");  // the first letter again
   EXPECT_TRUE(contains(items(), "外部插件"));

@@ -5,7 +5,7 @@
 #include "common/colour.h"
 #include "editor_fixture.h"
 #include "editors/pictures.h"
-#include "ui/main_window.h"
+#include "window_data/main_window.h"
 
 namespace corvane::editors {
 namespace {
@@ -13,10 +13,10 @@ namespace {
 using platform::Prop;
 using Palette = testing::EditorTest;
 
-// The HTML, CSS and script editors have a palette each, listed in Dialect's
-// order by kPalettes and kPaletteParts.
-std::string_view palette_of(Dialect d) { return main_window::kPalettes[dialect_index(d)]; }
-const main_window::PaletteParts& parts_of(Dialect d) { return main_window::kPaletteParts[dialect_index(d)]; }
+// The HTML, CSS and script editors have a palette each, named by their
+// dialects' controls.
+std::string_view palette_of(Dialect d) { return main_window::dialect_controls(d).palette; }
+const main_window::PaletteParts& parts_of(Dialect d) { return main_window::dialect_controls(d).palette_parts; }
 
 // "=" behind a colour attribute shows the palette beside the caret; a press
 // on the chart writes the colour under the mouse behind the "=" and shows
@@ -29,11 +29,15 @@ TEST_F(Palette, APressOnTheChartWritesItsColourBehindTheEqualsSign) {
   EXPECT_GT(get(palette, Prop::top), get(main(main_window::kHtmlEditor), Prop::top) + editor().caret_point().y);
   const int colour = chart_colour(20, 120);
   const auto parts = colour_parts_hex(colour);
-  driver_->press(main(main_window::kPaletteParts[0].chart), 20, 120);
+  driver_->press(main(main_window::dialect_controls(Dialect::html).palette_parts.chart), 20, 120);
   EXPECT_EQ(text(), "<表格 背景颜色=" + colour_text(colour) + ">");
-  EXPECT_EQ(forms_->get_text(main(main_window::kPaletteParts[0].combined), Prop::caption), colour_text(colour));
-  EXPECT_EQ(utf8(forms_->get_text(main(main_window::kPaletteParts[0].red), Prop::caption)), "红" + parts[0]);
-  EXPECT_EQ(utf8(forms_->get_text(main(main_window::kPaletteParts[0].blue), Prop::caption)), "蓝" + parts[2]);
+  EXPECT_EQ(forms_->get_text(main(main_window::dialect_controls(Dialect::html).palette_parts.combined), Prop::caption),
+            colour_text(colour));
+  EXPECT_EQ(utf8(forms_->get_text(main(main_window::dialect_controls(Dialect::html).palette_parts.red), Prop::caption)),
+            "红" + parts[0]);
+  EXPECT_EQ(
+      utf8(forms_->get_text(main(main_window::dialect_controls(Dialect::html).palette_parts.blue), Prop::caption)),
+      "蓝" + parts[2]);
   EXPECT_FALSE(visible(palette));
 }
 
@@ -52,7 +56,7 @@ TEST_F(Palette, APickAfterATypedHashWritesTheColourOnce) {
       {Dialect::js, "甲.背景颜色|", ":#", "甲.背景颜色:\"", "\";"},
   };
   for (const Case& c : cases) {
-    const std::string_view editor = ui::dialect_editor_name(c.dialect);
+    const std::string_view editor = main_window::dialect_controls(c.dialect).editor;
     const int page = dialect_facts(c.dialect).page;
     for (bool chart : {true, false}) {
       SCOPED_TRACE(std::string(editor) + (chart ? " chart" : " picker"));
@@ -84,7 +88,7 @@ TEST_F(Palette, ThePickerWritesItsOwnColourOverTheOldOne) {
   type("\b");
   ASSERT_TRUE(visible(main(main_window::kHtmlPalette)));
   services_.answer_colour(0x0A0B0C);  // red 0C, green 0B, blue 0A
-  driver_->click(main(main_window::kPaletteParts[0].picker), 5, 5);
+  driver_->click(main(main_window::dialect_controls(Dialect::html).palette_parts.picker), 5, 5);
   EXPECT_EQ(text(), "<表格 背景颜色=#0C0B0A>");
 }
 
@@ -99,14 +103,14 @@ TEST_F(Palette, EachEditorsPaletteWritesInItsOwnEditor) {
   set_text("颜色:|", main_window::kCssEditor);
   ui::set_visible(*forms_, main(main_window::kCssPalette), true);
   services_.answer_colour(0x00FF00);
-  driver_->click(main(main_window::kPaletteParts[1].picker), 5, 5);
+  driver_->click(main(main_window::dialect_controls(Dialect::css).palette_parts.picker), 5, 5);
   EXPECT_EQ(text(main_window::kCssEditor), "颜色:#00FF00;");
   EXPECT_EQ(text(), "<表格 背景颜色=>");
   driver_->choose_tab(tabs, 0);
   ui::set_visible(*forms_, ui::kDesignerWindowRef, false);  // the HTML page shows the designer
   ui::set_visible(*forms_, main(main_window::kHtmlPalette), true);
   services_.answer_colour(0x0000FF);
-  driver_->click(main(main_window::kPaletteParts[0].picker), 5, 5);
+  driver_->click(main(main_window::dialect_controls(Dialect::html).palette_parts.picker), 5, 5);
   EXPECT_EQ(text(), "<表格 背景颜色=#FF0000>");
 }
 
@@ -117,7 +121,7 @@ TEST_F(Palette, APickAfterOtherTypingWritesNothing) {
   type("=");
   type("1");
   services_.answer_colour(0x0000FF);
-  driver_->click(main(main_window::kPaletteParts[0].picker), 5, 5);
+  driver_->click(main(main_window::dialect_controls(Dialect::html).palette_parts.picker), 5, 5);
   EXPECT_EQ(text(), "<表格 背景颜色=1>");
   EXPECT_FALSE(visible(main(main_window::kHtmlPalette)));
 }
@@ -191,7 +195,7 @@ TEST_F(Palette, TheCaretStandsBehindAnInsertedPathOrColour) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.after);
-    const std::string_view editor = ui::dialect_editor_name(c.dialect);
+    const std::string_view editor = main_window::dialect_controls(c.dialect).editor;
     forms_->set_sub_page_hidden(main(main_window::kProjectTabs), dialect_facts(c.dialect).page, 0);
     driver_->choose_tab(main(main_window::kProjectTabs), dialect_facts(c.dialect).page);
     ui::set_visible(*forms_, ui::kDesignerWindowRef, false);

@@ -11,8 +11,8 @@
 #include "designer/surface_fixture.h"
 #include "events/event_choice.h"
 #include "platform/editor/code_editor.h"
-#include "project/new_html_page.h"
-#include "project/start_page.h"
+#include "documents/new_html_page.h"
+#include "documents/start_page.h"
 #include "support/named_cases.h"
 
 namespace corvane::app::testing {
@@ -185,7 +185,7 @@ TEST_F(EventChoice, SeparatorsAndTheStartPage) {
 
   // The start page keeps the marks of the design behind it; a pick from the
   // list left on show says there is no project.
-  project::show_start_page(*forms_);
+  documents::show_start_page(*forms_);
   EXPECT_FALSE(state().event_marks.empty());
   EXPECT_TRUE(state().picked_window_event.has_value());
   services_.clear_requests();
@@ -197,7 +197,7 @@ TEST_F(EventChoice, SeparatorsAndTheStartPage) {
 
   // A new page that clears the design forgets every mark and picked event.
   services_.answer_message(Answer::no);  // the unsaved page let go
-  project::new_html_page(*forms_);
+  documents::new_html_page(*forms_);
   EXPECT_TRUE(state().event_marks.empty());
   EXPECT_FALSE(state().picked_window_event.has_value());
   EXPECT_FALSE(state().design.picked_event[kind_index(ComponentKind::button)].has_value());
@@ -354,7 +354,7 @@ TEST_F(EventChoice, PressEmptiesTheFieldAndLosingFocusShowsTheHint) {
   EXPECT_EQ(forms_->get_text(list(), Prop::caption), Text());
   events::on_event_combo_lost_focus(*forms_);
   EXPECT_EQ(forms_->get_text(list(), Prop::caption), gb("  在此选择加入的事件"));
-  project::show_start_page(*forms_);
+  documents::show_start_page(*forms_);
   events::on_event_combo_lost_focus(*forms_);
   EXPECT_EQ(forms_->get_text(list(), Prop::caption), Text());
 }

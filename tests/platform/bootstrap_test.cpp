@@ -23,12 +23,12 @@ TEST(BootstrapTest, LoopEndsWithTheMainWindowAndRunsTheExitRoutineOnce) {
   }
   ScriptedServices services;
   Forms forms(services);
-  forms::WindowDef main;
+  window_data::WindowDef main;
   main.number = 1;
   main.name = "主窗口";
   main.width = 200;
   main.height = 100;
-  forms::WindowDef tool = main;
+  window_data::WindowDef tool = main;
   tool.number = 4;
   ASSERT_TRUE(forms.load_window(main, 0));
   ASSERT_TRUE(forms.load_window(tool, 1));

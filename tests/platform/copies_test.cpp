@@ -16,8 +16,8 @@
 namespace corvane::platform {
 namespace {
 
-using forms::ControlDef;
-using forms::WindowDef;
+using window_data::ControlDef;
+using window_data::WindowDef;
 
 constexpr int kWindow = 9;
 

@@ -22,8 +22,8 @@
 namespace corvane::platform {
 namespace {
 
-using forms::ControlDef;
-using forms::WindowDef;
+using window_data::ControlDef;
+using window_data::WindowDef;
 
 constexpr int kWindow = 8;
 constexpr int kMany = CopyLayer::kCopies + 10;  // enough copies for two layers

@@ -19,8 +19,8 @@
 namespace corvane::platform {
 namespace {
 
-using forms::ControlDef;
-using forms::WindowDef;
+using window_data::ControlDef;
+using window_data::WindowDef;
 
 // A main window with one control of most kinds, and a child window inside it.
 WindowDef main_def() {

@@ -27,8 +27,8 @@
 namespace corvane::platform {
 namespace {
 
-using forms::ControlDef;
-using forms::WindowDef;
+using window_data::ControlDef;
+using window_data::WindowDef;
 
 WindowDef kinds_def() {
   WindowDef w;

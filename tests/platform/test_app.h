@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/form_def.h"
+#include "window_data/form_def.h"
 #include "platform/bootstrap.h"
 
 namespace corvane::platform::testing {
@@ -14,10 +14,10 @@ Application& ensure_application();
 std::string red_dot_png();
 
 // Appends a control to a window definition made by a test.
-inline forms::ControlDef& add_control(forms::WindowDef& w, int number, std::string_view name, forms::ControlKind kind,
-                                      int left, int top, int width, int height, std::string_view caption = {},
-                                      int parent = 0) {
-  forms::ControlDef c;
+inline window_data::ControlDef& add_control(window_data::WindowDef& w, int number, std::string_view name,
+                                            window_data::ControlKind kind, int left, int top, int width, int height,
+                                            std::string_view caption = {}, int parent = 0) {
+  window_data::ControlDef c;
   c.number = number;
   c.name = name;
   c.kind = kind;

@@ -2,7 +2,7 @@
 // choice boxes, the colour pickers, the file choices and the combo-box items
 // dialog, each checked on the component, its record, the page source and
 // the live preview.
-#include "forms/combo_items_window.h"
+#include "window_data/combo_items_window.h"
 #include "properties/property_editors.h"
 
 #include <QBuffer>
@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "project/design_document.h"
+#include "documents/design_document.h"
 #include "properties/combo_items_dialog.h"
 #include "properties/grid_fixture.h"
 #include "model/record_texts.h"
@@ -133,8 +133,8 @@ TEST_F(PropertyEditors, AnEditBoxKeepsItsLinesThroughInputModesAndRebuilds) {
     EXPECT_TRUE(holds_text(page(), area_lines)) << utf8(page());
     EXPECT_TRUE(holds_text(regenerate(), area_lines)) << utf8(page());
     EXPECT_EQ(forms_->get_text(edit_box, Prop::caption), lines);
-    EXPECT_TRUE(holds_text(project::build_design_header_text(*forms_).interface_text, "乙 宽度:5px;"))
-        << utf8(project::build_design_header_text(*forms_).interface_text);
+    EXPECT_TRUE(holds_text(documents::build_design_header_text(*forms_).interface_text, "乙 宽度:5px;"))
+        << utf8(documents::build_design_header_text(*forms_).interface_text);
   }
 }
 
@@ -209,8 +209,8 @@ TEST_F(PropertyEditors, TheCanvasShowsColoursAndInputModesAsThePageWrites) {
   forms_->set_sub_page_title(main(main_window::kProjectTabs), 0, "looks.QeHTML");
   state().document(Dialect::html).file_path = gb(run_dir_.string()) + "/";
   state().document(Dialect::html).own_file = gb(path.string());
-  ASSERT_TRUE(project::save_html_file(*forms_));
-  ASSERT_TRUE(project::load_design_file(*forms_, gb(path.string())));
+  ASSERT_TRUE(documents::save_html_file(*forms_));
+  ASSERT_TRUE(documents::load_design_file(*forms_, gb(path.string())));
   EXPECT_EQ(get(state().design.components_of(K::text_box).at(0), Prop::text_colour), 0xFF0000);
   EXPECT_EQ(get(state().design.components_of(K::rectangle_bar).at(0), Prop::back_colour), 0xFF0000);
   EXPECT_EQ(get(state().design.components_of(K::edit_box).at(0), Prop::scroll_bar), 1);

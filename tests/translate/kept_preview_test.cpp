@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/change_log.h"
 #include "common/random_lines.h"
 #include "common/text.h"
 
@@ -21,12 +22,11 @@ Text joined(const std::vector<std::string>& lines) {
   return page;
 }
 
-// Pages of random lines whose pieces open and close style blocks (joining
-// ones, ones with an at-rule or left open), comments, scripts and players
-// whose files come and go, with head and body tags, "charset", lead bytes
-// and blanks; changed at one to three places at once, again and again.
-TEST(KeptPreviewText, RandomChangesAlwaysGiveTheWholePagesPreview) {
-  const std::vector<std::string> pieces = {
+// Pieces of lines that open and close style blocks (joining ones, ones with
+// an at-rule or left open), comments, scripts and players whose files come
+// and go, with head and body tags, "charset", lead bytes and blanks.
+std::vector<std::string> preview_pieces() {
+  return {
       "<STYLE>",
       "</STYLE>",
       "a{}",
@@ -66,7 +66,12 @@ TEST(KeptPreviewText, RandomChangesAlwaysGiveTheWholePagesPreview) {
       "",
       "",
   };
-  testing::RandomLines random(5, pieces);
+}
+
+// Pages of random lines of those pieces, changed at one to three places at
+// once, again and again.
+TEST(KeptPreviewText, RandomChangesAlwaysGiveTheWholePagesPreview) {
+  testing::RandomLines random(5, preview_pieces());
   std::set<std::string> there;
   const MediaPresent present = [&there](std::string_view src) { return there.count(std::string(src)) > 0; };
   for (int round = 0; round < 1500; ++round) {
@@ -78,6 +83,32 @@ TEST(KeptPreviewText, RandomChangesAlwaysGiveTheWholePagesPreview) {
       ASSERT_EQ(kept.update(page, LineIndex(page), present), preview_page_text(page, present))
           << "round " << round << " step " << step;
       random.change_places(lines, 3, 3, 4);
+      if (random.below(5) == 0) {
+        const std::string file = random.below(2) ? "a.avi" : "b.avi";
+        if (!there.erase(file)) there.insert(file);
+      }
+    }
+  }
+}
+
+// The same pages changed at random places, the preview told what changed:
+// always the whole page's preview, also from a comparing update after them.
+TEST(KeptPreviewText, KnownChangesGiveTheWholePagesPreview) {
+  testing::RandomLines random(6, preview_pieces());
+  std::set<std::string> there;
+  const MediaPresent present = [&there](std::string_view src) { return there.count(std::string(src)) > 0; };
+  for (int round = 0; round < 1500; ++round) {
+    std::vector<std::string> lines = random.lines(30, 4);
+    KeptPreviewText kept;
+    ChangeLog log;
+    for (int step = 0; step < 8; ++step) {
+      const Text page = joined(lines);
+      const std::vector<TextChange> changes = log.byte_changes();
+      const Text& made = random.below(8) == 0 ? kept.update(page, LineIndex(page), present)
+                                              : kept.update_known(page, &changes, present);
+      ASSERT_EQ(made, preview_page_text(page, present)) << "round " << round << " step " << step;
+      log.clear();
+      random.change_places(lines, 3, 3, 4, &log);
       if (random.below(5) == 0) {
         const std::string file = random.below(2) ? "a.avi" : "b.avi";
         if (!there.erase(file)) there.insert(file);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/change_log.h"
 #include "common/random_lines.h"
 #include "common/text.h"
 #include "translate/html_translator.h"
@@ -212,6 +213,60 @@ TEST(KeptPageTranslation, RandomChangesAlwaysGiveTheWholePagesTranslation) {
       random.change_places(lines, 0, 3, 4);
     }
   }
+}
+
+// Pages whose lines are those of the random lines (no CR, LF or lone lead
+// byte in them), changed at random places and told what changed: the kept
+// translation is always the whole page's, and a comparing update after them
+// still is.
+TEST(KeptPageTranslation, KnownChangesGiveTheWholePagesTranslation) {
+  const std::vector<std::string> pieces = {
+      gb("<脚本>"),  gb("</脚本>"), "<B>",      "a<b",      "c>d", gb("<定义元素 身份=标签1>"),
+      "x:1;",        " ",           gb("“"),    gb("”"),    "\"",  gb("ＡＢ"),
+      gb("　"),      "=",           gb("文字"), "<SCRIPT>", "",    gb("函数 颜色("),
+      gb("颜色();"),
+  };
+  testing::RandomLines random(78, pieces);
+  for (int round = 0; round < 1500; ++round) {
+    std::vector<std::string> lines = random.lines(12, 4);
+    KeptPageTranslation kept;
+    Text kept_text;
+    ChangeLog log;
+    for (int step = 0; step < 8; ++step) {
+      Text page;
+      for (const std::string& l : lines) page += l + "\r\n";
+      const LineIndex index(page);
+      ASSERT_EQ(index.size(), static_cast<int>(lines.size()));
+      const Text before = kept_text;
+      const bool compared = random.below(8) == 0;
+      const std::vector<LineChange> changes = log.line_changes();
+      kept_text = compared ? kept.update(page, index) : kept.update_known(page, index, &changes);
+      ASSERT_EQ(kept_text, translate_html_page(page)) << "round " << round << " step " << step;
+      if (step > 0 && !kept.translated_whole()) {
+        ASSERT_TRUE(changes_fit(before, kept_text, kept.last_changes())) << "round " << round << " step " << step;
+      }
+      log.clear();
+      random.change_places(lines, 0, 3, 4, &log);
+    }
+  }
+}
+
+// A change told is made where it stands: a line rewritten in a long page
+// translates that line alone.
+TEST(KeptPageTranslation, AKnownChangeTranslatesItsLinesAlone) {
+  std::vector<const char*> lines = kLines;
+  for (int i = 0; i < 500; ++i) lines.insert(lines.begin() + 7, "#标签1 { 定位:绝对定位; }");
+  const Text before = page_of(lines);
+  KeptPageTranslation kept;
+  const Text translated_before = kept.update_known(before, LineIndex(before), nullptr);
+  lines[3] = "#标签2 {";
+  lines.insert(lines.end() - 3, "<定义元素 身份=按钮2>");
+  const Text after = page_of(lines);
+  const std::vector<LineChange> changes = {{3, 1, 3, 1}, {517, 0, 517, 1}};
+  const Text translated_after = kept.update_known(after, LineIndex(after), &changes);
+  EXPECT_EQ(translated_after, translate_html_page(after));
+  EXPECT_EQ(kept.lines_translated(), 2);
+  EXPECT_TRUE(changes_fit(translated_before, translated_after, kept.last_changes()));
 }
 
 }  // namespace

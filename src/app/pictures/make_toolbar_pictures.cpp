@@ -78,127 +78,140 @@ void bent_arrow(QPainter& p, bool left) {
   p.drawPath(head);
 }
 
+// A blank sheet with a spark.
+void new_sheet(QPainter& p) {
+  sheet(p, QRectF(3.5, 1.5, 12, 16));
+  QPainterPath star;
+  const QPointF c(15, 15);
+  for (int i = 0; i < 8; ++i) {
+    const qreal r = i % 2 == 0 ? 4.5 : 1.4;
+    const qreal a = i * M_PI / 4;
+    const QPointF pt(c.x() + r * std::sin(a), c.y() - r * std::cos(a));
+    if (i == 0) star.moveTo(pt);
+    else star.lineTo(pt);
+  }
+  star.closeSubpath();
+  p.setPen(QPen(QColor(190, 130, 0), 0.8));
+  p.setBrush(QColor(255, 205, 40));
+  p.drawPath(star);
+}
+
+void folder(QPainter& p) {
+  p.setPen(ink());
+  p.setBrush(QColor(214, 160, 50));
+  QPainterPath back;
+  back.moveTo(1.5, 16.5);
+  back.lineTo(1.5, 3.5);
+  back.lineTo(7, 3.5);
+  back.lineTo(8.5, 5.5);
+  back.lineTo(15.5, 5.5);
+  back.lineTo(15.5, 16.5);
+  back.closeSubpath();
+  p.drawPath(back);
+  p.setBrush(QColor(250, 205, 90));
+  QPainterPath front;
+  front.moveTo(1.5, 16.5);
+  front.lineTo(4.5, 8.5);
+  front.lineTo(18.5, 8.5);
+  front.lineTo(15.5, 16.5);
+  front.closeSubpath();
+  p.drawPath(front);
+}
+
+// A disk and a pencil.
+void floppy_and_pencil(QPainter& p) {
+  floppy(p, QRectF(1.5, 1.5, 13, 13));
+  p.setPen(QPen(kInk, 0.8));
+  p.setBrush(QColor(240, 150, 40));
+  QPainterPath pencil;
+  pencil.moveTo(10.5, 18.5);
+  pencil.lineTo(11.2, 15.3);
+  pencil.lineTo(17, 9.5);
+  pencil.lineTo(19.5, 12);
+  pencil.lineTo(13.7, 17.8);
+  pencil.closeSubpath();
+  p.drawPath(pencil);
+}
+
+// The whole text highlighted in a dashed frame.
+void highlighted_text(QPainter& p) {
+  p.setPen(QPen(kInk, 1, Qt::DashLine));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(1.5, 2.5, 17, 15));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(70, 130, 220));
+  for (int i = 0; i < 4; ++i) p.drawRect(QRectF(4, 5 + 3 * i, i == 3 ? 7 : 12, 1.8));
+}
+
+void scissors(QPainter& p) {
+  p.setPen(QPen(QColor(110, 110, 120), 1.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(7.5, 12.5), QPointF(13.5, 2));
+  p.drawLine(QPointF(12.5, 12.5), QPointF(6.5, 2));
+  p.setPen(QPen(QColor(200, 40, 40), 1.8));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(6, 15), 2.8, 2.8);
+  p.drawEllipse(QPointF(14, 15), 2.8, 2.8);
+}
+
+void two_sheets(QPainter& p) {
+  sheet(p, QRectF(2.5, 1.5, 10, 12));
+  lines_on(p, QRectF(2.5, 1.5, 10, 12), 3);
+  sheet(p, QRectF(7.5, 6.5, 10, 12));
+  lines_on(p, QRectF(7.5, 6.5, 10, 12), 4);
+}
+
+// A clipboard with a sheet on it.
+void clipboard(QPainter& p) {
+  p.setPen(ink());
+  p.setBrush(QColor(176, 124, 70));
+  p.drawRoundedRect(QRectF(2.5, 3.5, 12, 15), 1.5, 1.5);
+  p.setBrush(QColor(190, 190, 195));
+  p.drawRoundedRect(QRectF(5.5, 1.5, 6, 4), 1, 1);
+  sheet(p, QRectF(8.5, 7.5, 9.5, 11));
+  lines_on(p, QRectF(8.5, 7.5, 9.5, 11), 3);
+}
+
+void magnifying_glass(QPainter& p) {
+  p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(12, 12), QPointF(17.5, 17.5));
+  p.setPen(QPen(QColor(90, 90, 100), 2));
+  p.setBrush(QColor(200, 228, 250));
+  p.drawEllipse(QPointF(8, 8), 5.2, 5.2);
+}
+
+void cog_wheel(QPainter& p) {
+  QPainterPath cog;
+  const QPointF c(10, 10);
+  constexpr int kTeeth = 8;
+  for (int i = 0; i < kTeeth * 4; ++i) {
+    const qreal r = (i % 4 == 1 || i % 4 == 2) ? 8.8 : 6.6;
+    const qreal a = (i - 0.5) * 2 * M_PI / (kTeeth * 4);
+    const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+    if (i == 0) cog.moveTo(pt);
+    else cog.lineTo(pt);
+  }
+  cog.closeSubpath();
+  cog.addEllipse(c, 2.6, 2.6);
+  cog.setFillRule(Qt::OddEvenFill);
+  p.setPen(QPen(kInk, 0.8));
+  p.setBrush(QColor(120, 140, 165));
+  p.drawPath(cog);
+}
+
 void draw(QPainter& p, int button) {
   switch (button) {
-    case 0: {  // new: a blank sheet with a spark
-      sheet(p, QRectF(3.5, 1.5, 12, 16));
-      QPainterPath star;
-      const QPointF c(15, 15);
-      for (int i = 0; i < 8; ++i) {
-        const qreal r = i % 2 == 0 ? 4.5 : 1.4;
-        const qreal a = i * M_PI / 4;
-        const QPointF pt(c.x() + r * std::sin(a), c.y() - r * std::cos(a));
-        if (i == 0) star.moveTo(pt);
-        else star.lineTo(pt);
-      }
-      star.closeSubpath();
-      p.setPen(QPen(QColor(190, 130, 0), 0.8));
-      p.setBrush(QColor(255, 205, 40));
-      p.drawPath(star);
-      break;
-    }
-    case 1: {  // open: a folder
-      p.setPen(ink());
-      p.setBrush(QColor(214, 160, 50));
-      QPainterPath back;
-      back.moveTo(1.5, 16.5);
-      back.lineTo(1.5, 3.5);
-      back.lineTo(7, 3.5);
-      back.lineTo(8.5, 5.5);
-      back.lineTo(15.5, 5.5);
-      back.lineTo(15.5, 16.5);
-      back.closeSubpath();
-      p.drawPath(back);
-      p.setBrush(QColor(250, 205, 90));
-      QPainterPath front;
-      front.moveTo(1.5, 16.5);
-      front.lineTo(4.5, 8.5);
-      front.lineTo(18.5, 8.5);
-      front.lineTo(15.5, 16.5);
-      front.closeSubpath();
-      p.drawPath(front);
-      break;
-    }
+    case 0: new_sheet(p); break;
+    case 1: folder(p); break;  // open
     case 2: floppy(p, QRectF(2.5, 2.5, 15, 15)); break;
-    case 3: {  // save as: a disk and a pencil
-      floppy(p, QRectF(1.5, 1.5, 13, 13));
-      p.setPen(QPen(kInk, 0.8));
-      p.setBrush(QColor(240, 150, 40));
-      QPainterPath pencil;
-      pencil.moveTo(10.5, 18.5);
-      pencil.lineTo(11.2, 15.3);
-      pencil.lineTo(17, 9.5);
-      pencil.lineTo(19.5, 12);
-      pencil.lineTo(13.7, 17.8);
-      pencil.closeSubpath();
-      p.drawPath(pencil);
-      break;
-    }
-    case 4: {  // select all: the whole text highlighted in a dashed frame
-      p.setPen(QPen(kInk, 1, Qt::DashLine));
-      p.setBrush(Qt::white);
-      p.drawRect(QRectF(1.5, 2.5, 17, 15));
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(70, 130, 220));
-      for (int i = 0; i < 4; ++i) p.drawRect(QRectF(4, 5 + 3 * i, i == 3 ? 7 : 12, 1.8));
-      break;
-    }
-    case 5: {  // cut: scissors
-      p.setPen(QPen(QColor(110, 110, 120), 1.6, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(7.5, 12.5), QPointF(13.5, 2));
-      p.drawLine(QPointF(12.5, 12.5), QPointF(6.5, 2));
-      p.setPen(QPen(QColor(200, 40, 40), 1.8));
-      p.setBrush(Qt::NoBrush);
-      p.drawEllipse(QPointF(6, 15), 2.8, 2.8);
-      p.drawEllipse(QPointF(14, 15), 2.8, 2.8);
-      break;
-    }
-    case 6: {  // copy: two sheets
-      sheet(p, QRectF(2.5, 1.5, 10, 12));
-      lines_on(p, QRectF(2.5, 1.5, 10, 12), 3);
-      sheet(p, QRectF(7.5, 6.5, 10, 12));
-      lines_on(p, QRectF(7.5, 6.5, 10, 12), 4);
-      break;
-    }
-    case 7: {  // paste: a clipboard with a sheet on it
-      p.setPen(ink());
-      p.setBrush(QColor(176, 124, 70));
-      p.drawRoundedRect(QRectF(2.5, 3.5, 12, 15), 1.5, 1.5);
-      p.setBrush(QColor(190, 190, 195));
-      p.drawRoundedRect(QRectF(5.5, 1.5, 6, 4), 1, 1);
-      sheet(p, QRectF(8.5, 7.5, 9.5, 11));
-      lines_on(p, QRectF(8.5, 7.5, 9.5, 11), 3);
-      break;
-    }
+    case 3: floppy_and_pencil(p); break;  // save as
+    case 4: highlighted_text(p); break;   // select all
+    case 5: scissors(p); break;           // cut
+    case 6: two_sheets(p); break;         // copy
+    case 7: clipboard(p); break;          // paste
     case 8: bent_arrow(p, true); break;   // undo
     case 9: bent_arrow(p, false); break;  // redo
-    case 10: {                            // find: a magnifying glass
-      p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(12, 12), QPointF(17.5, 17.5));
-      p.setPen(QPen(QColor(90, 90, 100), 2));
-      p.setBrush(QColor(200, 228, 250));
-      p.drawEllipse(QPointF(8, 8), 5.2, 5.2);
-      break;
-    }
-    case 14: {  // compile: a cog
-      QPainterPath cog;
-      const QPointF c(10, 10);
-      constexpr int kTeeth = 8;
-      for (int i = 0; i < kTeeth * 4; ++i) {
-        const qreal r = (i % 4 == 1 || i % 4 == 2) ? 8.8 : 6.6;
-        const qreal a = (i - 0.5) * 2 * M_PI / (kTeeth * 4);
-        const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        if (i == 0) cog.moveTo(pt);
-        else cog.lineTo(pt);
-      }
-      cog.closeSubpath();
-      cog.addEllipse(c, 2.6, 2.6);
-      cog.setFillRule(Qt::OddEvenFill);
-      p.setPen(QPen(kInk, 0.8));
-      p.setBrush(QColor(120, 140, 165));
-      p.drawPath(cog);
-      break;
-    }
+    case 10: magnifying_glass(p); break;  // find
+    case 14: cog_wheel(p); break;         // compile
     default: break;
   }
 }

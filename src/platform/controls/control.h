@@ -4,7 +4,7 @@
 // items, and says what a copy takes over from its template.
 //
 // Adding a kind of control:
-//  - Name it in forms::ControlKind (src/forms/form_def.h) if it is new, and
+//  - Name it in window_data::ControlKind (src/window_data/form_def.h) if it is new, and
 //    give it the properties it needs in platform::Prop (forms.h).
 //  - Write controls/<kind>.h and controls/<kind>.cpp: a class derived from
 //    Control (or from the family it belongs to) that overrides build() and
@@ -99,12 +99,12 @@ struct Events {
 
 // What building a control starts from.
 struct BuildContext {
-  QWidget* parent = nullptr;               // where the control's widget goes
-  WindowFrame* frame = nullptr;            // the window
-  Control* container = nullptr;            // the control it is placed in, if any
-  const forms::ControlDef* def = nullptr;  // nullptr when building a copy
-  QString caption() const;                 // the definition's caption ("" for a copy)
-  std::vector<QString> items() const;      // the definition's items
+  QWidget* parent = nullptr;                     // where the control's widget goes
+  WindowFrame* frame = nullptr;                  // the window
+  Control* container = nullptr;                  // the control it is placed in, if any
+  const window_data::ControlDef* def = nullptr;  // nullptr when building a copy
+  QString caption() const;                       // the definition's caption ("" for a copy)
+  std::vector<QString> items() const;            // the definition's items
 };
 
 class Control {

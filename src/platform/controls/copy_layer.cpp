@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -12,7 +13,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 
 namespace corvane::platform {
 
@@ -31,14 +31,23 @@ bool same_pointer(const QCursor& a, const QCursor& b) {
   return a.pixmap().cacheKey() == b.pixmap().cacheKey() && a.hotSpot() == b.hotSpot();
 }
 
-// An event handed on is delivered as the user's own, as it would have been
-// had the toolkit found the target itself (a press gives the focus). Sent
-// the ordinary way it would count as the program's.
+// An event handed on to the widget beneath, at that widget's place: it
+// keeps the origin of the event it hands on, so the user's own event is
+// delivered as the user's, as it would have been had the toolkit found the
+// target itself (a press gives the focus, a wheel goes on to the parents).
+// Made anew by the program, it would count as the program's.
 template <typename E>
-void deliver(QWidget* target, E& e) {
-  QSpontaneKeyEvent::setSpontaneous(&e);
-  QCoreApplication::instance()->notify(target, &e);
-}
+class HandedOn : public E {
+ public:
+  template <typename... Args>
+  explicit HandedOn(const QEvent& original, Args&&... args) : E(std::forward<Args>(args)...) {
+    const bool accepted = this->isAccepted();
+    QEvent::operator=(original);  // the event's own flags, its origin among them
+    this->setAccepted(accepted);
+  }
+};
+
+void deliver(QWidget* target, QEvent& e) { QCoreApplication::instance()->notify(target, &e); }
 
 }  // namespace
 
@@ -192,8 +201,8 @@ bool CopyLayer::pass_mouse_down(QMouseEvent* e) {
     return false;
   }
   QPointer<QWidget> alive(target);
-  QMouseEvent passed(type, target->mapFromGlobal(e->globalPosition()), e->scenePosition(), e->globalPosition(),
-                     e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
+  HandedOn<QMouseEvent> passed(*e, type, target->mapFromGlobal(e->globalPosition()), e->scenePosition(),
+                               e->globalPosition(), e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
   deliver(target, passed);
   if (type == QEvent::MouseMove && !follows_press) show_pointer_of(alive.data());
   return true;
@@ -204,8 +213,9 @@ bool CopyLayer::pass_wheel_down(QWheelEvent* e) {
   if (childAt(here)) return false;
   QWidget* target = widget_beneath(mapToParent(here));
   if (!target) return false;
-  QWheelEvent passed(target->mapFromGlobal(e->globalPosition()), e->globalPosition(), e->pixelDelta(), e->angleDelta(),
-                     e->buttons(), e->modifiers(), e->phase(), e->inverted(), e->source(), e->pointingDevice());
+  HandedOn<QWheelEvent> passed(*e, target->mapFromGlobal(e->globalPosition()), e->globalPosition(), e->pixelDelta(),
+                               e->angleDelta(), e->buttons(), e->modifiers(), e->phase(), e->inverted(), e->source(),
+                               e->pointingDevice());
   deliver(target, passed);
   return true;
 }

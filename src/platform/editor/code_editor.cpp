@@ -21,14 +21,15 @@ CodeEditor::CodeEditor(QWidget* parent) : state_(std::make_unique<CodeEditorStat
                    [st](int position, int type, const char*, int length, int, int, int, int, int, int) {
                      constexpr int kTextChanges = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE |
                                                   Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT;
-                     if (type & Sci::SC_MOD_BEFOREINSERT) st->copy_insertion(position, length);
-                     if (type & Sci::SC_MOD_BEFOREDELETE) st->copy_deletion(position, length);
-                     if (type & kTextChanges) {
-                       st->gb_text_known = false;
-                       st->gb_text.reset();
-                       st->gb_lines_known = false;
-                       if (st->w) st->w->note_change();
+                     if (type & Sci::SC_MOD_BEFOREINSERT) {
+                       st->copy_insertion(position, length);
+                       st->note_text_change(false, position, length);
                      }
+                     if (type & Sci::SC_MOD_BEFOREDELETE) {
+                       st->copy_deletion(position, length);
+                       st->note_text_change(true, position, length);
+                     }
+                     if ((type & kTextChanges) && st->w) st->w->note_change();
                    });
   QObject::connect(state_->w, &QsciScintillaBase::SCN_STYLENEEDED, state_->w,
                    [st](int position) { st->style_to(position); });
@@ -54,12 +55,13 @@ bool CodeEditor::text_known_as(std::string_view gb_text) const {
 }
 
 const Text* CodeEditor::text_ref() const {
-  if (!state_->gb_text_known) {
-    state_->gb_text = transcode_bytes(utf8_text(), "UTF-8", "GB2312");
-    state_->gb_text_known = state_->w != nullptr;
-    state_->gb_lines_known = false;
+  CodeEditorState& st = *state_;
+  if (!st.gb_text_known) {
+    if (!st.read_edited_lines()) st.read_whole_text(utf8_text());
+    st.handed_out = false;
+    st.gb_text_known = st.w != nullptr;
   }
-  return state_->gb_text ? &*state_->gb_text : nullptr;
+  return st.gb_text ? &*st.gb_text : nullptr;
 }
 
 const LineIndex& CodeEditor::text_lines() const {
@@ -72,30 +74,63 @@ const LineIndex& CodeEditor::text_lines() const {
 }
 
 bool CodeEditor::take_text(Text& gb_text, LineIndex& lines) {
-  if (!state_->gb_text_known || !state_->gb_text) return false;
+  CodeEditorState& st = *state_;
+  if (!st.gb_text_known || !st.gb_text) return false;
   text_lines();
-  gb_text = std::move(*state_->gb_text);
-  lines = std::move(state_->gb_lines);
-  state_->gb_text.reset();
-  state_->gb_text_known = false;
-  state_->gb_lines_known = false;
+  gb_text = std::move(*st.gb_text);
+  lines = std::move(st.gb_lines);
+  st.gb_text.reset();
+  st.gb_text_known = false;
+  st.gb_lines_known = false;
+  st.handed_out = true;
+  st.edits_followed = false;
   return true;
 }
 
 void CodeEditor::remember_text(Text gb_text) {
-  if (!state_->w) return;
-  state_->gb_text = std::move(gb_text);
-  state_->gb_text_known = true;
-  state_->gb_lines_known = false;
+  CodeEditorState& st = *state_;
+  if (!st.w) return;
+  // What changed since the text known before, where there was one, is found
+  // by comparing: a whole text told is a whole step's.
+  if (st.gb_text && !st.handed_out && st.unread_known) {
+    st.note_whole_change(gb_text);
+  } else {
+    st.unread_known = false;
+    st.gb_lines_known = false;
+  }
+  st.gb_text = std::move(gb_text);
+  st.gb_text_known = true;
+  st.handed_out = false;
+  st.edits.clear();
+  st.insertion_to_note.reset();
 }
 
-void CodeEditor::remember_text(Text gb_text, LineIndex lines) {
-  if (!state_->w) return;
-  state_->gb_text = std::move(gb_text);
-  state_->gb_text_known = true;
-  state_->gb_lines = std::move(lines);
-  state_->gb_lines_known = true;
+void CodeEditor::remember_text(Text gb_text, LineIndex lines, const std::vector<SpanChange>& changes) {
+  CodeEditorState& st = *state_;
+  if (!st.w) return;
+  if (st.handed_out && st.unread_known) st.unread.add(changes);
+  else st.unread_known = false;
+  st.gb_text = std::move(gb_text);
+  st.gb_text_known = true;
+  st.gb_lines = std::move(lines);
+  st.gb_lines_known = true;
+  st.handed_out = false;
+  st.edits.clear();
+  st.insertion_to_note.reset();
 }
+
+std::optional<std::vector<SpanChange>> CodeEditor::take_text_changes() {
+  CodeEditorState& st = *state_;
+  const bool readable = text_ref() != nullptr;
+  const bool known = readable && st.unread_known;
+  std::optional<std::vector<SpanChange>> changes;
+  if (known) changes = st.unread.changes();
+  st.unread.clear();
+  st.unread_known = readable;
+  return changes;
+}
+
+size_t CodeEditor::bytes_last_read() const { return state_->bytes_read; }
 
 bool CodeEditor::set_text(std::string_view gb_text) {
   if (!state_->w) return false;

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/change_log.h"
 #include "common/line_index.h"
 #include "common/text.h"
 
@@ -117,7 +118,9 @@ class CodeEditor {
   // The text in GB2312 as text() reads it, without a copy, and its lines
   // split at CR LF (made on first ask and kept with the text): both valid
   // until the text changes. nullptr when the text holds a character GBK
-  // cannot store, or the editor is gone.
+  // cannot store, or the editor is gone. After a change (typing, an undo, a
+  // program's edit) only the lines the change reached are read and
+  // converted again, the rest kept from the text read before.
   const Text* text_ref() const;
   const LineIndex& text_lines() const;
   // Hands the known text and its lines over to a caller that is about to
@@ -125,8 +128,18 @@ class CodeEditor {
   // false, and nothing handed over, when the text is not known.
   bool take_text(Text& gb_text, LineIndex& lines);
   // remember_text with the text's line index, which the caller kept up to
-  // date with it.
-  void remember_text(Text gb_text, LineIndex lines);
+  // date with it through `changes` (in order and apart), which turned the
+  // text it took into this one.
+  void remember_text(Text gb_text, LineIndex lines, const std::vector<SpanChange>& changes);
+  // The changes of the text in GB2312 since the last call, in its lines at
+  // CR LF and its bytes (in order and apart), the text read first as
+  // text_ref() reads it; from then on the changes are counted afresh.
+  // nullopt when they are not known (at the first call, or when the text
+  // cannot be read): the caller then takes the text as a whole. For one
+  // caller, which keeps what it made from the text.
+  std::optional<std::vector<SpanChange>> take_text_changes();
+  // How many bytes of the editor's text the last read of it converted.
+  size_t bytes_last_read() const;
   // Replaces the whole text (one undo step, caret at 0). False, and nothing
   // changes, when `gb_text` does not convert to UTF-8.
   bool set_text(std::string_view gb_text);

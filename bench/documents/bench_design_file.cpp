@@ -1,0 +1,104 @@
+// Saving and opening an HTML page of 100, 1,000 and 10,000 components of
+// mixed kinds through the running program: the design header, the
+// enciphering and the two atomic writes; the reading, checking and
+// rebuilding of every component, record and the page source.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/program.h"
+#include "bench_sizes.h"
+#include "step_times.h"
+#include "designer/bench_program.h"
+#include "designer/clear_surface.h"
+#include "designer/page_refresh.h"
+#include "designer/preview_design.h"
+#include "model/program_state.h"
+#include "platform/bootstrap.h"
+#include "platform/controls/copy_layer.h"
+#include "platform/editor/code_editor.h"
+#include "platform/services.h"
+#include "documents/design_document.h"
+#include "ui/controls.h"
+
+namespace corvane::documents {
+namespace {
+
+using platform::Prop;
+
+struct DocumentProgram : designer::BenchProgram {
+  DocumentProgram() : designer::BenchProgram("design_file") {
+    forms->set_sub_page_title(ui::main_control(*forms, main_window::kProjectTabs), 0, gb("无标题.QeHTML"));
+    forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), Prop::checked, 1);
+  }
+
+  // A design of `count` components with contents, its whole page in the
+  // editor, saved once as "无标题.QeHTML" in the run folder.
+  void prepare(int count) {
+    if (count == components) return;
+    designer::lay_out_bench_page(*forms, count);
+    ProgramState& s = state();
+    for (ComponentKind kind : {ComponentKind::edit_box, ComponentKind::text_box})
+      for (ComponentRef ref : s.design.components_of(kind)) forms->set_text(ref, Prop::caption, gb("第一行\r\n第二行"));
+    designer::regenerate_page_and_preview(*forms);
+    // Saved under its own name: a save without one asks where.
+    s.document(Dialect::html).file_path = gb(run_dir.string()) + "/";
+    s.document(Dialect::html).own_file = design_path();
+    save_html_file(*forms);
+    components = count;
+  }
+
+  Text design_path() const { return gb((run_dir / "无标题.QeHTML").string()); }
+
+  int components = -1;
+};
+
+DocumentProgram& program() { return designer::bench_program<DocumentProgram>(); }
+
+void BM_SaveHtmlFile(benchmark::State& state) {
+  DocumentProgram& p = program();
+  p.prepare(static_cast<int>(state.range(0)));
+  bench::StepTimes steps(state);
+  for (auto _ : state) {
+    designer::settle_earlier_work(*p.forms);
+    bool saved = false;
+    steps.time([&] {
+      saved = save_html_file(*p.forms);
+      designer::settle_bench_events(p.services);
+    });
+    if (!saved) state.SkipWithError("save failed");
+  }
+  steps.report();
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(p.run_dir / "无标题.QeHTML"));
+}
+BENCHMARK(BM_SaveHtmlFile)->Apply(bench::component_counts)->Apply(bench::steps);
+
+void BM_LoadDesignFile(benchmark::State& state) {
+  DocumentProgram& p = program();
+  p.prepare(static_cast<int>(state.range(0)));
+  const Text path = p.design_path();
+  // The load, the events it leaves to the message loop (layout, paint) until
+  // the program is idle, which run before the user sees the page, and the
+  // deletion of the design it replaced, which the program does while idle
+  // right after: a load costs the user all three.
+  bench::StepTimes steps(state);
+  for (auto _ : state) {
+    designer::settle_earlier_work(*p.forms);
+    bool loaded = false;
+    steps.time([&] {
+      loaded = load_design_file(*p.forms, path);
+      designer::settle_bench_events(p.services);
+      platform::delete_retired_widgets();
+      designer::settle_bench_events(p.services);
+    });
+    if (!loaded) state.SkipWithError("load failed");
+  }
+  steps.report();
+  p.components = -1;  // the loaded design is laid out anew
+}
+BENCHMARK(BM_LoadDesignFile)->Apply(bench::component_counts)->Apply(bench::steps);
+
+}  // namespace
+}  // namespace corvane::documents

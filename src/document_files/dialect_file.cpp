@@ -1,0 +1,34 @@
+#include "document_files/dialect_file.h"
+
+#include "common/cipher.h"
+
+namespace corvane {
+
+namespace {
+
+std::string_view up_to_nul(std::string_view text) {
+  const size_t nul = text.find('\0');
+  return nul == std::string_view::npos ? text : text.substr(0, nul);
+}
+
+}  // namespace
+
+std::string dialect_file_bytes(std::string_view gb_text) { return encipher_bytes(up_to_nul(gb_text)); }
+
+DialectFileReading read_dialect_file(std::string_view file_bytes) {
+  DialectFileReading reading;
+  const std::optional<std::string> plain = decipher_bytes(file_bytes);
+  if (!plain) {
+    reading.refusal = GB("文件无法解密：它不是源文件，或已损坏。文件未打开。");
+    return reading;
+  }
+  Text text(up_to_nul(*plain));
+  if (!transcode_bytes(text, "GB2312", "UTF-8")) {
+    reading.refusal = GB("文件中有无法转换的字符：它不是源文件，或已损坏。文件未打开。");
+    return reading;
+  }
+  reading.text = std::move(text);
+  return reading;
+}
+
+}  // namespace corvane

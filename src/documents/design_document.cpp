@@ -1,0 +1,690 @@
+#include "documents/design_document.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "codegen/bound_events.h"
+#include "codegen/code_names.h"
+#include "codegen/insert_events.h"
+#include "common/files.h"
+#include "designer/clear_surface.h"
+#include "designer/component_state.h"
+#include "designer/design_view.h"
+#include "designer/page_source.h"
+#include "designer/page_sync.h"
+#include "designer/placement.h"
+#include "designer/selection.h"
+#include "editors/edit_commands.h"
+#include "editors/editor_setup.h"
+#include "events/event_lists.h"
+#include "window_data/designer_window.h"
+#include "window_data/main_window.h"
+#include "model/design_records.h"
+#include "model/kind_descriptor.h"
+#include "model/kind_table.h"
+#include "model/program_state.h"
+#include "platform/editor/code_editor.h"
+#include "platform/services.h"
+#include "documents/project_tabs.h"
+#include "documents/start_page.h"
+#include "properties/page_properties.h"
+#include "ui/controls.h"
+#include "ui/layout.h"
+
+namespace corvane::documents {
+
+using platform::Forms;
+using platform::Prop;
+using ui::designer_control;
+using ui::kDesignerWindowRef;
+using ui::kMainWindowRef;
+using ui::main_control;
+using ui::set_visible;
+
+namespace {
+
+platform::CodeEditor* html_editor(Forms& f) { return f.editor(main_control(f, main_window::kHtmlEditor)); }
+
+// What a save writes: the header, the interface text and the page code, or
+// nothing when a text cannot be stored in GB2312 (the user is told which).
+struct SaveTexts {
+  DesignHeaderText header;
+  Text page_code;
+};
+
+std::optional<SaveTexts> texts_to_save(Forms& f) {
+  std::optional<ComponentRef> unreadable;
+  SaveTexts t{build_design_header_text(f, &unreadable), {}};
+  if (unreadable) {
+    inform(f, GB("文件未保存：") + component_label(f, *unreadable) + GB("的文字中有无法以GB2312保存的字符。"));
+    return std::nullopt;
+  }
+  std::optional<Text> code = designer::read_page_source(f);
+  if (!code) {
+    // The information pane names the character and its line.
+    inform(f, GB("文件未保存：代码编辑框中有无法以GB2312保存的字符，详见信息栏。"));
+    return std::nullopt;
+  }
+  t.page_code = std::move(*code);
+  return t;
+}
+
+ComponentRef tabs(Forms& f) { return main_control(f, main_window::kProjectTabs); }
+
+// Reads the page as the user left it: while the start page covers it, the
+// title is the one kept behind the start page.
+class PageBehindReader : public designer::FormsComponentReader {
+ public:
+  using FormsComponentReader::FormsComponentReader;
+  Text page_title() const override {
+    const auto& behind = state().page_behind_start_page;
+    return behind ? behind->title : FormsComponentReader::page_title();
+  }
+};
+
+// The page's colour as the design file's window line keeps it: its text,
+// then the colour in decimal; empty while the page has none.
+Text stored_page_colour(const std::optional<PageColour>& colour) {
+  return colour ? colour->text + std::to_string(colour->rgb) : Text();
+}
+
+// The hash of what the document saves, and of its page source, from the
+// header's record lines and interface text (`h`, built in the current mode by
+// either reader). The canvas's place and size are left out: the layout and the
+// scroll bars move and size the canvas (a window resized, the start page,
+// another tab), which changes nothing the user made; the page's size as the
+// user set it in the grid counts.
+uint64_t document_fingerprint(Forms& f, const DesignHeaderText& h) {
+  const ProgramState& s = state();
+  DesignPage page;
+  page.background_colour = stored_page_colour(s.page_background_colour);
+  page.picture_path = s.page_background_picture_path;
+  const PageMode mode = s.page_mode;
+  const platform::CodeEditor* editor = html_editor(f);
+  const std::hash<std::string_view> hash;
+  uint64_t v = hash(std::string_view(h.header).substr(0, h.records_size));
+  v = v * 1000003u ^ hash(design_window_lines(page, PageBehindReader(f).page_title(), mode));
+  v = v * 1000003u ^ hash(h.interface_text);
+  v = v * 1000003u ^ hash(editor ? editor->utf8_text() : std::string());
+  // The page's size as the design or the grid gave it, not as the layout sized the canvas.
+  if (s.page_size)
+    for (const int side : *s.page_size) v = v * 1000003u ^ static_cast<uint32_t>(side);
+  return v;
+}
+
+uint64_t document_fingerprint(Forms& f) {
+  ProgramState& s = state();
+  const PageBehindReader reader(f);
+  return document_fingerprint(f, corvane::build_design_header_text(s.design, reader, DesignPage{}, s.page_mode));
+}
+
+bool document_is_empty(Forms& f) {
+  for (const auto& list : state().design.components)
+    if (!list.empty()) return false;
+  return designer::page_source_is_empty(f);
+}
+
+// The designer window laid over the project tabs, its size left to the tabs.
+void lay_designer_over_tabs(Forms& f) { ui::place_designer_window(f); }
+
+// The component's contents and caption, as its line gave them.
+void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {
+  if (kind_descriptor(c.kind).captioned) f.set_text(ref, Prop::caption, c.caption);
+  switch (c.kind) {
+    case ComponentKind::edit_box:
+    case ComponentKind::text_box: f.set_text(ref, Prop::caption, c.text); break;
+    case ComponentKind::table:
+      f.set_int(ref, Prop::row_count, c.rows);
+      f.set_int(ref, Prop::column_count, c.columns);
+      f.set_grid_row_height(ref, -1, c.row_height);
+      f.set_grid_column_width(ref, -1, c.column_width);
+      for (size_t r = 0; r < c.cells.rows(); ++r)
+        for (size_t col = 0; col < c.cells.row_size(r); ++col)
+          if (const std::string_view cell = c.cells.at(r, col); !cell.empty())
+            f.set_grid_cell(ref, static_cast<int>(r), static_cast<int>(col), Text(cell));
+      break;
+    default: break;  // the captioned kinds above; a picture box, combo box or player has no extras
+  }
+  // What its record says the page shows: a colour, an input mode.
+  designer::show_record_look(f, c.kind, ref, c.record);
+}
+
+// The page from the window line: canvas size, colour, title and picture,
+// and the body attributes the page generators copy.
+void apply_page(Forms& f, const LoadedPage& page) {
+  ProgramState& s = state();
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  f.set_int(canvas, Prop::width, page.width);
+  f.set_int(canvas, Prop::height, page.height);
+  designer::fit_scroll_range(f);
+  // Only a colour other than the one the canvas has by itself (that of the
+  // designer window it lies on) is a chosen colour that the page carries.
+  f.set_int(canvas, Prop::back_colour, page.colour);
+  if (page.colour != f.get_int(kDesignerWindowRef, Prop::back_colour))
+    s.page_background_colour_attr = GB(" 背景颜色=") + ui::colour_text(page.colour);
+  else s.page_background_colour_attr.clear();
+  f.set_text(kDesignerWindowRef, Prop::caption, page.title);
+  s.page_background_picture_path = page.picture_path;
+  s.page_background_picture_attr =
+      page.picture_path.empty() ? Text() : GB(" 背景图片=") + "\"" + page.picture_path + "\"";
+  // Only a regular file of sane size is read; a picture that does not
+  // decode leaves the canvas without one, and the information pane says so
+  // as the grid's picture row does (the page keeps the path).
+  f.set_picture(canvas, {});
+  if (!page.picture_path.empty()) {
+    const std::optional<std::string> bytes = read_file(path_from_text(page.picture_path), kMaxPictureFileBytes);
+    if (!bytes || !f.set_picture(canvas, *bytes)) {
+      f.set_picture(canvas, {});
+      designer::show_information(f,
+                                 GB("设计窗口无法显示图片文件：") + page.picture_path + GB("，网页仍使用这个路径。"));
+    }
+  }
+}
+
+void choose_file_item(Forms& f, std::string_view item, void (*command)(Forms&)) {
+  f.bind(WindowId::main, gb(item), platform::EventKind::menu_item, [&f, command](platform::EventArgs&) { command(f); });
+}
+
+}  // namespace
+
+Text component_label(Forms& f, ComponentRef ref) {
+  if (ref == kDesignerWindowRef) return GB("网页标题");
+  const DesignModel& d = state().design;
+  for (ComponentKind k : kAllComponentKinds)
+    for (ComponentRef c : d.components_of(k))
+      if (c == ref) return component_name(k, f.get_int(ref, Prop::tag));
+  return {};
+}
+
+DesignHeaderText build_design_header_text(Forms& f, std::optional<ComponentRef>* unreadable) {
+  ProgramState& s = state();
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  DesignPage page;
+  page.left = f.get_int(canvas, Prop::left);
+  page.top = f.get_int(canvas, Prop::top);
+  page.width = f.get_int(canvas, Prop::width);
+  page.height = f.get_int(canvas, Prop::height);
+  page.background_colour = stored_page_colour(s.page_background_colour);
+  page.picture_path = s.page_background_picture_path;
+  const designer::FormsComponentReader reader(f);
+  DesignHeaderText text = corvane::build_design_header_text(s.design, reader, page, s.page_mode);
+  if (unreadable) *unreadable = reader.unreadable();
+  return text;
+}
+
+namespace {
+
+// Whether a file is at `path` (a link, where it leads).
+bool file_exists(const Text& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path_from_text(path), ec);
+}
+
+// What a failed write left on disk of a file that `existed` before it: the
+// file as it was, or none.
+Text left_unwritten(bool existed) { return existed ? GB("文件保持原样") : GB("文件没有写出"); }
+
+// The design file and its interface file written as a pair (both or
+// neither); a failure shows one message naming each file, why it was not
+// saved and what is on disk of it.
+bool write_design_pair(Forms& f, const Text& design_path, const Text& interface_path, const SaveTexts& texts,
+                       const Text& design_failure, const Text& interface_failure) {
+  const std::string design_bytes = design_file_bytes(texts.header.header, texts.page_code);
+  const Text paths[] = {design_path, interface_path};
+  const bool existed[] = {file_exists(design_path), file_exists(interface_path)};
+  std::vector<std::error_code> errors;
+  if (write_files_atomic(
+          {{path_from_text(design_path), design_bytes}, {path_from_text(interface_path), texts.header.interface_text}},
+          errors))
+    return true;
+  const Text failures[] = {design_failure, interface_failure};
+  Text message;
+  for (size_t i = 0; i < 2; ++i) {
+    if (!message.empty()) message += "\r\n";
+    // A file with no error of its own was put in place and could not be put back.
+    const Text reason = !errors[i] ? GB("另一个文件未能保存，这个文件已写入新的内容，未能恢复原样")
+                        : errors[i] == std::errc::operation_canceled
+                            ? GB("另一个文件未能保存，这个") + left_unwritten(existed[i])
+                            : write_error_text(errors[i]) + GB("，") + left_unwritten(existed[i]);
+    message += failures[i] + GB("（") + paths[i] + GB("：") + reason + GB("）");
+  }
+  inform(f, message);
+  return false;
+}
+
+}  // namespace
+
+namespace {
+
+// Save as: the file chosen in the save dialog; "保存成功！" follows a
+// successful write when `say_saved`.
+bool save_html_file_where_chosen(Forms& f, bool say_saved);
+
+// Before a save writes `paths`: when one of them is the file the page's
+// opening could not read whole, the question whether to replace it (Yes/No,
+// titled "警告"). True to go on.
+bool may_replace_unread_file(Forms& f, const std::vector<Text>& paths);
+// After a save wrote `paths`: the file the opening could not read is the
+// page's own again once one of them replaced it.
+void forget_replaced_unread_file(const std::vector<Text>& paths);
+
+}  // namespace
+
+bool save_html_file(Forms& f) {
+  DialectDocument& document = state().document(Dialect::html);
+  // A page never saved under a name of its own is given one first.
+  if (document.own_file.empty()) return save_html_file_where_chosen(f, false);
+  // The file the tab names, in the folder of the document's file, whatever
+  // the letter case of its extension; its interface file beside it as the
+  // opening read it. A name whose interface file would be the design file
+  // itself cannot be kept: the user is asked for one.
+  document.file_path = split_path(document.own_file).folder;
+  const Text design_path = document.file_path + f.item_text(tabs(f), 0);
+  const Text interface_path = interface_file_path(design_path);
+  if (equal_ignoring_ascii_case(design_path, interface_path)) return save_html_file_where_chosen(f, false);
+  // What is written, checked before anything is asked or written.
+  const std::optional<SaveTexts> texts = texts_to_save(f);
+  if (!texts) return false;
+  if (!may_write_document_files(f, document.own_file, {design_path, interface_path})) return false;
+  if (!may_replace_unread_file(f, {design_path, interface_path})) return false;
+  // The two files are written as a pair: both or neither.
+  const bool saved =
+      write_design_pair(f, design_path, interface_path, *texts, GB("保存 .Qehtml文件失败！"), GB("保存 .jm文件失败！"));
+  if (!saved) return false;
+  forget_replaced_unread_file({design_path, interface_path});
+  document.own_file = design_path;
+  document.saved_fingerprint = document_fingerprint(f, texts->header);
+  return true;
+}
+
+bool save_html_file_as(Forms& f) { return save_html_file_where_chosen(f, true); }
+
+namespace {
+
+bool save_html_file_where_chosen(Forms& f, bool say_saved) {
+  DialectDocument& document = state().document(Dialect::html);
+  const ComponentRef dialog = main_control(f, main_window::kSaveAsDialog);
+  f.set_text(dialog, Prop::filter, Text("Corvane(*.QeHTML)|*.QeHTML"));
+  // A page without a file of its own is offered its tab's name.
+  if (document.own_file.empty()) f.set_text(dialog, Prop::file_name, f.item_text(tabs(f), 0));
+  // A cancelled dialog saves nothing.
+  if (!f.run_file_dialog(dialog, true, Forms::ReplaceQuestion::caller)) {
+    inform(f, GB("你已经取消了保存文件！"));
+    return false;
+  }
+  f.set_text(dialog, Prop::title, GB("请选择要保存的路劲"));
+  const Text path = with_design_extension(f.get_text(dialog, Prop::file_name));
+  // What is written, checked before anything is written; the two files as a pair.
+  const std::optional<SaveTexts> texts = texts_to_save(f);
+  if (!texts) return false;
+  if (!may_write_document_files(f, document.own_file, {path, interface_file_path(path)})) return false;
+  if (!may_replace_unread_file(f, {path, interface_file_path(path)})) return false;
+  const bool saved =
+      write_design_pair(f, path, interface_file_path(path), *texts, GB("保存失败！"), GB("写出界面失败！"));
+  if (!saved) return false;
+  forget_replaced_unread_file({path, interface_file_path(path)});
+  // The document is that file from now on: its place, its tab's name, and
+  // saved as it stands.
+  const PathParts parts = split_path(path);
+  document.file_path = parts.folder + parts.base_name;
+  document.own_file = path;
+  f.set_sub_page_title(tabs(f), 0, parts.file_name);
+  document.saved_fingerprint = document_fingerprint(f, texts->header);
+  if (say_saved) inform(f, GB("保存成功！"));
+  return true;
+}
+
+}  // namespace
+
+std::optional<LoadedDesign> read_design_file_at(Forms& f, const Text& path, Text* unread_interface) {
+  const FileRead design = read_whole_file(path_from_text(path));
+  if (!design.bytes) {
+    inform(f, GB("文件无法读取（") + read_failure_text(design.failure) + GB("）。文件未打开。"));
+    return std::nullopt;
+  }
+  // A missing interface file leaves every content empty; one that is there
+  // but could not be read is not taken for a missing one.
+  const Text interface_path = interface_file_path(path);
+  const FileRead interface_file = read_whole_file(path_from_text(interface_path));
+  DesignFileReading reading = read_design_file(*design.bytes, interface_file.bytes.value_or(std::string()));
+  if (!reading.design) {
+    inform(f, reading.refusal);
+    return std::nullopt;
+  }
+  const bool unread = interface_file.failure != ReadFailure::none && interface_file.failure != ReadFailure::missing;
+  if (unread)
+    inform(f, GB("界面文件“") + interface_path + GB("”未能读入（") + read_failure_text(interface_file.failure) +
+                  GB("）：编辑框、组合框、文本框和表格的内容都是空的。保存前会先问是否替换这个文件。"));
+  if (unread_interface) *unread_interface = unread ? interface_path : Text();
+  return std::move(reading.design);
+}
+
+namespace {
+
+// What a long load shows while it runs: after the first part of a second,
+// and then a few times a second, the information pane says how many
+// components are in and the windows are painted (no user input runs
+// meanwhile). A load that ends sooner shows nothing; the pane gets back
+// its text at the end.
+class LoadProgress {
+ public:
+  LoadProgress(Forms& f, size_t total) : f_(f), total_(total), last_(Clock::now()) {}
+  // The pane's text put back as it was, belonging where it did.
+  ~LoadProgress() {
+    if (shown_) f_.set_text(pane(), Prop::caption, before_);
+  }
+  LoadProgress(const LoadProgress&) = delete;
+  LoadProgress& operator=(const LoadProgress&) = delete;
+
+  void step() {
+    ++done_;
+    if (done_ % 16 != 0) return;
+    const Clock::time_point now = Clock::now();
+    if (now - last_ < kInterval) return;
+    last_ = now;
+    if (!shown_) before_ = f_.get_text(pane(), Prop::caption);
+    shown_ = true;
+    f_.set_text(pane(), Prop::caption,
+                GB("正在打开设计：已载入") + std::to_string(done_) + " / " + std::to_string(total_) + GB("个组件……"));
+    f_.services().pump_paint_events();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::chrono::milliseconds kInterval{200};
+  ComponentRef pane() { return main_control(f_, main_window::kInformationBox); }
+  Forms& f_;
+  size_t total_;
+  size_t done_ = 0;
+  Clock::time_point last_;
+  bool shown_ = false;
+  Text before_;
+};
+
+// The document's place and its tab.
+void take_document_place(Forms& f, const Text& path) {
+  const PathParts parts = split_path(path);
+  state().document(Dialect::html).file_path = parts.folder + parts.base_name;
+  state().document(Dialect::html).own_file = path;
+  f.set_sub_page_title(tabs(f), 0, parts.file_name);
+  f.set_int(tabs(f), Prop::current_item, 0);
+}
+
+// The records and items of the design replaced, and what named its
+// components forgotten: marks, picked events, the selection.
+void replace_design_records(const LoadedDesign& d) {
+  ProgramState& s = state();
+  for (std::vector<DesignRecord>& records : s.design.records) records.clear();
+  s.design.combo_items = d.combo_items;
+  s.design.code_names.clear();
+  s.forget_bound_events();
+  designer::select_page();
+}
+
+// Every component line, in order, with its record; nothing else runs meanwhile.
+void create_loaded_components(Forms& f, LoadedDesign& d) {
+  DesignModel& design = state().design;
+  LoadProgress progress(f, d.components.size());
+  for (LoadedComponent& c : d.components) {
+    progress.step();
+    const ComponentRef ref =
+        designer::create_numbered_component(f, c.kind, c.number, {c.left, c.top, c.width, c.height});
+    if (!f.is_live(ref)) continue;
+    apply_extras(f, ref, c);
+    f.set_int(ref, Prop::visible, 1);
+    if (kind_descriptor(c.kind).named_by_caption) design.code_names[component_name(c.kind, c.number)] = c.code_name;
+    c.cells = {};  // in the grid now
+    design.records_of(c.kind).push_back(std::move(c.record));
+  }
+}
+
+// The events the opened page binds, known again as if the user had picked
+// them: marked in the event lists, and picked for their kinds and the page,
+// so that every writer of events keeps them.
+void recover_bound_events(Forms& f, const Text& code) {
+  ProgramState& s = state();
+  std::vector<EventOwner> owners;
+  for (ComponentKind k : kAllComponentKinds) {
+    if (!kind_takes_event_code(k)) continue;
+    for (ComponentRef c : s.design.components_of(k)) {
+      const Text own = component_name(k, f.get_int(c, Prop::tag));
+      owners.push_back(
+          {component_code_name(s.design, k, own, f.get_text(c, Prop::caption)), k, &events::component_event_items(k)});
+    }
+  }
+  s.event_marks = events_bound_in_page(PageLines(code), s.page_mode, owners, events::window_event_items());
+  std::unordered_map<Text, ComponentKind> kinds;
+  for (const EventOwner& o : owners) kinds.try_emplace(o.name, o.kind);
+  for (const EventMark& m : s.event_marks) {
+    PickedEvent picked{m.name, trim_spaces(mid_text(m.text, 3))};
+    if (m.name == GB("开发窗口")) s.picked_window_event = std::move(picked);
+    else if (const auto it = kinds.find(m.name); it != kinds.end())
+      s.design.picked_event[kind_index(it->second)] = std::move(picked);
+  }
+}
+
+// The page mode the design file names, if it names one.
+void apply_page_mode(Forms& f, std::optional<PageMode> mode) {
+  if (mode) designer::set_page_mode(f, *mode);
+}
+
+// The design view over the tabs, scrolled and with its border.
+void show_scrolled_design_view(Forms& f) {
+  set_visible(f, designer_control(f, designer_window::kVerticalScrollBar), true);
+  set_visible(f, designer_control(f, designer_window::kHorizontalScrollBar), true);
+  f.set_int(kDesignerWindowRef, Prop::border_style, 1);
+  lay_designer_over_tabs(f);
+}
+
+// The page code in the HTML editor, which fills its tab page in place of the
+// component box; an opened document starts its own history, so undo never
+// empties it.
+void show_page_code(Forms& f, const Text& code) {
+  const ComponentRef editor_ref = main_control(f, main_window::kHtmlEditor);
+  platform::CodeEditor* editor = html_editor(f);
+  if (editor) editor->clear_all();
+  set_visible(f, editor_ref, true);
+  set_visible(f, main_control(f, main_window::kComponentBox), false);
+  f.set_int(editor_ref, Prop::width, ui::tab_page_editor_width(f));
+  if (editor) {
+    editor->set_text(code);  // checked to convert when the file was read
+    editor->clear_undo_history();
+  }
+}
+
+}  // namespace
+
+void apply_loaded_design(Forms& f, LoadedDesign d, const Text& path) {
+  take_document_place(f, path);
+  state().page_before_english.clear();
+  forget_conversion(f, Dialect::html);
+  replace_design_records(d);
+  create_loaded_components(f, d);
+  // The view laid out before the page takes its size: laying it out sizes
+  // the canvas to the designer window, which must not reach the page.
+  show_scrolled_design_view(f);
+  apply_page(f, d.page);
+  state().page_size = std::array<int, 2>{d.page.width, d.page.height};
+  apply_page_mode(f, d.mode);
+  recover_bound_events(f, d.code);
+  show_page_code(f, d.code);
+  state().design.counter = d.counters;
+  // The page selected, its rows and its events shown.
+  properties::show_page_properties(f);
+  events::list_window_events(f);
+  editors::follow_shown_editor(f);
+}
+
+bool load_design_file(Forms& f, const Text& path) {
+  Text unread;
+  std::optional<LoadedDesign> design = read_design_file_at(f, path, &unread);
+  if (!design) return false;
+  designer::clear_design_surface(f);
+  apply_loaded_design(f, std::move(*design), path);
+  state().document(Dialect::html).unread_file = unread;
+  mark_html_document_saved(f);
+  return true;
+}
+
+void open_html_file(Forms& f) {
+  const ComponentRef dialog = main_control(f, main_window::kOpenDialog);
+  f.set_text(dialog, Prop::filter, Text("Corvane(*.QeHTML)|*.QeHTML"));
+  if (!f.run_file_dialog(dialog, false)) return;
+  open_design_file_at(f, f.get_text(dialog, Prop::file_name));
+}
+
+bool open_design_file_at(Forms& f, const Text& path) {
+  // The file, checked before anything changes.
+  Text unread;
+  std::optional<LoadedDesign> design = read_design_file_at(f, path, &unread);
+  if (!design) return false;
+  // Unsaved work is offered a save; a page as saved goes without a
+  // question, as nothing of it is lost. An answer that opens nothing leaves
+  // the start page for the documents it covers.
+  const uint64_t saved_before = state().document(Dialect::html).saved_fingerprint;
+  if (!confirm_leaving_html_document(f)) {
+    leave_start_page(f);
+    return false;
+  }
+  // A save the question made may have written the very file opened: it is
+  // read as it is now.
+  if (state().document(Dialect::html).saved_fingerprint != saved_before) {
+    design = read_design_file_at(f, path, &unread);
+    if (!design) return false;
+  }
+  // The start page gives way to the design view, on the HTML page's tab.
+  hide_start_page(f);
+  set_visible(f, tabs(f), true);
+  f.set_sub_page_hidden(tabs(f), 0, 0);
+  f.set_int(tabs(f), Prop::current_item, 0);
+  // The design view laid out as it will show, beside the component box,
+  // before the page takes its size: a later change of the view's size
+  // would size the page with it.
+  show_design_view(f);
+  f.set_int(kDesignerWindowRef, Prop::border_style, 1);
+  f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);
+  // The design replaces the surface; the document counts as saved.
+  state().current_dialect = Dialect::html;
+  designer::clear_design_surface(f);
+  apply_loaded_design(f, std::move(*design), path);
+  state().document(Dialect::html).unread_file = unread;
+  mark_html_document_saved(f);
+  // Every toolbar button of a document, the first toolbar's compile button
+  // as a new page has it, and the HTML page in front.
+  using B2 = main_window::Toolbar2Button;
+  for (int b = static_cast<int>(B2::program); b <= static_cast<int>(B2::help); ++b)
+    ui::set_toolbar_button_enabled(f, static_cast<B2>(b), true);
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::blank, true);
+  ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::compile, true);
+  // The design view as "窗口" shows it: the component box beside the
+  // designer window, which covers the whole HTML editor.
+  show_design_view(f);
+  return true;
+}
+
+bool html_document_changed(Forms& f) {
+  return !document_is_empty(f) && document_fingerprint(f) != state().document(Dialect::html).saved_fingerprint;
+}
+
+void mark_html_document_saved(Forms& f) { state().document(Dialect::html).saved_fingerprint = document_fingerprint(f); }
+
+bool confirm_leaving_html_document(Forms& f) {
+  if (!html_document_changed(f)) return true;
+  return confirm_leaving(
+      f, GB("当前网页“") + f.item_text(tabs(f), 0) + GB("”的设计或代码已改动，尚未保存！要先保存吗？"), save_html_file);
+}
+
+void inform(Forms& f, const Text& text) {
+  f.services().message_box(text, {}, platform::Buttons::ok, platform::Icon::information);
+}
+
+std::optional<Text> choose_save_folder(Forms& f) {
+  const Text folder = f.services().folder_dialog(GB("请选择您要保存的路劲！"));
+  if (folder.empty()) {
+    inform(f, GB("你已经取消了保存文件！"));
+    return std::nullopt;
+  }
+  return folder.back() == '/' ? folder : folder + "/";
+}
+
+bool write_document_file(Forms& f, const Text& path, std::string_view bytes, const Text& failure) {
+  const bool existed = file_exists(path);
+  std::error_code error;
+  if (write_file_atomic(path_from_text(path), bytes, error)) return true;
+  inform(f, failure + GB("（") + path + GB("：") + write_error_text(error) + GB("，") + left_unwritten(existed) +
+                GB("）"));
+  return false;
+}
+
+namespace {
+
+// Whether two program paths name one file: the same file on disk when both
+// exist, otherwise the same path once "." and ".." are resolved.
+bool same_file(const Text& a, const Text& b) {
+  const std::filesystem::path pa = path_from_text(a), pb = path_from_text(b);
+  std::error_code error;
+  if (std::filesystem::exists(pa, error) && std::filesystem::exists(pb, error))
+    return std::filesystem::equivalent(pa, pb, error);
+  return pa.lexically_normal() == pb.lexically_normal();
+}
+
+bool may_replace_unread_file(Forms& f, const std::vector<Text>& paths) {
+  const Text& unread = state().document(Dialect::html).unread_file;
+  if (unread.empty()) return true;
+  for (const Text& path : paths) {
+    if (!same_file(path, unread)) continue;
+    const platform::Answer answer = f.services().message_box(
+        GB("界面文件“") + unread +
+            GB("”打开时未能读入，它的内容不在当前文档中。保存会用当前文档的内容替换它，原有的内容将丢失。\r\n"
+               "要替换它吗？选“否”则什么也不保存。"),
+        GB("警告"), platform::Buttons::yes_no, platform::Icon::warning);
+    return answer == platform::Answer::yes;
+  }
+  return true;
+}
+
+void forget_replaced_unread_file(const std::vector<Text>& paths) {
+  Text& unread = state().document(Dialect::html).unread_file;
+  for (const Text& path : paths)
+    if (!unread.empty() && same_file(path, unread)) unread.clear();
+}
+
+}  // namespace
+
+bool may_write_document_files(Forms& f, const Text& own_file, const std::vector<Text>& paths) {
+  if (paths.empty() || (!own_file.empty() && same_file(paths.front(), own_file))) return true;
+  Text existing;
+  for (const Text& path : paths) {
+    std::error_code error;
+    if (!std::filesystem::exists(path_from_text(path), error)) continue;
+    existing += GB("“") + path + GB("”\r\n");
+  }
+  if (existing.empty()) return true;
+  const platform::Answer answer =
+      f.services().message_box(GB("下列文件已经存在，它们不是当前文档打开或保存过的文件：\r\n") + existing +
+                                   GB("要用当前文档替换它们吗？选“否”则什么也不保存。"),
+                               GB("警告"), platform::Buttons::yes_no, platform::Icon::warning);
+  return answer == platform::Answer::yes;
+}
+
+bool confirm_leaving(Forms& f, const Text& question, const std::function<bool(Forms&)>& save) {
+  switch (f.services().message_box(question, GB("警告"), platform::Buttons::yes_no_cancel, platform::Icon::warning)) {
+    case platform::Answer::yes: return save(f);
+    case platform::Answer::no: return true;
+    default: return false;
+  }
+}
+
+void bind_design_document(Forms& f) {
+  using main_window::FileMenu;
+  choose_file_item(f, main_window::file_menu_item(FileMenu::open, Dialect::html), open_html_file);
+  choose_file_item(f, main_window::file_menu_item(FileMenu::save, Dialect::html),
+                   [](Forms& forms) { save_html_file(forms); });
+  choose_file_item(f, main_window::file_menu_item(FileMenu::save_as, Dialect::html),
+                   [](Forms& forms) { save_html_file_as(forms); });
+}
+
+}  // namespace corvane::documents

@@ -1,0 +1,101 @@
+// The HTML page as a document: its design file and interface file, the
+// open, save and save-as commands, the loader that rebuilds a design from a
+// design file, and the question asked before unsaved work is left.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "document_files/design_file.h"
+#include "platform/forms.h"
+#include "platform/services.h"
+
+namespace corvane::documents {
+
+// The design header and the interface text of the design on the designer
+// window, in the page mode. When `unreadable` is given,
+// it receives the first component (or the designer window, for the page
+// title) whose text GB2312 cannot hold; such a text reads with "?".
+DesignHeaderText build_design_header_text(platform::Forms& forms, std::optional<ComponentRef>* unreadable = nullptr);
+
+// The name the user knows a component by, for messages: its kind word and
+// number, or "网页标题" for the designer window (the page title).
+Text component_label(platform::Forms& forms, ComponentRef ref);
+
+// "保存.QeHTML": writes the design file and its interface file into the
+// document's folder (its file path) under its tab's name. A page that has
+// no file of its own yet (a new page) is saved as "另存为" saves it, which
+// asks for its name (without "保存成功！"). Another file of that name is replaced only when the
+// user agrees. True when both files were written.
+bool save_html_file(platform::Forms& forms);
+// "另存为.QeHTML": writes the page where the user chooses (an existing file
+// other than the page's own replaced only when the user agrees); that file
+// becomes its place and names its tab, and the page counts as saved. True
+// when both files were written.
+bool save_html_file_as(platform::Forms& forms);
+// "打开.QeHTML": reads the chosen design file and, when it is one, replaces
+// the design, the page source and the document's place with it.
+void open_html_file(platform::Forms& forms);
+
+// Reads and checks the design file at `path` (a program text) and its
+// interface file. A file that cannot be read or is not a design file is
+// refused with a message naming why; nothing changes then. An interface file
+// that is there but cannot be read whole (too large, not a regular file, not
+// readable) is said so, and the design reads with empty contents;
+// `unread_interface` then gets its path (else "").
+std::optional<LoadedDesign> read_design_file_at(platform::Forms& forms, const Text& path,
+                                                Text* unread_interface = nullptr);
+// Rebuilds the design from a checked design file on a cleared designer
+// (clear_design_surface first): components, records, combo box items,
+// counters, page, mode, page source, the document's place and its tab.
+// Each table's cells are let go once they are in its grid, so that a large
+// design is never held twice.
+void apply_loaded_design(platform::Forms& forms, LoadedDesign design, const Text& path);
+// Reads, clears the design surface and rebuilds; false (nothing changed)
+// when the file was refused.
+bool load_design_file(platform::Forms& forms, const Text& path);
+
+// Whether the HTML page holds work that was not saved: the design or the
+// page source differs from what was last saved, opened or left, and is not
+// empty.
+bool html_document_changed(platform::Forms& forms);
+// Takes the design and page source as they are now as saved.
+void mark_html_document_saved(platform::Forms& forms);
+// Before the HTML page is left: with unsaved work, asks Yes/No/Cancel
+// whether to save it first. Yes saves as "保存" does and goes on only when
+// the save succeeded; No goes on; Cancel stays. True to go on.
+bool confirm_leaving_html_document(platform::Forms& forms);
+
+// --- Shared by the documents of every dialect ---------------------------
+
+// An information box (OK, the default title).
+void inform(platform::Forms& forms, const Text& text);
+// Asks for the folder a document is first saved in ("请选择您要保存的路劲！");
+// the folder followed by "/", or nullopt (after saying so) when cancelled.
+std::optional<Text> choose_save_folder(platform::Forms& forms);
+// Writes a document's file atomically; a failure shows `failure` followed
+// by the file's path, why it could not be written and what is on disk of
+// it (the file as it was, or none).
+bool write_document_file(platform::Forms& forms, const Text& path, std::string_view bytes, const Text& failure);
+// Before a save writes `paths` (a document's file first, then any file
+// written with it): true when the first is the document's `own_file` (the
+// file it was opened from or last written to in this run), when none of
+// them exists, or when the user agrees to replace those that do (the
+// question names each; Yes/No, titled "警告").
+bool may_write_document_files(platform::Forms& forms, const Text& own_file, const std::vector<Text>& paths);
+// The leave question of a document with unsaved work (`question`, titled
+// "警告", Yes/No/Cancel): Yes saves with `save` and goes on only when that
+// succeeded; No goes on; Cancel stays. True to go on.
+bool confirm_leaving(platform::Forms& forms, const Text& question, const std::function<bool(platform::Forms&)>& save);
+
+// Opens the design file at `path` as "打开.QeHTML" does once a file is
+// chosen: the file checked first, unsaved work offered a save (a page as
+// saved goes without a question). False when nothing was opened.
+bool open_design_file_at(platform::Forms& forms, const Text& path);
+
+// Binds the open, save and save-as items of the QeHTML document.
+void bind_design_document(platform::Forms& forms);
+
+}  // namespace corvane::documents

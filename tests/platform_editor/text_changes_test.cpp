@@ -1,0 +1,193 @@
+// The editor's text in GB2312 followed through its changes: after any edit
+// (typed, a program's, an undo, a whole new text) the text read is what
+// converting the whole editor text gives, with its lines, and the changes
+// told since the last time they were taken turn the text then into the
+// text now.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/change_log.h"
+#include "common/line_index.h"
+#include "common/text.h"
+#include "platform/editor/code_editor.h"
+
+namespace corvane::platform {
+namespace {
+
+// Whether `changes` turn `before` into `after`, in lines and bytes: in order
+// and apart, every line and byte outside them the same in both.
+::testing::AssertionResult changes_fit(const Text& before, const Text& after, const std::vector<SpanChange>& changes) {
+  const LineIndex old_lines(before), new_lines(after);
+  size_t o = 0, n = 0;
+  int ol = 0, nl = 0;
+  for (const SpanChange& c : changes) {
+    const LineChange& l = c.lines;
+    const TextChange& b = c.bytes;
+    if (l.first < ol || l.new_first < nl || l.first - ol != l.new_first - nl || b.from < o || b.new_from < n)
+      return ::testing::AssertionFailure() << "not in order and apart at line " << l.first;
+    if (b.from != old_lines.start(l.first) || b.to != old_lines.start(l.first + l.count) ||
+        b.new_from != new_lines.start(l.new_first) || b.new_to != new_lines.start(l.new_first + l.new_count))
+      return ::testing::AssertionFailure() << "bytes and lines disagree at line " << l.first;
+    if (before.substr(o, b.from - o) != after.substr(n, b.new_from - n))
+      return ::testing::AssertionFailure() << "the text before line " << l.first << " changed";
+    o = b.to;
+    n = b.new_to;
+    ol = l.first + l.count;
+    nl = l.new_first + l.new_count;
+  }
+  if (before.substr(o) != after.substr(n)) return ::testing::AssertionFailure() << "the end changed";
+  if (old_lines.size() - ol != new_lines.size() - nl) return ::testing::AssertionFailure() << "the lines at the end";
+  return ::testing::AssertionSuccess();
+}
+
+class TextChangesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    editor.widget()->resize(400, 300);
+    editor.widget()->show();
+    editor.widget()->activateWindow();
+    editor.widget()->setFocus();
+    QApplication::processEvents();
+  }
+
+  // The text read equals the whole text converted, and its lines are its own.
+  ::testing::AssertionResult reads_as_whole() {
+    const std::optional<Text> whole = transcode_bytes(editor.utf8_text(), "UTF-8", "GB2312");
+    const Text* read = editor.text_ref();
+    if (!whole || !read) return ::testing::AssertionFailure() << "unreadable";
+    if (*read != *whole) return ::testing::AssertionFailure() << "read " << utf8(*read) << " for " << utf8(*whole);
+    if (!(editor.text_lines() == LineIndex(*whole))) return ::testing::AssertionFailure() << "the lines differ";
+    return ::testing::AssertionSuccess();
+  }
+
+  CodeEditor editor;
+};
+
+// A position at a character's start, in the editor's UTF-8 bytes.
+int character_start(const std::string& utf8, size_t at) {
+  while (at > 0 && at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80) --at;
+  return static_cast<int>(at);
+}
+
+TEST_F(TextChangesTest, AfterEveryKindOfEditTheTextReadAndTheChangesTakenAreRight) {
+  const std::vector<std::string> pieces = {
+      "<定义元素 身份=标签1>", "文字", "a", " ", "</定义元素>", "\r\n", "\r\n", "#按钮2 {", "x:1;"};
+  std::mt19937 random(3);
+  const auto below = [&random](size_t n) { return static_cast<size_t>(random() % n); };
+  const auto piece_run = [&] {
+    std::string s;
+    for (size_t k = below(4); k > 0; --k) s += pieces[below(pieces.size())];
+    return s;
+  };
+  // Each edit at a random place, as the user or the program makes it.
+  const std::vector<std::function<void()>> edits = {
+      [&] { editor.insert_text(character_start(editor.utf8_text(), below(editor.length() + 1)), piece_run()); },
+      [&] {
+        const std::string t = editor.utf8_text();
+        const int a = character_start(t, below(t.size() + 1)), b = character_start(t, below(t.size() + 1));
+        editor.set_selection(std::min(a, b), std::max(a, b));
+        editor.delete_selection();
+      },
+      [&] {
+        const int line = static_cast<int>(below(editor.line_count() + 1));
+        editor.replace_lines({{line, static_cast<int>(below(3)), piece_run() + "\r\n"}});
+      },
+      [&] {
+        const int at = character_start(editor.utf8_text(), below(editor.length() + 1));
+        editor.set_selection(at, at);
+        QTest::keyClicks(editor.widget(), "w");
+      },
+      [&] {
+        editor.set_selection(character_start(editor.utf8_text(), below(editor.length() + 1)), -1);
+        QTest::keyClick(editor.widget(), Qt::Key_Return);
+      },
+      [&] { editor.undo(); },
+      [&] { editor.redo(); },
+      [&] {
+        std::string page;
+        for (size_t k = below(8); k > 0; --k) page += piece_run() + "\r\n";
+        editor.set_utf8_text(page);
+      },
+      // A lone CR or LF made and taken away.
+      [&] { editor.insert_text(character_start(editor.utf8_text(), below(editor.length() + 1)), "\r"); },
+  };
+  for (int round = 0; round < 60; ++round) {
+    std::string start;
+    for (int k = 0; k < 12; ++k) start += piece_run() + "\r\n";
+    editor.set_utf8_text(start);
+    Text taken = *editor.text();
+    editor.take_text_changes();
+    for (int step = 0; step < 30; ++step) {
+      const size_t which = below(edits.size());
+      edits[which]();
+      if (below(3) == 0) continue;  // several edits between two reads
+      ASSERT_TRUE(reads_as_whole()) << "round " << round << " step " << step << " edit " << which;
+      if (below(2) == 0) continue;  // several reads between two takes
+      const std::optional<std::vector<SpanChange>> changes = editor.take_text_changes();
+      const Text now = *editor.text();
+      if (changes) {
+        ASSERT_TRUE(changes_fit(taken, now, *changes)) << "round " << round << " step " << step;
+      }
+      taken = now;
+    }
+  }
+}
+
+// A typed character, an Enter, a line inserted or a selection deleted by the
+// program: the read converts the lines the edit reached, not the page, and
+// only those lines are told as changed. The first take of all is not known.
+TEST_F(TextChangesTest, AnEditIsReadAndToldAsTheLinesItReached) {
+  std::string page;
+  for (int i = 0; i < 2000; ++i) page += "<定义元素 身份=标签" + std::to_string(i) + ">文字</定义元素>\r\n";
+  const auto caret_at_line_end = [this](int line) {
+    const int at = editor.line_end_position(line);
+    editor.set_selection(at, at);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> edit;
+    int new_lines;  // the lines the edit's line became
+  };
+  const Case cases[] = {
+      {"a typed letter", [&] { QTest::keyClicks(editor.widget(), "w"); }, 1},
+      {"a typed Chinese character",
+       [&] {
+         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("字"));
+         QApplication::sendEvent(editor.widget(), &press);
+       },
+       1},
+      {"an Enter", [&] { QTest::keyClick(editor.widget(), Qt::Key_Return); }, 2},
+      {"lines inserted", [&] { editor.insert_text(editor.position_from_line(1000), "甲\r\n乙\r\n"); }, 3},
+      {"a backspace", [&] { QTest::keyClick(editor.widget(), Qt::Key_Backspace); }, 1},
+      {"a line ended", [&] { editor.insert_text(editor.caret(), "\r\n"); }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    editor.set_utf8_text(page);
+    ASSERT_TRUE(reads_as_whole());
+    editor.take_text_changes();
+    caret_at_line_end(1000);
+    c.edit();
+    ASSERT_TRUE(reads_as_whole());
+    EXPECT_LT(editor.bytes_last_read(), 300u);
+    const std::optional<std::vector<SpanChange>> changes = editor.take_text_changes();
+    ASSERT_TRUE(changes.has_value());
+    ASSERT_EQ(changes->size(), 1u);
+    EXPECT_EQ((*changes)[0].lines.first, 1000);
+    EXPECT_EQ((*changes)[0].lines.count, 1);
+    EXPECT_EQ((*changes)[0].lines.new_count, c.new_lines);
+    EXPECT_TRUE(editor.take_text_changes()->empty());  // nothing since
+  }
+  CodeEditor fresh;
+  EXPECT_FALSE(fresh.take_text_changes().has_value());
+}
+
+}  // namespace
+}  // namespace corvane::platform

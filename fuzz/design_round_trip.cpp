@@ -120,13 +120,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     f.place(kind, fuzzed_component(in, kind, 1000 + i));
     if (kind == ComponentKind::combo_box) {
       // Items as the items window stores them: one line each, followed by "|".
-      Text& entry = f.design.combo_items.back();
+      ComboItems& entry = f.design.combo_items.back();
+      Text stored = combo_items_text(entry);
       const int items = in.ConsumeIntegralInRange(0, 3);
       for (int j = 0; j < items; ++j) {
         Text item = replace_all(fuzzed_text(in, 3), "|", gb("｜"));
         std::erase_if(item, [](char c) { return c == '\r' || c == '\n'; });
-        entry += item + "|";
+        stored += item + "|";
       }
+      entry = combo_items_from_text(entry.combo, stored);
     }
   }
   const PageMode mode = in.ConsumeBool() ? PageMode::chinese : PageMode::english;

@@ -1,6 +1,6 @@
-// Design and code records as design files deliver them: any text. Fields
-// split and join back, names are found whole and first, the index agrees
-// with the scan, and no accessor cuts a double-byte character.
+// Design and code records as design files deliver them: any text. Names are
+// found whole and first, the index agrees with the scan, an item list's text
+// comes back whole, and no accessor cuts a double-byte character.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include "codegen/style_block.h"
 #include "fuzz_support.h"
 #include "model/design_records.h"
+#include "model/program_state.h"
 
 using namespace corvane;
 
@@ -41,15 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(page_code_name(code_name) == code_name);
 
   int first = -1;
+  std::vector<DesignRecord> design_records;
   for (size_t i = 0; i < records.size(); ++i) {
     const Text& r = records[i];
-    const std::vector<Text> fields = design_record_fields(r);
-    Text joined;
-    for (size_t f = 0; f < fields.size(); ++f) joined += (f ? "|" : "") + fields[f];
-    FUZZ_CHECK(joined == r || joined + "|" == r);
-    FUZZ_CHECK(design_record_field(r, n) ==
+    const DesignRecord& design = design_records.emplace_back(DesignRecord{split_at_delimiter(r, "|")});
+    const std::vector<Text>& fields = design.fields;
+    FUZZ_CHECK(design.field(n) ==
                (n >= 1 && n <= static_cast<int>(fields.size()) ? fields[static_cast<size_t>(n - 1)] : Text()));
-    if (first < 0 && design_record_name(r) == name) first = static_cast<int>(i);
+    if (first < 0 && design.name() == name) first = static_cast<int>(i);
+    // An item list's stored text comes back byte for byte.
+    FUZZ_CHECK(combo_items_text(combo_items_from_text(Text(name), r)) == r);
 
     const RecordFields code(r);
     (void)code.name();
@@ -65,13 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (fuzz::ends_whole(field)) FUZZ_CHECK(fuzz::ends_whole(colour));
     (void)player_controls_value(field);
     (void)truth_word(field);
-    (void)picked_event_without_mark(r);
+    (void)PickedEvent{Text(), r}.names_an_event();
     (void)combo_items_text_of_block(r);
     (void)style_block_for_record(kind, r, mode);
     (void)kind_of_component_name(r);
   }
-  FUZZ_CHECK(find_design_record(records, name) == first);
-  const DesignRecordIndex index(records);
-  FUZZ_CHECK(index.find(name) == (first < 0 ? nullptr : &records[static_cast<size_t>(first)]));
+  FUZZ_CHECK(find_design_record(design_records, name) == first);
+  const DesignRecordIndex index(design_records);
+  FUZZ_CHECK(index.find(name) == (first < 0 ? nullptr : &design_records[static_cast<size_t>(first)]));
   return 0;
 }

@@ -59,11 +59,11 @@ void build_large_design(ProgramState& state, FakeReader& reader, int count) {
     }
     testing_cn::place(state, reader, kind, n, live, design_record(kind, n));
     if (kind == ComponentKind::combo_box)
-      state.design.combo_items.push_back(component_name(kind, n) + gb("|甲|乙|丙|"));
+      state.design.combo_items.push_back(combo_items_from_text(component_name(kind, n), gb("甲|乙|丙|")));
     if (i % 3 == 0) state.event_marks.push_back({component_name(kind, n), 5, gb("√ 单击鼠标")});
   }
   for (ComponentKind kind : kAllComponentKinds)
-    state.design.picked_event[kind_index(kind)] = component_name(kind, 1) + gb("_单击鼠标");
+    state.design.picked_event[kind_index(kind)] = PickedEvent{component_name(kind, 1), gb("单击鼠标")};
 }
 
 void BM_GeneratePageSourceCn(benchmark::State& bench) {

@@ -41,7 +41,7 @@ std::string design_record(ComponentKind kind, int n, int left, int top, const st
 FixtureDesign mixed_design(int count) {
   FixtureDesign d;
   d.reader.title = corvane::gb("性能测试");
-  d.state.picked_window_event = corvane::gb("开发窗口_单击鼠标");
+  d.state.picked_window_event = corvane::PickedEvent{corvane::gb("开发窗口"), corvane::gb("单击鼠标")};
   d.mark("开发窗口", 5, "√ 单击鼠标");
   for (int i = 0; i < count; ++i) {
     const ComponentKind kind = corvane::kAllComponentKinds[i % corvane::kComponentKindCount];
@@ -62,8 +62,7 @@ FixtureDesign mixed_design(int count) {
     d.place(std::move(c), kind == ComponentKind::combo_box ? items.c_str() : nullptr);
     if (i % 3 == 0) {
       d.mark(name.c_str(), 3, "√ 单击鼠标");
-      const std::string picked = name + "_单击鼠标";
-      d.pick(kind, picked.c_str());
+      d.pick(kind, name.c_str(), "单击鼠标");
     }
   }
   return d;

@@ -1,5 +1,6 @@
 #include "app/settings_handlers.h"
 
+#include <optional>
 #include <string>
 
 #include "app/shell_logic.h"
@@ -71,7 +72,7 @@ void colour_hint_lists(Forms& f, ColourProperty property, int colour) {
 
 void on_settings_window_created(Forms& f) {
   ProgramState& s = state();
-  s.selected_colour_area.clear();
+  s.selected_colour_area.reset();
   const SettingsValues v = settings_values_from_file(s.run_dir);
   for (const ColourArea& a : colour_areas())
     f.set_int(swatch(f, a.number), Prop::back_colour, v.colours[static_cast<size_t>(a.number - 1)]);
@@ -94,7 +95,7 @@ void on_settings_window_created(Forms& f) {
 }
 
 void select_colour_area(Forms& f, int area) {
-  state().selected_colour_area = std::to_string(area);
+  state().selected_colour_area = area;
   const ComponentRef set = set_box(f, area);
   if (f.get_int(swatch(f, area), Prop::back_colour) != default_of(area)) {
     // An area with a colour of its own keeps its set box checked.
@@ -113,8 +114,9 @@ void cancel_colour_area(Forms& f, int area) {
 }
 
 void apply_picked_colour(Forms& f) {
-  const int area = parse_int(state().selected_colour_area);
-  if (area < 1 || area > 20) return;
+  const std::optional<int> chosen = state().selected_colour_area;
+  if (!chosen || *chosen < 1 || *chosen > 20) return;
+  const int area = *chosen;
   const int colour = f.get_int(ctl(f, settings_window::kColourPicker), Prop::colour);
   f.set_int(swatch(f, area), Prop::back_colour, colour);
   apply_colour_writes(f, area_writes(area, TargetUse::pick, colour));

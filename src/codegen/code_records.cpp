@@ -127,9 +127,9 @@ void append_value(Text& record, std::string_view value, bool stored) {
 // names are indexed once.
 class DesignRecordLookup {
  public:
-  DesignRecordLookup(const std::vector<Text>& all, bool one_wanted) : all_(all), one_wanted_(one_wanted) {}
+  DesignRecordLookup(const std::vector<DesignRecord>& all, bool one_wanted) : all_(all), one_wanted_(one_wanted) {}
 
-  const Text* find(std::string_view name) {
+  const DesignRecord* find(std::string_view name) {
     if (!index_ && (!one_wanted_ || ++lookups_ > 1)) index_.emplace(all_);
     if (index_) return index_->find(name);
     const int at = find_design_record(all_, name);
@@ -137,32 +137,27 @@ class DesignRecordLookup {
   }
 
  private:
-  const std::vector<Text>& all_;
+  const std::vector<DesignRecord>& all_;
   bool one_wanted_;
   std::optional<DesignRecordIndex> index_;
   int lookups_ = 0;
 };
 
 // Combo boxes: the first combo_items entry of each name gives the items.
-std::unordered_map<std::string_view, std::string_view> combo_items_by_name(const DesignModel& design) {
-  std::unordered_map<std::string_view, std::string_view> items_by_name;
-  for (const Text& entry : design.combo_items) {
-    const int bar = search_text(entry, "|");
-    const std::string_view e(entry);
-    const std::string_view name = bar > 0 ? e.substr(0, static_cast<size_t>(bar - 1)) : e;
-    const std::string_view items = bar > 0 ? e.substr(static_cast<size_t>(bar)) : std::string_view();
-    items_by_name.try_emplace(name, items);
-  }
+using ItemsByName = std::unordered_map<std::string_view, const ComboItems*>;
+ItemsByName combo_items_by_name(const DesignModel& design) {
+  ItemsByName items_by_name;
+  for (const ComboItems& entry : design.combo_items) items_by_name.try_emplace(entry.combo, &entry);
   return items_by_name;
 }
 
 // What one component's record is written from: its design record's fields
-// (views into the record, which the design keeps meanwhile) and its live
-// values, read once each, only where the kind uses them.
+// (none without a record) and its live values, read once each, only where
+// the kind uses them.
 struct RecordInputs {
   const ComponentReader& reader;
   ComponentRef c;
-  const std::vector<std::string_view>& design_fields;
+  const std::vector<Text>* design_fields;
   Text caption, text;
   int rows = 0, columns = 0;
 };
@@ -183,8 +178,8 @@ void append_field_value(Text& record, const CompiledField& f, const RecordInputs
   const bool has_first_cell = v.rows > 0 && v.columns > 0;
   switch (f.source) {
     case Source::design_field:
-      if (static_cast<size_t>(f.design_field) <= v.design_fields.size())
-        append_value(record, v.design_fields[static_cast<size_t>(f.design_field - 1)], stored);
+      if (static_cast<size_t>(f.design_field) <= v.design_fields->size())
+        append_value(record, (*v.design_fields)[static_cast<size_t>(f.design_field - 1)], stored);
       break;
     case Source::left: record += std::to_string(reader.left(c)); break;
     case Source::top: record += std::to_string(reader.top(c)); break;
@@ -216,7 +211,7 @@ void append_kind_and_code_name(Text& record, std::string_view own_name, std::str
 // The content block of component `own_name`: its text, its table's cells
 // or its combo box's items.
 Text content_block(const CompiledLayout& layout, const Text& own_name, const RecordInputs& v, RecordUse use,
-                   const std::unordered_map<std::string_view, std::string_view>& items_by_name) {
+                   const ItemsByName& items_by_name) {
   const bool stored = use == RecordUse::design_file;
   switch (layout.content) {
     case Content::none: break;
@@ -228,10 +223,9 @@ Text content_block(const CompiledLayout& layout, const Text& own_name, const Rec
              content_end_marker();
     case Content::combo_items: {
       const auto it = items_by_name.find(own_name);
-      const std::string_view items = it == items_by_name.end() ? std::string_view() : it->second;
-      return own_name + content_start_marker() +
-             (stored ? escape_stored_value(items, StoredValue::content) : Text(items)) + content_end_marker() +
-             own_name;
+      const Text items = it == items_by_name.end() ? Text() : combo_items_text(*it->second);
+      return own_name + content_start_marker() + (stored ? escape_stored_value(items, StoredValue::content) : items) +
+             content_end_marker() + own_name;
     }
   }
   return {};
@@ -245,24 +239,22 @@ const Text& kind_field_key() { return GB(" 类别"); }
 
 const Text& code_name_field_key() { return GB(" 代码名称"); }
 
-KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, const ComponentReader& reader,
+KindCodeRecords write_code_records(ComponentKind kind, const DesignModel& design, const ComponentReader& reader,
                                    PageMode mode, RecordUse use, const RecordWanted& wanted) {
   const CompiledLayout& layout = compiled_layout(kind);
   const bool stored = use == RecordUse::design_file;
   const Text& word = kind_word(kind);
-  std::vector<Text>& scratch = design.code_records_of(kind);
-  scratch.clear();
   KindCodeRecords out;
   DesignRecordLookup design_records(design.records_of(kind), static_cast<bool>(wanted));
-  std::unordered_map<std::string_view, std::string_view> items_by_name;
+  ItemsByName items_by_name;
   if (layout.content == Content::combo_items) items_by_name = combo_items_by_name(design);
 
-  std::vector<std::string_view> record_fields;
+  const std::vector<Text> no_fields;
   for (const ComponentRef c : design.components_of(kind)) {
     const Text own_name = word + reader.tag(c);
     // The record's name first: a record not wanted stays empty, and its
     // component is read no further.
-    RecordInputs values{reader, c, record_fields, {}, {}};
+    RecordInputs values{reader, c, &no_fields, {}, {}};
     if (layout.reads_caption && layout.named_by_caption) values.caption = reader.caption(c);
     Text record;
     // A radio button's or check box's code goes by its code name in the
@@ -279,14 +271,12 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, cons
     record += name_marker();
     record += kFieldOpener;
     if (wanted && !wanted(record)) {
-      scratch.emplace_back();
+      out.records.emplace_back();
       if (layout.content != Content::none) out.content_blocks.emplace_back();
       continue;
     }
-    record_fields.clear();
     if (layout.reads_design_record)
-      if (const Text* r = design_records.find(own_name))
-        for_each_piece(*r, "|", [&record_fields](std::string_view field) { record_fields.push_back(field); });
+      if (const DesignRecord* r = design_records.find(own_name)) values.design_fields = &r->fields;
     read_live_values(layout, values);
 
     record += GB(" 句柄=");
@@ -297,11 +287,10 @@ KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, cons
       append_field_value(record, f, values, stored);
     }
     if (stored && layout.named_by_caption) append_kind_and_code_name(record, own_name, code_name);
-    scratch.push_back(std::move(record));
+    out.records.push_back(std::move(record));
     if (layout.content != Content::none)
       out.content_blocks.push_back(content_block(layout, own_name, values, use, items_by_name));
   }
-  out.records = scratch;
   return out;
 }
 

@@ -29,10 +29,9 @@ bool has_content_blocks(ComponentKind kind);
 // cells escaped in the content blocks.
 enum class RecordUse { page_source, design_file };
 
-// The record writer of `kind`: empties the kind's scratch list
-// (design.code_records_of(kind)), builds one record per component of
-// design.components_of(kind) into it, in that order, and returns a copy of
-// it together with the content blocks. Values from a DesignRecord come from
+// The record writer of `kind`: one record per component of
+// design.components_of(kind), in that order, together with the content
+// blocks; the design is only read. Values from a DesignRecord come from
 // the component's own record, found by its whole name; they are empty when
 // it has none. Never fails; each component gets exactly one record.
 //
@@ -41,7 +40,7 @@ enum class RecordUse { page_source, design_file };
 // content block, and its component is read no further: a caller after one
 // component's record pays for the others' names alone.
 using RecordWanted = std::function<bool(std::string_view record_start)>;
-KindCodeRecords write_code_records(ComponentKind kind, DesignModel& design, const ComponentReader& reader,
+KindCodeRecords write_code_records(ComponentKind kind, const DesignModel& design, const ComponentReader& reader,
                                    PageMode mode, RecordUse use = RecordUse::page_source,
                                    const RecordWanted& wanted = {});
 

@@ -35,14 +35,10 @@ Text element_event_attributes(const EventMarks& marks, const Text& name) {
 }
 
 // Whether a kind section writes its event attributes and skeletons: an
-// event has been picked for one of its components (the picked event is the
-// component's name, "_" and the event; a radio button or check box goes by
-// its caption, whatever that begins with). Labels and rectangle bars have
-// none.
-bool takes_event_path(ComponentKind kind, std::string_view picked) {
-  if (!kind_descriptor(kind).carries_events) return false;
-  const int bar = search_text(picked, "_");
-  return bar > 0 && static_cast<size_t>(bar) < picked.size();
+// event has been picked for one of its components. Labels and rectangle
+// bars have none.
+bool takes_event_path(ComponentKind kind, const std::optional<PickedEvent>& picked) {
+  return kind_descriptor(kind).carries_events && picked && picked->names_an_event();
 }
 
 // ---------------------------------------------------------------------------
@@ -352,9 +348,8 @@ void write_section(Run& run, const SectionWriter& section) {
   DesignModel& design = run.state.design;
   if (design.components_of(kind).empty()) return;
   const KindCodeRecords lists = write_code_records(kind, design, run.reader, kMode);
-  const bool events = takes_event_path(kind, picked_event_without_mark(design.picked_event[kind_index(kind)]));
+  const bool events = takes_event_path(kind, design.picked_event[kind_index(kind)]);
   section.write(run, kind, lists, events);
-  design.code_records_of(kind).clear();
 }
 
 // The page events: attributes for the body tag and skeletons at the top of
@@ -363,9 +358,9 @@ void write_section(Run& run, const SectionWriter& section) {
 // with its bound events); 项目创建完毕 itself is never written.
 Text write_page_events(Run& run, const Text& title) {
   Text attributes;
-  const Text picked = picked_event_without_mark(run.state.picked_window_event);
+  const std::optional<PickedEvent>& picked = run.state.picked_window_event;
   const Text& page = page_name();
-  if (picked.size() < page.size() || picked.substr(0, page.size()) != page || !holds(picked, "_")) return attributes;
+  if (!picked || picked->component != page) return attributes;
   const Text& project_created = GB("√ 项目创建完毕");
   for (size_t i : run.marks.of(page)) {
     if (run.marks.text_at(i) == project_created) continue;

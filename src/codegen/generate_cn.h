@@ -21,11 +21,9 @@ namespace corvane {
 // events, one element block per component in the body and one script
 // function per bound event. A picked event that holds "√" (a bound event
 // picked again) counts as the event it names; nothing stops a run early.
-// Reads `state`; writes only its collector
-// `page_body_text` (empty again on return) and the kinds' code-record lists
-// (emptied after use). The caller shows the designer window before the run
-// and, when the page converts, sets it as the editor's text and shows the
-// editor.
+// Reads `state`; writes only its collector `page_body_text` (empty again on
+// return). The caller shows the designer window before the run and, when
+// the page converts, sets it as the editor's text and shows the editor.
 GeneratedPage generate_page_source_cn(ProgramState& state, const ComponentReader& reader);
 
 }  // namespace corvane

@@ -191,13 +191,10 @@ void append_script_skeleton(Text& out, const Text& function_name) {
 }
 
 // A kind section runs with events once an event has been picked for one of
-// its components (a picked event is the component's name, "_" and the event;
-// a radio button or check box goes by its caption, whatever that begins with).
+// its components.
 bool section_has_events(const ProgramState& state, ComponentKind kind) {
-  if (!kind_descriptor(kind).carries_events) return false;
-  const Text& picked = state.design.picked_event[kind_index(kind)];
-  const int bar = search_text(picked, "_");
-  return bar > 0 && static_cast<size_t>(bar) < picked.size();
+  const std::optional<PickedEvent>& picked = state.design.picked_event[kind_index(kind)];
+  return kind_descriptor(kind).carries_events && picked && picked->names_an_event();
 }
 
 void run_section(const Section& section, ProgramState& state, const ComponentReader& reader, const EventMarks& marks,
@@ -238,7 +235,6 @@ void run_section(const Section& section, ProgramState& state, const ComponentRea
     }
   }
   for (const Text& handler : deferred_skeletons) append_script_skeleton(body, handler);
-  state.design.code_records_of(kind).clear();
 }
 
 }  // namespace
@@ -255,9 +251,7 @@ GeneratedPage generate_page_source_en(ProgramState& state, const ComponentReader
   // The page's events, once a page event has been picked (项目创建完毕 too,
   // which builds the page anew with its bound events); that event itself is
   // never written.
-  const Text picked_page_event = picked_event_without_mark(state.picked_window_event);
-  const Text page_prefix = page_owner() + "_";
-  if (picked_page_event.compare(0, page_prefix.size(), page_prefix) == 0) {
+  if (state.picked_window_event && state.picked_window_event->component == page_owner()) {
     const Text project_created = GB("√ 项目创建完毕");
     for (size_t m : marks.of(page_owner())) {
       if (marks.text_at(m) == project_created) continue;

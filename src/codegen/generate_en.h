@@ -10,7 +10,6 @@
 
 #include "codegen/component_reader.h"
 #include "codegen/page_lines.h"
-#include "codegen/records.h"  // picked_event_without_mark
 #include "common/text.h"
 #include "model/program_state.h"
 
@@ -21,16 +20,11 @@ namespace corvane {
 // the live state of the components and for the page title (the designer
 // window's caption, also the name of the page's script functions).
 //
-// Every kind section that runs empties its kind's code-record list;
 // `state.page_body_text` is empty when the run ends. Nothing else of `state`
 // changes. A page that does not convert to UTF-8 gives a failure naming its
 // first unconvertible character: the caller then keeps the editor's text.
 // Otherwise the caller sets the page as the editor's whole text, and shows
 // the designer window and the editor.
 GeneratedPage generate_page_source_en(ProgramState& state, const ComponentReader& reader);
-
-// picked_event_without_mark, the event a picked event stands for, is
-// declared in codegen/records.h (included above): both generators read the
-// picked events through it.
 
 }  // namespace corvane

@@ -370,7 +370,6 @@ ComponentBlocks component_blocks(ProgramState& state, const ComponentReader& rea
     blocks.element += build_body(source);
     blocks.element += words.closer;
   }
-  design.code_records_of(kind).clear();
   return blocks;
 }
 

@@ -45,8 +45,7 @@ struct InsertResult {
 // check boxes sharing a caption: the record of the kind's current
 // component, the one just placed). A page without a marker line, or with
 // the markers of the other mode, gets no block, only the final CR LF it may
-// lack; so does a page when no record carries the name. The kind's
-// code-record list is empty afterwards.
+// lack; so does a page when no record carries the name.
 //
 // A text that does not convert, on the way in or out, is never written:
 // the editor keeps its page and `message` says why for the information
@@ -56,8 +55,7 @@ InsertResult insert_component_code(ProgramState& state, const ComponentReader& r
 
 // The code of component `name` as insert_component_code writes it: the
 // style block and the element block (opener, the kind's body, closer), each
-// "" when no record of the kind carries the name. The kind's code-record
-// list is empty afterwards.
+// "" when no record of the kind carries the name.
 struct ComponentBlocks {
   Text style;
   Text element;

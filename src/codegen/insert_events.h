@@ -48,7 +48,7 @@ std::optional<size_t> event_tag_start(std::string_view line, ComponentKind kind,
 // A component whose style rule is not in the page gets its whole code as
 // placement writes it (insert_after_markers), with the attributes on its
 // tag and the skeleton after its element; its texts are read through
-// `reader`, and the kind's code-record list is empty afterwards.
+// `reader`.
 //
 // The page keeps every other line; it ends with CR LF. Labels and
 // rectangle bars give an empty patch.

@@ -96,14 +96,6 @@ Text RecordFields::handler_name() const {
   return at > 0 ? first.substr(0, static_cast<size_t>(at - 1)) : first;
 }
 
-Text picked_event_without_mark(std::string_view picked_event) {
-  const Text& mark = GB("√");
-  const int at = search_text(picked_event, mark);
-  if (at <= 0) return Text(picked_event);
-  return Text(picked_event.substr(0, static_cast<size_t>(at - 1))) +
-         trim_leading_spaces(picked_event.substr(static_cast<size_t>(at - 1) + mark.size()));
-}
-
 Text combo_items_text_of_block(std::string_view block) {
   const int start = search_text(block, content_start_marker());
   const int end = search_text_backward(block, content_end_marker());

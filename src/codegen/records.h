@@ -154,11 +154,6 @@ void append_tag_attributes(Text& out, const RecordFields& fields) {
   for (const int n : kTagAttributeFields<K>) out += attribute_field_text(fields[n]);
 }
 
-// The event a picked event stands for: a bound event picked again shows its
-// "√" text ("开发窗口_√ 单击鼠标"); it counts as the event it names
-// ("开发窗口_单击鼠标"): the "√" and the blanks after it are dropped.
-Text picked_event_without_mark(std::string_view picked_event);
-
 // Values stored in a design file or an interface file keep the structure
 // around them: a line break, "$qovtemr&" or "|qovtemr名称|" inside a value
 // (and in a table cell also "-" and the content markers "qovtemr开始#￥%*"

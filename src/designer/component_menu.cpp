@@ -109,11 +109,13 @@ void delete_component(Forms& f) {
   // records move to the front) and a combo box's items.
   f.destroy_control(ref);
   list.erase(at);
-  std::vector<Text>& records = s.design.records_of(kind);
+  std::vector<DesignRecord>& records = s.design.records_of(kind);
   if (const int r = find_design_record(records, own_name); r >= 0) records.erase(records.begin() + r);
-  if (kind == ComponentKind::combo_box)
-    if (const int c = find_design_record(s.design.combo_items, own_name); c >= 0)
-      s.design.combo_items.erase(s.design.combo_items.begin() + c);
+  if (kind == ComponentKind::combo_box) {
+    std::vector<ComboItems>& items = s.design.combo_items;
+    const auto c = std::find_if(items.begin(), items.end(), [&](const ComboItems& i) { return i.combo == own_name; });
+    if (c != items.end()) items.erase(c);
+  }
   s.design.code_names.erase(own_name);
   // The grid shows the page once the component is gone.
   show_page_properties(f);

@@ -44,16 +44,16 @@ void show_colour_field(platform::Forms& f, ComponentKind kind, ComponentRef ref,
   if (f.get_int(ref, shown) != wanted) f.set_int(ref, shown, wanted);
 }
 
-void show_record_look(platform::Forms& f, ComponentKind kind, ComponentRef ref, const Text& record) {
+void show_record_look(platform::Forms& f, ComponentKind kind, ComponentRef ref, const DesignRecord& record) {
   switch (kind) {
     case ComponentKind::text_box:
-      show_colour_field(f, kind, ref, design_record_field(record, record_field(kind, Property::text_colour)));
+      show_colour_field(f, kind, ref, record.field(record_field(kind, Property::text_colour)));
       break;
     case ComponentKind::rectangle_bar:
-      show_colour_field(f, kind, ref, design_record_field(record, record_field(kind, Property::background_colour)));
+      show_colour_field(f, kind, ref, record.field(record_field(kind, Property::background_colour)));
       break;
     case ComponentKind::edit_box:
-      show_edit_box_mode(f, ref, design_record_field(record, record_field(kind, Property::input_mode)));
+      show_edit_box_mode(f, ref, record.field(record_field(kind, Property::input_mode)));
       break;
     default: break;  // the rest shows what the component itself holds
   }

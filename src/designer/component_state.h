@@ -28,7 +28,7 @@ void show_colour_field(platform::Forms& forms, ComponentKind kind, ComponentRef 
 // Shows what a component's design record says that the page shows of it
 // beyond its place, size and caption: a text box's or rectangle bar's
 // colour, an edit box's input mode.
-void show_record_look(platform::Forms& forms, ComponentKind kind, ComponentRef ref, const Text& record);
+void show_record_look(platform::Forms& forms, ComponentKind kind, ComponentRef ref, const DesignRecord& record);
 
 // Shows an edit box as its page writes it in input mode `mode`: a text
 // area ("多行输入") shows a scroll bar when its text overflows, a single-line

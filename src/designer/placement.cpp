@@ -97,7 +97,6 @@ void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
   s.selection.name = code_name(f, kind, ref);
   s.selection.ref = ref;
   s.selection.kind = kind;
-  s.selection.hwnd = f.hwnd(ref);
   // The code insertion and the preview follow: the pass of the event loop
   // after them paints the new component, its handles and the rest once.
   place_handles(f, ref, HandlesDrawn::with_next_pass);
@@ -105,7 +104,7 @@ void select_new_component(Forms& f, ComponentKind kind, ComponentRef ref) {
 }
 
 void append_first_record(Forms& f, ComponentKind kind, ComponentRef ref, RecordOrigin origin) {
-  std::vector<Text>& records = state().design.records_of(kind);
+  std::vector<DesignRecord>& records = state().design.records_of(kind);
   records.push_back(build_design_record(kind, placement_values(f, kind, ref), origin));
   show_record_look(f, kind, ref, records.back());
 }
@@ -162,7 +161,7 @@ ComponentRef create_component(Forms& f, ComponentKind kind, const PlacementRect&
   disarm_tool(f, kind);
   // Then the grid, the combo box's items and the design record.
   show_component_properties(f, kind, ref);
-  if (kind == ComponentKind::combo_box) s.design.combo_items.push_back(new_combo_items_entry(number));
+  if (kind == ComponentKind::combo_box) s.design.combo_items.push_back(new_combo_items(number));
   append_first_record(f, kind, ref, RecordOrigin::placement);
   return ref;
 }

@@ -31,7 +31,6 @@ void set_selection(Forms& f, ComponentKind kind, ComponentRef ref, Text name) {
   s.selection.name = std::move(name);
   s.selection.ref = ref;
   s.selection.kind = kind;
-  s.selection.hwnd = f.hwnd(ref);
 }
 
 }  // namespace
@@ -54,7 +53,6 @@ void forget_selection() {
   s.selection.name.clear();
   s.selection.ref = {};
   s.selection.kind.reset();
-  s.selection.hwnd = 0;
 }
 
 void grab_component(Forms& f, ComponentKind kind, ComponentRef pressed, int x, int y) {

@@ -308,7 +308,8 @@ std::optional<std::vector<Text>> line_values(ComponentKind kind, const std::vect
 }
 
 LoadedComponent load_component(const LineKind& lk, const std::vector<std::string_view>& pieces,
-                               std::vector<Text> values, const InterfaceIndex& index, std::vector<Text>& combo_items) {
+                               std::vector<Text> values, const InterfaceIndex& index,
+                               std::vector<ComboItems>& combo_items) {
   const LineLayout& layout = line_layout(lk.kind);
   const auto value = [&values](int k) -> const Text& { return values[static_cast<size_t>(k - 1)]; };
 
@@ -339,9 +340,9 @@ LoadedComponent load_component(const LineKind& lk, const std::vector<std::string
       break;
     case ComponentKind::combo_box: {
       const Text end = content_end_marker() + lk.own_name;
-      combo_items.push_back(
-          lk.own_name + "|" +
-          restore_stored_value(index.until(index.line_block_start(lk.own_name), end, true), StoredValue::content));
+      combo_items.push_back(combo_items_from_text(
+          lk.own_name,
+          restore_stored_value(index.until(index.line_block_start(lk.own_name), end, true), StoredValue::content)));
       break;
     }
     case ComponentKind::table:
@@ -362,12 +363,11 @@ LoadedComponent load_component(const LineKind& lk, const std::vector<std::string
     case ComponentKind::player: break;
   }
 
-  // A value holding "|" would split the record: it is kept whole with the
-  // full-width bar, as the property grid stores a typed one.
-  for (size_t k = 0; k < values.size(); ++k) {
-    if (k > 0) c.record += '|';
-    c.record += holds(values[k], "|") ? replace_all(values[k], "|", GB("｜")) : values[k];
-  }
+  // A value holding "|" is kept with the full-width bar, as the property
+  // grid stores a typed one.
+  for (Text& v : values)
+    if (holds(v, "|")) v = replace_all(v, "|", GB("｜"));
+  c.record.fields = std::move(values);
   return c;
 }
 
@@ -425,8 +425,8 @@ std::vector<std::vector<Text>> LoadedCells::as_rows() const {
 
 const Text& code_start_marker() { return GB("@#￥代码开始%&*"); }
 
-DesignHeaderText build_design_header_text(DesignModel& design, const ComponentReader& reader, const DesignPage& page,
-                                          PageMode mode) {
+DesignHeaderText build_design_header_text(const DesignModel& design, const ComponentReader& reader,
+                                          const DesignPage& page, PageMode mode) {
   DesignHeaderText out;
   for (ComponentKind kind : kAllComponentKinds) {
     const KindCodeRecords written = write_code_records(kind, design, reader, mode, RecordUse::design_file);

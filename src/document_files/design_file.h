@@ -41,11 +41,9 @@ struct DesignHeaderText {
   size_t records_size = 0;  // the length of the record lines, where the window line starts
 };
 
-// The design header and the interface text of the design in `mode`. Changes
-// nothing but the kinds' code-record scratch lists, which the record
-// writers refill.
-DesignHeaderText build_design_header_text(DesignModel& design, const ComponentReader& reader, const DesignPage& page,
-                                          PageMode mode);
+// The design header and the interface text of the design in `mode`.
+DesignHeaderText build_design_header_text(const DesignModel& design, const ComponentReader& reader,
+                                          const DesignPage& page, PageMode mode);
 
 // The header's last two lines: the window line of `page` titled `title`,
 // and the mode line, each ending in CR LF.
@@ -103,7 +101,7 @@ struct LoadedComponent {
   int row_height = 0, column_width = 0, rows = 0, columns = 0;
   LoadedCells cells;
   int colour = 0;  // rectangle bars
-  Text record;     // its DesignRecord
+  DesignRecord record;
 };
 
 // The window line.
@@ -117,7 +115,7 @@ struct LoadedPage {
 
 struct LoadedDesign {
   std::vector<LoadedComponent> components;  // in line order
-  std::vector<Text> combo_items;            // one entry per combo box, in line order
+  std::vector<ComboItems> combo_items;      // one entry per combo box, in line order
   LoadedPage page;
   std::optional<PageMode> mode;  // from the mode line, if one came before the code
   Text code;                     // the page code, GB2312

@@ -417,7 +417,7 @@ void take_document_place(Forms& f, const Text& path) {
 // components forgotten: marks, picked events, the selection.
 void replace_design_records(const LoadedDesign& d) {
   ProgramState& s = state();
-  for (std::vector<Text>& records : s.design.records) records.clear();
+  for (std::vector<DesignRecord>& records : s.design.records) records.clear();
   s.design.combo_items = d.combo_items;
   s.design.code_names.clear();
   s.forget_bound_events();
@@ -459,10 +459,10 @@ void recover_bound_events(Forms& f, const Text& code) {
   std::unordered_map<Text, ComponentKind> kinds;
   for (const EventOwner& o : owners) kinds.try_emplace(o.name, o.kind);
   for (const EventMark& m : s.event_marks) {
-    const Text picked = m.name + "_" + trim_spaces(mid_text(m.text, 3));
-    if (m.name == GB("开发窗口")) s.picked_window_event = picked;
+    PickedEvent picked{m.name, trim_spaces(mid_text(m.text, 3))};
+    if (m.name == GB("开发窗口")) s.picked_window_event = std::move(picked);
     else if (const auto it = kinds.find(m.name); it != kinds.end())
-      s.design.picked_event[kind_index(it->second)] = picked;
+      s.design.picked_event[kind_index(it->second)] = std::move(picked);
   }
 }
 

@@ -98,8 +98,7 @@ void start_empty_page_source(Forms& f) {
 void forget_old_design() {
   ProgramState& s = state();
   for (int& counter : s.design.counter) counter = 0;
-  for (std::vector<Text>& records : s.design.records) records.clear();
-  for (std::vector<Text>& records : s.design.code_records) records.clear();
+  for (std::vector<DesignRecord>& records : s.design.records) records.clear();
   s.design.combo_items.clear();
   s.design.code_names.clear();
   s.forget_bound_events();

@@ -136,10 +136,10 @@ void on_event_combo_item_selected(Forms& f, int index) {
   if (search_text(item, GB("√")) < 1) {
     s.event_marks.push_back({s.selection.name, index, GB("√") + item.substr(std::min<size_t>(2, item.size()))});
   }
-  const Text picked = s.selection.name + "_" + trim_spaces(item);
+  PickedEvent picked{s.selection.name, trim_spaces(item)};
 
   if (page) {
-    s.picked_window_event = picked;
+    s.picked_window_event = std::move(picked);
     apply_window_event(f, item);
     list_window_events(f);
     hide_designer(f);
@@ -151,7 +151,7 @@ void on_event_combo_item_selected(Forms& f, int index) {
     hide_designer(f);
     return;
   }
-  s.design.picked_event[kind_index(kind)] = picked;
+  s.design.picked_event[kind_index(kind)] = std::move(picked);
   write_component_event(f, *component);
   list_events(f, kind);
   hide_designer(f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace corvane {
 namespace {
@@ -30,18 +31,36 @@ const std::vector<KeptField>& kept_fields(ComponentKind kind) {
   return fields[kind_index(kind)];
 }
 
-Text join_fields(const std::vector<Text>& fields) {
-  Text record;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) record += '|';
-    record += fields[i];
+Text joined_at_bars(const std::vector<Text>& pieces) {
+  Text text;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (i > 0) text += '|';
+    text += pieces[i];
   }
-  return record;
+  return text;
 }
 
 }  // namespace
 
-Text build_design_record(ComponentKind kind, const PlacementValues& v, RecordOrigin origin) {
+ComboItems combo_items_from_text(Text combo, std::string_view items_text) {
+  ComboItems c{std::move(combo), split_at_delimiter(items_text, "|"), false};
+  // The split drops an empty piece after the last "|": the text had one more
+  // "|" than the items joined. No items read as the dialog stores none.
+  c.bar_after_last = c.items.empty() || joined_at_bars(c.items) != items_text;
+  return c;
+}
+
+Text combo_items_text(const ComboItems& c) {
+  if (!c.bar_after_last) return joined_at_bars(c.items);
+  Text text;
+  for (const Text& item : c.items) {
+    text += item;
+    text += '|';
+  }
+  return text;
+}
+
+DesignRecord build_design_record(ComponentKind kind, const PlacementValues& v, RecordOrigin origin) {
   std::vector<Text> fields;
   fields.push_back(component_name(kind, v.number));
   fields.push_back(std::to_string(v.handle));
@@ -67,7 +86,7 @@ Text build_design_record(ComponentKind kind, const PlacementValues& v, RecordOri
         break;
     }
   }
-  return join_fields(fields);
+  return {std::move(fields)};
 }
 
 namespace {
@@ -78,7 +97,7 @@ Text row_text(const std::array<Text, kPropertyGridRowCount>& texts, int row) {
 
 }  // namespace
 
-Text compose_design_record(ComponentKind kind, const RecordSources& s) {
+DesignRecord compose_design_record(ComponentKind kind, const RecordSources& s) {
   std::vector<Text> fields;
   fields.push_back(component_name(kind, s.number));
   fields.push_back(std::to_string(s.handle));
@@ -113,16 +132,13 @@ Text compose_design_record(ComponentKind kind, const RecordSources& s) {
         break;
     }
   }
-  Text record = join_fields(fields);
-  if (kind == ComponentKind::text_box) record += '|';
-  return record;
+  return {std::move(fields)};
 }
 
 Text record_value(std::string_view text) { return replace_all(text, "|", GB("｜")); }
 
-void put_design_record_first(std::vector<Text>& records, Text record) {
-  const std::string_view name = design_record_name(record);
-  const int at = find_design_record(records, name);
+void put_design_record_first(std::vector<DesignRecord>& records, DesignRecord record) {
+  const int at = find_design_record(records, record.name());
   if (at >= 0) {
     // The records before it move up by one; the new record takes the front.
     std::move_backward(records.begin(), records.begin() + at, records.begin() + at + 1);
@@ -132,35 +148,22 @@ void put_design_record_first(std::vector<Text>& records, Text record) {
   }
 }
 
-Text new_combo_items_entry(int number) { return component_name(ComponentKind::combo_box, number) + "|" + GB("项目"); }
-
-std::vector<Text> design_record_fields(std::string_view record) { return split_at_delimiter(record, "|"); }
-
-Text design_record_field(std::string_view record, int n) {
-  if (n < 1) return {};
-  const std::vector<Text> fields = design_record_fields(record);
-  return static_cast<size_t>(n) <= fields.size() ? fields[static_cast<size_t>(n - 1)] : Text();
+ComboItems new_combo_items(int number) {
+  return {component_name(ComponentKind::combo_box, number), {GB("项目")}, false};
 }
 
-std::string_view design_record_name(std::string_view record) {
-  const int bar = search_text(record, "|");
-  return bar > 0 ? record.substr(0, static_cast<size_t>(bar - 1)) : record;
-}
-
-int find_design_record(const std::vector<Text>& records, std::string_view name) {
-  // A record of that name begins with it: the others are passed by their
-  // first bytes.
+int find_design_record(const std::vector<DesignRecord>& records, std::string_view name) {
   for (size_t i = 0; i < records.size(); ++i)
-    if (records[i].starts_with(name) && design_record_name(records[i]) == name) return static_cast<int>(i);
+    if (records[i].name() == name) return static_cast<int>(i);
   return -1;
 }
 
-DesignRecordIndex::DesignRecordIndex(const std::vector<Text>& records) {
+DesignRecordIndex::DesignRecordIndex(const std::vector<DesignRecord>& records) {
   first_by_name_.reserve(records.size());
-  for (const Text& r : records) first_by_name_.try_emplace(design_record_name(r), &r);
+  for (const DesignRecord& r : records) first_by_name_.try_emplace(r.name(), &r);
 }
 
-const Text* DesignRecordIndex::find(std::string_view name) const {
+const DesignRecord* DesignRecordIndex::find(std::string_view name) const {
   const auto it = first_by_name_.find(name);
   return it == first_by_name_.end() ? nullptr : it->second;
 }

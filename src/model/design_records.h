@@ -1,7 +1,7 @@
-// Design records: the property values of one placed component as one text
-// of fields joined by "|" (no quoting, no escaping), kept in its kind's
-// record list. Field 1 is the component's name (kind word and number, also
-// for radio buttons and check boxes), field 2 its window handle in decimal.
+// Design records: the property values of one placed component, field by
+// field, kept in its kind's record list. Field 1 is the component's name
+// (kind word and number, also for radio buttons and check boxes), field 2
+// its window handle in decimal. And the combo boxes' item lists.
 //
 // Records are found by their name field compared whole, never by position:
 // a record rebuilt after a property change moves to the front of its list,
@@ -18,6 +18,38 @@
 #include "model/kinds.h"
 
 namespace corvane {
+
+// One component's design record: its values in its kind's field order,
+// field 1 first.
+struct DesignRecord {
+  std::vector<Text> fields;
+
+  // Field n (counted from 1), or "" when the record has fewer fields.
+  const Text& field(int n) const {
+    static const Text empty;
+    return n >= 1 && static_cast<size_t>(n) <= fields.size() ? fields[static_cast<size_t>(n - 1)] : empty;
+  }
+  // The record's name: field 1.
+  const Text& name() const { return field(1); }
+  friend bool operator==(const DesignRecord&, const DesignRecord&) = default;
+};
+
+// A combo box's items: the combo box by its own name ("组合框1") and its
+// items in order. The interface file and the page hold the items as one
+// text, each item followed by "|" as the items dialog stores them, or with
+// "|" only between them (placement's one item, some older files):
+// `bar_after_last` keeps which, so that the text comes back byte for byte.
+struct ComboItems {
+  Text combo;
+  std::vector<Text> items;
+  bool bar_after_last = false;
+  friend bool operator==(const ComboItems&, const ComboItems&) = default;
+};
+
+// A combo box's items from their stored text, split at "|" (an empty piece
+// after the last "|" is no item); and their stored text.
+ComboItems combo_items_from_text(Text combo, std::string_view items_text);
+Text combo_items_text(const ComboItems& items);
 
 // A component's own values as its control shows them.
 struct ComponentValues {
@@ -46,8 +78,8 @@ enum class RecordOrigin { placement, paste };
 
 // The record a new component starts with: its own values and the kind's
 // defaults.
-Text build_design_record(ComponentKind kind, const PlacementValues& values,
-                         RecordOrigin origin = RecordOrigin::placement);
+DesignRecord build_design_record(ComponentKind kind, const PlacementValues& values,
+                                 RecordOrigin origin = RecordOrigin::placement);
 
 // What a property change rebuilds a component's record from: the
 // component's own values, the value cells (column 1) of the property grid
@@ -61,48 +93,39 @@ struct RecordSources : ComponentValues {
 
 // The record of a component after a property change, in its kind's layout:
 // a colour field is the row's colour text ("#" and six hexadecimal digits)
-// followed at once by its picker's colour in decimal, and a text box's
-// record ends with "|". Every text taken goes in as record_value makes it,
-// so that a record keeps its fields. An empty link cell (Property::link of a
-// label or picture box) gives "XXX".
-Text compose_design_record(ComponentKind kind, const RecordSources& sources);
+// followed at once by its picker's colour in decimal. Every text taken goes
+// in as record_value makes it. An empty link cell (Property::link of a label
+// or picture box) gives "XXX".
+DesignRecord compose_design_record(ComponentKind kind, const RecordSources& sources);
 
-// A text as records and item lists store it: a "|", which would split the
-// record, becomes the full-width "｜".
+// A text as records and item lists store it: a "|" becomes the full-width
+// "｜", as the grid and the items dialog have always stored a typed value
+// (an item list's stored text splits at "|").
 Text record_value(std::string_view text);
 
 // Puts `record` at the front of `records`, in place of the first record of
 // the same name (the others keep their order).
-void put_design_record_first(std::vector<Text>& records, Text record);
+void put_design_record_first(std::vector<DesignRecord>& records, DesignRecord record);
 
-// The combo_items entry placement creates for combo box `number`:
-// "组合框" and the number, "|项目" (one item, no closing "|").
-Text new_combo_items_entry(int number);
-
-// The fields of a record, split at "|", field 1 first.
-std::vector<Text> design_record_fields(std::string_view record);
-
-// Field n (counted from 1), or "" when the record has fewer fields.
-Text design_record_field(std::string_view record, int n);
-
-// The record's name: its text before the first "|" (the whole text if none).
-std::string_view design_record_name(std::string_view record);
+// The items placement gives combo box `number`: one item, "项目", without a
+// "|" after it.
+ComboItems new_combo_items(int number);
 
 // Position (from 0) of the first record whose name equals `name` whole,
 // or -1.
-int find_design_record(const std::vector<Text>& records, std::string_view name);
+int find_design_record(const std::vector<DesignRecord>& records, std::string_view name);
 
 // A name lookup over a whole record list, for writers that look up every
 // component of a kind at once: the first record of each name wins. The
 // index refers into `records`, which must outlive it unchanged.
 class DesignRecordIndex {
  public:
-  explicit DesignRecordIndex(const std::vector<Text>& records);
+  explicit DesignRecordIndex(const std::vector<DesignRecord>& records);
   // The first record named `name`, or nullptr.
-  const Text* find(std::string_view name) const;
+  const DesignRecord* find(std::string_view name) const;
 
  private:
-  std::unordered_map<std::string_view, const Text*> first_by_name_;
+  std::unordered_map<std::string_view, const DesignRecord*> first_by_name_;
 };
 
 }  // namespace corvane

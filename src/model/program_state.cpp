@@ -2,8 +2,15 @@
 
 #include <cassert>
 #include <memory>
+#include <string_view>
 
 namespace corvane {
+
+bool PickedEvent::names_an_event() const {
+  std::string_view rest = event;
+  if (rest.starts_with(GB("√"))) rest.remove_prefix(GB("√").size());
+  return !trim_leading_spaces_view(rest).empty();
+}
 
 namespace {
 std::unique_ptr<ProgramState>& holder() {

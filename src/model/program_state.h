@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "model/design_records.h"
 #include "model/dialect.h"
 #include "model/kinds.h"
 
@@ -19,26 +20,35 @@ namespace corvane {
 template <typename T>
 using PerKind = std::array<T, kComponentKindCount>;
 
+// An event picked in the event list: the component (or "开发窗口") it was
+// picked for, by name, and the event as the list shows it, blanks trimmed
+// ("单击鼠标"; "√ 单击鼠标" for an event already bound, picked again).
+struct PickedEvent {
+  Text component;
+  Text event;
+  // Whether it names an event: a bound event picked again counts as the
+  // event it names, so its "√" and the blanks after it are not counted.
+  bool names_an_event() const;
+  friend bool operator==(const PickedEvent&, const PickedEvent&) = default;
+};
+
 // The design model: one set of lists per component kind, indexed by kind.
 struct DesignModel {
   PerKind<std::vector<ComponentRef>> components;  // creation order
-  PerKind<std::vector<Text>> records;             // DesignRecord texts
-  PerKind<std::vector<Text>> code_records;        // ComponentCodeRecord texts
-  PerKind<ComponentRef> current{};                // last created or selected
-  PerKind<int> counter{};                         // highest number given
-  PerKind<Text> picked_event;                     // "name_event"; labels never set
-  std::vector<Text> combo_items;                  // "组合框N|item|item|"
+  PerKind<std::vector<DesignRecord>> records;
+  PerKind<ComponentRef> current{};                   // last created or selected
+  PerKind<int> counter{};                            // highest number given
+  PerKind<std::optional<PickedEvent>> picked_event;  // the kind's last; labels never have one
+  std::vector<ComboItems> combo_items;               // one entry per combo box
   // The code names of the radio buttons and check boxes, by their own name
   // (kind word and number): the name their code goes by in the page source,
   // given once from the caption and kept (codegen/code_names.h).
   std::unordered_map<Text, Text> code_names;
 
   std::vector<ComponentRef>& components_of(ComponentKind k) { return components[kind_index(k)]; }
-  std::vector<Text>& records_of(ComponentKind k) { return records[kind_index(k)]; }
-  std::vector<Text>& code_records_of(ComponentKind k) { return code_records[kind_index(k)]; }
+  std::vector<DesignRecord>& records_of(ComponentKind k) { return records[kind_index(k)]; }
   const std::vector<ComponentRef>& components_of(ComponentKind k) const { return components[kind_index(k)]; }
-  const std::vector<Text>& records_of(ComponentKind k) const { return records[kind_index(k)]; }
-  const std::vector<Text>& code_records_of(ComponentKind k) const { return code_records[kind_index(k)]; }
+  const std::vector<DesignRecord>& records_of(ComponentKind k) const { return records[kind_index(k)]; }
 };
 
 // What the property grid "高级表格1" shows: the page, or one component by
@@ -129,8 +139,7 @@ struct SelectionState {
   // operations on the selection dispatch on the kind, not on a caption.
   ComponentRef ref;
   std::optional<ComponentKind> kind;  // none for the page or nothing
-  int hwnd = 0;
-  GridTarget grid_target;  // set by every fill of the grid
+  GridTarget grid_target;             // set by every fill of the grid
   // The grid row whose value cell began to be edited last, and its value
   // then: an edit that is refused gives the cell that value back.
   int edited_row = -1;
@@ -177,7 +186,7 @@ struct ProgramState {
   // document.
   std::optional<std::array<int, 2>> page_size;
   Text page_body_text;
-  Text picked_window_event;
+  std::optional<PickedEvent> picked_window_event;
   std::vector<EventMark> event_marks;  // in binding order
   // The Chinese page source as it was when the switch into English mode
   // translated it; the switch back brings its lines back where the English
@@ -235,7 +244,7 @@ struct ProgramState {
   int banner_step = 0;
   bool syntax_hints_enabled = false;
   int hint_list_back_colour = 0, hint_list_text_colour = 0, hint_list_text_back_colour = 0;
-  Text selected_colour_area;
+  std::optional<int> selected_colour_area;  // the settings' colour area chosen last, from 1; none on opening
   std::vector<Text> example_paths;
   Text combo_dialog_record_name;
   int combo_dialog_item_count = 0;
@@ -254,8 +263,8 @@ struct ProgramState {
   // one design never reach another.
   void forget_bound_events() {
     event_marks.clear();
-    for (Text& picked : design.picked_event) picked.clear();
-    picked_window_event.clear();
+    for (std::optional<PickedEvent>& picked : design.picked_event) picked.reset();
+    picked_window_event.reset();
   }
 };
 

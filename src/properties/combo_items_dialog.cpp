@@ -69,10 +69,9 @@ void prepare_combo_items_dialog(Forms& f) {
   f.set_text(dialog_control(f, combo_items_window::kComboNameLabel), Prop::caption, name);
   s.combo_dialog_record_name = name;
   // The last entry of the name holds the items.
-  Text items_text;
-  for (const Text& entry : s.design.combo_items)
-    if (design_record_name(entry) == name && search_text(entry, "|") > 0) items_text = entry.substr(name.size() + 1);
-  ListState l{split_at_delimiter(items_text, "|"), -1};
+  ListState l;
+  for (const ComboItems& entry : s.design.combo_items)
+    if (entry.combo == name) l.items = entry.items;
   if (!l.items.empty()) l.current = 0;
   show_list(f, l);
   enable_insert_before(f, true);
@@ -119,16 +118,15 @@ void confirm_combo_items(Forms& f) {
   if (!session()) return;
   ProgramState& s = state();
   std::vector<Text> items = f.items(item_list(f));
-  Text entry = s.combo_dialog_record_name + "|";
-  for (const Text& item : items) entry += item + "|";
-  std::vector<Text>& list = s.design.combo_items;
+  std::vector<ComboItems>& list = s.design.combo_items;
   for (auto it = list.begin(); it != list.end(); ++it) {
-    if (design_record_name(*it) == s.combo_dialog_record_name && search_text(*it, "|") > 0) {
+    if (it->combo == s.combo_dialog_record_name) {
       list.erase(it);
       break;
     }
   }
-  list.push_back(std::move(entry));
+  // Each item stored with a "|" after it.
+  list.push_back({s.combo_dialog_record_name, items, true});
   session()->confirmed = std::move(items);
   f.destroy_window(WindowId::combo_items);
 }
@@ -137,10 +135,10 @@ void confirm_combo_items(Forms& f) {
 // field.
 Text combo_title(Forms& f, ComponentRef combo) {
   const Text name = component_name(ComponentKind::combo_box, f.get_int(combo, Prop::tag));
-  const std::vector<Text>& records = state().design.records_of(ComponentKind::combo_box);
+  const std::vector<DesignRecord>& records = state().design.records_of(ComponentKind::combo_box);
   const int at = find_design_record(records, name);
   if (at < 0) return GB("无标题");
-  return design_record_field(records[static_cast<size_t>(at)], 8);
+  return records[static_cast<size_t>(at)].field(8);
 }
 
 }  // namespace

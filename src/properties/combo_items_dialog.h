@@ -10,8 +10,8 @@ namespace corvane::properties {
 
 // Opens the dialog, modal, for the combo box the property grid shows, and
 // returns when it has closed. After "确定": the combo box's entry of
-// combo_items is replaced by one at the end of the list ("组合框N|" and
-// each item followed by "|"; a "|" typed into an item is stored as "｜"),
+// combo_items is replaced by one at the end of the list, its items each
+// stored with a "|" after it (a "|" typed into an item is stored as "｜"),
 // and, while dynamic generation is on, the options of the combo box in the
 // page source become one per item, each carrying the combo box's title (an
 // empty editor is regenerated whole), and the live preview is refreshed.

@@ -206,9 +206,9 @@ void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
   }
   // The values the component was given, so that an edit rebuilds its
   // record from them and not from the defaults.
-  const std::vector<Text>& records = state().design.records_of(kind);
+  const std::vector<DesignRecord>& records = state().design.records_of(kind);
   const int at = find_design_record(records, component_name(kind, values.number));
-  if (at >= 0) show_record_in_grid(f, kind, ref, design_record_fields(records[static_cast<size_t>(at)]));
+  if (at >= 0) show_record_in_grid(f, kind, ref, records[static_cast<size_t>(at)].fields);
   show_editors_over_rows(f);
 }
 

@@ -131,10 +131,8 @@ void recaption_choice(Forms& f, ComponentKind kind, ComponentRef ref, const Text
   if (old_name != new_name) {
     for (EventMark& mark : s.event_marks)
       if (mark.name == old_name) mark.name = new_name;
-    for (Text& picked : s.design.picked_event)
-      if (picked.size() > old_name.size() && picked.compare(0, old_name.size(), old_name) == 0 &&
-          picked[old_name.size()] == '_')
-        picked = new_name + picked.substr(old_name.size());
+    for (std::optional<PickedEvent>& picked : s.design.picked_event)
+      if (picked && picked->component == old_name) picked->component = new_name;
     if (s.selection.ref == ref) s.selection.name = new_name;
   }
   designer::sync_page_source(f, [&](const PageLines& lines, PageMode mode) {

@@ -30,7 +30,6 @@ TEST_F(StartUp, ProgramStateWhenTheLoopStarts) {
   for (ComponentKind k : kAllComponentKinds) {
     EXPECT_TRUE(s.design.components_of(k).empty());
     EXPECT_TRUE(s.design.records_of(k).empty());
-    EXPECT_TRUE(s.design.code_records_of(k).empty());
     EXPECT_EQ(s.design.counter[kind_index(k)], 0);
   }
   EXPECT_TRUE(s.selection.name.empty());

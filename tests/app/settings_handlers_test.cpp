@@ -81,9 +81,9 @@ TEST_F(SettingsWindow, OpensShowingTheFile) {
   write_setting("语法提示_文本颜色", "语法提示_文本颜色_颜色选择器", "65280");
   start();
   state().syntax_hints_enabled = false;
-  state().selected_colour_area = "3";
+  state().selected_colour_area = 3;
   open();
-  EXPECT_EQ(state().selected_colour_area, "");
+  EXPECT_EQ(state().selected_colour_area, std::nullopt);
   EXPECT_EQ(swatch(5), 255);
   EXPECT_EQ(swatch(6), kGrey);
   EXPECT_EQ(swatch(17), 0);
@@ -158,7 +158,7 @@ TEST_F(SettingsWindow, SetAndCancelBoxes) {
   EXPECT_EQ(get(main(main_window::kInformationBox), Prop::text_colour), 255);
   click(set_box(5));
   EXPECT_TRUE(checked(set_box(5)));
-  EXPECT_EQ(state().selected_colour_area, "5");
+  EXPECT_EQ(state().selected_colour_area, 5);
 
   // Area 3: cancelled back to black, then a colour goes to area 3 again
   // (the generation switch's text too) while its cancel box stays checked.
@@ -188,7 +188,7 @@ TEST_F(SettingsWindow, SetAndCancelBoxes) {
   click(set_box(7));
   EXPECT_FALSE(checked(set_box(7)));
   EXPECT_FALSE(checked(cancel_box(7)));
-  EXPECT_EQ(state().selected_colour_area, "7");
+  EXPECT_EQ(state().selected_colour_area, 7);
 }
 
 // Area 20 recolours the main window and its project tabs, never the page's

@@ -68,11 +68,11 @@ TEST_P(EventsBoundInPage, AGeneratedPageGivesBackItsMarks) {
       state.event_marks.push_back(mark(name.c_str(), 4, component_items()));
       state.event_marks.push_back(mark(name.c_str(), 6, component_items()));
     }
-    state.design.picked_event[kind_index(owners[o].kind)] = owners[o].name + "_x";
+    state.design.picked_event[kind_index(owners[o].kind)] = PickedEvent{owners[o].name, "x"};
   }
   state.event_marks.push_back(mark("开发窗口", 0, page_items()));
   state.event_marks.push_back(mark("开发窗口", 2, page_items()));
-  state.picked_window_event = gb("开发窗口_单击鼠标");
+  state.picked_window_event = PickedEvent{gb("开发窗口"), gb("单击鼠标")};
   f.reader.title = gb("页");
   const std::vector<EventMark> bound = state.event_marks;
 

@@ -4,6 +4,7 @@
 
 #include "codegen/design_fixture.h"
 #include "codegen/records.h"
+#include "model/record_texts.h"
 
 // One field opener with its blank; expected records are written with it so
 // that they read like the record layouts.
@@ -15,6 +16,8 @@ namespace {
 using testing::box;
 using testing::DesignFixture;
 using testing::FakeComponent;
+using testing::items_of;
+using testing::record_of;
 using testing::with_handle;
 
 std::vector<std::string> utf8_all(const std::vector<Text>& texts) {
@@ -141,8 +144,6 @@ TEST_F(EveryKind, RecordsAndContentBlocksInBothModes) {
       if (c.block) EXPECT_EQ(utf8_all(out.content_blocks), std::vector<std::string>{c.block}) << c.block;
       else EXPECT_TRUE(out.content_blocks.empty()) << expected;
       EXPECT_EQ(has_content_blocks(c.kind), c.block != nullptr) << expected;
-      // The scratch list holds what was returned, until its user empties it.
-      EXPECT_EQ(f.design.code_records_of(c.kind), out.records) << expected;
     }
   }
 }
@@ -150,10 +151,10 @@ TEST_F(EveryKind, RecordsAndContentBlocksInBothModes) {
 TEST_F(EveryKind, AttributesEditedInTheGridAreCopiedAsTheRecordHoldsThem) {
   // Rebuilt records move to the front; their colours carry the decimal value.
   auto& bars = f.design.records_of(ComponentKind::rectangle_bar);
-  bars.insert(bars.begin(), gb("矩形条1|5011|-5|30|400|8|真|#0000FF16711680"));
+  bars.insert(bars.begin(), record_of(gb("矩形条1|5011|-5|30|400|8|真|#0000FF16711680")));
   auto& tables = f.design.records_of(ComponentKind::table);
-  tables.insert(tables.begin(), gb("表格1|5010|19|29|300|100|24|60|2|2|0|2|3|#FF0000255|#00FF0065280|#0000FF16711680|"
-                                   "#FFFFFF16777215"));
+  tables.insert(tables.begin(), record_of(gb("表格1|5010|19|29|300|100|24|60|2|2|0|2|3|#FF0000255|#00FF0065280|"
+                                             "#0000FF16711680|#FFFFFF16777215")));
   EXPECT_EQ(utf8_all(write(ComponentKind::rectangle_bar, PageMode::english).records),
             std::vector<std::string>{"矩形条1|qovtemr名称|" F "句柄=5011" F "left=-5" F "top=30" F "width=400" F
                                      "height=8" F "可视=真" F "background-color=#0000FF16711680"});
@@ -188,13 +189,11 @@ TEST_F(EveryKind, OnlyTheWantedRecordIsWritten) {
   }
 }
 
-TEST(CodeRecords, KindWithoutComponentsGivesEmptyListsAndEmptiesItsScratchList) {
+TEST(CodeRecords, KindWithoutComponentsGivesEmptyLists) {
   DesignFixture f;
-  f.design.code_records_of(ComponentKind::table).push_back("left over");
   const KindCodeRecords out = write_code_records(ComponentKind::table, f.design, f.reader, PageMode::chinese);
   EXPECT_TRUE(out.records.empty());
   EXPECT_TRUE(out.content_blocks.empty());
-  EXPECT_TRUE(f.design.code_records_of(ComponentKind::table).empty());
 }
 
 TEST(CodeRecords, EachComponentGetsItsOwnRecordByWholeName) {
@@ -203,7 +202,7 @@ TEST(CodeRecords, EachComponentGetsItsOwnRecordByWholeName) {
   // 标签12's link was edited: its record now stands first and holds the
   // kind word and number of 标签1 inside it.
   auto& records = f.design.records_of(ComponentKind::label);
-  records.insert(records.begin(), gb("标签12|612|标签|12|12|10|10|标签12|真|L12"));
+  records.insert(records.begin(), record_of(gb("标签12|612|标签|12|12|10|10|标签12|真|L12")));
   const KindCodeRecords out = write_code_records(ComponentKind::label, f.design, f.reader, PageMode::chinese);
   ASSERT_EQ(out.records.size(), 12u);
   EXPECT_EQ(code_record_field(out.records[0], 10), gb(" 网页地址=XXX"));
@@ -244,9 +243,9 @@ TEST(CodeRecords, ComboBoxItemsComeFromTheirOwnEntry) {
   // title was edited (its record moved to the front); 组合框3 was pasted
   // and has no items entry.
   auto& items = f.design.combo_items;
-  items = {gb("组合框2|项目"), gb("组合框12|x|"), gb("组合框1|a|b|c|")};
+  items = {items_of(gb("组合框2|项目")), items_of(gb("组合框12|x|")), items_of(gb("组合框1|a|b|c|"))};
   auto& records = f.design.records_of(ComponentKind::combo_box);
-  records.insert(records.begin(), gb("组合框2|902|0|0|60|20|真|城市"));
+  records.insert(records.begin(), record_of(gb("组合框2|902|0|0|60|20|真|城市")));
   const KindCodeRecords out = write_code_records(ComponentKind::combo_box, f.design, f.reader, PageMode::english);
   EXPECT_EQ(utf8_all(out.content_blocks),
             (std::vector<std::string>{"组合框1qovtemr开始#￥%*a|b|c|qovtemr结束#￥%*组合框1",

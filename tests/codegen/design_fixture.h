@@ -15,6 +15,7 @@
 #include "model/kind_descriptor.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
+#include "model/record_texts.h"
 
 namespace corvane::testing {
 
@@ -144,7 +145,7 @@ struct DesignFixture {
     design.components_of(kind).push_back(ref);
     if (kind_descriptor(kind).named_by_caption)
       give_code_name(design, reader, ref, component_name(kind, number), caption);
-    if (kind == ComponentKind::combo_box) design.combo_items.push_back(new_combo_items_entry(number));
+    if (kind == ComponentKind::combo_box) design.combo_items.push_back(new_combo_items(number));
     design.records_of(kind).push_back(build_design_record(kind, v));
     return ref;
   }

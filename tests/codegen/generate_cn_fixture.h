@@ -11,6 +11,7 @@
 #include "design_fixture.h"
 #include "common/text.h"
 #include "model/program_state.h"
+#include "model/record_texts.h"
 
 namespace corvane::testing_cn {
 
@@ -24,7 +25,7 @@ inline ComponentRef place(ProgramState& state, FakeReader& reader, ComponentKind
   live.handle = 70000 + kind_index(kind) * 1000 + number;
   const ComponentRef ref = reader.add(std::move(live));
   state.design.components_of(kind).push_back(ref);
-  state.design.records_of(kind).push_back(design_record);
+  state.design.records_of(kind).push_back(testing::record_of(design_record));
   int& counter = state.design.counter[kind_index(kind)];
   if (counter < number) counter = number;
   return ref;
@@ -81,7 +82,7 @@ inline void build_full_design(ProgramState& state, FakeReader& reader) {
         record("选择框2|0|90|180|70|20|東沖|真"));
   place(state, reader, K::combo_box, 1, box(10, 210, 100, 20), record("组合框1|0|10|210|100|20|真|城市"));
   place(state, reader, K::combo_box, 2, box(120, 210, 100, 20), record("组合框2|0|120|210|100|20|真|无标题"));
-  state.design.combo_items = {gb("组合框1|北京|東京|"), gb("组合框2|项目")};
+  state.design.combo_items = {testing::items_of(gb("组合框1|北京|東京|")), testing::items_of(gb("组合框2|项目"))};
   place(state, reader, K::text_box, 1, with_text(box(10, 240, 200, 80), "第一段\r\n\r\n第三段\r\n"),
         record("文本框1|0|10|240|200|80|真|#FF0000255|宋体|3"));
   place(state, reader, K::picture_box, 1, box(250, 100, 100, 80), record("图片框1|0|250|100|100|80|真|XXX|XXX|XXX"));
@@ -122,17 +123,19 @@ inline void bind_full_design_events(ProgramState& state) {
       {"矩形条1", 5, "√ 单击鼠标"},  {"开发窗口", 0, "√ 项目创建完毕"},
   };
   for (const Mark& m : marks) state.event_marks.push_back({gb(m.name), m.index, gb(m.text)});
-  state.picked_window_event = gb("开发窗口_双击鼠标");
-  auto pick = [&](K kind, const char* text) { state.design.picked_event[kind_index(kind)] = gb(text); };
-  pick(K::edit_box, "编辑框1_单击鼠标");
-  pick(K::button, "按钮1_√ 单击鼠标");
-  pick(K::radio_button, "单选框1_单击鼠标");
-  pick(K::check_box, "选择框1_失去焦点");
-  pick(K::combo_box, "组合框1_获得焦点");
-  pick(K::text_box, "文本框1_单击鼠标");
-  pick(K::picture_box, "图片框2_单击鼠标");
-  pick(K::player, "播放器1_单击鼠标");
-  pick(K::table, "表格1_单击鼠标");
+  state.picked_window_event = PickedEvent{gb("开发窗口"), gb("双击鼠标")};
+  auto pick = [&](K kind, const char* component, const char* event) {
+    state.design.picked_event[kind_index(kind)] = PickedEvent{gb(component), gb(event)};
+  };
+  pick(K::edit_box, "编辑框1", "单击鼠标");
+  pick(K::button, "按钮1", "√ 单击鼠标");
+  pick(K::radio_button, "单选框1", "单击鼠标");
+  pick(K::check_box, "选择框1", "失去焦点");
+  pick(K::combo_box, "组合框1", "获得焦点");
+  pick(K::text_box, "文本框1", "单击鼠标");
+  pick(K::picture_box, "图片框2", "单击鼠标");
+  pick(K::player, "播放器1", "单击鼠标");
+  pick(K::table, "表格1", "单击鼠标");
 }
 
 // An expected page: UTF-8 text whose every line ends with the four visible

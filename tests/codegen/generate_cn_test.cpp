@@ -4,8 +4,10 @@
 
 #include "codegen/event_code.h"
 #include "codegen/generate_cn_fixture.h"
+#include "model/record_texts.h"
 
 namespace corvane {
+using corvane::testing::items_of;
 namespace {
 
 using K = ComponentKind;
@@ -67,7 +69,9 @@ class GenerateCn : public ::testing::Test {
     state.event_marks.push_back({gb(name), index, gb(mark_text)});
   }
 
-  void pick(K kind, const char* picked) { state.design.picked_event[kind_index(kind)] = gb(picked); }
+  void pick(K kind, const char* component, const char* event) {
+    state.design.picked_event[kind_index(kind)] = PickedEvent{gb(component), gb(event)};
+  }
 };
 
 Text skeleton(const char* name) { return script_skeleton(PageMode::chinese, SkeletonForm::generated, gb(name)); }
@@ -98,12 +102,11 @@ TEST_F(GenerateCn, FullDesignWithEventsEqualsTheExpectedPage) {
   const Text first = run();
   EXPECT_TRUE(same_page(first, expected));
   // A run changes nothing it reads: the next run writes the same page, and
-  // the collector and scratch lists are left empty.
+  // the collector is left empty.
   EXPECT_EQ(run(), first);
   EXPECT_TRUE(state.page_body_text.empty());
-  for (K kind : kAllComponentKinds) EXPECT_TRUE(state.design.code_records_of(kind).empty());
   EXPECT_EQ(state.event_marks.size(), 17u);
-  EXPECT_EQ(state.design.picked_event[kind_index(K::button)], gb("按钮1_√ 单击鼠标"));
+  EXPECT_EQ(state.design.picked_event[kind_index(K::button)], (PickedEvent{gb("按钮1"), gb("√ 单击鼠标")}));
 }
 
 // A value holding a blank, ">", "=" or a double quote is written in double
@@ -115,7 +118,7 @@ TEST_F(GenerateCn, AttributeValuesThatWouldBreakTheTagAreQuoted) {
   add(K::picture_box, 1, box(0, 0, 64, 48), "图片框1|0|0|0|64|48|真|我的 图片|a\"b\".jpg|XXX");
   add(K::text_box, 1, box(0, 0, 4, 4, "t"), "文本框1|0|0|0|4|4|真|#000000|Times New|3");
   add(K::combo_box, 1, box(0, 0, 80, 20), "组合框1|0|0|0|80|20|真|a=b");
-  state.design.combo_items = {gb("组合框1|甲|")};
+  state.design.combo_items = {items_of(gb("组合框1|甲|"))};
   const Text page = body();
   for (const char* line : {"<输入域 类型=普通按钮 标题=\"OK Go\" 样式=宽度:8px;高度:9px; >",
                            "  说明=\"我的 图片\"  路径=\"a&quot;b&quot;.jpg\" >", " 字体=\"Times New\" 大小=3 >",
@@ -140,29 +143,27 @@ TEST_F(GenerateCn, PageEventsFollowTheLastPickedPageEvent) {
 
   const Text both = gb(" 单击鼠标=\"主页();\" 双击鼠标=\"主页();\"");
   struct Case {
-    const char* picked;
+    const char* picked;  // the page's picked event; none for nullptr
     Text attributes;
     int skeletons;
   };
   const Case cases[] = {
-      {"开发窗口_双击鼠标", both, 2},
+      {"双击鼠标", both, 2},
       // An already bound event picked again counts as that event.
-      {"开发窗口_√ 单击鼠标", both, 2},
+      {"√ 单击鼠标", both, 2},
       // 项目创建完毕 builds the page anew with the page's bound events.
-      {"开发窗口_项目创建完毕", both, 2},
-      {"开发窗口_√ 项目创建完毕", both, 2},
-      {"", "", 0},
-      {"开发窗口", "", 0},
-      // 沖 ends in the byte "_", which is not the separator.
-      {"开发窗口沖", "", 0},
+      {"项目创建完毕", both, 2},
+      {"√ 项目创建完毕", both, 2},
+      {nullptr, "", 0},
   };
   for (const Case& c : cases) {
-    state.picked_window_event = gb(c.picked);
-    EXPECT_EQ(show(body_tag()), show(gb("<内容") + c.attributes + ">")) << c.picked;
+    state.picked_window_event.reset();
+    if (c.picked) state.picked_window_event = PickedEvent{gb("开发窗口"), gb(c.picked)};
+    EXPECT_EQ(show(body_tag()), show(gb("<内容") + c.attributes + ">")) << (c.picked ? c.picked : "none");
     Text expected_start;
     for (int i = 0; i < c.skeletons; ++i) expected_start += skeleton("主页");
     expected_start += gb("<定义元素 身份=开发窗口2>");
-    EXPECT_EQ(show(body().substr(0, expected_start.size())), show(expected_start)) << c.picked;
+    EXPECT_EQ(show(body().substr(0, expected_start.size())), show(expected_start)) << (c.picked ? c.picked : "none");
   }
 }
 
@@ -171,7 +172,7 @@ TEST_F(GenerateCn, BodyTagHoldsColourPictureThenPageEvents) {
   state.page_background_colour_attr = gb(" 背景颜色=#112233");
   state.page_background_picture_attr = gb(" 背景图片=\"a b.jpg\"");
   mark("开发窗口", 5, "√ 单击鼠标");
-  state.picked_window_event = gb("开发窗口_单击鼠标");
+  state.picked_window_event = PickedEvent{gb("开发窗口"), gb("单击鼠标")};
   EXPECT_EQ(show(body_tag()), "<内容 背景颜色=#112233 背景图片=\"a b.jpg\" 单击鼠标=\"主页();\">");
 }
 
@@ -217,7 +218,7 @@ TEST_F(GenerateCn, PasswordEditBoxCarriesItsEventsAndSkeleton) {
   add(K::edit_box, 1, box(0, 0, 50, 20, "秘密"), "编辑框1|0|0|0|50|20|真|密码方式|1|10");
   add(K::edit_box, 2, box(0, 0, 50, 20), "编辑框2|0|0|0|50|20|真|多行输入|1|10");
   mark("编辑框1", 5, "√ 单击鼠标");
-  pick(K::edit_box, "编辑框2_获得焦点");
+  pick(K::edit_box, "编辑框2", "获得焦点");
   EXPECT_EQ(show(body()), show(gb("<定义元素 身份=编辑框1>\r\n"
                                   "<输入域 类型=密码方式 样式=宽度:50px;高度:20px; 单击鼠标=\"编辑框1();\" >\r\n"
                                   "</定义元素>\r\n") +
@@ -236,7 +237,7 @@ TEST_F(GenerateCn, MarksReachOnlyTheComponentOfTheirWholeName) {
   add(K::button, 1, b1, "按钮1|0|按钮|0|0|8|9|甲|真|普通按钮");
   add(K::button, 12, b12, "按钮12|0|按钮|0|0|8|9|乙|真|普通按钮");
   mark("按钮1", 5, "√ 单击鼠标");
-  pick(K::button, "按钮12_双击鼠标");
+  pick(K::button, "按钮12", "双击鼠标");
   // Radio buttons go by caption (in the page by its page code name); a
   // caption may hold "|" or a character whose second byte is "|".
   FakeComponent r1 = box(0, 0, 1, 1), r2 = box(0, 0, 1, 1), r3 = box(0, 0, 1, 1);
@@ -248,7 +249,7 @@ TEST_F(GenerateCn, MarksReachOnlyTheComponentOfTheirWholeName) {
   add(K::radio_button, 3, r3, "单选框3|0|0|0|1|1|x|真");
   mark("a|b", 3, "√ 鼠标移入");
   mark("東", 4, "√ 鼠标移出");
-  pick(K::radio_button, "单选框1_鼠标移入");
+  pick(K::radio_button, "单选框1", "鼠标移入");
 
   const Text expected =
       gb("<定义元素 身份=按钮1>\r\n<输入域 类型=普通按钮 标题=甲 样式=宽度:8px;高度:9px; 单击鼠标=\"按钮1();\" >\r\n"
@@ -285,19 +286,20 @@ TEST_F(GenerateCn, EventPathNeedsAPickedEventOfTheKind) {
   const Text label = gb("<定义元素 身份=标签1>\r\nL\r\n</定义元素>\r\n");
 
   struct Case {
-    const char* picked;
+    const char* component;  // none picked for nullptr
+    const char* event;
     bool event_path;
   };
   const Case cases[] = {
-      {"", false},
-      {"文本框1_", false},  // exactly 8 bytes
-      {"文本框1_x", true},
-      {"文本框1_√ 单击鼠标", true},
-      {"选项_单击鼠标", true},  // radio buttons and check boxes go by their captions
+      {nullptr, "", false},       {"文本框1", "", false},
+      {"文本框1", "√", false},  // the mark of a bound event alone names none
+      {"文本框1", "x", true},     {"文本框1", "√ 单击鼠标", true},
+      {"选项", "单击鼠标", true},  // radio buttons and check boxes go by their captions
   };
   for (const Case& c : cases) {
-    pick(K::text_box, c.picked);
-    EXPECT_EQ(show(body()), show(label + (c.event_path ? event_text_box : plain_text_box) + rest)) << c.picked;
+    state.design.picked_event[kind_index(K::text_box)].reset();
+    if (c.component) pick(K::text_box, c.component, c.event);
+    EXPECT_EQ(show(body()), show(label + (c.event_path ? event_text_box : plain_text_box) + rest)) << c.event;
   }
 }
 
@@ -319,7 +321,7 @@ TEST_F(GenerateCn, ComboBoxWritesOneOptionPerItem) {
     state = ProgramState();
     reader = FakeReader();
     add(K::combo_box, 1, box(1, 2, 30, 40), "组合框1|0|1|2|30|40|真|无标题");
-    state.design.combo_items = {gb(c.items_entry)};
+    state.design.combo_items = {items_of(gb(c.items_entry))};
     EXPECT_EQ(show(body()),
               show(gb(std::string("<定义元素 身份=组合框1>\r\n<组合框 名称=无标题 样式=宽度:30px;高度:40px; >\r\n") +
                       c.options + "</组合框>\r\n</定义元素>\r\n")))
@@ -351,7 +353,7 @@ TEST_F(GenerateCn, TablesWriteTheirCellsAndTheirSkeletonsAfterTheLastTable) {
   mark("表格2", 5, "√ 单击鼠标");
   mark("表格1", 6, "√ 双击鼠标");
   mark("表格2", 7, "√ 鼠标移入");
-  pick(K::table, "表格2_x");
+  pick(K::table, "表格2", "x");
   EXPECT_EQ(
       show(body()),
       show(gb("<定义元素 身份=表格1>\r\n<表格  宽度=10  高度=10  边框=1   间距=1  距离=1  边框颜色=#000000  "
@@ -401,7 +403,6 @@ TEST_F(GenerateCn, AnUnconvertibleCharacterIsReportedNotWritten) {
   EXPECT_EQ(bytes_as_hex(result.editor.bad_bytes), "0xFF 0x78");
   // The run still ends clean.
   EXPECT_TRUE(state.page_body_text.empty());
-  EXPECT_TRUE(state.design.code_records_of(K::label).empty());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "codegen/pilcrow_page.h"
 #include "common/text.h"
 #include "model/program_state.h"
+#include "model/record_texts.h"
 
 namespace corvane::testing {
 
@@ -63,8 +64,8 @@ struct FixtureDesign {
     int& counter = state.design.counter[kind_index(c.kind)];
     counter = std::max(counter, c.number);
     state.design.components_of(c.kind).push_back(ref);
-    state.design.records_of(c.kind).push_back(record);
-    if (combo_items != nullptr) state.design.combo_items.push_back(gb(combo_items));
+    state.design.records_of(c.kind).push_back(testing::record_of(record));
+    if (combo_items != nullptr) state.design.combo_items.push_back(testing::items_of(gb(combo_items)));
     return ref;
   }
 
@@ -72,7 +73,9 @@ struct FixtureDesign {
     state.event_marks.push_back({gb(owner), index, gb(mark_text)});
   }
 
-  void pick(ComponentKind kind, const char* picked) { state.design.picked_event[kind_index(kind)] = gb(picked); }
+  void pick(ComponentKind kind, const char* component, const char* event) {
+    state.design.picked_event[kind_index(kind)] = PickedEvent{gb(component), gb(event)};
+  }
 
   int next_handle = 5001;
 };
@@ -252,14 +255,14 @@ inline FixtureDesign make_en_fixture_design(bool with_events) {
   d.mark("矩形条1", 3, "√ 单击鼠标");
 
   if (with_events) {
-    d.state.picked_window_event = gb("开发窗口_单击鼠标");
-    d.pick(K::edit_box, "编辑框3_双击鼠标");
-    d.pick(K::button, "按钮2_√ 鼠标移入");  // a bound event picked again
-    d.pick(K::radio_button, "单选框1_单击鼠标");
-    d.pick(K::combo_box, "组合框2_鼠标移出");
-    d.pick(K::text_box, "文本框1_单击鼠标");
-    d.pick(K::picture_box, "图片框1_单击鼠标");
-    d.pick(K::table, "表格2_双击鼠标");
+    d.state.picked_window_event = PickedEvent{gb("开发窗口"), gb("单击鼠标")};
+    d.pick(K::edit_box, "编辑框3", "双击鼠标");
+    d.pick(K::button, "按钮2", "√ 鼠标移入");  // a bound event picked again
+    d.pick(K::radio_button, "单选框1", "单击鼠标");
+    d.pick(K::combo_box, "组合框2", "鼠标移出");
+    d.pick(K::text_box, "文本框1", "单击鼠标");
+    d.pick(K::picture_box, "图片框1", "单击鼠标");
+    d.pick(K::table, "表格2", "双击鼠标");
   }
   return d;
 }

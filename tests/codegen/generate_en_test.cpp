@@ -52,15 +52,12 @@ TEST(GeneratePageSourceEn, FixtureDesignWithoutPickedEventsGivesTheExpectedPage)
   EXPECT_EQ(shown(generate(d)), shown(expected));
 }
 
-TEST(GeneratePageSourceEn, RunEmptiesTheBodyAndTheCodeRecordsOfTheKindsItWrote) {
+TEST(GeneratePageSourceEn, RunEmptiesTheBodyItCollects) {
   FixtureDesign d;
   d.place({K::button, 1, 1, 2, 3, 4, "按钮1", true, "", false, {}, "按钮1|%h|按钮|1|2|3|4|按钮1|真|普通按钮"});
-  d.state.design.code_records_of(K::label) = {gb("kept")};  // no labels: not written
   d.state.page_body_text = gb("left over");
   generate(d);
   EXPECT_TRUE(d.state.page_body_text.empty());
-  EXPECT_TRUE(d.state.design.code_records_of(K::button).empty());
-  EXPECT_EQ(d.state.design.code_records_of(K::label), std::vector<Text>{gb("kept")});
 }
 
 TEST(GeneratePageSourceEn, EmptyDesignGivesThePageFrameOnly) {
@@ -70,7 +67,7 @@ TEST(GeneratePageSourceEn, EmptyDesignGivesThePageFrameOnly) {
 
   // An empty caption still names the page's functions, by a valid name.
   d.reader.title.clear();
-  d.state.picked_window_event = gb("开发窗口_单击鼠标");
+  d.state.picked_window_event = PickedEvent{gb("开发窗口"), gb("单击鼠标")};
   d.mark("开发窗口", 5, "√ 单击鼠标");
   const std::string page = shown(generate(d));
   EXPECT_NE(page.find("<TITLE></TITLE>\r\n"), std::string::npos);
@@ -85,27 +82,27 @@ TEST(GeneratePageSourceEn, PickedPageEventDecidesThePageEvents) {
   const std::string with_events = "<BODY onload=\"页();\" onclick=\"页();\">\r\n";
   const std::string without_events = "<BODY>\r\n";
   const struct {
-    const char* picked;
+    const char* picked;  // the page's picked event; none for nullptr
     const std::string& body_line;
   } cases[] = {
-      {"", without_events},
-      {"开发窗口_单击鼠标", with_events},
-      {"开发窗口_√ 单击鼠标", with_events},
+      {nullptr, without_events},
+      {"单击鼠标", with_events},
+      {"√ 单击鼠标", with_events},
       // 项目创建完毕 builds the page anew with the page's bound events.
-      {"开发窗口_项目创建完毕", with_events},
-      {"开发窗口_√ 项目创建完毕", with_events},
+      {"项目创建完毕", with_events},
+      {"√ 项目创建完毕", with_events},
   };
   for (const auto& c : cases) {
     FixtureDesign d;
     d.reader.title = gb("页");
-    d.state.picked_window_event = gb(c.picked);
+    if (c.picked) d.state.picked_window_event = PickedEvent{gb("开发窗口"), gb(c.picked)};
     d.mark("开发窗口", 0, "√ 窗口创建完毕");
     d.mark("开发窗口", 1, "√ 项目创建完毕");
     d.mark("开发窗口", 5, "√ 单击鼠标");
     const std::string page = shown(generate(d));
-    EXPECT_NE(page.find(c.body_line), std::string::npos) << c.picked << "\n" << page;
+    EXPECT_NE(page.find(c.body_line), std::string::npos) << (c.picked ? c.picked : "none") << "\n" << page;
     const bool skeletons = page.find(" function 页() {") != std::string::npos;
-    EXPECT_EQ(skeletons, &c.body_line == &with_events) << c.picked;
+    EXPECT_EQ(skeletons, &c.body_line == &with_events) << (c.picked ? c.picked : "none");
   }
 }
 
@@ -119,9 +116,9 @@ TEST(GeneratePageSourceEn, MarksMatchWholeNames) {
   d.place({K::radio_button, 1, 0, 60, 50, 20, "开发窗口1", true, "", false, {}, "单选框1|%h|0|60|50|20|开发窗口1|真"});
   d.mark("编辑框12", 3, "√ 单击鼠标");
   d.mark("开发窗口1", 3, "√ 单击鼠标");
-  d.state.picked_window_event = gb("开发窗口_单击鼠标");
-  d.pick(K::edit_box, "编辑框12_单击鼠标");
-  d.pick(K::radio_button, "单选框1_单击鼠标");
+  d.state.picked_window_event = PickedEvent{gb("开发窗口"), gb("单击鼠标")};
+  d.pick(K::edit_box, "编辑框12", "单击鼠标");
+  d.pick(K::radio_button, "单选框1", "单击鼠标");
   const std::string body = shown(body_of(generate(d)));
   EXPECT_EQ(
       body,
@@ -140,7 +137,7 @@ TEST(GeneratePageSourceEn, CaptionWithBarNamesItsCodeByItsPageCodeName) {
   FixtureDesign d;
   d.place({K::check_box, 1, 5, 6, 70, 20, "是|否", true, "", false, {}, "选择框1|%h|5|6|70|20|是|否|真"});
   d.mark("是|否", 3, "√ 单击鼠标");
-  d.pick(K::check_box, "选择框1_单击鼠标");
+  d.pick(K::check_box, "选择框1", "单击鼠标");
   const std::string page = shown(generate(d));
   EXPECT_NE(page.find("#是_否 {\r\n"), std::string::npos) << page;
   EXPECT_NE(page.find("<DIV id=是_否>\r\n<INPUT type=Checkbox onclick=\"是_否();\" >"), std::string::npos) << page;
@@ -301,13 +298,17 @@ TEST(GeneratePageSourceEn, UnconvertiblePageReportsItsFirstBadCharacter) {
             "\xFF"
             "c");
   EXPECT_TRUE(d.state.page_body_text.empty());
-  EXPECT_TRUE(d.state.design.code_records_of(K::label).empty());
 }
 
-TEST(PickedEventWithoutMark, DropsTheMarkAndTheBlanksAfterIt) {
-  EXPECT_EQ(picked_event_without_mark(gb("按钮2_√ 鼠标移入")), gb("按钮2_鼠标移入"));
-  EXPECT_EQ(picked_event_without_mark(gb("按钮2_鼠标移入")), gb("按钮2_鼠标移入"));
-  EXPECT_EQ(picked_event_without_mark(""), "");
+// A picked event names the event after the mark of a bound one; the mark
+// and its blanks alone name none.
+TEST(PickedEvent, NamesTheEventAfterTheMark) {
+  const struct {
+    const char* event;
+    bool names;
+  } cases[] = {{"鼠标移入", true}, {"√ 鼠标移入", true}, {"√鼠标移入", true},
+               {"", false},        {"√", false},         {"√  ", false}};
+  for (const auto& c : cases) EXPECT_EQ((PickedEvent{gb("按钮2"), gb(c.event)}.names_an_event()), c.names) << c.event;
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "codegen/design_fixture.h"
 #include "codegen/property_patch.h"
 #include "translate/html_translator.h"
+#include "model/record_texts.h"
 
 namespace corvane {
+using corvane::testing::items_of;
 namespace {
 
 using testing::box;
@@ -76,8 +78,8 @@ class Insertion : public ::testing::Test {
   // Replaces `from` by `to` in the first DesignRecord of `kind`, as a
   // property edit would.
   void edit_record(ComponentKind kind, std::string_view from, std::string_view to) {
-    Text& record = f.design.records_of(kind).front();
-    record = replace_all(record, gb(from), gb(to));
+    DesignRecord& record = f.design.records_of(kind).front();
+    record = testing::record_of(replace_all(testing::record_text(record), gb(from), gb(to)));
   }
 
   DesignFixture f;
@@ -232,7 +234,6 @@ TEST_F(Insertion, EveryKindInBothModesOnAGeneratedPage) {
     const PageParts& p = page_parts(k.mode);
     EXPECT_EQ(inserted(k.kind, k.mode, k.name, page_of(k.mode)),
               std::string(p.head) + k.style + p.middle + k.element + p.tail);
-    EXPECT_TRUE(f.design.code_records_of(k.kind).empty());
   }
 }
 
@@ -292,14 +293,12 @@ TEST_F(Insertion, MarkerLines) {
 
 TEST_F(Insertion, NothingIsWrittenWhenTheEditorTextDidNotConvert) {
   place(ComponentKind::label, with_handle(7001, box(1, 1, 1, 1)));
-  f.design.code_records_of(ComponentKind::label) = {"kept"};
   const InsertResult r = insert(ComponentKind::label, EN, "标签1", std::nullopt);
   EXPECT_EQ(r.status, InsertStatus::unreadable_page);
   EXPECT_FALSE(r.should_write());
   EXPECT_TRUE(r.patch.empty());
   EXPECT_FALSE(r.message.empty());
   EXPECT_TRUE(holds(r.message, gb("GB2312")));
-  EXPECT_EQ(f.design.code_records_of(ComponentKind::label), std::vector<Text>{"kept"});
 }
 
 // A caption holding bytes that are no GB2312 character would leave the
@@ -317,12 +316,10 @@ TEST_F(Insertion, NothingIsWrittenWhenTheNewPageDoesNotConvert) {
 }
 
 TEST_F(Insertion, NothingHappensWithoutComponentsOrLines) {
-  f.design.code_records_of(ComponentKind::table) = {"kept"};
   const InsertResult none = insert(ComponentKind::table, EN, "表格1", page_of(EN));
   EXPECT_EQ(none.status, InsertStatus::no_components);
   EXPECT_FALSE(none.should_write());
   EXPECT_TRUE(none.message.empty());
-  EXPECT_EQ(f.design.code_records_of(ComponentKind::table), std::vector<Text>{"kept"});
 
   place(ComponentKind::table, with_handle(7001, box(1, 1, 1, 1)));
   const InsertResult empty = insert(ComponentKind::table, EN, "表格1", std::string());
@@ -337,7 +334,6 @@ TEST_F(Insertion, NoRecordOfTheNameWritesThePageBackWithoutBlocks) {
     place_example(*this, kind);
     const std::string page = page_of(EN);
     EXPECT_EQ(inserted(kind, EN, "其他9", page), page);
-    EXPECT_TRUE(f.design.code_records_of(kind).empty());
   }
 }
 
@@ -487,7 +483,7 @@ TEST_F(Insertion, ComboBoxItems) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
-    f.design.combo_items = {gb(c.entry)};
+    f.design.combo_items = {items_of(gb(c.entry))};
     EXPECT_EQ(element_of(inserted(ComponentKind::combo_box, c.mode, "组合框1", page_of(c.mode)), c.mode), c.element);
   }
 }

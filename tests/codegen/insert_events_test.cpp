@@ -415,8 +415,8 @@ TEST(InsertEventCode, NewComponentsGetTheirWholeCode) {
       component.cells = {{gb("a")}};
     }
     f.place(c.kind, component);
-    Text& record = f.design.records_of(c.kind).front();
-    record = replace_all(record, gb("普通按钮"), gb("提交按钮"));
+    for (Text& field : f.design.records_of(c.kind).front().fields)
+      if (field == gb("普通按钮")) field = gb("提交按钮");
     ProgramState state;
     state.design = f.design;
     const std::string page = c.mode == CN ? "<文件声明>\r\n<标题>页</标题>\r\n</开头>\r\n<内容>\r\n</内容>\r\n"
@@ -427,7 +427,6 @@ TEST(InsertEventCode, NewComponentsGetTheirWholeCode) {
                      : "<HTML>\r\n<TITLE>页</TITLE>\r\n" + std::string(c.style) + "</HEAD>\r\n<BODY>\r\n" +
                            with_skeletons(c.element, c.mode, c.name) + "</BODY>\r\n";
     EXPECT_EQ(insert(state, f.reader, c.kind, c.mode, c.name, page, {c.mark}), expected) << c.name;
-    EXPECT_TRUE(state.design.code_records_of(c.kind).empty());
   }
 }
 

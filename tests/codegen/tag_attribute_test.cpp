@@ -60,10 +60,8 @@ class TagAttributes : public ::testing::TestWithParam<PageMode> {
   // attribute's field.
   ProgramState design_holding(const TagAttribute& a, std::string_view value) {
     f.place(a.kind, box(10, 20, 80, 30));
-    Text& record = f.design.records_of(a.kind).front();
-    std::vector<Text> fields = design_record_fields(record);
+    std::vector<Text>& fields = f.design.records_of(a.kind).front().fields;
     fields.at(static_cast<size_t>(record_field(a.kind, a.description->property) - 1)) = Text(value);
-    record = join_lines(fields, "|");
     ProgramState state;
     state.design = f.design;
     return state;

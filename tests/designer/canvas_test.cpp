@@ -34,7 +34,6 @@ TEST_F(Canvas, ALeftPressSelectsThePageAndArmsAPlacement) {
   const ComponentRef button = state().design.components_of(ComponentKind::button).front();
   driver_->click(button, 5, 5);
   ASSERT_EQ(state().selection.name, gb("按钮1"));
-  const int button_hwnd = state().selection.hwnd;
   ASSERT_TRUE(visible(designer(designer_window::handle(1))));
   forms_->set_int(main(main_window::kFunctionTabs), Prop::current_item, 1);
   forms_->set_int(canvas(), Prop::back_colour, 65535);  // yellow
@@ -42,7 +41,6 @@ TEST_F(Canvas, ALeftPressSelectsThePageAndArmsAPlacement) {
   driver_->press(canvas(), 300, 120);
   const ProgramState& s = state();
   EXPECT_EQ(s.selection.name, gb("开发窗口"));
-  EXPECT_EQ(s.selection.hwnd, button_hwnd);  // still names the button for copy and delete
   EXPECT_FALSE(s.selection.kind.has_value());
   EXPECT_EQ(s.surface.place_press_x, 300);
   EXPECT_EQ(s.surface.place_press_y, 120);

@@ -17,9 +17,12 @@
 #include "platform/editor/code_editor.h"
 #include "translate/compile.h"
 #include "translate/html_translator.h"
+#include "model/record_texts.h"
 
 namespace corvane::app::testing {
 namespace {
+using corvane::testing::record_text;
+using corvane::testing::record_utf8;
 
 using platform::Prop;
 using platform::ScriptedServices;
@@ -52,7 +55,7 @@ class ComponentMenu : public ProgramTest {
     set_switch(main_window::kDynamicGenerationBox, dynamic);
   }
   std::vector<ComponentRef>& components(K k) { return state().design.components_of(k); }
-  std::vector<Text>& records(K k) { return state().design.records_of(k); }
+  std::vector<DesignRecord>& records(K k) { return state().design.records_of(k); }
   int left(ComponentRef r) { return get(r, Prop::left); }
   int top(ComponentRef r) { return get(r, Prop::top); }
   int width(ComponentRef r) { return get(r, Prop::width); }
@@ -154,7 +157,7 @@ TEST_F(ComponentMenu, DeleteFindsItsOwnCodeAndRecord) {
   std::vector<ComponentRef> buttons;
   for (int i = 0; i < 10; ++i) buttons.push_back(place(K::button, 10 + (i % 5) * 100, 10 + (i / 5) * 50, 80, 30));
   const int lines_before = PageLines(page()).size();
-  std::vector<Text>& button_records = records(K::button);
+  std::vector<DesignRecord>& button_records = records(K::button);
   std::rotate(button_records.begin(), button_records.begin() + 1, button_records.begin() + 2);
   choose(buttons[0], delete_item);
   EXPECT_EQ(find_design_record(button_records, gb("按钮1")), -1);
@@ -261,13 +264,13 @@ TEST_F(ComponentMenu, CopyAndPasteEachKind) {
     EXPECT_NE(search_text(page(), gb(hand_edit)), -1);
   }
   // The pasted tails of tables, combo boxes and rectangle bars.
-  EXPECT_TRUE(records(K::table).back().ends_with("|1|1|1|#000000|#000000|#000000|#000000"));
-  EXPECT_EQ(design_record_field(records(K::combo_box).back(), 8), gb("项目1"));
-  EXPECT_EQ(design_record_field(records(K::rectangle_bar).back(), 8), "#000000");
+  EXPECT_TRUE(record_text(records(K::table).back()).ends_with("|1|1|1|#000000|#000000|#000000|#000000"));
+  EXPECT_EQ(records(K::combo_box).back().field(8), gb("项目1"));
+  EXPECT_EQ(records(K::rectangle_bar).back().field(8), "#000000");
   EXPECT_EQ(state().design.combo_items.size(), 1u);  // the placed one's alone
   // A pasted label is the selection the grid shows.
-  EXPECT_EQ(state().design.records_of(K::label).back(),
-            gb("标签3|" + std::to_string(forms_->hwnd(components(K::label).back())) + "|标签|1|1|70|25|标签3|真|XXX"));
+  EXPECT_EQ(record_utf8(state().design.records_of(K::label).back()),
+            "标签3|" + std::to_string(forms_->hwnd(components(K::label).back())) + "|标签|1|1|70|25|标签3|真|XXX");
 }
 
 // The live preview is kept from one step to the next: after every step of

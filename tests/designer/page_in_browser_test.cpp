@@ -18,8 +18,10 @@
 #include "properties/page_properties.h"
 #include "support/named_cases.h"
 #include "translate/compile.h"
+#include "model/record_texts.h"
 
 namespace corvane::designer::testing {
+using corvane::testing::items_of;
 namespace {
 
 using platform::Prop;
@@ -62,7 +64,7 @@ class PageInBrowser : public app::testing::ProgramTest, public ::testing::WithPa
   void bind_click(ComponentKind kind, const Text& name) {
     ProgramState& s = state();
     s.event_marks.push_back({name, 4, gb("√ 单击鼠标")});
-    s.design.picked_event[kind_index(kind)] = name + gb("_单击鼠标");
+    s.design.picked_event[kind_index(kind)] = PickedEvent{name, gb("单击鼠标")};
   }
 };
 
@@ -101,7 +103,7 @@ TEST_P(PageInBrowser, EveryKindWorksWhereItWasDrawn) {
   // The page's load and click, calling the function named after its title.
   s.event_marks.push_back({gb("开发窗口"), 0, gb("√ 窗口创建完毕")});
   s.event_marks.push_back({gb("开发窗口"), 11, gb("√ 单击鼠标")});
-  s.picked_window_event = gb("开发窗口_窗口创建完毕");
+  s.picked_window_event = PickedEvent{gb("开发窗口"), gb("窗口创建完毕")};
 
   ASSERT_NO_FATAL_FAILURE(show_compiled_page(chinese));
 
@@ -218,10 +220,10 @@ TEST_P(PageInBrowser, TextsShowAsTypedAndRadioButtonsMakeOneGroup) {
   const ComponentRef area = place_component(*forms_, ComponentKind::edit_box, 20, 170, 150, 60);
   const ComponentRef single = place_component(*forms_, ComponentKind::edit_box, 200, 170, 150, 24);
   for (ComponentRef e : {area, single}) forms_->set_text(e, Prop::caption, gb("甲 <b>\r\n乙 宽度:5px;"));
-  std::vector<Text>& edit_records = s.design.records_of(ComponentKind::edit_box);
-  edit_records[0] = replace_all(edit_records[0], gb("单行输入"), gb("多行输入"));
+  for (Text& field : s.design.records_of(ComponentKind::edit_box)[0].fields)
+    if (field == gb("单行输入")) field = gb("多行输入");
   place_component(*forms_, ComponentKind::combo_box, 20, 250, 150, 24);
-  s.design.combo_items.back() = gb("组合框1|a<b>|注意: x;|");
+  s.design.combo_items.back() = items_of(gb("组合框1|a<b>|注意: x;|"));
   const ComponentRef first = place_component(*forms_, ComponentKind::radio_button, 20, 290, 90, 24);
   const ComponentRef second = place_component(*forms_, ComponentKind::radio_button, 120, 290, 90, 24);
   forms_->set_int(first, Prop::checked, 1);
@@ -266,8 +268,8 @@ TEST_P(PageInBrowser, TextTypedIntoEditBoxesShowsInThePage) {
   forms_->set_int(main(main_window::kDynamicGenerationBox), Prop::checked, 1);
   const ComponentRef area = place_component(*forms_, ComponentKind::edit_box, 20, 20, 200, 60);
   const ComponentRef single = place_component(*forms_, ComponentKind::edit_box, 20, 100, 200, 24);
-  std::vector<Text>& edit_records = state().design.records_of(ComponentKind::edit_box);
-  edit_records[0] = replace_all(edit_records[0], gb("单行输入"), gb("多行输入"));
+  for (Text& field : state().design.records_of(ComponentKind::edit_box)[0].fields)
+    if (field == gb("单行输入")) field = gb("多行输入");
   forms_->set_int(area, Prop::multi_line, 1);
   ASSERT_TRUE(chinese ? generate_page_source_cn(*forms_) : generate_page_source_en(*forms_));
   // The designer shown as a page shows it; the box pressed first, as the
@@ -346,7 +348,7 @@ TEST_P(PageInBrowser, KeywordCaptionsCallTheirOwnHandlers) {
   place_component(*forms_, ComponentKind::button, 200, 20, 80, 24);
   bind_click(ComponentKind::button, gb("按钮1"));
   s.event_marks.push_back({gb("开发窗口"), 0, gb("√ 窗口创建完毕")});
-  s.picked_window_event = gb("开发窗口_窗口创建完毕");
+  s.picked_window_event = PickedEvent{gb("开发窗口"), gb("窗口创建完毕")};
   designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english);
   ASSERT_TRUE(chinese ? generate_page_source_cn(*forms_) : generate_page_source_en(*forms_));
   const Text source = forms_->editor(main(main_window::kHtmlEditor))->text().value_or("");

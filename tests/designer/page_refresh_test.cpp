@@ -127,7 +127,6 @@ TEST_F(PreviewTest, ChineseFixtureDesignGivesTheExpectedPage) {
   regenerate_page_and_preview(*forms_);
   const Text expected = testing_cn::load_expected_page("page_events.txt");
   EXPECT_EQ(utf8(editor_text()), utf8(expected));
-  for (ComponentKind k : kAllComponentKinds) EXPECT_TRUE(state().design.code_records_of(k).empty());
   EXPECT_TRUE(state().page_body_text.empty());
   // The preview holds the page's translation and shows it.
   EXPECT_EQ(preview_bytes(), preview_without_media(translate_html_page(expected)));
@@ -174,14 +173,14 @@ TEST_F(PreviewTest, EnglishFixturePageStandsInTheEngineWhereTheDesignSays) {
   for (ComponentKind kind : kAllComponentKinds) {
     const auto& components = s.design.components_of(kind);
     for (size_t i = 0; i < components.size(); ++i) {
-      const Text& record = s.design.records_of(kind)[i];
+      const DesignRecord& record = s.design.records_of(kind)[i];
       const bool named_field = kind == ComponentKind::label || kind == ComponentKind::button;
       const int first = named_field ? 4 : 3;
       // Radio buttons and check boxes go by their caption on the page.
       const bool by_caption = kind == ComponentKind::radio_button || kind == ComponentKind::check_box;
-      const Text id = by_caption ? forms_->get_text(components[i], Prop::caption) : Text(design_record_name(record));
+      const Text id = by_caption ? forms_->get_text(components[i], Prop::caption) : record.name();
       std::string expected_box;
-      for (int f = first; f < first + 4; ++f) expected_box += (f == first ? "" : " ") + design_record_field(record, f);
+      for (int f = first; f < first + 4; ++f) expected_box += (f == first ? "" : " ") + record.field(f);
       // The style rule sizes the DIV of these kinds.
       const bool own = kind == ComponentKind::label || kind == ComponentKind::radio_button ||
                        kind == ComponentKind::check_box || kind == ComponentKind::text_box ||

@@ -15,8 +15,11 @@
 #include "platform/editor/code_editor.h"
 #include "translate/compile.h"
 #include "translate/html_translator.h"
+#include "model/record_texts.h"
 
 namespace corvane::app::testing {
+using corvane::testing::items_of;
+using corvane::testing::record_utf8;
 namespace {
 
 using platform::Prop;
@@ -224,12 +227,12 @@ class Placement : public ProgramTest {
         EXPECT_EQ(get(ref, Prop::multi_line), 1);
       }
       if (c.kind == ComponentKind::combo_box) {
-        EXPECT_EQ(state().design.combo_items, std::vector<Text>{gb("组合框1|项目")});
+        EXPECT_EQ(state().design.combo_items, std::vector<ComboItems>{items_of(gb("组合框1|项目"))});
       }
 
       // Its record, and the tool back in the normal look.
       ASSERT_EQ(state().design.records_of(c.kind).size(), 1u);
-      EXPECT_EQ(state().design.records_of(c.kind).front(), gb(record(c.kind, forms_->hwnd(ref), b)));
+      EXPECT_EQ(record_utf8(state().design.records_of(c.kind).front()), record(c.kind, forms_->hwnd(ref), b));
       EXPECT_EQ(look(c.tool), 2);
       EXPECT_EQ(state().surface.gesture, Gesture::none);
 
@@ -237,7 +240,6 @@ class Placement : public ProgramTest {
       EXPECT_EQ(state().selection.name, gb(name));
       EXPECT_EQ(state().selection.ref, ref);
       EXPECT_EQ(state().selection.kind, c.kind);
-      EXPECT_EQ(state().selection.hwnd, forms_->hwnd(ref));
       EXPECT_TRUE(visible(designer(designer_window::handle(1))));
       EXPECT_EQ(forms_->grid_cell(main(main_window::kPropertyGrid), 2, 1), num(b.left));
 
@@ -312,8 +314,8 @@ TEST_F(Placement, ABandDraggedUpAndLeftPlacesAtItsTopLeftCorner) {
   EXPECT_EQ(get(ref, Prop::top), 100);
   EXPECT_EQ(get(ref, Prop::width), 80);
   EXPECT_EQ(get(ref, Prop::height), 50);
-  EXPECT_EQ(state().design.records_of(ComponentKind::label).front(),
-            gb("标签1|" + num(forms_->hwnd(ref)) + "|标签|120|100|80|50|标签1|真|XXX"));
+  EXPECT_EQ(record_utf8(state().design.records_of(ComponentKind::label).front()),
+            "标签1|" + num(forms_->hwnd(ref)) + "|标签|120|100|80|50|标签1|真|XXX");
   EXPECT_TRUE(holds(page(), gb("left:120px; top:100px; width:80px; height:50px;")));
   // Straight up (no width), and a click without a drag.
   arm(11);

@@ -72,7 +72,7 @@ inline ComponentRef place_component(platform::Forms& f, ComponentKind kind, int 
   c.handle = f.hwnd(ref);
   d.components_of(kind).push_back(ref);
   d.records_of(kind).push_back(build_design_record(kind, corvane::testing::placement_values(kind, number, c)));
-  if (kind == ComponentKind::combo_box) d.combo_items.push_back(new_combo_items_entry(number));
+  if (kind == ComponentKind::combo_box) d.combo_items.push_back(new_combo_items(number));
   return ref;
 }
 

@@ -7,9 +7,11 @@
 
 #include "designer/surface_fixture.h"
 #include "designer/tools.h"
+#include "model/record_texts.h"
 
 namespace corvane::app::testing {
 namespace {
+using corvane::testing::record_of;
 
 using platform::Prop;
 using platform::ScriptedServices;
@@ -48,7 +50,6 @@ TEST_F(Selecting, LeftPressSelectsEveryKind) {
     EXPECT_EQ(s.selection.name, gb(c.name));
     EXPECT_EQ(s.selection.ref, ref);
     EXPECT_EQ(s.selection.kind, c.kind);
-    EXPECT_EQ(s.selection.hwnd, forms_->hwnd(ref));
     EXPECT_EQ(s.surface.gesture, Gesture::dragging_component);
     EXPECT_EQ(s.surface.drag_press_x, 5);
     EXPECT_EQ(s.surface.drag_press_y, 6);
@@ -98,9 +99,9 @@ TEST_F(Selecting, LeftPressShowsTheRecordOfTheComponentNamedWhole) {
   for (int i = 2; i <= 12; ++i) put(ComponentKind::label, 10 + i, 60, 40, 20);
   // Label 12's record comes first, as after an edit of its properties; its
   // name begins with "标签1".
-  std::vector<Text>& records = state().design.records_of(ComponentKind::label);
-  records[0] = gb("标签1|0|标签|10|10|40|20|标题甲|真|链接甲");
-  records.insert(records.begin(), gb("标签12|0|标签|22|60|40|20|标题乙|真|链接乙"));
+  std::vector<DesignRecord>& records = state().design.records_of(ComponentKind::label);
+  records[0] = record_of(gb("标签1|0|标签|10|10|40|20|标题甲|真|链接甲"));
+  records.insert(records.begin(), record_of(gb("标签12|0|标签|22|60|40|20|标题乙|真|链接乙")));
   driver_->press(first, 1, 1);
   driver_->release(first, 1, 1);
   // The caption is the label's own; the link is the record's.
@@ -114,8 +115,8 @@ TEST_F(Selecting, TablesTakeTheirRowsFromTheirOwnRecord) {
   start_design();
   const ComponentRef t1 = put(ComponentKind::table, 10, 10, 100, 60);
   const ComponentRef t2 = put(ComponentKind::table, 200, 10, 100, 60);
-  std::vector<Text>& records = state().design.records_of(ComponentKind::table);
-  records[1] = gb("表格2|0|201|11|99|59|24|64|4|2|3|5|6|#00FF0065280|#0000FF16711680|#000000|#FFFFFF");
+  std::vector<DesignRecord>& records = state().design.records_of(ComponentKind::table);
+  records[1] = record_of(gb("表格2|0|201|11|99|59|24|64|4|2|3|5|6|#00FF0065280|#0000FF16711680|#000000|#FFFFFF"));
   std::swap(records[0], records[1]);
   // The table was dragged since its record was written: its place, size,
   // row and column sizes and counts are the table's own, the attributes the
@@ -165,13 +166,14 @@ TEST_F(Selecting, ColourFieldsOfRectangleBarsAndTextBoxes) {
   const ComponentRef text_box = put(ComponentKind::text_box, 100, 10, 50, 40);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
-    state().design.records_of(ComponentKind::rectangle_bar)[0] = gb("矩形条1|0|10|10|50|20|真|") + c.field;
+    state().design.records_of(ComponentKind::rectangle_bar)[0] = record_of(gb("矩形条1|0|10|10|50|20|真|") + c.field);
     driver_->press(bar, 1, 1);
     driver_->release(bar, 1, 1);
     EXPECT_EQ(cell(7), c.row_text);
     EXPECT_EQ(get(main(main_window::kBarColourPicker), Prop::colour), c.colour);
     EXPECT_EQ(get(bar, Prop::back_colour), c.colour);
-    state().design.records_of(ComponentKind::text_box)[0] = gb("文本框1|0|100|10|50|40|真|") + c.field + gb("|宋体|12");
+    state().design.records_of(ComponentKind::text_box)[0] =
+        record_of(gb("文本框1|0|100|10|50|40|真|") + c.field + gb("|宋体|12"));
     driver_->press(text_box, 1, 1);
     driver_->release(text_box, 1, 1);
     EXPECT_EQ(cell(7), c.row_text);
@@ -189,11 +191,12 @@ TEST_F(Selecting, RecordFieldsOfTheOtherKinds) {
   const ComponentRef combo = put(ComponentKind::combo_box, 10, 130, 60, 24);
   const ComponentRef player = put(ComponentKind::player, 10, 170, 60, 24);
   ProgramState& s = state();
-  s.design.records_of(ComponentKind::button)[0] = gb("按钮1|0|按钮|10|10|60|24|按钮1|真|提交按钮");
-  s.design.records_of(ComponentKind::edit_box)[0] = gb("编辑框1|0|10|50|60|24|真|多行输入|4|30");
-  s.design.records_of(ComponentKind::picture_box)[0] = gb("图片框1|0|10|90|60|24|真|说明|a.jpg|b.html");
-  s.design.records_of(ComponentKind::combo_box)[0] = gb("组合框1|0|10|130|60|24|真|选城市");
-  s.design.records_of(ComponentKind::player)[0] = gb("播放器1|0|10|170|60|24|真|a.mp3|3|50|较小面板|假|真|真");
+  s.design.records_of(ComponentKind::button)[0] = record_of(gb("按钮1|0|按钮|10|10|60|24|按钮1|真|提交按钮"));
+  s.design.records_of(ComponentKind::edit_box)[0] = record_of(gb("编辑框1|0|10|50|60|24|真|多行输入|4|30"));
+  s.design.records_of(ComponentKind::picture_box)[0] = record_of(gb("图片框1|0|10|90|60|24|真|说明|a.jpg|b.html"));
+  s.design.records_of(ComponentKind::combo_box)[0] = record_of(gb("组合框1|0|10|130|60|24|真|选城市"));
+  s.design.records_of(ComponentKind::player)[0] =
+      record_of(gb("播放器1|0|10|170|60|24|真|a.mp3|3|50|较小面板|假|真|真"));
   auto press = [&](ComponentRef r) {
     driver_->press(r, 1, 1);
     driver_->release(r, 1, 1);

@@ -89,7 +89,6 @@ TEST_F(Clearing, DestroysEveryComponentAndForgetsThem) {
   EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), gb("无标题"));
   EXPECT_FALSE(s.selection.ref.valid());
   EXPECT_FALSE(s.selection.kind.has_value());
-  EXPECT_EQ(s.selection.hwnd, 0);
   EXPECT_FALSE(designer::selected_component(*forms_).has_value());
   // The grid keeps the last selection's rows until the caller fills it.
   EXPECT_EQ(cell(1), rows_before);

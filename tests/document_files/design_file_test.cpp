@@ -8,11 +8,15 @@
 #include "codegen/design_fixture.h"
 #include "common/cipher.h"
 #include "common/files.h"
+#include "model/record_texts.h"
 
 // One field opener with its blank, as the record layouts read.
 #define F "$qovtemr& "
 
 namespace corvane {
+using corvane::testing::items_of;
+using corvane::testing::items_utf8;
+using corvane::testing::record_utf8;
 namespace {
 
 using testing::box;
@@ -55,7 +59,7 @@ class EveryKindDesign : public ::testing::Test {
     f.place(ComponentKind::radio_button, radio);
     f.place(ComponentKind::check_box, with_handle(5006, box(15, 25, 71, 21)));
     f.place(ComponentKind::combo_box, with_handle(5007, box(16, 26, 90, 22)));
-    f.design.combo_items[0] = gb("组合框1|红|绿|");
+    f.design.combo_items[0] = items_of(gb("组合框1|红|绿|"));
     f.place(ComponentKind::player, with_handle(5008, box(17, 27, 200, 150)));
     FakeComponent text_box = with_handle(5009, box(18, 28, 150, 60));
     text_box.text = gb("你好\r\n世界");
@@ -138,7 +142,7 @@ TEST_F(EveryKindDesign, RoundTripGivesTheSameModelHeaderInterfaceAndCode) {
   // Every record as placement made it (the records were never edited).
   size_t i = 0;
   for (ComponentKind k : kAllComponentKinds) {
-    EXPECT_EQ(utf8(d.components[i].record), utf8(f.design.records_of(k)[0])) << utf8(kind_word(k));
+    EXPECT_EQ(record_utf8(d.components[i].record), record_utf8(f.design.records_of(k)[0])) << utf8(kind_word(k));
     EXPECT_EQ(d.components[i].kind, k);
     ++i;
   }
@@ -176,7 +180,7 @@ TEST(DesignFile, ContentsHoldingTheInterfaceMarkersComeBackWhole) {
   }
   f.design.combo_items.clear();
   f.place(ComponentKind::combo_box, with_handle(3, box(1, 1, 10, 10)));
-  f.design.combo_items[0] = gb("组合框1|红qovtemr结束#￥%*组合框1|绿|");
+  f.design.combo_items[0] = items_of(gb("组合框1|红qovtemr结束#￥%*组合框1|绿|"));
   DesignPage page;
   page.background_colour = gb("#FFFFFF");
   const DesignHeaderText h = build_design_header_text(f.design, f.reader, page, PageMode::chinese);
@@ -189,7 +193,7 @@ TEST(DesignFile, ContentsHoldingTheInterfaceMarkersComeBackWhole) {
   }
   EXPECT_EQ(edits, std::vector<Text>(std::begin(texts), std::end(texts)));
   EXPECT_EQ(text_boxes, std::vector<Text>(std::begin(texts), std::end(texts)));
-  EXPECT_EQ(utf8(r.design->combo_items.at(0)), utf8(f.design.combo_items[0]));
+  EXPECT_EQ(items_utf8(r.design->combo_items.at(0)), items_utf8(f.design.combo_items[0]));
 
   // Plain contents, line breaks and a lone "qovtemr%n" included, are
   // written byte for byte as they are.
@@ -207,8 +211,8 @@ TEST(DesignFile, ValuesWithBarsDuplicateNumbersAndTooManyCells) {
   ASSERT_TRUE(r.design);
   const LoadedComponent& button = r.design->components.at(0);
   EXPECT_EQ(utf8(button.caption), "a|b");
-  const std::vector<Text> fields = split_at_delimiter(button.record, "|");
-  ASSERT_EQ(fields.size(), 10u) << utf8(button.record);
+  const std::vector<Text>& fields = button.record.fields;
+  ASSERT_EQ(fields.size(), 10u) << record_utf8(button.record);
   EXPECT_EQ(utf8(fields[2]), "按｜钮");
   EXPECT_EQ(utf8(fields[9]), "提交按钮");
 
@@ -270,7 +274,7 @@ TEST(DesignFile, HandWrittenFileLoadsByPosition) {
   const LoadedComponent& first = d.components[0];
   EXPECT_EQ(first.number, 2);
   EXPECT_EQ(utf8(first.caption), "你好");
-  EXPECT_EQ(utf8(first.record), "标签2|1|标签|5|6|7|8|你好|假|x.htm");
+  EXPECT_EQ(record_utf8(first.record), "标签2|1|标签|5|6|7|8|你好|假|x.htm");
   const LoadedComponent& second = d.components[1];
   EXPECT_EQ(second.left, 1);   // truncated
   EXPECT_EQ(second.top, 0);    // not a number
@@ -324,7 +328,7 @@ TEST(DesignFile, LineDispatchFollowsKindWordsMarkersAndTheKindField) {
   // A check box found by its kind field keeps its kind word and number in
   // its record and counter.
   const DesignFileReading r = read_design_file(hand_written({cases[3].line, kWindowLine, "@#￥代码开始%&*"}), "");
-  EXPECT_EQ(utf8(r.design->components[0].record), "选择框5|1|1|2|3|4|按钮很好|真");
+  EXPECT_EQ(record_utf8(r.design->components[0].record), "选择框5|1|1|2|3|4|按钮很好|真");
   EXPECT_EQ(r.design->components[0].number, 5);
   EXPECT_EQ(r.design->counters[kind_index(ComponentKind::check_box)], 5);
 }
@@ -376,7 +380,7 @@ TEST(DesignFile, ALineWrittenBeforeAFieldWasAddedKeepsItsComponent) {
       continue;
     }
     ASSERT_EQ(r.design->components.size(), 1u) << c.what;
-    EXPECT_EQ(utf8(r.design->components[0].record), c.record) << c.what;
+    EXPECT_EQ(record_utf8(r.design->components[0].record), c.record) << c.what;
   }
 }
 
@@ -622,8 +626,8 @@ TEST(DesignFile, ContentsComeFromTheInterfaceText) {
   const LoadedDesign& d = *r.design;
   ASSERT_EQ(d.components.size(), 5u);
   EXPECT_EQ(utf8(d.components[0].text), "一\r\n二");
-  EXPECT_EQ(utf8(d.combo_items[0]), "组合框3|甲|乙|");
-  EXPECT_EQ(utf8(d.combo_items[1]), "组合框4|");  // no block
+  EXPECT_EQ(items_utf8(d.combo_items[0]), "组合框3|甲|乙|");
+  EXPECT_EQ(items_utf8(d.combo_items[1]), "组合框4|");  // no block
   EXPECT_EQ(d.components[3].cells.as_rows(), (std::vector<std::vector<Text>>{{"a", "b"}, {"d", ""}}));
   EXPECT_EQ(d.components[4].text, "");  // no block
 

@@ -27,8 +27,10 @@
 #include "platform/editor/code_editor.h"
 #include "documents/design_document.h"
 #include "support/named_cases.h"
+#include "model/record_texts.h"
 
 namespace corvane::app::testing {
+using corvane::testing::items_of;
 namespace {
 
 namespace fs = std::filesystem;
@@ -82,8 +84,8 @@ std::string without_handles(const std::string& header) {
 
 // What a save keeps of the design, to compare before and after a reload.
 struct Snapshot {
-  std::vector<std::vector<Text>> records;
-  std::vector<Text> combo_items;
+  std::vector<std::vector<DesignRecord>> records;
+  std::vector<ComboItems> combo_items;
   std::vector<int> counters;
   std::vector<std::string> components;  // kind, tag, geometry, caption of each
   std::string page, interface_text, header;
@@ -183,13 +185,9 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   forms_->set_text(first(ComponentKind::text_box), Prop::caption, gb("你好\r\n世界"));
   // A renamed radio button, its record following as the property grid keeps it.
   forms_->set_text(first(ComponentKind::radio_button), Prop::caption, gb("窗口1男"));
-  Text& radio_record = s.design.records_of(ComponentKind::radio_button).front();
-  std::vector<Text> fields = split_at_delimiter(radio_record, "|");
-  fields[6] = gb("窗口1男");
-  radio_record = join_lines(fields, "|");
-  radio_record.pop_back();
+  s.design.records_of(ComponentKind::radio_button).front().fields[6] = gb("窗口1男");
   forms_->set_grid_cell(first(ComponentKind::table), 0, 0, gb("2024-01-01"));
-  s.design.combo_items[0] = gb("组合框1|红|绿|");
+  s.design.combo_items[0] = items_of(gb("组合框1|红|绿|"));
   forms_->set_text(kDesignerWindowRef, Prop::caption, gb("我的页"));
   forms_->set_int(designer(designer_window::kCanvas), Prop::width, 900);
   designer::set_page_mode(*forms_, PageMode::english);

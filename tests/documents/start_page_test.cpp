@@ -12,8 +12,10 @@
 #include "platform/picture.h"
 #include "documents/start_page.h"
 #include "support/named_cases.h"
+#include "model/record_texts.h"
 
 namespace corvane::app::testing {
+using corvane::testing::items_of;
 namespace {
 
 using platform::Answer;
@@ -451,12 +453,12 @@ TEST_F(StartPage, ANewPageEmptiesTheLivePreview) {
 TEST_F(StartPage, AComboBoxOfANewDesignStartsFromTheDefaultItem) {
   start_new_page();
   place(8, 10, 10);
-  state().design.combo_items = {gb("组合框1|甲|乙|")};
+  state().design.combo_items = {items_of(gb("组合框1|甲|乙|"))};
   new_document();
   services_.answer_message(Answer::no);  // the unsaved page let go
   press_html_picture();
   place(8, 10, 10);
-  EXPECT_EQ(state().design.combo_items, std::vector<Text>{gb("组合框1|项目")});
+  EXPECT_EQ(state().design.combo_items, std::vector<ComboItems>{items_of(gb("组合框1|项目"))});
 }
 
 }  // namespace

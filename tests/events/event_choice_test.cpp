@@ -79,7 +79,7 @@ TEST_F(EventChoice, PageEventsAskOnlyBeforeTheyRegenerate) {
   // Over an empty editor: no question, the page with the event.
   driver_->choose_item(list(), 11);
   EXPECT_EQ(questions(), 0u);
-  EXPECT_EQ(state().picked_window_event, gb("开发窗口_单击鼠标"));
+  EXPECT_EQ(state().picked_window_event, (PickedEvent{gb("开发窗口"), gb("单击鼠标")}));
   expect_marks({{"开发窗口", 11, "√ 单击鼠标"}});
   EXPECT_EQ(items()[11], gb("√ 单击鼠标"));
   EXPECT_EQ(forms_->get_text(list(), Prop::caption), gb("  在此选择加入的事件"));
@@ -108,7 +108,7 @@ TEST_F(EventChoice, PageEventsAskOnlyBeforeTheyRegenerate) {
   EXPECT_GT(search_text(page(), gb("<内容 单击鼠标=\"")), 0) << utf8(page());
   EXPECT_GT(search_text(page(), gb("<定义元素 身份=按钮1>")), 0);
   expect_marks({{"开发窗口", 11, "√ 单击鼠标"}, {"开发窗口", 1, "√ 项目创建完毕"}});
-  EXPECT_EQ(state().picked_window_event, gb("开发窗口_√ 项目创建完毕"));
+  EXPECT_EQ(state().picked_window_event, (PickedEvent{gb("开发窗口"), gb("√ 项目创建完毕")}));
 }
 
 // Any other page event over a page that holds code goes in as a component's
@@ -175,19 +175,19 @@ TEST_F(EventChoice, SeparatorsAndTheStartPage) {
   driver_->choose_item(list(), 3);
   driver_->choose_item(list(), 7);
   EXPECT_TRUE(state().event_marks.empty());
-  EXPECT_TRUE(state().picked_window_event.empty());
+  EXPECT_FALSE(state().picked_window_event.has_value());
   EXPECT_EQ(page(), before);
   EXPECT_EQ(questions(), 0u);
 
   driver_->choose_item(list(), 0);
   ASSERT_FALSE(state().event_marks.empty());
-  state().design.picked_event[kind_index(ComponentKind::button)] = gb("按钮1_单击鼠标");
+  state().design.picked_event[kind_index(ComponentKind::button)] = PickedEvent{gb("按钮1"), gb("单击鼠标")};
 
   // The start page keeps the marks of the design behind it; a pick from the
   // list left on show says there is no project.
   documents::show_start_page(*forms_);
   EXPECT_FALSE(state().event_marks.empty());
-  EXPECT_FALSE(state().picked_window_event.empty());
+  EXPECT_TRUE(state().picked_window_event.has_value());
   services_.clear_requests();
   driver_->choose_item(list(), 0);
   const auto told = services_.requests_of(Request::message_box);
@@ -199,8 +199,8 @@ TEST_F(EventChoice, SeparatorsAndTheStartPage) {
   services_.answer_message(Answer::no);  // the unsaved page let go
   documents::new_html_page(*forms_);
   EXPECT_TRUE(state().event_marks.empty());
-  EXPECT_TRUE(state().picked_window_event.empty());
-  EXPECT_TRUE(state().design.picked_event[kind_index(ComponentKind::button)].empty());
+  EXPECT_FALSE(state().picked_window_event.has_value());
+  EXPECT_FALSE(state().design.picked_event[kind_index(ComponentKind::button)].has_value());
 }
 
 // A button's event in each mode, with dynamic generation on and off, over a
@@ -233,7 +233,7 @@ TEST_P(EventChoiceInEachModeAndGeneration, ComponentEventIsWrittenIntoThePage) {
                tag + attribute + " >\r\n" + closer + script_skeleton(mode, SkeletonForm::inserted, gb("按钮1")));
   EXPECT_EQ(utf8(page()), utf8(expected));
   expect_marks({{"按钮1", 4, "√ 单击鼠标"}});
-  EXPECT_EQ(state().design.picked_event[kind_index(ComponentKind::button)], gb("按钮1_单击鼠标"));
+  EXPECT_EQ(state().design.picked_event[kind_index(ComponentKind::button)], (PickedEvent{gb("按钮1"), gb("单击鼠标")}));
   EXPECT_EQ(items()[4], gb("√ 单击鼠标"));
   EXPECT_FALSE(designer_shown());
   EXPECT_EQ(std::filesystem::exists(preview_file()), dynamic);
@@ -341,7 +341,8 @@ TEST_F(EventChoice, KindsThatAreMarkedOnlyAndCaptions) {
   EXPECT_GT(search_text(page(), gb("<输入域 类型=单选框 名称=单选组 单击鼠标=\"男();\" >男\r\n</定义元素>\r\n<脚本")),
             0)
       << utf8(page());
-  EXPECT_EQ(state().design.picked_event[kind_index(ComponentKind::radio_button)], gb("男_单击鼠标"));
+  EXPECT_EQ(state().design.picked_event[kind_index(ComponentKind::radio_button)],
+            (PickedEvent{gb("男"), gb("单击鼠标")}));
   EXPECT_EQ(items()[4], gb("√ 单击鼠标"));
 }
 

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "model/record_texts.h"
+
 namespace corvane {
 namespace {
+
+using testing::items_of;
+using testing::items_utf8;
+using testing::record_of;
+using testing::record_utf8;
 
 struct PlacementCase {
   ComponentKind kind;
@@ -60,31 +67,65 @@ TEST(DesignRecords, PlacementRecordOfEveryKind) {
     v.caption = gb(v.caption);
     v.name_row_value = gb(v.name_row_value);
     v.input_mode = gb(v.input_mode);
-    const Text record = build_design_record(c.kind, v);
-    EXPECT_EQ(utf8(record), c.expected);
-    EXPECT_EQ(design_record_fields(record).size(), c.field_count) << c.expected;
+    const DesignRecord record = build_design_record(c.kind, v);
+    EXPECT_EQ(record_utf8(record), c.expected);
+    EXPECT_EQ(record.fields.size(), c.field_count) << c.expected;
     EXPECT_EQ(design_record_field_count(c.kind), static_cast<int>(c.field_count)) << c.expected;
   }
 }
 
-TEST(DesignRecords, ComboItemsEntryOfANewComboBox) { EXPECT_EQ(new_combo_items_entry(3), gb("组合框3|项目")); }
+TEST(DesignRecords, ItemsOfANewComboBox) {
+  EXPECT_EQ(new_combo_items(3), (ComboItems{gb("组合框3"), {gb("项目")}, false}));
+  EXPECT_EQ(combo_items_text(new_combo_items(3)), gb("项目"));
+}
 
-TEST(DesignRecords, FieldsSplitOnlyAtWholeBars) {
-  // "東" ends in the byte of "|"; it must not split the caption.
-  const Text record = gb("标签2|77|标签|1|2|3|4|東京|真|XXX");
-  EXPECT_EQ(design_record_fields(record).size(), 10u);
-  EXPECT_EQ(design_record_field(record, 8), gb("東京"));
-  EXPECT_EQ(design_record_field(record, 10), "XXX");
-  EXPECT_EQ(design_record_field(record, 11), "");
-  EXPECT_EQ(design_record_field(record, 0), "");
-  EXPECT_EQ(design_record_name(record), gb("标签2"));
-  // A record rebuilt for a text box closes with "|"; its fields are the same.
-  EXPECT_EQ(design_record_fields(gb("文本框1|9|1|2|3|4|真|#FF0000255|默认|默认|")).size(), 10u);
+// The items' stored text comes back byte for byte from its items: "|" after
+// each item (as the dialog stores them) or between them alone, empty items
+// kept; a double-byte character ending in the byte of "|" splits nothing.
+TEST(DesignRecords, ComboItemsKeepTheirStoredText) {
+  const struct {
+    const char* text;
+    std::vector<const char*> items;
+    bool bar_after_last;
+  } cases[] = {
+      {"", {}, true},
+      {"项目", {"项目"}, false},
+      {"甲|乙|", {"甲", "乙"}, true},
+      {"甲|乙", {"甲", "乙"}, false},
+      {"|", {""}, true},
+      {"甲||", {"甲", ""}, true},
+      {"||乙", {"", "", "乙"}, false},
+      {"東京|東", {"東京", "東"}, false},
+      {"a\r\nb|", {"a\r\nb"}, true},
+  };
+  for (const auto& c : cases) {
+    const ComboItems items = combo_items_from_text(gb("组合框1"), gb(c.text));
+    std::vector<Text> expected;
+    for (const char* item : c.items) expected.push_back(gb(item));
+    EXPECT_EQ(items.items, expected) << c.text;
+    EXPECT_EQ(items.bar_after_last, c.bar_after_last) << c.text;
+    EXPECT_EQ(utf8(combo_items_text(items)), c.text);
+  }
+  // The items the dialog stores, none among them.
+  EXPECT_EQ(combo_items_text({gb("组合框1"), {}, true}), "");
+  EXPECT_EQ(items_utf8(items_of(gb("组合框2|甲|"))), "组合框2|甲|");
+}
+
+TEST(DesignRecords, FieldsAreCountedFromOne) {
+  const DesignRecord record = record_of(gb("标签2|77|标签|1|2|3|4|東京|真|XXX"));
+  EXPECT_EQ(record.fields.size(), 10u);
+  EXPECT_EQ(record.field(8), gb("東京"));
+  EXPECT_EQ(record.field(10), "XXX");
+  EXPECT_EQ(record.field(11), "");
+  EXPECT_EQ(record.field(0), "");
+  EXPECT_EQ(record.name(), gb("标签2"));
+  EXPECT_EQ(DesignRecord().name(), "");
 }
 
 TEST(DesignRecords, RecordsAreFoundByTheirWholeName) {
-  const std::vector<Text> records = {gb("标签12|1|标签|0|0|0|0|x|真|L12"), gb("标签1|2|标签|0|0|0|0|y|真|L1"),
-                                     gb("标签1|3|标签|0|0|0|0|z|真|old")};
+  const std::vector<DesignRecord> records = {record_of(gb("标签12|1|标签|0|0|0|0|x|真|L12")),
+                                             record_of(gb("标签1|2|标签|0|0|0|0|y|真|L1")),
+                                             record_of(gb("标签1|3|标签|0|0|0|0|z|真|old"))};
   EXPECT_EQ(find_design_record(records, gb("标签1")), 1);
   EXPECT_EQ(find_design_record(records, gb("标签12")), 0);
   EXPECT_EQ(find_design_record(records, gb("标签")), -1);
@@ -156,11 +197,11 @@ TEST(DesignRecords, RebuiltRecordOfEveryKind) {
                {{10, "较小面板"}, {11, "假"}, {12, "真"}, {13, "假"}}),
        "播放器2|4242|0|0|200|60|真|a.avi|1|20|较小面板|假|真|假"},
       // A colour field is the row's text and the picker's number at once;
-      // a text box's record closes with "|", its size empty or not.
+      // a text box's size empty or not.
       {ComponentKind::text_box, sources(2, 40, 200, 180, 60, "", {{7, "#FF0000"}}, {{8, "宋体"}, {9, "2"}}, {{7, 255}}),
-       "文本框2|4242|40|200|180|60|真|#FF0000255|宋体|2|"},
+       "文本框2|4242|40|200|180|60|真|#FF0000255|宋体|2"},
       {ComponentKind::text_box, sources(2, 40, 200, 180, 60, "", {{7, "#000000"}}, {{8, "宋体"}}),
-       "文本框2|4242|40|200|180|60|真|#0000000|宋体||"},
+       "文本框2|4242|40|200|180|60|真|#0000000|宋体|"},
       // A table's counts are the component's, not its rows'.
       {ComponentKind::table, table,
        "表格4|4242|1|2|300|90|24|64|5|6|2|3|4|#FF0000255|#0000000|#0000000|#FFFFFF16777215"},
@@ -168,13 +209,10 @@ TEST(DesignRecords, RebuiltRecordOfEveryKind) {
        "矩形条1|4242|0|0|10|10|真|#FFFFFF16777215"},
   };
   for (const Case& c : cases) {
-    const Text record = compose_design_record(c.kind, c.sources);
-    EXPECT_EQ(utf8(record), c.expected) << kind_word_utf8(c.kind);
+    const DesignRecord record = compose_design_record(c.kind, c.sources);
+    EXPECT_EQ(record_utf8(record), c.expected) << kind_word_utf8(c.kind);
     // Every record has its kind's fields, the emptied last ones included.
-    Text closed = record;
-    if (c.kind != ComponentKind::text_box) closed += "|";
-    EXPECT_EQ(split_at_delimiter(closed, "|").size(), static_cast<size_t>(design_record_field_count(c.kind)))
-        << kind_word_utf8(c.kind);
+    EXPECT_EQ(record.fields.size(), static_cast<size_t>(design_record_field_count(c.kind))) << kind_word_utf8(c.kind);
   }
 }
 
@@ -182,21 +220,27 @@ TEST(DesignRecords, ABarTypedIntoAValueKeepsTheRecordsShape) {
   EXPECT_EQ(utf8(record_value(gb("a|b||"))), "a｜b｜｜");
   // A double-byte character whose second byte is "|" stays as it is.
   EXPECT_EQ(record_value(gb("東")), gb("東"));
-  const Text record =
+  const DesignRecord record =
       compose_design_record(ComponentKind::label, sources(1, 0, 0, 1, 1, "是|否", {{1, "标签"}, {8, "a|b"}}));
-  EXPECT_EQ(utf8(record), "标签1|4242|标签|0|0|1|1|是｜否|真|a｜b");
+  EXPECT_EQ(record_utf8(record), "标签1|4242|标签|0|0|1|1|是｜否|真|a｜b");
 }
 
 TEST(DesignRecords, ARebuiltRecordGoesFirstInPlaceOfItsOwn) {
-  std::vector<Text> records = {gb("标签2|0|a"), gb("标签12|0|b"), gb("标签1|0|c"), gb("标签1|0|d")};
-  put_design_record_first(records, gb("标签1|0|new"));
-  EXPECT_EQ(records, (std::vector<Text>{gb("标签1|0|new"), gb("标签2|0|a"), gb("标签12|0|b"), gb("标签1|0|d")}));
-  put_design_record_first(records, gb("标签12|0|again"));
-  EXPECT_EQ(records, (std::vector<Text>{gb("标签12|0|again"), gb("标签1|0|new"), gb("标签2|0|a"), gb("标签1|0|d")}));
+  const auto shown = [](const std::vector<DesignRecord>& records) {
+    std::vector<std::string> texts;
+    for (const DesignRecord& r : records) texts.push_back(record_utf8(r));
+    return texts;
+  };
+  std::vector<DesignRecord> records = {record_of(gb("标签2|0|a")), record_of(gb("标签12|0|b")),
+                                       record_of(gb("标签1|0|c")), record_of(gb("标签1|0|d"))};
+  put_design_record_first(records, record_of(gb("标签1|0|new")));
+  EXPECT_EQ(shown(records), (std::vector<std::string>{"标签1|0|new", "标签2|0|a", "标签12|0|b", "标签1|0|d"}));
+  put_design_record_first(records, record_of(gb("标签12|0|again")));
+  EXPECT_EQ(shown(records), (std::vector<std::string>{"标签12|0|again", "标签1|0|new", "标签2|0|a", "标签1|0|d"}));
   // A component without a record gets one.
-  put_design_record_first(records, gb("标签3|0|first"));
+  put_design_record_first(records, record_of(gb("标签3|0|first")));
   EXPECT_EQ(records.size(), 5u);
-  EXPECT_EQ(records.front(), gb("标签3|0|first"));
+  EXPECT_EQ(record_utf8(records.front()), "标签3|0|first");
 }
 
 }  // namespace

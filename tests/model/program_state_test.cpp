@@ -13,10 +13,9 @@ TEST(ProgramState, AllocateGivesTheStartingState) {
   for (ComponentKind k : kAllComponentKinds) {
     EXPECT_TRUE(s.design.components_of(k).empty());
     EXPECT_TRUE(s.design.records_of(k).empty());
-    EXPECT_TRUE(s.design.code_records_of(k).empty());
     EXPECT_FALSE(s.design.current[kind_index(k)].valid());
     EXPECT_EQ(s.design.counter[kind_index(k)], 0);
-    EXPECT_TRUE(s.design.picked_event[kind_index(k)].empty());
+    EXPECT_FALSE(s.design.picked_event[kind_index(k)].has_value());
   }
   EXPECT_TRUE(s.design.combo_items.empty());
   EXPECT_TRUE(s.selection.name.empty());

@@ -7,8 +7,10 @@
 #include "designer/code_sync.h"
 #include "designer/component_menu.h"
 #include "properties/grid_fixture.h"
+#include "model/record_texts.h"
 
 namespace corvane::app::testing {
+using corvane::testing::items_of;
 namespace {
 
 using platform::Prop;
@@ -50,7 +52,7 @@ TEST_F(GridEdit, ATypedValueReachesTheComponentItsRecordAndItsCode) {
     const int i = kind_index(kind);
     put(kind, 10 + 200 * (i % 3), 10 + 60 * (i / 3), kind == K::label ? 80 : 120, kind == K::button ? 30 : 20);
   }
-  state().design.combo_items = {gb("组合框1|项目|")};
+  state().design.combo_items = {items_of(gb("组合框1|项目|"))};
   regenerate();
   for (const Case& c : cases) {
     SCOPED_TRACE(utf8(kind_word(c.kind)) + " row " + std::to_string(c.row));
@@ -82,7 +84,7 @@ TEST_F(GridEdit, ATypedValueReachesTheComponentItsRecordAndItsCode) {
   EXPECT_EQ(record(K::player, 1),
             "播放器1|" + hwnd(first(K::player)) + "|210|130|120|20|真|媒体地址|1|30|正常面板|真|假|假");
   // The colour typed shows in the row's swatch too, whose colour the record keeps.
-  EXPECT_EQ(record(K::text_box, 1), "文本框1|" + hwnd(first(K::text_box)) + "|410|130|120|20|真|#FF0000255|默认|默认|");
+  EXPECT_EQ(record(K::text_box, 1), "文本框1|" + hwnd(first(K::text_box)) + "|410|130|120|20|真|#FF0000255|默认|默认");
   EXPECT_EQ(record(K::table, 1), "表格1|" + hwnd(first(K::table)) + "|10|190|120|20|" +
                                      std::to_string(forms_->grid_row_height(first(K::table), 0)) + "|" +
                                      std::to_string(forms_->grid_column_width(first(K::table), 0)) + "|" +
@@ -190,7 +192,7 @@ TEST_F(GridEdit, ARadioButtonsNewCaptionRenamesItsCode) {
   select(radio);
   // An event bound to it: its attribute and function carry its name.
   state().event_marks.push_back({gb("单选框1"), 0, gb("√ 单击鼠标")});
-  state().design.picked_event[kind_index(K::radio_button)] = gb("单选框1_单击鼠标");
+  state().design.picked_event[kind_index(K::radio_button)] = PickedEvent{gb("单选框1"), gb("单击鼠标")};
   regenerate();
   edit(6, "男");
   EXPECT_EQ(state().selection.name, gb("男"));
@@ -233,7 +235,7 @@ TEST_F(GridEdit, AValueGb2312CannotHoldIsRefusedByItsCharacter) {
       {std::nullopt, 6, "主页✓", "U+2713"},   {label, 6, "价格€5", nullptr},
   };
   const auto all_records = [&] {
-    std::vector<std::vector<Text>> all;
+    std::vector<std::vector<DesignRecord>> all;
     for (K kind : kAllComponentKinds) all.push_back(state().design.records_of(kind));
     return all;
   };
@@ -249,7 +251,7 @@ TEST_F(GridEdit, AValueGb2312CannotHoldIsRefusedByItsCharacter) {
     regenerate();
     const Text page_before = page();
     const Text cell_before = cell(c.row);
-    const std::vector<std::vector<Text>> records = all_records();
+    const std::vector<std::vector<DesignRecord>> records = all_records();
     const Text caption = c.component ? forms_->get_text(*c.component, Prop::caption) : Text();
     const Text title = forms_->get_text(kDesignerWindowRef, Prop::caption);
     forms_->set_text(main(main_window::kInformationBox), Prop::caption, {});

@@ -11,6 +11,7 @@
 #include "designer/surface_fixture.h"
 #include "platform/editor/code_editor.h"
 #include "properties/page_properties.h"
+#include "model/record_texts.h"
 
 namespace corvane::app::testing {
 
@@ -28,9 +29,9 @@ class GridProgram : public SurfaceTest {
   void edit(int row, const char* text) { EXPECT_TRUE(driver_->edit_cell(grid(), row, 1, gb(text))) << row; }
   // The record of component `number` of `kind`, in UTF-8.
   std::string record(ComponentKind kind, int number) {
-    const std::vector<Text>& records = state().design.records_of(kind);
+    const std::vector<DesignRecord>& records = state().design.records_of(kind);
     const int at = find_design_record(records, component_name(kind, number));
-    return at < 0 ? std::string("(none)") : utf8(records[static_cast<size_t>(at)]);
+    return at < 0 ? std::string("(none)") : corvane::testing::record_utf8(records[static_cast<size_t>(at)]);
   }
   std::string hwnd(ComponentRef ref) { return std::to_string(forms_->hwnd(ref)); }
   bool holds_text(const Text& text, const char* utf8_part) { return search_text(text, gb(utf8_part)) > 0; }

@@ -15,8 +15,10 @@
 #include "documents/design_document.h"
 #include "properties/combo_items_dialog.h"
 #include "properties/grid_fixture.h"
+#include "model/record_texts.h"
 
 namespace corvane::app::testing {
+using corvane::testing::items_of;
 namespace {
 
 using platform::Prop;
@@ -91,7 +93,7 @@ TEST_F(PropertyEditors, AChoiceReachesTheRecordAndThePageSourceInEachMode) {
   }
   EXPECT_EQ(record(K::button, 1), "按钮1|" + hwnd(button) + "|按钮|10|10|80|30|按钮1|真|撤销按钮");
   EXPECT_EQ(record(K::player, 1), "播放器1|" + hwnd(player) + "|10|60|200|60|真|媒体地址|1|20|暂停按钮|真|真|假");
-  EXPECT_EQ(record(K::text_box, 1), "文本框1|" + hwnd(text_box) + "|10|140|100|40|真|#0000000|楷体|默认|");
+  EXPECT_EQ(record(K::text_box, 1), "文本框1|" + hwnd(text_box) + "|10|140|100|40|真|#0000000|楷体|默认");
   EXPECT_EQ(record(K::edit_box, 1), "编辑框1|" + hwnd(edit_box) + "|10|200|100|20|真|多行输入|1|10");
   // Selected again, the boxes show the choices.
   select(player);
@@ -158,7 +160,7 @@ TEST_F(PropertyEditors, AColourChoiceWritesThePickersColour) {
   EXPECT_EQ(record(K::rectangle_bar, 1), "矩形条1|" + hwnd(bar) + "|10|120|200|10|真|#00FF0065280");
   select(text_box);
   pick_colour(main_window::kTextColourPicker, 0);
-  EXPECT_EQ(record(K::text_box, 1), "文本框1|" + hwnd(text_box) + "|10|150|100|40|真|#0000000|默认|默认|");
+  EXPECT_EQ(record(K::text_box, 1), "文本框1|" + hwnd(text_box) + "|10|150|100|40|真|#0000000|默认|默认");
   EXPECT_EQ(utf8(page()), utf8(regenerate()));
   // Selected again, the pickers hold their colours.
   select(table);
@@ -305,7 +307,7 @@ class ComboItemsDialog : public PropertyEditors {
 
 TEST_F(ComboItemsDialog, InsertDeleteAndConfirm) {
   const ComponentRef combo = put(K::combo_box, 10, 10, 100, 20);
-  state().design.combo_items = {new_combo_items_entry(1)};
+  state().design.combo_items = {new_combo_items(1)};
   set_modes(true, true);
   select(combo);
   edit(8, "城市");
@@ -330,7 +332,7 @@ TEST_F(ComboItemsDialog, InsertDeleteAndConfirm) {
     EXPECT_EQ(current(), 1);
     click(combo_items_window::kOkButton);
   });
-  EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|北京|上｜海|")}));
+  EXPECT_EQ(state().design.combo_items, (std::vector<ComboItems>{items_of(gb("组合框1|北京|上｜海|"))}));
   // The options carry the combo box's title.
   EXPECT_TRUE(holds_text(page(),
                          "<组合框 名称=城市 样式=宽度:100px;高度:20px; >\r\n<选项  标题=城市 >\r\n北京\r\n"
@@ -344,7 +346,7 @@ TEST_F(ComboItemsDialog, InsertDeleteAndConfirm) {
     EXPECT_EQ(items(), (std::vector<std::string>{"北京", "上｜海"}));
     click(combo_items_window::kDeleteItemButton);
   });
-  EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|北京|上｜海|")}));
+  EXPECT_EQ(state().design.combo_items, (std::vector<ComboItems>{items_of(gb("组合框1|北京|上｜海|"))}));
   EXPECT_EQ(page(), before);
 }
 
@@ -369,7 +371,7 @@ TEST_F(ComboItemsDialog, AComboBoxWithoutItems) {
     EXPECT_TRUE(get(dialog(combo_items_window::kInsertBeforeButton), Prop::disabled));
     click(combo_items_window::kOkButton);
   });
-  EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|")}));
+  EXPECT_EQ(state().design.combo_items, (std::vector<ComboItems>{items_of(gb("组合框1|"))}));
 }
 
 // An item typed with a character GB2312 cannot store is not added (it
@@ -377,7 +379,7 @@ TEST_F(ComboItemsDialog, AComboBoxWithoutItems) {
 // pane names the character.
 TEST_F(ComboItemsDialog, AnItemGb2312CannotHoldIsNotAdded) {
   const ComponentRef combo = put(K::combo_box, 10, 10, 100, 20);
-  state().design.combo_items = {new_combo_items_entry(1)};
+  state().design.combo_items = {new_combo_items(1)};
   set_modes(false, true);
   select(combo);
   run_dialog([&] {
@@ -392,7 +394,7 @@ TEST_F(ComboItemsDialog, AnItemGb2312CannotHoldIsNotAdded) {
     }
     click(combo_items_window::kOkButton);
   });
-  EXPECT_EQ(state().design.combo_items, (std::vector<Text>{gb("组合框1|项目|")}));
+  EXPECT_EQ(state().design.combo_items, (std::vector<ComboItems>{items_of(gb("组合框1|项目|"))}));
 }
 
 }  // namespace

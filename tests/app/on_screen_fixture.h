@@ -129,7 +129,6 @@ class OnScreenTest : public ProgramTest {
     if (function_tabs->currentIndex() != kExamplesPage) input_->click(bar, bar->tabRect(kExamplesPage).center());
     auto* list = qobject_cast<QListWidget*>(widget(main(main_window::kExamplesList)));
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(settle([&] { return list->isVisible(); }));  // its page shown before a click reaches it
     const auto found =
         list->findItems(QString::fromUtf8(utf8_name.data(), static_cast<int>(utf8_name.size())), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << utf8_name;

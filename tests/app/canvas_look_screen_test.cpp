@@ -28,10 +28,7 @@ class CanvasLooksOnScreen : public OnScreenTest {
   void start_page() {
     ASSERT_NO_FATAL_FAILURE(start_on_screen());
     input_->click(widget(main(main_window::kToolbar1)), QPoint(12, 12));  // 新建
-    // The window system shows the start page before its picture takes a click.
-    QWidget* picture = widget(designer(designer_window::start_picture(1)));
-    ASSERT_TRUE(settle([&] { return picture->isVisible(); }));
-    input_->click(picture, QPoint(20, 20));
+    ASSERT_NO_FATAL_FAILURE(click_start_picture(1));
     ASSERT_TRUE(settle([&] { return !visible(designer(designer_window::kStartPage)); }));
   }
 

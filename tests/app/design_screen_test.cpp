@@ -37,7 +37,7 @@ class DesignOnScreen : public OnScreenTest {
     ASSERT_NO_FATAL_FAILURE(start_on_screen());
     input_->click(widget(main(main_window::kToolbar1)), QPoint(12, 12));  // 新建
     ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
-    input_->click(widget(designer(designer_window::start_picture(1))), QPoint(20, 20));
+    ASSERT_NO_FATAL_FAILURE(click_start_picture(1));
     ASSERT_FALSE(visible(designer(designer_window::kStartPage)));
     input_->click(widget(main(main_window::kDynamicGenerationBox)), QPoint(6, 6));
     ASSERT_EQ(get(main(main_window::kDynamicGenerationBox), Prop::checked), 1);
@@ -362,7 +362,7 @@ TEST_F(DesignOnScreen, PanesKeepApartThroughTabClicksSplitterDragsAndResizes) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
   // An HTML page, with the CSS tab shown beside it to click.
   input_->click(widget(main(main_window::kToolbar1)), QPoint(12, 12));
-  input_->click(widget(designer(designer_window::start_picture(1))), QPoint(20, 20));
+  ASSERT_NO_FATAL_FAILURE(click_start_picture(1));
   forms_->set_sub_page_hidden(main(main_window::kProjectTabs), 1, 0);
   auto* project = qobject_cast<QTabWidget*>(widget(main(main_window::kProjectTabs)));
   auto* info = qobject_cast<QTabWidget*>(widget(main(main_window::kInformationTabs)));

@@ -43,7 +43,7 @@ class DocumentsOnScreen : public OnScreenTest {
 
   // "新建" on the upper toolbar, then a picture of the start page (1 HTML … 6 PHP).
   void press_new() { click_toolbar(main_window::kToolbar1, 0); }
-  void press_picture(int n) { input_->click(widget(designer(designer_window::start_picture(n))), QPoint(30, 30)); }
+  void press_picture(int n) { click_start_picture(n, QPoint(30, 30)); }
 };
 
 // The tabs as the user sees them: which pages, their titles, the page in

@@ -47,7 +47,15 @@ class EditorsOnScreen : public OnScreenTest {
     // A menu's own event loop runs while it is open: the gestures queued for
     // it run there, once it shows.
     services_.on_request = [this](const platform::ScriptedServices::Request& r) {
-      if (r.kind != Kind::popup_menu || menu_steps_.empty()) return;
+      if (r.kind != Kind::popup_menu) return;
+      if (menu_steps_.empty()) {
+        // A menu no step asked for would wait for the user for ever.
+        QTimer::singleShot(0, [this] {
+          ADD_FAILURE() << "a menu showed that the test did not open";
+          if (QMenu* menu = open_menu(nullptr)) menu->close();
+        });
+        return;
+      }
       auto steps = menu_steps_.front();
       menu_steps_.erase(menu_steps_.begin());
       QTimer::singleShot(0, [this, steps] {
@@ -187,8 +195,7 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheEditorAfterEachCommand) {
   click_toolbar(Toolbar1Button::new_document);  // the start page
   ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
   services_.answer_input(gb("甲"));  // the new document's name
-  QWidget* vbscript_picture = widget(designer(designer_window::start_picture(5)));
-  input_->click(vbscript_picture, QPoint(20, 20));
+  ASSERT_NO_FATAL_FAILURE(click_start_picture(5));
   platform::CodeEditor& vbscript = editor(main_window::kVbScriptEditor);
   input_->type("Dim a");
   EXPECT_EQ(vbscript.utf8_text(), "Dim a");
@@ -228,8 +235,8 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheEditorAfterEachCommand) {
 TEST_F(EditorsOnScreen, TypedKeysReachTheHtmlEditorAfterCodeAreaAndAPalettePick) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
   click_toolbar(Toolbar1Button::new_document);
-  input_->click(widget(designer(designer_window::start_picture(1))), QPoint(20, 20));  // a new HTML page
-  click_toolbar(Toolbar2Button::code_area);                                            // the page source
+  ASSERT_NO_FATAL_FAILURE(click_start_picture(1));  // a new HTML page
+  click_toolbar(Toolbar2Button::code_area);         // the page source
   platform::CodeEditor& html = editor(main_window::kHtmlEditor);
   ASSERT_TRUE(settle([&] { return html.widget()->isVisible(); }));
   const std::string before = html.utf8_text();
@@ -256,7 +263,7 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheHtmlEditorAfterCodeAreaAndAPalettePick)
 TEST_F(EditorsOnScreen, HintListsEndAndStartAgainWithRealKeysAndClicks) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
   click_toolbar(Toolbar1Button::new_document);
-  input_->click(widget(designer(designer_window::start_picture(1))), QPoint(20, 20));
+  ASSERT_NO_FATAL_FAILURE(click_start_picture(1));
   click_toolbar(Toolbar2Button::code_area);
   platform::CodeEditor& html = editor(main_window::kHtmlEditor);
   ASSERT_TRUE(settle([&] { return html.widget()->isVisible(); }));
@@ -377,7 +384,7 @@ TEST_F(EditorsOnScreen, SavesWriteTheFileOpenedAndBindingsComeBackWithIt) {
 TEST_F(EditorsOnScreen, ArrowKeysMoveTheSelectionAgainAfterMenuCommands) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
   click_toolbar(Toolbar1Button::new_document);
-  input_->click(widget(designer(designer_window::start_picture(1))), QPoint(20, 20));
+  ASSERT_NO_FATAL_FAILURE(click_start_picture(1));
   input_->click(widget(main(main_window::tool_name(2))), QPoint(20, 12));  // the button tool
   input_->drag(widget(designer(designer_window::kCanvas)), QPoint(40, 40), QPoint(90, 30), 3);
   ASSERT_EQ(state().design.components_of(ComponentKind::button).size(), 1u);

@@ -23,6 +23,7 @@
 #include "app/pane_check.h"
 #include "app/program_fixture.h"
 #include "app/real_input.h"
+#include "window_data/designer_window.h"
 #include "window_data/main_window.h"
 
 namespace corvane::app::testing {
@@ -64,6 +65,15 @@ class OnScreenTest : public ProgramTest {
     QWidget* b = toolbar_button(toolbar, index);
     ASSERT_NE(b, nullptr);
     input_->click(b, b->rect().center());
+  }
+
+  // A real click on picture `n` of the start page once the program shows
+  // it: on a loaded machine the click that opened the page may still be on
+  // its way, and a click before that lands on whatever lies there now.
+  void click_start_picture(int n, QPoint at = QPoint(20, 20)) {
+    QWidget* picture = widget(designer(designer_window::start_picture(n)));
+    ASSERT_TRUE(settle([&] { return picture->isVisible(); })) << "the start page did not show";
+    input_->click(picture, at);
   }
 
   // Presses the up or down arrow of a scroll bar with the real pointer.

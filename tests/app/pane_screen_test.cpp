@@ -47,7 +47,7 @@ class PanesOnScreen : public OnScreenTest {
   // "新建" and the HTML picture of the start page: an empty page.
   void new_page() {
     click_toolbar(main_window::kToolbar1, 0);
-    input_->click(widget(designer(designer_window::start_picture(1))), QPoint(30, 30));
+    ASSERT_NO_FATAL_FAILURE(click_start_picture(1, QPoint(30, 30)));
   }
 
   // How many pixels of `w` on the screen differ from what its holder draws

@@ -117,10 +117,10 @@ class CodeEditor {
   bool text_known_as(std::string_view gb_text) const;
   // The text in GB2312 as text() reads it, without a copy, and its lines
   // split at CR LF (made when the text is read or told whole, and kept with
-  // it): both valid until the text changes. nullptr when the text holds a character GBK
-  // cannot store, or the editor is gone. After a change (typing, an undo, a
-  // program's edit) only the lines the change reached are read and
-  // converted again, the rest kept from the text read before.
+  // it): both valid until the text changes. nullptr when the text holds a
+  // character GBK cannot store, or the editor is gone. After a change
+  // (typing, an undo, a program's edit) only the lines the change reached
+  // are read and converted again, the rest kept from the text read before.
   const Text* text_ref() const;
   const LineIndex& text_lines() const;
   // Hands the known text and its lines over to a caller that is about to

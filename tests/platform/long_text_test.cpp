@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -179,6 +181,45 @@ TEST_F(LongTextTest, AWrappedLastLineScrollsIntoViewAfterAResize) {
   bar()->setValue(bar()->maximum());
   QApplication::processEvents();
   EXPECT_TRUE(all_shown().endsWith(QString::fromUtf8("末尾")));
+}
+
+// The box's own menu works on the long text: copy and select all on what
+// it shows, paste as an edit.
+TEST_F(LongTextTest, TheBoxMenuCopiesSelectsAllAndPastes) {
+  const Text text = numbered_lines(20000);
+  set(text);
+  const auto menu_item = [&](const char* name) -> QAction* {
+    const QPoint at(20, 20);
+    QContextMenuEvent ask(QContextMenuEvent::Mouse, at, port()->mapToGlobal(at));
+    QApplication::sendEvent(port(), &ask);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return nullptr;
+    menu->close();
+    for (QAction* a : menu->actions())
+      if (a->objectName() == QLatin1String(name)) return a;
+    return nullptr;
+  };
+  drag(QPoint(1, 10), QPoint(port()->width() - 1, 10));
+  QAction* copy = menu_item("edit-copy");
+  ASSERT_TRUE(copy && copy->isEnabled());
+  QApplication::clipboard()->clear();
+  copy->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("第1行 文字 words"));
+  QAction* all = menu_item("select-all");
+  ASSERT_TRUE(all && all->isEnabled());
+  all->trigger();
+  EXPECT_EQ(copied(), shown_form(text));
+
+  key(Qt::Key_Home, Qt::ControlModifier);
+  copy = menu_item("edit-copy");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FALSE(copy->isEnabled());
+  QApplication::clipboard()->setText("Y");
+  QAction* paste = menu_item("edit-paste");
+  ASSERT_TRUE(paste && paste->isEnabled());
+  paste->trigger();
+  EXPECT_FALSE(box()->shows_long_text());
+  EXPECT_EQ(read(), "Y" + text);
 }
 
 TEST_F(LongTextTest, ACarriageReturnAloneEndsALineAndReadsBackAsSet) {

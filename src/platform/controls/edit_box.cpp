@@ -224,13 +224,13 @@ void EditBoxWidget::set_scroll_bar(bool on) {
 void EditBoxWidget::set_text(const QString& text) {
   // A short text costs nothing to lay in; it goes in at once.
   constexpr qsizetype kLongText = 64 * 1024;
-  if (text.size() >= kLongText && multi_) {
-    show_long(text);
-    return;
-  }
   if (text.size() >= kLongText && !isVisible()) {
     drop_long();
     pending_ = text;
+    return;
+  }
+  if (text.size() >= kLongText && multi_) {
+    show_long(text);
     return;
   }
   pending_.reset();
@@ -248,7 +248,8 @@ void EditBoxWidget::settle() {
   pending_.reset();
   // The program wrote this text, earlier: no user's change to report.
   const QSignalBlocker quiet(this);
-  lay_in(text, long_unbreakable_run(text));
+  if (multi_) show_long(text);
+  else lay_in(text, long_unbreakable_run(text));
 }
 
 // --- the long text's events -----------------------------------------------------
@@ -464,7 +465,12 @@ void EditBoxWidget::show_long_text_menu(QContextMenuEvent* e) {
       });
     }
   }
-  menu->popup(e->globalPos());
+  // A menu asked for by the keyboard comes up at the caret.
+  QPoint at = e->globalPos();
+  const QRectF caret = long_->input_query(Qt::ImCursorRectangle).toRectF();
+  if (e->reason() == QContextMenuEvent::Keyboard && caret.isValid())
+    at = viewport()->mapToGlobal(caret.center().toPoint());
+  menu->popup(at);
 }
 
 QImage EditFace::draw_picture(const QRect& part) {

@@ -36,14 +36,15 @@ class EditBoxWidget : public Ctl<QPlainTextEdit> {
   // of it or of the text it was cut from) breaks its lines anywhere.
   void set_text(const QString& text, bool long_run);
 
-  // The text, with "\n" line ends. A long text in a multi-line box is shown
-  // without its document (LongTextView: only the rows on the screen are laid
-  // out, for a page-long text such as the compile monitor's) until the user
-  // edits it; a long text given to a hidden single-line box is laid into the
-  // document when the box shows.
+  // The text, with "\n" line ends. A long text given while the box is hidden
+  // waits until the box shows: a hidden box is read by nobody. A long text
+  // in a multi-line box is then shown without its document (LongTextView:
+  // only the rows on the screen are laid out, for a page-long text such as
+  // the compile monitor's) until the user edits it; in a single-line box it
+  // is laid into the document.
   void set_text(const QString& text);
   QString text() const;
-  // Lays a single-line box's waiting text into the document now.
+  // Shows a waiting text now.
   void settle();
   // Lays a long text shown without its document into the document, with
   // the caret, the selection and the place shown: the user edits it.

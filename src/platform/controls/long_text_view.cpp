@@ -352,15 +352,16 @@ void LongTextView::ensure_visible(qsizetype position) {
   set_top_value(text_.first_row(top_line) + top_row);
 }
 
-bool LongTextView::caret_shown() const {
-  const bool keys = !box_.isReadOnly() || (box_.textInteractionFlags() & Qt::TextSelectableByKeyboard);
-  return caret_on_ && keys && box_.hasFocus();
+bool LongTextView::has_caret() const {
+  return !box_.isReadOnly() || (box_.textInteractionFlags() & Qt::TextSelectableByKeyboard);
 }
+
+bool LongTextView::caret_shown() const { return caret_on_ && has_caret() && box_.hasFocus(); }
 
 void LongTextView::show_caret(bool on) {
   caret_on_ = on;
   const int flash = QApplication::cursorFlashTime();
-  if (on && flash >= 2 && box_.hasFocus()) blink_.start(flash / 2, &box_);
+  if (on && flash >= 2 && box_.hasFocus() && has_caret()) blink_.start(flash / 2, &box_);
   else blink_.stop();
   box_.viewport()->update();
 }
@@ -450,8 +451,7 @@ bool LongTextView::key(QKeyEvent* e) {
     return true;
   }
   QScrollBar& bar = *box_.verticalScrollBar();
-  const bool caret = !box_.isReadOnly() || (box_.textInteractionFlags() & Qt::TextSelectableByKeyboard);
-  if (!caret) {
+  if (!has_caret()) {
     // A read-only box scrolls by the keys, as the box does.
     const auto action = [&]() -> std::optional<QAbstractSlider::SliderAction> {
       const bool plain = e->modifiers() == Qt::NoModifier;

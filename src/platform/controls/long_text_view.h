@@ -87,6 +87,8 @@ class LongTextView {
   QRectF caret_rect();
   void auto_scroll();
   void update_format();
+  // Whether the box shows a caret the keys move (not read-only).
+  bool has_caret() const;
   bool caret_shown() const;
 
   QPlainTextEdit& box_;

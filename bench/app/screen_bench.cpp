@@ -276,7 +276,8 @@ const char* fresh_figures_file() { return std::getenv("CORVANE_FRESH_MEMORY_FIGU
 // nullopt when it gave none.
 std::optional<std::pair<double, double>> memory_in_fresh_process(const std::string& benchmark) {
   const std::string figures = (QDir::tempPath() + "/corvane_memory_" + QString::number(::getpid())).toStdString();
-  const std::string filter = "--benchmark_filter=^" + benchmark + "$";
+  // Its full name carries its settings after a slash ("/iterations:1").
+  const std::string filter = "--benchmark_filter=^" + benchmark + "/";
   std::string self(4096, '\0');
   const ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
   if (n <= 0) return std::nullopt;

@@ -21,6 +21,9 @@
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "documents/design_document.h"
+#include "events/event_choice.h"
+#include "events/event_lists.h"
+#include "platform/test_driver.h"
 #include "ui/controls.h"
 
 namespace corvane::documents {
@@ -99,6 +102,49 @@ void BM_LoadDesignFile(benchmark::State& state) {
   p.components = -1;  // the loaded design is laid out anew
 }
 BENCHMARK(BM_LoadDesignFile)->Apply(bench::component_counts)->Apply(bench::steps);
+
+// An event picked for the middle button of a design just opened, right
+// after a blank was typed into its page, with dynamic generation off: the
+// pick reads the page as the open left it and the typing changed it. The
+// open and the typing settle off the clock; each round opens the file
+// anew, so the rounds are few.
+void BM_PickEventAfterOpeningAndTyping(benchmark::State& state) {
+  DocumentProgram& p = program();
+  p.prepare(static_cast<int>(state.range(0)));
+  const Text path = p.design_path();
+  const ComponentRef dynamic = ui::main_control(*p.forms, main_window::kDynamicGenerationBox);
+  const ComponentRef page = ui::main_control(*p.forms, main_window::kHtmlEditor);
+  p.forms->set_int(dynamic, Prop::checked, 0);
+  platform::TestDriver driver(*p.forms);
+  bench::StepTimes steps(state);
+  for (auto _ : state) {
+    if (!load_design_file(*p.forms, path)) {
+      state.SkipWithError("load failed");
+      break;
+    }
+    platform::delete_retired_widgets();
+    designer::settle_earlier_work(*p.forms);
+    ProgramState& s = corvane::state();
+    const auto& buttons = s.design.components_of(ComponentKind::button);
+    s.selection.ref = buttons[buttons.size() / 2];
+    s.selection.kind = ComponentKind::button;
+    s.selection.name = component_name(ComponentKind::button, p.forms->get_int(s.selection.ref, Prop::tag));
+    events::list_events(*p.forms, ComponentKind::button);
+    platform::CodeEditor& editor = *p.forms->editor(page);
+    const int end = editor.line_end_position(editor.line_count() / 2);
+    editor.set_selection(end, end);
+    driver.type(page, " ");
+    designer::settle_bench_events(p.services);
+    steps.time([&] {
+      events::on_event_combo_item_selected(*p.forms, 4);
+      designer::settle_bench_events(p.services);
+    });
+  }
+  steps.report();
+  p.forms->set_int(dynamic, Prop::checked, 1);
+  p.components = -1;  // the loaded design is laid out anew
+}
+BENCHMARK(BM_PickEventAfterOpeningAndTyping)->Apply(bench::component_counts)->Apply(bench::steps)->Iterations(20);
 
 }  // namespace
 }  // namespace corvane::documents

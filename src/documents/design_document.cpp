@@ -490,7 +490,11 @@ void show_page_code(Forms& f, const Text& code) {
   set_visible(f, main_control(f, main_window::kComponentBox), false);
   f.set_int(editor_ref, Prop::width, ui::tab_page_editor_width(f));
   if (editor) {
-    editor->set_text(code);  // checked to convert when the file was read
+    // Checked to convert when the file was read. Every character converts
+    // back byte for byte, so the editor knows its text as stored, with its
+    // lines, and the first step that reads the page after typing converts
+    // only what the typing changed.
+    if (editor->set_text(code)) editor->remember_text(code);
     editor->clear_undo_history();
   }
 }

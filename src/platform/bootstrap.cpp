@@ -66,6 +66,13 @@ void prepare_process() {
   // Quick's own software renderer draws as well.
   std::error_code no_device;
   if (!std::filesystem::exists("/dev/dri", no_device)) ::setenv("QT_QUICK_BACKEND", "software", 0);
+  // With Qt Quick drawing in software the web engine draws without OpenGL,
+  // and no other window of the program draws with it; left available, the
+  // window system's OpenGL would still be loaded, rasterizer and code
+  // generator with it, for a context shared with the engine that nothing
+  // draws with.
+  const char* quick = std::getenv("QT_QUICK_BACKEND");
+  if (quick && std::string_view(quick) == "software") ::setenv("QT_XCB_GL_INTEGRATION", "none", 0);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   // A control that moves is drawn anew where it lands, not copied there:
   // before copying, the toolkit looks for an overlapping sibling among all

@@ -1,7 +1,10 @@
 // Test and full compile on the running program: the files each dialect
 // writes in both modes, the report, the monitor box, the save dialogs and
 // what a failure leaves behind.
+#include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 
@@ -109,10 +112,11 @@ TEST_F(Compile, TestCompileOfEveryDialectInBothModes) {
   }
 }
 
-// A page-long output waits for the hidden monitor to be shown before it is
-// laid out there, yet reads back whole at once and shows whole, with no
-// user's change reported for it; a short one goes in at once.
-TEST_F(Compile, ALongPageWaitsForTheHiddenMonitorToShow) {
+// A page-long output is shown in the monitor without being laid into the
+// box's document, hidden or shown, yet reads back whole at once and copies
+// whole (select all, copy), with no user's change reported for it; a short
+// one goes into the document at once.
+TEST_F(Compile, ALongPageShowsInTheMonitorWithoutLayingItAllOut) {
   const ComponentRef info_tabs = main(main_window::kInformationTabs);
   const ComponentRef box = main(main_window::kMonitorBox);
   auto* widget = qobject_cast<QPlainTextEdit*>(forms_->widget(box));
@@ -135,7 +139,12 @@ TEST_F(Compile, ALongPageWaitsForTheHiddenMonitorToShow) {
     driver_->choose_tab(info_tabs, 2);
     ASSERT_TRUE(widget->isVisible());
     EXPECT_EQ(monitor(), output);
-    EXPECT_EQ(widget->toPlainText(), QString::fromStdString(utf8(output)).replace("\r\n", "\n"));
+    EXPECT_LT(widget->document()->characterCount(), 1000);
+    QApplication::clipboard()->clear();
+    forms_->set_focus(box);
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(utf8(output)).replace("\r\n", "\n"));
     // A short text goes in while the monitor is hidden, in place of the
     // long one.
     driver_->choose_tab(info_tabs, 0);

@@ -308,6 +308,7 @@ TEST_F(DocumentsOnScreen, NoPaneShowsThroughAnotherInTheDesignView) {
       {"an example opened by a double click",
        [&] {
          click_example("报名表.QeHTML", true);
+         settle([&] { return visible(main(main_window::kComponentBox)); });
          mark_editor(editor(main_window::kHtmlEditor));
        },
        true},

@@ -138,10 +138,19 @@ void RealInput::click(QWidget* w, QPoint at, int button) {
 
 void RealInput::double_click(QWidget* w, QPoint at) {
   move_to(w, at);
-  press();
-  release();
-  press();
-  release();
+  // The four go to the server back to back: the server stamps each with its
+  // time, and a program slow to take the first click must not stretch the
+  // pair past the double-click interval.
+  const int before = watch_->seen(QEvent::MouseButtonRelease);
+  for (const bool down : {true, false, true, false}) x::button(display_, 1, down);
+  x::sync(display_);
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 2000 && watch_->seen(QEvent::MouseButtonRelease) < before + 2) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWait(2);
+  }
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 void RealInput::drag(QWidget* w, QPoint at, QPoint delta, int steps) {

@@ -2,12 +2,15 @@
 // on_screen.sh once per screen size: the window fits the screen's available
 // area frame and all, no pane covers another, and the window keeps its one
 // native window when the live preview first shows, the preview drawing in its
-// place, and the wheel over the preview scrolls its page alone. Screenshots
+// place (without a graphics device, with no OpenGL driver loaded), and the
+// wheel over the preview scrolls its page alone. Screenshots
 // of the screen go to the folder named by CORVANE_SCREENSHOTS.
 #include "app/on_screen_fixture.h"
 
 #include <QWindow>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "common/cipher.h"
 #include "common/files.h"
@@ -18,6 +21,17 @@ namespace corvane::app::testing {
 namespace {
 
 using platform::Prop;
+
+// The first library mapped into this process that is an OpenGL driver or
+// its code generator, "" when none is.
+std::string loaded_opengl_driver() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    for (const char* driver : {"_dri.so", "libgallium", "libLLVM"})
+      if (line.find(driver) != std::string::npos) return line;
+  }
+  return "";
+}
 
 class OnScreen : public OnScreenTest {
  protected:
@@ -94,6 +108,12 @@ TEST_F(OnScreen, TheMainWindowKeepsItsNativeWindowWhenThePreviewFirstShows) {
   EXPECT_EQ(main_window()->winId(), before);
   EXPECT_EQ(main_window()->windowHandle()->surfaceType(), QSurface::RasterSurface);
   EXPECT_TRUE(fitted());
+  // Without a graphics device nothing draws through OpenGL, the page
+  // included: no OpenGL driver (a software rasterizer and its code
+  // generator, some 50 MiB) is loaded for it.
+  if (!std::filesystem::exists("/dev/dri")) {
+    EXPECT_EQ(loaded_opengl_driver(), "");
+  }
 
   // The page is drawn exactly where the preview control stands.
   ASSERT_TRUE(

@@ -20,6 +20,7 @@
 #include "common/files.h"
 #include "designer/code_sync.h"
 #include "designer/component_menu.h"
+#include "designer/page_source.h"
 #include "designer/page_sync.h"
 #include "designer/preview_design.h"
 #include "designer/tools.h"
@@ -1190,6 +1191,30 @@ TEST_F(DesignDocument, OpeningItsOwnFileAfterSavingFirstOpensWhatWasSaved) {
   EXPECT_EQ(component_count(), 2);
   EXPECT_EQ(state().design.components_of(ComponentKind::button).size(), 1u);
   EXPECT_FALSE(documents::html_document_changed(*forms_));
+}
+
+// An opened page is known to the editor as stored: the first read of the
+// page after a key typed into it (an event picked next) converts the lines
+// the key reached, not the page, and reads exactly the page typed into.
+TEST_F(DesignDocument, AnOpenedPageIsReadAfterTypingAsTheLinesTheKeyReached) {
+  start_new_page();
+  place(ComponentKind::button, 10, 10);
+  std::string page;
+  for (int i = 0; i < 1000; ++i) page += "<p>第" + std::to_string(i) + "段</p>\r\n";
+  editor().set_text(gb(page));
+  save_into_run_folder();
+  open(in_dir("无标题.QeHTML"));
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  const int at = editor().line_end_position(500);
+  editor().set_selection(at, at);
+  driver_->type(main(main_window::kHtmlEditor), gb("字"));
+  const std::optional<PageLines> lines = designer::read_page_lines(*forms_);
+  ASSERT_TRUE(lines.has_value());
+  EXPECT_LT(editor().bytes_last_read(), 300u);
+  const std::string line = "<p>第500段</p>";
+  page.insert(page.find(line) + line.size(), "字");
+  EXPECT_EQ(lines->page(), gb(page));
+  EXPECT_EQ(lines->index(), LineIndex(gb(page)));
 }
 
 // An edit of the page's width or height is a change: leaving the page then

@@ -140,6 +140,84 @@ TEST_F(TextChangesTest, AfterEveryKindOfEditTheTextReadAndTheChangesTakenAreRigh
   }
 }
 
+// Keys as the user types them at random places of a page of a few hundred
+// lines: letters and Chinese characters typed into a line or over a
+// selection, Enter and Backspace and Delete making and joining lines,
+// multi-byte characters deleted, and undo and redo of all that, with reads
+// after one to three of them. Every read is the text and the lines a fresh
+// read of the whole text gives, and converts only the lines the keys
+// reached.
+TEST_F(TextChangesTest, TypedKeysAreReadExactlyAndAsTheLinesTheyReached) {
+  std::string page;
+  for (int i = 0; i < 300; ++i)
+    page += i % 3 == 0 ? "#按钮" + std::to_string(i) + " {\r\n"
+                       : "<定义元素 身份=标签" + std::to_string(i) + ">文字</定义元素>\r\n";
+  std::mt19937 random(11);
+  const auto below = [&random](size_t n) { return static_cast<size_t>(random() % n); };
+  // A place at a character's start, never inside a CR LF, as the caret goes.
+  const auto some_place = [&] {
+    const std::string t = editor.utf8_text();
+    int at = character_start(t, below(t.size() + 1));
+    if (at > 0 && t[static_cast<size_t>(at)] == '\n' && t[static_cast<size_t>(at) - 1] == '\r') --at;
+    return at;
+  };
+  const auto type_text = [&](const char* text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(text));
+    QApplication::sendEvent(editor.widget(), &press);
+  };
+  const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(editor.widget(), k, modifiers);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> keys;
+  };
+  const Step steps[] = {
+      {"a letter", [&] { key(Qt::Key_W); }},
+      {"a Chinese character", [&] { type_text("字"); }},
+      {"Enter", [&] { key(Qt::Key_Return); }},
+      {"Backspace", [&] { key(Qt::Key_Backspace); }},
+      {"Delete", [&] { key(Qt::Key_Delete); }},
+      {"Backspace at a line start",
+       [&] {
+         const int line = editor.line_from_position(editor.caret());
+         editor.set_selection(editor.position_from_line(line), editor.position_from_line(line));
+         key(Qt::Key_Backspace);
+       }},
+      {"Delete at a line end",
+       [&] {
+         const int end = editor.line_end_position(editor.line_from_position(editor.caret()));
+         editor.set_selection(end, end);
+         key(Qt::Key_Delete);
+       }},
+      {"a character over a selection of up to three lines",
+       [&] {
+         const int from = editor.caret();
+         const int line = editor.line_from_position(from);
+         const int to = std::min(editor.length(), editor.position_from_line(line + static_cast<int>(below(3))) + 3);
+         const std::string t = editor.utf8_text();
+         editor.set_selection(from, std::max(from, character_start(t, static_cast<size_t>(to))));
+         type_text(below(2) ? "文" : "q");
+       }},
+      {"undo", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
+      {"redo", [&] { key(Qt::Key_Y, Qt::ControlModifier); }},
+  };
+  editor.set_utf8_text(page);
+  ASSERT_TRUE(reads_as_whole());
+  for (int read = 0; read < 400; ++read) {
+    std::string done;
+    for (size_t n = 1 + below(3); n > 0; --n) {
+      const int at = some_place();
+      editor.set_selection(at, at);
+      const Step& step = steps[below(std::size(steps))];
+      step.keys();
+      done += std::string(step.what) + "; ";
+    }
+    ASSERT_TRUE(reads_as_whole()) << "read " << read << " after " << done;
+    EXPECT_LT(editor.bytes_last_read(), 1000u) << "read " << read << " after " << done;
+  }
+}
+
 // A typed character, an Enter, a line inserted or a selection deleted by the
 // program: the read converts the lines the edit reached, not the page, and
 // only those lines are told as changed. The first take of all is not known.
@@ -187,6 +265,39 @@ TEST_F(TextChangesTest, AnEditIsReadAndToldAsTheLinesItReached) {
   }
   CodeEditor fresh;
   EXPECT_FALSE(fresh.take_text_changes().has_value());
+}
+
+// A whole text the program wrote and told, or read whole, while no one takes
+// the changes (no live preview): its lines are split then, and it is kept
+// with room to grow, so that the first read after a typed key goes over the
+// lines the key reached, not over the page to split it or to copy it into
+// a larger buffer.
+TEST_F(TextChangesTest, AWholeTextToldOrReadComesWithItsLinesAndRoomToGrow) {
+  std::string page;
+  for (int i = 0; i < 2000; ++i) page += "<定义元素 身份=标签" + std::to_string(i) + ">文字</定义元素>\r\n";
+  const Text gb_page = *transcode_bytes(page, "UTF-8", "GB2312");
+  struct Case {
+    const char* what;
+    std::function<void()> set_whole;
+  };
+  const Case cases[] = {
+      {"told", [&] { editor.remember_text(gb_page); }},
+      {"read", [&] { editor.text(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    editor.set_utf8_text(page);
+    c.set_whole();
+    const char* const kept = editor.text_ref()->data();
+    const int at = editor.line_end_position(1000);
+    editor.set_selection(at, at);
+    QTest::keyClicks(editor.widget(), "w");
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("字"));
+    QApplication::sendEvent(editor.widget(), &press);
+    ASSERT_TRUE(reads_as_whole());
+    EXPECT_LT(editor.bytes_last_read(), 300u);
+    EXPECT_EQ(editor.text_ref()->data(), kept);
+  }
 }
 
 }  // namespace

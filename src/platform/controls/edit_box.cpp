@@ -1,13 +1,21 @@
 #include "platform/controls/edit_box.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTimer>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBoundaryFinder>
 
+#include "platform/controls/long_text_view.h"
 #include "platform/qt_text.h"
 
 namespace corvane::platform {
@@ -92,18 +100,55 @@ bool long_unbreakable_run(const QString& text) {
   // is never text meant to be read.
   constexpr qsizetype kLongRun = 1000;
   if (text.size() <= kLongRun) return false;
-  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-  qsizetype last = 0;
-  for (qsizetype next = breaks.toNextBoundary(); next >= 0; next = breaks.toNextBoundary()) {
-    if (next - last > kLongRun) return true;
-    last = next;
+  // A line may always break after a line end, so only a line longer than
+  // a long run can hold one: the others are not looked into.
+  const QStringView all(text);
+  for (qsizetype from = 0; from < all.size();) {
+    qsizetype to = all.indexOf(u'\n', from);
+    to = to < 0 ? all.size() : to + 1;
+    if (to - from > kLongRun) {
+      const QStringView line = all.sliced(from, to - from);
+      QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line.data(), line.size());
+      qsizetype last = 0;
+      for (qsizetype next = breaks.toNextBoundary(); next >= 0; next = breaks.toNextBoundary()) {
+        if (next - last > kLongRun) return true;
+        last = next;
+      }
+    }
+    from = to;
   }
   return false;
 }
 
-EditBoxWidget::EditBoxWidget(QWidget* parent) : Ctl<QPlainTextEdit>(parent) { set_multi_line(false); }
+EditBoxWidget::EditBoxWidget(QWidget* parent) : Ctl<QPlainTextEdit>(parent) {
+  set_multi_line(false);
+  QScrollBar* bar = verticalScrollBar();
+  bar->installEventFilter(this);
+  QObject::connect(bar, &QAbstractSlider::actionTriggered, this, [this](int action) {
+    if (long_) long_->bar_action(action);
+  });
+  // A scroll bar set for the empty document by a step not run as the box's
+  // own is set from the long text again.
+  QObject::connect(bar, &QAbstractSlider::rangeChanged, this, [this] {
+    if (!long_ || own_steps_ > 0 || long_->syncing() || long_->bar_in_sync()) return;
+    QTimer::singleShot(0, this, [this] {
+      if (long_) long_->sync_bar();
+    });
+  });
+}
+
+EditBoxWidget::~EditBoxWidget() = default;
+
+template <typename Step>
+void EditBoxWidget::own_step(Step&& step) {
+  ++own_steps_;
+  step();
+  --own_steps_;
+  if (long_ && own_steps_ == 0) long_->sync_bar();
+}
 
 void EditBoxWidget::lay_in(const QString& text, bool long_run) {
+  drop_long();
   const QTextOption::WrapMode mode = long_run ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
   if (wordWrapMode() != mode) {
     // The old text goes first, so that it is not laid out again in the new mode.
@@ -115,14 +160,58 @@ void EditBoxWidget::lay_in(const QString& text, bool long_run) {
   document()->setPlainText(text);
 }
 
+void EditBoxWidget::show_long(const QString& text) {
+  pending_.reset();
+  const QTextOption::WrapMode mode =
+      long_unbreakable_run(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  own_step([&] {
+    long_.reset();
+    if (!document()->isEmpty()) document()->clear();
+    if (wordWrapMode() != mode) setWordWrapMode(mode);
+  });
+  long_ = std::make_unique<LongTextView>(*this, text);
+  long_->sync_bar();
+  viewport()->update();
+}
+
+void EditBoxWidget::drop_long() {
+  if (!long_) return;
+  long_.reset();
+  // The empty document's scroll bar, until the document sets its own.
+  verticalScrollBar()->setRange(0, 0);
+  viewport()->update();
+}
+
+void EditBoxWidget::make_editable() {
+  if (!long_) return;
+  const std::unique_ptr<LongTextView> view = std::move(long_);
+  verticalScrollBar()->setRange(0, 0);
+  {
+    // The program wrote this text, earlier: no user's change to report.
+    const QSignalBlocker quiet(this);
+    lay_in(view->text(), long_unbreakable_run(view->text()));
+    QTextCursor caret(document());
+    caret.setPosition(static_cast<int>(view->anchor()));
+    caret.setPosition(static_cast<int>(view->position()), QTextCursor::KeepAnchor);
+    setTextCursor(caret);
+  }
+  // The document shows from the line that was at the top, at the same row.
+  const auto [line, row] = view->top();
+  const QTextBlock block = document()->findBlockByNumber(line);
+  if (row > 0) document()->documentLayout()->blockBoundingRect(block);
+  verticalScrollBar()->setValue(block.firstLineNumber() + row);
+}
+
 void EditBoxWidget::set_text(const QString& text, bool long_run) {
   pending_.reset();
   lay_in(text, long_run);
 }
 
 void EditBoxWidget::set_multi_line(bool on) {
+  // A long text goes into the document before it stops wrapping.
+  if (!on) make_editable();
   multi_ = on;
-  setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  own_step([&] { setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap); });
   setVerticalScrollBarPolicy(on && scroll_bar_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -132,23 +221,25 @@ void EditBoxWidget::set_scroll_bar(bool on) {
   set_multi_line(multi_);
 }
 
-void EditBoxWidget::keyPressEvent(QKeyEvent* e) {
-  if (!multi_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-    e->ignore();
-    return;
-  }
-  QPlainTextEdit::keyPressEvent(e);
-}
-
 void EditBoxWidget::set_text(const QString& text) {
   // A short text costs nothing to lay in; it goes in at once.
   constexpr qsizetype kLongText = 64 * 1024;
   if (text.size() >= kLongText && !isVisible()) {
+    drop_long();
     pending_ = text;
+    return;
+  }
+  if (text.size() >= kLongText && multi_) {
+    show_long(text);
     return;
   }
   pending_.reset();
   lay_in(text, long_unbreakable_run(text));
+}
+
+QString EditBoxWidget::text() const {
+  if (long_) return long_->text();
+  return pending_ ? *pending_ : toPlainText();
 }
 
 void EditBoxWidget::settle() {
@@ -157,12 +248,229 @@ void EditBoxWidget::settle() {
   pending_.reset();
   // The program wrote this text, earlier: no user's change to report.
   const QSignalBlocker quiet(this);
-  lay_in(text, long_unbreakable_run(text));
+  if (multi_) show_long(text);
+  else lay_in(text, long_unbreakable_run(text));
+}
+
+// --- the long text's events -----------------------------------------------------
+
+namespace {
+
+// Whether the box takes `e` as an edit of its text.
+bool edits(QKeyEvent* e) {
+  static constexpr QKeySequence::StandardKey kEdits[] = {
+      QKeySequence::Delete,          QKeySequence::DeleteEndOfWord,          QKeySequence::DeleteStartOfWord,
+      QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine,       QKeySequence::Cut,
+      QKeySequence::Paste,           QKeySequence::InsertParagraphSeparator, QKeySequence::InsertLineSeparator,
+  };
+  if (e->key() == Qt::Key_Backspace && !(e->modifiers() & ~Qt::ShiftModifier)) return true;
+  for (const QKeySequence::StandardKey k : kEdits)
+    if (e->matches(k)) return true;
+  const QString typed = e->text();
+  return !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == u'\t');
+}
+
+}  // namespace
+
+void EditBoxWidget::keyPressEvent(QKeyEvent* e) {
+  if (!multi_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    e->ignore();
+    return;
+  }
+  if (long_) {
+    if (long_->key(e)) {
+      e->accept();
+      return;
+    }
+    // Nothing to undo: the text was set, not edited.
+    if (!isReadOnly() && (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo))) {
+      e->accept();
+      return;
+    }
+    if (isReadOnly() || !edits(e)) {
+      e->ignore();
+      return;
+    }
+    make_editable();
+  }
+  QPlainTextEdit::keyPressEvent(e);
 }
 
 void EditBoxWidget::showEvent(QShowEvent* e) {
   settle();
-  QPlainTextEdit::showEvent(e);
+  own_step([&] { QPlainTextEdit::showEvent(e); });
+}
+
+void EditBoxWidget::paintEvent(QPaintEvent* e) {
+  if (!long_) {
+    QPlainTextEdit::paintEvent(e);
+    return;
+  }
+  // Rows that wrapped as they were laid out change the scroll bar's range.
+  if (long_->paint(e->rect()))
+    QTimer::singleShot(0, this, [this] {
+      if (long_) long_->sync_bar();
+    });
+}
+
+void EditBoxWidget::resizeEvent(QResizeEvent* e) {
+  own_step([&] { QPlainTextEdit::resizeEvent(e); });
+  if (long_ && e->oldSize().width() != e->size().width()) long_->relayout();
+}
+
+void EditBoxWidget::changeEvent(QEvent* e) {
+  own_step([&] { QPlainTextEdit::changeEvent(e); });
+  if (long_ && (e->type() == QEvent::FontChange || e->type() == QEvent::ApplicationFontChange)) long_->relayout();
+}
+
+void EditBoxWidget::scrollContentsBy(int dx, int dy) {
+  if (!long_) {
+    QPlainTextEdit::scrollContentsBy(dx, dy);
+    return;
+  }
+  if (own_steps_ == 0) long_->scrolled(verticalScrollBar()->value());
+}
+
+void EditBoxWidget::mousePressEvent(QMouseEvent* e) {
+  // A middle click pastes the selection of the system, an edit.
+  if (long_ && e->button() == Qt::MiddleButton && !isReadOnly() && QApplication::clipboard()->supportsSelection())
+    make_editable();
+  if (!long_) {
+    Ctl<QPlainTextEdit>::mousePressEvent(e);
+    return;
+  }
+  long_->press(e);
+  e->accept();
+}
+
+void EditBoxWidget::mouseMoveEvent(QMouseEvent* e) {
+  if (!long_) {
+    Ctl<QPlainTextEdit>::mouseMoveEvent(e);
+    return;
+  }
+  long_->move(e);
+  e->accept();
+}
+
+void EditBoxWidget::mouseReleaseEvent(QMouseEvent* e) {
+  if (!long_) {
+    Ctl<QPlainTextEdit>::mouseReleaseEvent(e);
+    return;
+  }
+  long_->release(e);
+  e->accept();
+}
+
+void EditBoxWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (!long_) {
+    Ctl<QPlainTextEdit>::mouseDoubleClickEvent(e);
+    return;
+  }
+  long_->double_click(e);
+  e->accept();
+}
+
+void EditBoxWidget::focusInEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusInEvent(e);
+  if (long_) long_->focus_changed(true);
+}
+
+void EditBoxWidget::focusOutEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusOutEvent(e);
+  if (long_) long_->focus_changed(false);
+}
+
+void EditBoxWidget::timerEvent(QTimerEvent* e) {
+  if (long_ && long_->timer(e)) return;
+  QPlainTextEdit::timerEvent(e);
+}
+
+void EditBoxWidget::inputMethodEvent(QInputMethodEvent* e) {
+  if (long_) {
+    if (e->preeditString().isEmpty() && e->commitString().isEmpty()) {
+      e->accept();
+      return;
+    }
+    make_editable();
+  }
+  QPlainTextEdit::inputMethodEvent(e);
+}
+
+QVariant EditBoxWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (long_) {
+    const QVariant answer = long_->input_query(query);
+    if (answer.isValid()) return answer;
+  }
+  return QPlainTextEdit::inputMethodQuery(query);
+}
+
+void EditBoxWidget::dragEnterEvent(QDragEnterEvent* e) {
+  // A drop is an edit.
+  if (long_ && !isReadOnly() && e->mimeData()->hasText()) make_editable();
+  if (long_) {
+    e->ignore();
+    return;
+  }
+  QPlainTextEdit::dragEnterEvent(e);
+}
+
+bool EditBoxWidget::eventFilter(QObject* watched, QEvent* e) {
+  if (long_ && watched == verticalScrollBar()) long_->bar_touched();
+  return QPlainTextEdit::eventFilter(watched, e);
+}
+
+void EditBoxWidget::contextMenuEvent(QContextMenuEvent* e) {
+  if (!long_) {
+    QPlainTextEdit::contextMenuEvent(e);
+    return;
+  }
+  show_long_text_menu(e);
+}
+
+void EditBoxWidget::show_long_text_menu(QContextMenuEvent* e) {
+  // The box's own menu, its items working on the long text: copying and
+  // selecting all as it shows, the edits on the document laid in first.
+  std::unique_ptr<QMenu> own(createStandardContextMenu());
+  if (!own) return;
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const bool chosen = long_->has_selection();
+  for (QAction* item : own->actions()) {
+    if (item->isSeparator()) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* a = menu->addAction(item->icon(), item->text());
+    const QString name = item->objectName();
+    a->setObjectName(name);
+    a->setEnabled(item->isEnabled());
+    if (name == u"edit-copy") {
+      a->setEnabled(chosen);
+      QObject::connect(a, &QAction::triggered, this, [this] { long_ ? long_->copy() : copy(); });
+    } else if (name == u"select-all") {
+      a->setEnabled(!long_->text().isEmpty());
+      QObject::connect(a, &QAction::triggered, this, [this] { long_ ? long_->select_all() : selectAll(); });
+    } else if (name == u"edit-cut" || name == u"edit-delete") {
+      a->setEnabled(chosen);
+      const bool cut_it = name == u"edit-cut";
+      QObject::connect(a, &QAction::triggered, this, [this, cut_it] {
+        make_editable();
+        if (cut_it) cut();
+        else textCursor().removeSelectedText();
+      });
+    } else if (name == u"edit-paste") {
+      QObject::connect(a, &QAction::triggered, this, [this] {
+        make_editable();
+        paste();
+      });
+    }
+  }
+  // A menu asked for by the keyboard comes up at the caret.
+  QPoint at = e->globalPos();
+  const QRectF caret = long_->input_query(Qt::ImCursorRectangle).toRectF();
+  if (e->reason() == QContextMenuEvent::Keyboard && caret.isValid())
+    at = viewport()->mapToGlobal(caret.center().toPoint());
+  menu->popup(at);
 }
 
 QImage EditFace::draw_picture(const QRect& part) {

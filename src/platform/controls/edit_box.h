@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QPlainTextEdit>
@@ -18,9 +19,12 @@
 
 namespace corvane::platform {
 
+class LongTextView;
+
 class EditBoxWidget : public Ctl<QPlainTextEdit> {
  public:
   explicit EditBoxWidget(QWidget* parent);
+  ~EditBoxWidget() override;
   void set_multi_line(bool on);
   bool multi_line() const { return multi_; }
   // Whether a multi-line box shows its scroll bar when its text overflows
@@ -33,23 +37,56 @@ class EditBoxWidget : public Ctl<QPlainTextEdit> {
   void set_text(const QString& text, bool long_run);
 
   // The text, with "\n" line ends. A long text given while the box is hidden
-  // is laid into the document when the box shows: a hidden box is read by
-  // nobody, and laying a page-long text out (the compile monitor's) costs
-  // the step that wrote it more than the rest of that step.
+  // waits until the box shows: a hidden box is read by nobody. A long text
+  // in a multi-line box is then shown without its document (LongTextView:
+  // only the rows on the screen are laid out, for a page-long text such as
+  // the compile monitor's) until the user edits it; in a single-line box it
+  // is laid into the document.
   void set_text(const QString& text);
-  QString text() const { return pending_ ? *pending_ : toPlainText(); }
-  // Lays a waiting text into the document now.
+  QString text() const;
+  // Shows a waiting text now.
   void settle();
+  // Lays a long text shown without its document into the document, with
+  // the caret, the selection and the place shown: the user edits it.
+  void make_editable();
+  // Whether a long text is shown without its document.
+  bool shows_long_text() const { return long_ != nullptr; }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void timerEvent(QTimerEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void lay_in(const QString& text, bool long_run);
+  void show_long(const QString& text);
+  void drop_long();
+  // Runs a step of the box's own on its (empty) document while a long text
+  // shows: the scroll bar it sets for that document is set from the text
+  // again after it.
+  template <typename Step>
+  void own_step(Step&& step);
+  void show_long_text_menu(QContextMenuEvent* e);
 
   bool multi_ = false, scroll_bar_ = true;
   std::optional<QString> pending_;
+  std::unique_ptr<LongTextView> long_;
+  int own_steps_ = 0;
 };
 
 // Whether `text` holds a run of characters so long, with no place in it

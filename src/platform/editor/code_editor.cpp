@@ -65,10 +65,12 @@ const Text* CodeEditor::text_ref() const {
 }
 
 const LineIndex& CodeEditor::text_lines() const {
+  const bool reads = !state_->gb_text_known;
   const Text* text = text_ref();
   if (!state_->gb_lines_known) {
     state_->gb_lines = text ? LineIndex(*text) : LineIndex();
     state_->gb_lines_known = text != nullptr && state_->gb_text_known;
+    state_->bytes_read = (reads ? state_->bytes_read : 0) + (text ? text->size() : 0);
   }
   return state_->gb_lines;
 }
@@ -90,15 +92,17 @@ bool CodeEditor::take_text(Text& gb_text, LineIndex& lines) {
 void CodeEditor::remember_text(Text gb_text) {
   CodeEditorState& st = *state_;
   if (!st.w) return;
+  CodeEditorState::keep_room(gb_text);
   // What changed since the text known before, where there was one, is found
   // by comparing: a whole text told is a whole step's.
   if (st.gb_text && !st.handed_out && st.unread_known) {
     st.note_whole_change(gb_text);
+    st.gb_text = std::move(gb_text);
   } else {
     st.unread_known = false;
-    st.gb_lines_known = false;
+    st.gb_text = std::move(gb_text);
+    st.keep_lines_of(st.gb_text);
   }
-  st.gb_text = std::move(gb_text);
   st.gb_text_known = true;
   st.handed_out = false;
   st.edits.clear();

@@ -110,17 +110,17 @@ class CodeEditor {
   std::optional<Text> text() const;
   // Tells the editor its whole text in GB2312, as a caller that has just
   // written it knows it, so that text() need not convert it again until
-  // the text changes.
+  // the text changes; its lines are split here, once.
   void remember_text(Text gb_text);
   // Whether the text, read or told since its last change, is `gb_text`
   // (false when it is not known without converting it).
   bool text_known_as(std::string_view gb_text) const;
   // The text in GB2312 as text() reads it, without a copy, and its lines
-  // split at CR LF (made on first ask and kept with the text): both valid
-  // until the text changes. nullptr when the text holds a character GBK
-  // cannot store, or the editor is gone. After a change (typing, an undo, a
-  // program's edit) only the lines the change reached are read and
-  // converted again, the rest kept from the text read before.
+  // split at CR LF (made when the text is read or told whole, and kept with
+  // it): both valid until the text changes. nullptr when the text holds a
+  // character GBK cannot store, or the editor is gone. After a change
+  // (typing, an undo, a program's edit) only the lines the change reached
+  // are read and converted again, the rest kept from the text read before.
   const Text* text_ref() const;
   const LineIndex& text_lines() const;
   // Hands the known text and its lines over to a caller that is about to
@@ -138,7 +138,8 @@ class CodeEditor {
   // cannot be read): the caller then takes the text as a whole. For one
   // caller, which keeps what it made from the text.
   std::optional<std::vector<SpanChange>> take_text_changes();
-  // How many bytes of the editor's text the last read of it converted.
+  // How many bytes the last read of the text went over: those of the
+  // editor's text it converted, and those it split into lines anew.
   size_t bytes_last_read() const;
   // Replaces the whole text (one undo step, caret at 0). False, and nothing
   // changes, when `gb_text` does not convert to UTF-8.

@@ -62,7 +62,8 @@ class CodeEditorState {
     long length = 0;
   };
   std::optional<NotedInsertion> insertion_to_note;
-  // How many bytes of the editor's text the last read converted.
+  // How many bytes the last read went over: those of the editor's text it
+  // converted, and those of the GB2312 text it split into lines anew.
   size_t bytes_read = 0;
   // The changes of gb_text since take_text_changes() last gave them.
   ChangeLog unread;
@@ -81,6 +82,14 @@ class CodeEditorState {
   // Room for later edits is made before the text goes in, in the editor and
   // in the lexer's copy, so that an edit of a few lines moves those lines.
   static unsigned long buffer_with_room(size_t bytes) { return static_cast<unsigned long>(bytes + bytes / 6 + 4096); }
+  // So does the GB2312 text kept whole: the lines a read or a patch splices
+  // into it move the bytes after them, and never bring the page into a new
+  // buffer (a large allocation, which after a design was deleted can take
+  // milliseconds).
+  static void keep_room(Text& text) {
+    const size_t room = buffer_with_room(text.size());
+    if (text.capacity() < room) text.reserve(room);
+  }
 
   // A position inside a multi-byte character moves back to that character's
   // start, so that no write ever splits a character.
@@ -163,9 +172,11 @@ class CodeEditorState {
   bool read_edited_lines() {
     note_insertion_done();
     if (!gb_text || !edits_followed) return false;
+    bytes_read = 0;
     if (!gb_lines_known) {
       gb_lines = LineIndex(*gb_text);
       gb_lines_known = true;
+      bytes_read += gb_text->size();
     }
     // Edits that reached most of the text (a whole new text set) are read
     // whole, and what really changed is found by comparing.
@@ -174,7 +185,6 @@ class CodeEditorState {
     // so that the lines and bytes before each are still those it was made
     // to; what they changed, in the text's own lines and bytes.
     std::vector<std::pair<long, Text>> converted;  // each edit's new lines
-    bytes_read = 0;
     for (auto e = edits.changes().rbegin(); e != edits.changes().rend(); ++e) {
       const long from = line_start(e->lines.new_first);
       const long to = line_start(e->lines.new_first + e->lines.new_count);
@@ -207,16 +217,17 @@ class CodeEditorState {
     return true;
   }
 
-  // The editor's text read whole: the changes from gb_text, where it was
-  // there, found by comparing the two.
+  // The editor's text read whole, and split into its lines: the changes
+  // from gb_text, where it was there, found by comparing the two.
   void read_whole_text(std::string_view utf8) {
-    bytes_read = utf8.size();
     std::optional<Text> now = transcode_bytes(utf8, "UTF-8", "GB2312");
+    bytes_read = utf8.size() + (now ? now->size() : 0);
+    if (now) keep_room(*now);
     if (now && gb_text && unread_known) {
       note_whole_change(*now);
     } else {
       unread_known = false;
-      gb_lines_known = false;
+      keep_lines_of(now);
     }
     gb_text = std::move(now);
     edits.clear();
@@ -227,15 +238,23 @@ class CodeEditorState {
   // found by comparing the two, line by line.
   void note_whole_change(const Text& now) {
     if (!gb_lines_known) gb_lines = LineIndex(*gb_text);
-    const LineIndex now_lines(now);
+    LineIndex now_lines(now);
     const std::vector<LineChange> found = line_changes(*gb_text, gb_lines, now, now_lines);
     ChangeLog made;
     for (auto c = found.rbegin(); c != found.rend(); ++c)
       made.add(c->first, c->count, c->new_count, gb_lines.start(c->first), gb_lines.start(c->first + c->count),
                now_lines.start(c->new_first + c->new_count) - now_lines.start(c->new_first));
     unread.add(made.changes());
-    gb_lines = now_lines;
+    gb_lines = std::move(now_lines);
     gb_lines_known = true;
+  }
+
+  // A whole text read or told comes with its lines, split once there: the
+  // step that set or read it whole pays for them, and a later one (an event
+  // picked after typing) reads only what changed since.
+  void keep_lines_of(const std::optional<Text>& text) {
+    gb_lines = text ? LineIndex(*text) : LineIndex();
+    gb_lines_known = text.has_value();
   }
 
   // --- Colouring in short segments ----------------------------------------------

@@ -72,6 +72,8 @@ class OnScreenTest : public ProgramTest {
   // its way, and a click before that lands on whatever lies there now.
   void click_start_picture(int n, QPoint at = QPoint(20, 20)) {
     QWidget* picture = widget(designer(designer_window::start_picture(n)));
+    // A click on "新建" that a loaded window system lost is given once more.
+    if (!settle([&] { return picture->isVisible(); }, 5000)) click_toolbar(main_window::kToolbar1, 0);
     ASSERT_TRUE(settle([&] { return picture->isVisible(); })) << "the start page did not show";
     input_->click(picture, at);
   }
@@ -103,11 +105,11 @@ class OnScreenTest : public ProgramTest {
   // Lets the window system and the window manager catch up until `done`
   // holds; false after 30 seconds (a loaded machine frames slowly).
   template <typename Done>
-  bool settle(Done done) {
+  bool settle(Done done, int limit_ms = 30000) {
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
-      if (timer.elapsed() > 30000) return false;
+      if (timer.elapsed() > limit_ms) return false;
       QTest::qWait(20);
     }
     return true;

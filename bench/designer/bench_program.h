@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QObject>
 
+#include "../step_times.h"
 #include "app/program.h"
 #include "common/text.h"
 #include "designer/clear_surface.h"
@@ -160,8 +161,11 @@ inline void settle_bench_events(platform::Services& services) {
 // live preview the step refreshed written and the browser pointed at it
 // (the page's load is not waited for). The preview is written on a thread
 // of its own while the events run; what is left of it is waited for here.
-inline void settle_step(platform::Forms& forms) {
+// Given the step's times, the moment the program's own thread is idle is
+// kept as well.
+inline void settle_step(platform::Forms& forms, bench::StepTimes* steps = nullptr) {
   settle_bench_events(forms.services());
+  if (steps) steps->idle_now();
   if (finish_live_preview(forms)) settle_bench_events(forms.services());
 }
 

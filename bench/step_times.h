@@ -40,14 +40,23 @@ class StepTimes {
     perf("enable");
     CALLGRIND_TOGGLE_COLLECT;
     const double cpu_start = thread_cpu_ms();
-    const auto start = std::chrono::steady_clock::now();
+    start_ = std::chrono::steady_clock::now();
     step();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start_;
     cpu_ms_.push_back(thread_cpu_ms() - cpu_start);
     CALLGRIND_TOGGLE_COLLECT;
     perf("disable");
     state_.SetIterationTime(took.count());
     ms_.push_back(took.count() * 1e3);
+  }
+
+  // Called inside a step once the program's own thread is idle, before
+  // what it then waits for (the live preview's writing thread, which ran
+  // beside it): the time so far is kept as well, and reported as
+  // idle_median_ms and idle_p90_ms.
+  void idle_now() {
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start_;
+    idle_ms_.push_back(took.count() * 1e3);
   }
 
   // The median and the 90th percentile of the steps timed so far.
@@ -56,6 +65,9 @@ class StepTimes {
     state_.counters["median_ms"] = median(ms_);
     state_.counters["p90_ms"] = percentile_90(ms_);
     state_.counters["thread_cpu_ms"] = median(cpu_ms_);
+    if (idle_ms_.empty()) return;
+    state_.counters["idle_median_ms"] = median(idle_ms_);
+    state_.counters["idle_p90_ms"] = percentile_90(idle_ms_);
   }
 
  private:
@@ -80,7 +92,8 @@ class StepTimes {
   }
 
   benchmark::State& state_;
-  std::vector<double> ms_, cpu_ms_;
+  std::chrono::steady_clock::time_point start_;
+  std::vector<double> ms_, cpu_ms_, idle_ms_;
 };
 
 // A step benchmark: timed by StepTimes, in milliseconds.

@@ -141,7 +141,7 @@ void BM_Nudge(benchmark::State& state) {
     settle_earlier_work(*p.forms);
     steps.time([&] {
       nudge_selected_component(*p.forms, id);
-      settle_bench_events(p.services);
+      settle_step(*p.forms);
     });
     id = id == kArrowRightId ? kArrowLeftId : kArrowRightId;
   }
@@ -162,7 +162,7 @@ void BM_Drop(benchmark::State& state) {
     settle_earlier_work(*p.forms);
     steps.time([&] {
       release_component(*p.forms, ComponentKind::label);
-      settle_bench_events(p.services);
+      settle_step(*p.forms);
     });
   }
   steps.report();

@@ -70,7 +70,7 @@ void BM_DeleteComponent(benchmark::State& state) {
     settle_earlier_work(*p.forms);
     steps.time([&] {
       delete_component(*p.forms);
-      settle_bench_events(p.services);
+      settle_step(*p.forms);
     });
     if (p.editor().utf8_text().size() >= before) state.SkipWithError("no code was removed");
   }

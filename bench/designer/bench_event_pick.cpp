@@ -95,7 +95,7 @@ void BM_PickComponentEvent(benchmark::State& state) {
   for (auto _ : state) {
     steps.time([&] {
       events::on_event_combo_item_selected(*p.forms, 4);
-      settle_bench_events(p.services);
+      settle_step(*p.forms, &steps);
     });
     if (state.iterations() == 0 && p.editor().utf8_text().size() <= p.page.size())
       state.SkipWithError("no event code was written");
@@ -120,7 +120,7 @@ void BM_PickComponentEventAfterTyping(benchmark::State& state) {
     p.type_into_page();
     steps.time([&] {
       events::on_event_combo_item_selected(*p.forms, 4);
-      settle_bench_events(p.services);
+      settle_step(*p.forms, &steps);
     });
     p.reset();
   }

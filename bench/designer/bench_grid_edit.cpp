@@ -75,7 +75,7 @@ void BM_GridWidthEdit(benchmark::State& state) {
     settle_earlier_work(*p.forms);
     steps.time([&] {
       properties::apply_property_grid_edit(*p.forms, kWidthRow, 1);
-      settle_bench_events(p.services);
+      settle_step(*p.forms);
     });
   }
   steps.report();

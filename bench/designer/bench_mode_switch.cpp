@@ -69,7 +69,7 @@ void BM_SwitchBackToChineseMode(benchmark::State& state) {
     p.services.answer_message(platform::Answer::no);
     steps.time([&] {
       p.click_mode(true);
-      settle_bench_events(p.services);
+      settle_step(*p.forms);
     });
     // An answer the switch did not ask for is not left for the next one.
     if (p.services.requests_of(platform::ScriptedServices::RequestKind::message_box).empty())

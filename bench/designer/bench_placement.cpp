@@ -94,7 +94,7 @@ void BM_PlaceWithCodeInsertion(benchmark::State& state) {
       arm_placement_and_select_page(*p.forms, 300, 200);
       draw_placement_rubber_band(*p.forms, 380, 230);
       place_new_component(*p.forms, 400, 240);
-      settle_bench_events(p.services);
+      settle_step(*p.forms, &steps);
     });
     if (state.iterations() == 0 &&
         p.forms->editor(ui::main_control(*p.forms, main_window::kHtmlEditor))->utf8_text().size() <= before)
@@ -127,7 +127,7 @@ void BM_PasteComponent(benchmark::State& state) {
     settle_earlier_work(*p.forms);
     steps.time([&] {
       paste_component(*p.forms);
-      settle_bench_events(p.services);
+      settle_step(*p.forms, &steps);
     });
     if (state.iterations() == 0 &&
         p.forms->editor(ui::main_control(*p.forms, main_window::kHtmlEditor))->utf8_text().size() <= before)

@@ -120,7 +120,7 @@ void BM_RefreshUntilShown(benchmark::State& state) {
     steps.time([&] {
       refresh_live_preview(*p.forms);
       loaded = p.browser().wait_until_loaded(ShownProgram::kPatienceMs);
-      settle_bench_events(p.services);
+      settle_step(*p.forms);
     });
     if (!loaded) state.SkipWithError("the page did not load");
   }

@@ -20,9 +20,11 @@
 #include <QEvent>
 #include <QObject>
 
+#include "../step_times.h"
 #include "app/program.h"
 #include "common/text.h"
 #include "designer/clear_surface.h"
+#include "designer/page_refresh.h"
 #include "designer/preview_design.h"
 #include "model/program_state.h"
 #include "platform/bootstrap.h"
@@ -98,6 +100,7 @@ struct BenchProgram {
   }
   ~BenchProgram() {
     forms.reset();
+    forget_live_preview();
     std::filesystem::remove_all(run_dir);
   }
   BenchProgram(const BenchProgram&) = delete;
@@ -154,10 +157,22 @@ inline void settle_bench_events(platform::Services& services) {
   }
 }
 
+// The end of a step as the user waits for it: the program idle, and the
+// live preview the step refreshed written and the browser pointed at it
+// (the page's load is not waited for). The preview is written on a thread
+// of its own while the events run; what is left of it is waited for here.
+// Given the step's times, the moment the program's own thread is idle is
+// kept as well.
+inline void settle_step(platform::Forms& forms, bench::StepTimes* steps = nullptr) {
+  settle_bench_events(forms.services());
+  if (steps) steps->idle_now();
+  if (finish_live_preview(forms)) settle_bench_events(forms.services());
+}
+
 // What an earlier step set going has settled before the next one: the
 // program idle and the page the live preview was last pointed at loaded.
 inline void settle_earlier_work(platform::Forms& forms) {
-  settle_bench_events(forms.services());
+  settle_step(forms);
   platform::WebBrowser* browser = forms.browser(ui::main_control(forms, main_window::kLivePreviewBrowser));
   if (browser && browser->started_engine()) browser->wait_until_loaded(60000);
   settle_bench_events(forms.services());

@@ -107,7 +107,7 @@ void BM_LabelCaptionWithPreview(benchmark::State& state) {
     settle_earlier_work(*p.forms);
     steps.time([&] {
       properties::patch_component_source(*p.forms, ComponentKind::label, label, requests[i++ % 2]);
-      settle_bench_events(p.services);
+      settle_step(*p.forms);
     });
   }
   steps.report();

@@ -46,7 +46,7 @@ struct SurfaceProgram : BenchProgram {
   // control under the mouse passes every later one.
   ComponentRef label(size_t n) const { return state().design.components_of(ComponentKind::label)[n]; }
 
-  void settle() { settle_bench_events(services); }
+  void settle() { settle_step(*forms); }
 
   std::unique_ptr<platform::TestDriver> driver;
   int components = -1;

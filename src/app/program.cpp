@@ -13,6 +13,7 @@
 #include "designer/component_menu.h"
 #include "designer/design_view.h"
 #include "designer/hooks.h"
+#include "designer/page_refresh.h"
 #include "designer/page_sync.h"
 #include "designer/selection_handlers.h"
 #include "editors/edit_commands.h"
@@ -310,6 +311,8 @@ void bind_program_handlers(Forms& f) {
 }
 
 void free_run_state() {
+  // The preview's last write ends before the run's folders may go.
+  designer::forget_live_preview();
   editors::free_hint_state();
   free_program_globals();
 }

@@ -240,17 +240,23 @@ const Text& kind_field_key() { return GB(" 类别"); }
 const Text& code_name_field_key() { return GB(" 代码名称"); }
 
 KindCodeRecords write_code_records(ComponentKind kind, const DesignModel& design, const ComponentReader& reader,
-                                   PageMode mode, RecordUse use, const RecordWanted& wanted) {
+                                   PageMode mode, RecordUse use, const RecordWanted& wanted,
+                                   std::optional<ComponentRef> only) {
   const CompiledLayout& layout = compiled_layout(kind);
   const bool stored = use == RecordUse::design_file;
   const Text& word = kind_word(kind);
   KindCodeRecords out;
-  DesignRecordLookup design_records(design.records_of(kind), static_cast<bool>(wanted));
+  DesignRecordLookup design_records(design.records_of(kind), wanted || only);
   ItemsByName items_by_name;
   if (layout.content == Content::combo_items) items_by_name = combo_items_by_name(design);
 
   const std::vector<Text> no_fields;
   for (const ComponentRef c : design.components_of(kind)) {
+    if (only && c != *only) {
+      out.records.emplace_back();
+      if (layout.content != Content::none) out.content_blocks.emplace_back();
+      continue;
+    }
     const Text own_name = word + reader.tag(c);
     // The record's name first: a record not wanted stays empty, and its
     // component is read no further.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,11 +39,13 @@ enum class RecordUse { page_source, design_file };
 // Given `wanted`, a record it does not want (asked with the record's start:
 // its name field and the field opener after it) stays empty, as does its
 // content block, and its component is read no further: a caller after one
-// component's record pays for the others' names alone.
+// component's record pays for the others' names alone. Given `only`, the
+// records of every other component stay empty without even a name read: a
+// caller that knows the component pays for its record alone.
 using RecordWanted = std::function<bool(std::string_view record_start)>;
 KindCodeRecords write_code_records(ComponentKind kind, const DesignModel& design, const ComponentReader& reader,
                                    PageMode mode, RecordUse use = RecordUse::page_source,
-                                   const RecordWanted& wanted = {});
+                                   const RecordWanted& wanted = {}, std::optional<ComponentRef> only = std::nullopt);
 
 // The key of the field that names a radio button's or check box's kind and
 // number in a design file: " 类别".

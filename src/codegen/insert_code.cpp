@@ -353,11 +353,20 @@ ComponentBlocks component_blocks(ProgramState& state, const ComponentReader& rea
   // enough to pass them by.
   RecordWanted named;
   if (!name.empty()) named = [&name](std::string_view start) { return record_named(start, name); };
-  const KindCodeRecords written = write_code_records(kind, design, reader, mode, RecordUse::page_source, named);
+  // The component placed or pasted last is the kind's current one, and its
+  // record is the one asked for as a rule: that record alone is written,
+  // and only when it is not named `name` is every component's name read.
+  const ComponentRef current = design.current[kind_index(kind)];
+  KindCodeRecords written = write_code_records(kind, design, reader, mode, RecordUse::page_source, named, current);
+  std::vector<size_t> chosen = chosen_records(written.records, name, kind, design);
+  if (chosen.empty()) {
+    written = write_code_records(kind, design, reader, mode, RecordUse::page_source, named);
+    chosen = chosen_records(written.records, name, kind, design);
+  }
   const ModeWords& words = mode_words(mode);
   const BodyBuilder build_body = body_builder(kind);
   const auto& components = design.components_of(kind);
-  for (const size_t i : chosen_records(written.records, name, kind, design)) {
+  for (const size_t i : chosen) {
     const Text& record = written.records[i];
     const RecordFields fields(record);
     const BodySource source{

@@ -125,7 +125,7 @@ void delete_component(Forms& f) {
     const bool written = patch_page_source(f, state().page_mode, [&](const PageLines& lines, PageMode mode) {
       return remove_component_code(lines, kind, mode, name_in_code);
     });
-    if (written) refresh_live_preview(f);
+    if (written) refresh_live_preview_aside(f);
   }
   // The handles go with it, unless they went before.
   if (!hides_handles_first(kind)) hide_handles(f);

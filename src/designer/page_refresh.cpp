@@ -11,13 +11,12 @@
 #include "common/line_index.h"
 #include "designer/component_state.h"
 #include "designer/page_source.h"
+#include "designer/preview_writer.h"
 #include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "translate/back_translation.h"
 #include "translate/compile.h"
 #include "translate/html_translator.h"
-#include "translate/kept_preview.h"
-#include "translate/kept_translation.h"
 #include "ui/controls.h"
 
 namespace corvane::designer {
@@ -81,36 +80,11 @@ void say_preview_not_written(platform::Forms& forms, const Text& path, std::erro
                                    GB("）。实时预览暂不更新，其余功能照常。"));
 }
 
-// What the preview is made of, kept from one refresh to the next so that a
-// change of a few places costs those places: the page's translation (in
-// Chinese mode) and the preview text made from it or from the page. They are
-// caches of translate_html_page and preview_page_text, told by the editor
-// what changed in the page since the last refresh; where that is not known,
-// they make their text from the whole page.
-struct KeptPreview {
-  KeptPageTranslation translation;
-  KeptPreviewText text;
-  std::optional<PageMode> mode;  // of the last refresh
-  // What changed in the page since the translation was last made (it is
-  // not made in English mode); not known before the first.
-  ChangeLog translation_behind;
-  bool translation_follows = false;
-};
-
-KeptPreview& kept_preview() {
-  static KeptPreview kept;
-  return kept;
-}
-
-// Whether a player's media file named by an <EMBED>'s src is there, as the
-// web engine finds it from the preview page's folder. A file that cannot be
-// looked at counts as there: its player keeps its src.
-bool media_present(const Text& preview_path, std::string_view src) {
-  const std::filesystem::path named = path_from_text(src);
-  const std::filesystem::path file = named.is_absolute() ? named : path_from_text(preview_path).parent_path() / named;
-  std::error_code error;
-  const bool there = std::filesystem::exists(file, error);
-  return there || error;
+// Never destroyed: the run's end, which may come among the exit handlers,
+// stops its thread (forget_live_preview).
+PreviewWriter& preview_writer() {
+  static PreviewWriter* const writer = new PreviewWriter;
+  return *writer;
 }
 
 }  // namespace
@@ -119,53 +93,91 @@ Text live_preview_path() { return state().run_dir + GB("/测试程序/Corvane动
 
 namespace {
 
-// The preview text of the page, made from what was kept at the last
-// refresh: in Chinese mode from the page's translation.
-const Text& made_preview(const PageLines& page, const std::optional<std::vector<SpanChange>>& changes,
-                         const MediaPresent& present) {
-  KeptPreview& kept = kept_preview();
-  const PageMode mode = state().page_mode;
-  if (changes) kept.translation_behind.add(*changes);
-  else kept.translation_follows = false;
-  // The preview text was made from what it is made from now (the page, or
-  // its translation) at the last refresh.
-  const bool same_source = kept.mode == mode && changes.has_value();
-  kept.mode = mode;
-  if (mode == PageMode::chinese) {
-    const std::vector<LineChange> behind = kept.translation_behind.line_changes();
-    const Text& translated =
-        kept.translation.update_known(page.page(), page.index(), kept.translation_follows ? &behind : nullptr);
-    kept.translation_behind.clear();
-    kept.translation_follows = true;
-    const bool follows = same_source && !kept.translation.translated_whole();
-    return kept.text.update_known(translated, follows ? &kept.translation.last_changes() : nullptr, present);
-  }
-  if (!same_source) return kept.text.update_known(page.page(), nullptr, present);
-  const std::vector<TextChange> bytes = byte_changes_of(*changes);
-  return kept.text.update_known(page.page(), &bytes, present);
-}
+void show_written_preview(platform::Forms& forms);
 
-}  // namespace
-
-bool refresh_live_preview(platform::Forms& forms) {
+// Hands the page to the preview writer: what changed in it since the last
+// refresh, or, where that is not known, the whole page. False when the page
+// cannot be read (the information pane says why).
+bool hand_page_to_writer(platform::Forms& forms) {
   // The page as the editor keeps it (no copy), and what changed in it since
-  // the last refresh; in Chinese mode its translation, and the preview text,
-  // each made from the one kept since the last refresh.
+  // the last refresh.
   const std::optional<PageLines> page = read_page_lines(forms);
   if (!page) return false;
   const std::optional<std::vector<SpanChange>> changes = take_page_changes(forms);
-  const Text path = live_preview_path();
-  const MediaPresent present = [&path](std::string_view src) { return media_present(path, src); };
-  const Text& preview = made_preview(*page, changes, present);
-  std::error_code error;
-  if (!write_file_atomic(path_from_text(path), preview, error, Flush::not_for_scratch)) {
-    say_preview_not_written(forms, path, error);
-    return false;
+  PreviewWriter& writer = preview_writer();
+  PreviewJob job;
+  job.mode = state().page_mode;
+  job.path = live_preview_path();
+  if (changes && writer.follows_page()) {
+    job.changes.reserve(changes->size());
+    for (const SpanChange& c : *changes)
+      job.changes.push_back({c, Text(page->page().substr(c.bytes.new_from, c.bytes.new_to - c.bytes.new_from))});
+  } else {
+    job.whole = Text(page->page());
   }
-  state().preview_write_failure_said = false;
-  forms.set_text(ui::main_control(forms, main_window::kLivePreviewBrowser), Prop::address, path);
+  job.poster = forms.main_thread_poster();
+  job.written = [&forms] { show_written_preview(forms); };
+  writer.add(std::move(job));
   return true;
 }
+
+// What the writes done since the last call came to.
+struct Shown {
+  bool any = false;           // an outcome was there
+  bool last_written = false;  // the newest write succeeded
+  bool page_lost = false;     // the writer lost the page and was given it whole again
+};
+
+// The writer's outcomes, in order: a failure is said (once, as
+// say_preview_not_written says it), and once a write succeeded the browser
+// loads the file anew. A page the writer lost is handed to it whole.
+Shown show_outcomes(platform::Forms& forms) {
+  Shown shown;
+  const Text* written = nullptr;
+  const std::vector<PreviewOutcome> outcomes = preview_writer().take_outcomes();
+  for (const PreviewOutcome& o : outcomes) {
+    shown.any = true;
+    shown.page_lost = o.page_lost;
+    shown.last_written = o.written;
+    if (o.page_lost) continue;
+    if (!o.written) {
+      say_preview_not_written(forms, o.path, o.error);
+      continue;
+    }
+    state().preview_write_failure_said = false;
+    written = &o.path;
+  }
+  if (written) forms.set_text(ui::main_control(forms, main_window::kLivePreviewBrowser), Prop::address, *written);
+  if (shown.page_lost) hand_page_to_writer(forms);
+  return shown;
+}
+
+void show_written_preview(platform::Forms& forms) { show_outcomes(forms); }
+
+}  // namespace
+
+void refresh_live_preview_aside(platform::Forms& forms) { hand_page_to_writer(forms); }
+
+bool finish_live_preview(platform::Forms& forms) {
+  bool any = false;
+  for (;;) {
+    preview_writer().wait();
+    const Shown shown = show_outcomes(forms);
+    any = any || shown.any;
+    if (!shown.page_lost) return any;
+  }
+}
+
+bool refresh_live_preview(platform::Forms& forms) {
+  if (!hand_page_to_writer(forms)) return false;
+  for (;;) {
+    preview_writer().wait();
+    const Shown shown = show_outcomes(forms);
+    if (!shown.page_lost) return shown.last_written;
+  }
+}
+
+void forget_live_preview() { preview_writer().forget(); }
 
 bool generate_page_source_cn(platform::Forms& forms, const Text* replaces) {
   return run_generator(

@@ -13,7 +13,8 @@ namespace corvane::designer {
 Text live_preview_path();
 
 // Writes the page to the live preview file and, only when the write
-// succeeded, points the preview browser at it, which loads it anew. In
+// succeeded, points the preview browser at it, which loads it anew, and
+// waits for both (see refresh_live_preview_aside for a design step). In
 // Chinese mode (the page mode at this moment) the file holds the
 // editor's page translated into standard HTML, otherwise the editor's text
 // as it is; both GB2312, no character set declared. The file is replaced
@@ -25,6 +26,28 @@ Text live_preview_path();
 // GB2312 writes nothing either (the information pane names the character).
 // True when the file was written.
 bool refresh_live_preview(platform::Forms& forms);
+
+// The same refresh as a design step makes it: the page's changes since the
+// last refresh (the whole page where they are not known) go to the thread
+// that writes the preview, which keeps its own copy of the page, makes the
+// preview text and replaces the file, while the step goes on. Once the file
+// is written the event loop points the browser at it, or says why it was
+// not written, as refresh_live_preview does. Refreshes made while a write
+// is under way are written once that is done, together, as the newest
+// page: the file is always a whole page, and the browser, which loads the
+// newest address it was given once its load under way ends, never ends on
+// an older page than the editor's last.
+void refresh_live_preview_aside(platform::Forms& forms);
+
+// Waits until every refresh asked for so far is written, then points the
+// browser at the file or says why not, as the event loop would have done:
+// for what needs the file as the last step left it. True when an outcome
+// was shown.
+bool finish_live_preview(platform::Forms& forms);
+
+// Waits for the writes under way and forgets the page the writer keeps: the
+// run ends (its test folder may go).
+void forget_live_preview();
 
 // Runs the page generator of one mode as its callers must: shows the
 // designer window, builds the page from the design model and the live

@@ -35,7 +35,7 @@ void sync_page_source(platform::Forms& forms, const PagePatcher& patcher) {
     regenerate_page_and_preview(forms);
     return;
   }
-  if (patch_page_source(forms, state().page_mode, patcher)) refresh_live_preview(forms);
+  if (patch_page_source(forms, state().page_mode, patcher)) refresh_live_preview_aside(forms);
 }
 
 }  // namespace corvane::designer

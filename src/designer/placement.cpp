@@ -76,7 +76,7 @@ void write_inserted_code(Forms& f, const PageLines& lines, const InsertResult& r
     return;
   }
   if (!write_page_patch(f, lines, result.patch)) return;
-  refresh_live_preview(f);
+  refresh_live_preview_aside(f);
 }
 
 // The gesture and its band end; the band's last rectangle disappears. True

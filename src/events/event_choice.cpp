@@ -70,7 +70,7 @@ void write_component_event(Forms& f, const designer::Selection& selection) {
                                       designer::unstorable_words(reader.unreadable_character()) + GB("，代码未改动。"));
     return;
   }
-  if (written && designer::dynamic_generation_on(f)) designer::refresh_live_preview(f);
+  if (written && designer::dynamic_generation_on(f)) designer::refresh_live_preview_aside(f);
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ void apply_window_event(Forms& f, const Text& picked_item) {
   ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::undo, can_undo);
   ui::set_toolbar_button_enabled(f, main_window::Toolbar1Button::redo, can_undo);
   // Every change of the page source follows into the live preview.
-  if (written && designer::dynamic_generation_on(f)) designer::refresh_live_preview(f);
+  if (written && designer::dynamic_generation_on(f)) designer::refresh_live_preview_aside(f);
 }
 
 void on_event_combo_item_selected(Forms& f, int index) {

@@ -133,6 +133,11 @@ void Forms::Impl::attach_declared(int n) {
 Forms::Forms(Services& services) : services_(services), d_(std::make_unique<Impl>(*this)) {}
 
 Forms::~Forms() {
+  // No work posted from now on; work queued before goes with the object.
+  {
+    const std::lock_guard<std::mutex> lock(d_->mailbox->guard);
+    d_->mailbox->target = nullptr;
+  }
   // Windows go first, while the bookkeeping they report to still exists.
   std::vector<QPointer<WindowFrame>> frames;
   for (auto& [n, w] : d_->windows) frames.push_back(w.frame);
@@ -143,6 +148,13 @@ Forms::~Forms() {
 }
 
 Control* Forms::control_of(ComponentRef r) const { return d_->control(r); }
+
+Forms::Poster Forms::main_thread_poster() {
+  return [box = d_->mailbox](std::function<void()> work) {
+    const std::lock_guard<std::mutex> lock(box->guard);
+    if (box->target) QMetaObject::invokeMethod(box->target, std::move(work), Qt::QueuedConnection);
+  };
+}
 
 ControlHost& Forms::host() const { return *d_; }
 

@@ -163,6 +163,14 @@ class Forms {
 
   Services& services() { return services_; }
 
+  // Work for the main thread, handed over from another thread: each call of
+  // the poster queues `work` for the event loop, which runs it once, on the
+  // main thread. Work still queued when these forms go is dropped, and a
+  // call after that does nothing. The poster may be copied, kept and called
+  // on any thread.
+  using Poster = std::function<void(std::function<void()>)>;
+  Poster main_thread_poster();
+
   // --- Windows -----------------------------------------------------------
   // Builds the window, shows it and raises its created event; `owner` is the
   // owning window's number (0 for none). Loading a window that is already

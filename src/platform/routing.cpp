@@ -83,6 +83,7 @@ int qt_key_of(int vk) {
 Forms::Impl::Impl(Forms& f) : owner(f) {
   router.d = this;
   qApp->installEventFilter(&router);
+  mailbox->target = this;
 }
 
 Forms::Impl::~Impl() {

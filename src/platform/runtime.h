@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -135,6 +136,13 @@ struct Forms::Impl : public ControlHost {
     bool eventFilter(QObject* obj, QEvent* e) override;
   };
   AppRouter router;
+  // Where work posted from other threads goes (main_thread_poster): this
+  // object while the forms live, nothing once they go.
+  struct Mailbox {
+    std::mutex guard;
+    QObject* target = nullptr;
+  };
+  std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
   QEvent* routed = nullptr;  // the mouse event the capture already delivered
 
   explicit Impl(Forms& f);

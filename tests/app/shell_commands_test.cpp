@@ -16,6 +16,7 @@
 
 #include "app/program_fixture.h"
 #include "app/shell_commands.h"
+#include "designer/page_refresh.h"
 #include "designer/tools.h"
 #include "editors/edit_commands.h"
 #include "editors/find_commands.h"
@@ -292,6 +293,7 @@ TEST_F(ShellCommands, GenerationSwitchNamesItsStateAndDrivesThePreview) {
     designer::choose_tool(*forms_, ComponentKind::label);
     driver_->drag(designer(designer_window::kCanvas), left, 10, left + 50, 30);
     left += 80;
+    designer::finish_live_preview(*forms_);  // the preview written, as the user sees it
     EXPECT_EQ(fs::exists(preview), on);
     EXPECT_EQ(editor().length() != length, on);
   }

@@ -47,7 +47,7 @@ class Writers : public ProgramTest {
          {settings},
          [=] { return write_settings_key(settings, gb("界面颜色"), gb("背景"), "#123456"); }},
         {"live preview page",
-         "designer/page_refresh.cpp",
+         "designer/preview_writer.cpp",
          {preview},
          [this] {
            forms_->editor(main(main_window::kHtmlEditor))->set_utf8_text("<HTML>\r\n<BODY>新</BODY>\r\n</HTML>\r\n");

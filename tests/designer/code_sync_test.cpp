@@ -166,6 +166,7 @@ TEST_F(CodeSync, QuickEditsEndOnTheLastPageWithAtMostTwoLoads) {
   const int loads_before = browser.loads_started();
   for (int i = 0; i < 10; ++i) driver_->key_to_window(WindowId::designer, 39);  // Right
   EXPECT_EQ(left(label), 110);
+  designer::finish_live_preview(*forms_);  // the last write done, as the user waits for the preview
   ASSERT_TRUE(browser.wait_until_loaded());
   EXPECT_LE(browser.loads_started() - loads_before, 2);
   EXPECT_EQ(browser.run_script_sync("document.getElementById('标签1').getBoundingClientRect().left"), "110");

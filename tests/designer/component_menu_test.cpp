@@ -11,6 +11,7 @@
 #include "codegen/source_lines.h"
 #include "designer/code_sync.h"
 #include "designer/component_menu.h"
+#include "designer/page_refresh.h"
 #include "designer/page_sync.h"
 #include "designer/selection.h"
 #include "model/design_records.h"
@@ -84,6 +85,7 @@ class ComponentMenu : public ProgramTest {
   }
 
   std::string preview_bytes() {
+    designer::finish_live_preview(*forms_);  // once the writes the steps asked for are done
     std::ifstream in(run_dir_ / "测试程序" / "Corvane动态测试.html", std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();

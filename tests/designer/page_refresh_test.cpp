@@ -18,6 +18,7 @@
 #include "codegen/generate_cn_fixture.h"
 #include "codegen/generate_en_fixture.h"
 #include "common/files.h"
+#include "designer/component_menu.h"
 #include "designer/component_state.h"
 #include "designer/page_refresh.h"
 #include "designer/page_source.h"
@@ -416,6 +417,62 @@ TEST_F(PreviewTest, RefreshWritesThePageByTheModeAtRefreshTime) {
   set_editor("<HTML><BODY><P id=x>第二</P></BODY></HTML>\r\n");
   ASSERT_TRUE(refresh_live_preview(*forms_));
   EXPECT_EQ(in_preview("document.getElementById('x').textContent"), "第二");
+}
+
+// Refreshes asked for one after another as design steps ask for them, each
+// while the page before may still be written or loaded: the file ends as
+// the whole preview of the last page, and the engine shows that page.
+TEST_F(PreviewTest, QuickRefreshesEndOnTheLastPage) {
+  for (const bool chinese : {true, false}) {
+    SCOPED_TRACE(chinese ? "Chinese mode" : "English mode");
+    set_modes(false, chinese);
+    std::string page =
+        chinese ? "<文件声明>\r\n<开头>\r\n</开头>\r\n<内容>\r\n" : "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\r\n";
+    for (int i = 0; i < 3000; ++i)
+      page += (chinese ? "<定义元素 身份=p" : "<P id=p") + std::to_string(i) +
+              (chinese ? ">旧</定义元素>\r\n" : ">旧</P>\r\n");
+    page += chinese ? "</内容>\r\n</文件声明>\r\n" : "</BODY>\r\n</HTML>\r\n";
+    set_editor(page);
+    ASSERT_TRUE(refresh_live_preview(*forms_));
+    ASSERT_TRUE(browser().wait_until_loaded());
+    for (int k = 1; k <= 6; ++k) {
+      const int line = 4 + k * 400;
+      const std::string id = std::to_string(k * 400);
+      editor().replace_lines({{line, 1,
+                               (chinese ? "<定义元素 身份=p" : "<P id=p") + id + ">新" + std::to_string(k) +
+                                   (chinese ? "</定义元素>\r\n" : "</P>\r\n")}});
+      refresh_live_preview_aside(*forms_);
+    }
+    EXPECT_TRUE(finish_live_preview(*forms_));
+    const Text last = editor_text();
+    EXPECT_EQ(preview_bytes(), preview_without_media(chinese ? translate_html_page(last) : last));
+    EXPECT_EQ(forms_->get_text(main(main_window::kLivePreviewBrowser), Prop::address), expected_address());
+    EXPECT_EQ(in_preview("[400, 1200, 2400].map(i => document.getElementById('p' + i).textContent.trim()).join(' ')"),
+              "新1 新3 新6");
+  }
+}
+
+// Pastes in a row on a page of many components: the page the preview
+// engine shows once they are written is the page with every pasted button.
+TEST_F(PreviewTest, ThePageShownAfterPastesInARowIsTheNewPage) {
+  place_mixed_components(*forms_, 300);
+  set_modes(true, true);
+  regenerate_page_and_preview(*forms_);
+  ASSERT_TRUE(browser().wait_until_loaded());
+  ProgramState& s = state();
+  s.selection.ref = s.design.components_of(ComponentKind::button).front();
+  s.selection.kind = ComponentKind::button;
+  copy_component(*forms_);
+  const int before = s.design.counter[kind_index(ComponentKind::button)];
+  for (int k = 0; k < 3; ++k) paste_component(*forms_);
+  EXPECT_TRUE(finish_live_preview(*forms_));
+  const Text last = editor_text();
+  EXPECT_EQ(preview_bytes(), preview_without_media(translate_html_page(last)));
+  std::string ids;
+  for (int n = before + 1; n <= before + 3; ++n)
+    ids += (ids.empty() ? "'" : ", '") + utf8(component_name(ComponentKind::button, n)) + "'";
+  EXPECT_EQ(in_preview("[" + ids + "].map(id => document.getElementById(id) ? 'there' : 'missing').join(' ')"),
+            "there there there");
 }
 
 TEST_F(PreviewTest, EditorTextThatGb2312CannotStoreIsNeverWritten) {

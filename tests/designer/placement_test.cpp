@@ -9,6 +9,7 @@
 
 #include "app/program_fixture.h"
 #include "codegen/design_fixture.h"
+#include "designer/page_refresh.h"
 #include "designer/page_sync.h"
 #include "designer/placement.h"
 #include "model/design_records.h"
@@ -66,7 +67,11 @@ class Placement : public ProgramTest {
   }
   // A rubber band on the canvas from (x1, y1) to (x2, y2).
   void drag(int x1, int y1, int x2, int y2) { driver_->drag(canvas(), x1, y1, x2, y2); }
-  std::filesystem::path preview_file() { return run_dir_ / "测试程序" / "Corvane动态测试.html"; }
+  // Once the writes the steps asked for are done.
+  std::filesystem::path preview_file() {
+    designer::finish_live_preview(*forms_);
+    return run_dir_ / "测试程序" / "Corvane动态测试.html";
+  }
   std::string preview_bytes() {
     std::ifstream in(preview_file(), std::ios::binary);
     std::stringstream ss;

@@ -62,7 +62,12 @@ class SurfaceTest : public ProgramTest {
   }
   platform::CodeEditor& editor() { return *forms_->editor(main(main_window::kHtmlEditor)); }
   Text page() { return editor().text().value_or("(unreadable)"); }
-  std::filesystem::path preview_file() { return run_dir_ / "测试程序" / "Corvane动态测试.html"; }
+  // The preview file as the steps so far leave it: the writes they asked
+  // for are waited for first, as the user's eye waits for the preview.
+  std::filesystem::path preview_file() {
+    designer::finish_live_preview(*forms_);
+    return run_dir_ / "测试程序" / "Corvane动态测试.html";
+  }
   // The whole page of the design as the generator of the current mode
   // writes it into an empty editor.
   Text regenerate() {

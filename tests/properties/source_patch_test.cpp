@@ -79,7 +79,8 @@ TEST_F(PropertyPatchProgram, ACaptionAColourAndAPathReachThePageSourceAndThePrev
 TEST_F(PropertyPatchProgram, APlayerIsShownInThePreviewUntilTheGridHidesIt) {
   const ComponentRef player = put(K::player, 10, 10, 200, 60);
   platform::WebBrowser& browser = *forms_->browser(main(main_window::kLivePreviewBrowser));
-  auto embed_size = [&browser] {
+  auto embed_size = [this, &browser] {
+    designer::finish_live_preview(*forms_);  // the step's preview written, as the user waits for it
     EXPECT_TRUE(browser.wait_until_loaded());
     return browser
         .run_script_sync(

@@ -848,6 +848,22 @@ TEST_F(CodeEditorTest, TypingIntoALongLineIsTypingAsIntoAnyLine) {
   }
 }
 
+// The cache of measured segments a long line needs after each key holds
+// megabytes once filled: an editor takes it only once a long line shows,
+// not for one out of view.
+TEST_F(CodeEditorTest, OnlyALongLineShownTakesTheLargeSegmentCache) {
+  const auto cache = [this] { return sci()->SendScintilla(QsciScintillaBase::SCI_GETPOSITIONCACHE); };
+  std::string page = repeated("<b id=n1>x</b>\r\n", 300);
+  page += std::string(6000, 'c');
+  editor.set_utf8_text(page);
+  show();
+  QTest::qWait(50);
+  EXPECT_EQ(cache(), 1024);
+  sci()->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 295UL);
+  QTest::qWait(50);
+  EXPECT_EQ(cache(), 65536);
+}
+
 // A key on a short line takes from the lexer's copy the styles of its line
 // only, also while the text set whole is painted in part and an edit below
 // the painted lines waits: a mark left in the shown editor's first line

@@ -622,6 +622,7 @@ class CodeEditorState {
     const long caret = send(Sci::SCI_GETCURRENTPOS);
     const auto line = static_cast<unsigned long>(send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret)));
     if (send(Sci::SCI_LINELENGTH, line) < kLongLineBytes) return false;
+    w->take_large_position_cache();
     const QByteArray utf8 = text.toUtf8();
     w->SendScintilla(Sci::SCI_ADDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
     style_to(send(Sci::SCI_GETCURRENTPOS));

@@ -42,11 +42,10 @@ class ScintillaWidget : public QsciScintilla {
     // A key on a long line lays that line out again, character by
     // character. Keeping the layouts of every line on the page lets the
     // repaint that follows reuse the new layout (with the caret's line only,
-    // painting the lines around it threw it away), and a large cache of
-    // measured segments lets the new layout measure only the segments that
-    // changed: a line of 70,000 characters holds about 20,000 of them.
+    // painting the lines around it threw it away). The cache of measured
+    // segments grows once a long line shows (see paintEvent).
     SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
-    SendScintilla(SCI_SETPOSITIONCACHE, 65536);
+    SendScintilla(SCI_SETPOSITIONCACHE, kSmallPositionCache);
     // QsciScintilla reports the caret's line and column after every key and
     // repaint, counting the column character by character from the line's
     // start, and matches braces when asked to; the program uses neither.
@@ -76,6 +75,14 @@ class ScintillaWidget : public QsciScintilla {
       width = std::max(width, SendScintilla(SCI_TEXTWIDTH, STYLE_LINENUMBER, nines.c_str()) + kNumberPadding);
     }
     SendScintilla(SCI_SETMARGINWIDTHN, 0, width);
+  }
+
+  // Gives the editor the large cache of measured segments a long line
+  // needs (see grow_position_cache_for_shown_lines).
+  void take_large_position_cache() {
+    if (large_position_cache_) return;
+    SendScintilla(SCI_SETPOSITIONCACHE, static_cast<unsigned long>(kLargePositionCache));
+    large_position_cache_ = true;
   }
 
   CodeEditor::MouseHandler mouse_handler;
@@ -144,6 +151,7 @@ class ScintillaWidget : public QsciScintilla {
   // seen, Scintilla is handed the rows whole: the painter stays clipped to
   // what is asked, so nothing hidden is drawn.
   void paintEvent(QPaintEvent* event) override {
+    grow_position_cache_for_shown_lines();
     const QRect asked = event->rect();
     const QRect rows(asked.left(), asked.top(), viewport()->width() - asked.left(), asked.height());
     if (rows == asked || !(QRegion(rows).intersected(viewport()->visibleRegion()) - event->region()).isEmpty()) {
@@ -166,6 +174,25 @@ class ScintillaWidget : public QsciScintilla {
   }
 
  private:
+  // A large cache of measured segments lets a long line's new layout after
+  // a key measure only the segments that changed: a line of 70,000
+  // characters holds about 20,000 of them. Filled, it holds megabytes, so an
+  // editor takes it only once it shows a line of kLongLine bytes or more;
+  // the others keep Scintilla's own size.
+  static constexpr long kSmallPositionCache = 1024;
+  static constexpr long kLargePositionCache = 65536;
+  static constexpr long kLongLine = 4096;
+  void grow_position_cache_for_shown_lines() {
+    if (large_position_cache_) return;
+    const long first = SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_GETFIRSTVISIBLELINE));
+    const long last = std::min(first + SendScintilla(SCI_LINESONSCREEN) + 1, SendScintilla(SCI_GETLINECOUNT) - 1);
+    for (long line = first; line <= last; ++line) {
+      if (SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(line)) < kLongLine) continue;
+      take_large_position_cache();
+      return;
+    }
+  }
+
   // Runs a handler; true when this widget survived it.
   template <typename Handler, typename Arg>
   bool report(const Handler& handler, const Arg& arg) {
@@ -258,6 +285,7 @@ class ScintillaWidget : public QsciScintilla {
 
   bool changed_ = false, untyped_change_ = false, typing_ = false, update_queued_ = false;
   int margin_floor_ = 25, margin_digits_ = 0;
+  bool large_position_cache_ = false;
   long reported_caret_ = 0, reported_anchor_ = 0;
 };
 

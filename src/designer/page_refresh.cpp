@@ -98,11 +98,12 @@ void show_written_preview(platform::Forms& forms);
 // Hands the page to the preview writer: what changed in it since the last
 // refresh, or, where that is not known, the whole page. False when the page
 // cannot be read (the information pane says why).
-bool hand_page_to_writer(platform::Forms& forms) {
+bool hand_page_to_writer(platform::Forms& forms, size_t* page_bytes = nullptr) {
   // The page as the editor keeps it (no copy), and what changed in it since
   // the last refresh.
   const std::optional<PageLines> page = read_page_lines(forms);
   if (!page) return false;
+  if (page_bytes) *page_bytes = page->page().size();
   const std::optional<std::vector<SpanChange>> changes = take_page_changes(forms);
   PreviewWriter& writer = preview_writer();
   PreviewJob job;
@@ -156,7 +157,14 @@ void show_written_preview(platform::Forms& forms) { show_outcomes(forms); }
 
 }  // namespace
 
-void refresh_live_preview_aside(platform::Forms& forms) { hand_page_to_writer(forms); }
+void refresh_live_preview_aside(platform::Forms& forms) {
+  size_t bytes = 0;
+  if (!hand_page_to_writer(forms, &bytes)) return;
+  // A small page is written sooner than the step would hear it was: it is
+  // waited for and shown at once.
+  constexpr size_t kWrittenAtOnce = 32 * 1024;
+  if (bytes < kWrittenAtOnce) finish_live_preview(forms);
+}
 
 bool finish_live_preview(platform::Forms& forms) {
   bool any = false;

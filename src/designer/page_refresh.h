@@ -36,7 +36,8 @@ bool refresh_live_preview(platform::Forms& forms);
 // is under way are written once that is done, together, as the newest
 // page: the file is always a whole page, and the browser, which loads the
 // newest address it was given once its load under way ends, never ends on
-// an older page than the editor's last.
+// an older page than the editor's last. A small page is written and shown
+// before this returns, as refresh_live_preview does.
 void refresh_live_preview_aside(platform::Forms& forms);
 
 // Waits until every refresh asked for so far is written, then points the

@@ -155,6 +155,20 @@ Shown show_outcomes(platform::Forms& forms) {
 
 void show_written_preview(platform::Forms& forms) { show_outcomes(forms); }
 
+// Waits for every write asked for and shows what they came to; a page the
+// writer lost is handed over whole and waited for in turn. `any` tells
+// whether any outcome was there, `last_written` what the last write came to.
+Shown show_all_written(platform::Forms& forms) {
+  Shown all;
+  for (;;) {
+    preview_writer().wait();
+    const Shown shown = show_outcomes(forms);
+    all.any = all.any || shown.any;
+    all.last_written = shown.last_written;
+    if (!shown.page_lost) return all;
+  }
+}
+
 }  // namespace
 
 void refresh_live_preview_aside(platform::Forms& forms) {
@@ -163,26 +177,13 @@ void refresh_live_preview_aside(platform::Forms& forms) {
   // A small page is written sooner than the step would hear it was: it is
   // waited for and shown at once.
   constexpr size_t kWrittenAtOnce = 32 * 1024;
-  if (bytes < kWrittenAtOnce) finish_live_preview(forms);
+  if (bytes < kWrittenAtOnce) show_all_written(forms);
 }
 
-bool finish_live_preview(platform::Forms& forms) {
-  bool any = false;
-  for (;;) {
-    preview_writer().wait();
-    const Shown shown = show_outcomes(forms);
-    any = any || shown.any;
-    if (!shown.page_lost) return any;
-  }
-}
+bool finish_live_preview(platform::Forms& forms) { return show_all_written(forms).any; }
 
 bool refresh_live_preview(platform::Forms& forms) {
-  if (!hand_page_to_writer(forms)) return false;
-  for (;;) {
-    preview_writer().wait();
-    const Shown shown = show_outcomes(forms);
-    if (!shown.page_lost) return shown.last_written;
-  }
+  return hand_page_to_writer(forms) && show_all_written(forms).last_written;
 }
 
 void forget_live_preview() { preview_writer().forget(); }

@@ -128,12 +128,6 @@ TEST(LineIndex, LinesHoldingANeedleFollowReplacements) {
 namespace corvane {
 namespace {
 
-Text joined(const std::vector<std::string>& lines) {
-  Text text;
-  for (const std::string& l : lines) text += l + "\r\n";
-  return text;
-}
-
 // Whether `changes` turn `before` into `after`: in order and apart, with
 // the bytes between them equal in both texts.
 ::testing::AssertionResult changes_fit(std::string_view before, std::string_view after,
@@ -173,12 +167,12 @@ TEST(LineChanges, FindsEachPlaceThatChanged) {
   }
   page.push_back("<BODY>");
   page.push_back("</BODY>");
-  const Text before = joined(page);
+  const Text before = testing::joined_lines(page);
   std::vector<std::string> grown = page;
   const std::vector<std::string> block = {"<STYLE>", "#b400 {", "position:absolute;", " }", "</STYLE>"};
   grown.insert(grown.begin() + 2, block.begin(), block.end());
   grown.insert(grown.end() - 1, "<DIV id=b400></DIV>");
-  const Text after = joined(grown);
+  const Text after = testing::joined_lines(grown);
   const int body = static_cast<int>(page.size()) - 2;
   const std::vector<LineChange> expected = {{3, 0, 3, 5}, {body + 1, 0, body + 6, 1}};
   EXPECT_EQ(changes_between(before, after), expected);
@@ -213,9 +207,9 @@ TEST(LineChanges, RandomChangesAreAlwaysAccountedFor) {
   testing::RandomLines random(11, {"<STYLE>", " }", "a", "", "\xB0", "\r", "\n", "b b", "</STYLE>"});
   for (int round = 0; round < 3000; ++round) {
     std::vector<std::string> lines = random.lines(40, 3);
-    const Text before = joined(lines);
+    const Text before = testing::joined_lines(lines);
     random.change_places(lines, 4, 4, 3);
-    Text after = joined(lines);
+    Text after = testing::joined_lines(lines);
     if (!after.empty() && random.below(5) == 0) after.resize(after.size() - 2);
     ASSERT_TRUE(changes_fit(before, after, changes_between(before, after))) << "round " << round;
   }

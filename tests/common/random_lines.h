@@ -20,6 +20,13 @@ inline size_t bytes_of(const std::vector<std::string>& lines, size_t from, size_
   return n;
 }
 
+// The lines as a page, each ended by CR LF.
+inline std::string joined_lines(const std::vector<std::string>& lines) {
+  std::string page;
+  for (const std::string& l : lines) page += l + "\r\n";
+  return page;
+}
+
 class RandomLines {
  public:
   RandomLines(unsigned seed, std::vector<std::string> pieces) : random_(seed), pieces_(std::move(pieces)) {}

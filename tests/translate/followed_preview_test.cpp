@@ -17,12 +17,6 @@
 namespace corvane {
 namespace {
 
-Text joined(const std::vector<std::string>& lines) {
-  Text page;
-  for (const std::string& l : lines) page += l + "\r\n";
-  return page;
-}
-
 // What the preview writes for `page` in `mode`, made from the whole page.
 Text whole_preview(const Text& page, PageMode mode, const MediaPresent& present) {
   return preview_page_text(mode == PageMode::chinese ? translate_html_page(page) : page, present);
@@ -78,10 +72,10 @@ TEST(FollowedPreview, ToldChangesAlwaysGiveTheWholePagesPreview) {
   for (int round = 0; round < 600; ++round) {
     std::vector<std::string> lines = random.lines(24, 4);
     FollowedPreview preview;
-    preview.take_page(joined(lines));
+    preview.take_page(testing::joined_lines(lines));
     for (int step = 0; step < 10; ++step) {
       const PageMode mode = random.below(3) == 0 ? PageMode::english : PageMode::chinese;
-      const Text page = joined(lines);
+      const Text page = testing::joined_lines(lines);
       ASSERT_EQ(preview.page(), page) << "round " << round << " step " << step;
       ASSERT_EQ(preview.make(mode, present), whole_preview(page, mode, present))
           << "round " << round << " step " << step;
@@ -89,9 +83,9 @@ TEST(FollowedPreview, ToldChangesAlwaysGiveTheWholePagesPreview) {
         ChangeLog log;
         random.change_places(lines, 0, 3, 4, &log);
         if (random.below(12) == 0) {
-          preview.take_page(joined(lines));
+          preview.take_page(testing::joined_lines(lines));
         } else {
-          ASSERT_TRUE(preview.follow(told(log, joined(lines)))) << "round " << round << " step " << step;
+          ASSERT_TRUE(preview.follow(told(log, testing::joined_lines(lines)))) << "round " << round << " step " << step;
         }
       }
       if (random.below(6) == 0 && !there.erase("a.avi")) there.insert("a.avi");

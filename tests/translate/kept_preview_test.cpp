@@ -16,12 +16,6 @@
 namespace corvane {
 namespace {
 
-Text joined(const std::vector<std::string>& lines) {
-  Text page;
-  for (const std::string& l : lines) page += l + "\r\n";
-  return page;
-}
-
 // Pieces of lines that open and close style blocks (joining ones, ones with
 // an at-rule or left open), comments, scripts and players whose files come
 // and go, with head and body tags, "charset", lead bytes and blanks.
@@ -78,7 +72,7 @@ TEST(KeptPreviewText, RandomChangesAlwaysGiveTheWholePagesPreview) {
     std::vector<std::string> lines = random.lines(30, 4);
     KeptPreviewText kept;
     for (int step = 0; step < 8; ++step) {
-      Text page = joined(lines);
+      Text page = testing::joined_lines(lines);
       if (!page.empty() && random.below(6) == 0) page.resize(page.size() - 2);
       ASSERT_EQ(kept.update(page, LineIndex(page), present), preview_page_text(page, present))
           << "round " << round << " step " << step;
@@ -102,7 +96,7 @@ TEST(KeptPreviewText, KnownChangesGiveTheWholePagesPreview) {
     KeptPreviewText kept;
     ChangeLog log;
     for (int step = 0; step < 8; ++step) {
-      const Text page = joined(lines);
+      const Text page = testing::joined_lines(lines);
       const std::vector<TextChange> changes = log.byte_changes();
       const Text& made = random.below(8) == 0 ? kept.update(page, LineIndex(page), present)
                                               : kept.update_known(page, &changes, present);
@@ -133,18 +127,18 @@ TEST(KeptPreviewText, ChangesAtTwoPlacesLookAtThoseAlone) {
   lines.push_back("</BODY>");
   const MediaPresent present = [](std::string_view) { return false; };
   KeptPreviewText kept;
-  Text page = joined(lines);
+  Text page = testing::joined_lines(lines);
   ASSERT_EQ(kept.update(page, LineIndex(page), present), preview_page_text(page, present));
   const std::vector<std::string> block = {"<STYLE>", "#b3000 {", "position:absolute;", " }", "</STYLE>"};
   lines.insert(lines.begin() + 3, block.begin(), block.end());
   lines.insert(lines.end() - 1, "<DIV id=b3000><EMBED src=m.avi></DIV>");
-  page = joined(lines);
+  page = testing::joined_lines(lines);
   EXPECT_EQ(kept.update(page, LineIndex(page), present), preview_page_text(page, present));
   EXPECT_LT(kept.bytes_scanned(), page.size() / 20);
   // Changes that do not fit the page kept look at the whole page.
   const std::vector<TextChange> wrong = {{0, 1, 0, 2}};
   lines.erase(lines.begin() + 3);
-  page = joined(lines);
+  page = testing::joined_lines(lines);
   EXPECT_EQ(kept.update(page, &wrong, present), preview_page_text(page, present));
   EXPECT_EQ(kept.bytes_scanned(), page.size());
 }

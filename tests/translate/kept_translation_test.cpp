@@ -194,8 +194,7 @@ TEST(KeptPageTranslation, RandomChangesAlwaysGiveTheWholePagesTranslation) {
   for (int round = 0; round < 1500; ++round) {
     std::vector<std::string> lines = random.lines(12, 4);
     auto join = [&] {
-      Text page;
-      for (const std::string& l : lines) page += l + "\r\n";
+      Text page = testing::joined_lines(lines);
       if (!page.empty() && random.below(5) == 0) page.resize(page.size() - 2);
       return page;
     };
@@ -233,8 +232,7 @@ TEST(KeptPageTranslation, KnownChangesGiveTheWholePagesTranslation) {
     Text kept_text;
     ChangeLog log;
     for (int step = 0; step < 8; ++step) {
-      Text page;
-      for (const std::string& l : lines) page += l + "\r\n";
+      const Text page = testing::joined_lines(lines);
       const LineIndex index(page);
       ASSERT_EQ(index.size(), static_cast<int>(lines.size()));
       const Text before = kept_text;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/files.h"
+#include "common/threads.h"
 
 namespace corvane::designer {
 
@@ -59,6 +60,8 @@ uint64_t PreviewWriter::add(PreviewJob job) {
 }
 
 void PreviewWriter::run() {
+  // The step that handed the page over goes on while the page is written.
+  run_this_thread_as_batch_work();
   std::unique_lock<std::mutex> lock(guard_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

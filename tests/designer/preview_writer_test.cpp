@@ -5,6 +5,7 @@
 #include "designer/preview_writer.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -136,6 +137,22 @@ TEST_F(PreviewWriterTest, AFailedWriteIsAnOutcomeAndForgetDropsIt) {
   EXPECT_TRUE(writer_->take_outcomes().empty());
   EXPECT_FALSE(writer_->follows_page());
   EXPECT_TRUE(file().has_value());
+}
+
+// The step that hands the page over goes on while it is written: the
+// writing thread does not push the interface thread off the processor.
+TEST_F(PreviewWriterTest, TheWritingThreadRunsAsBatchWork) {
+  int policy = -1;
+  PreviewJob j = job(page_of(2, "x"));
+  j.poster = [&policy](std::function<void()> work) {
+    policy = ::sched_getscheduler(0);  // the poster is called on the writing thread
+    work();
+  };
+  writer_->add(std::move(j));
+  writer_->wait();
+  writer_->forget();
+  EXPECT_EQ(policy, SCHED_BATCH);
+  EXPECT_EQ(::sched_getscheduler(0), SCHED_OTHER);
 }
 
 }  // namespace

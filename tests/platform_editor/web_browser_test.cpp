@@ -1,6 +1,7 @@
 #include "platform/editor/web_browser.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -66,6 +67,25 @@ TEST_F(WebBrowserTest, SettingTheSameAddressLoadsTheFileAnew) {
   ASSERT_EQ(write_page("<P id=\"p\">新的</P>"), path);
   ASSERT_TRUE(browser.set_address(path));
   EXPECT_EQ(browser.run_script_sync("document.getElementById('p').textContent"), "新的");
+}
+
+// Policy of the program's thread named `name`, or -1 when there is none.
+int policy_of_thread_named(const std::string& name) {
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string line;
+    if (std::getline(comm, line) && line == name) return ::sched_getscheduler(std::stoi(task.path().filename()));
+  }
+  return -1;
+}
+
+// A page loading in the preview does not push the interface thread off the
+// processor: the engine's threads run as batch work.
+TEST_F(WebBrowserTest, TheEngineThreadsYieldToTheInterfaceThread) {
+  ASSERT_TRUE(browser.set_address(write_page("<P>x</P>")));
+  ASSERT_TRUE(browser.wait_until_loaded());
+  EXPECT_EQ(policy_of_thread_named("Chrome_IOThread"), SCHED_BATCH);
+  EXPECT_EQ(::sched_getscheduler(0), SCHED_OTHER);
 }
 
 TEST_F(WebBrowserTest, BadAddressesAreRefusedOrFailToLoad) {

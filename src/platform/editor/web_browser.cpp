@@ -17,6 +17,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "common/threads.h"
+
 namespace corvane::platform {
 
 // The control's own widget: a plain widget that takes the web view's window
@@ -93,6 +95,10 @@ class WebBrowserState {
     ++loads;
     since_load.start();
     view->load(url);
+    // The engine's threads, some made as it loads, yield to the interface
+    // thread: a page loading in the preview must not hold up the next
+    // key or design step.
+    run_other_threads_as_batch_work();
   }
   // A load of ours is under way: a new address waits for its end. One the
   // engine never ends (its renderer gone) holds the next one up only so long.
@@ -138,6 +144,7 @@ QWebEngineView* WebBrowserState::ensure_view() {
     s->finished = false;
   });
   QObject::connect(v, &QWebEngineView::loadFinished, v, [s](bool ok) {
+    run_other_threads_as_batch_work();
     s->finished = true;
     s->succeeded = ok;
     if (!s->waiting.isEmpty()) s->load(s->waiting);

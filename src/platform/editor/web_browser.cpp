@@ -95,10 +95,6 @@ class WebBrowserState {
     ++loads;
     since_load.start();
     view->load(url);
-    // The engine's threads, some made as it loads, yield to the interface
-    // thread: a page loading in the preview must not hold up the next
-    // key or design step.
-    run_other_threads_as_batch_work();
   }
   // A load of ours is under way: a new address waits for its end. One the
   // engine never ends (its renderer gone) holds the next one up only so long.
@@ -144,6 +140,10 @@ QWebEngineView* WebBrowserState::ensure_view() {
     s->finished = false;
   });
   QObject::connect(v, &QWebEngineView::loadFinished, v, [s](bool ok) {
+    // The engine's threads, some made as a page loads, yield to the
+    // interface thread: the next page loading in the preview must not hold
+    // up a key or design step. Looked at when a load ends, off the step's
+    // wait; the first is the empty page the view starts with.
     run_other_threads_as_batch_work();
     s->finished = true;
     s->succeeded = ok;

@@ -198,7 +198,7 @@ void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
     f.set_grid_cell(grid, row, 0, rows[row].caption);
     f.set_grid_cell(grid, row, 1, rows[row].value);
   }
-  hide_property_editors(f);
+  hide_editors_before_refill(f);
   for (const EditorSetting& e : component_property_editors(kind)) {
     const ComponentRef editor = ui::main_control(f, e.control);
     if (!e.text.empty()) f.set_text(editor, Prop::caption, gb(e.text));

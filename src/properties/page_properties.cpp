@@ -47,9 +47,25 @@ std::vector<RowText> page_property_rows(const PageView& page) {
   return rows;
 }
 
-void hide_property_editors(Forms& f) {
-  for (const main_window::GridEditorControl& c : main_window::kGridEditors)
-    set_visible(f, main_control(f, c.name), false);
+namespace {
+
+// Whether the editor is laid over one of the rows of the grid's target.
+bool serves_target(const GridTarget& target, GridEditor editor) {
+  return target.editors_shown && editor_target(editor).kind == target.kind;
+}
+
+}  // namespace
+
+void hide_editors_before_refill(Forms& f) {
+  const GridTarget& target = state().selection.grid_target;
+  for (const main_window::GridEditorControl& c : main_window::kGridEditors) {
+    const ComponentRef editor = main_control(f, c.name);
+    // One that show_editors_over_rows lays over the same kind's rows again
+    // stays up: hidden and shown in one step, it would be drawn twice and
+    // the grid under it once more. A focused one goes, and the focus with it.
+    if (serves_target(target, c.editor) && !f.has_focus(editor)) continue;
+    set_visible(f, editor, false);
+  }
   set_visible(f, main_control(f, main_window::kPictureDialog), false);
 }
 
@@ -62,7 +78,7 @@ void show_page_rows(Forms& f, const PageView& page) {
     f.set_grid_cell(grid, row, 0, rows[row].caption);
     f.set_grid_cell(grid, row, 1, rows[row].value);
   }
-  hide_property_editors(f);
+  hide_editors_before_refill(f);
   show_editors_over_rows(f);  // the value column fitted beside the grid's scroll bar
 }
 
@@ -106,8 +122,8 @@ void show_editors_over_rows(Forms& f) {
   std::array<int, kPropertyGridRowCount> margins{};
   for (const main_window::GridEditorControl& c : main_window::kGridEditors) {
     const EditorTarget place = editor_target(c.editor);
-    const bool serves = target.editors_shown && place.kind == target.kind;
-    const std::optional<Forms::RowPlace> row = serves ? f.grid_row_place(grid, place.row) : std::nullopt;
+    const std::optional<Forms::RowPlace> row =
+        serves_target(target, c.editor) ? f.grid_row_place(grid, place.row) : std::nullopt;
     const ComponentRef editor = main_control(f, c.name);
     set_visible(f, editor, row.has_value());
     if (!row) continue;

@@ -46,8 +46,11 @@ void show_page_rows(platform::Forms& forms, const PageView& page);
 // page becomes the grid's target.
 void show_page_properties(platform::Forms& forms);
 
-// Hides every editor control laid over the grid's value cells.
-void hide_property_editors(platform::Forms& forms);
+// Before the grid's rows are written for its target: hides the editor
+// controls laid over the value cells but those that serve the target's kind
+// and have no focus (show_editors_over_rows, which follows, places or hides
+// them), and the picture dialog.
+void hide_editors_before_refill(platform::Forms& forms);
 
 // The editor controls of what the grid shows, each over its row while the
 // whole row shows among the grid's visible cells and hidden while it is

@@ -270,6 +270,36 @@ TEST_F(FormsTest, KindPropertiesAndItems) {
   EXPECT_EQ(forms->get_int(bar, Prop::position), 120);
 }
 
+// A combo box given its own items again keeps its list and ends as one
+// given new items does: the first item current and its text shown, whatever
+// was current or typed before; the items are not made again.
+TEST_F(FormsTest, ComboBoxGivenTheSameItemsEndsAsARebuildDoes) {
+  load_main();
+  const ComponentRef combo = ref("字体组合框");
+  auto* box = qobject_cast<QComboBox*>(forms->widget(combo));
+  ASSERT_NE(box, nullptr);
+  const std::vector<Text> items = {gb("宋体"), gb("黑体"), gb("楷体")};
+  forms->set_items(combo, {gb("仿宋")});
+  forms->set_items(combo, items);
+  const int rebuilt_index = box->currentIndex();
+  const Text rebuilt_text = forms->get_text(combo, Prop::caption);
+  EXPECT_EQ(rebuilt_index, 0);
+  EXPECT_EQ(rebuilt_text, gb("宋体"));
+  int inserted = 0;
+  QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box, [&] { ++inserted; });
+  for (const auto& [index, typed] : {std::pair{2, gb("")}, {0, gb("  在此选择")}, {1, gb("黑")}}) {
+    box->setCurrentIndex(index);
+    if (!typed.empty()) forms->set_text(combo, Prop::caption, typed);
+    forms->set_items(combo, items);
+    EXPECT_EQ(box->currentIndex(), rebuilt_index) << index;
+    EXPECT_EQ(forms->get_text(combo, Prop::caption), rebuilt_text) << index;
+    EXPECT_EQ(forms->items(combo), items);
+  }
+  EXPECT_EQ(inserted, 0);
+  forms->set_items(combo, {});
+  EXPECT_EQ(box->count(), 0);
+}
+
 // Typing into a combo box completes the text inline from its items, ignoring
 // case, on the window's own combo box and on a copy of it; the text_changed
 // event follows the typing.

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
+#include <QScrollBar>
 #include <QBrush>
 #include <QTableView>
 #include <QTest>
@@ -224,6 +226,62 @@ TEST_F(KindsTest, GridCellRewrittenWithItsOwnTextRepaintsOnlyWhenEdited) {
   EXPECT_EQ(editor->text(), "141");
   QObject::disconnect(counting);
   QTest::keyClick(editor, Qt::Key_Escape);
+}
+
+// A grid reset and written again with mostly the same texts, as the
+// property grid is for each selection, reads empty at once but draws again
+// only the cells whose text changed, even when a column's width is reset and
+// fitted again on the way; a reset still leaves it scrolled to the top,
+// with no current cell and nothing selected.
+TEST_F(KindsTest, GridRefilledAfterAResetDrawsOnlyWhatChanged) {
+  const ComponentRef g = ref("高级表格1");
+  forms->set_grid_design(g, {8, 2, 1, 24, 99, -1, -1, -1, {}});
+  auto* view = qobject_cast<QTableView*>(forms->widget(g));
+  ASSERT_NE(view, nullptr);
+  auto cell = [](int r, int c) { return std::to_string(r) + "," + std::to_string(c); };
+  auto fill = [&](int changed_row, int skipped_row) {
+    for (int r = 0; r < 8; ++r)
+      for (int c = 0; c < 2; ++c)
+        if (!(r == skipped_row && c == 1)) forms->set_grid_cell(g, r, c, cell(r, c) + (r == changed_row ? "new" : ""));
+  };
+  fill(-1, -1);
+  forms->set_grid_column_width(g, 1, 110);  // fitted beside the grid, as the property grid's value column
+  QTest::qWait(50);
+  struct PaintRegions : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+      return false;
+    }
+  } paints;
+  view->viewport()->installEventFilter(&paints);
+
+  forms->reset_grid(g);
+  EXPECT_EQ(forms->grid_cell(g, 3, 1), "");
+  EXPECT_EQ(forms->grid_column_width(g, 1), 99);
+  fill(3, 5);
+  forms->set_grid_column_width(g, 1, 110);
+  QTest::qWait(50);
+  EXPECT_EQ(forms->grid_cell(g, 3, 1), "3,1new");
+  EXPECT_EQ(forms->grid_cell(g, 3, 0), "3,0new");
+  EXPECT_EQ(forms->grid_cell(g, 5, 1), "");
+  EXPECT_EQ(forms->grid_cell(g, 6, 1), "6,1");
+  QRegion changed;
+  for (const auto& [r, c] : {std::pair{3, 0}, {3, 1}, {5, 1}}) changed += view->visualRect(view->model()->index(r, c));
+  EXPECT_FALSE(paints.painted.isEmpty());
+  EXPECT_TRUE((paints.painted - changed).isEmpty()) << "drawn beyond the changed cells";
+  EXPECT_TRUE(paints.painted.intersects(view->visualRect(view->model()->index(5, 1))));
+  view->viewport()->removeEventFilter(&paints);
+
+  // Scrolled down with a current, selected cell: the reset takes both away.
+  forms->set_grid_design(g, {40, 2, 1, 24, 99, -1, -1, -1, {}});
+  view->setCurrentIndex(view->model()->index(30, 1));
+  view->scrollTo(view->model()->index(39, 1));
+  ASSERT_GT(view->verticalScrollBar()->value(), 0);
+  forms->reset_grid(g);
+  EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+  EXPECT_FALSE(view->currentIndex().isValid());
+  EXPECT_FALSE(view->selectionModel()->hasSelection());
 }
 
 TEST_F(KindsTest, TreeItemsByLevel) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QPalette>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -63,6 +64,7 @@ GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 QString GridModel::text(int row, int column) const {
   if (row < 0 || column < 0 || row >= rows_ || column >= columns_) return {};
+  if (stale(static_cast<size_t>(row) * columns_ + column)) return {};
   const Cell& c = cell(row, column);
   return QString(reinterpret_cast<const QChar*>(texts_.data() + c.at), static_cast<qsizetype>(c.size));
 }
@@ -70,6 +72,10 @@ QString GridModel::text(int row, int column) const {
 void GridModel::set_text(int row, int column, const QString& text) {
   if (row < 0 || column < 0 || row >= rows_ || column >= columns_) return;
   Cell& c = cell(row, column);
+  // A cell a refill emptied and writes again is still shown with its old
+  // text, which counts as the text it has.
+  const size_t i = static_cast<size_t>(row) * columns_ + column;
+  if (stale(i)) stale_[i] = 0;
   // The same text again changes nothing shown: no repaint of the cell (a
   // drag writes both place cells on every mouse move). A cell being edited
   // still hears it, so that its editor takes the text back.
@@ -103,6 +109,30 @@ void GridModel::pack() {
   texts_.swap(packed);
 }
 
+void GridModel::settle_refill() {
+  if (stale_.empty()) return;
+  std::vector<uint8_t> stale;
+  stale.swap(stale_);
+  int emptied = 0;
+  for (size_t i = 0; i < cells_.size(); ++i) {
+    if (!stale[i]) continue;
+    used_ -= cells_[i].size;
+    cells_[i] = Cell{};
+    ++emptied;
+  }
+  if (emptied == 0 || rows_ == 0 || columns_ == 0) return;
+  // A few cells are drawn again each; many, the whole table once.
+  if (emptied > 64) {
+    emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
+    return;
+  }
+  for (size_t i = 0; i < stale.size(); ++i)
+    if (stale[i]) {
+      const QModelIndex at = index(static_cast<int>(i) / columns_, static_cast<int>(i) % columns_);
+      emit dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
+    }
+}
+
 void GridModel::relayout(int rows, int columns) {
   std::vector<Cell> cells(static_cast<size_t>(rows) * columns);
   used_ = 0;
@@ -122,6 +152,7 @@ void GridModel::relayout(int rows, int columns) {
 void GridModel::resize(int rows, int columns) {
   rows = std::max(0, rows);
   columns = std::max(0, columns);
+  settle_refill();
   // Rows and columns come and go as such, so that the view keeps the sizes
   // of those that stay.
   if (columns < columns_) {
@@ -145,10 +176,29 @@ void GridModel::resize(int rows, int columns) {
 }
 
 void GridModel::clear_texts() {
+  stale_.clear();
   std::fill(cells_.begin(), cells_.end(), Cell{});
   texts_.clear();
   used_ = 0;
   if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
+}
+
+void GridModel::clear_texts_for_refill() {
+  const bool open = !stale_.empty();
+  if (!open) stale_.assign(cells_.size(), 0);
+  bool any = false;
+  for (size_t i = 0; i < cells_.size(); ++i) {
+    if (cells_[i].size == 0) continue;
+    stale_[i] = 1;
+    any = true;
+  }
+  if (!any) {
+    stale_.clear();
+    return;
+  }
+  if (!open)
+    QMetaObject::invokeMethod(
+        this, [this] { settle_refill(); }, Qt::QueuedConnection);
 }
 
 void GridModel::restyled() {
@@ -157,11 +207,18 @@ void GridModel::restyled() {
 
 void GridModel::copy_texts(const GridModel& other) {
   beginResetModel();
+  stale_.clear();
   rows_ = other.rows_;
   columns_ = other.columns_;
   cells_ = other.cells_;
   texts_ = other.texts_;
   used_ = other.used_;
+  // What the other's refill did not write again is empty here at once.
+  for (size_t i = 0; i < cells_.size(); ++i)
+    if (other.stale(i)) {
+      used_ -= cells_[i].size;
+      cells_[i] = Cell{};
+    }
   endResetModel();
 }
 
@@ -204,12 +261,32 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model)
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                   QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   setItemDelegate(new GridDelegate(this));
+  // A column whose width comes back to what it was before the event loop
+  // turns (a refill resets it to the design and fits it again) is not
+  // drawn again: the view hears only of widths that changed on the turn.
+  disconnect(horizontalHeader(), SIGNAL(sectionResized(int, int, int)), this, SLOT(columnResized(int, int, int)));
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int column, int old_width, int) { column_resized(column, old_width); });
   connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
     GridState& st = state();
     const int row = st.edit_row, col = st.edit_col;
     st.edit_row = st.edit_col = -1;
     if (row >= 0 && st.on_edit_end) st.on_edit_end(row, col);
   });
+}
+
+void GridWidget::column_resized(int column, int old_width) {
+  if (widths_before_.empty())
+    QMetaObject::invokeMethod(
+        this, [this] { settle_column_widths(); }, Qt::QueuedConnection);
+  widths_before_.try_emplace(column, old_width);
+}
+
+void GridWidget::settle_column_widths() {
+  std::map<int, int> before;
+  before.swap(widths_before_);
+  for (const auto& [column, width] : before)
+    if (column < column_count() && columnWidth(column) != width) columnResized(column, width, columnWidth(column));
 }
 
 void GridWidget::lay_out_now() {
@@ -237,6 +314,27 @@ void GridWidget::set_column_count(int n) {
 
 void GridWidget::reset_to_design() {
   GridState& st = state();
+  const GridDesign& d = st.design;
+  // A grid of the design's size, no cell being edited, is reset in place:
+  // rows and columns stay, and what the caller writes again as it was is
+  // not drawn again.
+  if (row_count() == d.rows && column_count() == d.columns && st.edit_row < 0 &&
+      QAbstractItemView::state() != QAbstractItemView::EditingState) {
+    const bool restyle = st.fixed_rows != d.fixed_rows || st.header_colour != d.header_colour;
+    st.fixed_rows = d.fixed_rows;
+    st.header_colour = d.header_colour;
+    for (int r = 0; r < d.rows; ++r) setRowHeight(r, d.row_height);
+    for (int c = 0; c < d.columns; ++c) setColumnWidth(c, design_width(d, c));
+    model_->clear_texts_for_refill();
+    if (restyle) model_->restyled();
+    // As after the rows were taken away and made again: nothing selected,
+    // no current cell, scrolled to the first row and column.
+    clearSelection();
+    set_current_cell(-1, -1);
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    return;
+  }
   model_->resize(0, 0);
   st.fixed_rows = st.design.fixed_rows;
   st.header_colour = st.design.header_colour;
@@ -513,9 +611,13 @@ void GridControl::set_int(Prop p, int v) {
 }
 
 void GridControl::apply_colours() {
+  const QWidget* w = widget();
+  const QPalette before = w ? w->palette() : QPalette();
+  const int header_before = state().header_colour;
   Control::apply_colours();
   state().header_colour = header_;
-  model_->restyled();
+  // The cells take their colours from these: drawn again when one changed.
+  if (!w || header_ != header_before || w->palette() != before) model_->restyled();
 }
 
 void GridControl::reset() {

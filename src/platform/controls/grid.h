@@ -70,6 +70,11 @@ class GridModel : public QAbstractTableModel {
   void resize(int rows, int columns);
   // Every cell empty.
   void clear_texts();
+  // Every cell empty, as clear_texts, but a cell written again with the
+  // text it had before the event loop turns is not drawn again: a refill
+  // that shows much the same draws only what changed. The cells not
+  // written again are emptied on the turn.
+  void clear_texts_for_refill();
   // The colours and editability of every cell are to be asked again.
   void restyled();
   // The same size and texts as `other`.
@@ -83,6 +88,9 @@ class GridModel : public QAbstractTableModel {
   Cell& cell(int row, int column) { return cells_[static_cast<size_t>(row) * columns_ + column]; }
   const Cell& cell(int row, int column) const { return cells_[static_cast<size_t>(row) * columns_ + column]; }
   void pack();
+  // The cells a refill did not write again are emptied now.
+  void settle_refill();
+  bool stale(size_t i) const { return !stale_.empty() && stale_[i]; }
   // The cells laid out anew for a size, keeping those that stay.
   void relayout(int rows, int columns);
 
@@ -90,6 +98,9 @@ class GridModel : public QAbstractTableModel {
   std::vector<Cell> cells_;
   std::u16string texts_;
   size_t used_ = 0;  // units of texts_ that some cell still uses
+  // While a refill is open: per cell, whether it still shows the text it
+  // had before (empty for the model, kept until the turn); none otherwise.
+  std::vector<uint8_t> stale_;
 };
 
 class GridWidget : public Ctl<QTableView> {
@@ -114,7 +125,11 @@ class GridWidget : public Ctl<QTableView> {
   void lay_out_now();
 
  private:
+  // Columns resized since the view was last told, with their widths then.
+  void column_resized(int column, int old_width);
+  void settle_column_widths();
   GridModel* model_;
+  std::map<int, int> widths_before_;
 };
 
 // A grid's stand-in: the cells' model, the row heights and column widths,

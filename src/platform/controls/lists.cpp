@@ -152,6 +152,19 @@ void ComboBoxControl::clear_items() {
   combo()->setEditText(keep);
 }
 
+void ComboBoxControl::set_items(const std::vector<Text>& list) {
+  QComboBox* box = combo();
+  bool same = box->count() == static_cast<int>(list.size());
+  for (int i = 0; same && i < box->count(); ++i) same = box->itemText(i) == to_qstring(list[static_cast<size_t>(i)]);
+  if (!same) return Control::set_items(list);
+  // The same items again (a selection of the same kind lists its events
+  // anew): the list stays, and the box ends as a rebuild leaves it, the
+  // first item current and its text in the edit line.
+  if (list.empty()) return;
+  box->setCurrentIndex(0);
+  box->setEditText(box->itemText(0));
+}
+
 std::optional<Text> ComboBoxControl::caption(bool strict) const { return text_out(combo()->currentText(), strict); }
 
 bool ComboBoxControl::set_caption(const Text&, const QString& q) {

@@ -25,6 +25,7 @@ class ComboBoxControl : public Control {
   std::vector<Text> items() const override;
   int add_item(const Text& text, int picture) override;
   void clear_items() override;
+  void set_items(const std::vector<Text>& items) override;
 
  protected:
   std::optional<Text> caption(bool strict) const override;

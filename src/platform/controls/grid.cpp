@@ -84,8 +84,7 @@ void GridModel::set_text(int row, int column, const QString& text) {
       std::u16string_view(texts_.data() + c.at, c.size) ==
           std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())))
     return;
-  used_ -= c.size;
-  c = Cell{};
+  empty(c);
   if (!text.isEmpty()) {
     c.at = static_cast<uint32_t>(texts_.size());
     c.size = static_cast<uint32_t>(text.size());
@@ -116,8 +115,7 @@ void GridModel::settle_refill() {
   int emptied = 0;
   for (size_t i = 0; i < cells_.size(); ++i) {
     if (!stale[i]) continue;
-    used_ -= cells_[i].size;
-    cells_[i] = Cell{};
+    empty(cells_[i]);
     ++emptied;
   }
   if (emptied == 0 || rows_ == 0 || columns_ == 0) return;
@@ -215,10 +213,7 @@ void GridModel::copy_texts(const GridModel& other) {
   used_ = other.used_;
   // What the other's refill did not write again is empty here at once.
   for (size_t i = 0; i < cells_.size(); ++i)
-    if (other.stale(i)) {
-      used_ -= cells_[i].size;
-      cells_[i] = Cell{};
-    }
+    if (other.stale(i)) empty(cells_[i]);
   endResetModel();
 }
 

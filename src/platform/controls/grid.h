@@ -88,6 +88,11 @@ class GridModel : public QAbstractTableModel {
   Cell& cell(int row, int column) { return cells_[static_cast<size_t>(row) * columns_ + column]; }
   const Cell& cell(int row, int column) const { return cells_[static_cast<size_t>(row) * columns_ + column]; }
   void pack();
+  // The cell holds no text any more.
+  void empty(Cell& c) {
+    used_ -= c.size;
+    c = Cell{};
+  }
   // The cells a refill did not write again are emptied now.
   void settle_refill();
   bool stale(size_t i) const { return !stale_.empty() && stale_[i]; }

@@ -28,6 +28,13 @@
 
 namespace corvane::bench {
 
+// The processor time the calling thread has run, in milliseconds.
+inline double thread_cpu_ms() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 class StepTimes {
  public:
   explicit StepTimes(benchmark::State& state) : state_(state) {}
@@ -74,11 +81,6 @@ class StepTimes {
   static double median(std::vector<double> figures) {
     std::sort(figures.begin(), figures.end());
     return figures[figures.size() / 2];
-  }
-  static double thread_cpu_ms() {
-    timespec t{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
   }
   // Tells perf to record, or not, and waits until it has.
   static void perf(const char* what) {

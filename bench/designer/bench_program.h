@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <QCoreApplication>
@@ -157,6 +160,81 @@ inline void settle_bench_events(platform::Services& services) {
   }
 }
 
+// The program's processes: this one and those it started (the web engine's,
+// and theirs in turn), found when made.
+class ProgramProcesses {
+ public:
+  ProgramProcesses() {
+    namespace fs = std::filesystem;
+    std::unordered_multimap<long, long> children;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::ifstream in(entry.path() / "stat");
+      std::string stat;
+      std::getline(in, stat);
+      const size_t close = stat.rfind(')');
+      if (close == std::string::npos || close + 2 >= stat.size()) continue;
+      std::istringstream rest(stat.substr(close + 2));
+      char state_letter = 0;
+      long parent = 0;
+      rest >> state_letter >> parent;
+      children.emplace(parent, std::stol(name));
+    }
+    std::vector<long> pending{static_cast<long>(::getpid())};
+    while (!pending.empty()) {
+      const long pid = pending.back();
+      pending.pop_back();
+      pids_.push_back(pid);
+      auto [first, last] = children.equal_range(pid);
+      for (auto it = first; it != last; ++it) pending.push_back(it->second);
+    }
+  }
+
+  // The processor time, in nanoseconds, their threads have run, but for the
+  // calling one.
+  long long others_cpu_ns() const {
+    namespace fs = std::filesystem;
+    const std::string caller = std::to_string(::gettid());
+    long long total = 0;
+    std::error_code ec;
+    for (const long pid : pids_) {
+      for (const auto& task : fs::directory_iterator(fs::path("/proc") / std::to_string(pid) / "task", ec)) {
+        if (task.path().filename() == caller) continue;
+        std::ifstream in(task.path() / "schedstat");
+        long long ran = 0;
+        if (in >> ran) total += ran;
+      }
+    }
+    return total;
+  }
+
+ private:
+  std::vector<long> pids_;
+};
+
+// Runs the message loop until the program's processes are at rest: 50 ms in
+// which their threads, but for this one between its passes over the events,
+// took under a tenth of one processor. A program never at rest is given up
+// on after five seconds.
+inline void wait_until_processes_rest(platform::Services& services) {
+  QElapsedTimer clock;
+  clock.start();
+  const ProgramProcesses processes;
+  long long before = processes.others_cpu_ns();
+  int quiet = 0;
+  while (quiet < 5 && clock.elapsed() < 5000) {
+    ::usleep(10000);
+    const double events_start = bench::thread_cpu_ms();
+    settle_bench_events(services);
+    const double events_ms = bench::thread_cpu_ms() - events_start;
+    const long long now = processes.others_cpu_ns();
+    quiet = static_cast<double>(now - before) / 1e6 + events_ms < 1.0 ? quiet + 1 : 0;
+    before = now;
+  }
+}
+
 // The end of a step as the user waits for it: the program idle, and the
 // live preview the step refreshed written and the browser pointed at it
 // (the page's load is not waited for). The preview is written on a thread
@@ -170,12 +248,16 @@ inline void settle_step(platform::Forms& forms, bench::StepTimes* steps = nullpt
 }
 
 // What an earlier step set going has settled before the next one: the
-// program idle and the page the live preview was last pointed at loaded.
+// program idle, the page the live preview was last pointed at loaded, and
+// the program's processes at rest, since the web engine goes on laying out
+// and drawing a loaded page (up to half a second at 10,000 components) and
+// a user's next step comes once the page is seen.
 inline void settle_earlier_work(platform::Forms& forms) {
   settle_step(forms);
   platform::WebBrowser* browser = forms.browser(ui::main_control(forms, main_window::kLivePreviewBrowser));
   if (browser && browser->started_engine()) browser->wait_until_loaded(60000);
   settle_bench_events(forms.services());
+  wait_until_processes_rest(forms.services());
 }
 
 // Makes the design `count` components of mixed kinds, placed row by row on

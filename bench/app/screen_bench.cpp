@@ -38,7 +38,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -173,36 +172,21 @@ double timed_step(Repaints& r, QWindow* counted, const std::function<void()>& se
 // The resident memory of this process and of every process it started, in
 // MiB: {tree, this process}.
 std::pair<double, double> tree_rss_mib() {
-  std::map<int, int> parent_of;
-  std::map<int, long> rss_kib;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename().string();
-    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream status(entry.path() / "status");
+  long total = 0, self = 0;
+  for (const long pid : program_process_ids()) {
+    std::ifstream status(std::filesystem::path("/proc") / std::to_string(pid) / "status");
     std::string line;
-    int pid = std::stoi(name), ppid = 0;
     long rss = 0;
     while (std::getline(status, line)) {
       std::istringstream fields(line);
       std::string key;
       fields >> key;
-      if (key == "PPid:") fields >> ppid;
       if (key == "VmRSS:") fields >> rss;
     }
-    parent_of[pid] = ppid;
-    rss_kib[pid] = rss;
+    total += rss;
+    if (pid == ::getpid()) self = rss;
   }
-  const int self = static_cast<int>(::getpid());
-  long total = 0;
-  for (const auto& [pid, rss] : rss_kib) {
-    for (int p = pid; p > 1; p = parent_of.count(p) ? parent_of[p] : 0) {
-      if (p == self) {
-        total += rss;
-        break;
-      }
-    }
-  }
-  return {static_cast<double>(total) / 1024.0, static_cast<double>(rss_kib[self]) / 1024.0};
+  return {static_cast<double>(total) / 1024.0, static_cast<double>(self) / 1024.0};
 }
 
 // The program started on the real screen as a user starts it, its main

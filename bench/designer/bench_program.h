@@ -160,38 +160,41 @@ inline void settle_bench_events(platform::Services& services) {
   }
 }
 
-// The program's processes: this one and those it started (the web engine's,
-// and theirs in turn), found when made.
+// This process and every process it started (the web engine's, and theirs
+// in turn), this one first.
+inline std::vector<long> program_process_ids() {
+  namespace fs = std::filesystem;
+  std::unordered_multimap<long, long> children;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream in(entry.path() / "stat");
+    std::string stat;
+    std::getline(in, stat);
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos || close + 2 >= stat.size()) continue;
+    std::istringstream rest(stat.substr(close + 2));
+    char state_letter = 0;
+    long parent = 0;
+    rest >> state_letter >> parent;
+    children.emplace(parent, std::stol(name));
+  }
+  std::vector<long> pids;
+  std::vector<long> pending{static_cast<long>(::getpid())};
+  while (!pending.empty()) {
+    const long pid = pending.back();
+    pending.pop_back();
+    pids.push_back(pid);
+    auto [first, last] = children.equal_range(pid);
+    for (auto it = first; it != last; ++it) pending.push_back(it->second);
+  }
+  return pids;
+}
+
+// The program's processes, found when made.
 class ProgramProcesses {
  public:
-  ProgramProcesses() {
-    namespace fs = std::filesystem;
-    std::unordered_multimap<long, long> children;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
-      const std::string name = entry.path().filename().string();
-      if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-      std::ifstream in(entry.path() / "stat");
-      std::string stat;
-      std::getline(in, stat);
-      const size_t close = stat.rfind(')');
-      if (close == std::string::npos || close + 2 >= stat.size()) continue;
-      std::istringstream rest(stat.substr(close + 2));
-      char state_letter = 0;
-      long parent = 0;
-      rest >> state_letter >> parent;
-      children.emplace(parent, std::stol(name));
-    }
-    std::vector<long> pending{static_cast<long>(::getpid())};
-    while (!pending.empty()) {
-      const long pid = pending.back();
-      pending.pop_back();
-      pids_.push_back(pid);
-      auto [first, last] = children.equal_range(pid);
-      for (auto it = first; it != last; ++it) pending.push_back(it->second);
-    }
-  }
-
   // The processor time, in nanoseconds, their threads have run, but for the
   // calling one.
   long long others_cpu_ns() const {
@@ -211,7 +214,7 @@ class ProgramProcesses {
   }
 
  private:
-  std::vector<long> pids_;
+  std::vector<long> pids_ = program_process_ids();
 };
 
 // Runs the message loop until the program's processes are at rest: 50 ms in

@@ -27,9 +27,7 @@ class CanvasLooksOnScreen : public OnScreenTest {
   // A new HTML page in design view, by real clicks.
   void start_page() {
     ASSERT_NO_FATAL_FAILURE(start_on_screen());
-    input_->click(widget(main(main_window::kToolbar1)), QPoint(12, 12));  // 新建
-    ASSERT_NO_FATAL_FAILURE(click_start_picture(1));
-    ASSERT_TRUE(settle([&] { return !visible(designer(designer_window::kStartPage)); }));
+    ASSERT_NO_FATAL_FAILURE(new_html_page());
   }
 
   // Arms the kind's tool and draws the component on the canvas with the

@@ -3,6 +3,8 @@
 // real pointer land exactly where the mouse took them, on the canvas, in
 // the property grid, in the page source and in the live preview; the panes
 // keep apart through tab clicks, splitter drags and resizes.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -35,12 +37,11 @@ class DesignOnScreen : public OnScreenTest {
   // A new HTML page in design view, dynamic generation on, by real clicks.
   void start_page() {
     ASSERT_NO_FATAL_FAILURE(start_on_screen());
-    input_->click(widget(main(main_window::kToolbar1)), QPoint(12, 12));  // 新建
-    ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
-    ASSERT_NO_FATAL_FAILURE(click_start_picture(1));
-    ASSERT_FALSE(visible(designer(designer_window::kStartPage)));
-    input_->click(widget(main(main_window::kDynamicGenerationBox)), QPoint(6, 6));
-    ASSERT_EQ(get(main(main_window::kDynamicGenerationBox), Prop::checked), 1);
+    ASSERT_NO_FATAL_FAILURE(new_html_page());
+    const ComponentRef box = main(main_window::kDynamicGenerationBox);
+    ASSERT_NO_FATAL_FAILURE(act_until(
+        "dynamic generation ticked", [&] { input_->click(widget(box), QPoint(6, 6)); },
+        [&] { return get(box, Prop::checked) == 1; }));
   }
 
   ComponentRef canvas() { return designer(designer_window::kCanvas); }
@@ -284,13 +285,17 @@ TEST_F(DesignOnScreen, TypedTextReachesThePageAndUnstorableValuesAreRefused) {
   input_->click(widget(box), QPoint(8, 8));
   ASSERT_EQ(state().selection.ref, box);
   // 方式: 多行输入, the second item of the list the choice's arrow opens.
-  QWidget* mode = widget(main(main_window::kInputModeCombo));
-  input_->click(mode, QPoint(mode->width() - 8, mode->height() / 2));
-  RealInput::settle(200);
+  auto* mode = qobject_cast<QComboBox*>(widget(main(main_window::kInputModeCombo)));
+  ASSERT_NE(mode, nullptr);
+  ASSERT_NO_FATAL_FAILURE(act_until(
+      "the list of 方式 shown", [&] { input_->click(mode, QPoint(mode->width() - 8, mode->height() / 2)); },
+      [&] { return mode->view()->isVisible(); }));
   input_->key(corvane::testing::kDownKeysym);
   input_->key(corvane::testing::kReturnKeysym);
-  RealInput::settle(200);
-  ASSERT_EQ(utf8(forms_->get_text(main(main_window::kInputModeCombo), Prop::caption)), "多行输入");
+  ASSERT_NO_FATAL_FAILURE(wait_for("多行输入 chosen", [&] {
+    return !mode->view()->isVisible() &&
+           utf8(forms_->get_text(main(main_window::kInputModeCombo), Prop::caption)) == "多行输入";
+  })) << utf8(forms_->get_text(main(main_window::kInputModeCombo), Prop::caption));
   platform::CodeEditor& page = *forms_->editor(main(main_window::kHtmlEditor));
   ASSERT_TRUE(holds(page.text().value_or(""), gb("<文字区块")));
 
@@ -361,8 +366,7 @@ TEST_F(DesignOnScreen, ADropPastTheCanvasEdgeKeepsAGripOnTheCanvas) {
 TEST_F(DesignOnScreen, PanesKeepApartThroughTabClicksSplitterDragsAndResizes) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
   // An HTML page, with the CSS tab shown beside it to click.
-  input_->click(widget(main(main_window::kToolbar1)), QPoint(12, 12));
-  ASSERT_NO_FATAL_FAILURE(click_start_picture(1));
+  ASSERT_NO_FATAL_FAILURE(new_html_page());
   forms_->set_sub_page_hidden(main(main_window::kProjectTabs), 1, 0);
   auto* project = qobject_cast<QTabWidget*>(widget(main(main_window::kProjectTabs)));
   auto* info = qobject_cast<QTabWidget*>(widget(main(main_window::kInformationTabs)));
@@ -399,7 +403,7 @@ TEST_F(DesignOnScreen, PanesKeepApartThroughTabClicksSplitterDragsAndResizes) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    step.act();
+    ASSERT_NO_FATAL_FAILURE(step.act());
     expect_no_faults(step.what);
   }
   screenshot("panes-after-tabs-splitter-resizes");

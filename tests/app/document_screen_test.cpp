@@ -41,9 +41,23 @@ class DocumentsOnScreen : public OnScreenTest {
   platform::CodeEditor& editor(std::string_view name) { return *forms_->editor(main(name)); }
   QTabWidget* project_tabs() { return qobject_cast<QTabWidget*>(widget(main(main_window::kProjectTabs))); }
 
-  // "新建" on the upper toolbar, then a picture of the start page (1 HTML … 6 PHP).
-  void press_new() { click_toolbar(main_window::kToolbar1, 0); }
+  // "新建" on the upper toolbar, until the start page shows; then a picture
+  // of the start page (1 HTML … 6 PHP).
+  void press_new() {
+    ASSERT_NO_FATAL_FAILURE(act_until(
+        "新建 shows the start page", [&] { click_toolbar(main_window::kToolbar1, 0); },
+        [&] { return visible(designer(designer_window::kStartPage)); }));
+  }
   void press_picture(int n) { click_start_picture(n, QPoint(30, 30)); }
+  // The new CSS document named `utf8_name` by the CSS picture.
+  void new_css_document(std::string_view utf8_name) {
+    services_.answer_input(gb(utf8_name));
+    ASSERT_NO_FATAL_FAILURE(press_new());
+    ASSERT_NO_FATAL_FAILURE(press_picture(2));
+    ASSERT_NO_FATAL_FAILURE(wait_for("the new document " + std::string(utf8_name) + ".QeCSS shows", [&] {
+      return document_in_front(std::string(utf8_name) + ".QeCSS") && visible(main(main_window::kCssEditor));
+    }));
+  }
 };
 
 // The tabs as the user sees them: which pages, their titles, the page in
@@ -70,12 +84,9 @@ std::ostream& operator<<(std::ostream& os, const TabsView& v) {
 // while the start page covers the editor and a press on it changes nothing.
 TEST_F(DocumentsOnScreen, CancelAndTheStartPagesWayBackReturnToTheTabsAsTheyWere) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
-  ASSERT_NO_FATAL_FAILURE(click_example("报名表.QeHTML"));
+  ASSERT_NO_FATAL_FAILURE(open_example("报名表.QeHTML"));
   ASSERT_EQ(forms_->item_text(main(main_window::kProjectTabs), 0), gb("报名表.QeHTML"));
-  services_.answer_input(gb("样式一"));
-  press_new();
-  press_picture(2);
-  ASSERT_TRUE(visible(main(main_window::kCssEditor)));
+  ASSERT_NO_FATAL_FAILURE(new_css_document("样式一"));
   input_->type("a{}");
   ASSERT_EQ(editor(main_window::kCssEditor).utf8_text(), "a{}");
   ASSERT_EQ(forms_->toolbar_button_state(main(main_window::kToolbar1), 8), 0);
@@ -140,15 +151,14 @@ TEST_F(DocumentsOnScreen, CancelAndTheStartPagesWayBackReturnToTheTabsAsTheyWere
   };
   for (const Route& route : routes) {
     SCOPED_TRACE(route.what);
-    press_new();
-    ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
+    ASSERT_NO_FATAL_FAILURE(press_new());
     services_.clear_requests();
     // The start page covers the editor: undo is greyed and does nothing.
     EXPECT_EQ(forms_->toolbar_button_state(main(main_window::kToolbar1), 8), kDisabled);
     EXPECT_EQ(forms_->toolbar_button_state(main(main_window::kToolbar1), 9), kDisabled);
     click_toolbar(main_window::kToolbar1, 8);
     EXPECT_EQ(editor(main_window::kCssEditor).utf8_text(), "a{}");
-    route.act();
+    ASSERT_NO_FATAL_FAILURE(route.act());
     EXPECT_EQ(view(), before);
     // Pixel for pixel, but for the caret's blink in the editor.
     EXPECT_LT(differing_pixels(screen_image().copy(tab_area), before_shot), 80);
@@ -168,24 +178,23 @@ TEST_F(DocumentsOnScreen, CancelAndTheStartPagesWayBackReturnToTheTabsAsTheyWere
 // back at the documents every text and the clipboard are as they were.
 TEST_F(DocumentsOnScreen, NothingTypedOrPressedOnTheStartPageReachesAHiddenEditor) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
-  press_new();
-  press_picture(1);
+  ASSERT_NO_FATAL_FAILURE(new_html_page(QPoint(30, 30)));
   click_toolbar(main_window::kToolbar2, 7);  // the page source
   platform::CodeEditor& html = editor(main_window::kHtmlEditor);
-  ASSERT_TRUE(settle([&] { return html.widget()->isVisible(); }));
+  ASSERT_NO_FATAL_FAILURE(wait_for("the page source shows", [&] { return html.widget()->isVisible(); }));
   input_->type("<p>page</p>");
   const std::string page = html.utf8_text();
   ASSERT_NE(page.find("<p>page</p>"), std::string::npos);
   services_.answer_input(gb("脚本"));
-  press_new();
-  press_picture(3);
+  ASSERT_NO_FATAL_FAILURE(press_new());
+  ASSERT_NO_FATAL_FAILURE(press_picture(3));
   platform::CodeEditor& js = editor(main_window::kJsEditor);
+  ASSERT_NO_FATAL_FAILURE(wait_for("the new script shows", [&] { return js.widget()->isVisible(); }));
   input_->type("var a;");
   ASSERT_EQ(js.utf8_text(), "var a;");
   QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
 
-  press_new();
-  ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
+  ASSERT_NO_FATAL_FAILURE(press_new());
   for (int b = 4; b <= 9; ++b) EXPECT_EQ(forms_->toolbar_button_state(main(main_window::kToolbar1), b), kDisabled) << b;
   click_toolbar(main_window::kToolbar1, 4);
   click_toolbar(main_window::kToolbar1, 5);
@@ -224,11 +233,8 @@ TEST_F(DocumentsOnScreen, NothingTypedOrPressedOnTheStartPageReachesAHiddenEdito
 // stays on disk as it was.
 TEST_F(DocumentsOnScreen, CancelLeavesTheTabsTheirNamesAndFiles) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
-  press_new();
-  press_picture(1);
-  services_.answer_input(gb("mycss"));
-  press_new();
-  press_picture(2);
+  ASSERT_NO_FATAL_FAILURE(new_html_page(QPoint(30, 30)));
+  ASSERT_NO_FATAL_FAILURE(new_css_document("mycss"));
   input_->type("a{}");
   services_.answer_folder(dir());
   services_.answer_popup(std::vector<int>{1});  // "保存.QeCSS"
@@ -241,8 +247,8 @@ TEST_F(DocumentsOnScreen, CancelLeavesTheTabsTheirNamesAndFiles) {
   services_.clear_requests();
 
   services_.answer_input(std::nullopt);
-  press_new();
-  press_picture(2);
+  ASSERT_NO_FATAL_FAILURE(press_new());
+  ASSERT_NO_FATAL_FAILURE(press_picture(2));
   EXPECT_EQ(forms_->items(main(main_window::kProjectTabs)), titles);
   EXPECT_EQ(project_tabs()->currentIndex(), 0);
   EXPECT_TRUE(project_tabs()->isVisible());
@@ -252,9 +258,7 @@ TEST_F(DocumentsOnScreen, CancelLeavesTheTabsTheirNamesAndFiles) {
   screenshot("cancelled-name");
 
   services_.clear_requests();
-  services_.answer_input(gb("other"));
-  press_new();
-  press_picture(2);
+  ASSERT_NO_FATAL_FAILURE(new_css_document("other"));
   EXPECT_TRUE(services_.requests_of(platform::ScriptedServices::RequestKind::message_box).empty());
   EXPECT_EQ(utf8(forms_->item_text(main(main_window::kProjectTabs), 1)), "other.QeCSS");
   EXPECT_EQ(editor(main_window::kCssEditor).length(), 0);
@@ -307,8 +311,9 @@ TEST_F(DocumentsOnScreen, NoPaneShowsThroughAnotherInTheDesignView) {
   const Step steps[] = {
       {"an example opened by a double click",
        [&] {
-         click_example("报名表.QeHTML", true);
-         settle([&] { return visible(main(main_window::kComponentBox)); });
+         ASSERT_NO_FATAL_FAILURE(open_example("报名表.QeHTML", true));
+         ASSERT_NO_FATAL_FAILURE(
+             wait_for("the component box shows", [&] { return visible(main(main_window::kComponentBox)); }));
          mark_editor(editor(main_window::kHtmlEditor));
        },
        true},
@@ -319,7 +324,7 @@ TEST_F(DocumentsOnScreen, NoPaneShowsThroughAnotherInTheDesignView) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    step.act();
+    ASSERT_NO_FATAL_FAILURE(step.act());
     const QImage shot = screen_image();
     const int marked = marked_pixels(shot, client);
     if (step.design_view) {

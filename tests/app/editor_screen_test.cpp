@@ -29,7 +29,6 @@ using corvane::testing::kEscapeKeysym;
 using corvane::testing::kLeftKeysym;
 using corvane::testing::kReturnKeysym;
 using corvane::testing::kRightKeysym;
-using corvane::testing::RealInput;
 using platform::Answer;
 using platform::Prop;
 using Kind = platform::ScriptedServices::RequestKind;
@@ -62,11 +61,22 @@ class EditorsOnScreen : public OnScreenTest {
         QMenu* menu = open_menu(nullptr);
         if (!menu) {
           ADD_FAILURE() << "the menu did not show";
+          close_menus();
           return;
         }
         steps(menu);
+        // A gesture the menu never took leaves it open, waiting for the user.
+        if (!settle([] { return QApplication::activePopupWidget() == nullptr; }, kTryMs)) {
+          ADD_FAILURE() << "the menu stayed open after its steps";
+          close_menus();
+        }
       });
     };
+  }
+
+  // Closes the pop-up menus that show, so that the menu's own event loop ends.
+  static void close_menus() {
+    for (int i = 0; i < 10 && QApplication::activePopupWidget(); ++i) QApplication::activePopupWidget()->close();
   }
 
   // The pop-up menu showing on top (not `under`), once it shows.
@@ -127,6 +137,27 @@ class EditorsOnScreen : public OnScreenTest {
   }
   static bool mentions(const std::vector<std::string>& filters, std::string_view type) {
     return filters.size() == 1 && filters[0].find(type) != std::string::npos;
+  }
+
+  // The event list's drop-down opened by the real pointer and item `index`
+  // clicked in it.
+  void pick_event_by_pointer(int index) {
+    auto* tabs = qobject_cast<QTabWidget*>(widget(main(main_window::kFunctionTabs)));
+    ASSERT_NE(tabs, nullptr);
+    constexpr int kPropertiesPage = 2;
+    if (tabs->currentIndex() != kPropertiesPage)
+      input_->click(tabs->tabBar(), tabs->tabBar()->tabRect(kPropertiesPage).center());
+    auto* combo = qobject_cast<QComboBox*>(widget(main(main_window::kEventList)));
+    ASSERT_NE(combo, nullptr);
+    QAbstractItemView* view = combo->view();
+    ASSERT_NO_FATAL_FAILURE(act_until(
+        "the event list's drop-down shown",
+        [&] { input_->click(combo, QPoint(combo->width() - 8, combo->height() / 2)); },
+        [&] { return view->isVisible(); }));
+    const QModelIndex item = combo->model()->index(index, 0);
+    view->scrollTo(item);
+    input_->click(view->viewport(), view->visualRect(item).center());
+    ASSERT_NO_FATAL_FAILURE(wait_for("the event list's drop-down gone", [&] { return !view->isVisible(); }));
   }
 
   std::vector<std::function<void(QMenu*)>> menu_steps_;
@@ -193,10 +224,10 @@ TEST_F(EditorsOnScreen, ProgramMenuOpensItsSubMenusByPointerAndKeys) {
 TEST_F(EditorsOnScreen, TypedKeysReachTheEditorAfterEachCommand) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
   click_toolbar(Toolbar1Button::new_document);  // the start page
-  ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
-  services_.answer_input(gb("甲"));  // the new document's name
+  services_.answer_input(gb("甲"));             // the new document's name
   ASSERT_NO_FATAL_FAILURE(click_start_picture(5));
   platform::CodeEditor& vbscript = editor(main_window::kVbScriptEditor);
+  ASSERT_NO_FATAL_FAILURE(wait_for("the new document 甲 shows", [&] { return vbscript.widget()->isVisible(); }));
   input_->type("Dim a");
   EXPECT_EQ(vbscript.utf8_text(), "Dim a");
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);  // no menu opened by the keys
@@ -234,9 +265,8 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheEditorAfterEachCommand) {
 // after a colour is picked on the HTML palette, reach the HTML editor.
 TEST_F(EditorsOnScreen, TypedKeysReachTheHtmlEditorAfterCodeAreaAndAPalettePick) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
-  click_toolbar(Toolbar1Button::new_document);
-  ASSERT_NO_FATAL_FAILURE(click_start_picture(1));  // a new HTML page
-  click_toolbar(Toolbar2Button::code_area);         // the page source
+  ASSERT_NO_FATAL_FAILURE(new_html_page());
+  click_toolbar(Toolbar2Button::code_area);  // the page source
   platform::CodeEditor& html = editor(main_window::kHtmlEditor);
   ASSERT_TRUE(settle([&] { return html.widget()->isVisible(); }));
   const std::string before = html.utf8_text();
@@ -262,8 +292,7 @@ TEST_F(EditorsOnScreen, TypedKeysReachTheHtmlEditorAfterCodeAreaAndAPalettePick)
 // new line shows the list again.
 TEST_F(EditorsOnScreen, HintListsEndAndStartAgainWithRealKeysAndClicks) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
-  click_toolbar(Toolbar1Button::new_document);
-  ASSERT_NO_FATAL_FAILURE(click_start_picture(1));
+  ASSERT_NO_FATAL_FAILURE(new_html_page());
   click_toolbar(Toolbar2Button::code_area);
   platform::CodeEditor& html = editor(main_window::kHtmlEditor);
   ASSERT_TRUE(settle([&] { return html.widget()->isVisible(); }));
@@ -296,27 +325,6 @@ TEST_F(EditorsOnScreen, HintListsEndAndStartAgainWithRealKeysAndClicks) {
   screenshot("hint-list");
 }
 
-// The event list's drop-down opened by the real pointer and item `index`
-// clicked in it.
-void pick_event_by_pointer(RealInput& input, platform::Forms& forms, int index) {
-  auto* tabs = qobject_cast<QTabWidget*>(forms.widget(main_control(forms, main_window::kFunctionTabs)));
-  ASSERT_NE(tabs, nullptr);
-  constexpr int kPropertiesPage = 2;
-  if (tabs->currentIndex() != kPropertiesPage)
-    input.click(tabs->tabBar(), tabs->tabBar()->tabRect(kPropertiesPage).center());
-  auto* combo = qobject_cast<QComboBox*>(forms.widget(main_control(forms, main_window::kEventList)));
-  ASSERT_NE(combo, nullptr);
-  input.click(combo, QPoint(combo->width() - 8, combo->height() / 2));
-  QAbstractItemView* view = combo->view();
-  QElapsedTimer timer;
-  timer.start();
-  while (!view->isVisible() && timer.elapsed() < 10000) QTest::qWait(20);
-  ASSERT_TRUE(view->isVisible()) << "the drop-down did not show";
-  const QModelIndex item = combo->model()->index(index, 0);
-  view->scrollTo(item);
-  input.click(view->viewport(), view->visualRect(item).center());
-}
-
 // Worked by the toolbar's menus, the real pointer and keys: 保存 writes the
 // file the tab names (a page opened as lc.qehtml, a style sheet opened as
 // st.qecss), with no second file beside it; a page's bound event comes back
@@ -341,6 +349,7 @@ TEST_F(EditorsOnScreen, SavesWriteTheFileOpenedAndBindingsComeBackWithIt) {
   services_.answer_file(in_dir("lc.qehtml"));
   when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {file_menu_item(FileMenu::open, Dialect::html)}); });
   click_toolbar(Toolbar1Button::open);
+  ASSERT_NO_FATAL_FAILURE(wait_for("lc.qehtml opened from 打开", [&] { return document_in_front("lc.qehtml"); }));
   ASSERT_EQ(state().design.components_of(ComponentKind::button).size(), 1u);
   const ComponentRef button = state().design.components_of(ComponentKind::button)[0];
   input_->click(widget(button), QPoint(6, 6));
@@ -349,7 +358,7 @@ TEST_F(EditorsOnScreen, SavesWriteTheFileOpenedAndBindingsComeBackWithIt) {
   input_->click(widget(designer(designer_window::kCanvas)), QPoint(400, 300));
   EXPECT_EQ(utf8(forms_->items(list).at(1)), "   项目创建完毕");
   services_.answer_message(Answer::yes);  // the page's text is replaced
-  ASSERT_NO_FATAL_FAILURE(pick_event_by_pointer(*input_, *forms_, 1));
+  ASSERT_NO_FATAL_FAILURE(pick_event_by_pointer(1));
   const std::string rebuilt = forms_->editor(main(main_window::kHtmlEditor))->utf8_text();
   EXPECT_NE(rebuilt.find("单击鼠标=\"按钮1();\""), std::string::npos) << rebuilt;
   EXPECT_NE(rebuilt.find("函数 按钮1() {\r\n 计数();\r\n }"), std::string::npos) << rebuilt;
@@ -365,6 +374,7 @@ TEST_F(EditorsOnScreen, SavesWriteTheFileOpenedAndBindingsComeBackWithIt) {
   services_.answer_file(in_dir("st.qecss"));
   when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {file_menu_item(FileMenu::open, Dialect::css)}); });
   click_toolbar(Toolbar1Button::open);
+  ASSERT_NO_FATAL_FAILURE(wait_for("st.qecss opened from 打开", [&] { return document_in_front("st.qecss"); }));
   platform::CodeEditor& css = editor(main_window::kCssEditor);
   ASSERT_EQ(css.utf8_text(), "a{}");
   css.set_selection(3, 3);
@@ -383,8 +393,7 @@ TEST_F(EditorsOnScreen, SavesWriteTheFileOpenedAndBindingsComeBackWithIt) {
 // dismissed, and after an item chosen from a menu ("保存.QeHTML").
 TEST_F(EditorsOnScreen, ArrowKeysMoveTheSelectionAgainAfterMenuCommands) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
-  click_toolbar(Toolbar1Button::new_document);
-  ASSERT_NO_FATAL_FAILURE(click_start_picture(1));
+  ASSERT_NO_FATAL_FAILURE(new_html_page());
   input_->click(widget(main(main_window::tool_name(2))), QPoint(20, 12));  // the button tool
   input_->drag(widget(designer(designer_window::kCanvas)), QPoint(40, 40), QPoint(90, 30), 3);
   ASSERT_EQ(state().design.components_of(ComponentKind::button).size(), 1u);

@@ -3,6 +3,11 @@
 // where the real pointer is, and the tests may move the pointer and press
 // keys through XTEST (real_input.h). Screenshots go to the folder named by
 // CORVANE_SCREENSHOTS.
+//
+// A step that acts by real input waits, for a bounded time, for the state it
+// then checks (act_until, wait_for), gives the gesture again where a loaded
+// window system may have lost it, and fails naming the step; a test that
+// stops making progress altogether is ended by the stall guard, naming it.
 #pragma once
 
 #include <QApplication>
@@ -17,8 +22,10 @@
 #include <QToolButton>
 #include <QWidget>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/pane_check.h"
 #include "app/program_fixture.h"
@@ -46,11 +53,41 @@ class OnScreenTest : public ProgramTest {
     services_.follow_real_mouse(true);
     input_ = corvane::testing::RealInput::open();
     ASSERT_NE(input_, nullptr) << "no X server with XTEST at $DISPLAY";
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    corvane::testing::StallGuard::arm(std::string(test->test_suite_name()) + "." + test->name(), kStallSeconds);
   }
 
   void TearDown() override {
     input_.reset();
     ProgramTest::TearDown();
+    corvane::testing::StallGuard::disarm();
+  }
+
+  // A test with no input received and no step begun or reached for this
+  // long is stuck: longer than any bounded wait of a step.
+  static constexpr int kStallSeconds = 90;
+  // How long one try of a step waits for its state.
+  static constexpr int kTryMs = 10000;
+
+  // Waits until `reached` holds; fails naming `step` when it does not within
+  // `limit_ms`.
+  void wait_for(std::string_view step, const std::function<bool()>& reached, int limit_ms = 30000) {
+    corvane::testing::StallGuard::step(std::string(step));
+    ASSERT_TRUE(settle(reached, limit_ms)) << "step \"" << step << "\": not reached within " << limit_ms / 1000 << " s";
+  }
+
+  // Gives `gesture` by real input until `reached` holds: a gesture the
+  // window system lost (nothing reached within kTryMs) is given again, up to
+  // `tries` times in all. With `given`, the first gesture was given already
+  // and is only waited for. Fails naming `step` when the state never comes.
+  void act_until(std::string_view step, const std::function<void()>& gesture, const std::function<bool()>& reached,
+                 bool given = false, int tries = 3) {
+    corvane::testing::StallGuard::step(std::string(step));
+    for (int attempt = 0; attempt < tries; ++attempt) {
+      if (attempt > 0 || !given) gesture();
+      if (HasFatalFailure() || settle(reached, kTryMs)) return;
+    }
+    FAIL() << "step \"" << step << "\": not reached after " << tries << " tries of " << kTryMs / 1000 << " s";
   }
 
   QWidget* main_window() { return forms_->widget(kMainWindowRef); }
@@ -68,14 +105,30 @@ class OnScreenTest : public ProgramTest {
   }
 
   // A real click on picture `n` of the start page once the program shows
-  // it: on a loaded machine the click that opened the page may still be on
-  // its way, and a click before that lands on whatever lies there now.
+  // it, after a click on "新建": a click before that lands on whatever lies
+  // there now, and a click on "新建" that a loaded window system lost is
+  // given again.
   void click_start_picture(int n, QPoint at = QPoint(20, 20)) {
     QWidget* picture = widget(designer(designer_window::start_picture(n)));
-    // A click on "新建" that a loaded window system lost is given once more.
-    if (!settle([&] { return picture->isVisible(); }, 5000)) click_toolbar(main_window::kToolbar1, 0);
-    ASSERT_TRUE(settle([&] { return picture->isVisible(); })) << "the start page did not show";
+    ASSERT_NO_FATAL_FAILURE(act_until(
+        "新建 shows the start page", [&] { click_toolbar(main_window::kToolbar1, 0); },
+        [&] { return picture->isVisible(); }, true));
+    corvane::testing::StallGuard::step("a click on picture " + std::to_string(n) + " of the start page");
     input_->click(picture, at);
+  }
+
+  // "新建" and the HTML picture of the start page, by real clicks: a new page
+  // in the design view.
+  void new_html_page(QPoint at = QPoint(20, 20)) {
+    click_toolbar(main_window::kToolbar1, 0);
+    ASSERT_NO_FATAL_FAILURE(click_start_picture(1, at));
+    QWidget* picture = widget(designer(designer_window::start_picture(1)));
+    ASSERT_NO_FATAL_FAILURE(act_until(
+        "the new page shows",
+        [&] {
+          if (picture->isVisible()) input_->click(picture, at);
+        },
+        [&] { return visible(kDesignerWindowRef) && !visible(designer(designer_window::kStartPage)); }, true));
   }
 
   // Presses the up or down arrow of a scroll bar with the real pointer.
@@ -112,6 +165,7 @@ class OnScreenTest : public ProgramTest {
       if (timer.elapsed() > limit_ms) return false;
       QTest::qWait(20);
     }
+    corvane::testing::StallGuard::progress();
     return true;
   }
 
@@ -126,11 +180,13 @@ class OnScreenTest : public ProgramTest {
   // Starts the program and waits until its main window is fitted and
   // active, ready for the real pointer.
   void start_on_screen() {
+    corvane::testing::StallGuard::step("the start");
     start();
     ASSERT_TRUE(settle([this] { return fitted(); }))
-        << "frame " << rect_text(main_window()->frameGeometry()) << ", available " << rect_text(available_);
+        << "the main window was not fitted: frame " << rect_text(main_window()->frameGeometry()) << ", available "
+        << rect_text(available_);
     main_window()->activateWindow();
-    ASSERT_TRUE(settle([this] { return main_window()->isActiveWindow(); }));
+    ASSERT_NO_FATAL_FAILURE(wait_for("the main window active", [this] { return main_window()->isActiveWindow(); }));
   }
 
   // The examples list in front, and a real click (or double click) on one of them.
@@ -138,15 +194,35 @@ class OnScreenTest : public ProgramTest {
     constexpr int kExamplesPage = 1;
     auto* function_tabs = qobject_cast<QTabWidget*>(widget(main(main_window::kFunctionTabs)));
     QTabBar* bar = function_tabs->tabBar();
-    if (function_tabs->currentIndex() != kExamplesPage) input_->click(bar, bar->tabRect(kExamplesPage).center());
     auto* list = qobject_cast<QListWidget*>(widget(main(main_window::kExamplesList)));
     ASSERT_NE(list, nullptr);
+    if (function_tabs->currentIndex() != kExamplesPage) {
+      ASSERT_NO_FATAL_FAILURE(act_until(
+          "the examples list in front", [&] { input_->click(bar, bar->tabRect(kExamplesPage).center()); },
+          [&] { return list->isVisible(); }));
+    }
     const auto found =
         list->findItems(QString::fromUtf8(utf8_name.data(), static_cast<int>(utf8_name.size())), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << utf8_name;
     const QPoint at = list->visualItemRect(found[0]).center();
     if (twice) input_->double_click(list->viewport(), at);
     else input_->click(list->viewport(), at);
+  }
+
+  // Whether the document in front of the project tabs is the file named
+  // (its tab titled with the name).
+  bool document_in_front(std::string_view utf8_name) {
+    auto* tabs = qobject_cast<QTabWidget*>(widget(main(main_window::kProjectTabs)));
+    return tabs->isVisible() && tabs->currentIndex() >= 0 &&
+           forms_->item_text(main(main_window::kProjectTabs), tabs->currentIndex()) == gb(utf8_name);
+  }
+
+  // Opens an example by a real click (or double click) on it in the list,
+  // and waits until it is in front.
+  void open_example(std::string_view utf8_name, bool twice = false) {
+    ASSERT_NO_FATAL_FAILURE(act_until(
+        "the example " + std::string(utf8_name) + " opened", [&] { click_example(utf8_name, twice); },
+        [&] { return document_in_front(utf8_name); }));
   }
 
   // The screen as the program has drawn it by now.

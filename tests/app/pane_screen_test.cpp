@@ -44,12 +44,6 @@ class PanesOnScreen : public OnScreenTest {
   QTableView* grid() { return qobject_cast<QTableView*>(widget(main(main_window::kPropertyGrid))); }
   ComponentRef canvas() { return designer(designer_window::kCanvas); }
 
-  // "新建" and the HTML picture of the start page: an empty page.
-  void new_page() {
-    click_toolbar(main_window::kToolbar1, 0);
-    ASSERT_NO_FATAL_FAILURE(click_start_picture(1, QPoint(30, 30)));
-  }
-
   // How many pixels of `w` on the screen differ from what its holder draws
   // there: 0 when nothing from outside the holder lies over it and the
   // holder does not cut it off.
@@ -78,10 +72,16 @@ class PanesOnScreen : public OnScreenTest {
     ASSERT_TRUE(bring_row_into_view(row)) << row;
     const QRect cell = grid()->visualRect(grid()->model()->index(row, 1));
     input_->double_click(grid()->viewport(), QPoint(cell.left() + 10, cell.center().y()));
+    // The cell's editor has the keys.
+    ASSERT_NO_FATAL_FAILURE(wait_for("an editor over row " + std::to_string(row), [&] {
+      return QApplication::focusWidget() && grid()->viewport()->isAncestorOf(QApplication::focusWidget());
+    }));
     input_->key('a', {corvane::testing::kControlKeysym});
     input_->type(text);
     input_->key(corvane::testing::kReturnKeysym);
-    ASSERT_EQ(forms_->grid_cell(main(main_window::kPropertyGrid), row, 1), Text(text));
+    ASSERT_NO_FATAL_FAILURE(wait_for("typing " + std::string(text) + " into row " + std::to_string(row), [&] {
+      return forms_->grid_cell(main(main_window::kPropertyGrid), row, 1) == Text(text);
+    })) << utf8(forms_->grid_cell(main(main_window::kPropertyGrid), row, 1));
   }
 };
 
@@ -91,8 +91,8 @@ class PanesOnScreen : public OnScreenTest {
 // page at its size.
 TEST_F(PanesOnScreen, AChosenTabShowsAsItWasLeft) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
-  ASSERT_NO_FATAL_FAILURE(click_example("报名表.QeHTML", true));
-  ASSERT_NO_FATAL_FAILURE(click_example("表单检查.QeJS", true));
+  ASSERT_NO_FATAL_FAILURE(open_example("报名表.QeHTML", true));
+  ASSERT_NO_FATAL_FAILURE(open_example("表单检查.QeJS", true));
   ASSERT_TRUE(visible(main(main_window::kJsEditor)));
   using B = main_window::Toolbar2Button;
   struct View {
@@ -150,7 +150,7 @@ TEST_F(PanesOnScreen, ThePageShowsOnlyInsideTheDesignersScrollBars) {
   for (std::string_view example : {"报名表.QeHTML", "点击计数.QeHTML"}) {
     SCOPED_TRACE(example);
     services_.answer_message(Answer::yes);  // the second replaces the first
-    ASSERT_NO_FATAL_FAILURE(click_example(example, true));
+    ASSERT_NO_FATAL_FAILURE(open_example(example, true));
     ASSERT_TRUE(visible(kDesignerWindowRef));
     forms_->set_int(canvas(), Prop::back_colour, kMarker);
     const QImage shot = screen_image();
@@ -174,9 +174,9 @@ TEST_F(PanesOnScreen, ThePageShowsOnlyInsideTheDesignersScrollBars) {
 // and a real click arms it.
 TEST_F(PanesOnScreen, EveryToolShowsWholeInTheComponentBoxAndArms) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
-  ASSERT_NO_FATAL_FAILURE(click_example("报名表.QeHTML", true));
+  ASSERT_NO_FATAL_FAILURE(open_example("报名表.QeHTML", true));
   auto* box = qobject_cast<QGroupBox*>(widget(main(main_window::kComponentBox)));
-  ASSERT_TRUE(settle([&] { return box->isVisible(); }));
+  ASSERT_NO_FATAL_FAILURE(wait_for("the component box shows", [&] { return box->isVisible(); }));
   for (int n = 1; n <= static_cast<int>(main_window::kTools.size()); ++n) {
     SCOPED_TRACE(main_window::tool_name(n));
     ASSERT_TRUE(bring_tool_into_view(n));
@@ -198,7 +198,7 @@ TEST_F(PanesOnScreen, EveryToolShowsWholeInTheComponentBoxAndArms) {
 // path typed into a row stays readable left of its "添加".
 TEST_F(PanesOnScreen, EveryGridRowAndItsEditorCanBeReached) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
-  ASSERT_NO_FATAL_FAILURE(new_page());
+  ASSERT_NO_FATAL_FAILURE(new_html_page(QPoint(30, 30)));
   ASSERT_TRUE(visible(kDesignerWindowRef));
   click_tab(main_window::kFunctionTabs, kPropertiesPage);
   struct Shown {
@@ -266,7 +266,7 @@ TEST_F(PanesOnScreen, EveryGridRowAndItsEditorCanBeReached) {
 // where every tool and every row of the grid can be reached.
 TEST_F(PanesOnScreen, AWindowTooSmallForItsControlsKeepsRoomForThem) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
-  ASSERT_NO_FATAL_FAILURE(click_example("报名表.QeHTML", true));
+  ASSERT_NO_FATAL_FAILURE(open_example("报名表.QeHTML", true));
   click_tab(main_window::kFunctionTabs, kPropertiesPage);
   forms_->set_int(kMainWindowRef, Prop::width, 320);
   forms_->set_int(kMainWindowRef, Prop::height, 200);
@@ -304,10 +304,10 @@ TEST_F(PanesOnScreen, ThePageColourSwatchShowsTheColourItsRowSays) {
   };
   const Step steps[] = {
       {"at start", [] {}},
-      {"a new page", [&] { new_page(); }},
+      {"a new page", [&] { new_html_page(QPoint(30, 30)); }},
       {"yellow typed into the row", [&] { type_into_row(colour_row, "#FFFF00"); }},
-      {"a new page after the yellow one", [&] { new_page(); }},
-      {"an example opened", [&] { click_example("点击计数.QeHTML", true); }},
+      {"a new page after the yellow one", [&] { new_html_page(QPoint(30, 30)); }},
+      {"an example opened", [&] { open_example("点击计数.QeHTML", true); }},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);

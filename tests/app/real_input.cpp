@@ -5,10 +5,16 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTest>
 #include <QWidget>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <mutex>
+#include <thread>
 
 namespace corvane::testing {
 
@@ -45,6 +51,7 @@ class RealInput::Watch : public QObject {
       case QEvent::KeyPress: return key_presses_;
       case QEvent::KeyRelease: return key_releases_;
       case QEvent::Wheel: return wheels_;
+      case QEvent::MouseButtonDblClick: return double_clicks_;
       default: return moves_;
     }
   }
@@ -59,8 +66,11 @@ class RealInput::Watch : public QObject {
         ++moves_;
         last_move_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
         break;
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick: ++presses_; break;
+      case QEvent::MouseButtonPress: ++presses_; break;
+      case QEvent::MouseButtonDblClick:
+        ++presses_;
+        ++double_clicks_;
+        break;
       case QEvent::MouseButtonRelease: ++releases_; break;
       case QEvent::KeyPress: ++key_presses_; break;
       case QEvent::KeyRelease: ++key_releases_; break;
@@ -74,7 +84,7 @@ class RealInput::Watch : public QObject {
   }
 
  private:
-  int moves_ = 0, presses_ = 0, releases_ = 0, key_presses_ = 0, key_releases_ = 0, wheels_ = 0;
+  int moves_ = 0, presses_ = 0, releases_ = 0, key_presses_ = 0, key_releases_ = 0, wheels_ = 0, double_clicks_ = 0;
   QPoint last_move_{-1, -1};
 };
 
@@ -95,92 +105,118 @@ RealInput::~RealInput() {
 
 void RealInput::settle(int ms) { QTest::qWait(ms); }
 
-void RealInput::flush_and_wait(QEvent::Type type, QPoint screen) {
+bool RealInput::flush_and_wait(QEvent::Type type, QPoint screen) {
   // The count before the request went out: the request is only now sent.
   const int before = watch_->seen(type);
   x::sync(display_);
   QElapsedTimer timer;
   timer.start();
   const bool is_move = type == QEvent::MouseMove;
-  while (timer.elapsed() < 1000) {
+  const auto came = [&] { return is_move ? watch_->last_move() == screen : watch_->seen(type) > before; };
+  while (!came() && timer.elapsed() < kReceiveLimitMs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (is_move ? watch_->last_move() == screen : watch_->seen(type) > before) break;
-    QTest::qWait(2);
+    if (!came()) QTest::qWait(2);
   }
   // What the event set off (a repaint, a queued call) runs too.
   QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  if (!came()) return false;
+  StallGuard::progress();
+  return true;
 }
 
-void RealInput::move_to(QPoint screen) {
+void RealInput::note(const char* what, QPoint screen) {
+  std::string text = what;
+  if (screen != QPoint(-1, -1)) text += " at " + std::to_string(screen.x()) + "," + std::to_string(screen.y());
+  StallGuard::gesture(std::move(text));
+}
+
+bool RealInput::move_to(QPoint screen) {
   // Where the pointer already is, the X server reports no motion.
-  if (x::pointer_at(display_, screen)) return;
+  if (x::pointer_at(display_, screen)) return true;
+  note("a move", screen);
   x::motion(display_, screen.x(), screen.y());
-  flush_and_wait(QEvent::MouseMove, screen);
+  return flush_and_wait(QEvent::MouseMove, screen);
 }
 
-void RealInput::move_to(QWidget* w, QPoint at) { move_to(w->mapToGlobal(at)); }
+bool RealInput::move_to(QWidget* w, QPoint at) { return move_to(w->mapToGlobal(at)); }
 
-void RealInput::press(int button) {
+bool RealInput::press(int button) {
+  note(button == 1 ? "a press" : "a press of another button");
   x::button(display_, button, true);
-  flush_and_wait(QEvent::MouseButtonPress);
+  return flush_and_wait(QEvent::MouseButtonPress);
 }
 
-void RealInput::release(int button) {
+bool RealInput::release(int button) {
+  note(button == 1 ? "a release" : "a release of another button");
   x::button(display_, button, false);
-  flush_and_wait(QEvent::MouseButtonRelease);
+  return flush_and_wait(QEvent::MouseButtonRelease);
 }
 
-void RealInput::click(QWidget* w, QPoint at, int button) {
-  move_to(w, at);
-  press(button);
-  release(button);
+bool RealInput::click(QWidget* w, QPoint at, int button) {
+  const bool moved = move_to(w, at);
+  const bool pressed = press(button);
+  return release(button) && pressed && moved;
 }
 
-void RealInput::double_click(QWidget* w, QPoint at) {
-  move_to(w, at);
-  // The four go to the server back to back: the server stamps each with its
-  // time, and a program slow to take the first click must not stretch the
-  // pair past the double-click interval.
-  const int before = watch_->seen(QEvent::MouseButtonRelease);
-  for (const bool down : {true, false, true, false}) x::button(display_, 1, down);
-  x::sync(display_);
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < 2000 && watch_->seen(QEvent::MouseButtonRelease) < before + 2) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QTest::qWait(2);
+bool RealInput::double_click(QWidget* w, QPoint at) {
+  if (!move_to(w, at)) return false;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    // Apart from the clicks before, so that no click pairs with an earlier one.
+    if (attempt) settle(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    note("a double click", w->mapToGlobal(at));
+    // The four go to the server back to back: the server stamps each with
+    // its time, and a program slow to take the first click must not stretch
+    // the pair past the double-click interval.
+    const int releases = watch_->seen(QEvent::MouseButtonRelease);
+    const int doubles = watch_->seen(QEvent::MouseButtonDblClick);
+    for (const bool down : {true, false, true, false}) x::button(display_, 1, down);
+    x::sync(display_);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kReceiveLimitMs && watch_->seen(QEvent::MouseButtonRelease) < releases + 2) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QTest::qWait(2);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (watch_->seen(QEvent::MouseButtonRelease) < releases + 2) return false;
+    StallGuard::progress();
+    if (watch_->seen(QEvent::MouseButtonDblClick) > doubles) return true;
   }
-  QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return false;
 }
 
-void RealInput::drag(QWidget* w, QPoint at, QPoint delta, int steps) {
-  move_to(w, at);
+bool RealInput::drag(QWidget* w, QPoint at, QPoint delta, int steps) {
+  bool received = move_to(w, at);
   // The screen point of the press, taken once: the widget moves under the
   // pointer while it is dragged.
   const QPoint start = w->mapToGlobal(at);
-  press();
+  received = press() && received;
   if (steps < 1) steps = 1;
-  for (int i = 1; i <= steps; ++i) move_to(start + delta * i / steps);
-  release();
+  for (int i = 1; i <= steps; ++i) received = move_to(start + delta * i / steps) && received;
+  return release() && received;
 }
 
-void RealInput::wheel(int notches) {
+bool RealInput::wheel(int notches) {
   // X reports the wheel as buttons 4 (away) and 5 (towards).
   const int button = notches > 0 ? 4 : 5;
+  bool received = true;
   for (int i = 0; i < std::abs(notches); ++i) {
+    note("a turn of the wheel");
     x::button(display_, button, true);
     x::button(display_, button, false);
-    flush_and_wait(QEvent::Wheel);
+    received = flush_and_wait(QEvent::Wheel) && received;
   }
+  return received;
 }
 
-void RealInput::key(unsigned long keysym, std::initializer_list<unsigned long> held) {
+bool RealInput::key(unsigned long keysym, std::initializer_list<unsigned long> held) {
+  note(("the key " + std::to_string(keysym)).c_str());
   for (unsigned long h : held) x::key(display_, h, true);
   x::key(display_, keysym, true);
-  flush_and_wait(QEvent::KeyPress);
+  const bool pressed = flush_and_wait(QEvent::KeyPress);
   x::key(display_, keysym, false);
   for (auto it = std::rbegin(held); it != std::rend(held); ++it) x::key(display_, *it, false);
-  flush_and_wait(QEvent::KeyRelease);
+  return flush_and_wait(QEvent::KeyRelease) && pressed;
 }
 
 void RealInput::send_motion(QPoint screen) {
@@ -203,42 +239,124 @@ void RealInput::sync_program_with_server() {
   if (auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr) x::sync(x11->display());
 }
 
-void RealInput::type(std::string_view text) {
+bool RealInput::type(std::string_view text) {
+  bool received = true;
   for (char c : text) {
     const bool upper = c >= 'A' && c <= 'Z';
     const unsigned long sym = upper ? static_cast<unsigned long>(c - 'A' + 'a') : static_cast<unsigned char>(c);
     // Capitals, and symbols such as ">" that sit on a key's shifted level.
-    if (upper || x::shifted(display_, sym)) key(sym, {kShiftKeysym});
-    else key(sym);
+    if (upper || x::shifted(display_, sym)) received = key(sym, {kShiftKeysym}) && received;
+    else received = key(sym) && received;
   }
+  return received;
 }
 
-void RealInput::type_utf8(std::string_view text) {
+bool RealInput::type_utf8(std::string_view text) {
+  bool received = true;
   const QString q = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   for (const char32_t cp : q.toUcs4()) {
     if (cp >= 0x20 && cp < 0x7F) {
       const char c = static_cast<char>(cp);
-      type(std::string_view(&c, 1));
+      received = type(std::string_view(&c, 1)) && received;
       continue;
     }
     // Latin-1 characters have their code point as key symbol, the others
     // it with 0x1000000 added.
     const unsigned long sym = cp < 0x100 ? cp : 0x1000000UL + cp;
     if (x::on_keyboard(display_, sym)) {
-      key(sym);
+      received = key(sym) && received;
       continue;
     }
     const unsigned code = x::map_spare_key(display_, sym);
-    if (code == 0) continue;
+    if (code == 0) {
+      received = false;
+      continue;
+    }
     // The program learns of the new key map before the key comes.
     settle(100);
+    note("a key of a spare key code");
     x::key_code(display_, code, true);
-    flush_and_wait(QEvent::KeyPress);
+    received = flush_and_wait(QEvent::KeyPress) && received;
     x::key_code(display_, code, false);
-    flush_and_wait(QEvent::KeyRelease);
+    received = flush_and_wait(QEvent::KeyRelease) && received;
     x::map_spare_key(display_, 0);
     settle(100);
   }
+  return received;
+}
+
+namespace {
+
+// The stall guard's state, shared with its thread.
+struct Guard {
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool armed = false;
+  std::string test, step, gesture;
+  int limit_seconds = 0;
+  std::chrono::steady_clock::time_point last_progress;
+};
+
+Guard& guard() {
+  static Guard* g = [] {
+    auto* made = new Guard;  // lives as long as the process: its thread never ends
+    std::thread([made] {
+      std::unique_lock lock(made->mutex);
+      for (;;) {
+        made->wake.wait_for(lock, std::chrono::seconds(1));
+        if (!made->armed) continue;
+        const auto idle = std::chrono::steady_clock::now() - made->last_progress;
+        if (idle < std::chrono::seconds(made->limit_seconds)) continue;
+        std::fflush(stdout);
+        std::fprintf(stderr,
+                     "\n%s: no progress for %d s, stopped; the step under way: %s; the last gesture given: %s\n",
+                     made->test.c_str(), made->limit_seconds, made->step.empty() ? "(none named)" : made->step.c_str(),
+                     made->gesture.empty() ? "(none)" : made->gesture.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+      }
+    }).detach();
+    return made;
+  }();
+  return *g;
+}
+
+}  // namespace
+
+void StallGuard::arm(std::string test, int limit_seconds) {
+  Guard& g = guard();
+  std::lock_guard lock(g.mutex);
+  g.test = std::move(test);
+  g.step.clear();
+  g.gesture.clear();
+  g.limit_seconds = limit_seconds;
+  g.last_progress = std::chrono::steady_clock::now();
+  g.armed = true;
+}
+
+void StallGuard::disarm() {
+  Guard& g = guard();
+  std::lock_guard lock(g.mutex);
+  g.armed = false;
+}
+
+void StallGuard::step(std::string what) {
+  Guard& g = guard();
+  std::lock_guard lock(g.mutex);
+  g.step = std::move(what);
+  g.last_progress = std::chrono::steady_clock::now();
+}
+
+void StallGuard::gesture(std::string what) {
+  Guard& g = guard();
+  std::lock_guard lock(g.mutex);
+  g.gesture = std::move(what);
+}
+
+void StallGuard::progress() {
+  Guard& g = guard();
+  std::lock_guard lock(g.mutex);
+  g.last_progress = std::chrono::steady_clock::now();
 }
 
 }  // namespace corvane::testing

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -84,6 +85,9 @@ class OnScreenTest : public ProgramTest {
                  bool given = false, int tries = 3) {
     corvane::testing::StallGuard::step(std::string(step));
     for (int attempt = 0; attempt < tries; ++attempt) {
+      // Said in the output: a gesture given again is a lost one.
+      if (attempt > 0)
+        std::fprintf(stderr, "step \"%.*s\": the gesture is given again\n", static_cast<int>(step.size()), step.data());
       if (attempt > 0 || !given) gesture();
       if (HasFatalFailure() || settle(reached, kTryMs)) return;
     }

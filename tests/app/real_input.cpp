@@ -161,8 +161,11 @@ bool RealInput::click(QWidget* w, QPoint at, int button) {
 bool RealInput::double_click(QWidget* w, QPoint at) {
   if (!move_to(w, at)) return false;
   for (int attempt = 0; attempt < 3; ++attempt) {
-    // Apart from the clicks before, so that no click pairs with an earlier one.
-    if (attempt) settle(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    if (attempt) {
+      std::fprintf(stderr, "the program took a double click as two clicks: it is given again\n");
+      // Apart from the clicks before, so that no click pairs with an earlier one.
+      settle(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    }
     note("a double click", w->mapToGlobal(at));
     // The four go to the server back to back: the server stamps each with
     // its time, and a program slow to take the first click must not stretch

@@ -50,8 +50,11 @@ class EditorsOnScreen : public OnScreenTest {
       if (menu_steps_.empty()) {
         // A menu no step asked for would wait for the user for ever.
         QTimer::singleShot(0, [this] {
-          ADD_FAILURE() << "a menu showed that the test did not open";
-          if (QMenu* menu = open_menu(nullptr)) menu->close();
+          QMenu* menu = open_menu(nullptr);
+          std::string items;
+          for (QAction* a : menu ? menu->actions() : QList<QAction*>()) items += " " + a->text().toStdString();
+          ADD_FAILURE() << "a menu showed that the test did not open, with the items" << items;
+          close_menus();
         });
         return;
       }

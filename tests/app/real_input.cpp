@@ -31,6 +31,9 @@ void flush(void* d);
 bool pointer_at(void* d, QPoint p);
 bool shifted(void* d, unsigned long keysym);
 bool on_keyboard(void* d, unsigned long keysym);
+// Where the X server has the window's top left corner on the screen; false
+// when it cannot tell.
+bool window_origin(void* d, unsigned long window, QPoint* origin);
 // Maps a spare key to `keysym` (0: back to nothing); the key's code, 0
 // without one.
 unsigned map_spare_key(void* d, unsigned long keysym);
@@ -138,7 +141,19 @@ bool RealInput::move_to(QPoint screen) {
   return flush_and_wait(QEvent::MouseMove, screen);
 }
 
-bool RealInput::move_to(QWidget* w, QPoint at) { return move_to(w->mapToGlobal(at)); }
+QPoint RealInput::on_screen(QWidget* w, QPoint at) {
+  QWidget* top = w->window();
+  QPoint origin;
+  if (!top->internalWinId() || !x::window_origin(display_, top->internalWinId(), &origin)) return w->mapToGlobal(at);
+  const QPoint thought = top->mapToGlobal(QPoint(0, 0));
+  if (origin != thought) {
+    std::fprintf(stderr, "a window stands at %d,%d on the X server while the program takes it to stand at %d,%d\n",
+                 origin.x(), origin.y(), thought.x(), thought.y());
+  }
+  return origin + w->mapTo(top, at);
+}
+
+bool RealInput::move_to(QWidget* w, QPoint at) { return move_to(on_screen(w, at)); }
 
 bool RealInput::press(int button) {
   note(button == 1 ? "a press" : "a press of another button");
@@ -166,7 +181,7 @@ bool RealInput::double_click(QWidget* w, QPoint at) {
       // Apart from the clicks before, so that no click pairs with an earlier one.
       settle(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
     }
-    note("a double click", w->mapToGlobal(at));
+    note("a double click", on_screen(w, at));
     // The four go to the server back to back: the server stamps each with
     // its time, and a program slow to take the first click must not stretch
     // the pair past the double-click interval.
@@ -192,7 +207,7 @@ bool RealInput::drag(QWidget* w, QPoint at, QPoint delta, int steps) {
   bool received = move_to(w, at);
   // The screen point of the press, taken once: the widget moves under the
   // pointer while it is dragged.
-  const QPoint start = w->mapToGlobal(at);
+  const QPoint start = on_screen(w, at);
   received = press() && received;
   if (steps < 1) steps = 1;
   for (int i = 1; i <= steps; ++i) received = move_to(start + delta * i / steps) && received;
@@ -410,6 +425,14 @@ bool pointer_at(void* d, QPoint p) {
 }
 
 bool on_keyboard(void* d, unsigned long keysym) { return XKeysymToKeycode(dpy(d), keysym) != 0; }
+
+bool window_origin(void* d, unsigned long window, QPoint* origin) {
+  int x = 0, y = 0;
+  Window child = 0;
+  if (!XTranslateCoordinates(dpy(d), window, DefaultRootWindow(dpy(d)), 0, 0, &x, &y, &child)) return false;
+  *origin = QPoint(x, y);
+  return true;
+}
 
 namespace {
 // The spare key mapped last, 0 for none.

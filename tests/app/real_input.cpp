@@ -143,12 +143,23 @@ bool RealInput::move_to(QPoint screen) {
 
 QPoint RealInput::on_screen(QWidget* w, QPoint at) {
   QWidget* top = w->window();
+  if (!top->internalWinId()) return w->mapToGlobal(at);
+  // While the window manager moves the window (framing it, placing it), the
+  // X server and the program see it in different places: a point aimed at
+  // then lands beside the widget. The gesture waits until both agree.
+  QElapsedTimer timer;
+  timer.start();
   QPoint origin;
-  if (!top->internalWinId() || !x::window_origin(display_, top->internalWinId(), &origin)) return w->mapToGlobal(at);
-  const QPoint thought = top->mapToGlobal(QPoint(0, 0));
-  if (origin != thought) {
-    std::fprintf(stderr, "a window stands at %d,%d on the X server while the program takes it to stand at %d,%d\n",
-                 origin.x(), origin.y(), thought.x(), thought.y());
+  for (;;) {
+    if (!x::window_origin(display_, top->internalWinId(), &origin)) return w->mapToGlobal(at);
+    const QPoint thought = top->mapToGlobal(QPoint(0, 0));
+    if (origin == thought) break;
+    if (timer.elapsed() > kReceiveLimitMs) {
+      std::fprintf(stderr, "a window stands at %d,%d on the X server while the program takes it to stand at %d,%d\n",
+                   origin.x(), origin.y(), thought.x(), thought.y());
+      break;
+    }
+    QTest::qWait(20);
   }
   return origin + w->mapTo(top, at);
 }

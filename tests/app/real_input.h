@@ -7,10 +7,11 @@
 // did.
 //
 // Gestures are given on widgets: a point in a widget's coordinates is
-// mapped to the screen at the moment of the step, from where the X server
-// has the widget's window then (the program may not have heard yet of a move
-// the window manager made), so they hit what they aim at under any window
-// manager and with none.
+// mapped to the screen at the moment of the step, once the X server and the
+// program agree where the widget's window stands (a window the window
+// manager is moving stands elsewhere on the server than the program has
+// heard), so they hit what they aim at under any window manager and with
+// none.
 #pragma once
 
 #include <QEvent>
@@ -86,7 +87,8 @@ class RealInput {
   // `type` (for moves: at `screen`), or kReceiveLimitMs have passed; whether
   // it came.
   bool flush_and_wait(QEvent::Type type, QPoint screen = QPoint(-1, -1));
-  // Where point `at` of `w` is on the screen now, as the X server has it.
+  // Where point `at` of `w` is on the screen, once the X server and the
+  // program agree where its window stands.
   QPoint on_screen(QWidget* w, QPoint at);
   // Tells the stall guard what is being given and where.
   void note(const char* what, QPoint screen = QPoint(-1, -1));

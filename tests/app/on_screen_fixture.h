@@ -74,7 +74,8 @@ class OnScreenTest : public ProgramTest {
   // `limit_ms`.
   void wait_for(std::string_view step, const std::function<bool()>& reached, int limit_ms = 30000) {
     corvane::testing::StallGuard::step(std::string(step));
-    ASSERT_TRUE(settle(reached, limit_ms)) << "step \"" << step << "\": not reached within " << limit_ms / 1000 << " s";
+    ASSERT_TRUE(settle(reached, limit_ms))
+        << "step \"" << step << "\": not reached within " << limit_ms / 1000 << " s" << where_input_goes();
   }
 
   // Gives `gesture` by real input until `reached` holds: a gesture the
@@ -91,7 +92,18 @@ class OnScreenTest : public ProgramTest {
       if (attempt > 0 || !given) gesture();
       if (HasFatalFailure() || settle(reached, kTryMs)) return;
     }
-    FAIL() << "step \"" << step << "\": not reached after " << tries << " tries of " << kTryMs / 1000 << " s";
+    FAIL() << "step \"" << step << "\": not reached after " << tries << " tries of " << kTryMs / 1000 << " s"
+           << where_input_goes();
+  }
+
+  // Where the keys and the pointer's clicks go now, for a step's failure.
+  static std::string where_input_goes() {
+    QWidget* active = QApplication::activeWindow();
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* focus = QApplication::focusWidget();
+    return std::string("; the active window: ") + (active ? active->metaObject()->className() : "none") +
+           ", the keyboard focus: " + (focus ? focus->metaObject()->className() : "none") +
+           ", a pop-up: " + (popup ? popup->metaObject()->className() : "none");
   }
 
   QWidget* main_window() { return forms_->widget(kMainWindowRef); }

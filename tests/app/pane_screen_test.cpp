@@ -6,6 +6,7 @@
 // nothing over them, and the page's colour swatch shows the colour its row
 // says.
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
@@ -71,11 +72,14 @@ class PanesOnScreen : public OnScreenTest {
   void type_into_row(int row, std::string_view text) {
     ASSERT_TRUE(bring_row_into_view(row)) << row;
     const QRect cell = grid()->visualRect(grid()->model()->index(row, 1));
-    input_->double_click(grid()->viewport(), QPoint(cell.left() + 10, cell.center().y()));
-    // The cell's editor has the keys.
-    ASSERT_NO_FATAL_FAILURE(wait_for("an editor over row " + std::to_string(row), [&] {
-      return QApplication::focusWidget() && grid()->viewport()->isAncestorOf(QApplication::focusWidget());
-    }));
+    const auto editing = [&] {
+      for (QLineEdit* e : grid()->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) return true;
+      return false;
+    };
+    ASSERT_NO_FATAL_FAILURE(act_until(
+        "an editor over row " + std::to_string(row),
+        [&] { input_->double_click(grid()->viewport(), QPoint(cell.left() + 10, cell.center().y())); }, editing));
     input_->key('a', {corvane::testing::kControlKeysym});
     input_->type(text);
     input_->key(corvane::testing::kReturnKeysym);

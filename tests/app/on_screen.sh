@@ -29,28 +29,31 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A window manager that never took the screen, or left it during the run,
-# leaves the program's windows unframed and the tests failing for a reason
-# of the machine, not of the program: such a screen is run once more on a
-# fresh server, and the window manager's own words are shown.
+# A server that did not start, or a window manager that never took the
+# screen or left it during the run (which leaves the program's windows
+# unframed), fails the tests for a reason of the machine, not of the
+# program: such a screen is run once more on a fresh server, and the window
+# manager's own words are shown. Each look at the server is bounded: a
+# server the window manager holds grabbed answers no one.
 wm_holds() {
-  xprop -display ":$1" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+  timeout 5 xprop -display ":$1" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # Runs the tests once on a fresh server; sets `result` (the tests' exit
-# status) and `wm_held` (whether the window manager held the screen from
-# before the tests started until they ended).
+# status) and `wm_held` (whether the server started and the window manager
+# held the screen from before the tests started until they ended).
 run_screen() {
   local size=$1 wm_name=$2
   result=1
   wm_held=1
-  # Xvfb picks a free display itself and writes its number to descriptor 3.
+  # Xvfb picks a free display itself and writes its number to descriptor 3;
+  # a loaded machine can take several seconds.
   : >"$work/display"
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   local xvfb=$!
   started+=("$xvfb")
-  for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
+  local deadline=$((SECONDS + 30))
+  while [ ! -s "$work/display" ] && ((SECONDS < deadline)); do
     sleep 0.05
   done
   local number
@@ -60,6 +63,7 @@ run_screen() {
     cat "$work/xvfb.log"
     kill "$xvfb" 2>/dev/null
     wait "$xvfb" 2>/dev/null
+    wm_held=0
     return
   fi
   local wm=
@@ -72,7 +76,8 @@ run_screen() {
     # can take several seconds.
     if command -v xprop >/dev/null 2>&1; then
       wm_held=0
-      for _ in $(seq 1200); do
+      deadline=$((SECONDS + 60))
+      while ((SECONDS < deadline)); do
         if wm_holds "$number"; then
           wm_held=1
           break
@@ -92,7 +97,7 @@ run_screen() {
       kill -0 "$wm" 2>/dev/null && wm_holds "$number" || wm_held=0
     fi
   fi
-  if [ "$wm_held" = 0 ]; then
+  if [ "$wm_held" = 0 ] && [ -n "$wm" ]; then
     echo "the window manager did not hold display :$number; what it said:"
     cat "$work/wm.log"
   fi

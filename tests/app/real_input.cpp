@@ -28,6 +28,7 @@ void button(void* d, int button, bool down);
 void key(void* d, unsigned long keysym, bool down);
 void sync(void* d);
 void flush(void* d);
+void no_key_repeat(void* d);
 bool pointer_at(void* d, QPoint p);
 bool shifted(void* d, unsigned long keysym);
 bool on_keyboard(void* d, unsigned long keysym);
@@ -96,6 +97,10 @@ std::unique_ptr<RealInput> RealInput::open() {
   if (!name || !*name) return nullptr;
   void* d = x::open(name);
   if (!d) return nullptr;
+  // A key is let go only once the program has taken its press: on a loaded
+  // machine that may be past the server's repeat delay, and a repeated key
+  // would move a selection further than the test pressed it.
+  x::no_key_repeat(d);
   return std::unique_ptr<RealInput>(new RealInput(d));
 }
 
@@ -424,6 +429,11 @@ void key(void* d, unsigned long keysym, bool down) {
 }
 
 void sync(void* d) { XSync(dpy(d), False); }
+
+void no_key_repeat(void* d) {
+  XAutoRepeatOff(dpy(d));
+  XSync(dpy(d), False);
+}
 
 void flush(void* d) { XFlush(dpy(d)); }
 

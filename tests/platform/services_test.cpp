@@ -406,6 +406,55 @@ TEST(QtServicesTest, APathGb2312CannotHoldIsRefusedAndTheDialogShowsAgain) {
   fs::remove_all(folder);
 }
 
+// A save dialog takes the name typed as it stands: the toolkit reads a name
+// holding '"' as a list of quoted names, of which it would keep "odd". A
+// file of that name that exists is replaced only after a Yes, when the
+// dialog is to ask.
+TEST(QtServicesTest, ASaveDialogTakesANameWithQuotesAsTyped) {
+  testing::ensure_application();
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("corvane_quotes_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const Text gb_folder = *transcode_bytes(folder.string(), "UTF-8", "GB2312");
+  const std::string typed = "my \"odd\" name.QeCSS";
+  std::ofstream(folder / typed) << "x";
+  QtServices s;
+  for (const bool asks : {false, true}) {
+    SCOPED_TRACE(asks);
+    std::vector<std::string> seen;
+    QWidget* last = nullptr;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || w == last || !w->isVisible()) return;
+      last = w;
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        seen.push_back(box->text().toStdString());
+        box->button(QMessageBox::Yes)->click();
+        return;
+      }
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(dialog, nullptr);
+      auto* line = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(line, nullptr);
+      line->setText(QString::fromStdString(typed));
+      // As the dialog's own button does, once this step is over: the
+      // question it may ask is the next step.
+      QMetaObject::invokeMethod(
+          dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);
+    });
+    timer.start(20);
+    const std::optional<Text> chosen =
+        s.save_file_dialog({gb("文件"), gb("Corvane(*.QeCSS)|*.QeCSS"), "", gb_folder, asks});
+    timer.stop();
+    EXPECT_EQ(chosen, gb_folder + "/" + gb(typed));
+    EXPECT_EQ(seen, asks ? std::vector<std::string>{"“" + typed + "”已经存在。\r\n要替换它吗？"}
+                         : std::vector<std::string>{});
+  }
+  fs::remove_all(folder);
+}
+
 TEST(ServicesTest, ProgramFolderAndShellTools) {
   const std::string folder = Services::program_folder_native();
   ASSERT_FALSE(folder.empty());

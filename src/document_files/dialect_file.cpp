@@ -4,6 +4,15 @@
 
 namespace corvane {
 
+namespace {
+
+std::string_view up_to_nul(std::string_view text) {
+  const size_t nul = text.find('\0');
+  return nul == std::string_view::npos ? text : text.substr(0, nul);
+}
+
+}  // namespace
+
 SourceFileBytes dialect_file_bytes(std::string_view gb_text) {
   return source_file_bytes(gb_text, [gb_text](size_t at) { return code_line_place(gb_text, at); });
 }
@@ -15,16 +24,12 @@ DialectFileReading read_dialect_file(std::string_view file_bytes) {
     reading.refusal = GB("文件无法解密：它不是源文件，或已损坏。文件未打开。");
     return reading;
   }
-  // Files may end their text with a NUL: what follows it is no text.
-  std::string_view text(*plain);
-  if (const int nul = search_text(text, std::string_view("\0", 1)); nul > 0)
-    text = text.substr(0, static_cast<size_t>(nul - 1));
-  Text checked(text);
-  if (!transcode_bytes(checked, "GB2312", "UTF-8")) {
+  Text text(up_to_nul(*plain));
+  if (!transcode_bytes(text, "GB2312", "UTF-8")) {
     reading.refusal = GB("文件中有无法转换的字符：它不是源文件，或已损坏。文件未打开。");
     return reading;
   }
-  reading.text = std::move(checked);
+  reading.text = std::move(text);
   return reading;
 }
 

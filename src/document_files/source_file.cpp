@@ -7,8 +7,8 @@
 namespace corvane {
 
 SourceFileBytes source_file_bytes(std::string_view plain, const std::function<Text(size_t at)>& place) {
-  const int nul = search_text(plain, std::string_view("\0", 1));
-  if (nul > 0) return {std::nullopt, place(static_cast<size_t>(nul - 1))};
+  // A NUL is never part of a double-byte character, whatever stands before it.
+  if (const size_t nul = plain.find('\0'); nul != std::string_view::npos) return {std::nullopt, place(nul)};
   return {encipher_bytes(plain), {}};
 }
 

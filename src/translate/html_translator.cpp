@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "translate/css_translator.h"
@@ -378,9 +379,10 @@ Text normalise_html_text(std::string_view page_text) {
 namespace {
 
 // translate_page_line for a line walked already; true when it was read as
-// a tag line.
-bool translate_walked_line(Text& out, std::string_view line, const LineWalk& walk, bool& script_mode,
-                           const OwnFunctionNames& own) {
+// a tag line. `Own` is the page's OwnFunctionNames, or an OwnNamesPass
+// gathering them.
+template <typename Own>
+bool translate_walked_line(Text& out, std::string_view line, const LineWalk& walk, bool& script_mode, Own& own) {
   const Text& script_open = GB("<脚本");
   const Text& script_close = GB("</脚本");
   const auto held = [&walk](char c) { return walk.held(c); };
@@ -450,37 +452,60 @@ Text own_function_declared_in(std::string_view line, bool page_has_left_quote) {
 
 namespace {
 
-template <typename F>
-Text translate_page_lines(std::string_view page_text, F&& each) {
-  const Text text = normalise_html_text(page_text);
-  const OwnFunctionNames own = own_function_names(text);
-  Text out;
-  out.reserve(text.size() + text.size() / 4);
-  bool script_mode = false;
-  // Line by line as a split at CR LF gives them (an empty remainder after the
-  // last CR LF is no line), each walked once.
-  for (size_t start = 0; start < text.size();) {
+// The normalised page translated onto `out` from byte `start` (a line's
+// start) on, with the script state before that line, line by line as a
+// split at CR LF gives them (an empty remainder after the last CR LF is no
+// line), each walked once; each(line, translated, tag_line, in_script) once
+// a line is translated.
+template <typename Own, typename F>
+void translate_page_lines(Text& out, std::string_view text, size_t start, bool script_mode, Own& own, F&& each) {
+  while (start < text.size()) {
     const LineWalk walk(text, start, true);
-    const std::string_view line = std::string_view(text).substr(start, walk.end() - start);
+    const std::string_view line = text.substr(start, walk.end() - start);
+    if constexpr (std::is_same_v<Own, OwnNamesPass>) {
+      // Every declaration holds a "(".
+      if (walk.held('(')) own.note_declaration(line);
+      own.begin_line(line.data(), out.size());
+    }
     const size_t at = out.size();
     const bool tag_line = translate_walked_line(out, line, walk, script_mode, own);
     each(line, std::string_view(out).substr(at), tag_line, script_mode);
     start = walk.end() + kCrLf.size();
   }
-  return out;
 }
+
+void no_line(std::string_view, std::string_view, bool, bool) {}
 
 }  // namespace
 
 Text translate_html_page(std::string_view page_text) {
-  return translate_page_lines(page_text, [](std::string_view, std::string_view, bool, bool) {});
+  // The page's own function names are gathered in the same walk.
+  const Text text = normalise_html_text(page_text);
+  Text out;
+  out.reserve(text.size() + text.size() / 4);
+  OwnNamesPass own;
+  translate_page_lines(out, text, 0, false, own, no_line);
+  if (const auto restart = own.restart()) {
+    // The lines from the first that called a function declared further on
+    // are translated again, with every name. That line is a script line.
+    out.resize(restart->out_at);
+    translate_page_lines(out, text, static_cast<size_t>(restart->line - text.data()), true, own.names(), no_line);
+  }
+  return out;
 }
 
 Text translate_html_page_by_line(std::string_view page_text, const std::function<void(const TranslatedLine&)>& each) {
-  return translate_page_lines(
-      page_text, [&each](std::string_view line, std::string_view translated, bool tag_line, bool in_script) {
-        each({line, translated, tag_line, in_script});
-      });
+  // Each line's translation is handed on as it is made: the page's own
+  // function names are gathered first.
+  const Text text = normalise_html_text(page_text);
+  const OwnFunctionNames own = own_function_names(text);
+  Text out;
+  out.reserve(text.size() + text.size() / 4);
+  translate_page_lines(out, text, 0, false, own,
+                       [&each](std::string_view line, std::string_view translated, bool tag_line, bool in_script) {
+                         each({line, translated, tag_line, in_script});
+                       });
+  return out;
 }
 
 Text translate_html_tag(std::string_view piece) {

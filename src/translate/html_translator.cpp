@@ -45,8 +45,10 @@ bool is_name(std::string_view name, std::string_view lower) {
 }
 
 ValueKind value_kind(std::string_view name) {
+  // Views made once: a list of literals would measure each one at every call.
+  static constexpr std::string_view kTextNames[] = {"value", "alt", "name", "id", "href", "src", "title"};
   if (is_name(name, "style")) return ValueKind::any;
-  for (std::string_view text : {"value", "alt", "name", "id", "href", "src", "title"})
+  for (const std::string_view text : kTextNames)
     if (is_name(name, text)) return ValueKind::text;
   return ValueKind::not_style;
 }
@@ -108,10 +110,10 @@ void append_attribute_value(Text& out, std::string_view value, ValueKind kind) {
   }
   // An inline style value.
   if (kind == ValueKind::any && held(';') && holds_char(inner, ':')) {
-    Text css = translate_css_declarations(inner, BarePieces::drop);
-    if (ends_with(css, kCrLf)) css.resize(css.size() - kCrLf.size());
     out += opening;
-    out += css;
+    const size_t css = out.size();
+    append_css_declarations(out, inner, BarePieces::drop);
+    if (ends_with(std::string_view(out).substr(css), kCrLf)) out.resize(out.size() - kCrLf.size());
     out += closing;
     return;
   }
@@ -132,11 +134,13 @@ void append_attribute_value(Text& out, std::string_view value, ValueKind kind) {
 // that a quoted value holding ">" stays whole; a piece whose quotes do not
 // close before such a ">" ends at its first ">". Quotes and ">" are never
 // the second byte of a character.
-// `quotes_closed` tells whether the quotes before that ">" are known to pair.
-size_t tag_close(std::string_view piece, bool& quotes_closed) {
+// `quotes_closed` tells whether the quotes before that ">" are known to pair,
+// `unquoted` whether there are none.
+size_t tag_close(std::string_view piece, bool& quotes_closed, bool& unquoted) {
   // Most tags hold no quote before their ">".
   const size_t first_close = piece.find('>');
-  if (first_close != std::string_view::npos && piece.substr(0, first_close).find('"') == std::string_view::npos) {
+  unquoted = first_close != std::string_view::npos && piece.substr(0, first_close).find('"') == std::string_view::npos;
+  if (unquoted) {
     quotes_closed = true;
     return first_close;
   }
@@ -155,9 +159,18 @@ size_t tag_close(std::string_view piece, bool& quotes_closed) {
 
 // Calls f(word) for the words of a tag part split at blanks outside double
 // quotes (empty words stay); a tag part with an unclosed quote splits at
-// every blank. `quotes_closed`: the quotes are known to pair.
+// every blank. `quotes_closed`: the quotes are known to pair; `unquoted`:
+// there are none.
 template <typename F>
-void for_each_tag_word(std::string_view tag_part, bool quotes_closed, F&& f) {
+void for_each_tag_word(std::string_view tag_part, bool quotes_closed, bool unquoted, F&& f) {
+  size_t start = 0;
+  if (unquoted) {
+    // Every blank byte splits.
+    for (size_t at; (at = tag_part.find(' ', start)) != std::string_view::npos; start = at + 1)
+      f(tag_part.substr(start, at - start));
+    if (start < tag_part.size()) f(tag_part.substr(start));
+    return;
+  }
   size_t quotes = 0;
   if (!quotes_closed)
     for (char c : tag_part) quotes += c == '"';
@@ -166,7 +179,6 @@ void for_each_tag_word(std::string_view tag_part, bool quotes_closed, F&& f) {
     return;
   }
   bool quoted = false;
-  size_t start = 0;
   for (size_t i = 0; i < tag_part.size(); ++i) {
     if (tag_part[i] == '"') {
       quoted = !quoted;
@@ -207,8 +219,8 @@ void append_tag_name(Text& out, std::string_view word) {
 }
 
 void append_attribute_piece(Text& out, std::string_view piece, std::string_view lt) {
-  bool quotes_closed = false;
-  const size_t close = tag_close(piece, quotes_closed);
+  bool quotes_closed = false, unquoted = false;
+  const size_t close = tag_close(piece, quotes_closed, unquoted);
   // A tag not closed on the line is copied as written.
   if (close == std::string_view::npos) {
     out += lt;
@@ -229,7 +241,7 @@ void append_attribute_piece(Text& out, std::string_view piece, std::string_view 
   // shows it is not the last.
   std::string_view last;
   size_t count = 0;
-  for_each_tag_word(tag_part, quotes_closed, [&](std::string_view word) {
+  for_each_tag_word(tag_part, quotes_closed, unquoted, [&](std::string_view word) {
     if (count == 0) {
       append_tag_name(out, word);
     } else if (count >= 2) {

@@ -60,7 +60,7 @@ class OwnNamesPass {
   }
   // Where the translation is to be made again with names(): the first line
   // that asked about a word that is one of the names now, and where its
-  // translation began; null when no line did.
+  // translation began; nullopt when no line did.
   struct Restart {
     const char* line;
     size_t out_at;
@@ -81,8 +81,9 @@ class OwnNamesPass {
   size_t out_at_ = 0;
 };
 
-// The same as append_script_block, the names taken from `pass` and the
-// lines it may have to translate again noted in it.
+// The same as append_script_block, the names taken from `pass`, which
+// notes the words it answered no to against the line begun last
+// (begin_line, called before each line of the text).
 void append_script_block(Text& out, std::string_view text, OwnNamesPass& pass);
 
 // One line without a call, or a declaration holding "." and ";".

@@ -102,7 +102,11 @@ bool is_declaration(std::string_view text) {
 }
 
 // Whether the trimmed word declares a function: "函数" or "function".
-bool is_function_keyword(std::string_view word) { return word == GB("函数") || word == "function"; }
+// Most words are told by their length alone.
+bool is_function_keyword(std::string_view word) {
+  if (word.size() == 8) return word == "function";
+  return word.size() == 4 && word == GB("函数");
+}
 
 // Follows the words of a text parted by blanks: the word after a function
 // keyword is the name the function is declared by. That name is the user's

@@ -4,8 +4,10 @@
 // takes of the changes anywhere between. Every read is the editor's whole
 // text converted, with its lines, and the changes taken turn the text taken
 // before into the text now.
-#include <fuzzer/FuzzedDataProvider.h>
-
+//
+// The input is read byte by byte: a text (a count, then one byte per piece),
+// then steps, each an operation byte and its arguments (a position is two
+// bytes, taken modulo the text's length plus one).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,46 +24,55 @@ using namespace corvane;
 namespace {
 
 // 丂 乗 亐 are 81 40, 81 5C, 81 7E in GB2312 (GBK).
-const char* const kPieces[] = {"\r", "\n", "\r\n", "a", " ", "文字", "丂", "乗", "亐", "<按钮>"};
+const char* const kPieces[] = {"\r", "\n", "\r\n", "a", " ", "文字", "丂", "乗", "亐", "<按钮>", "b", "X"};
 
-std::string some_text(FuzzedDataProvider& in) {
-  std::string s;
-  for (int n = in.ConsumeIntegralInRange(0, 4); n > 0; --n) {
-    if (in.ConsumeBool()) {
-      s += kPieces[in.ConsumeIntegralInRange<size_t>(0, std::size(kPieces) - 1)];
-    } else {
-      // ASCII bytes as they come: CR and LF among them.
-      for (char c : in.ConsumeRandomLengthString(4))
-        if (static_cast<unsigned char>(c) < 0x80) s += c;
-    }
+class Input {
+ public:
+  Input(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  bool empty() const { return at_ == size_; }
+  unsigned next() { return at_ < size_ ? data_[at_++] : 0; }
+  std::string text() {
+    std::string s;
+    for (unsigned n = next() % 8; n > 0; --n) s += kPieces[next() % std::size(kPieces)];
+    return s;
   }
-  return s;
-}
+  long position(const testing::StringEditor& editor) {
+    const unsigned high = next(), low = next();
+    return editor.character_start(static_cast<long>((high << 8 | low) % (editor.length() + 1)));
+  }
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  size_t at_ = 0;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzedDataProvider in(data, size);
+  Input in(data, size);
   KeptText kept;
   testing::StringEditor editor(kept);
-  const auto somewhere = [&] { return editor.character_start(in.ConsumeIntegralInRange<long>(0, editor.length())); };
-  editor.set(some_text(in) + some_text(in) + some_text(in));
-  if (in.ConsumeBool()) kept.text(editor);
+  editor.set(in.text());
   std::optional<Text> taken;
-  for (int step = 0; step < 64 && in.remaining_bytes() > 0; ++step) {
-    switch (in.ConsumeIntegralInRange(0, 7)) {
-      case 0: editor.insert(somewhere(), some_text(in)); break;
+  for (int step = 0; step < 256 && !in.empty(); ++step) {
+    switch (in.next() % 8) {
+      case 0: {
+        const long at = in.position(editor);
+        editor.insert(at, in.text());
+        break;
+      }
       case 1: {
-        const long a = somewhere(), b = somewhere();
+        const long a = in.position(editor), b = in.position(editor);
         editor.erase(std::min(a, b), std::max(a, b));
         break;
       }
-      case 2: editor.set(some_text(in) + some_text(in)); break;
+      case 2: editor.set(in.text()); break;
       case 3: kept.remember(gb(editor.utf8())); break;
       case 4: {
-        const int first = in.ConsumeIntegralInRange(0, 8), count = in.ConsumeIntegralInRange(0, 3);
+        const int first = static_cast<int>(in.next() % 16), count = static_cast<int>(in.next() % 4);
         std::string lines;
-        for (int n = in.ConsumeIntegralInRange(0, 2); n > 0; --n) lines += "文字 a\r\n";
+        for (unsigned n = in.next() % 3; n > 0; --n) lines += "文字 a\r\n";
         testing::patch_lines(kept, editor, first, count, lines);
         break;
       }

@@ -12,9 +12,10 @@
 // the text: so the changes are followed line by line only from a kept text
 // without one, and only while every change keeps it so (an insertion
 // bringing none, no change starting or ending inside a CR LF). A change
-// that makes, splits or joins a CR LF pair, an insertion not found where it
-// was reported, and changes reaching most of the text (a whole new text),
-// have the next read convert the whole text.
+// that splits a CR LF or brings a lone CR or LF (which a later change may
+// join to another), an insertion not found where it was reported, and
+// changes reaching most of the text (a whole new text) have the next read
+// convert the whole text.
 #pragma once
 
 #include <cstddef>

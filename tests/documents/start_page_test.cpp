@@ -342,8 +342,7 @@ TEST_F(StartPage, ANewPageStartsWithoutThePreviousBackground) {
   const ComponentRef canvas = designer(designer_window::kCanvas);
   const int default_colour = get(canvas, Prop::back_colour);
   forms_->set_int(canvas, Prop::back_colour, 0xFFFF00);
-  state().page_background_colour_attr = gb(" 背景颜色=#00FFFF");
-  state().page_background_picture_attr = gb(" 背景图片=\"/tmp/x.png\"");
+  state().page_background_colour = PageColour{gb("#00FFFF"), 0xFFFF00, true};
   state().page_background_picture_path = gb("/tmp/x.png");
   editor().set_text(gb("<网页>\r\n"));
   new_document();
@@ -351,8 +350,6 @@ TEST_F(StartPage, ANewPageStartsWithoutThePreviousBackground) {
   press_html_picture();
   EXPECT_EQ(get(canvas, Prop::back_colour), default_colour);
   EXPECT_FALSE(forms_->has_picture(canvas));
-  EXPECT_TRUE(state().page_background_colour_attr.empty());
-  EXPECT_TRUE(state().page_background_picture_attr.empty());
   EXPECT_TRUE(state().page_background_picture_path.empty());
   EXPECT_EQ(state().page_background_colour, (PageColour{gb("#ECECEC"), default_colour}));
 }
@@ -364,6 +361,7 @@ TEST_F(StartPage, ShowsANewPagesTitleAndColourAndGivesTheKeptPageItsOwnBack) {
   const ComponentRef canvas = designer(designer_window::kCanvas);
   const int default_colour = get(canvas, Prop::back_colour);
   forms_->set_text(kDesignerWindowRef, Prop::caption, gb("我的网页"));
+  state().page_background_colour = PageColour{gb("#00FFFF"), 0xFFFF00, true};  // as a chosen colour keeps it
   forms_->set_int(canvas, Prop::back_colour, 0xFFFF00);
   editor().set_text(gb("<网页>\r\n"));
   for (std::string_view way : {main_window::kNewItem, main_window::kToolbar1}) {

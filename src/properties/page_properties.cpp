@@ -123,6 +123,11 @@ void show_page_properties(Forms& f) {
 void idle_property_grid(Forms& f) {
   const ComponentRef grid = main_control(f, main_window::kPropertyGrid);
   f.set_bool(grid, Prop::disabled, true);
+  // No rows of a page or component that is not shown: the header alone.
+  f.reset_grid(grid);
+  const RowText header = page_property_rows({}).front();
+  f.set_grid_cell(grid, 0, 0, header.caption);
+  f.set_grid_cell(grid, 0, 1, header.value);
   state().selection.grid_target.editors_shown = false;
   hide_editors_before_refill(f);
   show_editors_over_rows(f);

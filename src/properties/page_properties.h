@@ -49,9 +49,9 @@ void show_page_rows(platform::Forms& forms, const PageView& page);
 void show_page_properties(platform::Forms& forms);
 
 // While no HTML page's design is in front (another dialect's tab): the grid
-// disabled, no editor control over its rows and its rows not live, so that
-// nothing chosen or typed there reaches a page or component not shown. The
-// next fill makes them live again.
+// disabled and emptied but for its header, no editor control over its rows
+// and its rows not live, so that nothing chosen or typed there reaches a
+// page or component not shown. The next fill makes them live again.
 void idle_property_grid(platform::Forms& forms);
 
 // Before the grid's rows are written for its target: hides the editor

@@ -495,7 +495,7 @@ TEST_F(PageFactsOnScreen, TheStartPageLeavesTheStoredPageSizeAlone) {
       gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=600$qovtemr& 高度=500$qovtemr& 颜色=#FFFFFF16777215"
          "$qovtemr& 背景图地址=$qovtemr& 窗口标题=页\r\nqovtemr|中文模式\r\n");
   const std::string page = "<文件声明>\r\n<开头>\r\n<标题>页</标题>\r\n</开头>\r\n<内容>\r\n</内容>\r\n</文件声明>\r\n";
-  ASSERT_TRUE(write_file_atomic(native("尺寸.QeHTML"), design_file_bytes(header, gb(page))));
+  ASSERT_TRUE(write_file_atomic(native("尺寸.QeHTML"), *design_file_bytes(header, gb(page))));
   services_.answer_file(in_dir("尺寸.QeHTML"));
   when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {file_menu_item(FileMenu::open, Dialect::html)}); });
   click_toolbar(Toolbar1Button::open);

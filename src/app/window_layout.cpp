@@ -153,12 +153,6 @@ void keep_html_code_clear_of_component_box(Forms& f) {
     fit_html_code_area(f);
 }
 
-// The canvas over the whole designer window, or inside its scroll bars.
-void fit_canvas_in_scroll_bars(Forms& f) {
-  designer_set(f, designer_window::kCanvas, Prop::width, designer_get(f, "", Prop::width) - 33);
-  designer_set(f, designer_window::kCanvas, Prop::height, designer_get(f, "", Prop::height) - 55);
-}
-
 // The design view and its canvas: fixed beside the start page, with no
 // scroll bars, or scrolled over the tabs.
 void place_design_view(Forms& f) {
@@ -173,7 +167,7 @@ void place_design_view(Forms& f) {
     designer_set(f, designer_window::kCanvas, Prop::height, designer_get(f, "", Prop::height));
   } else {
     place_designer_over_tabs(f);
-    fit_canvas_in_scroll_bars(f);
+    fit_canvas_to_page(f);
   }
 }
 
@@ -268,7 +262,7 @@ void on_main_window_resized(Forms& f) {
   keep_html_code_clear_of_component_box(f);
   if (!start_page_shown(f)) {
     place_designer_over_tabs(f);
-    fit_canvas_in_scroll_bars(f);
+    fit_canvas_to_page(f);
   }
   // The grid's editors end where its value cells end, its scroll bar shown or not.
   place_property_editors(f);

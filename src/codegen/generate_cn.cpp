@@ -10,6 +10,7 @@
 #include "codegen/code_records.h"
 #include "codegen/content_sync.h"
 #include "codegen/event_code.h"
+#include "codegen/page_attributes.h"
 #include "codegen/records.h"
 #include "codegen/style_block.h"
 #include "model/kind_descriptor.h"
@@ -387,8 +388,8 @@ GeneratedPage generate_page_source_cn(ProgramState& state, const ComponentReader
   page += GB("<文件声明>") + "\r\n" + GB("<开头>") + "\r\n" + GB("<标题>") + html_text(title) + GB("</标题>") + "\r\n";
   page += run.head;
   page += GB("</开头>") + "\r\n" + GB("<内容");
-  page += state.page_background_colour_attr;
-  page += state.page_background_picture_attr;
+  page += page_colour_attribute(state, PageMode::chinese);
+  page += page_picture_attribute(state, PageMode::chinese);
   page += page_event_attributes;
   page += ">\r\n";
   page += run.body;

@@ -9,6 +9,7 @@
 #include "codegen/code_records.h"
 #include "codegen/content_sync.h"
 #include "codegen/event_code.h"
+#include "codegen/page_attributes.h"
 #include "codegen/records.h"
 #include "codegen/style_block.h"
 #include "model/kind_descriptor.h"
@@ -269,9 +270,8 @@ GeneratedPage generate_page_source_en(ProgramState& state, const ComponentReader
   page += "</TITLE>\r\n";
   page += head;
   page += "</HEAD>\r\n<BODY";
-  if (!state.page_background_colour_attr.empty()) page += " bgcolor" + mid_text(state.page_background_colour_attr, 10);
-  if (!state.page_background_picture_attr.empty())
-    page += " background" + mid_text(state.page_background_picture_attr, 10);
+  page += page_colour_attribute(state, PageMode::english);
+  page += page_picture_attribute(state, PageMode::english);
   page += page_attributes;
   page += ">\r\n";
   page += body;

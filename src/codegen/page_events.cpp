@@ -39,12 +39,19 @@ bool names_body(std::string_view name) {
   return name == chinese || same_ignoring_ascii_case(name, "body");
 }
 
+bool names_title(std::string_view name) {
+  static const Text chinese = gb("标题");
+  return name == chinese || same_ignoring_ascii_case(name, "title");
+}
+
 // What the page holds from byte `at` on, as a browser reads it: the next
 // comment, declaration or tag (a raw-text element together with its content
 // and closing tag), each from its "<" to just after its end.
 struct Markup {
   size_t from = 0, to = 0;
-  size_t tag_end = 0;     // a tag: just after its own ">"
+  size_t tag_end = 0;  // a tag: just after its own ">"
+  // A raw-text element: where its closing tag starts (npos when it has none).
+  size_t content_end = std::string_view::npos;
   std::string_view name;  // a tag's name ("" for a comment or declaration)
   bool closing = false;
 };
@@ -104,6 +111,7 @@ std::optional<Markup> next_markup(std::string_view text, size_t at) {
         const std::string_view rest = text.substr(c + 2);
         if (rest.size() >= m.name.size() && same_ignoring_ascii_case(rest.substr(0, m.name.size()), m.name) &&
             (rest.size() == m.name.size() || is_space(rest[m.name.size()]) || rest[m.name.size()] == '>')) {
+          m.content_end = c;
           m.to = end_of_tag(text, c);
           return m;
         }
@@ -249,6 +257,19 @@ std::optional<BodyTag> page_body_tag(const PageLines& lines) {
   if (!body) return std::nullopt;
   const int first = lines.index().line_at(body->from);
   return BodyTag{body->from, body->tag_end, {first, lines.index().line_at(body->tag_end - 1, first)}};
+}
+
+std::optional<TitleText> page_title_text(const PageLines& lines) {
+  const std::string_view text = lines.page();
+  for (std::optional<Markup> m = next_markup(text, 0); m; m = next_markup(text, m->to)) {
+    if (m->closing) continue;
+    if (names_body(m->name)) break;
+    if (!names_title(m->name)) continue;
+    if (m->content_end == std::string_view::npos) break;
+    const int first = lines.index().line_at(m->from);
+    return TitleText{m->tag_end, m->content_end, {first, lines.index().line_at(m->to - 1, first)}};
+  }
+  return std::nullopt;
 }
 
 LineSpan body_tag_lines(const PageLines& lines) {

@@ -46,6 +46,17 @@ std::optional<BodyTag> page_body_tag(const PageLines& lines);
 // kept. False (and no edit) for a tag that ends inside a line's CR LF.
 bool rewrite_body_tag(const PageLines& lines, const BodyTag& body, std::string_view tag, PagePatch& patch);
 
+// The page's title element before its body tag, found as the body tag is
+// ("<标题>" or "<TITLE>", any letter case): the bytes of its text, from
+// just after its opening tag to where its closing tag starts, and the lines
+// from its opening to its closing tag. None when the head holds no title or
+// the title never closes.
+struct TitleText {
+  size_t from = 0, to = 0;
+  LineSpan lines;
+};
+std::optional<TitleText> page_title_text(const PageLines& lines);
+
 // The lines of the page's real body tag; not opened when the page holds
 // none.
 LineSpan body_tag_lines(const PageLines& lines);

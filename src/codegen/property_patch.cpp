@@ -42,7 +42,30 @@ PagePatch patch_component_property(const PageLines& lines, ComponentKind kind, P
   return patch;
 }
 
+namespace {
+
+// The title's text replaced in its element, written as the page generators
+// write it; the rest of its lines kept.
+PagePatch patch_page_title(const PageLines& lines, std::string_view title) {
+  const std::optional<TitleText> element = page_title_text(lines);
+  if (!element) return {};
+  const std::string_view text = lines.page();
+  const size_t start = lines.index().start(element->lines.first);
+  const size_t end = lines.index().end(element->lines.last);
+  Text changed(text.substr(start, element->from - start));
+  changed += html_text(title);
+  changed.append(text.substr(element->to, end - element->to));
+  changed += "\r\n";
+  PagePatch patch;
+  patch.set_lines(lines, element->lines.first, element->lines.last - element->lines.first + 1, std::move(changed));
+  if (!patch.empty()) patch.end_with_line_end(lines);
+  return patch;
+}
+
+}  // namespace
+
 PagePatch patch_page_property(const PageLines& lines, PageMode mode, const PatchRequest& request) {
+  if (request.property == PatchProperty::caption) return patch_page_title(lines, request.value);
   static const Literal colour = lit("背景颜色=", "bgcolor="), picture = lit("背景图片=", "background=");
   const bool is_colour = request.property == PatchProperty::background_colour;
   if (!is_colour && request.property != PatchProperty::picture_path) return {};
@@ -59,7 +82,15 @@ PagePatch patch_page_property(const PageLines& lines, PageMode mode, const Patch
   const size_t after_name = name_end == std::string_view::npos ? tag.size() : name_end;
   if (mode == PageMode::english && !equal_ignoring_ascii_case(tag.substr(1, after_name - 1), "body")) return {};
   Text out;
-  if (const TagAttribute* a = attribute_named(tag, attributes, key.in(mode))) {
+  const TagAttribute* a = attribute_named(tag, attributes, key.in(mode));
+  if (!is_colour && request.value.empty()) {
+    // No picture: its attribute goes with the blanks before it, as a page
+    // written without one has none.
+    if (!a) return {};
+    size_t from = a->name_at;
+    while (from > 0 && (tag[from - 1] == ' ' || tag[from - 1] == '\t')) --from;
+    out = Text(tag.substr(0, from)) + Text(tag.substr(a->value_end));
+  } else if (a) {
     out = Text(tag.substr(0, a->name_at)) + key.written(mode) + value + Text(tag.substr(a->value_end));
   } else {
     // Added where the page generators write it: after the tag's name, a

@@ -81,8 +81,13 @@ PagePatch patch_component_property(const PageLines& lines, ComponentKind kind, P
 // The page's own edit: the background colour or picture (background_colour,
 // picture_path) in the page's body line ("<内容", "<BODY"), the attribute
 // replaced where it stands or added after the tag's name (a picture after
-// the colour). Empty for another property and for a page without a body
-// line.
+// the colour), an empty picture path taking the picture's attribute away;
+// the title (caption) as the text of the page's title element ("<标题>" or
+// "<TITLE>" before the body tag, in either mode), written as the page
+// generators write it, the rest of its lines kept. Empty for another
+// property, for a page without a body line (the colour and picture) or
+// without a closed title element (the title), and for a value already in
+// place.
 PagePatch patch_page_property(const PageLines& lines, PageMode mode, const PatchRequest& request);
 
 }  // namespace corvane

@@ -20,13 +20,6 @@ using ui::kDesignerWindowRef;
 using ui::kMainWindowRef;
 using ui::main_control;
 
-DesignerLayout designer_layout_for(int window_width, int window_height) {
-  DesignerLayout l;
-  l.canvas_width = window_width - 33;
-  l.canvas_height = window_height - 55;
-  return l;
-}
-
 Text scroll_info_text(int canvas_width, int canvas_height, int hpos, int vpos) {
   return GB("当前窗口宽度：") + std::to_string(canvas_width) + GB("\r\n当前窗口高度：") +
          std::to_string(canvas_height) + GB("\r\n当前窗口拉动位置：") + std::to_string(hpos) +
@@ -76,10 +69,8 @@ void on_designer_mouse_move(Forms& f) { f.set_int(kDesignerWindowRef, Prop::mous
 void on_designer_resized(Forms& f) {
   const int width = f.get_int(kDesignerWindowRef, Prop::width);
   const int height = f.get_int(kDesignerWindowRef, Prop::height);
-  const DesignerLayout l = designer_layout_for(width, height);
-  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
-  f.set_int(canvas, Prop::width, l.canvas_width);
-  f.set_int(canvas, Prop::height, l.canvas_height);
+  // The canvas keeps the page's size; the scroll bars follow the window.
+  ui::fit_canvas_to_page(f);
   ui::place_designer_scroll_bars(f);
   state().surface.designer_width = width;
   state().surface.designer_height = height;

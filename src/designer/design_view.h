@@ -22,14 +22,6 @@ void on_designer_vscroll(platform::Forms& forms);
 // positions become the canvas's width and height.
 void fit_scroll_range(platform::Forms& forms);
 
-// The canvas's size that follows from the designer window's outer size
-// (the scroll bars follow its client area: ui::place_designer_scroll_bars).
-struct DesignerLayout {
-  int canvas_width = 0, canvas_height = 0;
-  friend bool operator==(const DesignerLayout&, const DesignerLayout&) = default;
-};
-DesignerLayout designer_layout_for(int window_width, int window_height);
-
 // The information text shown after a scroll.
 Text scroll_info_text(int canvas_width, int canvas_height, int hpos, int vpos);
 

@@ -165,13 +165,10 @@ void apply_page(Forms& f, const LoadedPage& page) {
   // Only a colour other than the one the canvas has by itself (that of the
   // designer window it lies on) is a chosen colour that the page carries.
   f.set_int(canvas, Prop::back_colour, page.colour);
-  if (page.colour != f.get_int(kDesignerWindowRef, Prop::back_colour))
-    s.page_background_colour_attr = GB(" 背景颜色=") + ui::colour_text(page.colour);
-  else s.page_background_colour_attr.clear();
+  s.page_background_colour = PageColour{ui::colour_text(page.colour), f.get_int(canvas, Prop::back_colour),
+                                        page.colour != f.get_int(kDesignerWindowRef, Prop::back_colour)};
   f.set_text(kDesignerWindowRef, Prop::caption, page.title);
   s.page_background_picture_path = page.picture_path;
-  s.page_background_picture_attr =
-      page.picture_path.empty() ? Text() : GB(" 背景图片=") + "\"" + page.picture_path + "\"";
   // Only a regular file of sane size is read; a picture that does not
   // decode leaves the canvas without one, and the information pane says so
   // as the grid's picture row does (the page keeps the path).
@@ -207,8 +204,9 @@ DesignHeaderText build_design_header_text(Forms& f, std::optional<ComponentRef>*
   DesignPage page;
   page.left = f.get_int(canvas, Prop::left);
   page.top = f.get_int(canvas, Prop::top);
-  page.width = f.get_int(canvas, Prop::width);
-  page.height = f.get_int(canvas, Prop::height);
+  // The page's size as kept, not as the layout or the start page sized the canvas.
+  page.width = s.page_size ? (*s.page_size)[0] : f.get_int(canvas, Prop::width);
+  page.height = s.page_size ? (*s.page_size)[1] : f.get_int(canvas, Prop::height);
   page.background_colour = stored_page_colour(s.page_background_colour);
   page.picture_path = s.page_background_picture_path;
   const designer::FormsComponentReader reader(f);

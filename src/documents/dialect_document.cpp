@@ -18,6 +18,7 @@
 #include "documents/design_document.h"
 #include "documents/project_tabs.h"
 #include "documents/start_page.h"
+#include "properties/page_properties.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
@@ -141,6 +142,7 @@ void start_fresh_history(platform::CodeEditor* editor) {
 void bring_editor_forward(Forms& f, Dialect d, platform::CodeEditor* editor) {
   hide_start_page(f);
   set_visible(f, kDesignerWindowRef, false);
+  properties::idle_property_grid(f);  // the grid's rows wait for the HTML page's design
   set_visible(f, editor_ref(f, d), true);
   if (editor) editors::set_up_dialect_editor(*editor, dialect_facts(d).language);
   f.set_int(editor_ref(f, d), Prop::width, ui::tab_page_editor_width(f));

@@ -1,5 +1,6 @@
 #include "documents/new_html_page.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,11 @@ void show_html_project(Forms& f) {
   f.set_sub_page_title(tabs, 0, GB("无标题.QeHTML"));
   hide_start_page(f);
   set_visible(f, main_control(f, main_window::kHtmlEditor), false);
+  // The new page's size is the canvas's as the design view lays it out now;
+  // from here on only the user's own edit changes it.
   ui::lay_out_design_view(f);
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  state().page_size = std::array<int, 2>{f.get_int(canvas, Prop::width), f.get_int(canvas, Prop::height)};
   // The designer window and the page's rows.
   set_visible(f, kDesignerWindowRef, true);
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);
@@ -69,8 +74,7 @@ void reset_page_background(Forms& f) {
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   if (const int colour = default_canvas_colour(); colour >= 0) f.set_int(canvas, Prop::back_colour, colour);
   f.set_picture(canvas, {});
-  s.page_background_colour_attr.clear();
-  s.page_background_picture_attr.clear();
+  s.page_background_colour.reset();  // the canvas's own, once the page's rows show
   s.page_background_picture_path.clear();
 }
 

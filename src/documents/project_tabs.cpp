@@ -112,6 +112,9 @@ void choose_dialect_page(Forms& f, Dialect d) {
   state().current_dialect = d;
   // (The designer window has no control box of its own to switch on.)
   set_visible(f, kDesignerWindowRef, false);
+  // The grid's rows wait for the HTML page's design: nothing chosen here
+  // reaches a page not shown.
+  properties::idle_property_grid(f);
   // A page with a conversion view brings its own side editor to the top;
   // one that stands beside its editor (the script's) shows there.
   const std::string_view side_name = main_window::dialect_controls(d).side_editor;

@@ -52,9 +52,6 @@ void remember_tabs(Forms& f) {
       .page = f.get_int(tabs, Prop::current_item),
       .canvas_left = f.get_int(canvas, Prop::left),
       .canvas_top = f.get_int(canvas, Prop::top),
-      .canvas_width = f.get_int(canvas, Prop::width),
-      .canvas_height = f.get_int(canvas, Prop::height),
-      .grid_enabled = !f.get_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled),
   };
 }
 
@@ -101,22 +98,27 @@ void disable_document_buttons(Forms& f) {
 }
 
 // The start page shows the title and colour of a new page, not those of
-// the page left behind it, which are kept until the start page is left.
+// the page left behind it: its title is kept until the start page is left,
+// its colour and picture stay where the page keeps them.
 void cover_page_look(Forms& f) {
   ProgramState& s = state();
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   if (!s.page_behind_start_page)
-    s.page_behind_start_page = ProgramState::PageLook{f.get_text(kDesignerWindowRef, Prop::caption),
-                                                      f.get_int(canvas, Prop::back_colour), f.has_picture(canvas)};
+    s.page_behind_start_page = ProgramState::PageLook{f.get_text(kDesignerWindowRef, Prop::caption)};
   f.set_text(kDesignerWindowRef, Prop::caption, GB("无标题"));
   if (const int colour = default_canvas_colour(); colour >= 0) f.set_int(canvas, Prop::back_colour, colour);
   f.set_picture(canvas, {});
 }
 
-// The grid shows the rows of the page the start page begins: the title and
-// colour of a new page and no picture, not those of the page behind it.
+// The grid shows the rows of the page the start page begins, not live: the
+// title, colour and size the start page shows and no picture, not those of
+// the page behind it.
 void show_new_page_rows(Forms& f) {
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   properties::PageView page = properties::canvas_page_view(f);
+  page.width = f.get_int(canvas, Prop::width);
+  page.height = f.get_int(canvas, Prop::height);
+  page.colour_text = ui::colour_text(f.get_int(canvas, Prop::back_colour));
   page.picture_path.clear();
   properties::show_page_rows(f, page);
 }
@@ -142,10 +144,12 @@ void hide_start_page(Forms& f) {
   if (!s.page_behind_start_page) return;
   const ProgramState::PageLook look = *s.page_behind_start_page;
   s.page_behind_start_page.reset();
+  // The page behind shown as it is kept: its title, size, colour and picture.
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   f.set_text(kDesignerWindowRef, Prop::caption, look.title);
-  f.set_int(canvas, Prop::back_colour, look.canvas_colour);
-  if (look.picture && !s.page_background_picture_path.empty()) {
+  ui::fit_canvas_to_page(f);
+  if (s.page_background_colour) f.set_int(canvas, Prop::back_colour, s.page_background_colour->rgb);
+  if (!s.page_background_picture_path.empty()) {
     const std::optional<std::string> bytes =
         read_file(path_from_text(s.page_background_picture_path), kMaxPictureFileBytes);
     if (bytes) f.set_picture(canvas, *bytes);
@@ -185,15 +189,13 @@ bool leave_start_page(Forms& f) {
   set_visible(f, tabs, true);
   f.set_int(tabs, Prop::current_item, behind.page);
   on_project_tab_changed(f);
-  f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, !behind.grid_enabled);
-  // The page keeps its place and size on the canvas.
+  // The page keeps its place on the canvas (its size is kept with it).
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   f.set_int(canvas, Prop::left, behind.canvas_left);
   f.set_int(canvas, Prop::top, behind.canvas_top);
-  f.set_int(canvas, Prop::width, behind.canvas_width);
-  f.set_int(canvas, Prop::height, behind.canvas_height);
-  // The grid shows the rows of the page behind again, not a new page's.
-  properties::show_page_properties(f);
+  // The grid shows the rows of the page behind again, live while its
+  // design is in front (another dialect's tab leaves it waiting).
+  if (behind.page == dialect_facts(Dialect::html).page) properties::show_page_properties(f);
   return true;
 }
 

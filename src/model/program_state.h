@@ -56,7 +56,10 @@ struct DesignModel {
 struct GridTarget {
   std::optional<ComponentKind> kind;  // none for the page
   ComponentRef ref;
-  bool editors_shown = false;  // its editor controls lie over its rows
+  // Its rows are live: its editor controls lie over them and what is typed
+  // or chosen there applies. Set by every fill; not while the start page or
+  // another dialect's tab stands in front.
+  bool editors_shown = false;
   bool is_page() const { return !kind; }
 };
 
@@ -115,10 +118,13 @@ struct EventMark {
 };
 
 // The page's colour: as the grid's colour row shows it ("#RRGGBB") and as
-// the canvas holds it.
+// the canvas holds it, and whether the page's body tag carries it (a colour
+// chosen or typed for the page, or one an opened design gave it other than
+// the canvas's own); the page writers make its attribute from it.
 struct PageColour {
   Text text;
   int rgb = 0;
+  bool carried = false;
   friend bool operator==(const PageColour&, const PageColour&) = default;
 };
 
@@ -176,14 +182,16 @@ struct ProgramState {
   DesignModel design;
 
   // Page and events.
-  std::optional<PageColour> page_background_colour;  // none until the page's rows were first shown
-  Text page_background_colour_attr;
-  Text page_background_picture_attr;
+  // The page's facts, each kept here once: the canvas, the grid and the
+  // design file show them, and the page writers make the body tag's
+  // attributes from them. The colour is none until the page's rows were
+  // first shown; the picture's path is empty while it has none.
+  std::optional<PageColour> page_background_colour;
   Text page_background_picture_path;
-  // The page's width and height as the opened design gave them or the grid
-  // last set them (none for a new page); the layout, which sizes the canvas
-  // to the view, leaves them alone. A change of them is a change of the
-  // document.
+  // The page's width and height as the new page started with them, the
+  // opened design gave them or the grid last set them (none before any
+  // page): the canvas shows them, and neither the layout nor the start page
+  // changes them. A change of them is a change of the document.
   std::optional<std::array<int, 2>> page_size;
   Text page_body_text;
   std::optional<PickedEvent> picked_window_event;
@@ -199,23 +207,21 @@ struct ProgramState {
   SelectionState selection;
   CopiedComponent copied;
   DesignSurface surface;
-  // The look of the page left behind the start page, which shows a new
-  // page's instead; it comes back when the start page is left.
+  // The title of the page left behind the start page, which shows a new
+  // page's instead; it comes back when the start page is left (with the
+  // page's colour, picture and size, which the start page never changes).
   struct PageLook {
     Text title;
-    int canvas_colour = 0;
-    bool picture = false;
   };
   std::optional<PageLook> page_behind_start_page;
   // The documents the start page covers, as they were shown: the tab page in
-  // front (the HTML page's view is kept in html_page_view), the page's place
-  // and size on the canvas, and whether the grid took input. Leaving the
-  // start page without starting or opening a document shows them again so.
-  // Empty while no tab showed.
+  // front (the HTML page's view is kept in html_page_view) and the page's
+  // place on the canvas (as scrolled); the grid follows the tab in front.
+  // Leaving the start page without starting or opening a document shows
+  // them again so. Empty while no tab showed.
   struct TabsLook {
     int page = 0;
-    int canvas_left = 0, canvas_top = 0, canvas_width = 0, canvas_height = 0;
-    bool grid_enabled = false;
+    int canvas_left = 0, canvas_top = 0;
   };
   std::optional<TabsLook> tabs_behind_start_page;
   // How the HTML page was shown when another page, or the start page, took

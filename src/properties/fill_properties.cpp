@@ -214,7 +214,7 @@ void fill_properties(Forms& f, ComponentKind kind, ComponentRef ref) {
 
 std::optional<ShownComponent> shown_component(Forms& f) {
   const GridTarget& t = state().selection.grid_target;
-  if (t.is_page() || !f.is_live(t.ref)) return std::nullopt;
+  if (t.is_page() || !t.editors_shown || !f.is_live(t.ref)) return std::nullopt;
   return ShownComponent{*t.kind, t.ref};
 }
 

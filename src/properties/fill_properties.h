@@ -55,8 +55,9 @@ void show_record_in_grid(platform::Forms& forms, ComponentKind kind, ComponentRe
 // no longer a live control.
 void fill_properties(platform::Forms& forms, ComponentKind kind, ComponentRef ref);
 
-// The component the grid shows (its target), while it is a live control;
-// nullopt while the grid shows the page.
+// The component the grid shows (its target), while it is a live control
+// and the grid's rows are live; nullopt while the grid shows the page or
+// waits (idle_property_grid).
 struct ShownComponent {
   ComponentKind kind;
   ComponentRef ref;

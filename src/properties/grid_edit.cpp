@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "codegen/attribute_text.h"
 #include "codegen/code_names.h"
 #include "codegen/event_code.h"
 #include "codegen/property_patch.h"
@@ -97,22 +96,29 @@ void apply_page_edit(Forms& f, int row) {
   show_value(f, page_row(Property::window_class), GB("窗口"));
   apply_geometry(f, canvas);
   s.page_size = std::array<int, 2>{f.get_int(canvas, Prop::width), f.get_int(canvas, Prop::height)};
-  f.set_text(ui::kDesignerWindowRef, Prop::caption, value_cell(f, kTitleRow));
-  const Text colour = value_cell(f, kColourRow);
-  const Text picture = value_cell(f, kPictureRow);
-  s.page_background_picture_attr = GB(" 背景图片=") + attribute_text(picture, true);
-  s.page_background_colour_attr = GB(" 背景颜色=") + colour;
   designer::fit_scroll_range(f);
-  if (row == kColourRow) {
-    if (const std::optional<int> rgb = colour_of_text(colour)) {
-      f.set_int(canvas, Prop::back_colour, *rgb);
-      s.page_background_colour = PageColour{colour, f.get_int(canvas, Prop::back_colour)};
-      f.set_int(ui::main_control(f, main_window::kPageColourPicker), Prop::colour, *rgb);
+  const Text title = value_cell(f, kTitleRow);
+  const bool retitled = title != f.get_text(ui::kDesignerWindowRef, Prop::caption);
+  f.set_text(ui::kDesignerWindowRef, Prop::caption, title);
+  if (row == kTitleRow) {
+    if (retitled) patch_page_source_property(f, {PatchProperty::caption, title});
+  } else if (row == kColourRow) {
+    const Text colour = value_cell(f, kColourRow);
+    const std::optional<int> rgb = colour_of_text(colour);
+    if (!rgb) {
+      // Nothing but a colour reaches the page: the row shows the page's again.
+      show_value(f, kColourRow, s.page_background_colour ? s.page_background_colour->text : Text());
+      designer::show_refusal(
+          f, GB("属性“背景颜色”的值“") + colour + GB("”不是颜色（#和六位十六进制数字，如#FF0000），属性未改动。"));
+      return;
     }
+    f.set_int(canvas, Prop::back_colour, *rgb);
+    s.page_background_colour = PageColour{colour, f.get_int(canvas, Prop::back_colour), true};
+    f.set_int(ui::main_control(f, main_window::kPageColourPicker), Prop::colour, *rgb);
     patch_page_source_property(f, {PatchProperty::background_colour, colour});
   } else if (row == kPictureRow) {
-    s.page_background_picture_path = picture;
-    patch_page_source_property(f, {PatchProperty::picture_path, picture});
+    s.page_background_picture_path = value_cell(f, kPictureRow);
+    patch_page_source_property(f, {PatchProperty::picture_path, s.page_background_picture_path});
   }
 }
 
@@ -239,6 +245,9 @@ void apply_property_grid_edit(Forms& f, int row, int column) {
   if (row < 1 || row >= kPropertyGridRowCount) return;
   const ComponentRef grid = property_grid(f);
   const GridTarget target = state().selection.grid_target;
+  // Rows that are not live (the start page's, another dialect's tab in
+  // front) apply nothing.
+  if (!target.editors_shown) return;
   const std::optional<ShownComponent> component = shown_component(f);
   if (!target.is_page() && !component) return;
   // A property's name typed over reads as it did; nothing changed.

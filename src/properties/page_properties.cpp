@@ -83,30 +83,53 @@ void show_page_rows(Forms& f, const PageView& page) {
 }
 
 PageView canvas_page_view(Forms& f) {
-  // The canvas's own colour, not whatever the screen shows under the mouse
-  // (another window, a component or the background picture).
+  // The page's own colour and size as kept, not whatever the screen shows
+  // under the mouse (another window, a component or the background picture)
+  // or the start page made of the canvas; the canvas's own before a page
+  // has them.
+  const ProgramState& s = state();
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   PageView page;
   page.left = f.get_int(canvas, Prop::left);
   page.top = f.get_int(canvas, Prop::top);
-  page.width = f.get_int(canvas, Prop::width);
-  page.height = f.get_int(canvas, Prop::height);
+  page.width = s.page_size ? (*s.page_size)[0] : f.get_int(canvas, Prop::width);
+  page.height = s.page_size ? (*s.page_size)[1] : f.get_int(canvas, Prop::height);
   page.title = f.get_text(kDesignerWindowRef, Prop::caption);
   page.visible = f.get_bool(canvas, Prop::visible);
-  page.colour_text = colour_text(f.get_int(canvas, Prop::back_colour));
-  page.picture_path = state().page_background_picture_path;
+  page.colour_text =
+      s.page_background_colour ? s.page_background_colour->text : colour_text(f.get_int(canvas, Prop::back_colour));
+  page.picture_path = s.page_background_picture_path;
   return page;
 }
 
 void show_page_properties(Forms& f) {
-  const PageView page = canvas_page_view(f);
-  const int canvas_colour = f.get_int(designer_control(f, designer_window::kCanvas), Prop::back_colour);
-  state().page_background_colour = PageColour{page.colour_text, canvas_colour};
-  show_page_rows(f, page);
+  ProgramState& s = state();
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  // A page without a colour of its own yet takes the canvas's; the canvas
+  // shows the page's.
+  if (!s.page_background_colour) {
+    const int canvas_colour = f.get_int(canvas, Prop::back_colour);
+    s.page_background_colour = PageColour{colour_text(canvas_colour), canvas_colour};
+  }
+  f.set_int(canvas, Prop::back_colour, s.page_background_colour->rgb);
+  show_page_rows(f, canvas_page_view(f));
   // The swatch shows the colour its row says, not the one chosen last.
-  f.set_int(main_control(f, main_window::kPageColourPicker), Prop::colour, canvas_colour);
+  f.set_int(main_control(f, main_window::kPageColourPicker), Prop::colour, s.page_background_colour->rgb);
   for (std::string_view handle : designer_window::kHandles) set_visible(f, designer_control(f, handle), false);
-  state().selection.grid_target.editors_shown = true;
+  s.selection.grid_target.editors_shown = true;
+  show_editors_over_rows(f);
+}
+
+void idle_property_grid(Forms& f) {
+  const ComponentRef grid = main_control(f, main_window::kPropertyGrid);
+  f.set_bool(grid, Prop::disabled, true);
+  // No rows of a page or component that is not shown: the header alone.
+  f.reset_grid(grid);
+  const RowText header = page_property_rows({}).front();
+  f.set_grid_cell(grid, 0, 0, header.caption);
+  f.set_grid_cell(grid, 0, 1, header.value);
+  state().selection.grid_target.editors_shown = false;
+  hide_editors_before_refill(f);
   show_editors_over_rows(f);
 }
 

@@ -30,8 +30,9 @@ struct PageView {
 // 名称, 左边, 上边, 宽度, 高度, 标题, 可视, 背景颜色, 背景图片, 窗口类名.
 std::vector<RowText> page_property_rows(const PageView& page);
 
-// The page as the canvas and the designer window show it, with the
-// background picture path the page carries.
+// The page as it is kept: its size, colour and background picture path
+// (the canvas's size and colour before a page has its own), its place on
+// the canvas and its title as the designer window shows them.
 PageView canvas_page_view(platform::Forms& forms);
 
 // Resets the grid to its design-time state, writes the rows of `page` and
@@ -39,12 +40,19 @@ PageView canvas_page_view(platform::Forms& forms);
 // program state beyond that: the start page shows a new page's rows so.
 void show_page_rows(platform::Forms& forms, const PageView& page);
 
-// Resets the grid to its design-time state and writes the page's rows; the
-// colour text is that of the canvas's own background colour, and the two
-// become page_background_colour. Hides every per-kind editor control and the
-// eight resize handles, then shows "底色颜色选择器" and "添加背景标签". The
-// page becomes the grid's target.
+// Resets the grid to its design-time state and writes the page's rows from
+// canvas_page_view; a page without a colour yet takes the canvas's own
+// (page_background_colour, not carried), and the canvas shows the page's.
+// Hides every per-kind editor control and the eight resize handles, then
+// shows "底色颜色选择器" and "添加背景标签". The page becomes the grid's
+// target, its rows live.
 void show_page_properties(platform::Forms& forms);
+
+// While no HTML page's design is in front (another dialect's tab): the grid
+// disabled and emptied but for its header, no editor control over its rows
+// and its rows not live, so that nothing chosen or typed there reaches a
+// page or component not shown. The next fill makes them live again.
+void idle_property_grid(platform::Forms& forms);
 
 // Before the grid's rows are written for its target: hides the editor
 // controls laid over the value cells but those that serve the target's kind

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "codegen/attribute_text.h"
 #include "common/colour.h"
 #include "common/files.h"
 #include "designer/component_state.h"
@@ -89,7 +88,12 @@ std::optional<ShownComponent> served_component(Forms& f, const EditorUse& use) {
   return shown;
 }
 
-bool page_shown() { return state().selection.grid_target.is_page(); }
+// Whether the grid shows the page's rows live: never while the start page
+// or another dialect's tab stands in front.
+bool page_shown() {
+  const GridTarget& target = state().selection.grid_target;
+  return target.is_page() && target.editors_shown;
+}
 
 void write_row(Forms& f, int row, const Text& text) {
   f.set_grid_cell(ui::main_control(f, main_window::kPropertyGrid), row, 1, text);
@@ -135,8 +139,7 @@ void apply_colour_choice(Forms& f, std::string_view control, int rgb) {
     const ComponentRef canvas = ui::designer_control(f, designer_window::kCanvas);
     write_row(f, use->row, colour);
     f.set_int(canvas, Prop::back_colour, rgb);
-    s.page_background_colour = PageColour{colour, f.get_int(canvas, Prop::back_colour)};
-    s.page_background_colour_attr = GB(" 背景颜色=") + colour;
+    s.page_background_colour = PageColour{colour, f.get_int(canvas, Prop::back_colour), true};
     patch_page_source_property(f, {use->property, colour});
     return;
   }
@@ -169,7 +172,6 @@ void choose_property_file(Forms& f, std::string_view control) {
     if (!load_picture(f, canvas, path)) return;
     ProgramState& s = state();
     write_row(f, use.row, path);
-    s.page_background_picture_attr = GB(" 背景图片=") + attribute_text(path, true);
     s.page_background_picture_path = path;
     patch_page_source_property(f, {use.property, path});
     return;

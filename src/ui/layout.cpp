@@ -1,6 +1,8 @@
 #include "ui/layout.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,13 +215,22 @@ void place_designer_scroll_bars(Forms& f) {
   f.set_int(hbar, Prop::width, vbar_left);
 }
 
+void fit_canvas_to_page(Forms& f) {
+  int width = designer_get(f, "", Prop::width) - 33, height = designer_get(f, "", Prop::height) - 55;
+  const std::optional<std::array<int, 2>>& size = state().page_size;
+  if (size && !designer_get(f, designer_window::kStartPage, Prop::visible)) {
+    width = (*size)[0];
+    height = (*size)[1];
+  }
+  designer_set(f, designer_window::kCanvas, Prop::width, width);
+  designer_set(f, designer_window::kCanvas, Prop::height, height);
+}
+
 void lay_out_design_view(Forms& f) {
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   f.set_int(tabs, Prop::width, project_tabs_width(f, -state().tab_width_adjust));
   place_designer_window(f);
-  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
-  f.set_int(canvas, Prop::width, f.get_int(kDesignerWindowRef, Prop::width) - 33);
-  f.set_int(canvas, Prop::height, f.get_int(kDesignerWindowRef, Prop::height) - 55);
+  fit_canvas_to_page(f);
   place_designer_scroll_bars(f);
 }
 

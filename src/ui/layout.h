@@ -65,8 +65,16 @@ void place_start_page_designer(platform::Forms& forms);
 // gave it stays. Otherwise nothing.
 void place_designer_over_tabs(platform::Forms& forms);
 
+// The canvas at the page's size (ProgramState::page_size), whatever the
+// designer window's: the layout never changes what the user stored, and a
+// page larger than the view shows inside the scroll bars. Inside the scroll
+// bars' places while the start page shows (which then spreads it over the
+// whole window) or before any page has a size.
+void fit_canvas_to_page(platform::Forms& forms);
+
 // Lays out the design view for the HTML page: the tab control's width, the
-// designer window over it, the canvas and the scroll bars.
+// designer window over it, the canvas (fit_canvas_to_page) and the scroll
+// bars.
 void lay_out_design_view(platform::Forms& forms);
 
 // The designer window's scroll bars along the right and bottom edges of its

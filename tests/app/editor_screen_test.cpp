@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -19,7 +20,9 @@
 #include "document_files/dialect_file.h"
 #include "common/cipher.h"
 #include "common/files.h"
+#include "documents/design_document.h"
 #include "platform/editor/code_editor.h"
+#include "platform/editor/web_browser.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -424,6 +427,157 @@ TEST_F(EditorsOnScreen, ArrowKeysMoveTheSelectionAgainAfterMenuCommands) {
   ASSERT_TRUE(std::filesystem::exists(native("页.QeHTML")));
   nudged("保存.QeHTML chosen from 程序");
   screenshot("nudged-after-menus");
+}
+
+// The page's own facts reach every place that shows them and change only
+// where the page is shown, worked by the real pointer and keys.
+class PageFactsOnScreen : public EditorsOnScreen {
+ protected:
+  QTableView* grid() { return qobject_cast<QTableView*>(widget(main(main_window::kPropertyGrid))); }
+  // The page's row `row` typed over by the real keys.
+  void type_into_row(int row, std::string_view utf8_text) {
+    const QRect cell = grid()->visualRect(grid()->model()->index(row, 1));
+    input_->double_click(grid()->viewport(), cell.center());
+    input_->key('a', {corvane::testing::kControlKeysym});
+    input_->type_utf8(std::string(utf8_text));
+    input_->key(kReturnKeysym);
+    RealInput::settle(200);
+  }
+  std::string row_value(int row) { return utf8(forms_->grid_cell(main(main_window::kPropertyGrid), row, 1)); }
+  void save_html(std::string_view utf8_name) {
+    services_.answer_file(in_dir(utf8_name));
+    when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {file_menu_item(FileMenu::save, Dialect::html)}); });
+    click_toolbar(Toolbar1Button::save);
+  }
+  std::string saved(std::string_view utf8_name) {
+    return utf8(decipher_bytes(read_file(native(utf8_name)).value_or("")).value_or(""));
+  }
+  void choose_html_tab() {
+    QTabBar* bar = qobject_cast<QTabWidget*>(widget(main(main_window::kProjectTabs)))->tabBar();
+    input_->click(bar, bar->tabRect(0).center());
+  }
+};
+
+// A title typed into the page's 标题 row reaches the page source at once, in
+// place and escaped; the live preview, 测试编译's page and the saved design
+// file then say the same title.
+TEST_F(PageFactsOnScreen, ATypedTitleReachesThePreviewTheCompiledPageAndTheDesignFile) {
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
+  click_toolbar(Toolbar1Button::new_document);
+  ASSERT_NO_FATAL_FAILURE(click_start_picture(1));
+  input_->click(widget(main(main_window::kDynamicGenerationBox)), QPoint(6, 6));
+  ASSERT_EQ(get(main(main_window::kDynamicGenerationBox), Prop::checked), 1);
+  input_->click(widget(main(main_window::tool_name(1))), QPoint(20, 12));  // a label
+  input_->drag(widget(designer(designer_window::kCanvas)), QPoint(40, 40), QPoint(90, 30), 3);
+  ASSERT_EQ(state().design.components_of(ComponentKind::label).size(), 1u);
+  platform::CodeEditor& html = editor(main_window::kHtmlEditor);
+  const std::string before = html.utf8_text();
+  ASSERT_NE(before.find("<标题>无标题</标题>"), std::string::npos) << before;
+  input_->click(widget(designer(designer_window::kCanvas)), QPoint(300, 200));  // the page's rows
+  ASSERT_EQ(row_value(10), "窗口");
+
+  type_into_row(6, "我的页面&1");
+  const std::string untitled = "<标题>无标题</标题>";
+  std::string expected = before;
+  expected.replace(expected.find(untitled), untitled.size(), "<标题>我的页面&amp;1</标题>");
+  EXPECT_EQ(html.utf8_text(), expected);  // the title line alone, at once
+  platform::WebBrowser* preview = forms_->browser(main(main_window::kLivePreviewBrowser));
+  std::optional<std::string> shown;
+  settle([&] { return (shown = preview->run_script_sync("document.title")) && *shown == "我的页面&1"; });
+  EXPECT_EQ(shown.value_or("(no answer)"), "我的页面&1");
+
+  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {std::string(main_window::kTestCompileItem)}); });
+  click_toolbar(Toolbar1Button::compile);
+  const std::string compiled = read_file(native("测试程序/无标题.html")).value_or("");
+  EXPECT_NE(utf8(compiled).find("<TITLE>我的页面&amp;1</TITLE>"), std::string::npos) << utf8(compiled);
+
+  save_html("题.QeHTML");
+  const std::string file = saved("题.QeHTML");
+  EXPECT_NE(file.find("窗口标题=我的页面&1\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("<标题>我的页面&amp;1</标题>"), std::string::npos) << file;
+  screenshot("typed-title-everywhere");
+}
+
+// A 600x500 design stays 600x500 through the start page: 新建, the CSS
+// picture, the HTML tab again; nothing counts as changed, and 保存 writes
+// the size the design had.
+TEST_F(PageFactsOnScreen, TheStartPageLeavesTheStoredPageSizeAlone) {
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
+  const Text header =
+      gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=600$qovtemr& 高度=500$qovtemr& 颜色=#FFFFFF16777215"
+         "$qovtemr& 背景图地址=$qovtemr& 窗口标题=页\r\nqovtemr|中文模式\r\n");
+  const std::string page = "<文件声明>\r\n<开头>\r\n<标题>页</标题>\r\n</开头>\r\n<内容>\r\n</内容>\r\n</文件声明>\r\n";
+  ASSERT_TRUE(write_file_atomic(native("尺寸.QeHTML"), *design_file_bytes(header, gb(page))));
+  services_.answer_file(in_dir("尺寸.QeHTML"));
+  when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {file_menu_item(FileMenu::open, Dialect::html)}); });
+  click_toolbar(Toolbar1Button::open);
+  const ComponentRef canvas = designer(designer_window::kCanvas);
+  ASSERT_EQ(get(canvas, Prop::width), 600);
+  ASSERT_EQ(get(canvas, Prop::height), 500);
+  ASSERT_FALSE(documents::html_document_changed(*forms_));
+
+  services_.answer_input(gb("t2"));
+  click_toolbar(Toolbar1Button::new_document);
+  ASSERT_NO_FATAL_FAILURE(click_start_picture(2));
+  ASSERT_TRUE(settle([&] { return visible(main(main_window::kCssEditor)); }));
+  choose_html_tab();
+  ASSERT_TRUE(settle([&] { return widget(kDesignerWindowRef)->isVisible(); }));
+  RealInput::settle(300);
+  EXPECT_EQ(row_value(4), "600");
+  EXPECT_EQ(row_value(5), "500");
+  EXPECT_EQ(get(canvas, Prop::width), 600);
+  EXPECT_EQ(get(canvas, Prop::height), 500);
+  EXPECT_FALSE(documents::html_document_changed(*forms_));
+  screenshot("page-size-kept-through-the-start-page");
+
+  save_html("尺寸.QeHTML");
+  const std::string file = saved("尺寸.QeHTML");
+  EXPECT_NE(file.find("宽度=600$qovtemr& 高度=500$qovtemr&"), std::string::npos) << file;
+}
+
+// With a CSS document in front (the save question of another new one
+// cancelled), the grid offers none of the page's rows: no colour swatch to
+// press, and a colour chosen there would reach no page.
+TEST_F(PageFactsOnScreen, AColourPickedWithACssTabInFrontChangesNoPage) {
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
+  click_toolbar(Toolbar1Button::new_document);
+  ASSERT_NO_FATAL_FAILURE(click_start_picture(1));
+  input_->click(widget(main(main_window::kDynamicGenerationBox)), QPoint(6, 6));
+  input_->click(widget(main(main_window::tool_name(1))), QPoint(20, 12));  // a label: a page to change
+  input_->drag(widget(designer(designer_window::kCanvas)), QPoint(40, 40), QPoint(90, 30), 3);
+  input_->click(widget(designer(designer_window::kCanvas)), QPoint(300, 200));
+  services_.answer_input(gb("样式一"));
+  click_toolbar(Toolbar1Button::new_document);
+  ASSERT_NO_FATAL_FAILURE(click_start_picture(2));
+  ASSERT_TRUE(settle([&] { return visible(main(main_window::kCssEditor)); }));
+  input_->type("a{}");
+  services_.answer_input(gb("样式二"));
+  services_.answer_message(Answer::cancel);
+  click_toolbar(Toolbar1Button::new_document);
+  ASSERT_NO_FATAL_FAILURE(click_start_picture(2));
+  ASSERT_TRUE(settle([&] { return visible(main(main_window::kCssEditor)); }));
+  ASSERT_EQ(editor(main_window::kCssEditor).utf8_text(), "a{}");
+
+  const ComponentRef canvas = designer(designer_window::kCanvas);
+  const int canvas_colour = get(canvas, Prop::back_colour);
+  const std::string page = editor(main_window::kHtmlEditor).utf8_text();
+  const std::optional<PageColour> colour = state().page_background_colour;
+  QWidget* swatch = widget(main(main_window::kPageColourPicker));
+  EXPECT_FALSE(swatch->isVisible());
+  EXPECT_FALSE(widget(main(main_window::kBackgroundLabel))->isVisible());
+  EXPECT_FALSE(grid()->isEnabled());
+  screenshot("no-page-rows-behind-a-css-tab");
+  if (swatch->isVisible()) {  // as the user would: red chosen in it
+    services_.answer_colour(0x0000FF);
+    input_->click(swatch, swatch->rect().center());
+    RealInput::settle(300);
+  }
+  EXPECT_EQ(get(canvas, Prop::back_colour), canvas_colour);
+  EXPECT_EQ(state().page_background_colour, colour);
+  EXPECT_EQ(editor(main_window::kHtmlEditor).utf8_text(), page);
+  choose_html_tab();
+  ASSERT_TRUE(settle([&] { return swatch->isVisible(); }));
+  EXPECT_TRUE(grid()->isEnabled());  // the page's rows live again with its design
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "app/pane_check.h"
@@ -178,8 +179,9 @@ TEST_F(Layout, TheDesignerFollowsTheTabAreaOnlyAtItsNewPageSize) {
   forms_->set_int(kDesignerWindowRef, Prop::left, 0);
   move_main_window(2);
   expect_over_html_editor(*forms_, main(main_window::kHtmlEditor), main(main_window::kComponentBox));
-  // Wider than the new page laid it out: left where it is, but the page
-  // (the canvas) still follows the designer's size on a resize.
+  // Wider than the new page laid it out: left where it is; the page (the
+  // canvas) keeps its own size through the resize, whatever the designer's.
+  const std::array<int, 2> page_size = state().page_size.value();
   forms_->set_int(kDesignerWindowRef, Prop::width, state().surface.designer_initial_width + 40);
   forms_->set_int(kDesignerWindowRef, Prop::left, 30);
   forms_->set_int(kDesignerWindowRef, Prop::top, 40);
@@ -188,8 +190,9 @@ TEST_F(Layout, TheDesignerFollowsTheTabAreaOnlyAtItsNewPageSize) {
   resize_main_window(990);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::left), 30);
   EXPECT_EQ(get(kDesignerWindowRef, Prop::top), 40);
-  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::width), get(kDesignerWindowRef, Prop::width) - 33);
-  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::height), get(kDesignerWindowRef, Prop::height) - 55);
+  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::width), page_size[0]);
+  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::height), page_size[1]);
+  EXPECT_EQ(state().page_size, page_size);
   // Up to 5 pixels taller still counts as the new page's size.
   forms_->set_int(kDesignerWindowRef, Prop::width, state().surface.designer_initial_width);
   forms_->set_int(kDesignerWindowRef, Prop::height, state().surface.designer_initial_height + 5);
@@ -303,20 +306,27 @@ TEST_F(ProjectTabs, TheHtmlPageLaysOutTheDesignViewAndShowsThePage) {
   EXPECT_EQ(forms_->grid_cell(main(main_window::kPropertyGrid), 1, 1), gb("窗口"));
   EXPECT_TRUE(visible(main(main_window::kHtmlEditor)));
   // The tab's layout is the one every later move, resize and splitter drag
-  // makes: the designer window goes on following them.
+  // makes: the designer window goes on following them, the page (the
+  // canvas) keeps its size.
+  const std::array<int, 2> page_size = state().page_size.value();
+  const auto page_kept = [&] {
+    EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::width), page_size[0]);
+    EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::height), page_size[1]);
+    EXPECT_EQ(state().page_size, page_size);
+  };
   const ComponentRef splitter = main(main_window::kSplitter);
   driver_->drag_splitter(splitter, get(splitter, Prop::top) - 60);
   expect_over_html_editor(*forms_, editor, box);
-  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::height), get(editor, Prop::height) - 55);
+  page_kept();
   forms_->set_int(kMainWindowRef, Prop::height, get(kMainWindowRef, Prop::height) - 40);
   expect_over_html_editor(*forms_, editor, box);
-  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::height), get(editor, Prop::height) - 55);
+  page_kept();
   // The component box shown again by its button: the designer window makes
-  // room for it, and the page (the canvas) follows.
+  // room for it.
   driver_->click_toolbar(main(main_window::kToolbar2), 5);
   ASSERT_TRUE(visible(box));
   expect_over_html_editor(*forms_, editor, box);
-  EXPECT_EQ(get(designer(designer_window::kCanvas), Prop::width), get(kDesignerWindowRef, Prop::width) - 33);
+  page_kept();
 }
 
 TEST_F(ProjectTabs, HintListsAndTheScriptSideEditor) {

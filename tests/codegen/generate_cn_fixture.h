@@ -36,8 +36,8 @@ inline ComponentRef place(ProgramState& state, FakeReader& reader, ComponentKind
 inline void build_full_design(ProgramState& state, FakeReader& reader) {
   using K = ComponentKind;
   reader.title = gb("示例页");
-  state.page_background_colour_attr = gb(" 背景颜色=#FFEECC");
-  state.page_background_picture_attr = gb(" 背景图片=\"bg.jpg\"");
+  state.page_background_colour = PageColour{gb("#FFEECC"), 0xCCEEFF, true};
+  state.page_background_picture_path = gb("bg.jpg");
 
   auto box = [](int l, int t, int w, int h) {
     FakeComponent c;

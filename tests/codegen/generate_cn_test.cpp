@@ -169,8 +169,8 @@ TEST_F(GenerateCn, PageEventsFollowTheLastPickedPageEvent) {
 
 TEST_F(GenerateCn, BodyTagHoldsColourPictureThenPageEvents) {
   reader.title = gb("主页");
-  state.page_background_colour_attr = gb(" 背景颜色=#112233");
-  state.page_background_picture_attr = gb(" 背景图片=\"a b.jpg\"");
+  state.page_background_colour = PageColour{gb("#112233"), 0x332211, true};
+  state.page_background_picture_path = gb("a b.jpg");
   mark("开发窗口", 5, "√ 单击鼠标");
   state.picked_window_event = PickedEvent{gb("开发窗口"), gb("单击鼠标")};
   EXPECT_EQ(show(body_tag()), "<内容 背景颜色=#112233 背景图片=\"a b.jpg\" 单击鼠标=\"主页();\">");

@@ -88,8 +88,8 @@ inline FixtureDesign make_en_fixture_design(bool with_events) {
   using K = ComponentKind;
   FixtureDesign d;
   d.reader.title = gb("测试页面");
-  d.state.page_background_colour_attr = gb(" 背景颜色=#C0FFEE");
-  d.state.page_background_picture_attr = gb(" 背景图片=\"bg.jpg\"");
+  d.state.page_background_colour = PageColour{gb("#C0FFEE"), 0xEEFFC0, true};
+  d.state.page_background_picture_path = gb("bg.jpg");
 
   d.place({K::edit_box,
            1,

@@ -770,7 +770,26 @@ TEST(PropertyPatch, ThePagesBackgroundColourAndPictureAreWrittenInItsBodyLine) {
        "<内容 单击鼠标=\"背景颜色=1\">¶\n", "<内容 背景颜色=#00FF00 单击鼠标=\"背景颜色=1\">¶\n"},
       {"a page with no body tag but a script's", kCn, P::background_colour, "#00FF00",
        "<脚本>¶\nx = \"<内容>\";¶\n</脚本>¶\n", nullptr},
-      {"not a page property", kCn, P::caption, "x", "<内容>¶\n", nullptr},
+      {"picture emptied", kCn, P::picture_path, "", "<内容 背景颜色=#FFFFFF 背景图片=\"a b.jpg\" 单击鼠标=\"f();\">¶\n",
+       "<内容 背景颜色=#FFFFFF 单击鼠标=\"f();\">¶\n"},
+      {"no picture to empty", kEn, P::picture_path, "", "<BODY bgcolor=#FFFFFF>¶\n", nullptr},
+      {"not a page property", kCn, P::left, "x", "<内容>¶\n", nullptr},
+      // The title: the text of the page's title element, escaped as the page
+      // generators write it, in either tag language.
+      {"title replaced", kCn, P::caption, "我的页面", "<开头>¶\n<标题>无标题</标题>¶\n</开头>¶\n<内容>¶\n",
+       "<开头>¶\n<标题>我的页面</标题>¶\n</开头>¶\n<内容>¶\n"},
+      {"English title escaped", kEn, P::caption, "a<b & c>", "<HEAD>¶\n<TITLE>无标题</TITLE>¶\n</HEAD>¶\n<BODY>¶\n",
+       "<HEAD>¶\n<TITLE>a&lt;b &amp; c&gt;</TITLE>¶\n</HEAD>¶\n<BODY>¶\n"},
+      {"title's line breaks dropped", kEn, P::caption, "a\r\nb", "<TITLE>x</TITLE>¶\n", "<TITLE>ab</TITLE>¶\n"},
+      {"an English title in Chinese mode, its line kept", kCn, P::caption, "新", "  <title>x</title> <meta>¶\n",
+       "  <title>新</title> <meta>¶\n"},
+      {"a title over two lines", kEn, P::caption, "c", "<TITLE>a¶\nb</TITLE>¶\n<BODY>¶\n",
+       "<TITLE>c</TITLE>¶\n<BODY>¶\n"},
+      {"an emptied title", kCn, P::caption, "", "<标题>x</标题>¶\n", "<标题></标题>¶\n"},
+      {"no title in a comment or after the body", kEn, P::caption, "y",
+       "<!-- <TITLE>x</TITLE> -->¶\n<BODY>¶\n<TITLE>x</TITLE>¶\n", nullptr},
+      {"a title never closed", kEn, P::caption, "y", "<TITLE>x¶\n<BODY>¶\n", nullptr},
+      {"the title already so", kCn, P::caption, "a&b", "<标题>a&amp;b</标题>¶\n", nullptr},
   };
   for (const auto& c : cases) {
     const Text before = pilcrow(c.before);
@@ -783,6 +802,15 @@ TEST(PropertyPatch, ThePagesBackgroundColourAndPictureAreWrittenInItsBodyLine) {
   EXPECT_EQ(show(apply_patch(PageLines(generated_page(kCn)), patch_page_property(PageLines(generated_page(kCn)), kCn,
                                                                                  {P::picture_path, gb("新 图.jpg")}))),
             show(replace_all(generated_page(kCn), gb("背景图片=\"bg.jpg\""), gb("背景图片=\"新 图.jpg\""))));
+  // The title line of each generated page, as a rebuild with the new title writes it.
+  for (const auto& [mode, title_line] :
+       {std::pair{kCn, "<标题>示例页</标题>"}, std::pair{kEn, "<TITLE>测试页面</TITLE>"}}) {
+    const PageLines lines(generated_page(mode));
+    const std::string after =
+        utf8(replace_all(gb(title_line), gb(mode == kCn ? "示例页" : "测试页面"), gb("新&amp;页")));
+    EXPECT_EQ(show(apply_patch(lines, patch_page_property(lines, mode, {P::caption, gb("新&页")}))),
+              show(with_changes(generated_page(mode), {{title_line, after.c_str()}})));
+  }
 }
 
 TEST(PropertyPatch, GridRowsNameTheirProperty) {

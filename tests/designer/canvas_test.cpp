@@ -36,7 +36,8 @@ TEST_F(Canvas, ALeftPressSelectsThePageAndArmsAPlacement) {
   ASSERT_EQ(state().selection.name, gb("按钮1"));
   ASSERT_TRUE(visible(designer(designer_window::handle(1))));
   forms_->set_int(main(main_window::kFunctionTabs), Prop::current_item, 1);
-  forms_->set_int(canvas(), Prop::back_colour, 65535);  // yellow
+  state().page_background_colour = PageColour{gb("#FFFF00"), 65535, true};  // yellow, as a chosen colour keeps it
+  forms_->set_int(canvas(), Prop::back_colour, 65535);
 
   driver_->press(canvas(), 300, 120);
   const ProgramState& s = state();
@@ -47,12 +48,12 @@ TEST_F(Canvas, ALeftPressSelectsThePageAndArmsAPlacement) {
   EXPECT_EQ(s.surface.gesture, Gesture::placement_pending);
   EXPECT_EQ(forms_->capture(), canvas());
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(designer(designer_window::handle(n)))) << n;
-  // The page's rows, its colour row from the canvas itself.
+  // The page's rows, its colour row the page's own.
   const ComponentRef grid = main(main_window::kPropertyGrid);
   EXPECT_EQ(forms_->grid_cell(grid, 1, 1), gb("窗口"));
   EXPECT_EQ(forms_->grid_cell(grid, 8, 0), gb("背景颜色"));
   EXPECT_EQ(forms_->grid_cell(grid, 8, 1), "#FFFF00");
-  EXPECT_EQ(s.page_background_colour, (PageColour{gb("#FFFF00"), 65535}));
+  EXPECT_EQ(s.page_background_colour, (PageColour{gb("#FFFF00"), 65535, true}));
   // Of the grid's editor controls only the page's two are shown.
   for (std::string_view name :
        {main_window::kFontSizeCombo, main_window::kFontCombo, main_window::kStyleCombo, main_window::kAutoPlayCombo,

@@ -351,7 +351,7 @@ TEST_F(PreviewTest, PageThatCannotBeShownLeavesEditorAndPreviewAlone) {
     set_editor("旧的页面\r\n");
     ASSERT_TRUE(write_file_atomic(preview_file(), "old preview"));
     const Text address = forms_->get_text(main(main_window::kLivePreviewBrowser), Prop::address);
-    state().page_background_picture_attr = gb(" 背景图片=") + "\xFF\xFF";
+    state().page_background_picture_path = "\xFF\xFF";
     regenerate_page_and_preview(*forms_);
     EXPECT_EQ(editor_text(), gb("旧的页面\r\n"));
     EXPECT_EQ(preview_bytes(), "old preview");
@@ -360,7 +360,7 @@ TEST_F(PreviewTest, PageThatCannotBeShownLeavesEditorAndPreviewAlone) {
     EXPECT_TRUE(holds(info(), gb("第5行")));  // the page's body line
     EXPECT_EQ(info_page(), 0);
     EXPECT_TRUE(state().page_body_text.empty());
-    state().page_background_picture_attr.clear();
+    state().page_background_picture_path.clear();
     forms_->set_text(main(main_window::kInformationBox), Prop::caption, "");
   }
 }

@@ -100,8 +100,8 @@ inline void load_fixture_design(platform::Forms& f, const ProgramState& fixture,
   }
   s.event_marks = fixture.event_marks;
   s.picked_window_event = fixture.picked_window_event;
-  s.page_background_colour_attr = fixture.page_background_colour_attr;
-  s.page_background_picture_attr = fixture.page_background_picture_attr;
+  s.page_background_colour = fixture.page_background_colour;
+  s.page_background_picture_path = fixture.page_background_picture_path;
   f.set_text(ui::kDesignerWindowRef, Prop::caption, reader.title);
 }
 

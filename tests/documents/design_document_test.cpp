@@ -688,7 +688,7 @@ TEST_F(DesignDocument, HandWrittenFileIsHeldToSaneValues) {
     const ComponentRef canvas = designer(designer_window::kCanvas);
     EXPECT_FALSE(forms_->has_picture(canvas));
     EXPECT_EQ(get(canvas, Prop::back_colour), 255);
-    EXPECT_EQ(utf8(state().page_background_colour_attr), " 背景颜色=#FF0000");
+    EXPECT_EQ(state().page_background_colour, (PageColour{gb("#FF0000"), 255, true}));
     EXPECT_EQ(utf8(forms_->get_text(kDesignerWindowRef, Prop::caption)), "手写");
     EXPECT_EQ(utf8(*editor().text()), "<p>");
   }

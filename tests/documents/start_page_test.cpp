@@ -1,6 +1,7 @@
 // The start page and the new HTML page on the running program.
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <QWidget>
 #include <string>
@@ -11,6 +12,8 @@
 #include "platform/editor/code_editor.h"
 #include "platform/picture.h"
 #include "documents/start_page.h"
+#include "properties/grid_edit.h"
+#include "properties/property_editors.h"
 #include "support/named_cases.h"
 #include "model/record_texts.h"
 
@@ -342,8 +345,7 @@ TEST_F(StartPage, ANewPageStartsWithoutThePreviousBackground) {
   const ComponentRef canvas = designer(designer_window::kCanvas);
   const int default_colour = get(canvas, Prop::back_colour);
   forms_->set_int(canvas, Prop::back_colour, 0xFFFF00);
-  state().page_background_colour_attr = gb(" 背景颜色=#00FFFF");
-  state().page_background_picture_attr = gb(" 背景图片=\"/tmp/x.png\"");
+  state().page_background_colour = PageColour{gb("#00FFFF"), 0xFFFF00, true};
   state().page_background_picture_path = gb("/tmp/x.png");
   editor().set_text(gb("<网页>\r\n"));
   new_document();
@@ -351,10 +353,68 @@ TEST_F(StartPage, ANewPageStartsWithoutThePreviousBackground) {
   press_html_picture();
   EXPECT_EQ(get(canvas, Prop::back_colour), default_colour);
   EXPECT_FALSE(forms_->has_picture(canvas));
-  EXPECT_TRUE(state().page_background_colour_attr.empty());
-  EXPECT_TRUE(state().page_background_picture_attr.empty());
   EXPECT_TRUE(state().page_background_picture_path.empty());
   EXPECT_EQ(state().page_background_colour, (PageColour{gb("#ECECEC"), default_colour}));
+}
+
+// With a stylesheet in front, started from the start page or its save
+// question cancelled, the grid shows none of the page's rows and they apply
+// nothing: a colour chosen, a size, a title or a picture typed reach no page;
+// the page keeps its size through the start page, and its rows are live again
+// with its tab.
+TEST_F(StartPage, WithAStylesheetInFrontThePagesRowsApplyNothing) {
+  start_new_page();
+  forms_->set_int(main(main_window::kDynamicGenerationBox), Prop::checked, 1);
+  place(1, 20, 20);
+  const ComponentRef canvas = designer(designer_window::kCanvas);
+  const ComponentRef grid = main(main_window::kPropertyGrid);
+  const std::array<int, 2> size = state().page_size.value();
+  const std::optional<PageColour> colour = state().page_background_colour;
+  const Text source = editor().text().value_or("");
+  ASSERT_FALSE(source.empty());
+  const auto nothing_applies = [&] {
+    EXPECT_TRUE(forms_->get_bool(grid, Prop::disabled));
+    EXPECT_FALSE(visible(main(main_window::kPageColourPicker)));
+    EXPECT_FALSE(visible(main(main_window::kBackgroundLabel)));
+    EXPECT_EQ(forms_->grid_cell(grid, 4, 1), "");
+    properties::apply_colour_choice(*forms_, main_window::kPageColourPicker, 0x0000FF);
+    for (const auto& [row, text] : {std::pair{4, "10"}, std::pair{6, "别的"}, std::pair{9, "a.jpg"}}) {
+      forms_->set_grid_cell(grid, row, 1, gb(text));
+      properties::apply_property_grid_edit(*forms_, row, 1);
+    }
+    EXPECT_EQ(state().page_background_colour, colour);
+    EXPECT_EQ(state().page_size, size);
+    EXPECT_TRUE(state().page_background_picture_path.empty());
+    EXPECT_EQ(editor().text().value_or(""), source);
+    EXPECT_NE(forms_->get_text(kDesignerWindowRef, Prop::caption), gb("别的"));
+  };
+  new_document();
+  services_.answer_input(gb("样式一"));
+  driver_->press(designer(designer_window::start_picture(2)), 5, 5);
+  driver_->release(designer(designer_window::start_picture(2)), 5, 5);
+  ASSERT_EQ(state().current_dialect, Dialect::css);
+  {
+    SCOPED_TRACE("a new stylesheet");
+    nothing_applies();
+  }
+  forms_->editor(main(main_window::kCssEditor))->set_text("a{}");
+  new_document();
+  services_.answer_input(gb("样式二"));
+  services_.answer_message(Answer::cancel);
+  driver_->press(designer(designer_window::start_picture(2)), 5, 5);
+  driver_->release(designer(designer_window::start_picture(2)), 5, 5);
+  ASSERT_EQ(state().current_dialect, Dialect::css);
+  {
+    SCOPED_TRACE("its save question cancelled");
+    nothing_applies();
+  }
+  driver_->choose_tab(main(main_window::kProjectTabs), 0);
+  EXPECT_FALSE(forms_->get_bool(grid, Prop::disabled));
+  EXPECT_TRUE(visible(main(main_window::kPageColourPicker)));
+  EXPECT_EQ(get(canvas, Prop::width), size[0]);
+  EXPECT_EQ(get(canvas, Prop::height), size[1]);
+  EXPECT_EQ(forms_->grid_cell(grid, 4, 1), std::to_string(size[0]));
+  EXPECT_EQ(forms_->grid_cell(grid, 5, 1), std::to_string(size[1]));
 }
 
 // The start page shows a new page's title and colour; the page left
@@ -364,6 +424,7 @@ TEST_F(StartPage, ShowsANewPagesTitleAndColourAndGivesTheKeptPageItsOwnBack) {
   const ComponentRef canvas = designer(designer_window::kCanvas);
   const int default_colour = get(canvas, Prop::back_colour);
   forms_->set_text(kDesignerWindowRef, Prop::caption, gb("我的网页"));
+  state().page_background_colour = PageColour{gb("#00FFFF"), 0xFFFF00, true};  // as a chosen colour keeps it
   forms_->set_int(canvas, Prop::back_colour, 0xFFFF00);
   editor().set_text(gb("<网页>\r\n"));
   for (std::string_view way : {main_window::kNewItem, main_window::kToolbar1}) {

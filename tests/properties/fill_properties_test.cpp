@@ -119,15 +119,22 @@ TEST_F(PropertyGrid, AComponentNoLongerAliveLeavesTheGridAlone) {
   EXPECT_EQ(rows(), before);
 }
 
-// The page's colour row shows the canvas's own colour, whatever pixel the
-// screen has under the mouse.
+// The page's colour row shows the page's own colour (the canvas's, for a
+// page without one yet), whatever pixel the screen has under the mouse; the
+// canvas shows the page's colour as kept.
 TEST_F(PropertyGrid, PageColourIsTheCanvasColour) {
   services_.set_screen_pixel(0x123456);
   start_design();
-  forms_->set_int(designer(designer_window::kCanvas), Prop::back_colour, 255 + 128 * 256);  // red 255, green 128
+  const ComponentRef canvas = designer(designer_window::kCanvas);
+  state().page_background_colour.reset();
+  forms_->set_int(canvas, Prop::back_colour, 255 + 128 * 256);  // red 255, green 128
   properties::show_page_properties(*forms_);
   EXPECT_EQ(cell(8), "#FF8000");
   EXPECT_EQ(state().page_background_colour, (PageColour{gb("#FF8000"), 33023}));
+  forms_->set_int(canvas, Prop::back_colour, 0);
+  properties::show_page_properties(*forms_);
+  EXPECT_EQ(cell(8), "#FF8000");
+  EXPECT_EQ(get(canvas, Prop::back_colour), 33023);
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(visible(handle(n)));
   EXPECT_EQ(shown_editors(), (Editors{main_window::kPageColourPicker, main_window::kBackgroundLabel}));
 }

@@ -331,13 +331,20 @@ TEST_F(GridEdit, ThePagesRows) {
   EXPECT_EQ(utf8(forms_->get_text(kDesignerWindowRef, Prop::caption)), "主页");
   edit(8, "#00FF00");
   EXPECT_EQ(get(canvas, Prop::back_colour), 0x00FF00);
-  EXPECT_EQ(state().page_background_colour, (PageColour{gb("#00FF00"), 0x00FF00}));
+  EXPECT_EQ(state().page_background_colour, (PageColour{gb("#00FF00"), 0x00FF00, true}));
   edit(9, "背 景.jpg");
-  EXPECT_EQ(utf8(state().page_background_picture_attr), " 背景图片=\"背 景.jpg\"");
+  EXPECT_EQ(utf8(state().page_background_picture_path), "背 景.jpg");
   const Text after = page();
   EXPECT_TRUE(holds_text(after, "<内容 背景颜色=#00FF00 背景图片=\"背 景.jpg\">"));
   EXPECT_TRUE(holds_text(after, "<!-- 手写 -->"));
-  EXPECT_FALSE(holds_text(after, "主页"));  // the title waits for the next whole page
+  EXPECT_TRUE(holds_text(after, "<标题>主页</标题>"));  // the title in place, at once
+  // A colour that does not parse changes nothing and says why.
+  edit(8, "绿色");
+  EXPECT_EQ(utf8(cell(8)), "#00FF00");
+  EXPECT_EQ(get(canvas, Prop::back_colour), 0x00FF00);
+  EXPECT_EQ(state().page_background_colour, (PageColour{gb("#00FF00"), 0x00FF00, true}));
+  EXPECT_EQ(page(), after);
+  EXPECT_NE(utf8(forms_->get_text(main(main_window::kInformationBox), Prop::caption)).find("绿色"), std::string::npos);
   edit(10, "x");
   EXPECT_EQ(utf8(cell(10)), "窗口");
   properties::show_page_properties(*forms_);

@@ -228,8 +228,7 @@ TEST_F(PropertyEditors, ThePagesColourAndPictureKeepHandEdits) {
   const ComponentRef canvas = designer(designer_window::kCanvas);
   EXPECT_EQ(get(canvas, Prop::back_colour), 0xFF0000);
   EXPECT_EQ(utf8(cell(8)), "#0000FF");
-  EXPECT_EQ(state().page_background_colour, (PageColour{gb("#0000FF"), 0xFF0000}));
-  EXPECT_EQ(utf8(state().page_background_colour_attr), " 背景颜色=#0000FF");
+  EXPECT_EQ(state().page_background_colour, (PageColour{gb("#0000FF"), 0xFF0000, true}));
   const std::filesystem::path picture = picture_file("背 景.png");
   choose_file(main_window::kBackgroundLabel, picture);
   EXPECT_TRUE(forms_->has_picture(canvas));

@@ -156,15 +156,34 @@ void mark_page_events(const PageLines& lines, const std::vector<Text>& page_item
 
 // --- Handler bodies -------------------------------------------------------------
 
-// Braces counted through script text line by line, outside strings and
-// comments. A double-byte character is stepped over whole: its second byte
-// may be a brace or a backslash.
+// Whether `word` is a keyword after which a "/" begins a regular
+// expression rather than a division ("return /x/.test(s)").
+bool regex_may_follow_word(std::string_view word) {
+  static constexpr std::string_view kWords[] = {"return", "typeof", "instanceof", "in", "of",   "new",   "delete",
+                                                "void",   "throw",  "case",       "do", "else", "yield", "await"};
+  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
+// A byte that continues a name or a number: ASCII letters, digits, "_",
+// "$", and (as its lead byte) a double-byte character.
+bool is_word_byte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
+         is_lead_byte(c);
+}
+
+// Braces counted through script text line by line, outside strings,
+// template strings' text, regular expressions and comments. A "/" begins a
+// regular expression at a line's start and after an operator, an opening
+// bracket, a brace, ",", ";" or a keyword such as return; after a name, a
+// number or a closing bracket it divides. A template's "${" opens code
+// whose "}" returns to the template. A double-byte character is stepped
+// over whole: its second byte may be a brace, a slash or a backslash.
 class BraceCount {
  public:
   explicit BraceCount(int depth) : depth_(depth) {}
   // Reads one line; true once the braces opened before are all closed.
   bool closes_in(std::string_view line) {
-    if (quote_ != '`') quote_ = 0;  // only a template runs over lines
+    regex_may_follow_ = true;  // a line's start
     for (size_t i = 0; i < line.size();) {
       const char c = line[i];
       const char next = i + 1 < line.size() ? line[i + 1] : '\0';
@@ -174,20 +193,50 @@ class BraceCount {
           in_comment_ = false;
           width = 2;
         }
-      } else if (quote_) {
-        if (c == '\\' && i + 1 < line.size()) width = 1 + char_width_at(line, i + 1);  // the escaped character
-        else if (c == quote_) quote_ = 0;
+      } else if (in_template_) {
+        if (c == '\\' && i + 1 < line.size()) {
+          width = 1 + char_width_at(line, i + 1);  // the escaped character
+        } else if (c == '`') {
+          in_template_ = false;
+          regex_may_follow_ = false;
+        } else if (c == '$' && next == '{') {
+          in_template_ = false;
+          templates_.push_back(depth_++);
+          regex_may_follow_ = true;
+          width = 2;
+        }
       } else if (c == '/' && next == '/') {
         return false;
       } else if (c == '/' && next == '*') {
         in_comment_ = true;
         width = 2;
-      } else if (c == '"' || c == '\'' || c == '`') {
-        quote_ = c;
+      } else if (c == '"' || c == '\'') {
+        width = quoted_end(line, i) - i;
+        regex_may_follow_ = false;
+      } else if (c == '/' && regex_may_follow_) {
+        width = regex_end(line, i) - i;
+        regex_may_follow_ = false;
+      } else if (c == '`') {
+        in_template_ = true;
+      } else if (is_word_byte(c)) {
+        size_t end = i;
+        while (end < line.size() && is_word_byte(line[end])) end += char_width_at(line, end);
+        regex_may_follow_ = regex_may_follow_word(line.substr(i, end - i));
+        width = end - i;
       } else if (c == '{') {
         ++depth_;
-      } else if (c == '}' && --depth_ == 0) {
-        return true;
+        regex_may_follow_ = true;
+      } else if (c == '}') {
+        if (!templates_.empty() && templates_.back() == depth_ - 1) {
+          templates_.pop_back();  // back into the template's text
+          --depth_;
+          in_template_ = true;
+        } else if (--depth_ == 0) {
+          return true;
+        }
+        regex_may_follow_ = true;
+      } else if (c != ' ' && c != '\t') {
+        regex_may_follow_ = c != ')' && c != ']';
       }
       i += width;
     }
@@ -196,9 +245,35 @@ class BraceCount {
   int depth() const { return depth_; }
 
  private:
+  // Just after the string that opens at `at` (its closing quote), or the
+  // line's end: a string does not run over lines.
+  static size_t quoted_end(std::string_view line, size_t at) {
+    for (size_t i = at + 1; i < line.size(); i += char_width_at(line, i)) {
+      if (line[i] == '\\' && i + 1 < line.size()) i += 1;  // the escaped character's first byte
+      else if (line[i] == line[at]) return i + 1;
+    }
+    return line.size();
+  }
+  // Just after the regular expression that opens at `at` (its closing "/",
+  // one inside a character class aside); a "/" whose line holds no end for
+  // it is a division, one byte.
+  static size_t regex_end(std::string_view line, size_t at) {
+    bool in_class = false;
+    for (size_t i = at + 1; i < line.size(); i += char_width_at(line, i)) {
+      const char c = line[i];
+      if (c == '\\' && i + 1 < line.size()) i += 1;
+      else if (c == '[') in_class = true;
+      else if (c == ']') in_class = false;
+      else if (c == '/' && !in_class) return i + 1;
+    }
+    return at + 1;
+  }
+
   int depth_;
   bool in_comment_ = false;
-  char quote_ = 0;
+  bool in_template_ = false;      // inside a template's text, which may run over lines
+  std::vector<int> templates_;    // for each "${" open, the depth its "}" returns to
+  bool regex_may_follow_ = true;  // whether a "/" here begins a regular expression
 };
 
 // The name of the function a line opens, the line holding nothing else:

@@ -153,6 +153,33 @@ TEST(KeepHandlerBodies, FunctionsTakeTheBodiesOfTheReplacedPage) {
   for (const Case& c : cases) EXPECT_EQ(utf8(keep_handler_bodies(gb(c.replaced), gb(c.rebuilt))), c.expected) << c.what;
 }
 
+// Braces inside regular expressions, strings, template strings and
+// comments neither end nor open a handler's body: each body is kept whole
+// and the function after it keeps its own.
+TEST(KeepHandlerBodies, BracesInsideScriptTextNeitherEndNorStartABody) {
+  const struct {
+    const char* what;
+    const char* body;
+  } cases[] = {
+      {"regular expressions holding braces, after a bracket, an operator, return and a line's start",
+       " if (/[{]/.test(s)) { s = s.replace(/}/g, \"\"); }\r\n t = x ? /{/ : /\\/}/;\r\n return /}[/]}/.test(s);\r\n"
+       "/}/.exec(s);\r\n"},
+      {"a division is no regular expression", " if (a / 2 > b) { c = d / 4; }\r\n e = (f) / g[1] / 2;\r\n"},
+      {"strings in either quote, escaped quotes", " t = '}' + \"{\" + '\\'}' + \"\\\"{\";\r\n"},
+      {"template strings over lines, braces in their text and in their code",
+       " s = `a } ${ {x: 1}.x } b\r\n { ${\"}\"} ${`}`} `;\r\n"},
+      {"comments", " a(); // }\r\n /* {\r\n } */ b();\r\n"},
+  };
+  const std::string skeletons = " 函数 按钮1() {\r\n //在这里写\r\n }\r\n 函数 按钮2() {\r\n //在这里写\r\n }\r\n";
+  const std::string second = "函数 按钮2() {\r\n two();\r\n}\r\n";
+  for (const auto& c : cases) {
+    const std::string replaced = "函数 按钮1() {\r\n" + std::string(c.body) + "}\r\n" + second;
+    const std::string expected =
+        " 函数 按钮1() {\r\n" + std::string(c.body) + "}\r\n 函数 按钮2() {\r\n two();\r\n}\r\n";
+    EXPECT_EQ(utf8(keep_handler_bodies(gb(replaced), gb(skeletons))), expected) << c.what;
+  }
+}
+
 // The page's handlers are named after the page's title: a rebuild after the
 // title changed calls them by the new name, and each takes the body of the
 // handler that the same attribute of the replaced body tag called. Here the

@@ -22,20 +22,6 @@ bool starts_with(std::string_view text, std::string_view prefix) {
 
 // --- Bound events -------------------------------------------------------------
 
-// The names a bound item is found by on a tag (without the blank and "="):
-// as this program writes it in either mode and as earlier pages did.
-std::vector<Text> attribute_names_of(const Text& mark_text) {
-  std::vector<Text> names;
-  for (const Text& name :
-       {event_attribute_name(PageMode::chinese, mark_text), event_attribute_name(PageMode::english, mark_text),
-        legacy_event_attribute_name(mark_text)}) {
-    Text bare(trim_leading_spaces_view(name));
-    if (!bare.empty() && bare.back() == '=') bare.pop_back();
-    if (!bare.empty() && std::find(names.begin(), names.end(), bare) == names.end()) names.push_back(std::move(bare));
-  }
-  return names;
-}
-
 // The marks of `owner`'s items that the attributes of a tag in `text` bind.
 void mark_tag_events(std::string_view text, const std::vector<TagAttribute>& attributes, const Text& owner,
                      const std::vector<Text>& items, std::vector<EventMark>& marks) {
@@ -45,7 +31,7 @@ void mark_tag_events(std::string_view text, const std::vector<TagAttribute>& att
     if (shown.empty() || shown.front() == '-') continue;  // a separator
     const Text mark_text = GB("√") + items[i].substr(std::min<size_t>(2, items[i].size()));
     if (mark_text == GB("√ 项目创建完毕")) continue;  // never written
-    const std::vector<Text> names = attribute_names_of(mark_text);
+    const std::vector<Text> names = event_attribute_names(mark_text);
     for (size_t k = 0; k < attributes.size(); ++k) {
       const TagAttribute& a = attributes[k];
       if (claimed[k] || !a.has_value) continue;

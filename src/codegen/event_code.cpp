@@ -140,6 +140,18 @@ Text event_attribute_name(PageMode mode, std::string_view mark_text) {
 
 Text legacy_event_attribute_name(std::string_view mark_text) { return event_text_of(mark_text) + "="; }
 
+std::vector<Text> event_attribute_names(std::string_view mark_text) {
+  std::vector<Text> names;
+  for (const Text& name :
+       {event_attribute_name(PageMode::chinese, mark_text), event_attribute_name(PageMode::english, mark_text),
+        legacy_event_attribute_name(mark_text)}) {
+    Text bare(trim_leading_spaces_view(name));
+    if (!bare.empty() && bare.back() == '=') bare.pop_back();
+    if (!bare.empty() && std::find(names.begin(), names.end(), bare) == names.end()) names.push_back(std::move(bare));
+  }
+  return names;
+}
+
 Text event_attribute(PageMode mode, std::string_view mark_text, std::string_view function) {
   Text out = event_attribute_name(mode, mark_text);
   out += '"';

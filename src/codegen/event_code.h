@@ -61,6 +61,12 @@ Text event_attribute_name(PageMode mode, std::string_view mark_text);
 // so that a new binding replaces the attribute an older page holds.
 Text legacy_event_attribute_name(std::string_view mark_text);
 
+// The names (without the blank and "=") under which a tag binds the event
+// of `mark_text`: as this program writes it in either mode and as earlier
+// pages did, each once. A tag's attribute binds the event under any of them
+// in any letter case.
+std::vector<Text> event_attribute_names(std::string_view mark_text);
+
 // The attribute one bound event gives an element, calling `function`:
 // event_attribute_name, the quoted call and ";" (' 单击鼠标="按钮1()";',
 // ' onclick="按钮1()";'). The call names page_code_name(function).

@@ -265,16 +265,7 @@ PagePatch insert_page_event_code(const ProgramState& state, PageMode mode, std::
   for (size_t i : marks.of(GB("开发窗口"))) {
     const Text& mark_text = marks.text_at(i);
     if (mark_text == project_created) continue;
-    BodyEvent e{event_attribute_name(mode, mark_text), {}};
-    // As this program writes it, as earlier pages carry it, and as the
-    // other tag language names it.
-    for (const Text& name :
-         {e.attribute, legacy_event_attribute_name(mark_text), event_attribute_name(PageMode::english, mark_text)}) {
-      Text bare(trim_leading_spaces_view(name));
-      if (!bare.empty() && bare.back() == '=') bare.pop_back();
-      if (std::find(e.names.begin(), e.names.end(), bare) == e.names.end()) e.names.push_back(std::move(bare));
-    }
-    events.push_back(std::move(e));
+    events.push_back({event_attribute_name(mode, mark_text), event_attribute_names(mark_text)});
   }
   if (events.empty() || lines.empty()) return patch;
   const std::optional<BodyTag> body = page_body_tag(lines);

@@ -127,6 +127,32 @@ TEST(EventsBoundInPageByHand, AttributesAsWrittenByHandOrEarlierPages) {
   }
 }
 
+// An attribute binds its event however it is spaced around its "=" (blanks,
+// tabs) or cased, in the tag language of either mode.
+TEST(EventsBoundInPageByHand, AttributesSpacedOrCasedAnyWay) {
+  const std::vector<EventOwner> owners = {{gb("按钮1"), K::button, &component_items()}};
+  const struct {
+    PageMode mode;
+    const char* page;
+  } cases[] = {
+      {PageMode::chinese,
+       "<内容 窗口创建完毕 = \"页();\" 单击鼠标\t=\t'页();'>\r\n<定义元素 身份=按钮1>\r\n"
+       "<输入域 类型=普通按钮 单击鼠标 = \"按钮1();\"\t双击鼠标\t=\"按钮1();\" >\r\n</定义元素>\r\n</内容>\r\n"},
+      {PageMode::english,
+       "<BODY ONLOAD = \"页();\"\r\n  onClick=\t\"页();\">\r\n<DIV id=按钮1>\r\n"
+       "<INPUT type=Button onclick = \"按钮1();\" ONDBLCLICK\t= '按钮1();' >\r\n</DIV>\r\n</BODY>\r\n"},
+  };
+  for (const auto& c : cases) {
+    const Text page = gb(c.page);
+    std::vector<std::pair<std::string, int>> got;
+    for (const EventMark& m : events_bound_in_page(PageLines(page), c.mode, owners, page_items()))
+      got.emplace_back(utf8(m.name), m.index);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"按钮1", 2}, {"按钮1", 3}, {"开发窗口", 0}, {"开发窗口", 2}};
+    EXPECT_EQ(got, expected) << c.page;
+  }
+}
+
 // A rebuild keeps what the user wrote into the handlers of the page it
 // replaces: each function takes the body of the function of its name there,
 // the n-th for the n-th; everything else is the rebuild's.

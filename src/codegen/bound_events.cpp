@@ -363,6 +363,17 @@ class Carried {
     pairs_.emplace_back(n->second[now.nth], b->second[before.nth]);
   }
 
+  // `before` to the first rebuilt function named `now` not paired yet.
+  void carry_to_first_free(const Text& now, const FunctionAt& before) {
+    const auto n = now_.find(now);
+    if (n == now_.end()) return;
+    for (size_t k = 0; k < n->second.size(); ++k) {
+      if (filled_.contains({now, k})) continue;
+      carry({now, k}, before);
+      return;
+    }
+  }
+
   // The pairs in the order of the rebuilt page.
   std::vector<std::pair<ScriptFunction, ScriptFunction>> in_page_order() {
     std::sort(pairs_.begin(), pairs_.end(),
@@ -410,6 +421,15 @@ Text keep_handler_bodies(std::string_view replaced, const Text& rebuilt) {
   }
   for (const auto& [name, written] : new_functions)
     for (size_t k = 0; k < written.size(); ++k) carried.carry({name, k}, {name, k});
+  // A function the rebuild names anew, as an older page's name could not be
+  // a handler's ("name" is "name_" now): the one whose page code name it is.
+  std::vector<Text> renamed;
+  for (const auto& [name, written] : old_functions)
+    if (page_code_name(name) != name) renamed.push_back(name);
+  std::sort(renamed.begin(), renamed.end());
+  for (const Text& name : renamed)
+    for (size_t k = 0; k < old_functions.at(name).size(); ++k)
+      carried.carry_to_first_free(page_code_name(name), {name, k});
   PagePatch patch;
   for (const auto& [now, before] : carried.in_page_order()) {
     Text body;

@@ -175,6 +175,10 @@ TEST(KeepHandlerBodies, FunctionsTakeTheBodiesOfTheReplacedPage) {
        skeleton_a + " 函数 按钮2() {\r\n //在这里写\r\n }\r\n"},
       {"a double-byte character whose second byte is a brace", "函数 按钮1() {\r\n s = \"亇\";\r\n}\r\n", skeleton_a,
        " 函数 按钮1() {\r\n s = \"亇\";\r\n}\r\n"},
+      {"a function named anew since (\"name\" no handler reaches), from the one whose page code name it is",
+       "function name() {\r\n a();\r\n}\r\nfunction name_() {\r\n b();\r\n}\r\n",
+       "function name_() {\r\n}\r\nfunction name_() {\r\n}\r\n",
+       "function name_() {\r\n b();\r\n}\r\nfunction name_() {\r\n a();\r\n}\r\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(utf8(keep_handler_bodies(gb(c.replaced), gb(c.rebuilt))), c.expected) << c.what;
 }

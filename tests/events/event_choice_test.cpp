@@ -300,7 +300,10 @@ TEST_P(EventChoiceInEachMode, ACheckBoxCaptionedLikeAWordOfThePageKeepsToItsOwnC
     select(check);
     driver_->choose_item(list(), 4);
     EXPECT_GT(search_text(page(), edit_call), 0) << utf8(page());
-    const Text own_call = (chinese ? gb("单击鼠标=\"") : Text("onclick=\"")) + gb(caption) + "()";
+    // Its code goes by its own name ("id" is the element's member to a
+    // handler: "id_").
+    const Text code_name = page_code_name(gb(caption));
+    const Text own_call = (chinese ? gb("单击鼠标=\"") : Text("onclick=\"")) + code_name + "()";
     EXPECT_GT(search_text(page(), own_call), 0) << utf8(page());
 
     set_visible(*forms_, kDesignerWindowRef, true);
@@ -309,7 +312,7 @@ TEST_P(EventChoiceInEachMode, ACheckBoxCaptionedLikeAWordOfThePageKeepsToItsOwnC
     EXPECT_GT(search_text(page(), bar_block), 0) << utf8(page());
     EXPECT_GT(search_text(page(), edit_call), 0) << utf8(page());
     EXPECT_EQ(search_text(page(), own_call), -1) << utf8(page());
-    EXPECT_EQ(search_text(page(), "#" + gb(caption) + " {"), -1) << utf8(page());
+    EXPECT_EQ(search_text(page(), "#" + code_name + " {"), -1) << utf8(page());
   }
 }
 

@@ -46,8 +46,8 @@ std::vector<EventMark> events_bound_in_page(const PageLines& lines, PageMode mod
 // its name, for the title may have changed since. A function left without
 // a pair takes the one of `replaced` whose name gives its name by
 // page_code_name (an older page's "name" for "name_"). No function of
-// either page is paired twice. Other functions `replaced` does not hold, and ones
-// written whole on one line, stay as the rebuild wrote them.
+// either page is paired twice. Other functions `replaced` does not hold,
+// and ones written whole on one line, stay as the rebuild wrote them.
 Text keep_handler_bodies(std::string_view replaced, const Text& rebuilt);
 
 }  // namespace corvane

@@ -150,10 +150,16 @@ struct BodyEvent {
 
 // The user's own code in the value of an event attribute: the value less
 // the calls of `function` that this program wrote, its blanks and ";"
-// trimmed at the end.
+// trimmed at the end. An older page called the function under the name
+// it had before names a handler cannot reach were given a "_" ("open();"
+// for "open_"): those calls go too.
 Text user_code(std::string_view value, const Text& function) {
   Text code(value);
-  for (const Text& call : {function + "();", function + "()"}) {
+  std::vector<Text> calls = {function + "();", function + "()"};
+  const Text older = function.substr(0, function.size() - 1);
+  if (!older.empty() && function.back() == '_' && page_code_name(older) == function)
+    calls.insert(calls.end(), {older + "();", older + "()"});
+  for (const Text& call : calls) {
     for (int at = search_whole(code, call); at > 0; at = search_whole(code, call))
       code.erase(static_cast<size_t>(at - 1), call.size());
   }

@@ -587,5 +587,18 @@ TEST(InsertPageEventCode, BodyTagAndSkeleton) {
   }
 }
 
+// A page titled with a name no handler reaches ("open" empties the page):
+// its handler goes by "open_", and an older page's call of "open" gives way
+// to it, the user's own code kept.
+TEST(InsertPageEventCode, AnOlderCallOfATitleNoHandlerReachesGivesWay) {
+  ProgramState state;
+  state.event_marks = {{gb("开发窗口"), 0, gb("√ 窗口创建完毕")}};
+  const Text page = "<BODY onload=\"a(); open();\">\r\n";
+  const PageLines lines(page);
+  EXPECT_EQ(apply_patch(lines, insert_page_event_code(state, EN, "open", lines)),
+            "<BODY onload=\"a(); open_();\">\r\n" + script_skeleton(EN, SkeletonForm::inserted, "open"));
+  EXPECT_NE(script_skeleton(EN, SkeletonForm::inserted, "open").find("function open_() {"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace corvane

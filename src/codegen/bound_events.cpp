@@ -22,20 +22,6 @@ bool starts_with(std::string_view text, std::string_view prefix) {
 
 // --- Bound events -------------------------------------------------------------
 
-// The names a bound item is found by on a tag (without the blank and "="):
-// as this program writes it in either mode and as earlier pages did.
-std::vector<Text> attribute_names_of(const Text& mark_text) {
-  std::vector<Text> names;
-  for (const Text& name :
-       {event_attribute_name(PageMode::chinese, mark_text), event_attribute_name(PageMode::english, mark_text),
-        legacy_event_attribute_name(mark_text)}) {
-    Text bare(trim_leading_spaces_view(name));
-    if (!bare.empty() && bare.back() == '=') bare.pop_back();
-    if (!bare.empty() && std::find(names.begin(), names.end(), bare) == names.end()) names.push_back(std::move(bare));
-  }
-  return names;
-}
-
 // The marks of `owner`'s items that the attributes of a tag in `text` bind.
 void mark_tag_events(std::string_view text, const std::vector<TagAttribute>& attributes, const Text& owner,
                      const std::vector<Text>& items, std::vector<EventMark>& marks) {
@@ -45,7 +31,7 @@ void mark_tag_events(std::string_view text, const std::vector<TagAttribute>& att
     if (shown.empty() || shown.front() == '-') continue;  // a separator
     const Text mark_text = GB("√") + items[i].substr(std::min<size_t>(2, items[i].size()));
     if (mark_text == GB("√ 项目创建完毕")) continue;  // never written
-    const std::vector<Text> names = attribute_names_of(mark_text);
+    const std::vector<Text> names = event_attribute_names(mark_text);
     for (size_t k = 0; k < attributes.size(); ++k) {
       const TagAttribute& a = attributes[k];
       if (claimed[k] || !a.has_value) continue;
@@ -156,15 +142,34 @@ void mark_page_events(const PageLines& lines, const std::vector<Text>& page_item
 
 // --- Handler bodies -------------------------------------------------------------
 
-// Braces counted through script text line by line, outside strings and
-// comments. A double-byte character is stepped over whole: its second byte
-// may be a brace or a backslash.
+// Whether `word` is a keyword after which a "/" begins a regular
+// expression rather than a division ("return /x/.test(s)").
+bool regex_may_follow_word(std::string_view word) {
+  static constexpr std::string_view kWords[] = {"return", "typeof", "instanceof", "in", "of",   "new",   "delete",
+                                                "void",   "throw",  "case",       "do", "else", "yield", "await"};
+  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
+// A byte that continues a name or a number: ASCII letters, digits, "_",
+// "$", and (as its lead byte) a double-byte character.
+bool is_word_byte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
+         is_lead_byte(c);
+}
+
+// Braces counted through script text line by line, outside strings,
+// template strings' text, regular expressions and comments. A "/" begins a
+// regular expression at a line's start and after an operator, an opening
+// bracket, a brace, ",", ";" or a keyword such as return; after a name, a
+// number or a closing bracket it divides. A template's "${" opens code
+// whose "}" returns to the template. A double-byte character is stepped
+// over whole: its second byte may be a brace, a slash or a backslash.
 class BraceCount {
  public:
   explicit BraceCount(int depth) : depth_(depth) {}
   // Reads one line; true once the braces opened before are all closed.
   bool closes_in(std::string_view line) {
-    if (quote_ != '`') quote_ = 0;  // only a template runs over lines
+    regex_may_follow_ = true;  // a line's start
     for (size_t i = 0; i < line.size();) {
       const char c = line[i];
       const char next = i + 1 < line.size() ? line[i + 1] : '\0';
@@ -174,20 +179,50 @@ class BraceCount {
           in_comment_ = false;
           width = 2;
         }
-      } else if (quote_) {
-        if (c == '\\' && i + 1 < line.size()) width = 1 + char_width_at(line, i + 1);  // the escaped character
-        else if (c == quote_) quote_ = 0;
+      } else if (in_template_) {
+        if (c == '\\' && i + 1 < line.size()) {
+          width = 1 + char_width_at(line, i + 1);  // the escaped character
+        } else if (c == '`') {
+          in_template_ = false;
+          regex_may_follow_ = false;
+        } else if (c == '$' && next == '{') {
+          in_template_ = false;
+          templates_.push_back(depth_++);
+          regex_may_follow_ = true;
+          width = 2;
+        }
       } else if (c == '/' && next == '/') {
         return false;
       } else if (c == '/' && next == '*') {
         in_comment_ = true;
         width = 2;
-      } else if (c == '"' || c == '\'' || c == '`') {
-        quote_ = c;
+      } else if (c == '"' || c == '\'') {
+        width = quoted_end(line, i) - i;
+        regex_may_follow_ = false;
+      } else if (c == '/' && regex_may_follow_) {
+        width = regex_end(line, i) - i;
+        regex_may_follow_ = false;
+      } else if (c == '`') {
+        in_template_ = true;
+      } else if (is_word_byte(c)) {
+        size_t end = i;
+        while (end < line.size() && is_word_byte(line[end])) end += char_width_at(line, end);
+        regex_may_follow_ = regex_may_follow_word(line.substr(i, end - i));
+        width = end - i;
       } else if (c == '{') {
         ++depth_;
-      } else if (c == '}' && --depth_ == 0) {
-        return true;
+        regex_may_follow_ = true;
+      } else if (c == '}') {
+        if (!templates_.empty() && templates_.back() == depth_ - 1) {
+          templates_.pop_back();  // back into the template's text
+          --depth_;
+          in_template_ = true;
+        } else if (--depth_ == 0) {
+          return true;
+        }
+        regex_may_follow_ = true;
+      } else if (c != ' ' && c != '\t') {
+        regex_may_follow_ = c != ')' && c != ']';
       }
       i += width;
     }
@@ -196,9 +231,35 @@ class BraceCount {
   int depth() const { return depth_; }
 
  private:
+  // Just after the string that opens at `at` (its closing quote), or the
+  // line's end: a string does not run over lines.
+  static size_t quoted_end(std::string_view line, size_t at) {
+    for (size_t i = at + 1; i < line.size(); i += char_width_at(line, i)) {
+      if (line[i] == '\\' && i + 1 < line.size()) i += 1;  // the escaped character's first byte
+      else if (line[i] == line[at]) return i + 1;
+    }
+    return line.size();
+  }
+  // Just after the regular expression that opens at `at` (its closing "/",
+  // one inside a character class aside); a "/" whose line holds no end for
+  // it is a division, one byte.
+  static size_t regex_end(std::string_view line, size_t at) {
+    bool in_class = false;
+    for (size_t i = at + 1; i < line.size(); i += char_width_at(line, i)) {
+      const char c = line[i];
+      if (c == '\\' && i + 1 < line.size()) i += 1;
+      else if (c == '[') in_class = true;
+      else if (c == ']') in_class = false;
+      else if (c == '/' && !in_class) return i + 1;
+    }
+    return at + 1;
+  }
+
   int depth_;
   bool in_comment_ = false;
-  char quote_ = 0;
+  bool in_template_ = false;      // inside a template's text, which may run over lines
+  std::vector<int> templates_;    // for each "${" open, the depth its "}" returns to
+  bool regex_may_follow_ = true;  // whether a "/" here begins a regular expression
 };
 
 // The name of the function a line opens, the line holding nothing else:
@@ -302,6 +363,17 @@ class Carried {
     pairs_.emplace_back(n->second[now.nth], b->second[before.nth]);
   }
 
+  // `before` to the first rebuilt function named `now` not paired yet.
+  void carry_to_first_free(const Text& now, const FunctionAt& before) {
+    const auto n = now_.find(now);
+    if (n == now_.end()) return;
+    for (size_t k = 0; k < n->second.size(); ++k) {
+      if (filled_.contains({now, k})) continue;
+      carry({now, k}, before);
+      return;
+    }
+  }
+
   // The pairs in the order of the rebuilt page.
   std::vector<std::pair<ScriptFunction, ScriptFunction>> in_page_order() {
     std::sort(pairs_.begin(), pairs_.end(),
@@ -349,6 +421,15 @@ Text keep_handler_bodies(std::string_view replaced, const Text& rebuilt) {
   }
   for (const auto& [name, written] : new_functions)
     for (size_t k = 0; k < written.size(); ++k) carried.carry({name, k}, {name, k});
+  // A function the rebuild names anew, as an older page's name could not be
+  // a handler's ("name" is "name_" now): the one whose page code name it is.
+  std::vector<Text> renamed;
+  for (const auto& [name, written] : old_functions)
+    if (page_code_name(name) != name) renamed.push_back(name);
+  std::sort(renamed.begin(), renamed.end());
+  for (const Text& name : renamed)
+    for (size_t k = 0; k < old_functions.at(name).size(); ++k)
+      carried.carry_to_first_free(page_code_name(name), {name, k});
   PagePatch patch;
   for (const auto& [now, before] : carried.in_page_order()) {
     Text body;

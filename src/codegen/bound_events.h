@@ -43,9 +43,11 @@ std::vector<EventMark> events_bound_in_page(const PageLines& lines, PageMode mod
 // paired first by the body tag's event attributes (the k-th attribute that
 // calls a name calls the k-th function of that name): each takes the lines
 // of the one the same attribute of the replaced body tag called, whatever
-// its name, for the title may have changed since. No function of either
-// page is paired twice. Other functions `replaced` does not hold, and ones
-// written whole on one line, stay as the rebuild wrote them.
+// its name, for the title may have changed since. A function left without
+// a pair takes the one of `replaced` whose name gives its name by
+// page_code_name (an older page's "name" for "name_"). No function of
+// either page is paired twice. Other functions `replaced` does not hold,
+// and ones written whole on one line, stay as the rebuild wrote them.
 Text keep_handler_bodies(std::string_view replaced, const Text& rebuilt);
 
 }  // namespace corvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -82,6 +83,103 @@ bool is_reserved_script_word(std::string_view word) {
   return false;
 }
 
+// The names an inline event handler (an element's onclick="name();")
+// resolves before the page's functions, sorted: the members of the element
+// it stands on (a check box or radio button, the body tag), of the form
+// that holds the element and of the document, and the globals no script
+// may declare a function under. A handler calling one of them never
+// reaches the page's function of that name; open() and write() empty the
+// page instead. The web engine's members, checked against it by the
+// events' browser test.
+constexpr std::string_view kNamesFoundBeforeThePage =
+    "ATTRIBUTE_NODE CDATA_SECTION_NODE COMMENT_NODE DOCUMENT_FRAGMENT_NODE DOCUMENT_NODE "
+    "DOCUMENT_POSITION_CONTAINED_BY DOCUMENT_POSITION_CONTAINS DOCUMENT_POSITION_DISCONNECTED "
+    "DOCUMENT_POSITION_FOLLOWING DOCUMENT_POSITION_IMPLEMENTATION_SPECIFIC DOCUMENT_POSITION_PRECEDING "
+    "DOCUMENT_TYPE_NODE ELEMENT_NODE ENTITY_NODE ENTITY_REFERENCE_NODE Infinity NOTATION_NODE NaN "
+    "PROCESSING_INSTRUCTION_NODE TEXT_NODE URL __defineGetter__ __defineSetter__ __lookupGetter__ "
+    "__lookupSetter__ __proto__ aLink accept acceptCharset accessKey action activeElement addEventListener "
+    "adoptNode adoptedStyleSheets align alinkColor all alt anchors animate appendChild applets ariaAtomic "
+    "ariaAutoComplete ariaBusy ariaChecked ariaColCount ariaColIndex ariaColSpan ariaCurrent ariaDescription "
+    "ariaDisabled ariaExpanded ariaHasPopup ariaHidden ariaInvalid ariaKeyShortcuts ariaLabel ariaLevel ariaLive "
+    "ariaModal ariaMultiLine ariaMultiSelectable ariaOrientation ariaPlaceholder ariaPosInSet ariaPressed "
+    "ariaReadOnly ariaRelevant ariaRequired ariaRoleDescription ariaRowCount ariaRowIndex ariaRowSpan "
+    "ariaSelected ariaSetSize ariaSort ariaValueMax ariaValueMin ariaValueNow ariaValueText assignedSlot "
+    "attachInternals attachShadow attributeStyleMap attributes autocapitalize autocomplete autofocus background "
+    "baseURI bgColor blur body captureEvents caretRangeFromPoint characterSet charset checkValidity checked "
+    "childElementCount childNodes children classList className clear click clientHeight clientLeft clientTop "
+    "clientWidth cloneNode close closest compareDocumentPosition compatMode computedStyleMap constructor "
+    "contains contentEditable contentType cookie createAttribute createAttributeNS createCDATASection "
+    "createComment createDocumentFragment createElement createElementNS createEvent createExpression "
+    "createNSResolver createNodeIterator createProcessingInstruction createRange createTextNode createTreeWalker "
+    "currentScript dataset defaultChecked defaultValue defaultView designMode dir dirName disabled dispatchEvent "
+    "doctype document documentElement documentURI domain draggable elementFromPoint elementTiming elements "
+    "elementsFromPoint embeds encoding enctype enterKeyHint evaluate execCommand exitFullscreen "
+    "exitPictureInPicture exitPointerLock featurePolicy fgColor files firstChild firstElementChild focus fonts "
+    "form formAction formEnctype formMethod formNoValidate formTarget forms fragmentDirective fullscreenElement "
+    "fullscreenEnabled getAnimations getAttribute getAttributeNS getAttributeNames getAttributeNode "
+    "getAttributeNodeNS getBoundingClientRect getClientRects getElementById getElementsByClassName "
+    "getElementsByName getElementsByTagName getElementsByTagNameNS getInnerHTML getRootNode getSelection "
+    "hasAttribute hasAttributeNS hasAttributes hasChildNodes hasFocus hasOwnProperty hasPointerCapture head "
+    "height hidden id images implementation importNode incremental indeterminate inert innerHTML innerText "
+    "inputEncoding inputMode insertAdjacentElement insertAdjacentHTML insertAdjacentText insertBefore "
+    "isConnected isContentEditable isDefaultNamespace isEqualNode isPrototypeOf isSameNode labels lang lastChild "
+    "lastElementChild lastModified length link linkColor links list localName location lookupNamespaceURI "
+    "lookupPrefix matches max maxLength method min minLength multiple name namespaceURI nextElementSibling "
+    "nextSibling noValidate nodeName nodeType nodeValue nonce normalize offsetHeight offsetLeft offsetParent "
+    "offsetTop offsetWidth onabort onafterprint onanimationend onanimationiteration onanimationstart onauxclick "
+    "onbeforecopy onbeforecut onbeforematch onbeforepaste onbeforeprint onbeforeunload onbeforexrselect onblur "
+    "oncancel oncanplay oncanplaythrough onchange onclick onclose oncontextlost oncontextmenu oncontextrestored "
+    "oncopy oncuechange oncut ondblclick ondrag ondragend ondragenter ondragleave ondragover ondragstart ondrop "
+    "ondurationchange onemptied onended onerror onfocus onformdata onfreeze onfullscreenchange onfullscreenerror "
+    "ongotpointercapture onhashchange oninput oninvalid onkeydown onkeypress onkeyup onlanguagechange onload "
+    "onloadeddata onloadedmetadata onloadstart onlostpointercapture onmessage onmessageerror onmousedown "
+    "onmouseenter onmouseleave onmousemove onmouseout onmouseover onmouseup onmousewheel onoffline ononline "
+    "onpagehide onpageshow onpaste onpause onplay onplaying onpointercancel onpointerdown onpointerenter "
+    "onpointerleave onpointerlockchange onpointerlockerror onpointermove onpointerout onpointerover "
+    "onpointerrawupdate onpointerup onpopstate onprogress onratechange onreadystatechange onrejectionhandled "
+    "onreset onresize onresume onscroll onsearch onsecuritypolicyviolation onseeked onseeking onselect "
+    "onselectionchange onselectstart onslotchange onstalled onstorage onsubmit onsuspend ontimeupdate ontoggle "
+    "ontransitioncancel ontransitionend ontransitionrun ontransitionstart onunhandledrejection onunload "
+    "onvisibilitychange onvolumechange onwaiting onwebkitanimationend onwebkitanimationiteration "
+    "onwebkitanimationstart onwebkitfullscreenchange onwebkitfullscreenerror onwebkittransitionend onwheel open "
+    "outerHTML outerText ownerDocument parentElement parentNode part pattern pictureInPictureElement "
+    "pictureInPictureEnabled placeholder plugins pointerLockElement prefix previousElementSibling "
+    "previousSibling propertyIsEnumerable queryCommandEnabled queryCommandIndeterm queryCommandState "
+    "queryCommandSupported queryCommandValue querySelector querySelectorAll readOnly readyState referrer "
+    "releaseEvents releasePointerCapture removeAttribute removeAttributeNS removeAttributeNode removeChild "
+    "removeEventListener replaceChild reportValidity requestFullscreen requestPointerLock requestSubmit required "
+    "reset rootElement scripts scroll scrollBy scrollHeight scrollIntoView scrollIntoViewIfNeeded scrollLeft "
+    "scrollTo scrollTop scrollWidth scrollingElement select selectionDirection selectionEnd selectionStart "
+    "setAttribute setAttributeNS setAttributeNode setAttributeNodeNS setCustomValidity setPointerCapture "
+    "setRangeText setSelectionRange shadowRoot showPicker size spellcheck src step stepDown stepUp style "
+    "styleSheets submit tabIndex tagName target text textContent timeline title toLocaleString toString "
+    "toggleAttribute top translate type undefined useMap vLink validationMessage validity value valueAsDate "
+    "valueAsNumber valueOf virtualKeyboardPolicy visibilityState vlinkColor wasDiscarded webkitCancelFullScreen "
+    "webkitCurrentFullScreenElement webkitEntries webkitExitFullscreen webkitFullscreenElement "
+    "webkitFullscreenEnabled webkitHidden webkitIsFullScreen webkitMatchesSelector webkitRequestFullScreen "
+    "webkitRequestFullscreen webkitVisibilityState webkitdirectory width willValidate window write writeln "
+    "xmlEncoding xmlStandalone xmlVersion";
+
+// The names above, split once.
+const std::vector<std::string_view>& names_found_first() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> split;
+    for (size_t at = 0; at < kNamesFoundBeforeThePage.size();) {
+      const size_t end = std::min(kNamesFoundBeforeThePage.find(' ', at), kNamesFoundBeforeThePage.size());
+      split.push_back(kNamesFoundBeforeThePage.substr(at, end - at));
+      at = end + 1;
+    }
+    return split;
+  }();
+  return names;
+}
+
+bool found_before_the_page(std::string_view name) {
+  if (name.empty() || is_lead_byte(name.front())) return false;  // every one of them is ASCII
+  const std::vector<std::string_view>& names = names_found_first();
+  return std::binary_search(names.begin(), names.end(), name);
+}
+
 // Whether the double-byte character at `c` is a Chinese ideograph, which a
 // script name may hold anywhere: GB2312's two levels and GBK's extensions.
 // Its symbols, full-width forms and punctuation may not.
@@ -110,9 +208,11 @@ Text page_code_name(std::string_view name) {
     }
     i += width;
   }
-  if (out.empty() || is_reserved_script_word(out)) out += '_';
+  if (out.empty() || is_reserved_script_word(out) || found_before_the_page(out)) out += '_';
   return out;
 }
+
+std::span<const std::string_view> names_found_before_the_page() { return names_found_first(); }
 
 EventMarks::EventMarks(const std::vector<EventMark>& marks, MarkName reading) : marks_(marks) {
   names_.reserve(marks.size());
@@ -139,6 +239,18 @@ Text event_attribute_name(PageMode mode, std::string_view mark_text) {
 }
 
 Text legacy_event_attribute_name(std::string_view mark_text) { return event_text_of(mark_text) + "="; }
+
+std::vector<Text> event_attribute_names(std::string_view mark_text) {
+  std::vector<Text> names;
+  for (const Text& name :
+       {event_attribute_name(PageMode::chinese, mark_text), event_attribute_name(PageMode::english, mark_text),
+        legacy_event_attribute_name(mark_text)}) {
+    Text bare(trim_leading_spaces_view(name));
+    if (!bare.empty() && bare.back() == '=') bare.pop_back();
+    if (!bare.empty() && std::find(names.begin(), names.end(), bare) == names.end()) names.push_back(std::move(bare));
+  }
+  return names;
+}
 
 Text event_attribute(PageMode mode, std::string_view mark_text, std::string_view function) {
   Text out = event_attribute_name(mode, mark_text);

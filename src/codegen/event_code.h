@@ -3,6 +3,7 @@
 // function skeleton, in the Chinese tag dialect and in standard HTML.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -38,12 +39,18 @@ class EventMarks {
 };
 
 // The script function a component, a caption or the page title `name`
-// names: a valid script identifier whatever the name holds. Ideographs,
-// ASCII letters, digits, "_" and "$" stay; every other character becomes
-// "_"; a leading digit, an empty name and a reserved word get a "_" (before
-// and after respectively). A name that already is an identifier stays as it
-// is ("按钮1", "示例页").
+// names: a valid script identifier whatever the name holds, and one that an
+// inline event handler reaches. Ideographs, ASCII letters, digits, "_" and
+// "$" stay; every other character becomes "_"; a leading digit gets a "_"
+// before it; an empty name, a reserved word and a name the handler would
+// find before the page's function (names_found_before_the_page: "name",
+// "open", "title") get one after it. Any other name that already is an
+// identifier stays as it is ("按钮1", "示例页").
 Text page_code_name(std::string_view name);
+// The names an inline event handler resolves before the page's functions
+// (members of the element it stands on, of its form and of the document,
+// and globals no function may take), sorted.
+std::span<const std::string_view> names_found_before_the_page();
 // The same for a name looked up in the page: an empty name stays empty (it
 // names nothing).
 inline Text page_code_name_of(std::string_view name) { return name.empty() ? Text() : page_code_name(name); }
@@ -60,6 +67,12 @@ Text event_attribute_name(PageMode mode, std::string_view mark_text);
 // The name earlier pages carry for the event: its word (" 窗口创建完毕="),
 // so that a new binding replaces the attribute an older page holds.
 Text legacy_event_attribute_name(std::string_view mark_text);
+
+// The names (without the blank and "=") under which a tag binds the event
+// of `mark_text`: as this program writes it in either mode and as earlier
+// pages did, each once. A tag's attribute binds the event under any of them
+// in any letter case.
+std::vector<Text> event_attribute_names(std::string_view mark_text);
 
 // The attribute one bound event gives an element, calling `function`:
 // event_attribute_name, the quoted call and ";" (' 单击鼠标="按钮1()";',

@@ -118,10 +118,13 @@ BoundEvents bound_events(const ProgramState& state, PageMode mode, const Text& n
   BoundEvents bound;
   for (size_t i : marks.of(name)) {
     bound.run += event_attribute(mode, marks.text_at(i), name);
-    // The attribute as this program writes it, and as earlier pages carry it.
-    for (Text word : {event_attribute_name(mode, marks.text_at(i)), legacy_event_attribute_name(marks.text_at(i))})
+    // The attribute as this program writes it in either mode, and as
+    // earlier pages carry it.
+    for (const Text& found_by : event_attribute_names(marks.text_at(i))) {
+      Text word = " " + found_by + "=";
       if (std::find(bound.words.begin(), bound.words.end(), word) == bound.words.end())
         bound.words.push_back(std::move(word));
+    }
   }
   return bound;
 }
@@ -178,13 +181,13 @@ void write_existing_block(PagePatch& patch, const ExistingBlock& b, const BoundE
   // blanks around it).
   if (b.shape.ending == Ending::after_closer || lines[closing] == b.closer) {
     if (b.shape.ending != Ending::inner_closer) {
-      patch.insert_before(closing + 1, skeleton);
+      if (!skeleton.empty()) patch.insert_before(closing + 1, skeleton);
       return;
     }
   } else if (trim_spaces_view(lines[closing]) != b.closer) {
     return;  // no skeleton
   } else if (b.shape.ending == Ending::at_closer) {
-    patch.replace(closing, 1, b.closer + Text(kCrLf) + skeleton);
+    patch.set_lines(lines, closing, 1, b.closer + Text(kCrLf) + skeleton);
     return;
   }
 
@@ -213,7 +216,7 @@ void write_existing_block(PagePatch& patch, const ExistingBlock& b, const BoundE
     in_place = in_place && at == tail.size();
   }
   if (in_place && lines[closing] == b.closer) {
-    patch.insert_before(closing + 1, skeleton);
+    if (!skeleton.empty()) patch.insert_before(closing + 1, skeleton);
     return;
   }
   if (in_place) tail.clear();
@@ -253,16 +256,18 @@ Text write_tag_events(std::string_view line, size_t tag_start, const std::vector
   };
   std::vector<Span> found;
   // Each word is an attribute of the tag itself (" 单击鼠标="), never text
-  // inside another attribute's value.
+  // inside another attribute's value, in any letter case and with any
+  // blanks around its "=".
   std::vector<TagAttribute> tag_attrs;
   for (const LineTag& t : line_tags(tag))
     if (t.at == tag_start) tag_attrs = t.attributes;
   for (const Text& word : words) {
     const std::string_view key = trim_leading_spaces_view(word);
     for (const TagAttribute& a : tag_attrs) {
-      if (!a.has_value || a.name(line).size() + 1 != key.size() || key.compare(0, key.size() - 1, a.name(line)) != 0)
-        continue;
-      const size_t from = a.name_at > tag_start + 1 && line[a.name_at - 1] == ' ' ? a.name_at - 1 : a.name_at;
+      if (!a.has_value || !equal_ignoring_ascii_case(a.name(line), key.substr(0, key.size() - 1))) continue;
+      const bool blank_before =
+          a.name_at > tag_start + 1 && (line[a.name_at - 1] == ' ' || line[a.name_at - 1] == '\t');
+      const size_t from = blank_before ? a.name_at - 1 : a.name_at;
       found.push_back({from, attribute_end(line, a.value_at, end_of_tag)});
       break;
     }
@@ -291,7 +296,7 @@ Text write_tag_events(std::string_view line, size_t tag_start, const std::vector
 }
 
 PagePatch insert_event_code(ProgramState& state, const ComponentReader& reader, ComponentKind kind, PageMode mode,
-                            std::string_view component, const PageLines& lines) {
+                            std::string_view component, const PageLines& lines, EventPick pick) {
   const Text name = name_in_page(lines, component);
   PagePatch patch;
   if (!kind_takes_event_code(kind)) return patch;
@@ -302,7 +307,10 @@ PagePatch insert_event_code(ProgramState& state, const ComponentReader& reader, 
 
   if (find_style_rule(lines, name).opened()) {
     const LineSpan block = find_element_block(lines, name, element_tags(mode, shape.opener_blank));
-    if (block.closed()) write_existing_block(patch, {lines, block, shape, element_closer(mode)}, bound, skeleton);
+    // An event picked again has its handler in the page already.
+    if (block.closed())
+      write_existing_block(patch, {lines, block, shape, element_closer(mode)}, bound,
+                           pick == EventPick::again ? Text() : skeleton);
     patch.end_with_line_end(lines);
     return patch;
   }

@@ -50,16 +50,21 @@ std::optional<size_t> event_tag_start(std::string_view line, ComponentKind kind,
 // tag and the skeleton after its element; its texts are read through
 // `reader`.
 //
+// An event picked again (EventPick::again: its item showed "√", so the
+// page binds it already) writes the attributes of the bound events as
+// above but no further skeleton into the component's code in the page.
+//
 // The page keeps every other line; it ends with CR LF. Labels and
 // rectangle bars give an empty patch.
+enum class EventPick { new_event, again };
 PagePatch insert_event_code(ProgramState& state, const ComponentReader& reader, ComponentKind kind, PageMode mode,
-                            std::string_view name, const PageLines& lines);
+                            std::string_view name, const PageLines& lines, EventPick pick = EventPick::new_event);
 
 // The tag line `line` with `attributes` (a run of event attributes, each
 // beginning with a blank) written into the tag that begins at byte
-// `tag_start`: every attribute of the tag that starts with one of `words`
-// (' 单击鼠标=', ' onclick=') goes, and the run takes the place of the first
-// of them; a tag holding none gets the run before its final ">" (before a
+// `tag_start`: every attribute of the tag that one of `words` names
+// (' 单击鼠标=', ' onclick=': in any letter case, with any blanks around
+// its "=") goes, and the run takes the place of the first of them; a tag holding none gets the run before its final ">" (before a
 // blank or "/" in front of it). A tag without ">" runs to the line's end.
 Text write_tag_events(std::string_view line, size_t tag_start, const std::vector<Text>& words,
                       std::string_view attributes);

@@ -158,10 +158,16 @@ struct BodyEvent {
 
 // The user's own code in the value of an event attribute: the value less
 // the calls of `function` that this program wrote, its blanks and ";"
-// trimmed at the end.
+// trimmed at the end. An older page called the function under the name
+// it had before names a handler cannot reach were given a "_" ("open();"
+// for "open_"): those calls go too.
 Text user_code(std::string_view value, const Text& function) {
   Text code(value);
-  for (const Text& call : {function + "();", function + "()"}) {
+  std::vector<Text> calls = {function + "();", function + "()"};
+  const Text older = function.substr(0, function.size() - 1);
+  if (!older.empty() && function.back() == '_' && page_code_name(older) == function)
+    calls.insert(calls.end(), {older + "();", older + "()"});
+  for (const Text& call : calls) {
     for (int at = search_whole(code, call); at > 0; at = search_whole(code, call))
       code.erase(static_cast<size_t>(at - 1), call.size());
   }
@@ -286,16 +292,7 @@ PagePatch insert_page_event_code(const ProgramState& state, PageMode mode, std::
   for (size_t i : marks.of(GB("开发窗口"))) {
     const Text& mark_text = marks.text_at(i);
     if (mark_text == project_created) continue;
-    BodyEvent e{event_attribute_name(mode, mark_text), {}};
-    // As this program writes it, as earlier pages carry it, and as the
-    // other tag language names it.
-    for (const Text& name :
-         {e.attribute, legacy_event_attribute_name(mark_text), event_attribute_name(PageMode::english, mark_text)}) {
-      Text bare(trim_leading_spaces_view(name));
-      if (!bare.empty() && bare.back() == '=') bare.pop_back();
-      if (std::find(e.names.begin(), e.names.end(), bare) == e.names.end()) e.names.push_back(std::move(bare));
-    }
-    events.push_back(std::move(e));
+    events.push_back({event_attribute_name(mode, mark_text), event_attribute_names(mark_text)});
   }
   if (events.empty() || lines.empty()) return patch;
   const std::optional<BodyTag> body = page_body_tag(lines);

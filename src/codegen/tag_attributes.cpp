@@ -34,8 +34,19 @@ LineTag read_tag(std::string_view line, size_t at) {
     a.name_at = j;
     while (j < n && !is_blank(line[j]) && line[j] != '>' && line[j] != '=') j += char_width_at(line, j);
     a.name_end = j;
+    // Blanks may stand around the "=" ("onclick = \"a();\""). After an
+    // "=" that follows the name at once they lead to a quoted value only:
+    // "width= height=2" is an empty width (as a patch leaves it) beside a
+    // height.
+    size_t equals = j;
+    while (equals < n && is_blank(line[equals])) ++equals;
+    const bool spaced = equals > j;
+    if (a.name_end > a.name_at && equals < n && line[equals] == '=') j = equals;
     if (j < n && line[j] == '=') {
       ++j;
+      size_t value = j;
+      while (value < n && is_blank(line[value])) ++value;
+      if (value < n && (spaced || line[value] == '"' || line[value] == '\'')) j = value;
       a.has_value = true;
       a.value_at = j;
       if (j < n && (line[j] == '"' || line[j] == '\'')) {
@@ -117,7 +128,10 @@ std::optional<size_t> find_attribute_key(std::string_view line, std::string_view
   const std::string_view name = with_value ? key.substr(0, key.size() - 1) : key;
   for (const LineTag& tag : line_tags(line))
     for (const TagAttribute& a : tag.attributes)
-      if (a.name_at >= from && a.name(line) == name && (!with_value || a.has_value)) return a.name_at;
+      // A key with "=" is found where the "=" follows the name at once: the
+      // callers read the value after the key.
+      if (a.name_at >= from && a.name(line) == name && (!with_value || (a.has_value && line[a.name_end] == '=')))
+        return a.name_at;
   return std::nullopt;
 }
 

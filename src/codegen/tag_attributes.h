@@ -3,7 +3,8 @@
 // the tag's name or another attribute, past the blanks between them), never
 // inside another attribute's value: a button captioned "style=1" (value=style=1
 // style=width:80px;...) keeps its caption when it is resized. Values run to
-// the next blank or ">", or, in quotes, through the closing quote.
+// the next blank or ">", or, in quotes, through the closing quote; blanks
+// may stand around an attribute's "=".
 //
 // A component's element opening line names the component only in the value
 // of its 身份= or id= attribute, and a style rule only in its selector

@@ -49,8 +49,9 @@ void generate_page(Forms& f, const Text* replaces = nullptr) {
 }
 
 // The component's event written into the page source: the whole page when
-// the editor is empty, else the component's lines alone.
-void write_component_event(Forms& f, const designer::Selection& selection) {
+// the editor is empty, else the component's lines alone (an event picked
+// again without a further skeleton).
+void write_component_event(Forms& f, const designer::Selection& selection, EventPick pick) {
   if (designer::page_source_is_empty(f)) {
     if (designer::dynamic_generation_on(f)) designer::regenerate_page_and_preview(f);
     else generate_page(f);
@@ -60,7 +61,7 @@ void write_component_event(Forms& f, const designer::Selection& selection) {
   const designer::FormsComponentReader reader(f);
   bool unreadable = false;
   const bool written = designer::patch_page_source(f, state().page_mode, [&](const PageLines& lines, PageMode mode) {
-    PagePatch patch = insert_event_code(s, reader, selection.kind, mode, s.selection.name, lines);
+    PagePatch patch = insert_event_code(s, reader, selection.kind, mode, s.selection.name, lines, pick);
     // A component written whole must say what the design says.
     unreadable = reader.unreadable() && *reader.unreadable() == selection.ref;
     return unreadable ? PagePatch() : patch;
@@ -133,7 +134,8 @@ void on_event_combo_item_selected(Forms& f, int index) {
   if (!component && !page) return;  // nothing is selected
 
   // The mark: a bound item shows "√" and gets none.
-  if (search_text(item, GB("√")) < 1) {
+  const bool again = search_text(item, GB("√")) > 0;
+  if (!again) {
     s.event_marks.push_back({s.selection.name, index, GB("√") + item.substr(std::min<size_t>(2, item.size()))});
   }
   PickedEvent picked{s.selection.name, trim_spaces(item)};
@@ -152,7 +154,7 @@ void on_event_combo_item_selected(Forms& f, int index) {
     return;
   }
   s.design.picked_event[kind_index(kind)] = std::move(picked);
-  write_component_event(f, *component);
+  write_component_event(f, *component, again ? EventPick::again : EventPick::new_event);
   list_events(f, kind);
   hide_designer(f);
 }

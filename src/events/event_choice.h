@@ -10,8 +10,9 @@ namespace corvane::events {
 
 // The item-selected handler: binds the item at `index` of the list to the
 // selection. A component's event is written onto its tag with a script
-// skeleton after its element (the whole page is generated when the editor
-// is empty), and the live preview follows while "动态代码生成_选择框" is
+// skeleton after its element (an event picked again, its item showing "√",
+// gets no second skeleton; the whole page is generated when the editor is
+// empty), and the live preview follows while "动态代码生成_选择框" is
 // checked; a page event regenerates the page (apply_window_event). A
 // separator line of the list does nothing.
 void on_event_combo_item_selected(platform::Forms& forms, int index);

@@ -127,6 +127,32 @@ TEST(EventsBoundInPageByHand, AttributesAsWrittenByHandOrEarlierPages) {
   }
 }
 
+// An attribute binds its event however it is spaced around its "=" (blanks,
+// tabs) or cased, in the tag language of either mode.
+TEST(EventsBoundInPageByHand, AttributesSpacedOrCasedAnyWay) {
+  const std::vector<EventOwner> owners = {{gb("按钮1"), K::button, &component_items()}};
+  const struct {
+    PageMode mode;
+    const char* page;
+  } cases[] = {
+      {PageMode::chinese,
+       "<内容 窗口创建完毕 = \"页();\" 单击鼠标\t=\t'页();'>\r\n<定义元素 身份=按钮1>\r\n"
+       "<输入域 类型=普通按钮 单击鼠标 = \"按钮1();\"\t双击鼠标\t=\"按钮1();\" >\r\n</定义元素>\r\n</内容>\r\n"},
+      {PageMode::english,
+       "<BODY ONLOAD = \"页();\"\r\n  onClick=\t\"页();\">\r\n<DIV id=按钮1>\r\n"
+       "<INPUT type=Button onclick = \"按钮1();\" ONDBLCLICK\t= '按钮1();' >\r\n</DIV>\r\n</BODY>\r\n"},
+  };
+  for (const auto& c : cases) {
+    const Text page = gb(c.page);
+    std::vector<std::pair<std::string, int>> got;
+    for (const EventMark& m : events_bound_in_page(PageLines(page), c.mode, owners, page_items()))
+      got.emplace_back(utf8(m.name), m.index);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"按钮1", 2}, {"按钮1", 3}, {"开发窗口", 0}, {"开发窗口", 2}};
+    EXPECT_EQ(got, expected) << c.page;
+  }
+}
+
 // A rebuild keeps what the user wrote into the handlers of the page it
 // replaces: each function takes the body of the function of its name there,
 // the n-th for the n-th; everything else is the rebuild's.
@@ -149,8 +175,39 @@ TEST(KeepHandlerBodies, FunctionsTakeTheBodiesOfTheReplacedPage) {
        skeleton_a + " 函数 按钮2() {\r\n //在这里写\r\n }\r\n"},
       {"a double-byte character whose second byte is a brace", "函数 按钮1() {\r\n s = \"亇\";\r\n}\r\n", skeleton_a,
        " 函数 按钮1() {\r\n s = \"亇\";\r\n}\r\n"},
+      {"a function named anew since (\"name\" no handler reaches), from the one whose page code name it is",
+       "function name() {\r\n a();\r\n}\r\nfunction name_() {\r\n b();\r\n}\r\n",
+       "function name_() {\r\n}\r\nfunction name_() {\r\n}\r\n",
+       "function name_() {\r\n b();\r\n}\r\nfunction name_() {\r\n a();\r\n}\r\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(utf8(keep_handler_bodies(gb(c.replaced), gb(c.rebuilt))), c.expected) << c.what;
+}
+
+// Braces inside regular expressions, strings, template strings and
+// comments neither end nor open a handler's body: each body is kept whole
+// and the function after it keeps its own.
+TEST(KeepHandlerBodies, BracesInsideScriptTextNeitherEndNorStartABody) {
+  const struct {
+    const char* what;
+    const char* body;
+  } cases[] = {
+      {"regular expressions holding braces, after a bracket, an operator, return and a line's start",
+       " if (/[{]/.test(s)) { s = s.replace(/}/g, \"\"); }\r\n t = x ? /{/ : /\\/}/;\r\n return /}[/]}/.test(s);\r\n"
+       "/}/.exec(s);\r\n"},
+      {"a division is no regular expression", " if (a / 2 > b) { c = d / 4; }\r\n e = (f) / g[1] / 2;\r\n"},
+      {"strings in either quote, escaped quotes", " t = '}' + \"{\" + '\\'}' + \"\\\"{\";\r\n"},
+      {"template strings over lines, braces in their text and in their code",
+       " s = `a } ${ {x: 1}.x } b\r\n { ${\"}\"} ${`}`} `;\r\n"},
+      {"comments", " a(); // }\r\n /* {\r\n } */ b();\r\n"},
+  };
+  const std::string skeletons = " 函数 按钮1() {\r\n //在这里写\r\n }\r\n 函数 按钮2() {\r\n //在这里写\r\n }\r\n";
+  const std::string second = "函数 按钮2() {\r\n two();\r\n}\r\n";
+  for (const auto& c : cases) {
+    const std::string replaced = "函数 按钮1() {\r\n" + std::string(c.body) + "}\r\n" + second;
+    const std::string expected =
+        " 函数 按钮1() {\r\n" + std::string(c.body) + "}\r\n 函数 按钮2() {\r\n two();\r\n}\r\n";
+    EXPECT_EQ(utf8(keep_handler_bodies(gb(replaced), gb(skeletons))), expected) << c.what;
+  }
 }
 
 // The page's handlers are named after the page's title: a rebuild after the

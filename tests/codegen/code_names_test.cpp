@@ -19,11 +19,18 @@ TEST(NewCodeName, TheCaptionsPageCodeNameOrTheFirstFreeOneAfterIt) {
     std::vector<const char*> taken;
     const char* name;
   } cases[] = {
-      {"是", {}, "是"},           {"是", {"是"}, "是_2"},     {"是", {"是", "是_2"}, "是_3"},
-      {"A-", {"A_"}, "A__2"},                                  // "A+" took A_
-      {"a b", {"a_b"}, "a_b_2"},  {"按钮1", {}, "按钮1_2"},    // a button's name, whether it exists yet or not
-      {"表格12", {}, "表格12_2"}, {"单选框1", {}, "单选框1"},  // a radio button's own name is no code name
-      {"按钮", {}, "按钮"},       {"", {"_"}, "__2"},
+      {"是", {}, "是"},
+      {"是", {"是"}, "是_2"},
+      {"是", {"是", "是_2"}, "是_3"},
+      {"A-", {"A_"}, "A__2"},  // "A+" took A_
+      {"a b", {"a_b"}, "a_b_2"},
+      {"按钮1", {}, "按钮1_2"},  // a button's name, whether it exists yet or not
+      {"表格12", {}, "表格12_2"},
+      {"单选框1", {}, "单选框1"},  // a radio button's own name is no code name
+      {"按钮", {}, "按钮"},
+      {"", {"_"}, "__2"},
+      {"open", {}, "open_"},
+      {"open", {"open_"}, "open__2"},  // document.open would answer a handler's call
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
@@ -57,6 +64,24 @@ TEST(GiveCodeName, NoTwoComponentsShareOne) {
   // for, by its caption's page code name.
   EXPECT_EQ(utf8(component_code_name(f.design, K::button, gb("按钮3"), gb("是"))), "按钮3");
   EXPECT_EQ(utf8(component_code_name(f.design, K::check_box, gb("选择框9"), gb("同意 条款"))), "同意_条款");
+}
+
+// A design stored with a code name a handler cannot reach keeps loading
+// with it: its code is found under it, and its handler goes by a name of
+// its own.
+TEST(SettleOpenedCodeNames, AStoredNameAHandlerCannotReachKeepsLoading) {
+  Text code =
+      gb("#name {\r\n左边:10px;上边:20px;\r\n }\r\n<定义元素 身份=name>\r\n<输入域 单击鼠标=\"name();\">\r\n"
+         "</定义元素>\r\n");
+  const Text before = code;
+  std::vector<OpenedChoice> choices = {{gb("name"), 10, 20, gb("name")}};
+  settle_opened_code_names(choices, {}, code);
+  EXPECT_EQ(utf8(choices[0].code_name), "name");
+  EXPECT_EQ(code, before);
+  EXPECT_EQ(utf8(name_in_page(PageLines(code), gb("name"))), "name");
+  EXPECT_EQ(utf8(page_code_name(choices[0].code_name)), "name_");
+  // A new one captioned so goes by a name of its own throughout.
+  EXPECT_EQ(utf8(name_in_page(PageLines(Text()), gb("name"))), "name_");
 }
 
 // An older page wrote a caption into the page as it was; a page generated

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace corvane {
 namespace {
 
@@ -37,6 +40,24 @@ TEST(PageCodeName, IsAlwaysAScriptIdentifier) {
     EXPECT_EQ(page_code_name(page_code_name(gb(c.name))), page_code_name(gb(c.name)));
   }
   EXPECT_EQ(page_code_name_of(""), "");
+}
+
+// A name an inline handler would resolve to the element's, its form's or
+// the document's own member (or to a global no function may take) gets a
+// "_" after it, so that the handler reaches the page's function; the web
+// engine checks the list itself (tests/events).
+TEST(PageCodeName, NamesAHandlerWouldFindElsewhereGetOneOfTheirOwn) {
+  for (const char* name : {"top", "window", "document", "location", "name", "title", "value", "type", "click", "focus",
+                           "open", "close", "body", "write", "select", "id", "undefined"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(page_code_name(name), std::string(name) + "_");
+    EXPECT_EQ(page_code_name(page_code_name(name)), page_code_name(name));
+  }
+  for (const char* name : {"Name", "titles", "名字", "append", "remove", "print"})
+    EXPECT_EQ(page_code_name(gb(name)), gb(name));
+  const std::span<const std::string_view> names = names_found_before_the_page();
+  EXPECT_TRUE(std::adjacent_find(names.begin(), names.end(), std::greater_equal<>()) == names.end());
+  for (std::string_view name : names) EXPECT_EQ(page_code_name(name), Text(name) + "_") << name;
 }
 
 // Every event the page and the components offer reaches a browser as the

@@ -229,6 +229,15 @@ const BlockCase kBlockCases[] = {
      {{"编辑框1", 4, "√ 单击鼠标"}},
      "<定义元素 身份=编辑框1>\r\n</定义元素>\r\n",
      "<定义元素 身份=编辑框1>\r\n</定义元素>\r\n{S}"},
+    {"an attribute spaced around its \"=\", cased or in the other tag language gives way, never a second",
+     K::button,
+     CN,
+     "按钮1",
+     {{"按钮1", 4, "√ 单击鼠标"}, {"按钮1", 5, "√ 双击鼠标"}},
+     "<定义元素 身份=按钮1>\r\n<输入域 类型=普通按钮 单击鼠标 = \"按钮1();\"\tONDBLCLICK\t=\t\"按钮1();\" 标题=确定>\r\n"
+     "</定义元素>\r\n",
+     "<定义元素 身份=按钮1>\r\n<输入域 类型=普通按钮 单击鼠标=\"按钮1();\" 双击鼠标=\"按钮1();\" 标题=确定>\r\n"
+     "</定义元素>\r\n{S}"},
 
     {"an English submit button",
      K::button,
@@ -269,6 +278,13 @@ const BlockCase kBlockCases[] = {
      {{"编辑框1", 3, "√ 未知事件"}},
      "<DIV id=编辑框1>\r\n<INPUT type=Password style=width:100px;height:20px; >\r\n</DIV>\r\n",
      "<DIV id=编辑框1>\r\n<INPUT type=Password style=width:100px;height:20px; 未知事件=\"编辑框1();\" >\r\n</DIV>\r\n{S}"},
+    {"an English attribute spaced or cased gives way, never a second",
+     K::check_box,
+     EN,
+     "选择框1",
+     {{"选择框1", 4, "√ 单击鼠标"}},
+     "<DIV id=选择框1>\r\n<INPUT type=Checkbox ONCLICK = \"选择框1();\" >\r\n</DIV>\r\n",
+     "<DIV id=选择框1>\r\n<INPUT type=Checkbox onclick=\"选择框1();\" >\r\n</DIV>\r\n{S}"},
     {"an English text box keeps its lines and closer",
      K::text_box,
      EN,
@@ -332,6 +348,42 @@ TEST(InsertEventCode, PagesLeftAsTheyAre) {
   open_end.resize(open_end.size() - 2);
   EXPECT_EQ(insert(K::button, CN, "按钮1", open_end, {}),
             page_around(CN, {"按钮1"}, with_skeletons(block + "{S}", CN, "按钮1")));
+}
+
+// An event picked again (its item showed "√") has its handler in the page:
+// the attributes are written again, no further skeleton, in every shape of
+// element block.
+TEST(InsertEventCode, AnEventPickedAgainWritesNoFurtherSkeleton) {
+  const auto occurrences = [](const Text& text, const Text& part) {
+    int n = 0;
+    for (int at = search_text(text, part); at > 0; at = search_text(text, part, at + 1)) ++n;
+    return n;
+  };
+  const struct {
+    K kind;
+    PageMode mode;
+    const char* name;
+    const char* block;  // bound already, its skeleton after it
+  } cases[] = {
+      {K::button, EN, "按钮1", "<DIV id=按钮1>\r\n<INPUT type=Button onclick = \"按钮1();\" >\r\n</DIV>\r\n{S}"},
+      {K::button, CN, "按钮1", "<定义元素 身份=按钮1>\r\n<输入域 单击鼠标=\"按钮1();\" >\r\n  </定义元素>\r\n{S}"},
+      {K::text_box, CN, "文本框1",
+       "<定义元素 身份=文本框1>\r\n<设置文字 单击鼠标=\"文本框1();\" >\r\na\r\n</设置文字>\r\n</定义元素>\r\n{S}"},
+      {K::combo_box, EN, "组合框1", "<DIV id=组合框1>\r\n<SELECT ONCLICK=\"组合框1();\" >\r\n</SELECT></DIV>\r\n{S}"},
+  };
+  for (const auto& c : cases) {
+    ProgramState state;
+    state.event_marks = {{gb(c.name), 4, gb("√ 单击鼠标")}};
+    const std::string before = page_around(c.mode, {c.name}, with_skeletons(c.block, c.mode, c.name));
+    const Text page = gb(before);
+    const PageLines lines(page);
+    testing::FakeComponentReader reader;
+    const Text after =
+        apply_patch(lines, insert_event_code(state, reader, c.kind, c.mode, gb(c.name), lines, EventPick::again));
+    const Text attribute = event_attribute(c.mode, gb("√ 单击鼠标"), gb(c.name));
+    EXPECT_EQ(occurrences(after, attribute), 1) << utf8(after);
+    EXPECT_EQ(occurrences(after, script_skeleton(c.mode, SkeletonForm::inserted, gb(c.name))), 1) << utf8(after);
+  }
 }
 
 // The patch touches the input line and adds the skeleton, nothing else.
@@ -533,6 +585,19 @@ TEST(InsertPageEventCode, BodyTagAndSkeleton) {
     const Text expected = replace_all(gb(c.after), "{S}", skeleton);
     EXPECT_EQ(utf8(apply_patch(lines, insert_page_event_code(state, c.mode, gb("My Page"), lines))), utf8(expected));
   }
+}
+
+// A page titled with a name no handler reaches ("open" empties the page):
+// its handler goes by "open_", and an older page's call of "open" gives way
+// to it, the user's own code kept.
+TEST(InsertPageEventCode, AnOlderCallOfATitleNoHandlerReachesGivesWay) {
+  ProgramState state;
+  state.event_marks = {{gb("开发窗口"), 0, gb("√ 窗口创建完毕")}};
+  const Text page = "<BODY onload=\"a(); open();\">\r\n";
+  const PageLines lines(page);
+  EXPECT_EQ(apply_patch(lines, insert_page_event_code(state, EN, "open", lines)),
+            "<BODY onload=\"a(); open_();\">\r\n" + script_skeleton(EN, SkeletonForm::inserted, "open"));
+  EXPECT_NE(script_skeleton(EN, SkeletonForm::inserted, "open").find("function open_() {"), std::string::npos);
 }
 
 }  // namespace

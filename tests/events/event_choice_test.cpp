@@ -11,6 +11,7 @@
 #include "designer/surface_fixture.h"
 #include "events/event_choice.h"
 #include "platform/editor/code_editor.h"
+#include "documents/design_document.h"
 #include "documents/new_html_page.h"
 #include "documents/start_page.h"
 #include "support/named_cases.h"
@@ -299,7 +300,10 @@ TEST_P(EventChoiceInEachMode, ACheckBoxCaptionedLikeAWordOfThePageKeepsToItsOwnC
     select(check);
     driver_->choose_item(list(), 4);
     EXPECT_GT(search_text(page(), edit_call), 0) << utf8(page());
-    const Text own_call = (chinese ? gb("单击鼠标=\"") : Text("onclick=\"")) + gb(caption) + "()";
+    // Its code goes by its own name ("id" is the element's member to a
+    // handler: "id_").
+    const Text code_name = page_code_name(gb(caption));
+    const Text own_call = (chinese ? gb("单击鼠标=\"") : Text("onclick=\"")) + code_name + "()";
     EXPECT_GT(search_text(page(), own_call), 0) << utf8(page());
 
     set_visible(*forms_, kDesignerWindowRef, true);
@@ -308,8 +312,44 @@ TEST_P(EventChoiceInEachMode, ACheckBoxCaptionedLikeAWordOfThePageKeepsToItsOwnC
     EXPECT_GT(search_text(page(), bar_block), 0) << utf8(page());
     EXPECT_GT(search_text(page(), edit_call), 0) << utf8(page());
     EXPECT_EQ(search_text(page(), own_call), -1) << utf8(page());
-    EXPECT_EQ(search_text(page(), "#" + gb(caption) + " {"), -1) << utf8(page());
+    EXPECT_EQ(search_text(page(), "#" + code_name + " {"), -1) << utf8(page());
   }
+}
+
+// A page whose event attribute was written with blanks around its "=" in
+// capitals is saved and opened again: the event is known as bound, and
+// picking it again writes no second attribute and no second handler.
+TEST_P(EventChoiceInEachMode, AnEventBoundSpacedOrCasedIsKnownAndPickingItAgainWritesItOnce) {
+  const bool chinese = GetParam() == PageMode::chinese;
+  start_page(chinese, false);
+  const ComponentRef button = put(ComponentKind::button, 10, 10, 80, 30);
+  generate(chinese);
+  select(button);
+  driver_->choose_item(list(), 4);
+  const Text written = chinese ? gb(" 单击鼠标=\"按钮1();\"") : gb(" onclick=\"按钮1();\"");
+  const Text by_hand = chinese ? gb(" 单击鼠标 =\t\"按钮1();\"") : gb(" ONCLICK = \"按钮1();\"");
+  ASSERT_TRUE(editor().set_text(replaced(page(), written, by_hand)));
+
+  const std::filesystem::path path = run_dir_ / "spaced.QeHTML";
+  forms_->set_sub_page_title(main(main_window::kProjectTabs), 0, "spaced.QeHTML");
+  state().document(Dialect::html).file_path = gb(run_dir_.string()) + "/";
+  state().document(Dialect::html).own_file = gb(path.string());
+  ASSERT_TRUE(documents::save_html_file(*forms_));
+  ASSERT_TRUE(documents::load_design_file(*forms_, gb(path.string())));
+  ASSERT_GT(search_text(page(), by_hand), 0) << utf8(page());
+
+  set_visible(*forms_, kDesignerWindowRef, true);
+  select(state().design.components_of(ComponentKind::button).at(0));
+  ASSERT_EQ(items()[4], gb("√ 单击鼠标"));
+  driver_->choose_item(list(), 4);
+  const auto occurrences = [](const Text& text, std::string_view part) {
+    int n = 0;
+    for (int at = search_text(text, part); at > 0; at = search_text(text, part, at + 1)) ++n;
+    return n;
+  };
+  const Text lowered = ascii_lower(page());
+  EXPECT_EQ(occurrences(lowered, chinese ? gb("单击鼠标") : Text("onclick")), 1) << utf8(page());
+  EXPECT_EQ(occurrences(page(), (chinese ? gb("函数 ") : Text("function ")) + gb("按钮1()")), 1) << utf8(page());
 }
 
 INSTANTIATE_TEST_SUITE_P(, EventChoiceInEachMode, ::testing::ValuesIn(corvane::testing::kPageModes),

@@ -295,7 +295,15 @@ bool save_dialect_file(Forms& f, Dialect d) {
   if (path.empty()) {
     const std::optional<Text> folder = choose_save_folder(f);
     if (!folder) return false;
-    path = *folder + f.item_text(tabs(f), dialect_facts(d).page);
+    // The name typed for the new document is taken as a name typed in the
+    // save dialog is: one that names no file is refused.
+    const Text title = f.item_text(tabs(f), dialect_facts(d).page);
+    if (const std::optional<Text> refusal =
+            unsavable_name_message(*folder + without_extension(title, extension_of(d)))) {
+      f.services().message_box(*refusal, GB("警告"), platform::Buttons::ok, platform::Icon::warning);
+      return false;
+    }
+    path = *folder + title;
   }
   // Another file of that name is replaced only when the user agrees.
   if (!may_write_document_files(f, document.own_file, {path})) return false;

@@ -92,6 +92,14 @@ class StoredFilesOnDisk : public ::testing::Test {
   void write(std::string_view utf8_name, std::string_view bytes) {
     std::ofstream(folder_ / fs::path(std::string(utf8_name)), std::ios::binary) << bytes;
   }
+  // A design of one edit box holding "内容".
+  static DesignHeaderText header_with_edit_box_text() {
+    DesignFixture f;
+    FakeComponent edit = box(10, 40, 120, 60);
+    edit.text = gb("内容");
+    f.place(ComponentKind::edit_box, edit);
+    return build_design_header_text(f.design, f.reader, DesignPage{0, 0, 800, 600, {}, {}}, PageMode::chinese);
+  }
   fs::path folder_;
 };
 
@@ -100,12 +108,7 @@ class StoredFilesOnDisk : public ::testing::Test {
 // that is missing leaves the contents empty, one that is there but cannot
 // be read is named, and the design still reads.
 TEST_F(StoredFilesOnDisk, TheDesignPairReadsWholeOrSaysWhy) {
-  DesignFixture f;
-  FakeComponent edit = box(10, 40, 120, 60);
-  edit.text = gb("内容");
-  f.place(ComponentKind::edit_box, edit);
-  const DesignHeaderText h =
-      build_design_header_text(f.design, f.reader, DesignPage{0, 0, 800, 600, {}, {}}, PageMode::chinese);
+  const DesignHeaderText h = header_with_edit_box_text();
   const std::string design = *design_file_bytes(h.header, gb("<p>页</p>"));
   ASSERT_FALSE(h.interface_text.empty());
   write("页.QeHTML", design);
@@ -187,12 +190,7 @@ TEST_F(StoredFilesOnDisk, ADialectFileReadsWholeOrSaysWhy) {
 // file the same way; a write that fails names each file, why it was not
 // written and what is on disk of it, and leaves every file as it was.
 TEST_F(StoredFilesOnDisk, WritesAreWholeOrSayWhyAndWhatIsOnDisk) {
-  DesignFixture f;
-  FakeComponent edit = box(10, 40, 120, 60);
-  edit.text = gb("内容");
-  f.place(ComponentKind::edit_box, edit);
-  const DesignHeaderText h =
-      build_design_header_text(f.design, f.reader, DesignPage{0, 0, 800, 600, {}, {}}, PageMode::chinese);
+  const DesignHeaderText h = header_with_edit_box_text();
   const std::string design = *design_file_bytes(h.header, gb("<p>页</p>"));
   const std::string dialect = *dialect_file_bytes(gb("选择器 {}"));
   write("旧.QeHTML", "old design");

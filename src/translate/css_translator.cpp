@@ -157,7 +157,7 @@ void append_rule_declarations(Text& out, std::string_view rule_text) {
   if (!holds_char(std::string_view(out).substr(joined), '}')) out += '}';
 }
 
-void append_css_declarations(Text& out, std::string_view text, BarePieces bare) {
+void append_declarations(Text& out, std::string_view text, BarePieces bare) {
   for_each_delimited_piece(text, ";", [&](std::string_view piece, bool closed, bool last) {
     const size_t colon = find_char(piece, ':');
     const std::string_view property =
@@ -275,7 +275,7 @@ void append_css_text(Text& out, std::string_view folded) {
       if (held('(') && held(')')) {
         append_function_line(out, line);
       } else {
-        append_css_declarations(out, line, BarePieces::keep);
+        append_declarations(out, line, BarePieces::keep);
       }
     } else if (open && !close) {
       append_selector_line(out, line);
@@ -287,7 +287,11 @@ void append_css_text(Text& out, std::string_view folded) {
 }
 
 Text translate_css_declarations(std::string_view text, BarePieces bare) {
-  return appended([&](Text& out) { append_css_declarations(out, text, bare); });
+  return appended([&](Text& out) { append_declarations(out, text, bare); });
+}
+
+void append_css_declarations(Text& out, std::string_view text, BarePieces bare) {
+  append_declarations(out, text, bare);
 }
 
 Text translate_css_value(std::string_view value) {

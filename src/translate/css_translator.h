@@ -30,6 +30,8 @@ enum class BarePieces { keep, drop };
 
 // Declarations separated by ";", such as «宽度:100px;边框:实线;».
 Text translate_css_declarations(std::string_view text, BarePieces bare = BarePieces::keep);
+// The same appended to `out`.
+void append_css_declarations(Text& out, std::string_view text, BarePieces bare);
 
 // A declaration line holding "(" and ")", word by word: the line, CR LF.
 Text translate_css_function_line(std::string_view line);

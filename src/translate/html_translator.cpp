@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "translate/css_translator.h"
@@ -44,8 +45,10 @@ bool is_name(std::string_view name, std::string_view lower) {
 }
 
 ValueKind value_kind(std::string_view name) {
+  // Views made once: a list of literals would measure each one at every call.
+  static constexpr std::string_view kTextNames[] = {"value", "alt", "name", "id", "href", "src", "title"};
   if (is_name(name, "style")) return ValueKind::any;
-  for (std::string_view text : {"value", "alt", "name", "id", "href", "src", "title"})
+  for (const std::string_view text : kTextNames)
     if (is_name(name, text)) return ValueKind::text;
   return ValueKind::not_style;
 }
@@ -107,10 +110,10 @@ void append_attribute_value(Text& out, std::string_view value, ValueKind kind) {
   }
   // An inline style value.
   if (kind == ValueKind::any && held(';') && holds_char(inner, ':')) {
-    Text css = translate_css_declarations(inner, BarePieces::drop);
-    if (ends_with(css, kCrLf)) css.resize(css.size() - kCrLf.size());
     out += opening;
-    out += css;
+    const size_t css = out.size();
+    append_css_declarations(out, inner, BarePieces::drop);
+    if (ends_with(std::string_view(out).substr(css), kCrLf)) out.resize(out.size() - kCrLf.size());
     out += closing;
     return;
   }
@@ -131,11 +134,13 @@ void append_attribute_value(Text& out, std::string_view value, ValueKind kind) {
 // that a quoted value holding ">" stays whole; a piece whose quotes do not
 // close before such a ">" ends at its first ">". Quotes and ">" are never
 // the second byte of a character.
-// `quotes_closed` tells whether the quotes before that ">" are known to pair.
-size_t tag_close(std::string_view piece, bool& quotes_closed) {
+// `quotes_closed` tells whether the quotes before that ">" are known to pair,
+// `unquoted` whether there are none.
+size_t tag_close(std::string_view piece, bool& quotes_closed, bool& unquoted) {
   // Most tags hold no quote before their ">".
   const size_t first_close = piece.find('>');
-  if (first_close != std::string_view::npos && piece.substr(0, first_close).find('"') == std::string_view::npos) {
+  unquoted = first_close != std::string_view::npos && piece.substr(0, first_close).find('"') == std::string_view::npos;
+  if (unquoted) {
     quotes_closed = true;
     return first_close;
   }
@@ -154,9 +159,18 @@ size_t tag_close(std::string_view piece, bool& quotes_closed) {
 
 // Calls f(word) for the words of a tag part split at blanks outside double
 // quotes (empty words stay); a tag part with an unclosed quote splits at
-// every blank. `quotes_closed`: the quotes are known to pair.
+// every blank. `quotes_closed`: the quotes are known to pair; `unquoted`:
+// there are none.
 template <typename F>
-void for_each_tag_word(std::string_view tag_part, bool quotes_closed, F&& f) {
+void for_each_tag_word(std::string_view tag_part, bool quotes_closed, bool unquoted, F&& f) {
+  size_t start = 0;
+  if (unquoted) {
+    // Every blank byte splits.
+    for (size_t at; (at = tag_part.find(' ', start)) != std::string_view::npos; start = at + 1)
+      f(tag_part.substr(start, at - start));
+    if (start < tag_part.size()) f(tag_part.substr(start));
+    return;
+  }
   size_t quotes = 0;
   if (!quotes_closed)
     for (char c : tag_part) quotes += c == '"';
@@ -165,7 +179,6 @@ void for_each_tag_word(std::string_view tag_part, bool quotes_closed, F&& f) {
     return;
   }
   bool quoted = false;
-  size_t start = 0;
   for (size_t i = 0; i < tag_part.size(); ++i) {
     if (tag_part[i] == '"') {
       quoted = !quoted;
@@ -206,8 +219,8 @@ void append_tag_name(Text& out, std::string_view word) {
 }
 
 void append_attribute_piece(Text& out, std::string_view piece, std::string_view lt) {
-  bool quotes_closed = false;
-  const size_t close = tag_close(piece, quotes_closed);
+  bool quotes_closed = false, unquoted = false;
+  const size_t close = tag_close(piece, quotes_closed, unquoted);
   // A tag not closed on the line is copied as written.
   if (close == std::string_view::npos) {
     out += lt;
@@ -228,7 +241,7 @@ void append_attribute_piece(Text& out, std::string_view piece, std::string_view 
   // shows it is not the last.
   std::string_view last;
   size_t count = 0;
-  for_each_tag_word(tag_part, quotes_closed, [&](std::string_view word) {
+  for_each_tag_word(tag_part, quotes_closed, unquoted, [&](std::string_view word) {
     if (count == 0) {
       append_tag_name(out, word);
     } else if (count >= 2) {
@@ -378,9 +391,10 @@ Text normalise_html_text(std::string_view page_text) {
 namespace {
 
 // translate_page_line for a line walked already; true when it was read as
-// a tag line.
-bool translate_walked_line(Text& out, std::string_view line, const LineWalk& walk, bool& script_mode,
-                           const OwnFunctionNames& own) {
+// a tag line. `Own` is the page's OwnFunctionNames, or an OwnNamesPass
+// gathering them.
+template <typename Own>
+bool translate_walked_line(Text& out, std::string_view line, const LineWalk& walk, bool& script_mode, Own& own) {
   const Text& script_open = GB("<脚本");
   const Text& script_close = GB("</脚本");
   const auto held = [&walk](char c) { return walk.held(c); };
@@ -450,37 +464,60 @@ Text own_function_declared_in(std::string_view line, bool page_has_left_quote) {
 
 namespace {
 
-template <typename F>
-Text translate_page_lines(std::string_view page_text, F&& each) {
-  const Text text = normalise_html_text(page_text);
-  const OwnFunctionNames own = own_function_names(text);
-  Text out;
-  out.reserve(text.size() + text.size() / 4);
-  bool script_mode = false;
-  // Line by line as a split at CR LF gives them (an empty remainder after the
-  // last CR LF is no line), each walked once.
-  for (size_t start = 0; start < text.size();) {
+// The normalised page translated onto `out` from byte `start` (a line's
+// start) on, with the script state before that line, line by line as a
+// split at CR LF gives them (an empty remainder after the last CR LF is no
+// line), each walked once; each(line, translated, tag_line, in_script) once
+// a line is translated.
+template <typename Own, typename F>
+void translate_page_lines(Text& out, std::string_view text, size_t start, bool script_mode, Own& own, F&& each) {
+  while (start < text.size()) {
     const LineWalk walk(text, start, true);
-    const std::string_view line = std::string_view(text).substr(start, walk.end() - start);
+    const std::string_view line = text.substr(start, walk.end() - start);
+    if constexpr (std::is_same_v<Own, OwnNamesPass>) {
+      // Every declaration holds a "(".
+      if (walk.held('(')) own.note_declaration(line);
+      own.begin_line(line.data(), out.size());
+    }
     const size_t at = out.size();
     const bool tag_line = translate_walked_line(out, line, walk, script_mode, own);
     each(line, std::string_view(out).substr(at), tag_line, script_mode);
     start = walk.end() + kCrLf.size();
   }
-  return out;
 }
+
+void no_line(std::string_view, std::string_view, bool, bool) {}
 
 }  // namespace
 
 Text translate_html_page(std::string_view page_text) {
-  return translate_page_lines(page_text, [](std::string_view, std::string_view, bool, bool) {});
+  // The page's own function names are gathered in the same walk.
+  const Text text = normalise_html_text(page_text);
+  Text out;
+  out.reserve(text.size() + text.size() / 4);
+  OwnNamesPass own;
+  translate_page_lines(out, text, 0, false, own, no_line);
+  if (const auto restart = own.restart()) {
+    // The lines from the first that called a function declared further on
+    // are translated again, with every name. That line is a script line.
+    out.resize(restart->out_at);
+    translate_page_lines(out, text, static_cast<size_t>(restart->line - text.data()), true, own.names(), no_line);
+  }
+  return out;
 }
 
 Text translate_html_page_by_line(std::string_view page_text, const std::function<void(const TranslatedLine&)>& each) {
-  return translate_page_lines(
-      page_text, [&each](std::string_view line, std::string_view translated, bool tag_line, bool in_script) {
-        each({line, translated, tag_line, in_script});
-      });
+  // Each line's translation is handed on as it is made: the page's own
+  // function names are gathered first.
+  const Text text = normalise_html_text(page_text);
+  const OwnFunctionNames own = own_function_names(text);
+  Text out;
+  out.reserve(text.size() + text.size() / 4);
+  translate_page_lines(out, text, 0, false, own,
+                       [&each](std::string_view line, std::string_view translated, bool tag_line, bool in_script) {
+                         each({line, translated, tag_line, in_script});
+                       });
+  return out;
 }
 
 Text translate_html_tag(std::string_view piece) {

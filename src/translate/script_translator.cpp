@@ -6,6 +6,36 @@
 #include "translate/split_walk.h"
 
 namespace corvane {
+
+// How a line asks whether a word of the table is an own function name: of a
+// list that is whole, or of an OwnNamesPass still gathering them, which
+// notes the words it answered no to.
+class OwnLookup {
+ public:
+  explicit OwnLookup(const OwnFunctionNames& names) : names_(names) {}
+  // With `declaring`, the names the lines declare are taken as they are met.
+  OwnLookup(OwnNamesPass& pass, bool declaring) : names_(pass.names_), pass_(&pass), declaring_(declaring) {}
+
+  bool holds(std::string_view word) const {
+    if (!names_.empty() && std::binary_search(names_.begin(), names_.end(), word)) return true;
+    if (pass_ && !word.empty()) pass_->note_missed(word);
+    return false;
+  }
+  // Whether the lines' declarations are to be taken.
+  bool declaring() const { return declaring_; }
+  // A line declares a function by `name`, a word of the table.
+  void declared(std::string_view name) const {
+    if (declaring_) pass_->add_name(name);
+  }
+  // The pass, if the names are gathered.
+  OwnNamesPass* pass() const { return pass_; }
+
+ private:
+  const OwnFunctionNames& names_;
+  OwnNamesPass* pass_ = nullptr;
+  bool declaring_ = false;
+};
+
 namespace {
 
 using translate_detail::ascii_bytes_begin_characters;
@@ -72,7 +102,11 @@ bool is_declaration(std::string_view text) {
 }
 
 // Whether the trimmed word declares a function: "函数" or "function".
-bool is_function_keyword(std::string_view word) { return word == GB("函数") || word == "function"; }
+// Most words are told by their length alone.
+bool is_function_keyword(std::string_view word) {
+  if (word.size() == 8) return word == "function";
+  return word.size() == 4 && word == GB("函数");
+}
 
 // Follows the words of a text parted by blanks: the word after a function
 // keyword is the name the function is declared by. That name is the user's
@@ -109,14 +143,13 @@ bool holds_operator(std::string_view text, const Held& held) {
   return held('+') || held('-') || holds(text, GB("×")) || holds(text, GB("÷"));
 }
 
-bool is_own(const OwnFunctionNames* own, std::string_view name) {
-  return own && !own->empty() && std::binary_search(own->begin(), own->end(), name);
-}
+// Whether `name`, a word of the table, is an own function name.
+bool is_own(const OwnLookup* own, std::string_view name) { return own && own->holds(name); }
 
 template <typename Walk>
 void append_expression(Text& out, std::string_view expression);
 template <typename Walk>
-void append_call_target(Text& out, std::string_view text, const OwnFunctionNames* own = nullptr);
+void append_call_target(Text& out, std::string_view text, const OwnLookup* own = nullptr);
 
 // One ";"-separated statement of a call line's part, not a declaration;
 // `held` answers for it as its AsciiHeld does, and `part_has_brace` tells
@@ -178,7 +211,7 @@ void append_expression(Text& out, std::string_view expression) {
 }
 
 template <typename Walk>
-void append_call_line(Text& out, std::string_view line, const OwnFunctionNames* own) {
+void append_call_line(Text& out, std::string_view line, const OwnLookup* own) {
   using Held = typename Walk::Held;
   size_t k = 0;
   for_each_piece_keeping_remainder<Walk>(line, "(", [&](std::string_view part, bool) {
@@ -213,7 +246,7 @@ void append_call_line(Text& out, std::string_view line, const OwnFunctionNames* 
 // `own`, given for the text before a line's first "(", names the page's own
 // functions: such a name standing there as a word stays as written.
 template <typename Walk>
-void append_call_target(Text& out, std::string_view text, const OwnFunctionNames* own) {
+void append_call_target(Text& out, std::string_view text, const OwnLookup* own) {
   // The trimmed text only chooses the case and is the single word looked up;
   // the words are cut from the text as given, so an indented line keeps its
   // leading blanks (they become empty words, which translate to nothing).
@@ -237,27 +270,33 @@ void append_call_target(Text& out, std::string_view text, const OwnFunctionNames
   }
   if (dot || blank) {
     const char separator = dot ? '.' : ' ';
-    bool first = true;
+    bool first = true, named = false;
     DeclaredName declared;
     for_each_piece<Walk>(text, separator, [&](std::string_view word) {
       if (!first) out += separator;
       first = false;
       const std::string_view trimmed = trim(word);
-      if (!dot && (declared.names(trimmed) || is_own(own, trimmed))) {
+      if (!dot && declared.names(trimmed)) {
+        // The head of a line holding no "." is what own_function_declared
+        // reads: its first declared name is the line's.
+        if (own && own->declaring() && !named && script_word_value(trimmed)) own->declared(trimmed);
+        named = true;
         out += word;
-      } else {
-        append_word(out, word);
+        return;
       }
+      // Only a word of the table is asked about: an own name is one.
+      const auto value = script_word_value(trimmed);
+      out += value && (dot || !is_own(own, trimmed)) ? *value : word;
     });
     return;
   }
-  const auto value = is_own(own, t) ? std::nullopt : script_word_value(t);
-  out += value ? *value : text;
+  const auto value = script_word_value(t);
+  out += value && !is_own(own, t) ? *value : text;
 }
 
 // One line of a script block; `held` is its AsciiHeld.
 template <typename Walk>
-void append_line(Text& out, std::string_view line, const AsciiHeld& held, const OwnFunctionNames* own) {
+void append_line(Text& out, std::string_view line, const AsciiHeld& held, const OwnLookup* own) {
   const bool paren_open = held('('), paren_close = held(')');
   const bool declaration = is_declaration(line);
   if (declaration && !paren_open && !paren_close) {
@@ -284,6 +323,8 @@ Text declared_own_name(std::string_view line) {
   if (paren == std::string_view::npos) return {};
   const std::string_view head = line.substr(0, paren);
   if (Walk::find(head, '.', 0) != std::string_view::npos) return {};
+  // Without the bytes of a function keyword no word of the head is one.
+  if (head.find(GB("函数")) == std::string_view::npos && head.find("function") == std::string_view::npos) return {};
   DeclaredName declared;
   std::string_view name;
   for_each_piece<Walk>(head, ' ', [&](std::string_view word) {
@@ -323,27 +364,91 @@ OwnFunctionNames own_function_names(std::string_view text) {
   return names;
 }
 
+namespace {
+
+// One line of a script text onto `out`, without its CR LF. When `own`
+// takes declarations, the name the line declares is taken among the names:
+// a line holding "(" and ")" is a call line, whose head is read as
+// own_function_declared reads it as it is translated; a line holding "("
+// alone is read here. The line's one walk tells which.
+void append_script_line(Text& out, std::string_view line, const OwnLookup& own) {
+  bool bytes_begin_characters = false;
+  const AsciiHeld held(line, bytes_begin_characters);
+  if (own.declaring()) {
+    own.pass()->begin_line(line.data(), out.size());
+    if (held('(') && !held(')')) {
+      const std::string_view trimmed = trim(line);
+      const Text name =
+          bytes_begin_characters ? declared_own_name<ByteWalk>(trimmed) : declared_own_name<CharacterWalk>(trimmed);
+      if (!name.empty()) own.declared(name);
+    }
+  }
+  if (bytes_begin_characters) {
+    append_line<ByteWalk>(out, line, held, &own);
+  } else {
+    append_line<CharacterWalk>(out, line, held, &own);
+  }
+}
+
+// The lines of a trimmed script text onto `out`, each ended by CR LF.
+void append_script_lines(Text& out, std::string_view trimmed, const OwnLookup& own) {
+  for_each_piece(trimmed, kCrLf, [&](std::string_view line) {
+    append_script_line(out, line, own);
+    out += kCrLf;
+  });
+}
+
+}  // namespace
+
+void OwnNamesPass::note_declaration(std::string_view line) {
+  // The character walk finds what own_function_declared finds, on any text.
+  const Text name = declared_own_name<CharacterWalk>(trim_spaces_view(line));
+  if (!name.empty()) add_name(name);
+}
+
+void OwnNamesPass::add_name(std::string_view name) {
+  const auto at = std::lower_bound(names_.begin(), names_.end(), name);
+  if (at == names_.end() || *at != name) names_.emplace(at, name);
+}
+
+void OwnNamesPass::note_missed(std::string_view word) {
+  // Few words of the table begin call lines: the list stays short.
+  const auto at = std::lower_bound(missed_.begin(), missed_.end(), word,
+                                   [](const Missed& m, std::string_view w) { return m.word < w; });
+  if (at == missed_.end() || at->word != word) missed_.insert(at, {word, {line_, out_at_}});
+}
+
+std::optional<OwnNamesPass::Restart> OwnNamesPass::restart() const {
+  std::optional<Restart> first;
+  if (names_.empty()) return first;
+  for (const Missed& m : missed_)
+    if ((!first || m.first.out_at < first->out_at) && std::binary_search(names_.begin(), names_.end(), m.word))
+      first = m.first;
+  return first;
+}
+
 Text translate_script_block(std::string_view text) {
   const std::string_view trimmed = trim_spaces_view(text);
   Text out;
   out.reserve(trimmed.size() + trimmed.size() / 4);
-  append_script_block(out, trimmed, own_function_names(trimmed));
+  OwnNamesPass pass;
+  append_script_lines(out, trimmed, OwnLookup(pass, true));
+  if (const auto restart = pass.restart()) {
+    // The lines from the first that called a function declared further on
+    // are translated again, with every name.
+    out.resize(restart->out_at);
+    const size_t at = static_cast<size_t>(restart->line - trimmed.data());
+    append_script_lines(out, trimmed.substr(at), OwnLookup(pass.names()));
+  }
   return out;
 }
 
 void append_script_block(Text& out, std::string_view text, const OwnFunctionNames& own) {
-  const std::string_view trimmed = trim_spaces_view(text);
-  for_each_piece(trimmed, kCrLf, [&](std::string_view line) {
-    // The walk over the line tells which walk its parts may take.
-    bool bytes_begin_characters = false;
-    const AsciiHeld held(line, bytes_begin_characters);
-    if (bytes_begin_characters) {
-      append_line<ByteWalk>(out, line, held, &own);
-    } else {
-      append_line<CharacterWalk>(out, line, held, &own);
-    }
-    out += kCrLf;
-  });
+  append_script_lines(out, trim_spaces_view(text), OwnLookup(own));
+}
+
+void append_script_block(Text& out, std::string_view text, OwnNamesPass& pass) {
+  append_script_lines(out, trim_spaces_view(text), OwnLookup(pass, false));
 }
 
 Text translate_script_expression(std::string_view expression) {

@@ -242,6 +242,27 @@ TEST(HtmlPage, CallsOfThePagesOwnFunctionsReachThemFromEveryScript) {
                                     });
 }
 
+// The page's names gathered in its one walk give what translating each line
+// with the names of the whole page gives, whichever line declares them (a
+// script line, a tag line, a line outside any script) and wherever the
+// calls stand.
+TEST(HtmlPage, NamesGatheredInTheWalkGiveWhatAllTheNamesGive) {
+  for (
+      const char* page : {
+          "<脚本>\r\n颜色();\r\n如果真 (a) {\r\n}\r\n</脚本>\r\n<段落>函数 颜色() {</段落>\r\n<脚本>\r\n样式();\r\n</脚本>",
+          "<脚本>\r\n样式();\r\n 颜色();\r\n</脚本>\r\n函数 样式（a，\r\n<脚本>\r\n函数 颜色() {\r\n颜色();\r\n}\r\n</脚本>",
+          "<脚本>\r\n函数 颜色() {\r\n}\r\n颜色();\r\n</脚本>\r\n<脚本>颜色();</脚本>",
+      }) {
+    const Text text = normalise_html_text(gb(page));
+    const OwnFunctionNames own = own_function_names(text);
+    Text with_all_names;
+    bool script_mode = false;
+    for_each_piece(text, kCrLf,
+                   [&](std::string_view line) { translate_page_line(with_all_names, line, script_mode, own); });
+    EXPECT_EQ(translate_html_page(gb(page)), with_all_names) << page;
+  }
+}
+
 TEST(HtmlPage, QuotesAndFullWidthForms) {
   expect_cases(translate_html_page, {
                                         {"<段落 水平位置=“左边”>", "<P align=\"left\"> \r\n"},

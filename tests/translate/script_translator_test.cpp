@@ -140,6 +140,26 @@ TEST(ScriptBlock, CallsOfTheScriptsOwnFunctionsKeepTheirNames) {
       });
 }
 
+// The names gathered in the one walk over the text give what the names of
+// the whole text, known before the first line, give: wherever the calls
+// stand against the declarations, however many there are, and when the
+// line that declares a name calls it first.
+TEST(ScriptBlock, NamesGatheredInTheWalkGiveWhatAllTheNamesGive) {
+  for (const char* text : {
+           "颜色();\r\n如果真 (a) {\r\n  x = 颜色(1);\r\n}\r\n函数 颜色() {\r\n}",
+           "样式();\r\n函数 颜色() {\r\n颜色();\r\n样式();\r\n}\r\n变量();\r\n函数 样式() {\r\n}\r\n函数 变量(a,",
+           "函数 颜色() {\r\n颜色();\r\n}\r\n函数 颜色() {\r\n}\r\n样式 函数 样式() {",
+           "颜色 函数 颜色() {\r\n如果真 (a) {\r\n函数 如果真() {",
+           "颜色();\r\n函数 颜色 (a,\r\nb) {\r\n}",
+           "颜色();\r\n警告框(1);",
+       }) {
+    const Text script = gb(text);
+    Text with_all_names;
+    append_script_block(with_all_names, script, own_function_names(script));
+    EXPECT_EQ(translate_script_block(script), with_all_names) << text;
+  }
+}
+
 // A double-byte character whose second byte is that of an ASCII character
 // («亄» of "{", «亅» of "|») holds no such character.
 TEST(ScriptBlock, SecondBytesAreNoPunctuation) {

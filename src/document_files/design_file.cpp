@@ -605,6 +605,11 @@ DesignPairReading read_design_pair(std::string_view design_path, std::size_t max
   return reading;
 }
 
+StoredFilesWrite write_design_pair(std::string_view design_path, std::string_view design_bytes,
+                                   std::string_view interface_text) {
+  return write_stored_files({{Text(design_path), design_bytes}, {interface_file_path(design_path), interface_text}});
+}
+
 Text interface_file_path(std::string_view design_path) {
   const PathParts parts = split_path(design_path);
   const int dot = search_text_backward(parts.file_name, ".");

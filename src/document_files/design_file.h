@@ -6,8 +6,8 @@
 // interface file is plain GB2312: one content block per edit box, combo
 // box, text box and table, each followed by CR LF.
 //
-// Writing builds the header and the interface text from the design model;
-// reading turns the file bytes and the interface text into a loaded design,
+// Writing builds the header and the interface text from the design model
+// and writes the pair; reading turns the file bytes and the interface text into a loaded design,
 // or says why the file was refused, without touching any program state.
 #pragma once
 
@@ -161,6 +161,12 @@ struct DesignPairReading {
 // refused, naming why; a missing interface file leaves every content empty,
 // and one that is there but cannot be read is not taken for a missing one.
 DesignPairReading read_design_pair(std::string_view design_path, std::size_t max_bytes = kMaxReadBytes);
+// Writes the design file at `design_path` (a program text) and its
+// interface file beside it (interface_file_path) as a pair, both or neither
+// (write_stored_files); what is not written is said of the design file
+// first, then of the interface file.
+StoredFilesWrite write_design_pair(std::string_view design_path, std::string_view design_bytes,
+                                   std::string_view interface_text);
 
 // Paths are program texts with "/" between folders.
 // The interface file beside a design file: the final extension of the file

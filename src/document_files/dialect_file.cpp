@@ -39,4 +39,8 @@ DialectFileReading read_dialect_file_at(std::string_view path, std::size_t max_b
   return read_dialect_file(*file.bytes);
 }
 
+StoredFilesWrite write_dialect_file_at(std::string_view path, std::string_view file_bytes) {
+  return write_stored_files({{Text(path), file_bytes}});
+}
+
 }  // namespace corvane

@@ -31,5 +31,9 @@ DialectFileReading read_dialect_file(std::string_view file_bytes);
 // does; a file that cannot be read whole (missing, not a regular file,
 // larger than `max_bytes`, not readable) is refused, naming why.
 DialectFileReading read_dialect_file_at(std::string_view path, std::size_t max_bytes = kMaxReadBytes);
+// Writes a dialect file's bytes to `path` (a program text) atomically
+// (write_stored_files), saying why it was not written and what is on disk
+// of it.
+StoredFilesWrite write_dialect_file_at(std::string_view path, std::string_view file_bytes);
 
 }  // namespace corvane

@@ -1,6 +1,8 @@
 #include "document_files/source_file.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "common/cipher.h"
 
@@ -17,6 +19,41 @@ Text code_line_place(std::string_view text, size_t at) {
   const auto line =
       std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(at, text.size())), '\n');
   return GB("代码第") + std::to_string(line + 1) + GB("行");
+}
+
+namespace {
+
+// Whether a file is at `path` (a link, where it leads).
+bool file_exists(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
+// What a failed write left on disk of a file that `existed` before it: the
+// file as it was, or none.
+Text left_unwritten(bool existed) { return existed ? GB("文件保持原样") : GB("文件没有写出"); }
+
+}  // namespace
+
+StoredFilesWrite write_stored_files(const std::vector<StoredFile>& files) {
+  std::vector<FileToWrite> targets;
+  std::vector<bool> existed;
+  for (const StoredFile& file : files) {
+    targets.push_back({path_from_text(file.path), file.bytes});
+    existed.push_back(file_exists(targets.back().path));
+  }
+  std::vector<std::error_code> errors;
+  if (write_files_atomic(targets, errors)) return {};
+  StoredFilesWrite write;
+  for (size_t i = 0; i < files.size(); ++i) {
+    // A file with no error of its own was put in place and could not be put back.
+    Text reason = !errors[i] ? GB("另一个文件未能保存，这个文件已写入新的内容，未能恢复原样")
+                  : errors[i] == std::errc::operation_canceled
+                      ? GB("另一个文件未能保存，这个") + left_unwritten(existed[i])
+                      : write_error_text(errors[i]) + GB("，") + left_unwritten(existed[i]);
+    write.unwritten.push_back({files[i].path, std::move(reason)});
+  }
+  return write;
 }
 
 Text unread_file_refusal(ReadFailure failure, std::size_t max_bytes) {

@@ -1,6 +1,7 @@
 // What the enciphered source files share: the one writer they are all made
-// by (a design file, a dialect file, the source file a compile writes), and
-// the words for a file that could not be read.
+// by (a design file, a dialect file, the source file a compile writes), the
+// write of files to disk, and the words for a file that could not be read
+// or written.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/files.h"
 #include "common/text.h"
@@ -32,6 +34,32 @@ SourceFileBytes source_file_bytes(std::string_view plain, const std::function<Te
 // "代码第3行": the line (from 1, each LF ending one) that byte `at` of a
 // GB2312 text lies on.
 Text code_line_place(std::string_view text, size_t at);
+
+// A file to be written: where (a program text) and its bytes.
+struct StoredFile {
+  Text path;
+  std::string_view bytes;
+};
+
+// A file a write did not leave holding its new bytes as asked: its path, and
+// why it was not written with what is on disk of it ("磁盘已满，文件保持原样").
+struct UnwrittenFile {
+  Text path;
+  Text reason;
+};
+
+// What a write of files that belong together did: nothing to say when every
+// file holds its new bytes; otherwise one entry per file, in the order given.
+struct StoredFilesWrite {
+  std::vector<UnwrittenFile> unwritten;
+  explicit operator bool() const { return unwritten.empty(); }
+};
+
+// Writes the files as one, every file or none (write_files_atomic): a
+// failure leaves each file as it was, or none where there was none, and
+// says so of each; a file that could not be put back is said to hold the
+// new bytes.
+StoredFilesWrite write_stored_files(const std::vector<StoredFile>& files);
 
 // What the user is told of a file that could not be read whole.
 Text unread_file_refusal(ReadFailure failure, std::size_t max_bytes = kMaxReadBytes);

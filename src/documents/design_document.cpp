@@ -217,47 +217,6 @@ DesignHeaderText build_design_header_text(Forms& f, std::optional<ComponentRef>*
 
 namespace {
 
-// Whether a file is at `path` (a link, where it leads).
-bool file_exists(const Text& path) {
-  std::error_code ec;
-  return std::filesystem::exists(path_from_text(path), ec);
-}
-
-// What a failed write left on disk of a file that `existed` before it: the
-// file as it was, or none.
-Text left_unwritten(bool existed) { return existed ? GB("文件保持原样") : GB("文件没有写出"); }
-
-// The design file and its interface file written as a pair (both or
-// neither); a failure shows one message naming each file, why it was not
-// saved and what is on disk of it.
-bool write_design_pair(Forms& f, const Text& design_path, const Text& interface_path, const SaveTexts& texts,
-                       const Text& design_failure, const Text& interface_failure) {
-  const Text paths[] = {design_path, interface_path};
-  const bool existed[] = {file_exists(design_path), file_exists(interface_path)};
-  std::vector<std::error_code> errors;
-  if (write_files_atomic({{path_from_text(design_path), texts.design_bytes},
-                          {path_from_text(interface_path), texts.header.interface_text}},
-                         errors))
-    return true;
-  const Text failures[] = {design_failure, interface_failure};
-  Text message;
-  for (size_t i = 0; i < 2; ++i) {
-    if (!message.empty()) message += "\r\n";
-    // A file with no error of its own was put in place and could not be put back.
-    const Text reason = !errors[i] ? GB("另一个文件未能保存，这个文件已写入新的内容，未能恢复原样")
-                        : errors[i] == std::errc::operation_canceled
-                            ? GB("另一个文件未能保存，这个") + left_unwritten(existed[i])
-                            : write_error_text(errors[i]) + GB("，") + left_unwritten(existed[i]);
-    message += failures[i] + GB("（") + paths[i] + GB("：") + reason + GB("）");
-  }
-  inform(f, message);
-  return false;
-}
-
-}  // namespace
-
-namespace {
-
 // Save as: the file chosen in the save dialog; "保存成功！" follows a
 // successful write when `say_saved`.
 bool save_html_file_where_chosen(Forms& f, bool say_saved);
@@ -290,9 +249,9 @@ bool save_html_file(Forms& f) {
   if (!may_write_document_files(f, document.own_file, {design_path, interface_path})) return false;
   if (!may_replace_unread_file(f, {design_path, interface_path})) return false;
   // The two files are written as a pair: both or neither.
-  const bool saved =
-      write_design_pair(f, design_path, interface_path, *texts, GB("保存 .Qehtml文件失败！"), GB("保存 .jm文件失败！"));
-  if (!saved) return false;
+  if (!report_write(f, write_design_pair(design_path, texts->design_bytes, texts->header.interface_text),
+                    {GB("保存 .Qehtml文件失败！"), GB("保存 .jm文件失败！")}))
+    return false;
   forget_replaced_unread_file({design_path, interface_path});
   document.own_file = design_path;
   document.saved_fingerprint = document_fingerprint(f, texts->header);
@@ -321,9 +280,9 @@ bool save_html_file_where_chosen(Forms& f, bool say_saved) {
   if (!texts) return false;
   if (!may_write_document_files(f, document.own_file, {path, interface_file_path(path)})) return false;
   if (!may_replace_unread_file(f, {path, interface_file_path(path)})) return false;
-  const bool saved =
-      write_design_pair(f, path, interface_file_path(path), *texts, GB("保存失败！"), GB("写出界面失败！"));
-  if (!saved) return false;
+  if (!report_write(f, write_design_pair(path, texts->design_bytes, texts->header.interface_text),
+                    {GB("保存失败！"), GB("写出界面失败！")}))
+    return false;
   forget_replaced_unread_file({path, interface_file_path(path)});
   // The document is that file from now on: its place, its tab's name, and
   // saved as it stands.
@@ -606,12 +565,14 @@ std::optional<Text> choose_save_folder(Forms& f) {
   return folder.back() == '/' ? folder : folder + "/";
 }
 
-bool write_document_file(Forms& f, const Text& path, std::string_view bytes, const Text& failure) {
-  const bool existed = file_exists(path);
-  std::error_code error;
-  if (write_file_atomic(path_from_text(path), bytes, error)) return true;
-  inform(f, failure + GB("（") + path + GB("：") + write_error_text(error) + GB("，") + left_unwritten(existed) +
-                GB("）"));
+bool report_write(Forms& f, const StoredFilesWrite& write, const std::vector<Text>& failures) {
+  if (write) return true;
+  Text message;
+  for (size_t i = 0; i < write.unwritten.size() && i < failures.size(); ++i) {
+    if (!message.empty()) message += "\r\n";
+    message += failures[i] + GB("（") + write.unwritten[i].path + GB("：") + write.unwritten[i].reason + GB("）");
+  }
+  inform(f, message);
   return false;
 }
 

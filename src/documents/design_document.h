@@ -78,10 +78,11 @@ std::optional<std::string> stored_bytes(platform::Forms& forms, SourceFileBytes 
 // Asks for the folder a document is first saved in ("请选择您要保存的路劲！");
 // the folder followed by "/", or nullopt (after saying so) when cancelled.
 std::optional<Text> choose_save_folder(platform::Forms& forms);
-// Writes a document's file atomically; a failure shows `failure` followed
-// by the file's path, why it could not be written and what is on disk of
-// it (the file as it was, or none).
-bool write_document_file(platform::Forms& forms, const Text& path, std::string_view bytes, const Text& failure);
+// Whether a write of a document's files (write_design_pair,
+// write_dialect_file_at) stored them; when not, one message names each file
+// after its own `failure` ("保存失败！", one per file in the write's order),
+// with why it was not written and what is on disk of it.
+bool report_write(platform::Forms& forms, const StoredFilesWrite& write, const std::vector<Text>& failures);
 // Before a save writes `paths` (a document's file first, then any file
 // written with it): true when the first is the document's `own_file` (the
 // file it was opened from or last written to in this run), when none of

@@ -297,11 +297,19 @@ bool save_dialect_file(Forms& f, Dialect d) {
   if (path.empty()) {
     const std::optional<Text> folder = choose_save_folder(f);
     if (!folder) return false;
-    path = *folder + f.item_text(tabs(f), dialect_facts(d).page);
+    // The name typed for the new document is taken as a name typed in the
+    // save dialog is: one that names no file is refused.
+    const Text title = f.item_text(tabs(f), dialect_facts(d).page);
+    if (const std::optional<Text> refusal =
+            unsavable_name_message(*folder + without_extension(title, extension_of(d)))) {
+      f.services().message_box(*refusal, GB("警告"), platform::Buttons::ok, platform::Icon::warning);
+      return false;
+    }
+    path = *folder + title;
   }
   // Another file of that name is replaced only when the user agrees.
   if (!may_write_document_files(f, document.own_file, {path})) return false;
-  if (!write_document_file(f, path, *bytes, GB("保存失败！"))) return false;
+  if (!report_write(f, write_dialect_file_at(path, *bytes), {GB("保存失败！")})) return false;
   document.file_path = without_extension(path, extension_of(d));
   document.own_file = path;
   mark_saved(f, d);
@@ -323,7 +331,7 @@ bool save_dialect_file_as(Forms& f, Dialect d) {
   const std::optional<std::string> bytes = bytes_to_save(f, d);
   if (!bytes) return false;
   if (!may_write_document_files(f, state().document(d).own_file, {path})) return false;
-  if (!write_document_file(f, path, *bytes, GB("保存失败！"))) return false;
+  if (!report_write(f, write_dialect_file_at(path, *bytes), {GB("保存失败！")})) return false;
   state().document(d).file_path = without_extension(path, extension_of(d));
   state().document(d).own_file = path;
   f.set_sub_page_title(tabs(f), dialect_facts(d).page, split_path(path).file_name);

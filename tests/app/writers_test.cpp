@@ -54,7 +54,7 @@ class Writers : public ProgramTest {
            return designer::refresh_live_preview(*forms_);
          }},
         {"design and interface files",
-         "documents/design_document.cpp",
+         "document_files/source_file.cpp",
          {run_dir_ / "页.QeHTML", run_dir_ / "页.JM"},
          [this] {
            // Saved as 页.QeHTML in the run folder; the interface file goes beside it.
@@ -62,7 +62,7 @@ class Writers : public ProgramTest {
            return documents::save_html_file_as(*forms_);
          }},
         {"dialect source file",
-         "documents/design_document.cpp",
+         "document_files/source_file.cpp",
          {run_dir_ / "样式.QeCSS"},
          [this] {
            state().document(Dialect::css).file_path = *transcode_bytes((run_dir_ / "样式").string(), "UTF-8", "GB2312");
@@ -101,7 +101,7 @@ TEST_F(Writers, NoFileIsWrittenAnyOtherWay) {
   const fs::path src = fs::path(CORVANE_SOURCE_DIR) / "src";
   const std::regex other_write(
       R"(\bofstream\b|\bstd::fstream\b|\bfopen\s*\(|\bfwrite\s*\(|\bQSaveFile\b|\bQFile\b|(^|[^\w])::(open|creat|write)\s*\(|\brename\s*\(|\bcopy_file\b|\.save\s*\()");
-  const std::regex atomic_write(R"(\bwrite_file_atomic\s*\()");
+  const std::regex atomic_write(R"(\bwrite_files?_atomic\s*\()");
   std::set<std::string> listed;
   for (const Writer& w : writers()) listed.insert(w.source);
   std::set<std::string> calling;

@@ -1,13 +1,15 @@
 // The stored files as one room reads and writes them: a text holding a NUL
-// is never stored cut, and a file or pair read from disk comes back whole
-// or with the reason it was not read.
+// is never stored cut, and a file or pair read from or written to disk is
+// read or written whole, or says why not.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "codegen/design_fixture.h"
 #include "common/cipher.h"
@@ -90,6 +92,14 @@ class StoredFilesOnDisk : public ::testing::Test {
   void write(std::string_view utf8_name, std::string_view bytes) {
     std::ofstream(folder_ / fs::path(std::string(utf8_name)), std::ios::binary) << bytes;
   }
+  // A design of one edit box holding "内容".
+  static DesignHeaderText header_with_edit_box_text() {
+    DesignFixture f;
+    FakeComponent edit = box(10, 40, 120, 60);
+    edit.text = gb("内容");
+    f.place(ComponentKind::edit_box, edit);
+    return build_design_header_text(f.design, f.reader, DesignPage{0, 0, 800, 600, {}, {}}, PageMode::chinese);
+  }
   fs::path folder_;
 };
 
@@ -98,12 +108,7 @@ class StoredFilesOnDisk : public ::testing::Test {
 // that is missing leaves the contents empty, one that is there but cannot
 // be read is named, and the design still reads.
 TEST_F(StoredFilesOnDisk, TheDesignPairReadsWholeOrSaysWhy) {
-  DesignFixture f;
-  FakeComponent edit = box(10, 40, 120, 60);
-  edit.text = gb("内容");
-  f.place(ComponentKind::edit_box, edit);
-  const DesignHeaderText h =
-      build_design_header_text(f.design, f.reader, DesignPage{0, 0, 800, 600, {}, {}}, PageMode::chinese);
+  const DesignHeaderText h = header_with_edit_box_text();
   const std::string design = *design_file_bytes(h.header, gb("<p>页</p>"));
   ASSERT_FALSE(h.interface_text.empty());
   write("页.QeHTML", design);
@@ -179,6 +184,71 @@ TEST_F(StoredFilesOnDisk, ADialectFileReadsWholeOrSaysWhy) {
       EXPECT_EQ(utf8(*r.text), "选择器 {}\r\n");
     }
   }
+}
+
+// The pair is written as it is read, both files or neither, and a dialect
+// file the same way; a write that fails names each file, why it was not
+// written and what is on disk of it, and leaves every file as it was.
+TEST_F(StoredFilesOnDisk, WritesAreWholeOrSayWhyAndWhatIsOnDisk) {
+  const DesignHeaderText h = header_with_edit_box_text();
+  const std::string design = *design_file_bytes(h.header, gb("<p>页</p>"));
+  const std::string dialect = *dialect_file_bytes(gb("选择器 {}"));
+  write("旧.QeHTML", "old design");
+  write("旧.JM", "old interface");
+  fs::create_directory(folder_ / "夹.QeHTML");
+  write("界面夹.QeHTML", "old design");
+  fs::create_directory(folder_ / "界面夹.JM");
+  write("旧.QeCSS", "old");
+  fs::create_directory(folder_ / "夹.QeCSS");
+
+  const struct {
+    const char* name;
+    std::vector<const char*> reasons;  // one per file; none when written
+  } cases[] = {
+      {"页.QeHTML", {}},
+      {"旧.QeHTML", {}},
+      {"没有/页.QeHTML", {"文件夹不存在，文件没有写出", "另一个文件未能保存，这个文件没有写出"}},
+      {"夹.QeHTML", {"同名的文件夹占着这个位置，文件保持原样", "另一个文件未能保存，这个文件没有写出"}},
+      {"界面夹.QeHTML", {"另一个文件未能保存，这个文件保持原样", "同名的文件夹占着这个位置，文件保持原样"}},
+      {"样式.QeCSS", {}},
+      {"旧.QeCSS", {}},
+      {"没有/样式.QeCSS", {"文件夹不存在，文件没有写出"}},
+      {"夹.QeCSS", {"同名的文件夹占着这个位置，文件保持原样"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool pair = std::string_view(c.name).ends_with(".QeHTML");
+    const fs::path native = folder_ / fs::path(std::string(c.name));
+    const std::optional<std::string> before = read_file(native);
+    const StoredFilesWrite w =
+        pair ? write_design_pair(path(c.name), design, h.interface_text) : write_dialect_file_at(path(c.name), dialect);
+    EXPECT_EQ(static_cast<bool>(w), c.reasons.empty());
+    if (c.reasons.empty()) {
+      if (pair) {
+        const DesignPairReading r = read_design_pair(path(c.name));
+        ASSERT_TRUE(r.design) << utf8(r.refusal);
+        EXPECT_EQ(utf8(r.design->code), "<p>页</p>");
+        ASSERT_EQ(r.design->components.size(), 1u);
+        EXPECT_EQ(utf8(r.design->components[0].text), "内容");
+      } else {
+        EXPECT_EQ(read_dialect_file_at(path(c.name)).text, gb("选择器 {}"));
+      }
+      continue;
+    }
+    const std::vector<Text> paths =
+        pair ? std::vector<Text>{path(c.name), interface_file_path(path(c.name))} : std::vector<Text>{path(c.name)};
+    ASSERT_EQ(w.unwritten.size(), c.reasons.size());
+    for (size_t i = 0; i < c.reasons.size(); ++i) {
+      EXPECT_EQ(w.unwritten[i].path, paths[i]);
+      EXPECT_EQ(utf8(w.unwritten[i].reason), c.reasons[i]);
+    }
+    EXPECT_EQ(read_file(native), before);  // as it was, or still not there
+  }
+  EXPECT_EQ(read_file(folder_ / "界面夹.QeHTML"), "old design");
+  EXPECT_TRUE(fs::is_directory(folder_ / "界面夹.JM"));
+  EXPECT_FALSE(fs::exists(folder_ / "夹.JM"));
+  for (const auto& entry : fs::directory_iterator(folder_))
+    EXPECT_NE(entry.path().filename().string().front(), '.') << "a temporary file left: " << entry.path();
 }
 
 }  // namespace

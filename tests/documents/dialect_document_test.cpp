@@ -178,6 +178,43 @@ TEST_F(DialectDocument, SaveAsSavesUnderTheNameTypedOrRefusesIt) {
   EXPECT_EQ(title(css()), "my \"odd\" name.QeCSS");
 }
 
+// The name typed for a new document goes into the path 保存 writes as a
+// name typed in the save dialog does: one that names no file is refused
+// with the dialog's warning, nothing is written and the document stays
+// unsaved; any other name is saved under as typed.
+TEST_F(DialectDocument, SaveTakesTheNameTypedForANewDocumentOrRefusesIt) {
+  start();
+  fs::create_directory(native("新"));
+  for (const char* typed : {"", "新/", ".."}) {
+    SCOPED_TRACE(typed);
+    start_new(css(), typed);
+    editor(css()).set_utf8_text("选择器 {}");
+    services_.clear_requests();
+    services_.answer_folder(dir());
+    choose(css(), main_window::FileMenu::save);
+    const auto said = services_.requests_of(ScriptedServices::RequestKind::message_box);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(utf8(said[0].text).rfind("这个路径没有文件名：" + utf8(in_dir(typed)) + "\r\n", 0), 0u)
+        << utf8(said[0].text);
+    EXPECT_EQ(utf8(said[0].title), "警告");
+    EXPECT_EQ(said[0].icon, platform::Icon::warning);
+    EXPECT_TRUE(place(css()).empty());
+    EXPECT_TRUE(documents::dialect_document_changed(*forms_, Dialect::css));
+    editor(css()).clear_all();  // nothing to ask about at the next new document
+  }
+  EXPECT_FALSE(fs::exists(native(".QeCSS")));
+  EXPECT_FALSE(fs::exists(native("新/.QeCSS")));
+  EXPECT_FALSE(fs::exists(native("...QeCSS")));
+  start_new(css(), "my \"odd\" name");
+  editor(css()).set_utf8_text("选择器 {}");
+  messages();
+  services_.answer_folder(dir());
+  choose(css(), main_window::FileMenu::save);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(deciphered("my \"odd\" name.QeCSS"), "选择器 {}");
+  EXPECT_FALSE(documents::dialect_document_changed(*forms_, Dialect::css));
+}
+
 TEST_F(DialectDocument, SaveWritesTheFileTheTabNames) {
   start();
   services_.answer_message(Answer::yes);

@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Text code = fuzzed_text(in, 12);
 
   const DesignHeaderText first = build_design_header_text(f.design, f.reader, page, mode);
-  const DesignFileReading reading = read_design_file(design_file_bytes(first.header, code), first.interface_text);
+  const DesignFileReading reading = read_design_file(*design_file_bytes(first.header, code), first.interface_text);
   FUZZ_CHECK(reading.design.has_value());
   const LoadedDesign& d = *reading.design;
   FUZZ_CHECK(d.code == code);
@@ -161,6 +161,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fprintf(stderr, "first:\n%s\nsecond:\n%s\n", utf8(first.interface_text).c_str(),
                  utf8(second.interface_text).c_str());
   FUZZ_CHECK(second.interface_text == first.interface_text);
-  FUZZ_CHECK(design_file_bytes(second.header, d.code) == design_file_bytes(first.header, code));
+  FUZZ_CHECK(*design_file_bytes(second.header, d.code) == *design_file_bytes(first.header, code));
   return 0;
 }

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FUZZ_CHECK(reading.text->find('\0') == std::string::npos);
   FUZZ_CHECK(transcode_bytes(*reading.text, "GB2312", "UTF-8").has_value());
-  const DialectFileReading again = read_dialect_file(dialect_file_bytes(*reading.text));
+  const DialectFileReading again = read_dialect_file(*dialect_file_bytes(*reading.text));
   FUZZ_CHECK(again.text == reading.text);
   return 0;
 }

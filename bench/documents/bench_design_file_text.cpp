@@ -52,7 +52,7 @@ BENCHMARK(BM_BuildDesignHeaderText)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchm
 void BM_ReadDesignFile(benchmark::State& state) {
   DesignFixture f = mixed_design(static_cast<int>(state.range(0)));
   const DesignHeaderText h = build_design_header_text(f.design, f.reader, kPage, PageMode::chinese);
-  const std::string bytes = design_file_bytes(h.header, std::string(200000, 'x'));
+  const std::string bytes = *design_file_bytes(h.header, std::string(200000, 'x'));
   for (auto _ : state) {
     DesignFileReading r = read_design_file(bytes, h.interface_text);
     if (!r.design) state.SkipWithError("refused");

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "document_files/design_file.h"
-#include "common/cipher.h"
+#include "document_files/dialect_file.h"
 #include "common/files.h"
 #include "window_data/main_window.h"
 #include "model/program_state.h"
@@ -62,6 +62,8 @@ Text editor_reason(const UnstorableCharacter& bad) {
 Text component_reason(const Text& label) {
   return GB("   ") + label + GB("的文字中有无法以GB2312保存的字符，文件没有写出。\r\n");
 }
+// A text holding a NUL byte, which a source file cannot keep.
+Text nul_reason(const Text& place) { return GB("   ") + place + GB("有空字符（NUL），文件没有写出。\r\n"); }
 
 // The editor's text in GB2312, or why it cannot be had.
 struct EditorText {
@@ -74,22 +76,29 @@ EditorText read_editor(const platform::CodeEditor& editor) {
   return t;
 }
 
-// The source file's bytes: an HTML design file (the design header, the
-// code-start line and the page) or the enciphered text of the other
-// dialects; nullopt with `reason` set when a text cannot be stored.
+// The source file's bytes, made as a save makes them: an HTML design file
+// (the design header, the code-start line and the page) or the dialect file
+// of the other dialects; nullopt with `reason` set when a text cannot be
+// stored.
 std::optional<std::string> source_bytes(Forms& f, const DialectFacts& row, const EditorText& editor, Text& reason) {
   if (!editor.text) {
     reason = editor.reason;
     return std::nullopt;
   }
-  if (row.dialect != Dialect::html) return encipher_bytes(*editor.text);
-  std::optional<ComponentRef> unreadable;
-  const DesignHeaderText header = documents::build_design_header_text(f, &unreadable);
-  if (unreadable) {
-    reason = component_reason(documents::component_label(f, *unreadable));
-    return std::nullopt;
+  SourceFileBytes bytes;
+  if (row.dialect != Dialect::html) {
+    bytes = dialect_file_bytes(*editor.text);
+  } else {
+    std::optional<ComponentRef> unreadable;
+    const DesignHeaderText header = documents::build_design_header_text(f, &unreadable);
+    if (unreadable) {
+      reason = component_reason(documents::component_label(f, *unreadable));
+      return std::nullopt;
+    }
+    bytes = design_file_bytes(header.header, *editor.text);
   }
-  return design_file_bytes(header.header, *editor.text);
+  if (!bytes) reason = nul_reason(bytes.nul_place);
+  return std::move(bytes.bytes);
 }
 
 // A test compile's files in the test folder are scratch that the next test

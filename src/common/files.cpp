@@ -383,6 +383,16 @@ Text with_filter_extension(std::string_view gb_path, std::string_view filter) {
   return Text(gb_path) + Text(pattern.substr(1));
 }
 
+std::optional<Text> unsavable_name_message(std::string_view gb_path) {
+  const int slash = search_text_backward(gb_path, "/");
+  const std::string_view name = gb_path.substr(slash > 0 ? static_cast<size_t>(slash) : 0);
+  if (!name.empty() && name != "." && name != "..") return std::nullopt;
+  return GB("这个路径没有文件名：") + Text(gb_path) + "\r\n" +
+         (name.empty() ? GB("文件名不能是空的，也不能含有“/”（“/”用来分隔文件夹）。")
+                       : GB("“.”和“..”指文件夹，不能用作文件名。")) +
+         GB("文件没有保存。\r\n请输入要保存的文件名。");
+}
+
 Text unusable_path_message(std::string_view utf8_path) {
   std::string character;
   const Text shown = gb2312_for_display(utf8_path, &character);

@@ -105,6 +105,12 @@ std::filesystem::path path_from_text(std::string_view gb_path);
 // has no extension of its own. Anything else stays as typed.
 Text with_filter_extension(std::string_view gb_path, std::string_view filter);
 
+// What the user is told of a path chosen in a save dialog that names no file
+// to save under: nothing after its last "/" (no name typed, or one ending
+// in "/": a file name cannot hold "/", which parts folders), or "." or "..",
+// which name folders. Nothing for a path that names a file.
+std::optional<Text> unsavable_name_message(std::string_view gb_path);
+
 // What the user is told of a path chosen in a file or folder dialog (UTF-8,
 // as the system names it) that holds a character GB2312 cannot hold: the
 // program keeps its paths in GB2312, so it can neither open nor write

@@ -463,8 +463,6 @@ Text design_window_lines(const DesignPage& page, std::string_view title, PageMod
 }
 
 Text design_file_text(std::string_view header, std::string_view page_code) {
-  const size_t nul = page_code.find('\0');
-  if (nul != std::string_view::npos) page_code = page_code.substr(0, nul);
   Text text;
   text.reserve(header.size() + code_start_marker().size() + 2 + page_code.size());
   text += header;
@@ -474,8 +472,38 @@ Text design_file_text(std::string_view header, std::string_view page_code) {
   return text;
 }
 
-std::string design_file_bytes(std::string_view header, std::string_view page_code) {
-  return encipher_bytes(design_file_text(header, page_code));
+namespace {
+
+// Who the header line holding byte `at` belongs to, for the user: the name
+// its component line begins with (a line of an edit box's text that holds
+// line breaks belongs to the component line above it), or the page for the
+// window line.
+Text header_place(std::string_view header, size_t at) {
+  const Text window_line = window_line_start() + Text(kFieldOpener) + window_keys()[0];
+  // The lines from the one holding `at` upwards (an LF is never a second byte).
+  size_t end = std::min(header.find('\n', at), header.size());
+  size_t start = at;
+  while (true) {
+    const size_t lf = start == 0 ? std::string_view::npos : header.rfind('\n', start - 1);
+    start = lf == std::string_view::npos ? 0 : lf + 1;
+    const std::string_view line = header.substr(start, end - start);
+    if (line.substr(0, window_line.size()) == window_line) return GB("网页的标题或背景图地址中");
+    if (const int marker = search_text(line, name_marker()); marker > 0) {
+      const std::string_view name = line.substr(0, static_cast<size_t>(marker - 1));
+      return Text(name.substr(0, name.find('\0'))) + GB("的文字中");
+    }
+    if (start == 0) return GB("设计中");
+    end = start = start - 1;
+  }
+}
+
+}  // namespace
+
+SourceFileBytes design_file_bytes(std::string_view header, std::string_view page_code) {
+  const size_t code_at = header.size() + code_start_marker().size() + 2;
+  return source_file_bytes(design_file_text(header, page_code), [&](size_t at) {
+    return at < header.size() ? header_place(header, at) : code_line_place(page_code, at - code_at);
+  });
 }
 
 DesignFileReading read_design_file(std::string_view file_bytes, std::string_view interface_text) {
@@ -550,6 +578,30 @@ DesignFileReading read_design_file(std::string_view file_bytes, std::string_view
   }
   settle_code_names(design.components, design.code);
   reading.design = std::move(design);
+  return reading;
+}
+
+DesignPairReading read_design_pair(std::string_view design_path, std::size_t max_bytes) {
+  DesignPairReading reading;
+  const FileRead design = read_whole_file(path_from_text(design_path), max_bytes);
+  if (!design.bytes) {
+    reading.refusal = unread_file_refusal(design.failure, max_bytes);
+    return reading;
+  }
+  const Text interface_path = interface_file_path(design_path);
+  const FileRead interface_file = read_whole_file(path_from_text(interface_path), max_bytes);
+  DesignFileReading file = read_design_file(*design.bytes, interface_file.bytes.value_or(std::string()));
+  if (!file.design) {
+    reading.refusal = std::move(file.refusal);
+    return reading;
+  }
+  reading.design = std::move(file.design);
+  if (interface_file.failure != ReadFailure::none && interface_file.failure != ReadFailure::missing) {
+    reading.unread_interface = interface_path;
+    reading.interface_warning = GB("界面文件“") + interface_path + GB("”未能读入（") +
+                                read_failure_text(interface_file.failure, max_bytes) +
+                                GB("）：编辑框、组合框、文本框和表格的内容都是空的。保存前会先问是否替换这个文件。");
+  }
   return reading;
 }
 

@@ -19,6 +19,8 @@
 
 #include "codegen/component_reader.h"
 #include "codegen/records.h"
+#include "common/files.h"
+#include "document_files/source_file.h"
 #include "model/program_state.h"
 
 namespace corvane {
@@ -50,10 +52,12 @@ DesignHeaderText build_design_header_text(const DesignModel& design, const Compo
 Text design_window_lines(const DesignPage& page, std::string_view title, PageMode mode);
 
 // The plain text of a design file: the header, the marker line and the page
-// code, which a NUL byte ends.
+// code.
 Text design_file_text(std::string_view header, std::string_view page_code);
-// The same, enciphered: the bytes written to disk.
-std::string design_file_bytes(std::string_view header, std::string_view page_code);
+// The same, enciphered: the bytes written to disk. A text holding a NUL
+// byte is refused (source_file_bytes), naming the line of the page code or
+// the component whose text holds it.
+SourceFileBytes design_file_bytes(std::string_view header, std::string_view page_code);
 
 // Ranges a loaded design is held to, whatever the file says.
 inline constexpr int kMinCoordinate = -32768, kMaxCoordinate = 32767;
@@ -141,6 +145,22 @@ struct DesignFileReading {
 // page code (settle_opened_code_names), which may rename an older page's
 // twin codes.
 DesignFileReading read_design_file(std::string_view file_bytes, std::string_view interface_text);
+
+// The design file at `design_path` (a program text) and its interface file
+// read and checked together.
+struct DesignPairReading {
+  std::optional<LoadedDesign> design;
+  Text refusal;  // why the design file was not read or refused (GB2312), when design is empty
+  // An interface file that is there but could not be read whole (the design
+  // then reads with empty contents): its path, and what the user is told.
+  Text unread_interface;
+  Text interface_warning;
+};
+// Reads both files whole (each no larger than `max_bytes`) and the design
+// as read_design_file does. A design file that cannot be read whole is
+// refused, naming why; a missing interface file leaves every content empty,
+// and one that is there but cannot be read is not taken for a missing one.
+DesignPairReading read_design_pair(std::string_view design_path, std::size_t max_bytes = kMaxReadBytes);
 
 // Paths are program texts with "/" between folders.
 // The interface file beside a design file: the final extension of the file

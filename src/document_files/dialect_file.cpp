@@ -13,7 +13,9 @@ std::string_view up_to_nul(std::string_view text) {
 
 }  // namespace
 
-std::string dialect_file_bytes(std::string_view gb_text) { return encipher_bytes(up_to_nul(gb_text)); }
+SourceFileBytes dialect_file_bytes(std::string_view gb_text) {
+  return source_file_bytes(gb_text, [gb_text](size_t at) { return code_line_place(gb_text, at); });
+}
 
 DialectFileReading read_dialect_file(std::string_view file_bytes) {
   DialectFileReading reading;
@@ -29,6 +31,12 @@ DialectFileReading read_dialect_file(std::string_view file_bytes) {
   }
   reading.text = std::move(text);
   return reading;
+}
+
+DialectFileReading read_dialect_file_at(std::string_view path, std::size_t max_bytes) {
+  const FileRead file = read_whole_file(path_from_text(path), max_bytes);
+  if (!file.bytes) return {std::nullopt, unread_file_refusal(file.failure, max_bytes)};
+  return read_dialect_file(*file.bytes);
 }
 
 }  // namespace corvane

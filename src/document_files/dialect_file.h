@@ -1,27 +1,35 @@
 // The source files of the five dialect documents (style sheet, script, ASP,
 // VBScript, PHP): the editor's text in GB2312, enciphered whole, with
-// nothing around it.
+// nothing around it. Read and written here, the documents only showing what
+// a reading or a writing says.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/files.h"
 #include "common/text.h"
+#include "document_files/source_file.h"
 
 namespace corvane {
 
-// The file's bytes for an editor text (GB2312): the text up to its first
-// NUL, enciphered. An empty text gives no bytes.
-std::string dialect_file_bytes(std::string_view gb_text);
+// The file's bytes for an editor text (GB2312), enciphered; a text holding a
+// NUL byte is refused (source_file_bytes). An empty text gives no bytes.
+SourceFileBytes dialect_file_bytes(std::string_view gb_text);
 
 struct DialectFileReading {
   std::optional<Text> text;  // GB2312, checked to convert to UTF-8
-  Text refusal;              // why the file was refused (GB2312), when text is empty
+  Text refusal;              // why the file was not read or refused (GB2312), when text is empty
 };
 
 // Reads a dialect file's bytes: the deciphered text up to its first NUL.
 // Refused when the bytes do not decipher or the text is not GB2312.
 DialectFileReading read_dialect_file(std::string_view file_bytes);
+// Reads the dialect file at `path` (a program text) as read_dialect_file
+// does; a file that cannot be read whole (missing, not a regular file,
+// larger than `max_bytes`, not readable) is refused, naming why.
+DialectFileReading read_dialect_file_at(std::string_view path, std::size_t max_bytes = kMaxReadBytes);
 
 }  // namespace corvane

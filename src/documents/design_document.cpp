@@ -48,11 +48,11 @@ namespace {
 
 platform::CodeEditor* html_editor(Forms& f) { return f.editor(main_control(f, main_window::kHtmlEditor)); }
 
-// What a save writes: the header, the interface text and the page code, or
-// nothing when a text cannot be stored in GB2312 (the user is told which).
+// What a save writes: the header, the interface text and the design file's
+// bytes, or nothing when a text cannot be stored (the user is told which).
 struct SaveTexts {
   DesignHeaderText header;
-  Text page_code;
+  std::string design_bytes;
 };
 
 std::optional<SaveTexts> texts_to_save(Forms& f) {
@@ -68,7 +68,9 @@ std::optional<SaveTexts> texts_to_save(Forms& f) {
     inform(f, GB("文件未保存：代码编辑框中有无法以GB2312保存的字符，详见信息栏。"));
     return std::nullopt;
   }
-  t.page_code = std::move(*code);
+  std::optional<std::string> bytes = stored_bytes(f, design_file_bytes(t.header.header, *code));
+  if (!bytes) return std::nullopt;
+  t.design_bytes = std::move(*bytes);
   return t;
 }
 
@@ -232,13 +234,12 @@ Text left_unwritten(bool existed) { return existed ? GB("文件保持原样") : 
 // saved and what is on disk of it.
 bool write_design_pair(Forms& f, const Text& design_path, const Text& interface_path, const SaveTexts& texts,
                        const Text& design_failure, const Text& interface_failure) {
-  const std::string design_bytes = design_file_bytes(texts.header.header, texts.page_code);
   const Text paths[] = {design_path, interface_path};
   const bool existed[] = {file_exists(design_path), file_exists(interface_path)};
   std::vector<std::error_code> errors;
-  if (write_files_atomic(
-          {{path_from_text(design_path), design_bytes}, {path_from_text(interface_path), texts.header.interface_text}},
-          errors))
+  if (write_files_atomic({{path_from_text(design_path), texts.design_bytes},
+                          {path_from_text(interface_path), texts.header.interface_text}},
+                         errors))
     return true;
   const Text failures[] = {design_failure, interface_failure};
   Text message;
@@ -340,25 +341,13 @@ bool save_html_file_where_chosen(Forms& f, bool say_saved) {
 }  // namespace
 
 std::optional<LoadedDesign> read_design_file_at(Forms& f, const Text& path, Text* unread_interface) {
-  const FileRead design = read_whole_file(path_from_text(path));
-  if (!design.bytes) {
-    inform(f, GB("文件无法读取（") + read_failure_text(design.failure) + GB("）。文件未打开。"));
-    return std::nullopt;
-  }
-  // A missing interface file leaves every content empty; one that is there
-  // but could not be read is not taken for a missing one.
-  const Text interface_path = interface_file_path(path);
-  const FileRead interface_file = read_whole_file(path_from_text(interface_path));
-  DesignFileReading reading = read_design_file(*design.bytes, interface_file.bytes.value_or(std::string()));
+  DesignPairReading reading = read_design_pair(path);
   if (!reading.design) {
     inform(f, reading.refusal);
     return std::nullopt;
   }
-  const bool unread = interface_file.failure != ReadFailure::none && interface_file.failure != ReadFailure::missing;
-  if (unread)
-    inform(f, GB("界面文件“") + interface_path + GB("”未能读入（") + read_failure_text(interface_file.failure) +
-                  GB("）：编辑框、组合框、文本框和表格的内容都是空的。保存前会先问是否替换这个文件。"));
-  if (unread_interface) *unread_interface = unread ? interface_path : Text();
+  if (!reading.interface_warning.empty()) inform(f, reading.interface_warning);
+  if (unread_interface) *unread_interface = reading.unread_interface;
   return std::move(reading.design);
 }
 
@@ -603,6 +592,11 @@ bool confirm_leaving_html_document(Forms& f) {
 
 void inform(Forms& f, const Text& text) {
   f.services().message_box(text, {}, platform::Buttons::ok, platform::Icon::information);
+}
+
+std::optional<std::string> stored_bytes(Forms& f, SourceFileBytes bytes) {
+  if (!bytes) inform(f, GB("文件未保存：") + bytes.nul_place + GB("有空字符（NUL），打开文件时文字会在那里截断。"));
+  return std::move(bytes.bytes);
 }
 
 std::optional<Text> choose_save_folder(Forms& f) {

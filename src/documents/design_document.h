@@ -39,11 +39,11 @@ bool save_html_file_as(platform::Forms& forms);
 // the design, the page source and the document's place with it.
 void open_html_file(platform::Forms& forms);
 
-// Reads and checks the design file at `path` (a program text) and its
-// interface file. A file that cannot be read or is not a design file is
-// refused with a message naming why; nothing changes then. An interface file
-// that is there but cannot be read whole (too large, not a regular file, not
-// readable) is said so, and the design reads with empty contents;
+// Reads the design file at `path` (a program text) and its interface file
+// (read_design_pair) and shows what the reading says: a file that cannot be
+// read or is not a design file is refused with a message naming why, and
+// nothing changes then; an interface file that is there but cannot be read
+// whole is said so, and the design reads with empty contents;
 // `unread_interface` then gets its path (else "").
 std::optional<LoadedDesign> read_design_file_at(platform::Forms& forms, const Text& path,
                                                 Text* unread_interface = nullptr);
@@ -72,6 +72,9 @@ bool confirm_leaving_html_document(platform::Forms& forms);
 
 // An information box (OK, the default title).
 void inform(platform::Forms& forms, const Text& text);
+// A document file's bytes, or nothing after saying where its text holds the
+// NUL byte that keeps it from being stored.
+std::optional<std::string> stored_bytes(platform::Forms& forms, SourceFileBytes bytes);
 // Asks for the folder a document is first saved in ("请选择您要保存的路劲！");
 // the folder followed by "/", or nullopt (after saying so) when cancelled.
 std::optional<Text> choose_save_folder(platform::Forms& forms);

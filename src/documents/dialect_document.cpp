@@ -72,14 +72,17 @@ std::optional<Text> text_to_save(Forms& f, Dialect d) {
 
 // The file at `path` checked to be a dialect source file; a refusal is told.
 std::optional<Text> read_dialect_file_at(Forms& f, const Text& path) {
-  const FileRead file = read_whole_file(path_from_text(path));
-  if (!file.bytes) {
-    inform(f, GB("文件无法读取（") + read_failure_text(file.failure) + GB("）。文件未打开。"));
-    return std::nullopt;
-  }
-  DialectFileReading reading = read_dialect_file(*file.bytes);
+  DialectFileReading reading = corvane::read_dialect_file_at(path);
   if (!reading.text) inform(f, reading.refusal);
   return std::move(reading.text);
+}
+
+// The file's bytes for the editor's text, or nothing (after saying why):
+// a text that cannot be stored is never saved cut or empty.
+std::optional<std::string> bytes_to_save(Forms& f, Dialect d) {
+  const std::optional<Text> text = text_to_save(f, d);
+  if (!text) return std::nullopt;
+  return stored_bytes(f, dialect_file_bytes(*text));
 }
 
 // Shows the project tabs with the dialect's page, selected.
@@ -281,8 +284,8 @@ void open_dialect_file(Forms& f, Dialect d) {
 bool save_dialect_file(Forms& f, Dialect d) {
   DialectDocument& document = state().document(d);
   // What is written, checked before anything is asked or written.
-  const std::optional<Text> text = text_to_save(f, d);
-  if (!text) return false;
+  const std::optional<std::string> bytes = bytes_to_save(f, d);
+  if (!bytes) return false;
   // The document's own file, as it was opened or saved whatever the letter
   // case of its extension, else its place; a document without either asks
   // for a folder and takes its name from its tab (its name and extension).
@@ -296,7 +299,7 @@ bool save_dialect_file(Forms& f, Dialect d) {
   }
   // Another file of that name is replaced only when the user agrees.
   if (!may_write_document_files(f, document.own_file, {path})) return false;
-  if (!write_document_file(f, path, dialect_file_bytes(*text), GB("保存失败！"))) return false;
+  if (!write_document_file(f, path, *bytes, GB("保存失败！"))) return false;
   document.file_path = without_extension(path, extension_of(d));
   document.own_file = path;
   mark_saved(f, d);
@@ -315,10 +318,10 @@ bool save_dialect_file_as(Forms& f, Dialect d) {
   const Text path = with_extension(f.get_text(dialog, Prop::file_name), extension_of(d));
   // The document is that file from now on: its place, its tab's name,
   // and saved as it stands. Another file is replaced only when the user agrees.
-  const std::optional<Text> text = text_to_save(f, d);
-  if (!text) return false;
+  const std::optional<std::string> bytes = bytes_to_save(f, d);
+  if (!bytes) return false;
   if (!may_write_document_files(f, state().document(d).own_file, {path})) return false;
-  if (!write_document_file(f, path, dialect_file_bytes(*text), GB("保存失败！"))) return false;
+  if (!write_document_file(f, path, *bytes, GB("保存失败！"))) return false;
   state().document(d).file_path = without_extension(path, extension_of(d));
   state().document(d).own_file = path;
   f.set_sub_page_title(tabs(f), dialect_facts(d).page, split_path(path).file_name);

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -247,19 +248,64 @@ class ChineseFileColumns : public QIdentityProxyModel {
   }
 };
 
+// The toolkit's dialog reads a typed name that holds '"' as a list of
+// quoted names ("a" "b"), of which a save would keep one: 'my "odd" name'
+// would be saved as "odd". A save dialog takes such a name as it was typed,
+// in the folder shown, and asks itself before it replaces a file of that
+// name when the dialog is to ask.
+class FileDialog : public QFileDialog {
+ public:
+  FileDialog(Services& services, const QString& title, const QString& path = {}, const QString& filter = {})
+      : QFileDialog(QApplication::activeWindow(), title, path, filter), services_(services) {}
+
+  // The path chosen at the last accept.
+  QString chosen() const {
+    if (!typed_path_.isEmpty()) return typed_path_;
+    const QStringList files = selectedFiles();
+    return files.isEmpty() ? QString() : files.constFirst();
+  }
+
+  void accept() override {
+    typed_path_.clear();
+    const auto* line = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (acceptMode() != AcceptSave || !line || !line->text().contains(u'"')) {
+      QFileDialog::accept();
+      return;
+    }
+    const QString path = directory().filePath(line->text());
+    const QFileInfo file(path);
+    if (file.isDir()) {  // a folder's name opens it, as the toolkit does
+      setDirectory(path);
+      return;
+    }
+    if (!testOption(DontConfirmOverwrite) && file.exists()) {
+      const std::optional<Text> name = try_from_qstring(file.fileName());
+      if (name && services_.message_box(GB("“") + *name + GB("”已经存在。\r\n要替换它吗？"), Text(), Buttons::yes_no,
+                                        Icon::warning) != Answer::yes)
+        return;
+    }
+    typed_path_ = path;
+    QDialog::accept();
+  }
+
+ private:
+  Services& services_;
+  QString typed_path_;
+};
+
 // Runs the dialog; the chosen path, nullopt when cancelled. The toolkit's
 // own dialog (not a desktop's) shows its files in Chinese, each column as
 // wide as what it shows. A path the program cannot keep (a character
 // outside GB2312) is refused with a message that says why, and the dialog
 // shows again where it was, for another choice or a cancel.
-std::optional<Text> run_file_dialog(QFileDialog& dialog, Services& services) {
+std::optional<Text> run_file_dialog(FileDialog& dialog, Services& services) {
   if (dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
     dialog.setProxyModel(new ChineseFileColumns(&dialog));
     if (auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
       for (int column : {1, 2, 3}) tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   }
-  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    const QString chosen = dialog.selectedFiles().constFirst();
+  while (dialog.exec() == QDialog::Accepted) {
+    const QString chosen = dialog.chosen();
     if (chosen.isEmpty()) break;
     if (std::optional<Text> path = path_text(chosen)) return path;
     const QByteArray native = chosen.toUtf8();
@@ -272,8 +318,7 @@ std::optional<Text> run_file_dialog(QFileDialog& dialog, Services& services) {
 
 std::optional<Text> run_file_dialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode,
                                     Services& services) {
-  QFileDialog dialog(QApplication::activeWindow(), to_qstring(request.title), start_path(request),
-                     qt_filter(request.filter));
+  FileDialog dialog(services, to_qstring(request.title), start_path(request), qt_filter(request.filter));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.asks_before_replacing);
@@ -291,7 +336,7 @@ std::optional<Text> QtServices::save_file_dialog(const FileDialogRequest& reques
 }
 
 Text QtServices::folder_dialog(const Text& title) {
-  QFileDialog dialog(QApplication::activeWindow(), to_qstring(title));
+  FileDialog dialog(*this, to_qstring(title));
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   const std::optional<Text> folder = run_file_dialog(dialog, *this);

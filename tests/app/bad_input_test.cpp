@@ -33,7 +33,7 @@ std::string design_bytes(std::string_view table_values) {
   const Text header = gb(std::string("表格1|qovtemr名称|" F "句柄=5010") + std::string(table_values) +
                          "\r\n窗口1" F "左边=0" F "顶边=0" F "宽度=800" F "高度=600" F "颜色=#FFFFFF16777215" F
                          "背景图地址=" F "窗口标题=页\r\nqovtemr|中文模式\r\n");
-  return design_file_bytes(header, gb("<文件声明>\r\n</文件声明>\r\n"));
+  return *design_file_bytes(header, gb("<文件声明>\r\n</文件声明>\r\n"));
 }
 
 const char* const kTable = F "左边=19" F "上边=29" F "宽度=300" F "高度=100" F "行高=24" F "列宽=60" F "行数=3" F

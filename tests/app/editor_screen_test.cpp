@@ -334,9 +334,9 @@ TEST_F(EditorsOnScreen, SavesWriteTheFileOpenedAndBindingsComeBackWithIt) {
       " }\r\n</样式表>\r\n</开头>\r\n<内容>\r\n<定义元素 身份=按钮1>\r\n<输入域 类型=普通按钮 标题=按钮1 "
       "样式=宽度:80px;高度:24px; 单击鼠标=\"按钮1();\" >\r\n</定义元素>\r\n<脚本 type=text/javascript> \r\n"
       "//<![CDATA[\r\n函数 按钮1() {\r\n 计数();\r\n }\r\n //]]>\r\n</脚本>\r\n</内容>\r\n</文件声明>\r\n";
-  ASSERT_TRUE(write_file_atomic(native("lc.qehtml"), design_file_bytes(header, gb(page))));
+  ASSERT_TRUE(write_file_atomic(native("lc.qehtml"), *design_file_bytes(header, gb(page))));
   ASSERT_TRUE(write_file_atomic(native("lc.JM"), ""));
-  ASSERT_TRUE(write_file_atomic(native("st.qecss"), dialect_file_bytes("a{}")));
+  ASSERT_TRUE(write_file_atomic(native("st.qecss"), *dialect_file_bytes("a{}")));
 
   services_.answer_file(in_dir("lc.qehtml"));
   when_menu_shows([this](QMenu* m) { choose_by_pointer(m, {file_menu_item(FileMenu::open, Dialect::html)}); });

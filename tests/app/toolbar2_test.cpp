@@ -304,7 +304,7 @@ TEST_F(Toolbar2, ConversionViewOfStylesheetsAndScriptsWithTheirLexers) {
 TEST_F(Toolbar2, ConversionViewFollowsTheDocumentOnScreen) {
   start();
   const std::string first = "变量 甲 = 1\r\n", second = "变量 乙 = 2\r\n";
-  ASSERT_TRUE(write_file_atomic(native("乙.QeJS"), dialect_file_bytes(gb(second))));
+  ASSERT_TRUE(write_file_atomic(native("乙.QeJS"), *dialect_file_bytes(gb(second))));
   const ComponentRef side = main(main_window::kJsSideEditor);
   for (bool closed_first : {true, false}) {
     SCOPED_TRACE(closed_first ? "closed first" : "left open");

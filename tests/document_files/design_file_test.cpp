@@ -27,7 +27,7 @@ using testing::with_handle;
 
 // The file as the save commands write it, read back with the interface text.
 DesignFileReading reread(const DesignHeaderText& h, std::string_view code) {
-  return read_design_file(design_file_bytes(h.header, code), h.interface_text);
+  return read_design_file(*design_file_bytes(h.header, code), h.interface_text);
 }
 
 // A hand-written design file: the lines (UTF-8) joined by CR LF, enciphered.
@@ -246,8 +246,7 @@ TEST(DesignFile, EmptyDesignIsTwoLinesThenTheMarkerAndTheCode) {
                             "背景图地址=" F "窗口标题=\r\nqovtemr|英文模式\r\n");
   EXPECT_EQ(h.interface_text, "");
   EXPECT_EQ(utf8(design_file_text(h.header, "")), utf8(h.header) + "@#￥代码开始%&*\r\n");
-  EXPECT_EQ(design_file_text("H\r\n", std::string("ab\0cd", 5)), gb("H\r\n@#￥代码开始%&*\r\nab"));
-  const DesignFileReading r = read_design_file(design_file_bytes(h.header, ""), "");
+  const DesignFileReading r = read_design_file(*design_file_bytes(h.header, ""), "");
   ASSERT_TRUE(r.design);
   EXPECT_TRUE(r.design->components.empty());
   EXPECT_EQ(r.design->code, "");
@@ -460,7 +459,7 @@ TEST(DesignFile, CodeNamesComeBackAndOlderFilesTakeThemFromTheCaptions) {
     std::string header;
     for (const std::string& l : c.lines) header += gb(l) + "\r\n";
     header += gb(kWindowLine) + "\r\n";
-    const DesignFileReading r = read_design_file(design_file_bytes(header, gb(c.code)), "");
+    const DesignFileReading r = read_design_file(*design_file_bytes(header, gb(c.code)), "");
     ASSERT_TRUE(r.design) << utf8(r.refusal);
     std::vector<std::string> names;
     for (const LoadedComponent& component : r.design->components)
@@ -518,7 +517,7 @@ TEST(DesignFile, OlderTwinsAndStaleNamesGoByTheirOwnCode) {
     std::string header;
     for (const std::string& l : c.lines) header += gb(l) + "\r\n";
     header += gb(kWindowLine) + "\r\n";
-    const DesignFileReading r = read_design_file(design_file_bytes(header, gb(c.page)), "");
+    const DesignFileReading r = read_design_file(*design_file_bytes(header, gb(c.page)), "");
     ASSERT_TRUE(r.design) << utf8(r.refusal);
     std::vector<std::string> names;
     for (const LoadedComponent& component : r.design->components) names.push_back(utf8(component.code_name));

@@ -16,18 +16,17 @@ TEST(DialectFile, TextsComeBackByteForByte) {
   } cases[] = {
       {"Chinese and a line break", gb("选择器 { 颜色: 红; }\r\n// 注释"), gb("选择器 { 颜色: 红; }\r\n// 注释")},
       {"a GBK trail byte that is ASCII", gb("丨|乂="), gb("丨|乂=")},
-      {"a NUL ends the text", std::string("ab\0cd", 5), "ab"},
       {"nothing", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string bytes = dialect_file_bytes(c.text);
+    const std::string bytes = *dialect_file_bytes(c.text);
     EXPECT_EQ(bytes.size() % 8, 0u);
     const DialectFileReading r = read_dialect_file(bytes);
     ASSERT_TRUE(r.text);
     EXPECT_EQ(*r.text, c.read_back);
   }
-  EXPECT_EQ(dialect_file_bytes(""), "");  // an empty editor saves a 0-byte file
+  EXPECT_EQ(*dialect_file_bytes(""), "");  // an empty editor saves a 0-byte file
 }
 
 TEST(DialectFile, BytesThatAreNoSourceFileAreRefused) {

@@ -342,6 +342,46 @@ TEST_F(DesignDocument, ASecondNewPageNeverReplacesTheFirstWithoutAsking) {
   EXPECT_NE(deciphered("第二页.QeHTML").find("标签1|"), std::string::npos);
 }
 
+// Save as saves under the name as typed, quotes and blanks and all, or
+// under none: a path that names no file (no name after its last "/", "."
+// or "..") is refused with a message, the dialog shows again, and a cancel
+// there leaves nothing written.
+TEST_F(DesignDocument, SaveAsSavesUnderTheNameTypedOrRefusesIt) {
+  start_new_page();
+  place(ComponentKind::button, 10, 10);
+  const auto listing = [this] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(native(""))) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> before = listing();
+  for (const char* typed : {"", "新/", ".", ".."}) {
+    SCOPED_TRACE(typed);
+    services_.answer_file(in_dir(typed));
+    choose(main_window::file_menu_item(main_window::FileMenu::save_as, Dialect::html));
+    const std::vector<std::string> said = messages();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0].rfind("这个路径没有文件名：" + utf8(in_dir(typed)) + "\r\n", 0), 0u) << said[0];
+    EXPECT_EQ(said[1], "你已经取消了保存文件！");
+    EXPECT_EQ(listing(), before);
+  }
+  EXPECT_TRUE(documents::html_document_changed(*forms_));
+
+  // Refused first, then a name with quotes and blanks: that name it is.
+  services_.answer_file(in_dir(""));
+  services_.answer_file(in_dir("my \"odd\" name"));
+  choose(main_window::file_menu_item(main_window::FileMenu::save_as, Dialect::html));
+  const std::vector<std::string> said = messages();
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_EQ(said[1], "保存成功！");
+  EXPECT_NE(deciphered("my \"odd\" name.QeHTML").find("按钮1|"), std::string::npos);
+  EXPECT_TRUE(fs::exists(native("my \"odd\" name.JM")));
+  EXPECT_FALSE(fs::exists(native("odd.QeHTML")));
+  EXPECT_EQ(forms_->item_text(main(main_window::kProjectTabs), 0), gb("my \"odd\" name.QeHTML"));
+  EXPECT_FALSE(documents::html_document_changed(*forms_));
+}
+
 TEST_F(DesignDocument, TextThatGb2312CannotHoldIsNeverSavedEmpty) {
   start_new_page();
   const ComponentRef edit = place(ComponentKind::edit_box, 10, 10);
@@ -566,9 +606,9 @@ TEST_F(DesignDocument, TooManyCellsAndTwiceTheSameNumberAreRefused) {
       gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
          "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=$qovtemr& 窗口标题=大\r\nqovtemr|中文模式\r\n");
   ASSERT_TRUE(
-      write_file_atomic(native("大表.QeHTML"), design_file_bytes(table_line(1) + table_line(2) + window, gb("<p>"))));
+      write_file_atomic(native("大表.QeHTML"), *design_file_bytes(table_line(1) + table_line(2) + window, gb("<p>"))));
   ASSERT_TRUE(
-      write_file_atomic(native("同号.QeHTML"), design_file_bytes(table_line(3) + table_line(3) + window, gb("<p>"))));
+      write_file_atomic(native("同号.QeHTML"), *design_file_bytes(table_line(3) + table_line(3) + window, gb("<p>"))));
   struct Case {
     const char* file;
     const char* says;
@@ -598,7 +638,7 @@ TEST_F(DesignDocument, HandWrittenFileIsHeldToSaneValues) {
                            "窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
                            "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=") +
                         Text(picture) + gb("$qovtemr& 窗口标题=手写\r\nqovtemr|中文模式\r\n");
-    ASSERT_TRUE(write_file_atomic(native(name), design_file_bytes(header, gb("<p>"))));
+    ASSERT_TRUE(write_file_atomic(native(name), *design_file_bytes(header, gb("<p>"))));
   };
   { std::ofstream(native("坏图.jpg"), std::ios::binary) << "not a picture"; }
   {
@@ -665,7 +705,7 @@ TEST_F(DesignDocument, TheInformationOfADesignGoesWithIt) {
       gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
          "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=/dev/zero$qovtemr& 窗口标题=无图\r\n"
          "qovtemr|中文模式\r\n");
-  ASSERT_TRUE(write_file_atomic(native("无图.QeHTML"), design_file_bytes(header, gb("<p>"))));
+  ASSERT_TRUE(write_file_atomic(native("无图.QeHTML"), *design_file_bytes(header, gb("<p>"))));
   const ComponentRef pane = main(main_window::kInformationBox);
   const std::string said = "设计窗口无法显示图片文件：/dev/zero，网页仍使用这个路径。";
   for (const bool new_page : {false, true}) {
@@ -824,7 +864,7 @@ TEST_F(DesignDocument, AVeryLargeBackgroundPictureOpensInBoundedMemory) {
                          "窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
                          "$qovtemr& 颜色=#FF0000255$qovtemr& 背景图地址=") +
                       picture + gb("$qovtemr& 窗口标题=大图\r\nqovtemr|中文模式\r\n");
-  ASSERT_TRUE(write_file_atomic(native("大图.QeHTML"), design_file_bytes(header, gb("<p>"))));
+  ASSERT_TRUE(write_file_atomic(native("大图.QeHTML"), *design_file_bytes(header, gb("<p>"))));
   ASSERT_TRUE(reset_peak_rss());
   const long before = rss_kb();
   open(in_dir("大图.QeHTML"));
@@ -873,7 +913,7 @@ TEST_F(DesignDocument, ADesignAtTheCellLimitOpensInMemoryOfItsOwnSize) {
     }
     interface_text += name + content_end_marker() + "\r\n";
   }
-  ASSERT_TRUE(write_file_atomic(native("满.QeHTML"), design_file_bytes(header, gb("<p>"))));
+  ASSERT_TRUE(write_file_atomic(native("满.QeHTML"), *design_file_bytes(header, gb("<p>"))));
   ASSERT_TRUE(write_file_atomic(native("满.JM"), interface_text));
   const long files_kb = static_cast<long>((fs::file_size(native("满.QeHTML")) + fs::file_size(native("满.JM"))) / 1024);
 
@@ -1104,7 +1144,7 @@ TEST_F(DesignDocument, BytesThatAreNoGbkAreKeptAsStored) {
   const Text interface_text = gb("编辑框1qovtemr开始#￥%*") + "a" + bad + gb("编辑框1qovtemr结束#￥%*\r\n") +
                               gb("表格1qovtemr开始#￥%*") + bad + "c-d" + bad + "-\r\n" +
                               gb("表格1qovtemr结束#￥%*\r\n");
-  ASSERT_TRUE(write_file_atomic(native("坏字节.QeHTML"), design_file_bytes(header, gb("<p>\r\n"))));
+  ASSERT_TRUE(write_file_atomic(native("坏字节.QeHTML"), *design_file_bytes(header, gb("<p>\r\n"))));
   ASSERT_TRUE(write_file_atomic(native("坏字节.JM"), interface_text));
   open(in_dir("坏字节.QeHTML"));
   EXPECT_EQ(messages(), std::vector<std::string>{});
@@ -1396,7 +1436,7 @@ TEST_F(ChoiceCodeNames, AnOlderPagesCheckBoxIsFoundUnderItsOldName) {
       "<文件声明>\r\n<开头>\r\n<标题>旧页</标题>\r\n<样式表>\r\n#是|否 {\r\n定位:绝对定位;\r\n"
       "左边:10px; 上边:10px; 宽度:60px; 高度:20px;\r\n }\r\n</样式表>\r\n</开头>\r\n<内容>\r\n"
       "<定义元素 身份=是|否>\r\n<输入域 类型=选择框 >是|否\r\n</定义元素>\r\n</内容>\r\n</文件声明>\r\n";
-  ASSERT_TRUE(write_file_atomic(native("旧页.QeHTML"), design_file_bytes(header, gb(old_page))));
+  ASSERT_TRUE(write_file_atomic(native("旧页.QeHTML"), *design_file_bytes(header, gb(old_page))));
   open(in_dir("旧页.QeHTML"));
   modes();
   const ComponentRef box = numbered(ComponentKind::check_box, 1);
@@ -1434,7 +1474,7 @@ TEST_F(ChoiceCodeNames, AnOlderPagesTwinCaptionsEachReachTheirOwnCode) {
   // The newer one's code first, as placement put it.
   const std::string old_page = "<文件声明>\r\n<开头>\r\n<标题>旧页</标题>\r\n<样式表>\r\n" + code(60) + code(10) +
                                "</样式表>\r\n</开头>\r\n<内容>\r\n" + block() + block() + "</内容>\r\n</文件声明>\r\n";
-  ASSERT_TRUE(write_file_atomic(native("旧页.QeHTML"), design_file_bytes(header, gb(old_page))));
+  ASSERT_TRUE(write_file_atomic(native("旧页.QeHTML"), *design_file_bytes(header, gb(old_page))));
   open(in_dir("旧页.QeHTML"));
   modes();
   EXPECT_EQ(count("#是 {\r\n定位:绝对定位;\r\n左边:10px; 上边:60px;"), 1) << utf8(page());

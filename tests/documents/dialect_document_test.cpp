@@ -59,7 +59,7 @@ class DialectDocument : public ProgramTest {
   }
   // A dialect file holding `utf8_text`.
   void write_dialect_file(std::string_view utf8_name, std::string_view utf8_text) {
-    write_native(utf8_name, dialect_file_bytes(gb(utf8_text)));
+    write_native(utf8_name, *dialect_file_bytes(gb(utf8_text)));
   }
 
   void choose(const Member& m, main_window::FileMenu menu) {
@@ -151,6 +151,33 @@ TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
 
 // 保存 writes the file the tab names, whatever the letter case of its
 // extension and whatever follows it: no second file beside it, no question.
+// Save as saves under the name as typed, or refuses a path that names no
+// file with a message and writes nothing, for a dialect as for the page.
+TEST_F(DialectDocument, SaveAsSavesUnderTheNameTypedOrRefusesIt) {
+  start();
+  start_new(css(), "文档");
+  editor(css()).set_utf8_text("选择器 {}");
+  messages();
+  for (const char* typed : {"", "新/", ".."}) {
+    SCOPED_TRACE(typed);
+    services_.answer_file(in_dir(typed));
+    choose(css(), main_window::FileMenu::save_as);
+    const std::vector<std::string> said = messages();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0].rfind("这个路径没有文件名：" + utf8(in_dir(typed)) + "\r\n", 0), 0u) << said[0];
+    EXPECT_EQ(said[1], "你已经取消了保存文件！");
+    EXPECT_TRUE(place(css()).empty());
+  }
+  services_.answer_file(in_dir("my \"odd\" name"));
+  choose(css(), main_window::FileMenu::save_as);
+  EXPECT_EQ(messages(), std::vector<std::string>{"保存成功！"});
+  EXPECT_EQ(deciphered("my \"odd\" name.QeCSS"), "选择器 {}");
+  EXPECT_FALSE(fs::exists(native("odd.QeCSS")));
+  EXPECT_FALSE(fs::exists(native(".QeCSS")));
+  EXPECT_FALSE(fs::exists(native("...QeCSS")));
+  EXPECT_EQ(title(css()), "my \"odd\" name.QeCSS");
+}
+
 TEST_F(DialectDocument, SaveWritesTheFileTheTabNames) {
   start();
   services_.answer_message(Answer::yes);
@@ -718,7 +745,7 @@ TEST_F(DialectDocument, AnExampleOpensExactlyTheChosenFileAndBecomesItsPlace) {
   const fs::path examples = run_dir_ / "例程";
   for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
            {"a.QeCSS", "a 的样式"}, {"xa.QeCSS", "xa 的样式"}, {"长.QeJS.bak", "var 长;"}}) {
-    std::ofstream(examples / name, std::ios::binary) << dialect_file_bytes(gb(text));
+    std::ofstream(examples / name, std::ios::binary) << *dialect_file_bytes(gb(text));
   }
   start();
   // An earlier document whose file must not be overwritten.
@@ -764,7 +791,7 @@ TEST_F(DialectDocument, AClickOnTheChosenExampleOpensItAgain) {
   const fs::path examples = run_dir_ / "例程";
   for (const auto& [name, text] :
        std::vector<std::pair<std::string, std::string>>{{"a.QeCSS", "a 的样式"}, {"b.QeCSS", "b 的样式"}})
-    std::ofstream(examples / name, std::ios::binary) << dialect_file_bytes(gb(text));
+    std::ofstream(examples / name, std::ios::binary) << *dialect_file_bytes(gb(text));
   start();
   const ComponentRef list = main(main_window::kExamplesList);
   ASSERT_EQ(get(list, Prop::item_count), 2);

@@ -244,7 +244,7 @@ TEST_F(DialectEditorHints, ListsHoldEveryTranslatableWordOnce) {
 // script document is started; loading a script file fills nothing.
 TEST_F(DialectEditorHints, TheWordListsAreFilledWhereDocumentsStart) {
   const auto write = [this](const std::string& name, std::string_view utf8_text) {
-    std::ofstream(run_dir_ / name, std::ios::binary) << dialect_file_bytes(gb(utf8_text));
+    std::ofstream(run_dir_ / name, std::ios::binary) << *dialect_file_bytes(gb(utf8_text));
     return *transcode_bytes((run_dir_ / name).string(), "UTF-8", "GB2312");
   };
   services_.answer_file(write("样式.QeCSS", "p {}"));

@@ -35,6 +35,33 @@ namespace {
 
 using RK = ScriptedServices::RequestKind;
 
+// Runs `run` while each modal window that shows meanwhile is worked, once,
+// by `step`.
+template <typename Run>
+auto working_each_window(const std::function<void(QWidget*)>& step, Run run) {
+  QWidget* last = nullptr;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w == last || !w->isVisible()) return;
+    last = w;
+    step(w);
+  });
+  timer.start(20);
+  auto result = run();
+  timer.stop();
+  return result;
+}
+
+// An empty folder of this test run's own in the temporary folder.
+std::filesystem::path empty_scratch_folder(const std::string& name) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("corvane_" + name + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
 TEST(ScriptedServicesTest, AnswersFromTheQueueThenDefaults) {
   testing::ensure_application();
   ScriptedServices s;
@@ -363,12 +390,7 @@ TEST(QtServicesTest, APathGb2312CannotHoldIsRefusedAndTheDialogShowsAgain) {
     std::vector<std::string> seen;
     QString warning;
     int step = 0;
-    QWidget* last = nullptr;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (!w || w == last || !w->isVisible()) return;
-      last = w;
+    const auto work = [&](QWidget* w) {
       const auto choose = [&](const char* name) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialog, nullptr);
@@ -394,14 +416,53 @@ TEST(QtServicesTest, APathGb2312CannotHoldIsRefusedAndTheDialogShowsAgain) {
         case 2: choose(c.taken); break;
         default: qobject_cast<QDialog*>(w)->reject();
       }
-    });
-    timer.start(20);
-    const std::optional<Text> chosen = c.run();
-    timer.stop();
+    };
+    const std::optional<Text> chosen = working_each_window(work, c.run);
     EXPECT_EQ(seen, (std::vector<std::string>{"dialog", "warning", "dialog"})) << step;
     EXPECT_EQ(chosen, gb_folder + "/" + gb(c.taken));
     EXPECT_TRUE(warning.startsWith(QString::fromUtf8("这个路径不能使用："))) << warning.toStdString();
     EXPECT_TRUE(warning.contains("U+1F600")) << warning.toStdString();
+  }
+  fs::remove_all(folder);
+}
+
+// A save dialog takes the name typed as it stands: the toolkit reads a name
+// holding '"' as a list of quoted names, of which it would keep "odd". A
+// file of that name that exists is replaced only after a Yes, when the
+// dialog is to ask.
+TEST(QtServicesTest, ASaveDialogTakesANameWithQuotesAsTyped) {
+  testing::ensure_application();
+  namespace fs = std::filesystem;
+  const fs::path folder = empty_scratch_folder("quotes");
+  const Text gb_folder = *transcode_bytes(folder.string(), "UTF-8", "GB2312");
+  const std::string typed = "my \"odd\" name.QeCSS";
+  std::ofstream(folder / typed) << "x";
+  QtServices s;
+  for (const bool asks : {false, true}) {
+    SCOPED_TRACE(asks);
+    std::vector<std::string> seen;
+    const auto work = [&](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        seen.push_back(box->text().toStdString());
+        box->button(QMessageBox::Yes)->click();
+        return;
+      }
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(dialog, nullptr);
+      auto* line = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(line, nullptr);
+      line->setText(QString::fromStdString(typed));
+      // As the dialog's own button does, once this step is over: the
+      // question it may ask is the next step.
+      QMetaObject::invokeMethod(
+          dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);
+    };
+    const std::optional<Text> chosen = working_each_window(work, [&] {
+      return s.save_file_dialog({gb("文件"), gb("Corvane(*.QeCSS)|*.QeCSS"), "", gb_folder, asks});
+    });
+    EXPECT_EQ(chosen, gb_folder + "/" + gb(typed));
+    EXPECT_EQ(seen, asks ? std::vector<std::string>{"“" + typed + "”已经存在。\r\n要替换它吗？"}
+                         : std::vector<std::string>{});
   }
   fs::remove_all(folder);
 }
@@ -424,9 +485,7 @@ TEST(ServicesTest, ProgramFolderAndShellTools) {
 TEST(QtServicesTest, ShellOpenTellsWhatCouldNotOpen) {
   testing::ensure_application();
   namespace fs = std::filesystem;
-  const fs::path bin = fs::temp_directory_path() / ("corvane_shell_" + std::to_string(::getpid()));
-  fs::remove_all(bin);
-  fs::create_directories(bin);
+  const fs::path bin = empty_scratch_folder("shell");
   const QByteArray saved_path = qgetenv("PATH");
   qputenv("PATH", QByteArray::fromStdString(bin.string()));
   auto add_program = [&](const std::string& name, const std::string& body) {

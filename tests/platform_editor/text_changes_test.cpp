@@ -15,37 +15,12 @@
 
 #include "common/change_log.h"
 #include "common/line_index.h"
+#include "common/changes_fit.h"
 #include "common/text.h"
 #include "platform/editor/code_editor.h"
 
 namespace corvane::platform {
 namespace {
-
-// Whether `changes` turn `before` into `after`, in lines and bytes: in order
-// and apart, every line and byte outside them the same in both.
-::testing::AssertionResult changes_fit(const Text& before, const Text& after, const std::vector<SpanChange>& changes) {
-  const LineIndex old_lines(before), new_lines(after);
-  size_t o = 0, n = 0;
-  int ol = 0, nl = 0;
-  for (const SpanChange& c : changes) {
-    const LineChange& l = c.lines;
-    const TextChange& b = c.bytes;
-    if (l.first < ol || l.new_first < nl || l.first - ol != l.new_first - nl || b.from < o || b.new_from < n)
-      return ::testing::AssertionFailure() << "not in order and apart at line " << l.first;
-    if (b.from != old_lines.start(l.first) || b.to != old_lines.start(l.first + l.count) ||
-        b.new_from != new_lines.start(l.new_first) || b.new_to != new_lines.start(l.new_first + l.new_count))
-      return ::testing::AssertionFailure() << "bytes and lines disagree at line " << l.first;
-    if (before.substr(o, b.from - o) != after.substr(n, b.new_from - n))
-      return ::testing::AssertionFailure() << "the text before line " << l.first << " changed";
-    o = b.to;
-    n = b.new_to;
-    ol = l.first + l.count;
-    nl = l.new_first + l.new_count;
-  }
-  if (before.substr(o) != after.substr(n)) return ::testing::AssertionFailure() << "the end changed";
-  if (old_lines.size() - ol != new_lines.size() - nl) return ::testing::AssertionFailure() << "the lines at the end";
-  return ::testing::AssertionSuccess();
-}
 
 class TextChangesTest : public ::testing::Test {
  protected:
@@ -78,7 +53,7 @@ int character_start(const std::string& utf8, size_t at) {
 
 TEST_F(TextChangesTest, AfterEveryKindOfEditTheTextReadAndTheChangesTakenAreRight) {
   const std::vector<std::string> pieces = {
-      "<定义元素 身份=标签1>", "文字", "a", " ", "</定义元素>", "\r\n", "\r\n", "#按钮2 {", "x:1;"};
+      "<定义元素 身份=标签1>", "文字", "a", " ", "</定义元素>", "\r\n", "\r\n", "#按钮2 {", "x:1;", "丂乗亐"};
   std::mt19937 random(3);
   const auto below = [&random](size_t n) { return static_cast<size_t>(random() % n); };
   const auto piece_run = [&] {
@@ -115,8 +90,9 @@ TEST_F(TextChangesTest, AfterEveryKindOfEditTheTextReadAndTheChangesTakenAreRigh
         for (size_t k = below(8); k > 0; --k) page += piece_run() + "\r\n";
         editor.set_utf8_text(page);
       },
-      // A lone CR or LF made and taken away.
+      // A lone CR or LF made, joined to another or taken away.
       [&] { editor.insert_text(character_start(editor.utf8_text(), below(editor.length() + 1)), "\r"); },
+      [&] { editor.insert_text(character_start(editor.utf8_text(), below(editor.length() + 1)), "\n"); },
   };
   for (int round = 0; round < 60; ++round) {
     std::string start;
@@ -133,11 +109,36 @@ TEST_F(TextChangesTest, AfterEveryKindOfEditTheTextReadAndTheChangesTakenAreRigh
       const std::optional<std::vector<SpanChange>> changes = editor.take_text_changes();
       const Text now = *editor.text();
       if (changes) {
-        ASSERT_TRUE(changes_fit(taken, now, *changes)) << "round " << round << " step " << step;
+        ASSERT_EQ(testing::changes_fault(taken, now, *changes), "") << "round " << round << " step " << step;
       }
       taken = now;
     }
   }
+}
+
+// Where the editor's lines and the text's part (a lone CR or LF): the cut
+// of three lines of "b CR X LF c", the page read as a save reads it, the cut
+// undone and X deleted by its key; a CR and then an LF inserted after it
+// with no read between.
+TEST_F(TextChangesTest, ALoneCrOrLfJoinedToALineEndReadsAsTheWholeText) {
+  editor.set_utf8_text("<文件声明>\r\nb\rX\nc\r\n</文件声明>\r\n");
+  ASSERT_TRUE(reads_as_whole());
+  const int b = editor.position_from_line(1);
+  editor.set_selection(b, editor.line_end_position(3));
+  editor.cut();
+  ASSERT_TRUE(reads_as_whole());
+  editor.undo();
+  const int x = editor.position_from_line(2);
+  editor.set_selection(x, x);
+  QTest::keyClick(editor.widget(), Qt::Key_Delete);
+  EXPECT_EQ(editor.utf8_text(), "<文件声明>\r\nb\r\nc\r\n</文件声明>\r\n");
+  EXPECT_TRUE(reads_as_whole());
+
+  editor.set_utf8_text("ab\r\ncd\r\n");
+  ASSERT_TRUE(reads_as_whole());
+  editor.insert_text(1, "\r");
+  editor.insert_text(2, "\n");
+  EXPECT_TRUE(reads_as_whole());
 }
 
 // Keys as the user types them at random places of a page of a few hundred

@@ -38,12 +38,25 @@ bool Forms::run_file_dialog(ComponentRef r, bool save, ReplaceQuestion replace) 
   const auto* c = control_as<FileDialogControl>(r);
   if (!c) return false;
   FileDialogRequest request{c->title, c->filter, c->file_name, {}, replace == ReplaceQuestion::dialog};
-  auto chosen = save ? services_.save_file_dialog(request) : services_.open_file_dialog(request);
-  auto* now = control_as<FileDialogControl>(r);  // the dialog may have closed its window
-  if (!chosen || !now) return false;
-  // A name typed without an extension takes the filter's.
-  now->file_name = save ? with_filter_extension(*chosen, now->filter) : *chosen;
-  return true;
+  while (true) {
+    const std::optional<Text> chosen = save ? services_.save_file_dialog(request) : services_.open_file_dialog(request);
+    auto* now = control_as<FileDialogControl>(r);  // the dialog may have closed its window
+    if (!chosen || !now) return false;
+    if (!save) {
+      now->file_name = *chosen;
+      return true;
+    }
+    // A save saves under the name as typed, or under none: a path that
+    // names no file is refused, and the dialog shows again with it.
+    if (const std::optional<Text> refusal = unsavable_name_message(*chosen)) {
+      services_.message_box(*refusal, GB("警告"), Buttons::ok, Icon::warning);
+      request.file_name = *chosen;
+      continue;
+    }
+    // A name typed without an extension takes the filter's.
+    now->file_name = with_filter_extension(*chosen, now->filter);
+    return true;
+  }
 }
 
 }  // namespace corvane::platform

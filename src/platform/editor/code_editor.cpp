@@ -23,11 +23,11 @@ CodeEditor::CodeEditor(QWidget* parent) : state_(std::make_unique<CodeEditorStat
                                                   Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT;
                      if (type & Sci::SC_MOD_BEFOREINSERT) {
                        st->copy_insertion(position, length);
-                       st->note_text_change(false, position, length);
+                       st->kept.before_insertion(st->editor_text, position, length);
                      }
                      if (type & Sci::SC_MOD_BEFOREDELETE) {
                        st->copy_deletion(position, length);
-                       st->note_text_change(true, position, length);
+                       st->kept.before_deletion(st->editor_text, position, length);
                      }
                      if ((type & kTextChanges) && st->w) st->w->note_change();
                    });
@@ -43,98 +43,31 @@ CodeEditor::~CodeEditor() { delete state_->w.data(); }
 QWidget* CodeEditor::widget() const { return state_->w.data(); }
 
 std::optional<Text> CodeEditor::text() const {
-  text_ref();
-  return state_->gb_text;
-}
-
-bool CodeEditor::text_known_as(std::string_view gb_text) const {
-  if (!state_->gb_text_known || !state_->gb_text) return false;
-  const Text& known = *state_->gb_text;
-  // A view of the known text itself needs no comparison of its bytes.
-  return (known.data() == gb_text.data() && known.size() == gb_text.size()) || known == gb_text;
-}
-
-const Text* CodeEditor::text_ref() const {
-  CodeEditorState& st = *state_;
-  if (!st.gb_text_known) {
-    if (!st.read_edited_lines()) st.read_whole_text(utf8_text());
-    st.handed_out = false;
-    st.gb_text_known = st.w != nullptr;
-  }
-  return st.gb_text ? &*st.gb_text : nullptr;
-}
-
-const LineIndex& CodeEditor::text_lines() const {
-  const bool reads = !state_->gb_text_known;
   const Text* text = text_ref();
-  if (!state_->gb_lines_known) {
-    state_->gb_lines = text ? LineIndex(*text) : LineIndex();
-    state_->gb_lines_known = text != nullptr && state_->gb_text_known;
-    state_->bytes_read = (reads ? state_->bytes_read : 0) + (text ? text->size() : 0);
-  }
-  return state_->gb_lines;
+  return text ? std::optional<Text>(*text) : std::nullopt;
 }
 
-bool CodeEditor::take_text(Text& gb_text, LineIndex& lines) {
-  CodeEditorState& st = *state_;
-  if (!st.gb_text_known || !st.gb_text) return false;
-  text_lines();
-  gb_text = std::move(*st.gb_text);
-  lines = std::move(st.gb_lines);
-  st.gb_text.reset();
-  st.gb_text_known = false;
-  st.gb_lines_known = false;
-  st.handed_out = true;
-  st.edits_followed = false;
-  return true;
-}
+bool CodeEditor::text_known_as(std::string_view gb_text) const { return state_->kept.known_as(gb_text); }
+
+const Text* CodeEditor::text_ref() const { return state_->kept.text(state_->editor_text); }
+
+const LineIndex& CodeEditor::text_lines() const { return state_->kept.lines(state_->editor_text); }
+
+bool CodeEditor::take_text(Text& gb_text, LineIndex& lines) { return state_->kept.take(gb_text, lines); }
 
 void CodeEditor::remember_text(Text gb_text) {
-  CodeEditorState& st = *state_;
-  if (!st.w) return;
-  CodeEditorState::keep_room(gb_text);
-  // What changed since the text known before, where there was one, is found
-  // by comparing: a whole text told is a whole step's.
-  if (st.gb_text && !st.handed_out && st.unread_known) {
-    st.note_whole_change(gb_text);
-    st.gb_text = std::move(gb_text);
-  } else {
-    st.unread_known = false;
-    st.gb_text = std::move(gb_text);
-    st.keep_lines_of(st.gb_text);
-  }
-  st.gb_text_known = true;
-  st.handed_out = false;
-  st.edits.clear();
-  st.insertion_to_note.reset();
+  if (state_->w) state_->kept.remember(std::move(gb_text));
 }
 
 void CodeEditor::remember_text(Text gb_text, LineIndex lines, const std::vector<SpanChange>& changes) {
-  CodeEditorState& st = *state_;
-  if (!st.w) return;
-  if (st.handed_out && st.unread_known) st.unread.add(changes);
-  else st.unread_known = false;
-  st.gb_text = std::move(gb_text);
-  st.gb_text_known = true;
-  st.gb_lines = std::move(lines);
-  st.gb_lines_known = true;
-  st.handed_out = false;
-  st.edits.clear();
-  st.insertion_to_note.reset();
+  if (state_->w) state_->kept.remember(std::move(gb_text), std::move(lines), changes);
 }
 
 std::optional<std::vector<SpanChange>> CodeEditor::take_text_changes() {
-  CodeEditorState& st = *state_;
-  const bool readable = text_ref() != nullptr;
-  const bool known = readable && st.unread_known;
-  std::optional<std::vector<SpanChange>> changes;
-  if (known) changes = st.unread.changes();
-  st.unread.clear();
-  st.unread_known = readable;
-  return changes;
+  return state_->kept.take_changes(state_->editor_text);
 }
 
-size_t CodeEditor::bytes_last_read() const { return state_->bytes_read; }
+size_t CodeEditor::bytes_last_read() const { return state_->kept.bytes_read(); }
 
 bool CodeEditor::set_text(std::string_view gb_text) {
   if (!state_->w) return false;

@@ -120,7 +120,8 @@ class CodeEditor {
   // it): both valid until the text changes. nullptr when the text holds a
   // character GBK cannot store, or the editor is gone. After a change
   // (typing, an undo, a program's edit) only the lines the change reached
-  // are read and converted again, the rest kept from the text read before.
+  // are read and converted again, the rest kept from the text read before;
+  // where those lines cannot be told, the whole text (common/kept_text.h).
   const Text* text_ref() const;
   const LineIndex& text_lines() const;
   // Hands the known text and its lines over to a caller that is about to

@@ -14,8 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "common/change_log.h"
-#include "common/line_index.h"
+#include "common/kept_text.h"
 #include "common/style_runs.h"
 #include "common/text.h"
 #include "platform/editor/scintilla_widget.h"
@@ -39,35 +38,45 @@ struct TextRange {
   char* lpstrText;
 };
 
+// The editor's text as the kept GB2312 text asks for it: the text and its
+// lines as Scintilla holds them (lines break at CR LF, lone CR and lone LF).
+class ScintillaText : public EditorText {
+ public:
+  explicit ScintillaText(const QPointer<ScintillaWidget>& w) : w_(w) {}
+  long length() const override { return send(Sci::SCI_GETLENGTH); }
+  char byte_at(long position) const override {
+    return position < 0 || position >= length()
+               ? '\0'
+               : static_cast<char>(send(Sci::SCI_GETCHARAT, static_cast<unsigned long>(position)));
+  }
+  long line_of(long position) const override {
+    return send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+  }
+  long line_start(long line) const override {
+    return line >= send(Sci::SCI_GETLINECOUNT) ? send(Sci::SCI_GETLENGTH)
+                                               : send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+  }
+  std::string bytes(long from, long to) const override {
+    if (!w_ || to <= from) return {};
+    std::string utf8(static_cast<size_t>(to - from) + 1, '\0');
+    TextRange range{{from, to}, utf8.data()};
+    w_->SendScintilla(Sci::SCI_GETTEXTRANGE, 0UL, static_cast<void*>(&range));
+    utf8.resize(static_cast<size_t>(to - from));
+    return utf8;
+  }
+
+ private:
+  long send(unsigned int msg, unsigned long wparam = 0) const { return w_ ? w_->SendScintilla(msg, wparam, 0L) : 0; }
+  const QPointer<ScintillaWidget>& w_;
+};
+
 class CodeEditorState {
  public:
   QPointer<ScintillaWidget> w;
-  // The text in GB2312 as last read or told, kept when the text changes
-  // (gb_text_known is then false) so that the next read converts only the
-  // lines the changes reached. Handed to a caller that patches it
-  // (handed_out) until the caller tells it back.
-  std::optional<Text> gb_text;
-  bool gb_text_known = false;
-  bool handed_out = false;
-  // The lines of gb_text, once asked for.
-  LineIndex gb_lines;
-  bool gb_lines_known = false;
-  // The changes of the editor's lines since gb_text was the editor's text,
-  // while every change could be followed line by line (no lone CR or LF
-  // made or split): each as the lines of the text it was made to.
-  ChangeLog edits;
-  bool edits_followed = false;
-  struct NotedInsertion {
-    long position = 0;
-    long length = 0;
-  };
-  std::optional<NotedInsertion> insertion_to_note;
-  // How many bytes the last read went over: those of the editor's text it
-  // converted, and those of the GB2312 text it split into lines anew.
-  size_t bytes_read = 0;
-  // The changes of gb_text since take_text_changes() last gave them.
-  ChangeLog unread;
-  bool unread_known = false;
+  // The text in GB2312, kept through the changes Scintilla reports (each
+  // before it is made) so that a read converts only the lines they reached.
+  KeptText kept;
+  ScintillaText editor_text{w};
 
   long send(unsigned int msg, unsigned long wparam = 0, long lparam = 0) const {
     return w ? w->SendScintilla(msg, wparam, lparam) : 0;
@@ -81,15 +90,7 @@ class CodeEditorState {
   // first insertion after it would copy the whole text into larger ones.
   // Room for later edits is made before the text goes in, in the editor and
   // in the lexer's copy, so that an edit of a few lines moves those lines.
-  static unsigned long buffer_with_room(size_t bytes) { return static_cast<unsigned long>(bytes + bytes / 6 + 4096); }
-  // So does the GB2312 text kept whole: the lines a read or a patch splices
-  // into it move the bytes after them, and never bring the page into a new
-  // buffer (a large allocation, which after a design was deleted can take
-  // milliseconds).
-  static void keep_room(Text& text) {
-    const size_t room = buffer_with_room(text.size());
-    if (text.capacity() < room) text.reserve(room);
-  }
+  static unsigned long buffer_with_room(size_t bytes) { return static_cast<unsigned long>(bytes_with_room(bytes)); }
 
   // A position inside a multi-byte character moves back to that character's
   // start, so that no write ever splits a character.
@@ -97,164 +98,6 @@ class CodeEditorState {
     if (position <= 0 || position >= length()) return position;
     while (position > 0 && (send(Sci::SCI_GETCHARAT, static_cast<unsigned long>(position)) & 0xC0) == 0x80) --position;
     return position;
-  }
-
-  // --- The text in GB2312, followed through changes ------------------------------
-  // The editor's line holding byte `position`, and where its line `line`
-  // starts (the length of the text for a line after the last).
-  long line_of(long position) const { return send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)); }
-  long line_start(long line) const {
-    return line >= send(Sci::SCI_GETLINECOUNT) ? send(Sci::SCI_GETLENGTH)
-                                               : send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-  }
-  char char_at(long position) const {
-    return position < 0 || position >= length()
-               ? '\0'
-               : static_cast<char>(send(Sci::SCI_GETCHARAT, static_cast<unsigned long>(position)));
-  }
-  // Whether a CR or LF in `bytes` stands outside a CR LF.
-  static bool has_lone_break(std::string_view bytes) {
-    for (size_t i = 0; i < bytes.size(); ++i) {
-      if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) return true;
-      if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return true;
-    }
-    return false;
-  }
-  static int line_ends_in(std::string_view bytes) {
-    int n = 0;
-    for (size_t at = bytes.find("\r\n"); at != std::string_view::npos; at = bytes.find("\r\n", at + 2)) ++n;
-    return n;
-  }
-
-  // The text is about to change: `length` bytes at `position` go (a
-  // deletion) or go in there. The change is noted by the lines it reaches,
-  // or, when it splits a CR LF, the text is to be read whole. The report
-  // before an insertion does not carry the text: the lines it made are
-  // counted once it is in, at the next change or read.
-  void note_text_change(bool deletion, long position, long length) {
-    note_insertion_done();
-    if (gb_text_known) {
-      gb_text_known = false;
-      edits.clear();
-      edits_followed = gb_text.has_value();
-    }
-    if (!edits_followed) return;
-    const long line = line_of(position);
-    if (char_at(position - 1) == '\r' && char_at(position) == '\n') {
-      edits_followed = false;
-      return;
-    }
-    if (!deletion) {
-      insertion_to_note = NotedInsertion{position, length};
-      return;
-    }
-    const long end = position + length;
-    if (char_at(end - 1) == '\r' && char_at(end) == '\n') {
-      edits_followed = false;
-      return;
-    }
-    edits.add(static_cast<int>(line), static_cast<int>(line_of(end) - line + 1), 1, 0, 0, 0);
-  }
-  // The insertion noted last is in: its line now holds as many more lines
-  // as it brought line ends.
-  void note_insertion_done() {
-    if (!insertion_to_note) return;
-    const NotedInsertion in = *insertion_to_note;
-    insertion_to_note.reset();
-    if (!edits_followed) return;
-    const long line = line_of(in.position);
-    edits.add(static_cast<int>(line), 1, static_cast<int>(line_of(in.position + in.length) - line + 1), 0, 0, 0);
-  }
-
-  // gb_text brought up to the editor's text by converting only the lines
-  // the noted edits reached; false (gb_text as it was) when they cannot be
-  // followed so, and the text is to be read whole.
-  bool read_edited_lines() {
-    note_insertion_done();
-    if (!gb_text || !edits_followed) return false;
-    bytes_read = 0;
-    if (!gb_lines_known) {
-      gb_lines = LineIndex(*gb_text);
-      gb_lines_known = true;
-      bytes_read += gb_text->size();
-    }
-    // Edits that reached most of the text (a whole new text set) are read
-    // whole, and what really changed is found by comparing.
-    if (gb_lines.has_lone_breaks() || 2 * edits.lines_reached() > gb_lines.size()) return false;
-    // Each edit made again to the GB2312 text, from the last to the first,
-    // so that the lines and bytes before each are still those it was made
-    // to; what they changed, in the text's own lines and bytes.
-    std::vector<std::pair<long, Text>> converted;  // each edit's new lines
-    for (auto e = edits.changes().rbegin(); e != edits.changes().rend(); ++e) {
-      const long from = line_start(e->lines.new_first);
-      const long to = line_start(e->lines.new_first + e->lines.new_count);
-      std::string utf8(static_cast<size_t>(to - from) + 1, '\0');
-      TextRange range{{from, to}, utf8.data()};
-      w->SendScintilla(Sci::SCI_GETTEXTRANGE, 0UL, static_cast<void*>(&range));
-      utf8.resize(static_cast<size_t>(to - from));
-      bytes_read += utf8.size();
-      std::optional<Text> gb = transcode_bytes(utf8, "UTF-8", "GB2312");
-      if (!gb || has_lone_break(*gb)) return false;
-      converted.emplace_back(e->lines.first, std::move(*gb));
-    }
-    Text& text = *gb_text;
-    ChangeLog made;
-    size_t k = 0;
-    for (auto e = edits.changes().rbegin(); e != edits.changes().rend(); ++e, ++k) {
-      const Text& lines = converted[k].second;
-      const int size = gb_lines.size();
-      const int first = std::min(e->lines.first, size);
-      const int count = std::min(e->lines.first + e->lines.count, size) - first;
-      const size_t from = gb_lines.start(first), to = gb_lines.start(first + count);
-      text.replace(from, to - from, lines);
-      gb_lines.replace_lines(text, first, count, lines);
-      const int new_count = line_ends_in(lines) + (lines.ends_with("\r\n") || lines.empty() ? 0 : 1);
-      made.add(first, count, new_count, from, to, lines.size());
-    }
-    if (unread_known) unread.add(made.changes());
-    edits.clear();
-    gb_text_known = true;
-    return true;
-  }
-
-  // The editor's text read whole, and split into its lines: the changes
-  // from gb_text, where it was there, found by comparing the two.
-  void read_whole_text(std::string_view utf8) {
-    std::optional<Text> now = transcode_bytes(utf8, "UTF-8", "GB2312");
-    bytes_read = utf8.size() + (now ? now->size() : 0);
-    if (now) keep_room(*now);
-    if (now && gb_text && unread_known) {
-      note_whole_change(*now);
-    } else {
-      unread_known = false;
-      keep_lines_of(now);
-    }
-    gb_text = std::move(now);
-    edits.clear();
-    insertion_to_note.reset();
-  }
-
-  // gb_text gives way to `now`, the editor's whole text: the changes are
-  // found by comparing the two, line by line.
-  void note_whole_change(const Text& now) {
-    if (!gb_lines_known) gb_lines = LineIndex(*gb_text);
-    LineIndex now_lines(now);
-    const std::vector<LineChange> found = line_changes(*gb_text, gb_lines, now, now_lines);
-    ChangeLog made;
-    for (auto c = found.rbegin(); c != found.rend(); ++c)
-      made.add(c->first, c->count, c->new_count, gb_lines.start(c->first), gb_lines.start(c->first + c->count),
-               now_lines.start(c->new_first + c->new_count) - now_lines.start(c->new_first));
-    unread.add(made.changes());
-    gb_lines = std::move(now_lines);
-    gb_lines_known = true;
-  }
-
-  // A whole text read or told comes with its lines, split once there: the
-  // step that set or read it whole pays for them, and a later one (an event
-  // picked after typing) reads only what changed since.
-  void keep_lines_of(const std::optional<Text>& text) {
-    gb_lines = text ? LineIndex(*text) : LineIndex();
-    gb_lines_known = text.has_value();
   }
 
   // --- Colouring in short segments ----------------------------------------------

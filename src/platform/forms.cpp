@@ -265,17 +265,30 @@ void Forms::destroy_control(ComponentRef r) {
 
 void Forms::destroy_controls(const std::vector<ComponentRef>& refs) {
   // A copy hidden on its own has the toolkit mark its place for repainting
-  // and look where the focus goes; a layer hidden first takes all its
-  // copies off the screen in one step, so that clearing a design of
-  // thousands does that once a layer.
+  // and look where the focus goes. A layer that loses all its copies goes
+  // with them in one step: deleted at once, which takes them off the screen
+  // as hiding them would, so that clearing a design of thousands pays for
+  // neither a hide nor a later deletion of each. While a copy handles an
+  // event of its own, the layer is hidden in one step and its copies are
+  // retired.
   std::set<std::pair<int, int>> going;
   for (ComponentRef r : refs) going.insert({r.window, r.control});
   std::map<CopyLayer*, int> layers;
   for (const auto& [window, number] : going)
     if (const Control* c = d_->control({window, number}); c && c->layer) ++layers[c->layer.data()];
-  for (const auto& [layer, count] : layers)
-    if (count == layer->copies()) layer->hide();
+  const bool at_once = !CopyEventScope::any();
+  std::vector<QPointer<CopyLayer>> whole;
+  for (const auto& [layer, count] : layers) {
+    if (count != layer->copies()) continue;
+    if (!at_once) {
+      layer->hide();
+      continue;
+    }
+    layer->go_whole();
+    whole.emplace_back(layer);
+  }
   for (ComponentRef r : refs) destroy_control(r);
+  for (const QPointer<CopyLayer>& layer : whole) delete layer.data();
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // Event routing: mouse, wheel, focus, key and character events of the
 // controls' widgets to their bindings; mouse capture, hot keys and which
 // window is active, application-wide; Windows virtual-key codes.
+#include <optional>
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "platform/controls/copy_layer.h"
 #include "platform/controls/toolbar.h"
 #include "platform/qt_text.h"
 #include "platform/runtime.h"
@@ -94,6 +97,10 @@ bool Forms::Impl::dispatch(ComponentRef r, EventKind kind, EventArgs& a) {
   const Handler* found = handlers.find(r, kind);
   if (!found) return false;
   Handler h = *found;  // the handler may rebind or destroy its control
+  // A design component's handler may destroy the component: it must
+  // outlive the event.
+  std::optional<CopyEventScope> copy_event;
+  if (const Control* c = control(r); c && c->layer) copy_event.emplace();
   a.source = r;
   const ComponentRef saved = owner.event_source_;
   owner.event_source_ = r;

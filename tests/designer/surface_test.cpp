@@ -1,5 +1,10 @@
 // The component box tools, clearing the surface and the edits inside
 // components.
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
 #include "designer/clear_surface.h"
 #include "designer/code_sync.h"
 #include "designer/component_edits.h"
@@ -76,8 +81,12 @@ TEST_F(Clearing, DestroysEveryComponentAndForgetsThem) {
   driver_->release(made[1], 1, 1);
   const Text rows_before = cell(1);
   forms_->set_text(kDesignerWindowRef, Prop::caption, gb("我的网页"));
+  std::vector<QPointer<QWidget>> widgets;
+  for (ComponentRef ref : made) widgets.emplace_back(forms_->widget(ref));
   designer::clear_design_surface(*forms_);
   for (ComponentRef ref : made) EXPECT_FALSE(forms_->is_live(ref));
+  // Their widgets are gone with them: nothing of them shows or takes input.
+  for (const auto& w : widgets) EXPECT_TRUE(w.isNull());
   const ProgramState& s = state();
   for (ComponentKind kind : kAllComponentKinds) {
     EXPECT_TRUE(s.design.components_of(kind).empty());

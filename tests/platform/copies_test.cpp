@@ -3,15 +3,19 @@
 // lose a caption, an item list, a page or a period.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 #include <functional>
 #include <map>
 
+#include "platform/controls/face_style.h"
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "platform/test_app.h"
+#include "platform/test_driver.h"
 
 namespace corvane::platform {
 namespace {
@@ -59,8 +63,10 @@ class CopiesTest : public ::testing::Test {
     testing::ensure_application();
     forms = std::make_unique<Forms>(services);
     ASSERT_TRUE(forms->load_window(copies_def(), 0));
+    driver = std::make_unique<TestDriver>(*forms);
   }
   void TearDown() override {
+    driver.reset();
     forms.reset();
     QApplication::processEvents();
   }
@@ -68,6 +74,7 @@ class CopiesTest : public ::testing::Test {
 
   ScriptedServices services;
   std::unique_ptr<Forms> forms;
+  std::unique_ptr<TestDriver> driver;
 };
 
 std::vector<Text> texts(std::initializer_list<const char*> utf8) {
@@ -266,6 +273,42 @@ TEST_F(CopiesTest, CopiedMenuItemJoinsItsMenu) {
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups[0].items, texts({"复制", "粘贴"}));
   EXPECT_EQ(chosen, copy.control);
+}
+
+// A combo box copy builds no drop-down list until it is first opened; then
+// the list shows its items with the delegate the toolkit gives its style,
+// and works by the keyboard.
+TEST_F(CopiesTest, ComboBoxCopyBuildsItsListWhenFirstOpened) {
+  const ComponentRef copy = forms->clone_control(ref("组合框1"));
+  forms->set_int(copy, Prop::visible, 1);
+  auto* combo = qobject_cast<QComboBox*>(forms->widget(copy));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->style(), bounded_face_style());
+  EXPECT_TRUE(combo->findChildren<QAbstractItemView*>().isEmpty());
+  std::vector<int> chosen;
+  forms->bind(copy, EventKind::item_selected, [&](EventArgs& a) { chosen.push_back(a.index); });
+  driver->key(copy, 40);  // down: the first item
+  EXPECT_EQ(forms->get_int(copy, Prop::current_item), 0);
+  EXPECT_TRUE(combo->findChildren<QAbstractItemView*>().isEmpty());
+
+  combo->showPopup();
+  QApplication::processEvents();
+  QAbstractItemView* view = combo->view();
+  ASSERT_TRUE(view->isVisible());
+  ASSERT_EQ(view->model()->rowCount(), 2);
+  EXPECT_EQ(view->model()->index(0, 0).data().toString(), QStringLiteral("宋体"));
+  EXPECT_EQ(view->model()->index(1, 0).data().toString(), QStringLiteral("黑体"));
+  EXPECT_EQ(view->currentIndex().row(), 0);
+  QComboBox plain;
+  plain.setStyle(bounded_face_style());
+  plain.setEditable(true);
+  EXPECT_STREQ(combo->itemDelegate()->metaObject()->className(), plain.itemDelegate()->metaObject()->className());
+  QTest::keyClick(view, Qt::Key_Down);
+  QTest::keyClick(view, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_FALSE(view->isVisible());
+  EXPECT_EQ(chosen, (std::vector<int>{0, 1}));
+  EXPECT_EQ(forms->get_text(copy, Prop::caption), gb("黑体"));
 }
 
 // A property belongs to the kinds that have it: elsewhere a write changes

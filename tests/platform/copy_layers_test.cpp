@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -291,6 +292,78 @@ TEST_F(CopyLayersTest, CopiesDestroyedTogetherLeaveTheRestShown) {
   click_panel(15, 15);
   ASSERT_FALSE(heard.empty());
   EXPECT_EQ(heard.front().source, copies[0]);
+}
+
+// Counts the hide events of the widgets it is given.
+class HideCounter : public QObject {
+ public:
+  explicit HideCounter(const std::vector<QPointer<QWidget>>& widgets) {
+    for (const auto& w : widgets) watched.insert(w.data());
+    QApplication::instance()->installEventFilter(this);
+  }
+  std::set<const QObject*> watched;
+  int hides = 0;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Hide && watched.count(o)) ++hides;
+    return false;
+  }
+};
+
+// A layer whose copies all go is deleted with them at once, which takes
+// them off the screen without a hide of each; the copies of a layer that
+// keeps some are hidden and deleted later.
+TEST_F(CopyLayersTest, ALayerWhoseCopiesAllGoIsDeletedAtOnce) {
+  const std::vector<ComponentRef> copies = rows_of_copies(kMany);
+  std::vector<QPointer<QWidget>> widgets;
+  for (ComponentRef r : copies) widgets.emplace_back(forms->widget(r));
+  const QPointer<QWidget> first_layer = widgets.front()->parentWidget();
+  const QPointer<QWidget> second_layer = widgets.back()->parentWidget();
+  ASSERT_NE(first_layer, second_layer);
+  delete_retired_widgets();
+  std::vector<ComponentRef> going(copies.begin() + CopyLayer::kCopies, copies.end());
+  going.push_back(copies[3]);
+  HideCounter counter(std::vector<QPointer<QWidget>>(widgets.begin() + CopyLayer::kCopies, widgets.end()));
+  forms->destroy_controls(going);
+  EXPECT_EQ(counter.hides, 0);
+  EXPECT_TRUE(second_layer.isNull());
+  for (size_t i = CopyLayer::kCopies; i < widgets.size(); ++i) EXPECT_TRUE(widgets[i].isNull()) << i;
+  // The one copy of the layer that stays goes later, off the screen now.
+  ASSERT_FALSE(widgets[3].isNull());
+  EXPECT_FALSE(widgets[3]->isVisible());
+  EXPECT_EQ(retired_widget_count(), 1u);
+  delete_retired_widgets();
+  EXPECT_TRUE(widgets[3].isNull());
+  EXPECT_FALSE(first_layer.isNull());
+  EXPECT_TRUE(forms->widget(copies[0])->isVisible());
+}
+
+// Copies destroyed by the handler of one of them outlive its event: off
+// the screen and unreachable at once, deleted afterwards.
+TEST_F(CopyLayersTest, CopiesDestroyedInTheEventOfOneOfThemGoAfterIt) {
+  const std::vector<ComponentRef> copies = rows_of_copies(20);
+  std::vector<QPointer<QWidget>> widgets;
+  for (ComponentRef r : copies) widgets.emplace_back(forms->widget(r));
+  const QPointer<QWidget> layer = widgets.front()->parentWidget();
+  bool alive_in_handler = false, shown_in_handler = true;
+  forms->bind(copies[0], EventKind::left_down, [&](EventArgs&) {
+    forms->destroy_controls(copies);
+    alive_in_handler = !widgets[0].isNull() && !layer.isNull();
+    shown_in_handler = widgets[0] && widgets[0]->isVisible();
+  });
+  click_panel(15, 15);
+  EXPECT_TRUE(alive_in_handler);
+  EXPECT_FALSE(shown_in_handler);
+  for (ComponentRef r : copies) EXPECT_FALSE(forms->is_live(r));
+  delete_retired_widgets();
+  for (const auto& w : widgets) EXPECT_TRUE(w.isNull());
+  EXPECT_TRUE(layer.isNull());
+  // The panel answers the mouse where the copies stood.
+  heard.clear();
+  click_panel(15, 15);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front().source, ref("画板"));
 }
 
 // A copy's back colour is painted as before, while the toolkit takes no

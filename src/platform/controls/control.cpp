@@ -241,6 +241,9 @@ void forget_pictures_of_removed_controls() {
 
 void Control::release() {
   if (QWidget* w = widget()) {
+    forget_pictures_of_removed_controls();
+    // A layer going whole deletes the widget with it.
+    if (layer && layer->goes_whole()) return;
     // The control may be handling one of its own events right now: it goes
     // later. A design component is retired with the others of its layer; a
     // hidden layer is going with all its copies and took them off the
@@ -248,7 +251,6 @@ void Control::release() {
     if (!layer || !layer->isHidden()) w->hide();
     if (layer) retire_widget(w);
     else w->deleteLater();
-    forget_pictures_of_removed_controls();
   }
 }
 

@@ -85,7 +85,7 @@ CopyLayer* CopyLayer::for_new_copy(QWidget* host) {
 void CopyLayer::took_copy() { ++copies_; }
 
 void CopyLayer::copy_gone() {
-  if (--copies_ > 0) return;
+  if (--copies_ > 0 || going_whole_) return;
   dying_ = true;
   hide();  // its copies are hidden already
   retire_widget(this);
@@ -167,7 +167,18 @@ void CopyLayer::place(QWidget* copy, const QRect& rect) {
   copy->setGeometry(rect.translated(-tight.topLeft()));
 }
 
+namespace {
+
+int copy_events_under_way = 0;
+
+}  // namespace
+
+CopyEventScope::CopyEventScope() { ++copy_events_under_way; }
+CopyEventScope::~CopyEventScope() { --copy_events_under_way; }
+bool CopyEventScope::any() { return copy_events_under_way > 0; }
+
 bool CopyLayer::event(QEvent* e) {
+  const CopyEventScope scope;
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

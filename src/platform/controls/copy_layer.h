@@ -43,6 +43,11 @@ class CopyLayer : public QWidget {
   void place(QWidget* copy, const QRect& rect);
   // A copy of this layer is destroyed or leaves it; an empty layer goes.
   void copy_gone();
+  // Every copy of the layer is destroyed now and the layer is deleted with
+  // them right after (which takes them off the screen at once): neither the
+  // copies nor the emptied layer are hidden or retired on their own.
+  void go_whole() { going_whole_ = true; }
+  bool goes_whole() const { return going_whole_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -63,7 +68,21 @@ class CopyLayer : public QWidget {
   int copies_ = 0;
   bool placed_ = false;  // the box was set by a first copy
   bool dying_ = false;
+  bool going_whole_ = false;
   QPointer<QWidget> pressed_;  // where a press was passed, until the release
+};
+
+// While a copy or a layer is handling one of its own events, the program
+// may be running on its behalf: a copy destroyed then must outlive the
+// event. A scope marks such an event; copies are deleted at once only while
+// none is under way.
+class CopyEventScope {
+ public:
+  CopyEventScope();
+  ~CopyEventScope();
+  CopyEventScope(const CopyEventScope&) = delete;
+  CopyEventScope& operator=(const CopyEventScope&) = delete;
+  static bool any();
 };
 
 // Removed copies and emptied layers stand for nothing any more; they are

@@ -58,11 +58,32 @@ class ComboBoxWidget : public Ctl<QComboBox> {
  public:
   using Ctl::Ctl;
 
+  // Gives the new combo box the style of its face. The toolkit answers a
+  // new style by choosing the drop-down list's item delegate anew, and
+  // asking for the delegate it has builds the list's frame and view; a
+  // design of many combo boxes would pay for them at every load although
+  // few are ever opened. The list built on the first drop-down chooses its
+  // delegate for the style then in force, and a combo box just made has no
+  // line edit, sizes or list the new style would change, so here the
+  // change is the widget's only.
+  void set_face_style(QStyle* style) {
+    styling_ = true;
+    setStyle(style);
+    styling_ = false;
+  }
+
  protected:
   bool event(QEvent* e) override {
     if (brings_typing(e)) complete_from_items(this);
     return Ctl<QComboBox>::event(e);
   }
+  void changeEvent(QEvent* e) override {
+    if (styling_ && e->type() == QEvent::StyleChange) return QWidget::changeEvent(e);
+    Ctl<QComboBox>::changeEvent(e);
+  }
+
+ private:
+  bool styling_ = false;
 };
 
 // The combo box's line edit, which may be sent keys of its own.
@@ -83,7 +104,7 @@ class ComboLineEdit : public QLineEdit {
 void ComboBoxControl::build(const BuildContext& ctx) {
   auto* cb = new ComboBoxWidget(ctx.parent);
   // A design component may be made any size.
-  if (!ctx.def) cb->setStyle(bounded_face_style());
+  if (!ctx.def) cb->set_face_style(bounded_face_style());
   // Editable through its own line edit: setEditable(true) would also build
   // the drop-down list's frame and view, which a design of many combo boxes
   // pays for at every load although few are ever opened; the combo box

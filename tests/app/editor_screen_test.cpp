@@ -441,7 +441,7 @@ class PageFactsOnScreen : public EditorsOnScreen {
     input_->key('a', {corvane::testing::kControlKeysym});
     input_->type_utf8(std::string(utf8_text));
     input_->key(kReturnKeysym);
-    RealInput::settle(200);
+    settle([&] { return row_value(row) == utf8_text; });
   }
   std::string row_value(int row) { return utf8(forms_->grid_cell(main(main_window::kPropertyGrid), row, 1)); }
   void save_html(std::string_view utf8_name) {
@@ -522,7 +522,7 @@ TEST_F(PageFactsOnScreen, TheStartPageLeavesTheStoredPageSizeAlone) {
   ASSERT_TRUE(settle([&] { return visible(main(main_window::kCssEditor)); }));
   choose_html_tab();
   ASSERT_TRUE(settle([&] { return widget(kDesignerWindowRef)->isVisible(); }));
-  RealInput::settle(300);
+  corvane::testing::RealInput::settle(300);
   EXPECT_EQ(row_value(4), "600");
   EXPECT_EQ(row_value(5), "500");
   EXPECT_EQ(get(canvas, Prop::width), 600);
@@ -570,7 +570,7 @@ TEST_F(PageFactsOnScreen, AColourPickedWithACssTabInFrontChangesNoPage) {
   if (swatch->isVisible()) {  // as the user would: red chosen in it
     services_.answer_colour(0x0000FF);
     input_->click(swatch, swatch->rect().center());
-    RealInput::settle(300);
+    corvane::testing::RealInput::settle(300);
   }
   EXPECT_EQ(get(canvas, Prop::back_colour), canvas_colour);
   EXPECT_EQ(state().page_background_colour, colour);

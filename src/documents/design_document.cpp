@@ -154,19 +154,25 @@ void apply_extras(Forms& f, ComponentRef ref, const LoadedComponent& c) {
   designer::show_record_look(f, c.kind, ref, c.record);
 }
 
-// The page from the window line: canvas size, colour, title and picture,
-// and the body attributes the page generators copy.
+// The page's colour on the canvas, given before its components are placed
+// on it: a colour given later goes through every one of them.
+void apply_page_colour(Forms& f, const LoadedPage& page) {
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  // Only a colour other than the one the canvas has by itself (that of the
+  // designer window it lies on) is a chosen colour that the page carries.
+  f.set_int(canvas, Prop::back_colour, page.colour);
+  state().page_background_colour = PageColour{ui::colour_text(page.colour), f.get_int(canvas, Prop::back_colour),
+                                              page.colour != f.get_int(kDesignerWindowRef, Prop::back_colour)};
+}
+
+// The rest of the page from the window line: canvas size, title and
+// picture, and the body attributes the page generators copy.
 void apply_page(Forms& f, const LoadedPage& page) {
   ProgramState& s = state();
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   f.set_int(canvas, Prop::width, page.width);
   f.set_int(canvas, Prop::height, page.height);
   designer::fit_scroll_range(f);
-  // Only a colour other than the one the canvas has by itself (that of the
-  // designer window it lies on) is a chosen colour that the page carries.
-  f.set_int(canvas, Prop::back_colour, page.colour);
-  s.page_background_colour = PageColour{ui::colour_text(page.colour), f.get_int(canvas, Prop::back_colour),
-                                        page.colour != f.get_int(kDesignerWindowRef, Prop::back_colour)};
   f.set_text(kDesignerWindowRef, Prop::caption, page.title);
   s.page_background_picture_path = page.picture_path;
   // Only a regular file of sane size is read; a picture that does not
@@ -373,6 +379,10 @@ void replace_design_records(const LoadedDesign& d) {
 // Every component line, in order, with its record; nothing else runs meanwhile.
 void create_loaded_components(Forms& f, LoadedDesign& d) {
   DesignModel& design = state().design;
+  // The canvas is drawn once, with every component on it, rather than a
+  // place marked for each; the progress shown meanwhile draws the pane.
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  f.hold_drawing(canvas, true);
   LoadProgress progress(f, d.components.size());
   for (LoadedComponent& c : d.components) {
     progress.step();
@@ -385,6 +395,7 @@ void create_loaded_components(Forms& f, LoadedDesign& d) {
     c.cells = {};  // in the grid now
     design.records_of(c.kind).push_back(std::move(c.record));
   }
+  f.hold_drawing(canvas, false);
 }
 
 // The events the opened page binds, known again as if the user had picked
@@ -452,6 +463,7 @@ void apply_loaded_design(Forms& f, LoadedDesign d, const Text& path) {
   state().page_before_english.clear();
   forget_conversion(f, Dialect::html);
   replace_design_records(d);
+  apply_page_colour(f, d.page);
   create_loaded_components(f, d);
   // The view laid out before the page takes its size: laying it out sizes
   // the canvas to the designer window, which must not reach the page.

@@ -504,6 +504,10 @@ void Forms::paint_pending(ComponentRef r) {
   QCoreApplication::sendEvent(wd->window(), &request);
 }
 
+void Forms::hold_drawing(ComponentRef r, bool held) {
+  if (QWidget* wd = d_->widget_of(r)) wd->setUpdatesEnabled(!held);
+}
+
 // ---------------------------------------------------------------------------
 // Events.
 

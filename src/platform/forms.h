@@ -357,6 +357,11 @@ class Forms {
   // the control: the places that moved, shown or hidden controls left and
   // took. Costs what changed, not the number of controls in the window.
   void paint_pending(ComponentRef ref);
+  // Holds the drawing of a control and of everything inside it, or lets it
+  // go: while held, a change inside marks nothing to draw (creating and
+  // showing thousands of controls marks each place once); let go, the
+  // control is drawn once, whole.
+  void hold_drawing(ComponentRef ref, bool held);
 
   // --- Events ------------------------------------------------------------
   // Binds the handler of one event of a control (control 0: the window).

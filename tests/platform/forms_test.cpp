@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <QTimer>
 
+#include "platform/controls/control.h"
 #include "platform/services.h"
 #include "platform/test_app.h"
 #include "platform/test_driver.h"
@@ -268,6 +269,57 @@ TEST_F(FormsTest, KindPropertiesAndItems) {
   forms->set_int(bar, Prop::maximum, 500);
   forms->set_int(bar, Prop::position, 120);
   EXPECT_EQ(forms->get_int(bar, Prop::position), 120);
+}
+
+// Counts the palette changes a widget is sent.
+class PaletteChanges : public QObject {
+ public:
+  explicit PaletteChanges(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::PaletteChange) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
+// A drawing panel's colour reaches the controls on it in one palette change
+// (each goes through every control on the panel), none when the panel has
+// that colour already; they keep the application's faces.
+TEST_F(FormsTest, PanelColourReachesItsControlsOnce) {
+  load_main();
+  const ComponentRef panel = ref("窗口画板");
+  const ComponentRef copy = forms->clone_control(ref("系统标签"));
+  ASSERT_TRUE(forms->widget(panel)->isAncestorOf(forms->widget(copy)));
+  PaletteChanges changes(forms->widget(copy));
+  struct Case {
+    int colour;
+    int changes;
+  };
+  for (const Case& c : {Case{0xEEDDCC, 1}, Case{0xEEDDCC, 0}, Case{0x112233, 1}}) {
+    changes.count = 0;
+    forms->set_int(panel, Prop::back_colour, c.colour);
+    EXPECT_EQ(changes.count, c.changes) << c.colour;
+    EXPECT_EQ(forms->get_int(panel, Prop::back_colour), c.colour);
+    const QPalette shown = forms->widget(copy)->palette();
+    EXPECT_EQ(rgb_of(shown.color(QPalette::Window)), c.colour);
+    EXPECT_EQ(shown.color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(shown.color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+  }
+}
+
+// Controls made and shown while a container's drawing is held are drawn
+// once it is let go.
+TEST_F(FormsTest, ControlsMadeWhileDrawingIsHeldDrawWhenLetGo) {
+  load_main();
+  const ComponentRef panel = ref("窗口画板");
+  forms->hold_drawing(panel, true);
+  const ComponentRef copy = forms->clone_control(ref("系统标签"));
+  forms->set_int(copy, Prop::visible, 1);
+  EXPECT_FALSE(forms->widget(copy)->updatesEnabled());
+  forms->hold_drawing(panel, false);
+  EXPECT_TRUE(forms->widget(panel)->updatesEnabled());
+  EXPECT_TRUE(forms->widget(copy)->updatesEnabled());
+  EXPECT_TRUE(forms->widget(copy)->isVisible());
 }
 
 // A combo box given its own items again keeps its list and ends as one

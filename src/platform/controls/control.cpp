@@ -172,9 +172,7 @@ void Control::set_items(const std::vector<Text>& list) {
 
 void Control::apply_colours() {
   QWidget* w = widget();
-  if (!w) return;
-  if (back >= 0) set_palette_colour(w, true, back);
-  if (fore >= 0) set_palette_colour(w, false, fore);
+  if (w) set_palette_colours(w, back, fore);
 }
 
 void Control::set_selects_only(bool on) {
@@ -367,28 +365,36 @@ void StandIn::hand_over_later(std::function<bool()> overflows) {
 }
 
 void set_palette_colour(QWidget* w, bool back, int rgb) {
+  if (back && rgb < 0) {
+    w->setPalette(QPalette());
+    if (fills_background_by_hand(w)) set_hand_fill(w, false);
+    else w->setAutoFillBackground(false);
+    return;
+  }
+  if (back) set_palette_colours(w, rgb, -1);
+  else set_palette_colours(w, -1, rgb);
+}
+
+void set_palette_colours(QWidget* w, int back, int fore, const std::function<void(QPalette&)>& adjust) {
+  if (back < 0 && fore < 0) return;
   QPalette pal = w->palette();
-  const bool by_hand = fills_background_by_hand(w);
-  if (back) {
-    if (rgb < 0) {
-      w->setPalette(QPalette());
-      if (by_hand) set_hand_fill(w, false);
-      else w->setAutoFillBackground(false);
-      return;
-    }
-    const QColor c = colour_of(rgb);
+  if (back >= 0) {
+    const QColor c = colour_of(back);
     pal.setColor(QPalette::Window, c);
     pal.setColor(QPalette::Base, c);
     pal.setColor(QPalette::Button, c);
-    if (by_hand) set_hand_fill(w, true);
+    if (fills_background_by_hand(w)) set_hand_fill(w, true);
     else w->setAutoFillBackground(true);
-  } else {
-    if (rgb < 0) return;
-    const QColor c = colour_of(rgb);
+  }
+  if (fore >= 0) {
+    const QColor c = colour_of(fore);
     pal.setColor(QPalette::WindowText, c);
     pal.setColor(QPalette::Text, c);
     pal.setColor(QPalette::ButtonText, c);
   }
+  if (adjust) adjust(pal);
+  // One change for the widget and everything inside it; none when the
+  // palette is as it was.
   w->setPalette(pal);
 }
 

@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -238,6 +239,10 @@ inline int rgb_of(const QColor& c) { return c.red() + c.green() * 256 + c.blue()
 // A back (or text) colour on a widget's palette; a back colour of -1 returns
 // to the default palette.
 void set_palette_colour(QWidget* w, bool back, int rgb);
+// The back and text colours (either one -1 for none) on a widget's palette
+// in one change, after `adjust` changed the palette further: each change of
+// a palette goes through the widget and every widget inside it.
+void set_palette_colours(QWidget* w, int back, int fore, const std::function<void(QPalette&)>& adjust = {});
 
 // The Qt shape of mouse pointer number n (0 default ... 14 hand).
 Qt::CursorShape cursor_shape(int n);

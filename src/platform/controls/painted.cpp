@@ -174,14 +174,13 @@ void PaintedControl::set_int(Prop p, int v) {
 }
 
 void PaintedControl::apply_colours() {
-  Control::apply_colours();
-  if (painted()->role() != PaintedWidget::Role::panel || back < 0) return;
-  const QPalette application = QApplication::palette();
-  QPalette pal = painted()->palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    for (QPalette::ColorRole role : {QPalette::Base, QPalette::AlternateBase, QPalette::Button})
-      pal.setBrush(group, role, application.brush(group, role));
-  painted()->setPalette(pal);
+  if (painted()->role() != PaintedWidget::Role::panel || back < 0) return Control::apply_colours();
+  set_palette_colours(painted(), back, fore, [](QPalette& pal) {
+    const QPalette application = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      for (QPalette::ColorRole role : {QPalette::Base, QPalette::AlternateBase, QPalette::Button})
+        pal.setBrush(group, role, application.brush(group, role));
+  });
 }
 
 std::optional<Text> PaintedControl::caption(bool strict) const { return text_out(painted()->caption, strict); }

@@ -22,25 +22,43 @@ bool starts_with(std::string_view text, std::string_view prefix) {
 
 // --- Bound events -------------------------------------------------------------
 
-// The marks of `owner`'s items that the attributes of a tag in `text` bind.
-void mark_tag_events(std::string_view text, const std::vector<TagAttribute>& attributes, const Text& owner,
-                     const std::vector<Text>& items, std::vector<EventMark>& marks) {
-  std::vector<bool> claimed(attributes.size(), false);
+// An event item as the attributes that bind it are matched: its mark and
+// the attribute names that write it.
+struct ItemEvent {
+  int index = 0;  // in the owner's items
+  Text mark_text;
+  std::vector<Text> names;
+};
+
+// The items of an event list that a tag's attribute may bind, made once for
+// every owner of the list.
+std::vector<ItemEvent> item_events(const std::vector<Text>& items) {
+  std::vector<ItemEvent> out;
   for (size_t i = 0; i < items.size(); ++i) {
     const std::string_view shown = trim_leading_spaces_view(items[i]);
     if (shown.empty() || shown.front() == '-') continue;  // a separator
-    const Text mark_text = GB("√") + items[i].substr(std::min<size_t>(2, items[i].size()));
+    Text mark_text = GB("√") + items[i].substr(std::min<size_t>(2, items[i].size()));
     if (mark_text == GB("√ 项目创建完毕")) continue;  // never written
-    const std::vector<Text> names = event_attribute_names(mark_text);
+    std::vector<Text> names = event_attribute_names(mark_text);
+    out.push_back({static_cast<int>(i), std::move(mark_text), std::move(names)});
+  }
+  return out;
+}
+
+// The marks of `owner`'s items that the attributes of a tag in `text` bind.
+void mark_tag_events(std::string_view text, const std::vector<TagAttribute>& attributes, const Text& owner,
+                     const std::vector<ItemEvent>& items, std::vector<EventMark>& marks) {
+  std::vector<bool> claimed(attributes.size(), false);
+  for (const ItemEvent& item : items) {
     for (size_t k = 0; k < attributes.size(); ++k) {
       const TagAttribute& a = attributes[k];
       if (claimed[k] || !a.has_value) continue;
       const std::string_view name = a.name(text);
-      if (std::none_of(names.begin(), names.end(),
+      if (std::none_of(item.names.begin(), item.names.end(),
                        [name](const Text& n) { return equal_ignoring_ascii_case(name, n); }))
         continue;
       claimed[k] = true;
-      marks.push_back({owner, static_cast<int>(i), mark_text});
+      marks.push_back({owner, item.index, item.mark_text});
       break;
     }
   }
@@ -99,6 +117,8 @@ void mark_component_events(const PageLines& lines, PageMode mode, const std::vec
     by_name.try_emplace(page_code_name_of(owners[o].name), o);
   }
   std::unordered_set<size_t> seen;
+  // Owners of one kind share its event list.
+  std::unordered_map<const std::vector<Text>*, std::vector<ItemEvent>> events_of_items;
   constexpr size_t kNone = static_cast<size_t>(-1);
   size_t open = kNone;  // the owner whose element block the walk is in
   for (int i = 0; i < lines.size(); ++i) {
@@ -111,8 +131,12 @@ void mark_component_events(const PageLines& lines, PageMode mode, const std::vec
     if (open == kNone) continue;
     const EventOwner& owner = owners[open];
     if (const std::optional<size_t> at = owner_tag_start(line, owner.kind, mode)) {
-      for (const LineTag& t : line_tags(line))
-        if (t.at == *at && owner.items) mark_tag_events(line, t.attributes, owner.name, *owner.items, marks[open]);
+      for (const LineTag& t : line_tags(line)) {
+        if (t.at != *at || !owner.items) continue;
+        auto [events, made] = events_of_items.try_emplace(owner.items);
+        if (made) events->second = item_events(*owner.items);
+        mark_tag_events(line, t.attributes, owner.name, events->second, marks[open]);
+      }
       open = kNone;
     } else if (closes_element(line)) {
       open = kNone;
@@ -137,7 +161,7 @@ std::optional<LineTag> body_tag(const PageLines& lines) {
 // The marks of the page's own events, on its body tag.
 void mark_page_events(const PageLines& lines, const std::vector<Text>& page_items, std::vector<EventMark>& marks) {
   if (const std::optional<LineTag> tag = body_tag(lines))
-    mark_tag_events(lines.page(), tag->attributes, GB("开发窗口"), page_items, marks);
+    mark_tag_events(lines.page(), tag->attributes, GB("开发窗口"), item_events(page_items), marks);
 }
 
 // --- Handler bodies -------------------------------------------------------------

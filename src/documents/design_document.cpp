@@ -200,15 +200,15 @@ Text component_label(Forms& f, ComponentRef ref) {
 
 DesignHeaderText build_design_header_text(Forms& f, std::optional<ComponentRef>* unreadable) {
   ProgramState& s = state();
-  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
-  DesignPage page;
-  page.left = f.get_int(canvas, Prop::left);
-  page.top = f.get_int(canvas, Prop::top);
   // The page's size as kept, not as the layout or the start page sized the canvas.
-  page.width = s.page_size ? (*s.page_size)[0] : f.get_int(canvas, Prop::width);
-  page.height = s.page_size ? (*s.page_size)[1] : f.get_int(canvas, Prop::height);
+  const properties::PageView view = properties::canvas_page_view(f);
+  DesignPage page;
+  page.left = view.left;
+  page.top = view.top;
+  page.width = view.width;
+  page.height = view.height;
   page.background_colour = stored_page_colour(s.page_background_colour);
-  page.picture_path = s.page_background_picture_path;
+  page.picture_path = view.picture_path;
   const designer::FormsComponentReader reader(f);
   DesignHeaderText text = corvane::build_design_header_text(s.design, reader, page, s.page_mode);
   if (unreadable) *unreadable = reader.unreadable();

@@ -82,8 +82,8 @@ class PageBehindReader : public designer::FormsComponentReader {
  public:
   using FormsComponentReader::FormsComponentReader;
   Text page_title() const override {
-    const auto& behind = state().page_behind_start_page;
-    return behind ? behind->title : FormsComponentReader::page_title();
+    const std::optional<Text>& behind = state().page_title_behind_start_page;
+    return behind ? *behind : FormsComponentReader::page_title();
   }
 };
 

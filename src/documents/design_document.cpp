@@ -76,17 +76,6 @@ std::optional<SaveTexts> texts_to_save(Forms& f) {
 
 ComponentRef tabs(Forms& f) { return main_control(f, main_window::kProjectTabs); }
 
-// Reads the page as the user left it: while the start page covers it, the
-// title is the one kept behind the start page.
-class PageBehindReader : public designer::FormsComponentReader {
- public:
-  using FormsComponentReader::FormsComponentReader;
-  Text page_title() const override {
-    const std::optional<Text>& behind = state().page_title_behind_start_page;
-    return behind ? *behind : FormsComponentReader::page_title();
-  }
-};
-
 // The page's colour as the design file's window line keeps it: its text,
 // then the colour in decimal; empty while the page has none.
 Text stored_page_colour(const std::optional<PageColour>& colour) {
@@ -108,7 +97,7 @@ uint64_t document_fingerprint(Forms& f, const DesignHeaderText& h) {
   const platform::CodeEditor* editor = html_editor(f);
   const std::hash<std::string_view> hash;
   uint64_t v = hash(std::string_view(h.header).substr(0, h.records_size));
-  v = v * 1000003u ^ hash(design_window_lines(page, PageBehindReader(f).page_title(), mode));
+  v = v * 1000003u ^ hash(design_window_lines(page, designer::FormsComponentReader(f).page_title(), mode));
   v = v * 1000003u ^ hash(h.interface_text);
   v = v * 1000003u ^ hash(editor ? editor->utf8_text() : std::string());
   // The page's size as the design or the grid gave it, not as the layout sized the canvas.
@@ -119,7 +108,7 @@ uint64_t document_fingerprint(Forms& f, const DesignHeaderText& h) {
 
 uint64_t document_fingerprint(Forms& f) {
   ProgramState& s = state();
-  const PageBehindReader reader(f);
+  const designer::FormsComponentReader reader(f);
   return document_fingerprint(f, corvane::build_design_header_text(s.design, reader, DesignPage{}, s.page_mode));
 }
 

@@ -32,9 +32,12 @@ struct ModeSwitchProgram : BenchProgram {
   }
 
   // A page of `count` components, its Chinese source in the editor, in
-  // Chinese mode; the live preview on or off.
+  // Chinese mode; the live preview on or off. The page is written with
+  // dynamic generation on, which writes it; with the box off it would stay
+  // empty.
   void prepare(int count, bool preview) {
-    forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), platform::Prop::checked, preview);
+    const ComponentRef generation = ui::main_control(*forms, main_window::kDynamicGenerationBox);
+    forms->set_int(generation, platform::Prop::checked, 1);
     if (count != components) {
       lay_out_bench_page(*forms, count);
       components = count;
@@ -44,6 +47,7 @@ struct ModeSwitchProgram : BenchProgram {
       click_mode(true);
     }
     regenerate_page_and_preview(*forms);
+    forms->set_int(generation, platform::Prop::checked, preview);
     settle_bench_events(services);
   }
 
@@ -61,6 +65,10 @@ void BM_SwitchBackToChineseMode(benchmark::State& state) {
     if (edited) {
       Text page = gb(p.editor().utf8_text());
       const size_t body = page.rfind("</BODY>");
+      if (body == Text::npos) {
+        state.SkipWithError("the English page has no </BODY>");
+        break;
+      }
       page.insert(body, "<P>typed in English</P>\r\n");
       p.editor().set_text(page);
     }

@@ -4,16 +4,25 @@
 
 namespace corvane {
 
+const patching::Literal& page_colour_key() {
+  static const patching::Literal key = patching::lit("背景颜色=", "bgcolor=");
+  return key;
+}
+
+const patching::Literal& page_picture_key() {
+  static const patching::Literal key = patching::lit("背景图片=", "background=");
+  return key;
+}
+
 Text page_colour_attribute(const ProgramState& state, PageMode mode) {
   const std::optional<PageColour>& colour = state.page_background_colour;
   if (!colour || !colour->carried) return {};
-  return (mode == PageMode::chinese ? GB(" 背景颜色=") : Text(" bgcolor=")) + attribute_text(colour->text);
+  return " " + page_colour_key().written(mode) + attribute_text(colour->text);
 }
 
 Text page_picture_attribute(const ProgramState& state, PageMode mode) {
   if (state.page_background_picture_path.empty()) return {};
-  return (mode == PageMode::chinese ? GB(" 背景图片=") : Text(" background=")) +
-         attribute_text(state.page_background_picture_path, true);
+  return " " + page_picture_key().written(mode) + attribute_text(state.page_background_picture_path, true);
 }
 
 }  // namespace corvane

@@ -3,11 +3,19 @@
 // them: the colour the page carries and the background picture's path.
 #pragma once
 
+#include "codegen/patch_keys.h"
 #include "common/text.h"
 #include "model/dialect.h"
 #include "model/program_state.h"
 
 namespace corvane {
+
+// The keys of the colour's and the picture's attributes in the body tag
+// ("背景颜色=" or "bgcolor=", "背景图片=" or "background="), as the page
+// writers write them and the patch of the page's own edits finds and
+// writes them.
+const patching::Literal& page_colour_key();
+const patching::Literal& page_picture_key();
 
 // " 背景颜色=#RRGGBB" (" bgcolor=#RRGGBB" in English mode) while the page
 // carries a colour, else empty.

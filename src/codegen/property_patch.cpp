@@ -2,6 +2,7 @@
 
 #include "codegen/attribute_text.h"
 #include "codegen/code_names.h"
+#include "codegen/page_attributes.h"
 #include "codegen/page_events.h"
 #include "codegen/property_edits.h"
 #include "codegen/tag_attributes.h"
@@ -66,7 +67,7 @@ PagePatch patch_page_title(const PageLines& lines, std::string_view title) {
 
 PagePatch patch_page_property(const PageLines& lines, PageMode mode, const PatchRequest& request) {
   if (request.property == PatchProperty::caption) return patch_page_title(lines, request.value);
-  static const Literal colour = lit("背景颜色=", "bgcolor="), picture = lit("背景图片=", "background=");
+  const Literal &colour = page_colour_key(), &picture = page_picture_key();
   const bool is_colour = request.property == PatchProperty::background_colour;
   if (!is_colour && request.property != PatchProperty::picture_path) return {};
   const Literal& key = is_colour ? colour : picture;

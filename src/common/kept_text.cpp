@@ -62,8 +62,7 @@ void KeptText::before_deletion(const EditorText& editor, long position, long len
   // Bytes from a line start or a CR LF's end to another never hold a lone
   // CR or LF, and leave none behind.
   const long line = editor.line_of(position);
-  edits_.add(static_cast<int>(line), static_cast<int>(editor.line_of(end) - line + 1), 1, 0, 0, 0);
-  if (2 * static_cast<long>(edits_.lines_reached()) > lines_then_) stop_following();
+  note_lines(line, editor.line_of(end) - line + 1, 1);
 }
 
 // The insertion reported last is in: its line now holds as many lines as it
@@ -79,13 +78,17 @@ void KeptText::insertion_done(const EditorText& editor) {
     return;
   }
   const long line = editor.line_of(in.position);
-  edits_.add(static_cast<int>(line), 1, static_cast<int>(editor.line_of(in.position + in.length) - line + 1), 0, 0, 0);
-  // Changes reaching most of the text (a whole new text) are read whole,
-  // and what really changed is found by comparing; so are they before the
-  // inserted bytes are looked at.
-  if (2 * static_cast<long>(edits_.lines_reached()) > lines_then_ ||
-      has_lone_break(editor.bytes(in.position, in.position + in.length)))
-    stop_following();
+  note_lines(line, 1, editor.line_of(in.position + in.length) - line + 1);
+  // Changes reaching most of the text are read whole before the inserted
+  // bytes are looked at.
+  if (followed_ && has_lone_break(editor.bytes(in.position, in.position + in.length))) stop_following();
+}
+
+// Changes reaching most of the text (a whole new text) are read whole, and
+// what really changed is found by comparing.
+void KeptText::note_lines(long first, long count, long new_count) {
+  edits_.add(static_cast<int>(first), static_cast<int>(count), static_cast<int>(new_count), 0, 0, 0);
+  if (2 * static_cast<long>(edits_.lines_reached()) > lines_then_) stop_following();
 }
 
 // --- Reading ------------------------------------------------------------------------
@@ -170,15 +173,24 @@ void KeptText::read_whole_text(const EditorText& editor) {
   const std::string utf8 = editor.bytes(0, editor.length());
   std::optional<Text> now = transcode_bytes(utf8, "UTF-8", "GB2312");
   bytes_read_ = utf8.size() + (now ? now->size() : 0);
+  take_whole_text(std::move(now));
+}
+
+// text_ gives way to `now`, the editor's whole text as read or told: what
+// changed since the text known before, where there was one, is found by
+// comparing. A whole text comes with its lines, split once here: the step
+// that set or read it whole pays for them, and a later one (an event picked
+// after typing) reads only what changed since.
+void KeptText::take_whole_text(std::optional<Text> now) {
   if (now) keep_room(*now);
   if (now && text_ && unread_known_) {
     note_whole_change(*now);
-    text_ = std::move(now);
   } else {
     unread_known_ = false;
-    text_ = std::move(now);
-    keep_lines_of_text();
+    lines_ = now ? LineIndex(*now) : LineIndex();
+    lines_known_ = now.has_value();
   }
+  text_ = std::move(now);
   edits_.clear();
   insertion_.reset();
 }
@@ -198,32 +210,14 @@ void KeptText::note_whole_change(const Text& now) {
   lines_known_ = true;
 }
 
-// A whole text read or told comes with its lines, split once there: the step
-// that set or read it whole pays for them, and a later one (an event picked
-// after typing) reads only what changed since.
-void KeptText::keep_lines_of_text() {
-  lines_ = text_ ? LineIndex(*text_) : LineIndex();
-  lines_known_ = text_.has_value();
-}
-
 // --- Told and handed out ------------------------------------------------------------
 
 void KeptText::remember(Text gb_text) {
-  keep_room(gb_text);
-  // What changed since the text known before, where there was one, is found
-  // by comparing: a whole text told is a whole step's.
-  if (text_ && !handed_out_ && unread_known_) {
-    note_whole_change(gb_text);
-    text_ = std::move(gb_text);
-  } else {
-    unread_known_ = false;
-    text_ = std::move(gb_text);
-    keep_lines_of_text();
-  }
+  // A whole text told is a whole step's. (A text handed out is gone from
+  // text_ until it comes back.)
+  take_whole_text(std::move(gb_text));
   known_ = true;
   handed_out_ = false;
-  edits_.clear();
-  insertion_.reset();
 }
 
 bool KeptText::take(Text& gb_text, LineIndex& lines) {

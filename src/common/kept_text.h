@@ -103,13 +103,14 @@ class KeptText {
     followed_ = false;
     edits_.clear();
   }
+  void note_lines(long first, long count, long new_count);
   bool read_edited_lines(const EditorText& editor);
   void read_whole_text(const EditorText& editor);
+  void take_whole_text(std::optional<Text> now);
   void note_whole_change(const Text& now);
   // Splits text_ into lines_ unless they are known, adding its bytes to
   // bytes_read_.
   void split_lines();
-  void keep_lines_of_text();
 
   // The text as last read or told; known_ while it is the editor's text.
   // Handed to a caller that patches it (handed_out_) until it comes back.

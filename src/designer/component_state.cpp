@@ -110,7 +110,7 @@ int FormsComponentReader::cell_width(ComponentRef c, int, int column) const {
 // While the start page shows a new page's title, the page behind it keeps
 // its own.
 Text FormsComponentReader::page_title() const {
-  if (const auto& behind = state().page_behind_start_page) return behind->title;
+  if (const std::optional<Text>& behind = state().page_title_behind_start_page) return *behind;
   return read_text(ui::kDesignerWindowRef);
 }
 

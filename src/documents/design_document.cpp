@@ -76,17 +76,6 @@ std::optional<SaveTexts> texts_to_save(Forms& f) {
 
 ComponentRef tabs(Forms& f) { return main_control(f, main_window::kProjectTabs); }
 
-// Reads the page as the user left it: while the start page covers it, the
-// title is the one kept behind the start page.
-class PageBehindReader : public designer::FormsComponentReader {
- public:
-  using FormsComponentReader::FormsComponentReader;
-  Text page_title() const override {
-    const auto& behind = state().page_behind_start_page;
-    return behind ? behind->title : FormsComponentReader::page_title();
-  }
-};
-
 // The page's colour as the design file's window line keeps it: its text,
 // then the colour in decimal; empty while the page has none.
 Text stored_page_colour(const std::optional<PageColour>& colour) {
@@ -108,7 +97,7 @@ uint64_t document_fingerprint(Forms& f, const DesignHeaderText& h) {
   const platform::CodeEditor* editor = html_editor(f);
   const std::hash<std::string_view> hash;
   uint64_t v = hash(std::string_view(h.header).substr(0, h.records_size));
-  v = v * 1000003u ^ hash(design_window_lines(page, PageBehindReader(f).page_title(), mode));
+  v = v * 1000003u ^ hash(design_window_lines(page, designer::FormsComponentReader(f).page_title(), mode));
   v = v * 1000003u ^ hash(h.interface_text);
   v = v * 1000003u ^ hash(editor ? editor->utf8_text() : std::string());
   // The page's size as the design or the grid gave it, not as the layout sized the canvas.
@@ -119,7 +108,7 @@ uint64_t document_fingerprint(Forms& f, const DesignHeaderText& h) {
 
 uint64_t document_fingerprint(Forms& f) {
   ProgramState& s = state();
-  const PageBehindReader reader(f);
+  const designer::FormsComponentReader reader(f);
   return document_fingerprint(f, corvane::build_design_header_text(s.design, reader, DesignPage{}, s.page_mode));
 }
 
@@ -206,15 +195,15 @@ Text component_label(Forms& f, ComponentRef ref) {
 
 DesignHeaderText build_design_header_text(Forms& f, std::optional<ComponentRef>* unreadable) {
   ProgramState& s = state();
-  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
-  DesignPage page;
-  page.left = f.get_int(canvas, Prop::left);
-  page.top = f.get_int(canvas, Prop::top);
   // The page's size as kept, not as the layout or the start page sized the canvas.
-  page.width = s.page_size ? (*s.page_size)[0] : f.get_int(canvas, Prop::width);
-  page.height = s.page_size ? (*s.page_size)[1] : f.get_int(canvas, Prop::height);
+  const properties::PageView view = properties::canvas_page_view(f);
+  DesignPage page;
+  page.left = view.left;
+  page.top = view.top;
+  page.width = view.width;
+  page.height = view.height;
   page.background_colour = stored_page_colour(s.page_background_colour);
-  page.picture_path = s.page_background_picture_path;
+  page.picture_path = view.picture_path;
   const designer::FormsComponentReader reader(f);
   DesignHeaderText text = corvane::build_design_header_text(s.design, reader, page, s.page_mode);
   if (unreadable) *unreadable = reader.unreadable();

@@ -103,8 +103,7 @@ void disable_document_buttons(Forms& f) {
 void cover_page_look(Forms& f) {
   ProgramState& s = state();
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
-  if (!s.page_behind_start_page)
-    s.page_behind_start_page = ProgramState::PageLook{f.get_text(kDesignerWindowRef, Prop::caption)};
+  if (!s.page_title_behind_start_page) s.page_title_behind_start_page = f.get_text(kDesignerWindowRef, Prop::caption);
   f.set_text(kDesignerWindowRef, Prop::caption, GB("无标题"));
   if (const int colour = default_canvas_colour(); colour >= 0) f.set_int(canvas, Prop::back_colour, colour);
   f.set_picture(canvas, {});
@@ -141,12 +140,12 @@ void hide_start_page(Forms& f) {
   set_visible(f, designer_control(f, designer_window::kStartPage), false);
   ProgramState& s = state();
   s.tabs_behind_start_page.reset();
-  if (!s.page_behind_start_page) return;
-  const ProgramState::PageLook look = *s.page_behind_start_page;
-  s.page_behind_start_page.reset();
+  if (!s.page_title_behind_start_page) return;
+  const Text title = *s.page_title_behind_start_page;
+  s.page_title_behind_start_page.reset();
   // The page behind shown as it is kept: its title, size, colour and picture.
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
-  f.set_text(kDesignerWindowRef, Prop::caption, look.title);
+  f.set_text(kDesignerWindowRef, Prop::caption, title);
   ui::fit_canvas_to_page(f);
   if (s.page_background_colour) f.set_int(canvas, Prop::back_colour, s.page_background_colour->rgb);
   if (!s.page_background_picture_path.empty()) {

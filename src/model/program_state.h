@@ -210,10 +210,7 @@ struct ProgramState {
   // The title of the page left behind the start page, which shows a new
   // page's instead; it comes back when the start page is left (with the
   // page's colour, picture and size, which the start page never changes).
-  struct PageLook {
-    Text title;
-  };
-  std::optional<PageLook> page_behind_start_page;
+  std::optional<Text> page_title_behind_start_page;
   // The documents the start page covers, as they were shown: the tab page in
   // front (the HTML page's view is kept in html_page_view) and the page's
   // place on the canvas (as scrolled); the grid follows the tab in front.

@@ -112,10 +112,7 @@ void apply_page_edit(Forms& f, int row) {
           f, GB("属性“背景颜色”的值“") + colour + GB("”不是颜色（#和六位十六进制数字，如#FF0000），属性未改动。"));
       return;
     }
-    f.set_int(canvas, Prop::back_colour, *rgb);
-    s.page_background_colour = PageColour{colour, f.get_int(canvas, Prop::back_colour), true};
-    f.set_int(ui::main_control(f, main_window::kPageColourPicker), Prop::colour, *rgb);
-    patch_page_source_property(f, {PatchProperty::background_colour, colour});
+    take_page_colour(f, colour, *rgb);
   } else if (row == kPictureRow) {
     s.page_background_picture_path = value_cell(f, kPictureRow);
     patch_page_source_property(f, {PatchProperty::picture_path, s.page_background_picture_path});

@@ -9,6 +9,7 @@
 #include "window_data/main_window.h"
 #include "model/kind_table.h"
 #include "model/program_state.h"
+#include "properties/source_patch.h"
 #include "ui/controls.h"
 
 namespace corvane::properties {
@@ -118,6 +119,14 @@ void show_page_properties(Forms& f) {
   for (std::string_view handle : designer_window::kHandles) set_visible(f, designer_control(f, handle), false);
   s.selection.grid_target.editors_shown = true;
   show_editors_over_rows(f);
+}
+
+void take_page_colour(Forms& f, const Text& colour, int rgb) {
+  const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
+  f.set_int(canvas, Prop::back_colour, rgb);
+  state().page_background_colour = PageColour{colour, f.get_int(canvas, Prop::back_colour), true};
+  f.set_int(main_control(f, main_window::kPageColourPicker), Prop::colour, rgb);
+  patch_page_source_property(f, {PatchProperty::background_colour, colour});
 }
 
 void idle_property_grid(Forms& f) {

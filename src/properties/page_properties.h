@@ -48,6 +48,11 @@ void show_page_rows(platform::Forms& forms, const PageView& page);
 // target, its rows live.
 void show_page_properties(platform::Forms& forms);
 
+// The page takes `colour` ("#RRGGBB", of `rgb`) as its own, which its body
+// tag carries (page_background_colour): the canvas and "底色颜色选择器" show
+// it and the page source's body tag says it.
+void take_page_colour(platform::Forms& forms, const Text& colour, int rgb);
+
 // While no HTML page's design is in front (another dialect's tab): the grid
 // disabled and emptied but for its header, no editor control over its rows
 // and its rows not live, so that nothing chosen or typed there reaches a

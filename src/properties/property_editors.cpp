@@ -14,6 +14,7 @@
 #include "model/program_state.h"
 #include "properties/combo_items_dialog.h"
 #include "properties/fill_properties.h"
+#include "properties/page_properties.h"
 #include "properties/source_patch.h"
 #include "properties/record_update.h"
 #include "ui/controls.h"
@@ -135,12 +136,8 @@ void apply_colour_choice(Forms& f, std::string_view control, int rgb) {
   const Text colour = colour_text(rgb);
   if (!use->kind) {
     if (!page_shown()) return;
-    ProgramState& s = state();
-    const ComponentRef canvas = ui::designer_control(f, designer_window::kCanvas);
     write_row(f, use->row, colour);
-    f.set_int(canvas, Prop::back_colour, rgb);
-    s.page_background_colour = PageColour{colour, f.get_int(canvas, Prop::back_colour), true};
-    patch_page_source_property(f, {use->property, colour});
+    take_page_colour(f, colour, rgb);
     return;
   }
   const std::optional<ShownComponent> shown = served_component(f, *use);

@@ -157,32 +157,6 @@ void append_rule_declarations(Text& out, std::string_view rule_text) {
   if (!holds_char(std::string_view(out).substr(joined), '}')) out += '}';
 }
 
-void append_declarations(Text& out, std::string_view text, BarePieces bare) {
-  for_each_delimited_piece(text, ";", [&](std::string_view piece, bool closed, bool last) {
-    const size_t colon = find_char(piece, ':');
-    const std::string_view property =
-        colon == std::string_view::npos ? std::string_view() : trim_spaces_view(before(piece, colon));
-    if (property.empty()) {
-      // No property to translate: a comment end, blanks, or a stray word.
-      if (bare == BarePieces::drop) return;
-      out += piece;
-      if (closed) out += ';';
-      if (last) out += kCrLf;
-      return;
-    }
-    if (const auto english = css_property_name(property)) {
-      out += *english;
-      append_css_value(out, from(piece, colon));
-      out += ';';
-      if (last) out += kCrLf;
-    } else {
-      out += piece;
-      out += ';';
-      out += kCrLf;
-    }
-  });
-}
-
 void append_function_line(Text& out, std::string_view line) {
   const size_t start = out.size();
   for_each_piece(line, ' ', [&](std::string_view word) {
@@ -275,7 +249,7 @@ void append_css_text(Text& out, std::string_view folded) {
       if (held('(') && held(')')) {
         append_function_line(out, line);
       } else {
-        append_declarations(out, line, BarePieces::keep);
+        append_css_declarations(out, line, BarePieces::keep);
       }
     } else if (open && !close) {
       append_selector_line(out, line);
@@ -287,11 +261,33 @@ void append_css_text(Text& out, std::string_view folded) {
 }
 
 Text translate_css_declarations(std::string_view text, BarePieces bare) {
-  return appended([&](Text& out) { append_declarations(out, text, bare); });
+  return appended([&](Text& out) { append_css_declarations(out, text, bare); });
 }
 
 void append_css_declarations(Text& out, std::string_view text, BarePieces bare) {
-  append_declarations(out, text, bare);
+  for_each_delimited_piece(text, ";", [&](std::string_view piece, bool closed, bool last) {
+    const size_t colon = find_char(piece, ':');
+    const std::string_view property =
+        colon == std::string_view::npos ? std::string_view() : trim_spaces_view(before(piece, colon));
+    if (property.empty()) {
+      // No property to translate: a comment end, blanks, or a stray word.
+      if (bare == BarePieces::drop) return;
+      out += piece;
+      if (closed) out += ';';
+      if (last) out += kCrLf;
+      return;
+    }
+    if (const auto english = css_property_name(property)) {
+      out += *english;
+      append_css_value(out, from(piece, colon));
+      out += ';';
+      if (last) out += kCrLf;
+    } else {
+      out += piece;
+      out += ';';
+      out += kCrLf;
+    }
+  });
 }
 
 Text translate_css_value(std::string_view value) {

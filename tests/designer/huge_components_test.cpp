@@ -96,10 +96,7 @@ TEST_F(HugeComponents, ATypedSizeAndAnOpenedDesignPaintInMemoryOfTheWindow) {
        {ComponentKind::edit_box, ComponentKind::text_box, ComponentKind::table, ComponentKind::combo_box})
     designer::testing::place_component(*forms_, kind, 30, 30, kHuge, kHuge);
   // Saved under its own name, which its tab gives it.
-  const std::filesystem::path path = run_dir_ / "huge.QeHTML";
-  forms_->set_sub_page_title(main(main_window::kProjectTabs), 0, "huge.QeHTML");
-  state().document(Dialect::html).file_path = gb(run_dir_.string()) + "/";
-  state().document(Dialect::html).own_file = gb(path.string());
+  const std::filesystem::path path = own_page_file("huge.QeHTML");
   ASSERT_TRUE(documents::save_html_file(*forms_));
   const double opened = peak_rise_mib([&] {
     EXPECT_TRUE(documents::load_design_file(*forms_, gb(path.string())));

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "app/program_fixture.h"
 #include "codegen/design_fixture.h"
@@ -53,6 +54,16 @@ class SurfaceTest : public ProgramTest {
     const PlacementValues v = corvane::testing::placement_values(kind, number, c);
     s.design.records_of(kind).push_back(build_design_record(kind, v));
     return ref;
+  }
+
+  // The HTML page's document made the file `utf8_name` in the run's folder,
+  // which its tab names, so that a save writes it there: its path.
+  std::filesystem::path own_page_file(std::string_view utf8_name) {
+    const std::filesystem::path path = run_dir_ / std::string(utf8_name);
+    forms_->set_sub_page_title(main(main_window::kProjectTabs), 0, gb(utf8_name));
+    state().document(Dialect::html).file_path = gb(run_dir_.string()) + "/";
+    state().document(Dialect::html).own_file = gb(path.string());
+    return path;
   }
 
   // Turns dynamic generation on or off and sets the page mode.

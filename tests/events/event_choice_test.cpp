@@ -330,10 +330,7 @@ TEST_P(EventChoiceInEachMode, AnEventBoundSpacedOrCasedIsKnownAndPickingItAgainW
   const Text by_hand = chinese ? gb(" 单击鼠标 =\t\"按钮1();\"") : gb(" ONCLICK = \"按钮1();\"");
   ASSERT_TRUE(editor().set_text(replaced(page(), written, by_hand)));
 
-  const std::filesystem::path path = run_dir_ / "spaced.QeHTML";
-  forms_->set_sub_page_title(main(main_window::kProjectTabs), 0, "spaced.QeHTML");
-  state().document(Dialect::html).file_path = gb(run_dir_.string()) + "/";
-  state().document(Dialect::html).own_file = gb(path.string());
+  const std::filesystem::path path = own_page_file("spaced.QeHTML");
   ASSERT_TRUE(documents::save_html_file(*forms_));
   ASSERT_TRUE(documents::load_design_file(*forms_, gb(path.string())));
   ASSERT_GT(search_text(page(), by_hand), 0) << utf8(page());

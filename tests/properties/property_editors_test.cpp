@@ -205,10 +205,7 @@ TEST_F(PropertyEditors, TheCanvasShowsColoursAndInputModesAsThePageWrites) {
   select(bar);
   EXPECT_EQ(get(text_box, Prop::text_colour), 0xFF0000);
   EXPECT_EQ(get(bar, Prop::back_colour), 0xFF0000);
-  const std::filesystem::path path = run_dir_ / "looks.QeHTML";
-  forms_->set_sub_page_title(main(main_window::kProjectTabs), 0, "looks.QeHTML");
-  state().document(Dialect::html).file_path = gb(run_dir_.string()) + "/";
-  state().document(Dialect::html).own_file = gb(path.string());
+  const std::filesystem::path path = own_page_file("looks.QeHTML");
   ASSERT_TRUE(documents::save_html_file(*forms_));
   ASSERT_TRUE(documents::load_design_file(*forms_, gb(path.string())));
   EXPECT_EQ(get(state().design.components_of(K::text_box).at(0), Prop::text_colour), 0xFF0000);

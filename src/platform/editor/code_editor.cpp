@@ -110,11 +110,7 @@ std::string CodeEditor::text_range(int start, int end) const {
   if (end == -1) end = n;
   start = std::clamp(start, 0, n);
   end = std::clamp(end, 0, n);
-  if (!state_->w || end <= start) return {};
-  std::string buffer(static_cast<size_t>(end - start) + 1, '\0');
-  state_->w->SendScintilla(Sci::SCI_GETTEXTRANGE, static_cast<long>(start), static_cast<long>(end), buffer.data());
-  buffer.resize(static_cast<size_t>(end - start));
-  return buffer;
+  return state_->editor_text.bytes(start, end);
 }
 
 std::string CodeEditor::line_text(int line) const {

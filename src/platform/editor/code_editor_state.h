@@ -198,9 +198,7 @@ class CodeEditorState {
       copy_text_to_lexing();  // never expected: start over
       return;
     }
-    std::string text(static_cast<size_t>(in.length) + 1, '\0');
-    TextRange range{{in.position, in.position + in.length}, text.data()};
-    w->SendScintilla(Sci::SCI_GETTEXTRANGE, 0UL, static_cast<void*>(&range));
+    const std::string text = editor_text.bytes(in.position, in.position + in.length);
     send_lexing(Sci::SCI_SETTARGETSTART, static_cast<unsigned long>(in.position));
     send_lexing(Sci::SCI_SETTARGETEND, static_cast<unsigned long>(in.position));
     lexing->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(in.length), text.data());

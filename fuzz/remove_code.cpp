@@ -1,12 +1,14 @@
 // The code removal of a deleted component on any page and any name: the
 // patch only drops whole lines (and gives the last line its CR LF), never
 // every line, never a line holding a lone line break, and every span it
-// drops holds the name whole.
+// drops holds whole the name or its page code name (the finder looks the
+// component up under either, as the page was written).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
 
+#include "codegen/event_code.h"
 #include "codegen/remove_code.h"
 #include "fuzz_support.h"
 #include "patch_check.h"
@@ -18,8 +20,10 @@ namespace {
 void check_span(const PageLines& lines, LineSpan s, std::string_view name) {
   if (!s.closed()) return;
   FUZZ_CHECK(0 <= s.first && s.first <= s.last && s.last < lines.size());
+  const Text code_name = page_code_name_of(name);
   bool named = false;
-  for (int i = s.first; i <= s.last && !named; ++i) named = holds_whole(lines[i], name);
+  for (int i = s.first; i <= s.last && !named; ++i)
+    named = holds_whole(lines[i], name) || holds_whole(lines[i], code_name);
   FUZZ_CHECK(named);
 }
 

@@ -31,12 +31,14 @@ des_ctx make_context(std::string_view password) {
 
 // Runs `step` (des_encrypt or des_decrypt) over `size` bytes in place. ECB
 // takes every 8 bytes on their own, so a long text (a page's design file)
-// is shared among a few threads; a short one is not worth starting them.
+// is shared among threads. A share takes the cipher about a millisecond,
+// many times what starting its thread costs; a text shorter than two
+// shares is not worth starting one.
 template <typename Step>
 void run_blocks(const des_ctx& ctx, uint8_t* data, std::size_t size, Step step) {
-  constexpr std::size_t kShare = 256 * 1024;
+  constexpr std::size_t kShare = 64 * 1024;
   const std::size_t helpers =
-      std::min<std::size_t>({size / kShare, 4, std::max(1u, std::thread::hardware_concurrency())});
+      std::min<std::size_t>({size / kShare, 8, std::max(1u, std::thread::hardware_concurrency())});
   if (helpers < 2) {
     step(&ctx, size, data, data);
     return;

@@ -40,7 +40,8 @@ TEST(Cipher, EveryBlockOfALongTextIsEncipheredOnce) {
   // frame holding it once. Texts long enough to be shared out in pieces, of
   // lengths that do not divide evenly, show every piece's edges.
   const std::string block = encipher_bytes("wxyzABCDEFGH").substr(8, 8);
-  for (const std::size_t blocks : {std::size_t{1} << 17, (std::size_t{1} << 17) + 3, std::size_t{300001}}) {
+  for (const std::size_t blocks :
+       {std::size_t{1} << 17, (std::size_t{1} << 17) + 3, std::size_t{300001}, std::size_t{50001}}) {
     std::string plain = "wxyz";
     for (std::size_t i = 0; i < blocks; ++i) plain += "ABCDEFGH";
     plain += "abc";

@@ -209,6 +209,11 @@ void Forms::Impl::note_activity(QWidget* w) {
 // Everything that reaches a registered control widget, viewport or window.
 bool Forms::Impl::control_filter(QObject* obj, ComponentRef r, QEvent* e) {
   const QEvent::Type t = e->type();
+  // The pointer reaching a stand-in, from the window system or handed on by
+  // a layer of copies above it: told here, before a design component's
+  // mouse is taken for selecting it.
+  if (t == QEvent::Enter || (t == QEvent::MouseMove && static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton))
+    if (auto* stand_in = dynamic_cast<StandIn*>(obj)) stand_in->pointer_reached();
   if (is_mouse(t) || t == QEvent::KeyPress || t == QEvent::KeyRelease) {
     // The code editor reports mouse, key and character events itself.
     if (const Control* c = control(r); c && c->reports_own_input()) return false;

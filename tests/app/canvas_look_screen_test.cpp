@@ -2,15 +2,19 @@
 // with a window manager, components placed and worked by the real pointer
 // and keys, and the screen's pixels read back. A picture box stretches its
 // picture over the whole box, a text box's text takes its colour, an edit
-// box of one line shows no scroll arrows, and a pasted component is the
-// selection the handles stand on.
+// box of one line shows no scroll arrows, a pasted component is the
+// selection the handles stand on, and a text box whose lines overflow
+// scrolls under the wheel and its arrows.
 #include <QApplication>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <algorithm>
 #include <filesystem>
 
 #include "app/on_screen_fixture.h"
+#include "designer/placement.h"
 #include "designer/tools.h"
 
 namespace corvane::app::testing {
@@ -182,6 +186,44 @@ TEST_F(CanvasLooksOnScreen, PastedComponentsAreTheSelectionTheHandlesStandOn) {
     choose(pasted, delete_item);
     choose(original, delete_item);
   }
+}
+
+// A text box whose lines overflow, made before enough components that a
+// later layer of them lies over it as a whole (as in an opened design of
+// hundreds): its real widget waits for the pointer, the real wheel over it
+// then scrolls its text, and a press on its down arrow scrolls it further.
+TEST_F(CanvasLooksOnScreen, AnOverflowingTextBoxBeneathLaterComponentsScrolls) {
+  ASSERT_NO_FATAL_FAILURE(start_page());
+  const ComponentRef box = place(ComponentKind::text_box, QRect(40, 30, 140, 60));
+  Text lines;
+  for (int i = 0; i < 12; ++i) lines += gb("行") + std::to_string(i) + "\r\n";
+  forms_->set_text(box, Prop::caption, lines);
+  // Labels at two far corners, so that the layer of the later ones spans
+  // the box without one of them on it.
+  for (int i = 0; i < 160; ++i) {
+    const designer::PlacementRect at =
+        i % 2 == 0 ? designer::PlacementRect{2, 2, 20, 12} : designer::PlacementRect{400, 250, 20, 12};
+    const ComponentRef label = designer::create_numbered_component(*forms_, ComponentKind::label, 100 + i, at);
+    forms_->set_int(label, Prop::visible, 1);
+  }
+  const auto edit = [&] { return widget(box)->findChild<QPlainTextEdit*>(); };
+  const auto scrolled = [&] { return edit() ? edit()->verticalScrollBar()->value() : -1; };
+  QWidget* canvas = widget(designer(designer_window::kCanvas));
+  input_->move_to(canvas, QPoint(300, 200));
+  on_screen(canvas);
+  EXPECT_EQ(edit(), nullptr);
+  act_until(
+      "the pointer reaches the box", [&] { input_->move_to(widget(box), QPoint(40, 30)); },
+      [&] { return edit() != nullptr; });
+  act_until(
+      "the wheel scrolls the box", [&] { input_->wheel(-1); }, [&] { return scrolled() > 0; });
+  const int after_wheel = scrolled();
+  const QPoint down_arrow(widget(box)->width() - 6, widget(box)->height() - 6);
+  act_until(
+      "the down arrow scrolls the box", [&] { input_->click(widget(box), down_arrow); },
+      [&] { return scrolled() > after_wheel; });
+  EXPECT_EQ(forms_->get_text(box, Prop::caption), lines);
+  screenshot("overflowing-text-box-scrolled");
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ class CanvasStandIns : public SurfaceTest {
   }
   QAbstractItemView* view_in(ComponentRef t) { return forms_->widget(t)->findChild<QAbstractItemView*>(); }
   QPlainTextEdit* edit_in(ComponentRef t) { return forms_->widget(t)->findChild<QPlainTextEdit*>(); }
+  // The pointer comes onto the canvas, then onto the component.
+  void reach(ComponentRef t) {
+    driver_->move(designer(designer_window::kCanvas), 2, 2);
+    driver_->move(t, 20, 30);
+  }
   QImage look(ComponentRef t) {
     QApplication::processEvents();
     return forms_->widget(t)->grab().toImage();
@@ -44,7 +49,8 @@ class CanvasStandIns : public SurfaceTest {
 // A table that fits builds no view for being loaded and painted, and paints
 // pixel for pixel as its real view does afterwards, whatever its colours,
 // header colour, font or enabled state; one whose rows overflow gets its
-// real view (with scroll bars) once painted.
+// real view (with scroll bars) once the pointer reaches it, and one that
+// comes to overflow under the pointer gets it once painted.
 TEST_F(CanvasStandIns, AStandInPaintsAsItsViewAndOverflowingRowsBuildTheView) {
   start_design();
   struct Case {
@@ -79,11 +85,23 @@ TEST_F(CanvasStandIns, AStandInPaintsAsItsViewAndOverflowingRowsBuildTheView) {
     EXPECT_EQ(before, after);
   }
   const ComponentRef tall = table(300, 10, 130, 60, 9, 3);
-  look(tall);
+  const QImage shown = look(tall);
   QApplication::processEvents();
+  EXPECT_EQ(view_in(tall), nullptr);
+  reach(tall);
   ASSERT_NE(view_in(tall), nullptr);
   EXPECT_TRUE(view_in(tall)->verticalScrollBar()->isVisible());
+  EXPECT_EQ(look(tall), shown);
   EXPECT_EQ(forms_->grid_cell(tall, 1, 1), gb("甲乙丙丁戊己庚"));
+  const ComponentRef grows = table(300, 90, 130, 60, 3, 3);
+  look(grows);
+  reach(grows);
+  EXPECT_EQ(view_in(grows), nullptr);
+  forms_->set_int(grows, Prop::row_count, 9);
+  look(grows);
+  QApplication::processEvents();
+  ASSERT_NE(view_in(grows), nullptr);
+  EXPECT_TRUE(view_in(grows)->verticalScrollBar()->isVisible());
 }
 
 // A press on a stand-in selects the table and drags it as any component; a
@@ -128,7 +146,7 @@ TEST_F(CanvasStandIns, ADoubleClickTypesIntoTheCellUnderTheMouse) {
 
 // Edit boxes and text boxes paint as their real widgets do, whatever their
 // text, colours or switches; one whose text overflows gets its real widget
-// once painted, with the text kept.
+// once the pointer reaches it, with the text kept.
 TEST_F(CanvasStandIns, AnEditBoxStandInPaintsAsItsWidget) {
   start_design();
   struct Case {
@@ -168,6 +186,8 @@ TEST_F(CanvasStandIns, AnEditBoxStandInPaintsAsItsWidget) {
   forms_->set_text(tall, Prop::caption, lines);
   look(tall);
   QApplication::processEvents();
+  EXPECT_EQ(edit_in(tall), nullptr);
+  reach(tall);
   ASSERT_NE(edit_in(tall), nullptr);
   EXPECT_TRUE(edit_in(tall)->verticalScrollBar()->isVisible());
   EXPECT_EQ(forms_->get_text(tall, Prop::caption), lines);
@@ -176,8 +196,9 @@ TEST_F(CanvasStandIns, AnEditBoxStandInPaintsAsItsWidget) {
 // A box holding more than it can show paints from what it shows: as its
 // real widget paints the whole text (beside a text box's scroll bar, whose
 // handle only the real widget sizes to the whole text), which takes over
-// with the text kept. Lines broken at words; a run too long to break at
-// words, which breaks anywhere; many lines; a long line after short ones.
+// when the pointer reaches it, with the text kept. Lines broken at words; a
+// run too long to break at words, which breaks anywhere; many lines; a long
+// line after short ones.
 TEST_F(CanvasStandIns, ALongTextPaintsFromWhatItsBoxShows) {
   start_design();
   const auto repeated = [](const Text& unit, size_t bytes) {
@@ -207,8 +228,9 @@ TEST_F(CanvasStandIns, ALongTextPaintsFromWhatItsBoxShows) {
     top += 70;
     forms_->set_text(e, Prop::caption, c.text);
     const QImage stand_in = forms_->widget(e)->grab().toImage();
-    ASSERT_EQ(edit_in(e), nullptr);
     QApplication::processEvents();
+    ASSERT_EQ(edit_in(e), nullptr);
+    reach(e);
     ASSERT_NE(edit_in(e), nullptr);
     const QImage real = look(e);
     const int scroll_bar = edit_in(e)->verticalScrollBar()->isVisible() ? edit_in(e)->verticalScrollBar()->width() : 0;

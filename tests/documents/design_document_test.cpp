@@ -773,14 +773,16 @@ TEST_F(DesignDocument, ALongLineInABoxOpensInTimeOfItsLength) {
     const double start = thread_seconds();
     open(in_dir("无标题.QeHTML"));
     ASSERT_NE(box(ComponentKind::edit_box), before);
-    // Painted as the user sees them; the real widgets take over after, and
-    // are painted in turn.
+    // Painted as the user sees them; the real widgets take over when the
+    // pointer reaches them, and are painted in turn.
     for (const ComponentKind k : kinds) {
       ASSERT_TRUE(forms_->widget(box(k))->isVisible());
       forms_->widget(box(k))->grab();
     }
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    driver_->move(designer(designer_window::kCanvas), 2, 2);
     for (const ComponentKind k : kinds) {
+      driver_->move(box(k), 5, 5);
       ASSERT_NE(forms_->widget(box(k))->findChild<QPlainTextEdit*>(), nullptr);
       forms_->widget(box(k))->grab();
     }

@@ -220,8 +220,10 @@ TEST_F(CopyLayersTest, ThePointerAndTheFocusAreThoseOfWhatLiesBeneath) {
   driver->move(ref("画板"), 450, 470);
   EXPECT_FALSE(on_top->testAttribute(Qt::WA_SetCursor));
 
-  // A click into the edit box beneath gives it the focus.
+  // A click into the edit box beneath gives it the focus; its text
+  // overflows, so its real widget takes over as the pointer reaches it.
   forms->activate_window(kWindow);
+  driver->move(ref("画板"), 310, 540);
   click_panel(310, 540);
   EXPECT_TRUE(forms->has_focus(edit));
 }

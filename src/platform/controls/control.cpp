@@ -357,11 +357,16 @@ void StandIn::mouseReleaseEvent(QMouseEvent* e) {
   Ctl<QWidget>::mouseReleaseEvent(e);
 }
 
-void StandIn::hand_over_later(std::function<bool()> overflows) {
-  if (!on_overflow || !overflows()) return;
-  QTimer::singleShot(0, this, [this, overflows] {
-    if (!real && on_overflow && overflows()) on_overflow();
+void StandIn::hand_over_when_reached(std::function<bool()> overflows) {
+  overflows_ = std::move(overflows);
+  if (!on_overflow || !underMouse() || !overflows_()) return;
+  QTimer::singleShot(0, this, [this] {
+    if (!real && on_overflow && overflows_ && overflows_()) on_overflow();
   });
+}
+
+void StandIn::pointer_reached() {
+  if (!real && on_overflow && overflows_ && overflows_()) on_overflow();
 }
 
 void set_palette_colour(QWidget* w, bool back, int rgb) {

@@ -288,8 +288,9 @@ class StandIn : public Ctl<QWidget> {
  public:
   using Ctl<QWidget>::Ctl;
   QPointer<QWidget> real;
-  // Called when the real widget would scroll (its content overflows), so
-  // that it takes over; cleared when the control goes.
+  // Called when the real widget would scroll (its content overflows) and
+  // the pointer reaches the stand-in, so that it takes over; cleared when
+  // the control goes.
   std::function<void()> on_overflow;
   // Hands the rest of a double click that reached the stand-in, after the
   // real widget was built for it, to the part of the real widget under the
@@ -298,6 +299,11 @@ class StandIn : public Ctl<QWidget> {
   bool pass_double_click(QObject* obj, QMouseEvent* e);
   // The state shown changed: the picture is drawn again on the next paint.
   void forget_picture();
+  // The pointer reached the stand-in (it entered it, or moved over it with
+  // no button down, perhaps handed on by a layer of copies above): one
+  // whose content overflows hands over to its real widget now, so that a
+  // press or the wheel that follows reaches its scroll bars.
+  void pointer_reached();
 
  protected:
   // The picture of `part` of the stand-in (its own coordinates) as the real
@@ -312,9 +318,12 @@ class StandIn : public Ctl<QWidget> {
   void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
-  // Asks for the hand-over on the next turn when the real widget would
-  // scroll (painting is no time to build widgets).
-  void hand_over_later(std::function<bool()> overflows);
+  // Called by a paint: when the real widget would scroll, it takes over once
+  // the pointer reaches the stand-in (`pointer_reached`), before a press or
+  // the wheel can reach its scroll bars. Only a box under the pointer then
+  // needs it now (on the next turn: painting is no time to build widgets);
+  // an opened design of many overflowing boxes builds none for being shown.
+  void hand_over_when_reached(std::function<bool()> overflows);
   // A transparent picture of `part`'s size, for draw_picture.
   QImage empty_picture(const QRect& part) const;
   // Gives the shared widget `v` this stand-in's colours, font, enabled state
@@ -325,6 +334,8 @@ class StandIn : public Ctl<QWidget> {
   // The part of the stand-in its window shows, were nothing above it.
   QRect part_on_screen() const;
 
+  // Whether the real widget would scroll, as the last paint found.
+  std::function<bool()> overflows_;
   QPointer<QWidget> pressed_part_;
   QImage picture_;
   QRect picture_part_;  // what picture_ shows

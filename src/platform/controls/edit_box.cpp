@@ -490,7 +490,7 @@ QImage EditFace::draw_picture(const QRect& part) {
   // Text that overflows scrolls under the wheel (a multi-line box shows a
   // scroll bar): the real widget takes over before the user can reach it.
   const bool overflows = cut || v.verticalScrollBar()->maximum() > 0 || v.horizontalScrollBar()->maximum() > 0;
-  hand_over_later([overflows] { return overflows; });
+  hand_over_when_reached([overflows] { return overflows; });
   return picture;
 }
 

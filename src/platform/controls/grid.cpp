@@ -384,7 +384,7 @@ QImage GridFace::draw_picture(const QRect& part) {
   v.render(&picture, QPoint(), QRegion(part), QWidget::DrawWindowBackground | QWidget::DrawChildren);
   // Rows or columns that overflow show scroll bars, which take the mouse
   // and the wheel: the real view takes over before the user can reach them.
-  hand_over_later([this] { return !fits(); });
+  hand_over_when_reached([this] { return !fits(); });
   return picture;
 }
 

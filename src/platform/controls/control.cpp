@@ -360,9 +360,7 @@ void StandIn::mouseReleaseEvent(QMouseEvent* e) {
 void StandIn::hand_over_when_reached(std::function<bool()> overflows) {
   overflows_ = std::move(overflows);
   if (!on_overflow || !underMouse() || !overflows_()) return;
-  QTimer::singleShot(0, this, [this] {
-    if (!real && on_overflow && overflows_ && overflows_()) on_overflow();
-  });
+  QTimer::singleShot(0, this, [this] { pointer_reached(); });
 }
 
 void StandIn::pointer_reached() {

@@ -31,6 +31,16 @@ struct FileRead {
   std::optional<std::string> bytes;  // as read_file reads them
   ReadFailure failure = ReadFailure::none;
 };
+// A stored file that its opening did not take as stored: cut at a NUL, a
+// value held to a limit, or not read at all. The user is told `warning` at
+// the open; a save that would replace the file first asks, with `what`
+// (which names the file) leading the question.
+struct UnkeptFile {
+  Text path;  // a program text
+  Text warning;
+  Text what;
+};
+
 FileRead read_whole_file(const std::filesystem::path& path, std::size_t max_bytes = kMaxReadBytes);
 
 // Why a read failed, in Chinese words for the user (GB2312): a file too

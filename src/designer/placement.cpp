@@ -15,6 +15,7 @@
 #include "designer/tools.h"
 #include "window_data/designer_window.h"
 #include "window_data/main_window.h"
+#include "model/design_limits.h"
 #include "model/design_records.h"
 #include "model/kind_descriptor.h"
 #include "model/program_state.h"
@@ -134,8 +135,27 @@ ComponentRef create_numbered_component(Forms& f, ComponentKind kind, int number,
   return ref;
 }
 
+long long design_table_cells(Forms& f, ComponentRef except) {
+  long long cells = 0;
+  for (ComponentRef t : state().design.components_of(ComponentKind::table))
+    if (t != except && f.is_live(t))
+      cells += static_cast<long long>(f.get_int(t, Prop::row_count)) * f.get_int(t, Prop::column_count);
+  return cells;
+}
+
 ComponentRef create_next_component(Forms& f, ComponentKind kind, const PlacementRect& rect) {
   ProgramState& s = state();
+  // A new table has its template's cells, which the design's tables must have room for.
+  if (kind == ComponentKind::table) {
+    const ComponentRef model = f.find(WindowId::designer, template_name(kind));
+    const long long cells =
+        static_cast<long long>(f.get_int(model, Prop::row_count)) * f.get_int(model, Prop::column_count);
+    if (design_table_cells(f) + cells > kMaxTableCells) {
+      show_refusal(f, GB("设计中表格的单元格最多 ") + std::to_string(kMaxTableCells) +
+                          GB(" 个，没有地方再放一个表格，表格未放置。"));
+      return {};
+    }
+  }
   // The number, the kind's current component and its list; placed, sized,
   // shown, numbered. The counter counts only a component that exists.
   const int number = s.design.counter[kind_index(kind)] + 1;

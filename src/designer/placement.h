@@ -31,11 +31,16 @@ PlacementRect placement_rect(int press_x, int press_y, int release_x, int releas
 // and returns it; {0, 0} when the template cannot be copied.
 ComponentRef create_component(platform::Forms& forms, ComponentKind kind, const PlacementRect& rect);
 
+// Rows times columns of the design's tables together, but for `except`'s.
+long long design_table_cells(platform::Forms& forms, ComponentRef except = {});
+
 // The kind's next-numbered component in `rect`: the counter raised, a copy
 // of the template appended to the kind's list as its current component,
 // placed, shown, numbered and captioned ("标签3"); the property grid, the
 // records and the selection are the caller's. {0, 0}, with no list or
-// counter changed, when the template cannot be copied.
+// counter changed, when the template cannot be copied, or when a table's
+// cells would take the design's tables past their limit (kMaxTableCells;
+// the information pane says so).
 ComponentRef create_next_component(platform::Forms& forms, ComponentKind kind, const PlacementRect& rect);
 
 // Appends the first design record of the new component `ref`, read from

@@ -27,6 +27,24 @@ const std::array<Text, 7>& window_keys() {
 
 int clamp_int(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
 
+// "表格1的“行数”600 超过上限 500": a stored value past its limit, named for
+// the user by its owner and its row.
+Text limit_note(std::string_view owner, const DesignLimit& limit, int value) {
+  return Text(owner) + GB("的“") + gb(limit.caption) + GB("”") + std::to_string(value) +
+         (value > limit.max ? GB(" 超过上限 ") + std::to_string(limit.max)
+                            : GB(" 低于下限 ") + std::to_string(limit.min));
+}
+
+// The number `text` gives for `property`, held to its limit; a value past
+// it is noted.
+int held_number(std::string_view text, Property property, bool page, std::string_view owner, std::vector<Text>& notes) {
+  const DesignLimit limit = *design_limit(property, page);
+  const int value = parse_int(text);
+  const int held = clamp_int(value, limit.min, limit.max);
+  if (held != value) notes.push_back(limit_note(owner, limit, value));
+  return held;
+}
+
 // Calls `f` with each piece of `text` between occurrences of `delimiter`, as
 // for_each_piece does, the delimiter found byte by byte: it begins with a
 // byte no double-byte character ends in (CR, "$", "-"), so in text that
@@ -307,20 +325,48 @@ std::optional<std::vector<Text>> line_values(ComponentKind kind, const std::vect
   return values;
 }
 
+// The numbers of a component line that are held to limits: its geometry
+// and a table's sizes (0 for another kind's).
+struct HeldNumbers {
+  int left = 0, top = 0, width = 0, height = 0;
+  int row_height = 0, column_width = 0, rows = 0, columns = 0;
+};
+
+HeldNumbers held_numbers(const LineKind& lk, const std::vector<Text>& values, std::vector<Text>& notes) {
+  const auto value = [&values](int k) -> const Text& { return values[static_cast<size_t>(k - 1)]; };
+  const auto held = [&](int k, Property p) { return held_number(value(k), p, false, lk.own_name, notes); };
+  HeldNumbers n;
+  const int g = line_layout(lk.kind).geometry_piece;
+  n.left = held(g, Property::left);
+  n.top = held(g + 1, Property::top);
+  n.width = held(g + 2, Property::width);
+  n.height = held(g + 3, Property::height);
+  if (lk.kind == ComponentKind::table) {
+    n.row_height = held(kRecordField<ComponentKind::table, Property::row_height>, Property::row_height);
+    n.column_width = held(kRecordField<ComponentKind::table, Property::column_width>, Property::column_width);
+    n.rows = held(kRecordField<ComponentKind::table, Property::row_count>, Property::row_count);
+    n.columns = held(kRecordField<ComponentKind::table, Property::column_count>, Property::column_count);
+  }
+  return n;
+}
+
 LoadedComponent load_component(const LineKind& lk, const std::vector<std::string_view>& pieces,
                                std::vector<Text> values, const InterfaceIndex& index,
-                               std::vector<ComboItems>& combo_items) {
-  const LineLayout& layout = line_layout(lk.kind);
+                               std::vector<ComboItems>& combo_items, std::vector<Text>& notes) {
   const auto value = [&values](int k) -> const Text& { return values[static_cast<size_t>(k - 1)]; };
 
   LoadedComponent c;
   c.kind = lk.kind;
   c.number = parse_int(lk.number_text);
-  const int g = layout.geometry_piece;
-  c.left = clamp_int(parse_int(value(g)), kMinCoordinate, kMaxCoordinate);
-  c.top = clamp_int(parse_int(value(g + 1)), kMinCoordinate, kMaxCoordinate);
-  c.width = clamp_int(parse_int(value(g + 2)), 0, kMaxExtent);
-  c.height = clamp_int(parse_int(value(g + 3)), 0, kMaxExtent);
+  const HeldNumbers held = held_numbers(lk, values, notes);
+  c.left = held.left;
+  c.top = held.top;
+  c.width = held.width;
+  c.height = held.height;
+  c.row_height = held.row_height;
+  c.column_width = held.column_width;
+  c.rows = held.rows;
+  c.columns = held.columns;
 
   switch (lk.kind) {
     case ComponentKind::label: c.caption = value(kRecordField<ComponentKind::label, Property::caption>); break;
@@ -346,13 +392,6 @@ LoadedComponent load_component(const LineKind& lk, const std::vector<std::string
       break;
     }
     case ComponentKind::table:
-      c.row_height =
-          clamp_int(parse_int(value(kRecordField<ComponentKind::table, Property::row_height>)), 0, kMaxTableCellSize);
-      c.column_width =
-          clamp_int(parse_int(value(kRecordField<ComponentKind::table, Property::column_width>)), 0, kMaxTableCellSize);
-      c.rows = clamp_int(parse_int(value(kRecordField<ComponentKind::table, Property::row_count>)), 0, kMaxTableRows);
-      c.columns =
-          clamp_int(parse_int(value(kRecordField<ComponentKind::table, Property::column_count>)), 0, kMaxTableColumns);
       c.cells = table_cells(index.until(index.block_start(lk.own_name), lk.own_name + content_end_marker()), c.rows,
                             c.columns);
       break;
@@ -387,13 +426,13 @@ void settle_code_names(std::vector<LoadedComponent>& components, Text& code) {
     if (kind_descriptor(c.kind).named_by_caption) c.code_name = std::move(choices[i++].code_name);
 }
 
-LoadedPage load_window_line(const std::vector<std::string_view>& pieces) {
+LoadedPage load_window_line(const std::vector<std::string_view>& pieces, std::vector<Text>& notes) {
   const auto piece = [&pieces](size_t n) -> std::string_view {
     return n <= pieces.size() ? pieces[n - 1] : std::string_view();
   };
   LoadedPage page;
-  page.width = clamp_int(parse_int(field_value(piece(4))), 0, kMaxExtent);
-  page.height = clamp_int(parse_int(field_value(piece(5))), 0, kMaxExtent);
+  page.width = held_number(field_value(piece(4)), Property::width, true, GB("网页"), notes);
+  page.height = held_number(field_value(piece(5)), Property::height, true, GB("网页"), notes);
   const std::string_view colour = piece(6).empty() ? std::string_view() : field_value(piece(6));
   page.colour = colour_after_text(colour);
   page.colour_given = colour.size() > 7;
@@ -497,6 +536,31 @@ Text header_place(std::string_view header, size_t at) {
   }
 }
 
+// Where a design file's text holding a NUL at its end (`before`, the text
+// up to the NUL) has it: in the page code, or the header line's owner.
+Text design_nul_place(std::string_view before) {
+  const Text marker_line = Text("\r\n") + code_start_marker() + "\r\n";
+  const int marker = search_text(before, marker_line);
+  if (marker > 0) {
+    const size_t code_at = static_cast<size_t>(marker - 1) + marker_line.size();
+    return code_line_place(before.substr(code_at), before.size() - code_at);
+  }
+  return header_place(before, before.size());
+}
+
+// The notes of what a reading did not take as stored, for the user: the
+// first few, and how many there are in all.
+Text notes_text(const std::vector<Text>& notes) {
+  constexpr size_t kShown = 5;
+  Text text;
+  for (size_t i = 0; i < notes.size() && i < kShown; ++i) {
+    if (i > 0) text += GB("；");
+    text += notes[i];
+  }
+  if (notes.size() > kShown) text += GB("……共 ") + std::to_string(notes.size()) + GB(" 处");
+  return text;
+}
+
 }  // namespace
 
 SourceFileBytes design_file_bytes(std::string_view header, std::string_view page_code) {
@@ -504,6 +568,29 @@ SourceFileBytes design_file_bytes(std::string_view header, std::string_view page
   return source_file_bytes(design_file_text(header, page_code), [&](size_t at) {
     return at < header.size() ? header_place(header, at) : code_line_place(page_code, at - code_at);
   });
+}
+
+Text values_past_limits(std::string_view header) {
+  std::vector<Text> notes;
+  long long cells = 0;
+  std::vector<std::string_view> pieces;
+  for_each_stored_piece(header, "\r\n", [&](std::string_view line) {
+    pieces.clear();
+    for_each_stored_piece(line, kFieldOpener, [&](std::string_view p) { pieces.push_back(p); });
+    if (pieces.empty()) return;
+    if (const std::optional<LineKind> lk = kind_of_line(line, pieces)) {
+      if (const std::optional<std::vector<Text>> values = line_values(lk->kind, pieces)) {
+        const HeldNumbers n = held_numbers(*lk, *values, notes);
+        cells += static_cast<long long>(n.rows) * n.columns;
+      }
+    } else if (starts_with(line, window_line_start())) {
+      load_window_line(pieces, notes);
+    }
+  });
+  if (cells > kMaxTableCells)
+    notes.push_back(GB("设计中表格的单元格共 ") + std::to_string(cells) + GB(" 个，超过 ") +
+                    std::to_string(kMaxTableCells) + GB(" 个的上限"));
+  return notes_text(notes);
 }
 
 DesignFileReading read_design_file(std::string_view file_bytes, std::string_view interface_text) {
@@ -514,7 +601,11 @@ DesignFileReading read_design_file(std::string_view file_bytes, std::string_view
     return reading;
   }
   std::string_view text(*plain);
-  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
+  std::vector<Text> notes;
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    text = text.substr(0, nul);
+    notes.push_back(design_nul_place(text) + GB("有空字符（NUL），其后的内容没有读入"));
+  }
 
   const InterfaceIndex index(interface_text);
   LoadedDesign design;
@@ -536,7 +627,7 @@ DesignFileReading read_design_file(std::string_view file_bytes, std::string_view
       std::optional<std::vector<Text>> values = line_values(lk->kind, pieces);
       if (!values) return;
       if (duplicate || table_cells > kMaxTableCells) return;
-      LoadedComponent c = load_component(*lk, pieces, std::move(*values), index, design.combo_items);
+      LoadedComponent c = load_component(*lk, pieces, std::move(*values), index, design.combo_items, notes);
       const long long key = static_cast<long long>(kind_index(c.kind)) << 32 | static_cast<unsigned>(c.number);
       if (!numbers_seen.emplace(key, true).second) {
         duplicate = kind_word(c.kind) + std::to_string(c.number);
@@ -549,7 +640,7 @@ DesignFileReading read_design_file(std::string_view file_bytes, std::string_view
       return;
     }
     if (starts_with(line, window_line_start())) {
-      design.page = load_window_line(pieces);
+      design.page = load_window_line(pieces, notes);
       window_seen = true;
     } else if (line == chinese_mode_line()) {
       design.mode = PageMode::chinese;
@@ -578,6 +669,7 @@ DesignFileReading read_design_file(std::string_view file_bytes, std::string_view
   }
   settle_code_names(design.components, design.code);
   reading.design = std::move(design);
+  reading.not_as_stored = notes_text(notes);
   return reading;
 }
 
@@ -596,12 +688,14 @@ DesignPairReading read_design_pair(std::string_view design_path, std::size_t max
     return reading;
   }
   reading.design = std::move(file.design);
-  if (interface_file.failure != ReadFailure::none && interface_file.failure != ReadFailure::missing) {
-    reading.unread_interface = interface_path;
-    reading.interface_warning = GB("界面文件“") + interface_path + GB("”未能读入（") +
-                                read_failure_text(interface_file.failure, max_bytes) +
-                                GB("）：编辑框、组合框、文本框和表格的内容都是空的。保存前会先问是否替换这个文件。");
-  }
+  if (!file.not_as_stored.empty())
+    reading.unkept.push_back(file_not_as_stored(GB("设计文件"), design_path, file.not_as_stored));
+  if (interface_file.failure != ReadFailure::none && interface_file.failure != ReadFailure::missing)
+    reading.unkept.push_back({interface_path,
+                              GB("界面文件“") + interface_path + GB("”未能读入（") +
+                                  read_failure_text(interface_file.failure, max_bytes) +
+                                  GB("）：编辑框、组合框、文本框和表格的内容都是空的。保存前会先问是否替换这个文件。"),
+                              GB("界面文件“") + interface_path + GB("”打开时未能读入，它的内容不在当前文档中")});
   return reading;
 }
 

@@ -21,6 +21,7 @@
 #include "codegen/records.h"
 #include "common/files.h"
 #include "document_files/source_file.h"
+#include "model/design_limits.h"
 #include "model/program_state.h"
 
 namespace corvane {
@@ -58,14 +59,6 @@ Text design_file_text(std::string_view header, std::string_view page_code);
 // byte is refused (source_file_bytes), naming the line of the page code or
 // the component whose text holds it.
 SourceFileBytes design_file_bytes(std::string_view header, std::string_view page_code);
-
-// Ranges a loaded design is held to, whatever the file says.
-inline constexpr int kMinCoordinate = -32768, kMaxCoordinate = 32767;
-inline constexpr int kMaxExtent = 32767;  // widths and heights, canvas included
-inline constexpr int kMaxTableRows = 500, kMaxTableColumns = 500;
-inline constexpr int kMaxTableCellSize = 2000;  // row height and column width
-inline constexpr int kMaxTableCells = 250000;   // rows times columns, all tables together
-inline constexpr int kMaxComponentNumber = 1000000000;
 
 // A loaded table's cells, row by row, kept compactly: their texts one after
 // another and where each ends, a few bytes a cell beyond its text (a table
@@ -129,7 +122,19 @@ struct LoadedDesign {
 struct DesignFileReading {
   std::optional<LoadedDesign> design;
   Text refusal;  // why the file was refused (GB2312), when design is empty
+  // What the design read does not hold as the file stores it, for the user
+  // (GB2312, "" when it holds all): the place of a NUL that ended the text,
+  // and the values held to their limits (kDesignLimits), each named by its
+  // component and row.
+  Text not_as_stored;
 };
+
+// What of a design header (its record lines and window line) the reader
+// would not take as written: its values past their limits, each named by
+// its component and row, and tables past the cells limit ("" when it would
+// take it all). A save refuses such a design, as the next open would
+// change it.
+Text values_past_limits(std::string_view header);
 
 // Reads a design file's bytes and its interface text. A file is refused
 // when it does not decipher, when it holds no window line before its marker
@@ -151,10 +156,11 @@ DesignFileReading read_design_file(std::string_view file_bytes, std::string_view
 struct DesignPairReading {
   std::optional<LoadedDesign> design;
   Text refusal;  // why the design file was not read or refused (GB2312), when design is empty
-  // An interface file that is there but could not be read whole (the design
-  // then reads with empty contents): its path, and what the user is told.
-  Text unread_interface;
-  Text interface_warning;
+  // The files of the pair not taken as stored: the design file read with a
+  // value held to a limit or cut at a NUL, an interface file that is there
+  // but could not be read whole (the design then reads with empty
+  // contents).
+  std::vector<UnkeptFile> unkept;
 };
 // Reads both files whole (each no larger than `max_bytes`) and the design
 // as read_design_file does. A design file that cannot be read whole is

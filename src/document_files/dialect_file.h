@@ -22,10 +22,16 @@ SourceFileBytes dialect_file_bytes(std::string_view gb_text);
 struct DialectFileReading {
   std::optional<Text> text;  // GB2312, checked to convert to UTF-8
   Text refusal;              // why the file was not read or refused (GB2312), when text is empty
+  // Where a NUL ended the text, so that what follows it was not read
+  // ("代码第3行有空字符（NUL），其后的内容没有读入"); "" for a text read whole.
+  Text not_as_stored;
+  // read_dialect_file_at: the file, when not_as_stored is said.
+  std::optional<UnkeptFile> unkept;
 };
 
-// Reads a dialect file's bytes: the deciphered text up to its first NUL.
-// Refused when the bytes do not decipher or the text is not GB2312.
+// Reads a dialect file's bytes: the deciphered text up to its first NUL
+// (not_as_stored then says where it was). Refused when the bytes do not
+// decipher or the text is not GB2312.
 DialectFileReading read_dialect_file(std::string_view file_bytes);
 // Reads the dialect file at `path` (a program text) as read_dialect_file
 // does; a file that cannot be read whole (missing, not a regular file,

@@ -11,7 +11,24 @@ namespace corvane {
 SourceFileBytes source_file_bytes(std::string_view plain, const std::function<Text(size_t at)>& place) {
   // A NUL is never part of a double-byte character, whatever stands before it.
   if (const size_t nul = plain.find('\0'); nul != std::string_view::npos) return {std::nullopt, place(nul)};
-  return {encipher_bytes(plain), {}};
+  std::string bytes = encipher_bytes(plain);
+  if (bytes.size() > kMaxReadBytes) return {std::nullopt, {}, true};
+  return {std::move(bytes), {}};
+}
+
+Text unstorable_text_reason(const SourceFileBytes& refused) {
+  if (refused.too_large) return read_failure_text(ReadFailure::too_large);
+  return refused.nul_place + GB("有空字符（NUL），打开文件时文字会在那里截断");
+}
+
+UnkeptFile file_not_as_stored(std::string_view label, std::string_view path, const Text& notes) {
+  const Text named = Text(label) + GB("“") + Text(path) + GB("”");
+  return {Text(path), named + GB("没有照原样读入：") + notes + GB("。保存前会先问是否替换这个文件。"),
+          named + GB("打开时没有照原样读入（") + notes + GB("）")};
+}
+
+Text replace_unkept_question(const UnkeptFile& file) {
+  return file.what + GB("。保存会用当前文档的内容替换它，原有的内容将丢失。\r\n要替换它吗？选“否”则什么也不保存。");
 }
 
 Text code_line_place(std::string_view text, size_t at) {

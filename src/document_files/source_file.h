@@ -17,18 +17,21 @@
 namespace corvane {
 
 // A source file's bytes, or, for a text that cannot be stored, where it
-// holds the NUL byte that keeps it from being stored.
+// holds the NUL byte that keeps it from being stored, or that its file
+// would be too large to be read.
 struct SourceFileBytes {
   std::optional<std::string> bytes;
-  Text nul_place;  // where the NUL is ("代码第3行", "按钮1的文字中"), when bytes is empty
+  Text nul_place;          // where the NUL is ("代码第3行", "按钮1的文字中"), when that refused it
+  bool too_large = false;  // the file would be larger than kMaxReadBytes
   explicit operator bool() const { return bytes.has_value(); }
   const std::string& operator*() const { return *bytes; }
 };
 
 // `plain` enciphered whole (no bytes for an empty text). A text holding a
 // NUL byte is refused: reading a source file ends its text at the first NUL,
-// so what follows it would be lost without a word. `place` names where the
-// byte at an offset of `plain` lies, for the user.
+// so what follows it would be lost. So is one whose file would be larger
+// than the program reads (kMaxReadBytes). `place` names where the byte at an
+// offset of `plain` lies, for the user.
 SourceFileBytes source_file_bytes(std::string_view plain, const std::function<Text(size_t at)>& place);
 
 // "代码第3行": the line (from 1, each LF ending one) that byte `at` of a
@@ -60,6 +63,16 @@ struct StoredFilesWrite {
 // says so of each; a file that could not be put back is said to hold the
 // new bytes.
 StoredFilesWrite write_stored_files(const std::vector<StoredFile>& files);
+
+// Why a text cannot be stored, for the user: where it holds a NUL byte, or
+// that its file would be too large to be read.
+Text unstorable_text_reason(const SourceFileBytes& refused);
+
+// The file at `path`, called `label` for the user ("设计文件"), that its
+// opening read, but not as stored: `notes` say what it did not take.
+UnkeptFile file_not_as_stored(std::string_view label, std::string_view path, const Text& notes);
+// The question asked before a save replaces `file`: yes to replace it.
+Text replace_unkept_question(const UnkeptFile& file);
 
 // What the user is told of a file that could not be read whole.
 Text unread_file_refusal(ReadFailure failure, std::size_t max_bytes = kMaxReadBytes);

@@ -1,5 +1,6 @@
 #include "documents/design_document.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -66,6 +67,15 @@ std::optional<SaveTexts> texts_to_save(Forms& f) {
   if (!code) {
     // The information pane names the character and its line.
     inform(f, GB("文件未保存：代码编辑框中有无法以GB2312保存的字符，详见信息栏。"));
+    return std::nullopt;
+  }
+  // The next open would hold a value past its limit to it.
+  if (const Text past = values_past_limits(t.header.header); !past.empty()) {
+    inform(f, GB("文件未保存：") + past + GB("。打开时程序只能读入上限以内的值。"));
+    return std::nullopt;
+  }
+  if (t.header.interface_text.size() > kMaxReadBytes) {
+    inform(f, GB("文件未保存：界面文件") + read_failure_text(ReadFailure::too_large) + GB("。"));
     return std::nullopt;
   }
   std::optional<std::string> bytes = stored_bytes(f, design_file_bytes(t.header.header, *code));
@@ -216,14 +226,6 @@ namespace {
 // successful write when `say_saved`.
 bool save_html_file_where_chosen(Forms& f, bool say_saved);
 
-// Before a save writes `paths`: when one of them is the file the page's
-// opening could not read whole, the question whether to replace it (Yes/No,
-// titled "警告"). True to go on.
-bool may_replace_unread_file(Forms& f, const std::vector<Text>& paths);
-// After a save wrote `paths`: the file the opening could not read is the
-// page's own again once one of them replaced it.
-void forget_replaced_unread_file(const std::vector<Text>& paths);
-
 }  // namespace
 
 bool save_html_file(Forms& f) {
@@ -242,12 +244,12 @@ bool save_html_file(Forms& f) {
   const std::optional<SaveTexts> texts = texts_to_save(f);
   if (!texts) return false;
   if (!may_write_document_files(f, document.own_file, {design_path, interface_path})) return false;
-  if (!may_replace_unread_file(f, {design_path, interface_path})) return false;
+  if (!may_replace_unkept_files(f, document, {design_path, interface_path})) return false;
   // The two files are written as a pair: both or neither.
   if (!report_write(f, write_design_pair(design_path, texts->design_bytes, texts->header.interface_text),
                     {GB("保存 .Qehtml文件失败！"), GB("保存 .jm文件失败！")}))
     return false;
-  forget_replaced_unread_file({design_path, interface_path});
+  forget_replaced_unkept_files(document, {design_path, interface_path});
   document.own_file = design_path;
   document.saved_fingerprint = document_fingerprint(f, texts->header);
   return true;
@@ -274,11 +276,11 @@ bool save_html_file_where_chosen(Forms& f, bool say_saved) {
   const std::optional<SaveTexts> texts = texts_to_save(f);
   if (!texts) return false;
   if (!may_write_document_files(f, document.own_file, {path, interface_file_path(path)})) return false;
-  if (!may_replace_unread_file(f, {path, interface_file_path(path)})) return false;
+  if (!may_replace_unkept_files(f, document, {path, interface_file_path(path)})) return false;
   if (!report_write(f, write_design_pair(path, texts->design_bytes, texts->header.interface_text),
                     {GB("保存失败！"), GB("写出界面失败！")}))
     return false;
-  forget_replaced_unread_file({path, interface_file_path(path)});
+  forget_replaced_unkept_files(document, {path, interface_file_path(path)});
   // The document is that file from now on: its place, its tab's name, and
   // saved as it stands.
   const PathParts parts = split_path(path);
@@ -292,14 +294,14 @@ bool save_html_file_where_chosen(Forms& f, bool say_saved) {
 
 }  // namespace
 
-std::optional<LoadedDesign> read_design_file_at(Forms& f, const Text& path, Text* unread_interface) {
+std::optional<LoadedDesign> read_design_file_at(Forms& f, const Text& path, std::vector<UnkeptFile>* unkept) {
   DesignPairReading reading = read_design_pair(path);
   if (!reading.design) {
     inform(f, reading.refusal);
     return std::nullopt;
   }
-  if (!reading.interface_warning.empty()) inform(f, reading.interface_warning);
-  if (unread_interface) *unread_interface = reading.unread_interface;
+  for (const UnkeptFile& file : reading.unkept) inform(f, file.warning);
+  if (unkept) *unkept = std::move(reading.unkept);
   return std::move(reading.design);
 }
 
@@ -470,12 +472,12 @@ void apply_loaded_design(Forms& f, LoadedDesign d, const Text& path) {
 }
 
 bool load_design_file(Forms& f, const Text& path) {
-  Text unread;
-  std::optional<LoadedDesign> design = read_design_file_at(f, path, &unread);
+  std::vector<UnkeptFile> unkept;
+  std::optional<LoadedDesign> design = read_design_file_at(f, path, &unkept);
   if (!design) return false;
   designer::clear_design_surface(f);
   apply_loaded_design(f, std::move(*design), path);
-  state().document(Dialect::html).unread_file = unread;
+  state().document(Dialect::html).unkept_files = std::move(unkept);
   mark_html_document_saved(f);
   return true;
 }
@@ -489,8 +491,8 @@ void open_html_file(Forms& f) {
 
 bool open_design_file_at(Forms& f, const Text& path) {
   // The file, checked before anything changes.
-  Text unread;
-  std::optional<LoadedDesign> design = read_design_file_at(f, path, &unread);
+  std::vector<UnkeptFile> unkept;
+  std::optional<LoadedDesign> design = read_design_file_at(f, path, &unkept);
   if (!design) return false;
   // Unsaved work is offered a save; a page as saved goes without a
   // question, as nothing of it is lost. An answer that opens nothing leaves
@@ -503,7 +505,7 @@ bool open_design_file_at(Forms& f, const Text& path) {
   // A save the question made may have written the very file opened: it is
   // read as it is now.
   if (state().document(Dialect::html).saved_fingerprint != saved_before) {
-    design = read_design_file_at(f, path, &unread);
+    design = read_design_file_at(f, path, &unkept);
     if (!design) return false;
   }
   // The start page gives way to the design view, on the HTML page's tab.
@@ -521,7 +523,7 @@ bool open_design_file_at(Forms& f, const Text& path) {
   state().current_dialect = Dialect::html;
   designer::clear_design_surface(f);
   apply_loaded_design(f, std::move(*design), path);
-  state().document(Dialect::html).unread_file = unread;
+  state().document(Dialect::html).unkept_files = std::move(unkept);
   mark_html_document_saved(f);
   // Every toolbar button of a document, the first toolbar's compile button
   // as a new page has it, and the HTML page in front.
@@ -553,7 +555,7 @@ void inform(Forms& f, const Text& text) {
 }
 
 std::optional<std::string> stored_bytes(Forms& f, SourceFileBytes bytes) {
-  if (!bytes) inform(f, GB("文件未保存：") + bytes.nul_place + GB("有空字符（NUL），打开文件时文字会在那里截断。"));
+  if (!bytes) inform(f, GB("文件未保存：") + unstorable_text_reason(bytes) + GB("。"));
   return std::move(bytes.bytes);
 }
 
@@ -589,28 +591,24 @@ bool same_file(const Text& a, const Text& b) {
   return pa.lexically_normal() == pb.lexically_normal();
 }
 
-bool may_replace_unread_file(Forms& f, const std::vector<Text>& paths) {
-  const Text& unread = state().document(Dialect::html).unread_file;
-  if (unread.empty()) return true;
-  for (const Text& path : paths) {
-    if (!same_file(path, unread)) continue;
-    const platform::Answer answer = f.services().message_box(
-        GB("界面文件“") + unread +
-            GB("”打开时未能读入，它的内容不在当前文档中。保存会用当前文档的内容替换它，原有的内容将丢失。\r\n"
-               "要替换它吗？选“否”则什么也不保存。"),
-        GB("警告"), platform::Buttons::yes_no, platform::Icon::warning);
-    return answer == platform::Answer::yes;
+}  // namespace
+
+bool may_replace_unkept_files(Forms& f, const DialectDocument& document, const std::vector<Text>& paths) {
+  for (const UnkeptFile& file : document.unkept_files) {
+    if (std::none_of(paths.begin(), paths.end(), [&](const Text& path) { return same_file(path, file.path); }))
+      continue;
+    const platform::Answer answer = f.services().message_box(replace_unkept_question(file), GB("警告"),
+                                                             platform::Buttons::yes_no, platform::Icon::warning);
+    if (answer != platform::Answer::yes) return false;
   }
   return true;
 }
 
-void forget_replaced_unread_file(const std::vector<Text>& paths) {
-  Text& unread = state().document(Dialect::html).unread_file;
-  for (const Text& path : paths)
-    if (!unread.empty() && same_file(path, unread)) unread.clear();
+void forget_replaced_unkept_files(DialectDocument& document, const std::vector<Text>& paths) {
+  std::erase_if(document.unkept_files, [&](const UnkeptFile& file) {
+    return std::any_of(paths.begin(), paths.end(), [&](const Text& path) { return same_file(path, file.path); });
+  });
 }
-
-}  // namespace
 
 bool may_write_document_files(Forms& f, const Text& own_file, const std::vector<Text>& paths) {
   if (paths.empty() || (!own_file.empty() && same_file(paths.front(), own_file))) return true;

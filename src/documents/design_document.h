@@ -43,10 +43,11 @@ void open_html_file(platform::Forms& forms);
 // (read_design_pair) and shows what the reading says: a file that cannot be
 // read or is not a design file is refused with a message naming why, and
 // nothing changes then; an interface file that is there but cannot be read
-// whole is said so, and the design reads with empty contents;
-// `unread_interface` then gets its path (else "").
+// whole is said so, and the design reads with empty contents; a design file
+// read with a value held to a limit or cut at a NUL is said so. `unkept`
+// then gets those files (UnkeptFile).
 std::optional<LoadedDesign> read_design_file_at(platform::Forms& forms, const Text& path,
-                                                Text* unread_interface = nullptr);
+                                                std::vector<UnkeptFile>* unkept = nullptr);
 // Rebuilds the design from a checked design file on a cleared designer
 // (clear_design_surface first): components, records, combo box items,
 // counters, page, mode, page source, the document's place and its tab.
@@ -89,6 +90,12 @@ bool report_write(platform::Forms& forms, const StoredFilesWrite& write, const s
 // them exists, or when the user agrees to replace those that do (the
 // question names each; Yes/No, titled "警告").
 bool may_write_document_files(platform::Forms& forms, const Text& own_file, const std::vector<Text>& paths);
+// Before a save writes `paths`: for each of them that is a file the
+// document's opening did not take as stored (its `unkept_files`), the
+// question whether to replace it (Yes/No, titled "警告"). True to go on.
+bool may_replace_unkept_files(platform::Forms& forms, const DialectDocument& document, const std::vector<Text>& paths);
+// After a save wrote `paths`: those files hold the document as it is.
+void forget_replaced_unkept_files(DialectDocument& document, const std::vector<Text>& paths);
 // The leave question of a document with unsaved work (`question`, titled
 // "警告", Yes/No/Cancel): Yes saves with `save` and goes on only when that
 // succeeded; No goes on; Cancel stays. True to go on.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document_files/design_file.h"
 #include "document_files/dialect_file.h"
@@ -71,10 +72,16 @@ std::optional<Text> text_to_save(Forms& f, Dialect d) {
   return std::nullopt;
 }
 
-// The file at `path` checked to be a dialect source file; a refusal is told.
-std::optional<Text> read_dialect_file_at(Forms& f, const Text& path) {
+// The file at `path` checked to be a dialect source file; a refusal is
+// told, and so is a text cut at a NUL, whose file `unkept` then holds.
+std::optional<Text> read_dialect_file_at(Forms& f, const Text& path, std::vector<UnkeptFile>& unkept) {
   DialectFileReading reading = corvane::read_dialect_file_at(path);
   if (!reading.text) inform(f, reading.refusal);
+  unkept.clear();
+  if (reading.unkept) {
+    inform(f, reading.unkept->warning);
+    unkept.push_back(std::move(*reading.unkept));
+  }
   return std::move(reading.text);
 }
 
@@ -129,6 +136,7 @@ void name_new_document(Forms& f, Dialect d, const Text& name) {
   f.set_sub_page_title(tabs(f), dialect_facts(d).page, name + extension_of(d));
   state().document(d).file_path.clear();
   state().document(d).own_file.clear();
+  state().document(d).unkept_files.clear();
 }
 
 // A new document starts its own history: undo never brings back (or
@@ -242,7 +250,8 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
   // replaced (it need not be the one in front); a text as saved goes
   // without a question. An answer that opens nothing leaves the start page
   // for the documents it covers.
-  std::optional<Text> text = read_dialect_file_at(f, path);
+  std::vector<UnkeptFile> unkept;
+  std::optional<Text> text = read_dialect_file_at(f, path, unkept);
   if (!text) return false;
   const uint64_t saved_before = state().document(d).saved_fingerprint;
   if (!confirm_leaving_dialect_document(f, d)) {
@@ -252,7 +261,7 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
   // A save the question made may have written the very file opened: it is
   // read as it is now.
   if (state().document(d).saved_fingerprint != saved_before) {
-    text = read_dialect_file_at(f, path);
+    text = read_dialect_file_at(f, path, unkept);
     if (!text) return false;
   }
   // The start page gives way to the editor.
@@ -264,6 +273,7 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
   load_checked_text(f, d, path, *text);
   state().document(d).file_path = without_extension(path, extension_of(d));
   state().document(d).own_file = path;
+  state().document(d).unkept_files = std::move(unkept);
   return true;
 }
 
@@ -309,7 +319,9 @@ bool save_dialect_file(Forms& f, Dialect d) {
   }
   // Another file of that name is replaced only when the user agrees.
   if (!may_write_document_files(f, document.own_file, {path})) return false;
+  if (!may_replace_unkept_files(f, document, {path})) return false;
   if (!report_write(f, write_dialect_file_at(path, *bytes), {GB("保存失败！")})) return false;
+  forget_replaced_unkept_files(document, {path});
   document.file_path = without_extension(path, extension_of(d));
   document.own_file = path;
   mark_saved(f, d);
@@ -331,7 +343,9 @@ bool save_dialect_file_as(Forms& f, Dialect d) {
   const std::optional<std::string> bytes = bytes_to_save(f, d);
   if (!bytes) return false;
   if (!may_write_document_files(f, state().document(d).own_file, {path})) return false;
+  if (!may_replace_unkept_files(f, state().document(d), {path})) return false;
   if (!report_write(f, write_dialect_file_at(path, *bytes), {GB("保存失败！")})) return false;
+  forget_replaced_unkept_files(state().document(d), {path});
   state().document(d).file_path = without_extension(path, extension_of(d));
   state().document(d).own_file = path;
   f.set_sub_page_title(tabs(f), dialect_facts(d).page, split_path(path).file_name);

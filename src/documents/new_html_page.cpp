@@ -134,7 +134,7 @@ void new_html_page(Forms& f) {
   // No place and no file of its own yet: the first save asks for a name.
   state().document(Dialect::html).file_path.clear();
   state().document(Dialect::html).own_file.clear();
-  state().document(Dialect::html).unread_file.clear();
+  state().document(Dialect::html).unkept_files.clear();
   state().page_before_english.clear();  // nor is the old page the way back from English mode
   designer::clear_design_surface(f);
   reset_page_background(f);

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/files.h"
 #include "common/text.h"
 #include "model/design_records.h"
 #include "model/dialect.h"
@@ -73,10 +74,10 @@ struct DialectDocument {
   // (the whole path, with its extension); empty while it has none. A save
   // replaces no other file without asking.
   Text own_file;
-  // A file of the document that its opening found but could not read whole
-  // (an interface file too large to read): a save asks before replacing it.
-  // Empty while there is none.
-  Text unread_file;
+  // The files of the document that its opening did not take as stored (an
+  // interface file too large to read, a text cut at a NUL, a value held to
+  // a limit): a save asks before replacing one of them.
+  std::vector<UnkeptFile> unkept_files;
   // A hash of the document when it was last saved, opened or left: leaving
   // unsaved work asks first. The HTML page's covers its design and page
   // source, the others' their editor's text.

@@ -15,8 +15,10 @@
 #include "designer/handles.h"
 #include "designer/page_source.h"
 #include "designer/page_sync.h"
+#include "designer/placement.h"
 #include "window_data/designer_window.h"
 #include "window_data/main_window.h"
+#include "model/design_limits.h"
 #include "model/design_records.h"
 #include "model/kind_descriptor.h"
 #include "model/kind_table.h"
@@ -204,24 +206,42 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
   }
 }
 
-// A value holding a character GB2312 cannot store would reach the design,
-// the page and the saved file as "?": nothing changes, the cell reads as it
-// did before the edit and the information pane names the character.
-void refuse_unstorable_value(Forms& f, int row, const GridTarget& target,
-                             const std::optional<ShownComponent>& component) {
-  const ComponentRef grid = property_grid(f);
-  const std::string character = f.unstorable_character_in_cell(grid, row, 1);
+// A refused value changes nothing: the cell reads as it did before the
+// edit and the information pane says why (`why`, after the row's caption).
+void refuse_value(Forms& f, int row, const GridTarget& target, const std::optional<ShownComponent>& component,
+                  const Text& why) {
   const SelectionState& s = state().selection;
   if (s.edited_row == row) {
-    f.set_grid_cell(grid, row, 1, s.value_before_edit);
+    f.set_grid_cell(property_grid(f), row, 1, s.value_before_edit);
   } else if (target.is_page()) {
     show_page_properties(f);
   } else {
     fill_properties(f, component->kind, component->ref);
   }
   const Text caption = target.is_page() ? page_row_caption(row) : property_row_caption(component->kind, row);
-  designer::show_refusal(
-      f, GB("属性“") + caption + GB("”的值中") + designer::unstorable_words(character) + GB("，属性未改动。"));
+  designer::show_refusal(f, GB("属性“") + caption + GB("”的值") + why + GB("，属性未改动。"));
+}
+
+// Why `value` typed into `row` would take the design past a limit it is
+// saved and opened within (kDesignLimits, the tables' cells), or nothing.
+std::optional<Text> past_limit(Forms& f, int row, const GridTarget& target,
+                               const std::optional<ShownComponent>& component, const Text& value) {
+  const PropertyDescription* edited = target.is_page() ? at_row(kPageProperties, row) : at_row(component->kind, row);
+  if (!edited) return std::nullopt;
+  const std::optional<DesignLimit> limit = design_limit(edited->property, target.is_page());
+  if (!limit) return std::nullopt;
+  const int v = parse_int(value);
+  const Text quoted = GB("“") + value + GB("”");
+  if (v > limit->max) return quoted + GB("超过上限 ") + std::to_string(limit->max);
+  if (v < limit->min) return quoted + GB("低于下限 ") + std::to_string(limit->min);
+  if (!target.is_page() && component->kind == ComponentKind::table &&
+      (edited->property == Property::row_count || edited->property == Property::column_count)) {
+    const int other =
+        f.get_int(component->ref, edited->property == Property::row_count ? Prop::column_count : Prop::row_count);
+    if (designer::design_table_cells(f, component->ref) + static_cast<long long>(v) * other > kMaxTableCells)
+      return quoted + GB("会使设计中表格的单元格超过 ") + std::to_string(kMaxTableCells) + GB(" 个的上限");
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -255,12 +275,19 @@ void apply_property_grid_edit(Forms& f, int row, int column) {
   }
   const std::optional<Text> read = f.try_grid_cell(grid, row, 1);
   if (!read) {
-    refuse_unstorable_value(f, row, target, component);
+    // A value holding a character GB2312 cannot store would reach the
+    // design, the page and the saved file as "?".
+    const std::string character = f.unstorable_character_in_cell(grid, row, 1);
+    refuse_value(f, row, target, component, GB("中") + designer::unstorable_words(character));
     return;
   }
   // A "|" would split the record the value goes into.
   const Text& typed = *read;
   const Text stored = record_value(typed);
+  if (const std::optional<Text> past = past_limit(f, row, target, component, stored)) {
+    refuse_value(f, row, target, component, *past);
+    return;
+  }
   if (stored != typed) show_value(f, row, stored);
   if (target.is_page()) {
     apply_page_edit(f, row);

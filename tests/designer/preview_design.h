@@ -77,10 +77,11 @@ inline ComponentRef place_component(platform::Forms& f, ComponentKind kind, int 
 }
 
 // The i-th component (from 0) of a page of every kind in turn, row by row
-// on the canvas.
+// on the canvas, in bands of 800 rows side by side, so that every place
+// stays within the limits a design is saved and opened with.
 inline ComponentRef place_mixed_component(platform::Forms& f, int i) {
   const ComponentKind kind = kAllComponentKinds[static_cast<size_t>(i) % kAllComponentKinds.size()];
-  return place_component(f, kind, 10 + (i % 10) * 90, 10 + (i / 10) * 40, 80, 30);
+  return place_component(f, kind, 10 + (i % 10) * 90 + (i / 8000) * 900, 10 + (i / 10 % 800) * 40, 80, 30);
 }
 
 // Places `count` components of every kind in turn, row by row on the canvas.

@@ -599,6 +599,82 @@ TEST(DesignFile, HugeValuesAreClamped) {
   EXPECT_EQ(r.design->page.height, 0);
 }
 
+// A value at its limit reads as stored; one past it is held to the limit and
+// named, by the reader and by the check a save makes, in the same words.
+TEST(DesignFile, ValuesPastTheirLimitsAreNamedByTheReaderAndTheSaveCheck) {
+  const auto table_line = [](std::string_view field, std::string_view value) {
+    std::map<std::string, std::string> v = {{"左边", "1"},  {"上边", "2"},  {"宽度", "3"}, {"高度", "4"},
+                                            {"行高", "20"}, {"列宽", "60"}, {"行数", "2"}, {"列数", "2"}};
+    v[std::string(field)] = std::string(value);
+    std::string line = "表格1|qovtemr名称|" F "句柄=1";
+    for (const char* k : {"左边", "上边", "宽度", "高度", "行高", "列宽", "行数", "列数"})
+      line += F + std::string(k) + "=" + v[k];
+    return line + F "边框=1" F "间距=1" F "距离=1" F "边框颜色=#000000" F "左上颜色=#000000" F "右下颜色=#000000" F
+                    "背景颜色=#FFFFFF";
+  };
+  const auto window_line = [](std::string_view width) {
+    return "窗口1" F "左边=0" F "顶边=0" F "宽度=" + std::string(width) +
+           F "高度=600" F "颜色=" F "背景图地址=" F "窗口标题=x";
+  };
+  const struct {
+    const char* field;  // of the table, or "page" for the page's width
+    const char* value;
+    const char* note;  // "" when it reads as stored
+  } cases[] = {
+      {"左边", "-32768", ""},
+      {"左边", "-32769", "表格1的“左边”-32769 低于下限 -32768"},
+      {"上边", "32767", ""},
+      {"上边", "32768", "表格1的“上边”32768 超过上限 32767"},
+      {"宽度", "32767", ""},
+      {"宽度", "40000", "表格1的“宽度”40000 超过上限 32767"},
+      {"高度", "-1", "表格1的“高度”-1 低于下限 0"},
+      {"行高", "2000", ""},
+      {"列宽", "2001", "表格1的“列宽”2001 超过上限 2000"},
+      {"行数", "500", ""},
+      {"行数", "600", "表格1的“行数”600 超过上限 500"},
+      {"列数", "501", "表格1的“列数”501 超过上限 500"},
+      {"page", "32767", ""},
+      {"page", "40000", "网页的“宽度”40000 超过上限 32767"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + "=" + c.value);
+    const bool page = std::string_view(c.field) == "page";
+    const std::string table = page ? table_line("左边", "1") : table_line(c.field, c.value);
+    const std::string window = window_line(page ? c.value : "800");
+    const DesignFileReading r = read_design_file(hand_written({table, window, "@#￥代码开始%&*"}), "");
+    ASSERT_TRUE(r.design) << utf8(r.refusal);
+    EXPECT_EQ(utf8(r.not_as_stored), c.note);
+    EXPECT_EQ(utf8(values_past_limits(gb(table + "\r\n" + window + "\r\n"))), c.note);
+    if (!*c.note && !page) {
+      const LoadedComponent& t = r.design->components[0];
+      const std::map<std::string, int> read = {{"左边", t.left},   {"上边", t.top},        {"宽度", t.width},
+                                               {"高度", t.height}, {"行高", t.row_height}, {"列宽", t.column_width},
+                                               {"行数", t.rows},   {"列数", t.columns}};
+      EXPECT_EQ(read.at(c.field), std::stoi(c.value));
+    }
+  }
+  // Tables that together hold more cells than the limit: the save check
+  // names them; the reader refuses such a file.
+  std::string tables = table_line("行数", "400") + "\r\n" + "表格2" + table_line("行数", "400").substr(7);
+  for (size_t at; (at = tables.find("列数=2")) != std::string::npos;) tables.replace(at, 8, "列数=400");
+  EXPECT_EQ(utf8(values_past_limits(gb(tables + "\r\n" + window_line("800") + "\r\n"))),
+            "设计中表格的单元格共 320000 个，超过 250000 个的上限");
+  EXPECT_FALSE(read_design_file(hand_written({tables, window_line("800"), "@#￥代码开始%&*"}), "").design);
+}
+
+// A NUL ends the text a design file is read as; the reading says where.
+TEST(DesignFile, ANulEndsTheTextAndTheReadingSaysWhere) {
+  const Text code = gb("<p>\r\n页") + std::string(1, '\0') + gb("丢失</p>");
+  const DesignFileReading whole = read_design_file(hand_written({kWindowLine, "@#￥代码开始%&*"}, "<p>"), "");
+  ASSERT_TRUE(whole.design);
+  EXPECT_TRUE(whole.not_as_stored.empty());
+  const Text plain = gb(std::string(kWindowLine) + "\r\n@#￥代码开始%&*\r\n") + code;
+  const DesignFileReading r = read_design_file(encipher_bytes(plain), "");
+  ASSERT_TRUE(r.design);
+  EXPECT_EQ(utf8(r.design->code), "<p>\r\n页");
+  EXPECT_EQ(utf8(r.not_as_stored), "代码第2行有空字符（NUL），其后的内容没有读入");
+}
+
 TEST(DesignFile, ContentsComeFromTheInterfaceText) {
   const std::string file = hand_written(
       {"编辑框2|qovtemr名称|" F "句柄=1" F "左边=1" F "上边=2" F "宽度=3" F "高度=4" F "可视=真" F "输入方式=单行输入" F

@@ -25,8 +25,18 @@ TEST(DialectFile, TextsComeBackByteForByte) {
     const DialectFileReading r = read_dialect_file(bytes);
     ASSERT_TRUE(r.text);
     EXPECT_EQ(*r.text, c.read_back);
+    EXPECT_TRUE(r.not_as_stored.empty());
   }
   EXPECT_EQ(*dialect_file_bytes(""), "");  // an empty editor saves a 0-byte file
+}
+
+// A file written elsewhere whose text holds a NUL is read up to it, and the
+// reading says on which line it stands.
+TEST(DialectFile, ANulEndsTheTextAndTheReadingSaysWhere) {
+  const DialectFileReading r = read_dialect_file(encipher_bytes(gb("甲 {}\r\n乙") + std::string(1, '\0') + "{}"));
+  ASSERT_TRUE(r.text);
+  EXPECT_EQ(*r.text, gb("甲 {}\r\n乙"));
+  EXPECT_EQ(r.not_as_stored, gb("代码第2行有空字符（NUL），其后的内容没有读入"));
 }
 
 TEST(DialectFile, BytesThatAreNoSourceFileAreRefused) {

@@ -150,13 +150,13 @@ TEST_F(StoredFilesOnDisk, TheDesignPairReadsWholeOrSaysWhy) {
     EXPECT_EQ(utf8(r.design->components[0].text), c.text);
     if (*c.interface_warning) {
       const std::string interface_path = utf8(interface_file_path(path(c.name)));
-      EXPECT_EQ(utf8(r.unread_interface), interface_path);
-      EXPECT_NE(utf8(r.interface_warning).find("界面文件“" + interface_path + "”未能读入（" + c.interface_warning),
+      ASSERT_EQ(r.unkept.size(), 1u);
+      EXPECT_EQ(utf8(r.unkept[0].path), interface_path);
+      EXPECT_NE(utf8(r.unkept[0].warning).find("界面文件“" + interface_path + "”未能读入（" + c.interface_warning),
                 std::string::npos)
-          << utf8(r.interface_warning);
+          << utf8(r.unkept[0].warning);
     } else {
-      EXPECT_TRUE(r.unread_interface.empty());
-      EXPECT_TRUE(r.interface_warning.empty());
+      EXPECT_TRUE(r.unkept.empty());
     }
   }
 }

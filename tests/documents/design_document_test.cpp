@@ -1493,5 +1493,173 @@ TEST_F(ChoiceCodeNames, AnOlderPagesTwinCaptionsEachReachTheirOwnCode) {
   EXPECT_EQ(count("#是 {\r\n定位:绝对定位;\r\n左边:10px; 上边:61px;"), 1) << utf8(page());
 }
 
+// The limits a design is opened with hold where a value is typed, where a
+// table is placed and where a design is saved, so that what is saved opens
+// again as it was; a value at its limit goes round whole.
+class DesignLimits : public DesignDocument {
+ protected:
+  ComponentRef grid() { return main(main_window::kPropertyGrid); }
+  std::string pane() { return utf8(forms_->get_text(main(main_window::kInformationBox), Prop::caption)); }
+  // Types `value` into `row` of the grid of what is selected.
+  void type(int row, std::string_view value) { EXPECT_TRUE(driver_->edit_cell_utf8(grid(), row, 1, value)) << row; }
+  std::string cell(int row) { return utf8(forms_->grid_cell(grid(), row, 1)); }
+  void save() { choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html)); }
+};
+
+TEST_F(DesignLimits, AValuePastALimitIsRefusedWhereTypedAndOneAtItRoundTrips) {
+  start_new_page();
+  const ComponentRef table = place(ComponentKind::table, 20, 20);
+  const int rows = grid_row(ComponentKind::table, Property::row_count);
+  const Text page_before = *editor().text();
+  const struct {
+    int row;
+    const char* typed;
+    const char* says;
+  } refused[] = {
+      {rows, "600", "属性“行数”的值“600”超过上限 500，属性未改动。"},
+      {grid_row(ComponentKind::table, Property::column_width), "2001",
+       "属性“列宽”的值“2001”超过上限 2000，属性未改动。"},
+      {kLeftRow, "40000", "属性“左边”的值“40000”超过上限 32767，属性未改动。"},
+      {kWidthRow, "-1", "属性“宽度”的值“-1”低于下限 0，属性未改动。"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.typed);
+    const std::string shown = cell(c.row);
+    type(c.row, c.typed);
+    EXPECT_EQ(pane(), c.says);
+    EXPECT_EQ(cell(c.row), shown);
+    EXPECT_EQ(*editor().text(), page_before);
+  }
+  // At the limits: taken, saved, opened and saved again byte for byte.
+  type(rows, "500");
+  type(kLeftRow, "32767");
+  EXPECT_EQ(forms_->get_int(table, Prop::row_count), 500);
+  EXPECT_EQ(forms_->get_int(table, Prop::left), 32767);
+  save_into_run_folder();
+  const std::string saved = deciphered("无标题.QeHTML"), saved_interface = file("无标题.JM");
+  open(in_dir("无标题.QeHTML"));
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  const ComponentRef opened = state().design.components_of(ComponentKind::table).front();
+  EXPECT_EQ(forms_->get_int(opened, Prop::row_count), 500);
+  EXPECT_EQ(forms_->get_int(opened, Prop::left), 32767);
+  save();
+  EXPECT_EQ(without_handles(deciphered("无标题.QeHTML")), without_handles(saved));
+  EXPECT_EQ(file("无标题.JM"), saved_interface);
+  // The page's own size is held the same way.
+  const ComponentRef canvas = designer(designer_window::kCanvas);
+  driver_->press(canvas, 5, 5);
+  driver_->release(canvas, 5, 5);
+  ASSERT_TRUE(state().selection.grid_target.is_page());
+  type(kWidthRow, "40000");
+  EXPECT_EQ(pane(), "属性“宽度”的值“40000”超过上限 32767，属性未改动。");
+  EXPECT_NE(forms_->get_int(canvas, Prop::width), 40000);
+}
+
+// A design past a limit, however it came to be, is not saved: the next
+// open would change it. Both files stay as they were.
+TEST_F(DesignLimits, ASaveRefusesADesignTheNextOpenWouldChange) {
+  start_new_page();
+  const ComponentRef button = place(ComponentKind::button, 20, 20);
+  save_into_run_folder();
+  const std::string design = file("无标题.QeHTML"), interface_file = file("无标题.JM");
+  messages();
+  forms_->set_int(button, Prop::left, 40000);
+  save();
+  EXPECT_EQ(messages(), std::vector<std::string>{
+                            "文件未保存：按钮1的“左边”40000 超过上限 32767。打开时程序只能读入上限以内的值。"});
+  EXPECT_EQ(file("无标题.QeHTML"), design);
+  EXPECT_EQ(file("无标题.JM"), interface_file);
+}
+
+// A stored design that the reader holds to a limit says so at the open,
+// naming the component and the limit; the first save over it asks, and 否
+// leaves the file as it was.
+TEST_F(DesignLimits, AStoredDesignPastALimitSaysSoAndTheFirstSaveAsks) {
+  start();
+  const Text header =
+      gb("表格1|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 左边=5$qovtemr& 上边=6$qovtemr& 宽度=300"
+         "$qovtemr& 高度=200$qovtemr& 行高=20$qovtemr& 列宽=30$qovtemr& 行数=600$qovtemr& 列数=2"
+         "$qovtemr& 边框=1$qovtemr& 间距=1$qovtemr& 距离=1$qovtemr& 边框颜色=#0$qovtemr& 左上颜色=#0"
+         "$qovtemr& 右下颜色=#0$qovtemr& 背景颜色=#0\r\n"
+         "窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
+         "$qovtemr& 颜色=$qovtemr& 背景图地址=$qovtemr& 窗口标题=别处\r\nqovtemr|中文模式\r\n");
+  ASSERT_TRUE(write_file_atomic(native("别处.QeHTML"), *design_file_bytes(header, gb("<p>"))));
+  const std::string stored = file("别处.QeHTML");
+  open(in_dir("别处.QeHTML"));
+  const std::string path = utf8(in_dir("别处.QeHTML"));
+  EXPECT_EQ(messages(), std::vector<std::string>{"设计文件“" + path +
+                                                 "”没有照原样读入：表格1的“行数”600 超过上限 500。"
+                                                 "保存前会先问是否替换这个文件。"});
+  EXPECT_EQ(forms_->get_int(state().design.components_of(ComponentKind::table).front(), Prop::row_count), 500);
+  const std::string question = "设计文件“" + path +
+                               "”打开时没有照原样读入（表格1的“行数”600 超过上限 500）。保存会用当前文档的内容替换它，"
+                               "原有的内容将丢失。\r\n要替换它吗？选“否”则什么也不保存。";
+  services_.answer_message(Answer::no);
+  save();
+  EXPECT_EQ(messages(), std::vector<std::string>{question});
+  EXPECT_EQ(file("别处.QeHTML"), stored);
+  EXPECT_FALSE(fs::exists(native("别处.JM")));
+  // 是 replaces it with the design as it stands; the next save asks nothing.
+  services_.answer_message(Answer::yes);
+  save();
+  EXPECT_EQ(messages(), std::vector<std::string>{question});
+  EXPECT_NE(deciphered("别处.QeHTML").find("行数=500"), std::string::npos);
+  save();
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+}
+
+// A stored design whose page code holds a NUL opens cut there and says
+// where; the first save over it asks, and 否 leaves it byte for byte.
+TEST_F(DesignLimits, AStoredDesignHoldingANulSaysWhereAndTheFirstSaveAsks) {
+  start();
+  const Text plain = gb("窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480$qovtemr& 颜色="
+                        "$qovtemr& 背景图地址=$qovtemr& 窗口标题=别处\r\nqovtemr|中文模式\r\n@#￥代码开始%&*\r\n"
+                        "<p>\r\n一</p>") +
+                     std::string(1, '\0') + gb("<p>二</p>");
+  ASSERT_TRUE(write_file_atomic(native("空字符.QeHTML"), encipher_bytes(plain)));
+  const std::string stored = file("空字符.QeHTML");
+  open(in_dir("空字符.QeHTML"));
+  const std::vector<std::string> said = messages();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("代码第2行有空字符（NUL），其后的内容没有读入"), std::string::npos) << said[0];
+  EXPECT_EQ(utf8(*editor().text()), "<p>\r\n一</p>");
+  services_.answer_message(Answer::no);
+  save();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(file("空字符.QeHTML"), stored);
+}
+
+// The tables of a design hold no more cells than the limit together: a
+// value, a placement or a paste that would take them past it says so and
+// changes nothing.
+TEST_F(DesignLimits, TheTablesCellsLimitHoldsForValuesPlacementsAndPastes) {
+  start_new_page();
+  place(ComponentKind::table, 20, 20);
+  const int rows = grid_row(ComponentKind::table, Property::row_count),
+            columns = grid_row(ComponentKind::table, Property::column_count);
+  type(rows, "400");
+  type(columns, "400");
+  const ComponentRef second = place(ComponentKind::table, 20, 200);
+  ASSERT_EQ(state().design.components_of(ComponentKind::table).size(), 2u);
+  type(columns, "400");
+  const std::string shown = cell(rows);
+  type(rows, "400");
+  EXPECT_EQ(pane(), "属性“行数”的值“400”会使设计中表格的单元格超过 250000 个的上限，属性未改动。");
+  EXPECT_EQ(cell(rows), shown);
+  EXPECT_NE(forms_->get_int(second, Prop::row_count), 400);
+  // Up to the limit exactly.
+  type(rows, std::to_string((250000 - 160000) / 400));
+  EXPECT_EQ(forms_->get_int(second, Prop::row_count), 225);
+  const Text page = *editor().text();
+  designer::choose_tool(*forms_, ComponentKind::table);
+  driver_->drag(designer(designer_window::kCanvas), 300, 20, 360, 44);
+  EXPECT_EQ(state().design.components_of(ComponentKind::table).size(), 2u);
+  EXPECT_EQ(pane(), "设计中表格的单元格最多 250000 个，没有地方再放一个表格，表格未放置。");
+  designer::copy_component(*forms_);
+  designer::paste_component(*forms_);
+  EXPECT_EQ(state().design.components_of(ComponentKind::table).size(), 2u);
+  EXPECT_EQ(*editor().text(), page);
+}
+
 }  // namespace
 }  // namespace corvane::app::testing

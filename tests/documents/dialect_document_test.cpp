@@ -402,6 +402,34 @@ TEST_F(DialectDocument, AFileThatIsNoSourceFileIsRefusedAndNothingChanges) {
   EXPECT_EQ(file("空.QeCSS"), "");
 }
 
+// A stored file whose text holds a NUL opens up to it and says where; the
+// first save over it asks, and 否 leaves it byte for byte.
+TEST_F(DialectDocument, AFileHoldingANulSaysSoAndTheFirstSaveAsks) {
+  start();
+  const Member& js = kMembers[1];
+  write_native("别处.QeJS", encipher_bytes(gb("var a = 1;\r\nvar b = 2;") + std::string(1, '\0') + "var c = 3;"));
+  const std::string stored = file("别处.QeJS");
+  open(js, in_dir("别处.QeJS"));
+  const std::string path = utf8(in_dir("别处.QeJS"));
+  EXPECT_EQ(messages(), std::vector<std::string>{"文件“" + path +
+                                                 "”没有照原样读入：代码第2行有空字符（NUL），其后的内容没有读入。"
+                                                 "保存前会先问是否替换这个文件。"});
+  EXPECT_EQ(editor(js).utf8_text(), "var a = 1;\r\nvar b = 2;");
+  const std::string question = "文件“" + path +
+                               "”打开时没有照原样读入（代码第2行有空字符（NUL），其后的内容没有读入）。"
+                               "保存会用当前文档的内容替换它，原有的内容将丢失。\r\n要替换它吗？选“否”则什么也不保存。";
+  services_.answer_message(Answer::no);
+  choose(js, main_window::FileMenu::save);
+  EXPECT_EQ(messages(), std::vector<std::string>{question});
+  EXPECT_EQ(file("别处.QeJS"), stored);
+  services_.answer_message(Answer::yes);
+  choose(js, main_window::FileMenu::save);
+  EXPECT_EQ(messages(), std::vector<std::string>{question});
+  EXPECT_EQ(deciphered("别处.QeJS"), "var a = 1;\r\nvar b = 2;");
+  choose(js, main_window::FileMenu::save);
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+}
+
 TEST_F(DialectDocument, TextThatGb2312CannotHoldIsNeverSavedEmpty) {
   start();
   start_new(css(), "样式");

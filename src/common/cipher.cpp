@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <exception>
+#include <system_error>
 #include <thread>
-#include <vector>
 
 namespace corvane {
 namespace {
@@ -29,31 +31,49 @@ des_ctx make_context(std::string_view password) {
   return ctx;
 }
 
+// The thread start fail_cipher_thread_start makes fail; 0 for none.
+std::atomic<int> failing_thread_start{0};
+
 // Runs `step` (des_encrypt or des_decrypt) over `size` bytes in place. ECB
 // takes every 8 bytes on their own, so a long text (a page's design file)
 // is shared among threads. A share takes the cipher about a millisecond,
 // many times what starting its thread costs; a text shorter than two
-// shares is not worth starting one.
+// shares is not worth starting one. When a thread cannot start (no thread
+// or no memory for one), the calling thread does that share and those after
+// it itself, so that the text is always done whole.
 template <typename Step>
 void run_blocks(const des_ctx& ctx, uint8_t* data, std::size_t size, Step step) {
   constexpr std::size_t kShare = 64 * 1024;
+  constexpr std::size_t kMostThreads = 8;
   const std::size_t helpers =
-      std::min<std::size_t>({size / kShare, 8, std::max(1u, std::thread::hardware_concurrency())});
+      std::min<std::size_t>({size / kShare, kMostThreads, std::max(1u, std::thread::hardware_concurrency())});
   if (helpers < 2) {
     step(&ctx, size, data, data);
     return;
   }
   const std::size_t share = (size / helpers + 7) / 8 * 8;
-  std::vector<std::thread> threads;
-  for (std::size_t at = share; at < size; at += share) {
+  std::array<std::thread, kMostThreads> threads;  // no allocation while threads run
+  std::size_t started = 0;
+  std::size_t at = share;
+  for (; at < size; at += share) {
     const std::size_t length = std::min(share, size - at);
-    threads.emplace_back([&ctx, data, at, length, step] { step(&ctx, length, data + at, data + at); });
+    try {
+      if (static_cast<int>(started) + 1 == failing_thread_start.load(std::memory_order_relaxed))
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      threads[started] = std::thread([&ctx, data, at, length, step] { step(&ctx, length, data + at, data + at); });
+      ++started;
+    } catch (const std::exception&) {
+      break;
+    }
   }
   step(&ctx, std::min(share, size), data, data);
-  for (std::thread& t : threads) t.join();
+  if (at < size) step(&ctx, size - at, data + at, data + at);
+  for (std::size_t i = 0; i < started; ++i) threads[i].join();
 }
 
 }  // namespace
+
+void fail_cipher_thread_start(int n) { failing_thread_start.store(n, std::memory_order_relaxed); }
 
 std::string encipher_bytes(std::string_view plain, std::string_view password) {
   if (plain.empty()) return {};

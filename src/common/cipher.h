@@ -19,4 +19,9 @@ std::string encipher_bytes(std::string_view plain, std::string_view password = k
 // that does not fit it).
 std::optional<std::string> decipher_bytes(std::string_view enciphered, std::string_view password = kFilePassword);
 
+// For tests: in every following encipher or decipher, the `n`-th thread the
+// cipher starts for a share (from 1) fails to start, as on a system out of
+// threads; 0 ends it.
+void fail_cipher_thread_start(int n);
+
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QStandardPaths>
@@ -249,10 +251,11 @@ class ChineseFileColumns : public QIdentityProxyModel {
 };
 
 // The toolkit's dialog reads a typed name that holds '"' as a list of
-// quoted names ("a" "b"), of which a save would keep one: 'my "odd" name'
-// would be saved as "odd". A save dialog takes such a name as it was typed,
-// in the folder shown, and asks itself before it replaces a file of that
-// name when the dialog is to ask.
+// quoted names ("a" "b"), of which it would keep one: 'my "odd" name' would
+// be saved as "odd", or "odd" looked for. A file dialog takes such a name
+// as it was typed, in the folder shown: an open dialog tells when no file
+// has that name, and a save dialog asks itself before it replaces a file of
+// that name when the dialog is to ask.
 class FileDialog : public QFileDialog {
  public:
   FileDialog(Services& services, const QString& title, const QString& path = {}, const QString& filter = {})
@@ -268,7 +271,7 @@ class FileDialog : public QFileDialog {
   void accept() override {
     typed_path_.clear();
     const auto* line = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (acceptMode() != AcceptSave || !line || !line->text().contains(u'"')) {
+    if (fileMode() == Directory || !line || !line->text().contains(u'"')) {
       QFileDialog::accept();
       return;
     }
@@ -278,14 +281,36 @@ class FileDialog : public QFileDialog {
       setDirectory(path);
       return;
     }
-    if (!testOption(DontConfirmOverwrite) && file.exists()) {
-      const std::optional<Text> name = try_from_qstring(file.fileName());
-      if (name && services_.message_box(GB("“") + *name + GB("”已经存在。\r\n要替换它吗？"), Text(), Buttons::yes_no,
-                                        Icon::warning) != Answer::yes)
-        return;
+    // A name GB2312 cannot hold is passed on, to be refused with the path.
+    const std::optional<Text> name = try_from_qstring(file.fileName());
+    if (name && fileMode() == ExistingFile && !file.exists()) {
+      services_.message_box(GB("“") + *name + GB("”文件未找到。\r\n请检查文件名是否正确。"), GB("警告"), Buttons::ok,
+                            Icon::warning);
+      return;
     }
+    if (name && acceptMode() == AcceptSave && !testOption(DontConfirmOverwrite) && file.exists() &&
+        services_.message_box(GB("“") + *name + GB("”已经存在。\r\n要替换它吗？"), Text(), Buttons::yes_no,
+                              Icon::warning) != Answer::yes)
+      return;
     typed_path_ = path;
     QDialog::accept();
+  }
+
+  // The toolkit enables its accept button by its own reading of the typed
+  // name, as a list of names when it holds '"' (an open dialog's button
+  // stays off while "odd" is no file): such a name turns the button back
+  // on, to be judged as typed when pressed. For a dialog of files, its mode
+  // set.
+  void keep_button_for_quoted_names() {
+    auto* line = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* box = findChild<QDialogButtonBox*>();
+    QPushButton* button =
+        box ? box->button(acceptMode() == AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open) : nullptr;
+    if (!line || !button) return;
+    // After the toolkit's own handler of the change, connected before.
+    connect(line, &QLineEdit::textChanged, button, [button](const QString& text) {
+      if (text.contains(u'"')) button->setEnabled(true);
+    });
   }
 
  private:
@@ -322,6 +347,7 @@ std::optional<Text> run_file_dialog(const FileDialogRequest& request, QFileDialo
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.asks_before_replacing);
+  dialog.keep_button_for_quoted_names();
   return run_file_dialog(dialog, services);
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace corvane {
 namespace {
@@ -51,6 +54,43 @@ TEST(Cipher, EveryBlockOfALongTextIsEncipheredOnce) {
     for (std::size_t i = 1; i <= blocks; ++i) differing += e.compare(8 * i, 8, block) != 0;
     EXPECT_EQ(differing, 0u) << blocks;
     EXPECT_EQ(decipher_bytes(e), plain) << blocks;
+  }
+}
+
+// The frame of `plain` enciphered a block at a time, each block as the
+// second block of a short text's frame: a run no thread shares.
+std::string enciphered_block_by_block(const std::string& plain) {
+  std::string frame;
+  for (int i = 0; i < 4; ++i) frame += static_cast<char>((plain.size() >> (8 * i)) & 0xFFu);
+  frame += plain;
+  frame.append((8 - frame.size() % 8) % 8, '\0');
+  std::string out;
+  for (std::size_t at = 0; at < frame.size(); at += 8) out += encipher_bytes("wxyz" + frame.substr(at, 8)).substr(8, 8);
+  return out;
+}
+
+// A thread the cipher cannot start leaves its share to the calling thread:
+// a text of 1 MB is enciphered and deciphered whole, as by one thread,
+// whether no thread starts or some have started before the one that fails.
+TEST(Cipher, AShareWhoseThreadCannotStartIsDoneByTheCallingThread) {
+  // A thread per share but the first, one share per processor, eight at most.
+  const int starts = static_cast<int>(std::min(8u, std::thread::hardware_concurrency())) - 1;
+  if (starts < 2) GTEST_SKIP() << "the cipher starts too few threads on fewer than three processors";
+  std::string plain((std::size_t{1} << 20) + 13, '\0');
+  uint32_t seed = 12345;
+  for (char& c : plain) {
+    seed = seed * 1103515245u + 12345u;
+    c = static_cast<char>(seed >> 24);
+  }
+  const std::string whole = enciphered_block_by_block(plain);
+  for (const int failing : {1, 2, starts}) {
+    SCOPED_TRACE(failing);
+    fail_cipher_thread_start(failing);
+    const std::string enciphered = encipher_bytes(plain);
+    const std::optional<std::string> deciphered = decipher_bytes(whole);
+    fail_cipher_thread_start(0);
+    EXPECT_TRUE(enciphered == whole);
+    EXPECT_TRUE(deciphered == plain);
   }
 }
 

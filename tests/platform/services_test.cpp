@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QTest>
@@ -426,11 +427,12 @@ TEST(QtServicesTest, APathGb2312CannotHoldIsRefusedAndTheDialogShowsAgain) {
   fs::remove_all(folder);
 }
 
-// A save dialog takes the name typed as it stands: the toolkit reads a name
-// holding '"' as a list of quoted names, of which it would keep "odd". A
-// file of that name that exists is replaced only after a Yes, when the
-// dialog is to ask.
-TEST(QtServicesTest, ASaveDialogTakesANameWithQuotesAsTyped) {
+// A file dialog takes the name typed as it stands: the toolkit reads a name
+// holding '"' as a list of quoted names, of which it would keep "odd", and
+// an open dialog's button would stay off while "odd" is no file. A save
+// replaces a file of the name typed only after a Yes, when the dialog is to
+// ask; an open tells of a name no file has, and the dialog shows again.
+TEST(QtServicesTest, AFileDialogTakesANameWithQuotesAsTyped) {
   testing::ensure_application();
   namespace fs = std::filesystem;
   const fs::path folder = empty_scratch_folder("quotes");
@@ -438,31 +440,64 @@ TEST(QtServicesTest, ASaveDialogTakesANameWithQuotesAsTyped) {
   const std::string typed = "my \"odd\" name.QeCSS";
   std::ofstream(folder / typed) << "x";
   QtServices s;
-  for (const bool asks : {false, true}) {
-    SCOPED_TRACE(asks);
-    std::vector<std::string> seen;
+  struct Case {
+    const char* name;
+    bool save;
+    bool asks;
+    std::vector<std::string> typed;  // one for each time the dialog shows
+    std::vector<std::string> told;   // the messages over the dialog
+  };
+  const Case cases[] = {
+      {"save", true, false, {typed}, {}},
+      {"save asking", true, true, {typed}, {"“" + typed + "”已经存在。\r\n要替换它吗？"}},
+      {"open", false, false, {typed}, {}},
+      {"open a name no file has",
+       false,
+       false,
+       {"no \"odd\" name.QeCSS", typed},
+       {"“no \"odd\" name.QeCSS”文件未找到。\r\n请检查文件名是否正确。"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> told;
+    std::size_t shown = 0;
     const auto work = [&](QWidget* w) {
       if (auto* box = qobject_cast<QMessageBox*>(w)) {
-        seen.push_back(box->text().toStdString());
-        box->button(QMessageBox::Yes)->click();
+        told.push_back(box->text().toStdString());
+        (box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes) : box->button(QMessageBox::Ok))->click();
         return;
       }
       auto* dialog = qobject_cast<QFileDialog*>(w);
       ASSERT_NE(dialog, nullptr);
+      if (shown == c.typed.size()) {
+        dialog->reject();
+        return;
+      }
       auto* line = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      ASSERT_NE(line, nullptr);
-      line->setText(QString::fromStdString(typed));
-      // As the dialog's own button does, once this step is over: the
-      // question it may ask is the next step.
+      auto* buttons = dialog->findChild<QDialogButtonBox*>();
+      ASSERT_TRUE(line && buttons);
+      line->setText(QString::fromStdString(c.typed[shown++]));
+      // The dialog's own button pressed once this step is over: the message
+      // it may show is the next step.
+      QPushButton* button = buttons->button(c.save ? QDialogButtonBox::Save : QDialogButtonBox::Open);
       QMetaObject::invokeMethod(
-          dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);
+          dialog,
+          [dialog, button] {
+            if (!button->isEnabled()) {
+              ADD_FAILURE() << "the button is off";
+              dialog->reject();
+              return;
+            }
+            button->click();
+          },
+          Qt::QueuedConnection);
     };
     const std::optional<Text> chosen = working_each_window(work, [&] {
-      return s.save_file_dialog({gb("文件"), gb("Corvane(*.QeCSS)|*.QeCSS"), "", gb_folder, asks});
+      const FileDialogRequest request{gb("文件"), gb("Corvane(*.QeCSS)|*.QeCSS"), "", gb_folder, c.asks};
+      return c.save ? s.save_file_dialog(request) : s.open_file_dialog(request);
     });
     EXPECT_EQ(chosen, gb_folder + "/" + gb(typed));
-    EXPECT_EQ(seen, asks ? std::vector<std::string>{"“" + typed + "”已经存在。\r\n要替换它吗？"}
-                         : std::vector<std::string>{});
+    EXPECT_EQ(told, c.told);
   }
   fs::remove_all(folder);
 }

@@ -137,23 +137,6 @@ BoundEvents bound_events(const ProgramState& state, PageMode mode, const Text& n
   return bound;
 }
 
-// The end of the attribute value that begins at `value` (after its "="):
-// a quoted value through its closing quote, else up to a blank, a line
-// break, ";" or ">"; then one ";" that follows it.
-size_t attribute_end(std::string_view line, size_t value, size_t end_of_tag) {
-  size_t to = value;
-  if (to < end_of_tag && line[to] == '"') {
-    const size_t close = line.find('"', to + 1);
-    to = close == std::string_view::npos ? end_of_tag : std::min(close + 1, line.size());
-  } else {
-    while (to < end_of_tag && line[to] != ' ' && line[to] != '\t' && line[to] != '\r' && line[to] != '\n' &&
-           line[to] != ';')
-      ++to;
-  }
-  if (to < line.size() && line[to] == ';') ++to;
-  return to;
-}
-
 // A component's element block found in the page, with what ends it.
 struct ExistingBlock {
   const PageLines& lines;
@@ -270,7 +253,10 @@ Text write_tag_events(std::string_view line, size_t tag_start, const std::vector
       const bool blank_before =
           a.name_at > tag_start + 1 && (line[a.name_at - 1] == ' ' || line[a.name_at - 1] == '\t');
       const size_t from = blank_before ? a.name_at - 1 : a.name_at;
-      found.push_back({from, attribute_end(line, a.value_at, end_of_tag)});
+      // The value as the tag reads it, and one ";" after it (which this
+      // program once wrote after the quote).
+      const size_t to = a.value_end < line.size() && line[a.value_end] == ';' ? a.value_end + 1 : a.value_end;
+      found.push_back({from, to});
       break;
     }
   }

@@ -466,6 +466,7 @@ TEST(WriteTagEvents, WhereTheRunGoes) {
       {"a><输入域 W=\"x\"; 类型=单选框>b", "a><输入域 R=1; 类型=单选框>b"},  // the tag alone
       {"<输入域 W=x>", "<输入域 R=1;>"},                                     // an unquoted value
       {"<输入域 W=\"x\" 类型=单选框>", "<输入域 R=1; 类型=单选框>"},         // no ";" after it
+      {"<输入域 W='a(); b()'; 类型=单选框>", "<输入域 R=1; 类型=单选框>"},   // in single quotes
       {"<输入域 类型=单选框> W=1;", "<输入域 类型=单选框 R=1;> W=1;"},       // after the tag: not its own
       // A tag's lines joined by CR LF: the breaks stand as blanks.
       {"<输入域 类型=单选框\r\n\tW=\"x\"\r\n>", "<输入域 类型=单选框\r\n R=1;\r\n>"},

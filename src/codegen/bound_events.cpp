@@ -107,8 +107,17 @@ std::optional<size_t> owner_tag_start(std::string_view line, ComponentKind kind,
   return event_tag_start(line, kind, other);
 }
 
+// The first line after line `line` that closes an element block or opens
+// one: no tag of the block runs on into it.
+int block_stop(const PageLines& lines, int line) {
+  for (int i = line + 1; i < lines.size(); ++i)
+    if (closes_element(lines[i]) || (line_holds_tag(lines[i]) && element_name(lines[i]))) return i;
+  return lines.size();
+}
+
 // The marks of the components' events: one walk over the page, each
-// owner's first element block looked into for the tag its events go on.
+// owner's first element block looked into for the tag its events go on,
+// however the tag's lines break.
 void mark_component_events(const PageLines& lines, PageMode mode, const std::vector<EventOwner>& owners,
                            std::vector<std::vector<EventMark>>& marks) {
   std::unordered_map<Text, size_t> by_name;
@@ -131,13 +140,15 @@ void mark_component_events(const PageLines& lines, PageMode mode, const std::vec
     if (open == kNone) continue;
     const EventOwner& owner = owners[open];
     if (const std::optional<size_t> at = owner_tag_start(line, owner.kind, mode)) {
-      for (const LineTag& t : line_tags(line)) {
-        if (t.at != *at || !owner.items) continue;
+      const int stop = block_stop(lines, i);
+      if (owner.items) {
+        const PageTag tag = tag_over_lines(lines, i, *at, stop);
         auto [events, made] = events_of_items.try_emplace(owner.items);
         if (made) events->second = item_events(*owner.items);
-        mark_tag_events(line, t.attributes, owner.name, events->second, marks[open]);
+        mark_tag_events(lines.page(), tag.tag.attributes, owner.name, events->second, marks[open]);
       }
       open = kNone;
+      i = stop - 1;  // the lines up to the block's end open no other block
     } else if (closes_element(line)) {
       open = kNone;
     }

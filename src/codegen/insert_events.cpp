@@ -97,11 +97,19 @@ const Text& element_closer(PageMode mode) {
 }
 
 // Where the kind's input tag begins in `line` (bytes from 0), if it holds one.
+// A marker that ends in a blank names the whole tag name: the name followed
+// by a blank, a tab or the line's end, where its attributes go on below.
 std::optional<size_t> input_tag_start(std::string_view line, const KindShape& shape) {
   std::optional<size_t> start;
   for (const Text& marker : shape.input_markers) {
-    const int at = search_whole(line, marker);
-    if (at > 0 && (!start || static_cast<size_t>(at - 1) < *start)) start = static_cast<size_t>(at - 1);
+    const bool whole_name = !marker.empty() && marker.back() == ' ';
+    const std::string_view name = whole_name ? std::string_view(marker).substr(0, marker.size() - 1) : marker;
+    for (int at = search_whole(line, name); at > 0; at = search_whole(line, name, at + 1)) {
+      const size_t found = static_cast<size_t>(at - 1), after = found + name.size();
+      if (whole_name && after < line.size() && line[after] != ' ' && line[after] != '\t') continue;
+      if (!start || found < *start) start = found;
+      break;
+    }
   }
   return start;
 }
@@ -129,32 +137,6 @@ BoundEvents bound_events(const ProgramState& state, PageMode mode, const Text& n
   return bound;
 }
 
-// The byte of the tag's final ">" (quoted values skipped), or the line's
-// end. Quotes and ">" are never the second byte of a character.
-size_t tag_end(std::string_view line, size_t tag_start) {
-  bool quoted = false;
-  for (size_t i = tag_start; i < line.size(); ++i) {
-    if (line[i] == '"') quoted = !quoted;
-    else if (line[i] == '>' && !quoted) return i;
-  }
-  return line.size();
-}
-
-// The end of the attribute value that begins at `value` (after its "="):
-// a quoted value through its closing quote, else up to a blank, ";" or
-// ">"; then one ";" that follows it.
-size_t attribute_end(std::string_view line, size_t value, size_t end_of_tag) {
-  size_t to = value;
-  if (to < end_of_tag && line[to] == '"') {
-    const size_t close = line.find('"', to + 1);
-    to = close == std::string_view::npos ? end_of_tag : std::min(close + 1, line.size());
-  } else {
-    while (to < end_of_tag && line[to] != ' ' && line[to] != ';') ++to;
-  }
-  if (to < line.size() && line[to] == ';') ++to;
-  return to;
-}
-
 // A component's element block found in the page, with what ends it.
 struct ExistingBlock {
   const PageLines& lines;
@@ -167,12 +149,17 @@ void write_existing_block(PagePatch& patch, const ExistingBlock& b, const BoundE
   const PageLines& lines = b.lines;
   const int closing = b.block.last;
 
-  // The input line: the first line inside the block that holds the tag.
-  int input = -1;
+  // The input tag: on the first line inside the block that holds it, and
+  // over the lines after it up to its ">" when written so by hand.
+  int input = -1, input_last = -1;
   for (int i = b.block.first; i < closing && input < 0; ++i) {
     if (const std::optional<size_t> start = input_tag_start(lines[i], b.shape)) {
       input = i;
-      patch.set_line(lines, i, write_tag_events(lines[i], *start, bound.words, bound.run));
+      input_last = tag_over_lines(lines, i, *start, closing).last;
+      const size_t from = lines.index().start(i);
+      const std::string_view tag_lines = lines.page().substr(from, lines.index().end(input_last) - from);
+      patch.set_lines(lines, i, input_last - i + 1,
+                      write_tag_events(tag_lines, *start, bound.words, bound.run) + Text(kCrLf));
     }
   }
 
@@ -196,7 +183,7 @@ void write_existing_block(PagePatch& patch, const ExistingBlock& b, const BoundE
   std::vector<int> moved;
   Text tail;
   for (int i = b.block.first + 1; i < closing; ++i) {
-    if (i == input) continue;
+    if (input <= i && i <= input_last) continue;
     const bool row = !b.shape.row_marker.empty() && holds(lines[i], b.shape.row_marker);
     if (row || trim_spaces_view(lines[i]) == b.shape.inner_closer) moved.push_back(i);
     if (row) tail += Text(lines[i]) + Text(kCrLf);
@@ -249,26 +236,27 @@ std::optional<size_t> event_tag_start(std::string_view line, ComponentKind kind,
 
 Text write_tag_events(std::string_view line, size_t tag_start, const std::vector<Text>& words,
                       std::string_view attributes) {
-  const size_t end_of_tag = tag_end(line, tag_start);
-  const std::string_view tag = line.substr(0, end_of_tag);
+  // Each word is an attribute of the tag itself (" 单击鼠标="), never text
+  // inside another attribute's value, in any letter case and with any
+  // blanks or line breaks around its "=" and between the attributes.
+  const LineTag tag = tag_at(line, tag_start);
+  // The tag's final ">" (quoted values skipped), or its end.
+  const size_t end_of_tag = tag.closed ? tag.end - 1 : tag.end;
   struct Span {
     size_t from, to;
   };
   std::vector<Span> found;
-  // Each word is an attribute of the tag itself (" 单击鼠标="), never text
-  // inside another attribute's value, in any letter case and with any
-  // blanks around its "=".
-  std::vector<TagAttribute> tag_attrs;
-  for (const LineTag& t : line_tags(tag))
-    if (t.at == tag_start) tag_attrs = t.attributes;
   for (const Text& word : words) {
     const std::string_view key = trim_leading_spaces_view(word);
-    for (const TagAttribute& a : tag_attrs) {
+    for (const TagAttribute& a : tag.attributes) {
       if (!a.has_value || !equal_ignoring_ascii_case(a.name(line), key.substr(0, key.size() - 1))) continue;
       const bool blank_before =
           a.name_at > tag_start + 1 && (line[a.name_at - 1] == ' ' || line[a.name_at - 1] == '\t');
       const size_t from = blank_before ? a.name_at - 1 : a.name_at;
-      found.push_back({from, attribute_end(line, a.value_at, end_of_tag)});
+      // The value as the tag reads it, and one ";" after it (which this
+      // program once wrote after the quote).
+      const size_t to = a.value_end < line.size() && line[a.value_end] == ';' ? a.value_end + 1 : a.value_end;
+      found.push_back({from, to});
       break;
     }
   }

@@ -25,7 +25,8 @@ bool kind_takes_event_code(ComponentKind kind);
 
 // Where the tag that carries the events of a component of `kind` (its
 // input tag, "<输入域" or "<INPUT" for a button) begins in `line` as a page
-// of `mode` writes it (bytes from 0), if the line holds one.
+// of `mode` writes it (bytes from 0), if the line holds one. Its attributes
+// may go on over the lines after it (tag_over_lines).
 std::optional<size_t> event_tag_start(std::string_view line, ComponentKind kind, PageMode mode);
 
 // The patch that writes the events bound to component `name` of `kind`
@@ -64,8 +65,11 @@ PagePatch insert_event_code(ProgramState& state, const ComponentReader& reader, 
 // beginning with a blank) written into the tag that begins at byte
 // `tag_start`: every attribute of the tag that one of `words` names
 // (' 单击鼠标=', ' onclick=': in any letter case, with any blanks around
-// its "=") goes, and the run takes the place of the first of them; a tag holding none gets the run before its final ">" (before a
-// blank or "/" in front of it). A tag without ">" runs to the line's end.
+// its "=") goes, and the run takes the place of the first of them; a tag
+// holding none gets the run before its final ">" (before a blank or "/" in
+// front of it). `line` may hold the tag's lines joined by CR LF, which
+// stand between its attributes as blanks do; a tag without ">" runs to the
+// text's end.
 Text write_tag_events(std::string_view line, size_t tag_start, const std::vector<Text>& words,
                       std::string_view attributes);
 

@@ -1,5 +1,7 @@
 #include "codegen/tag_attributes.h"
 
+#include <algorithm>
+
 namespace corvane {
 namespace {
 
@@ -28,6 +30,7 @@ LineTag read_tag(std::string_view line, size_t at) {
     if (j >= n) break;
     if (line[j] == '>') {
       ++j;
+      tag.closed = true;
       break;
     }
     TagAttribute a;
@@ -100,6 +103,14 @@ std::vector<LineTag> line_tags(std::string_view line) {
 }
 
 LineTag tag_at(std::string_view text, size_t at) { return read_tag<is_blank_or_break>(text, at); }
+
+PageTag tag_over_lines(const PageLines& lines, int line, size_t at, int stop) {
+  const size_t from = lines.index().start(line);
+  const size_t to = lines.index().start(std::clamp(stop, line + 1, lines.size()));
+  PageTag out{tag_at(lines.page().substr(0, to), from + at), line};
+  out.last = lines.index().line_at(std::max(out.tag.end, from + 1) - 1, line);
+  return out;
+}
 
 const TagAttribute* attribute_named(std::string_view text, const std::vector<TagAttribute>& attributes,
                                     const std::vector<std::string_view>& keys) {

@@ -35,6 +35,7 @@ struct TagAttribute {
 // line's end when the line does not close it), with its attributes.
 struct LineTag {
   size_t at = 0, end = 0;
+  bool closed = false;  // ended by its own ">"
   std::vector<TagAttribute> attributes;
 };
 
@@ -45,6 +46,18 @@ std::vector<LineTag> line_tags(std::string_view line);
 // The tag that opens at byte `at` of `text` ("<" and a name), which may run
 // over several lines: line breaks stand between its attributes as blanks do.
 LineTag tag_at(std::string_view text, size_t at);
+
+// The tag that opens at byte `at` of line `line` of the page, read as
+// tag_at reads it over the lines that follow up to its ">", but over none
+// from line `stop` on (the line that ends the tag's element block): a tag
+// written by hand over several lines is one tag, and a ">" that never comes
+// costs the block, not the page. Its offsets count in the page; `last` is
+// the line its end stands on.
+struct PageTag {
+  LineTag tag;
+  int last = 0;
+};
+PageTag tag_over_lines(const PageLines& lines, int line, size_t at, int stop);
 
 // The attribute among `attributes` (those of a tag of `text`) that one of
 // `keys` ("背景颜色=", "bgcolor=") names with a value, the first key first,

@@ -153,6 +153,68 @@ TEST(EventsBoundInPageByHand, AttributesSpacedOrCasedAnyWay) {
   }
 }
 
+// A tag written by hand over several lines is one tag: blanks, tabs and
+// CR LF between its name and its attributes and between the attributes, up
+// to its ">" (not one inside a quoted value), in the tag language of either
+// mode. What follows its ">" is not its own.
+TEST(EventsBoundInPageByHand, TagsBrokenOverLines) {
+  const std::vector<EventOwner> owners = {{gb("按钮1"), K::button, &component_items()},
+                                          {gb("编辑框1"), K::edit_box, &component_items()}};
+  struct Case {
+    const char* what;
+    PageMode mode;
+    const char* tags;        // the button's element block's lines between its opener and closer
+    std::vector<int> marks;  // the button's
+  };
+  const Case cases[] = {
+      {"onclick on the next line, indented",
+       PageMode::english,
+       "<INPUT type=button name=按钮1\r\n    onclick=\"按钮1()\" value=确定>\r\n",
+       {2}},
+      {"the name alone on its line, tabs between the attributes",
+       PageMode::english,
+       "<INPUT\r\n\ttype=Button\tname=按钮1\r\n\tONDBLCLICK\t=\t'按钮1();'\r\n>\r\n",
+       {3}},
+      {"tabs only", PageMode::english, "<INPUT\ttype=Button\tonclick=\"按钮1();\">\r\n", {2}},
+      {"a Chinese tag over three lines",
+       PageMode::chinese,
+       "<输入域\r\n  类型=普通按钮 标题=确定\r\n  单击鼠标=\"按钮1();\"\r\n  双击鼠标=\"按钮1();\">\r\n",
+       {2, 3}},
+      {"an English tag in a Chinese page", PageMode::chinese, "<INPUT type=Button\r\n onclick=\"按钮1();\">\r\n", {2}},
+      {"a \">\" in a quoted value does not end the tag",
+       PageMode::english,
+       "<INPUT type=Button value=\"a>b\"\r\n onclick=\"按钮1();\">\r\n",
+       {2}},
+      {"a value ending in half a character before the break",
+       PageMode::english,
+       "<INPUT type=Button value={half}\r\n onclick=\"按钮1();\">\r\n",
+       {2}},
+      {"an attribute after the tag's \">\" is not its own",
+       PageMode::english,
+       "<INPUT type=Button >\r\n onclick=\"按钮1();\"\r\n",
+       {}},
+  };
+  for (const Case& c : cases) {
+    const bool chinese = c.mode == PageMode::chinese;
+    const std::string open = chinese ? "<定义元素 身份=按钮1>\r\n" : "<DIV id=按钮1>\r\n";
+    const std::string close = chinese ? "</定义元素>\r\n" : "</DIV>\r\n";
+    // The edit box's block after it keeps its own binding.
+    const std::string edit = chinese
+                                 ? "<定义元素 身份=编辑框1>\r\n<输入域 类型=单行输入\r\n 获得焦点=\"编辑框1();\">\r\n"
+                                 : "<DIV id=编辑框1>\r\n<INPUT type=Text\r\n onfocus=\"编辑框1();\">\r\n";
+    // {half}: a lead byte without its second byte.
+    const Text page =
+        replace_all(gb(std::string(chinese ? "<内容>\r\n" : "<BODY>\r\n") + open + c.tags + close + edit + close),
+                    "{half}", "\xB0");
+    std::vector<std::pair<std::string, int>> got, expected;
+    for (const EventMark& m : events_bound_in_page(PageLines(page), c.mode, owners, page_items()))
+      got.emplace_back(utf8(m.name), m.index);
+    for (int index : c.marks) expected.emplace_back("按钮1", index);
+    expected.emplace_back("编辑框1", 0);
+    EXPECT_EQ(got, expected) << c.what;
+  }
+}
+
 // A rebuild keeps what the user wrote into the handlers of the page it
 // replaces: each function takes the body of the function of its name there,
 // the n-th for the n-th; everything else is the rebuild's.

@@ -239,6 +239,16 @@ const BlockCase kBlockCases[] = {
      "<定义元素 身份=按钮1>\r\n<输入域 类型=普通按钮 单击鼠标=\"按钮1();\" 双击鼠标=\"按钮1();\" 标题=确定>\r\n"
      "</定义元素>\r\n{S}"},
 
+    {"a tag over several lines takes its attributes on the line of its \">\"; the inner closer moves past it",
+     K::text_box,
+     CN,
+     "文本框1",
+     {{"文本框1", 4, "√ 单击鼠标"}},
+     "<定义元素 身份=文本框1>\r\n<设置文字 颜色=#000000\r\n  大小=默认 >\r\na<换行> \r\n</设置文字>\r\nb\r\n"
+     "</定义元素>\r\n",
+     "<定义元素 身份=文本框1>\r\n<设置文字 颜色=#000000\r\n  大小=默认 单击鼠标=\"文本框1();\" >\r\na<换行> \r\nb\r\n"
+     "</设置文字>\r\n</定义元素>\r\n{S}"},
+
     {"an English submit button",
      K::button,
      EN,
@@ -386,6 +396,48 @@ TEST(InsertEventCode, AnEventPickedAgainWritesNoFurtherSkeleton) {
   }
 }
 
+// A tag written by hand over several lines (blanks, tabs, CR LF between
+// its name and its attributes and between these) is found whole: an event
+// picked again rewrites its attribute where it stands, on whichever line,
+// and writes no second attribute and no second handler.
+TEST(InsertEventCode, APickRewritesTheAttributeOfATagBrokenOverLines) {
+  const struct {
+    const char* what;
+    PageMode mode;
+    const char* tag;    // the button's tag lines, bound already
+    const char* after;  // the same after the pick
+  } cases[] = {
+      {"onclick on the next line", EN, "<INPUT type=button name=按钮1\r\n    onclick=\"按钮1()\" value=确定>",
+       "<INPUT type=button name=按钮1\r\n    onclick=\"按钮1();\" value=确定>"},
+      {"the name alone on its line, tabs, blanks around the \"=\"", EN,
+       "<INPUT\r\n\ttype=button\tname=按钮1\r\n\tONCLICK\t=\t\"按钮1()\"\r\n>",
+       "<INPUT\r\n\ttype=button\tname=按钮1\r\n onclick=\"按钮1();\"\r\n>"},
+      {"a quoted \">\" on the first line", EN, "<INPUT type=button value=\"a>b\"\r\n onclick=按钮1()>",
+       "<INPUT type=button value=\"a>b\"\r\n onclick=\"按钮1();\">"},
+      {"a Chinese tag, the attribute as written already", CN,
+       "<输入域 类型=普通按钮 标题=确定\r\n  单击鼠标=\"按钮1();\"\r\n  样式=宽度:80px;>",
+       "<输入域 类型=普通按钮 标题=确定\r\n  单击鼠标=\"按钮1();\"\r\n  样式=宽度:80px;>"},
+      {"a Chinese tag's English attribute", CN, "<输入域\t类型=普通按钮\r\nonclick=\"按钮1()\";>",
+       "<输入域\t类型=普通按钮\r\n 单击鼠标=\"按钮1();\">"},
+  };
+  for (const auto& c : cases) {
+    const std::string open = c.mode == CN ? "<定义元素 身份=按钮1>\r\n" : "<DIV id=按钮1>\r\n";
+    const std::string close = c.mode == CN ? "</定义元素>\r\n{S}" : "</DIV>\r\n{S}";
+    const std::string before =
+        page_around(c.mode, {"按钮1"}, with_skeletons(open + c.tag + "\r\n" + close, c.mode, "按钮1"));
+    const std::string after =
+        page_around(c.mode, {"按钮1"}, with_skeletons(open + c.after + "\r\n" + close, c.mode, "按钮1"));
+    ProgramState state;
+    state.event_marks = {{gb("按钮1"), 4, gb("√ 单击鼠标")}};
+    const Text page = gb(before);
+    const PageLines lines(page);
+    testing::FakeComponentReader reader;
+    const PagePatch patch = insert_event_code(state, reader, K::button, c.mode, gb("按钮1"), lines, EventPick::again);
+    EXPECT_TRUE(patch.edits_apart()) << c.what;
+    EXPECT_EQ(utf8(apply_patch(lines, patch)), after) << c.what;
+  }
+}
+
 // The patch touches the input line and adds the skeleton, nothing else.
 TEST(InsertEventCode, PatchNamesOnlyTheLinesItChanges) {
   ProgramState state;
@@ -414,7 +466,12 @@ TEST(WriteTagEvents, WhereTheRunGoes) {
       {"a><输入域 W=\"x\"; 类型=单选框>b", "a><输入域 R=1; 类型=单选框>b"},  // the tag alone
       {"<输入域 W=x>", "<输入域 R=1;>"},                                     // an unquoted value
       {"<输入域 W=\"x\" 类型=单选框>", "<输入域 R=1; 类型=单选框>"},         // no ";" after it
+      {"<输入域 W='a(); b()'; 类型=单选框>", "<输入域 R=1; 类型=单选框>"},   // in single quotes
       {"<输入域 类型=单选框> W=1;", "<输入域 类型=单选框 R=1;> W=1;"},       // after the tag: not its own
+      // A tag's lines joined by CR LF: the breaks stand as blanks.
+      {"<输入域 类型=单选框\r\n\tW=\"x\"\r\n>", "<输入域 类型=单选框\r\n R=1;\r\n>"},
+      {"<输入域 W=x\r\n类型=单选框>", "<输入域 R=1;\r\n类型=单选框>"},
+      {"<输入域\r\n类型=单选框\r\n>", "<输入域\r\n类型=单选框\r\n R=1;>"},
   };
   for (const auto& c : cases) {
     const Text line = gb(c.line);

@@ -349,6 +349,44 @@ TEST_P(EventChoiceInEachMode, AnEventBoundSpacedOrCasedIsKnownAndPickingItAgainW
   EXPECT_EQ(occurrences(page(), (chinese ? gb("函数 ") : Text("function ")) + gb("按钮1()")), 1) << utf8(page());
 }
 
+// A page written by hand with the button's tag over several lines (the
+// name alone on its line, a tab before the first attribute, the event
+// attribute on a line of its own) is saved and opened again: the event is
+// known as bound, and picking it again rewrites that attribute, with no
+// second attribute and no second handler.
+TEST_P(EventChoiceInEachMode, AnEventBoundOnATagBrokenOverLinesIsKnownAndPickingItAgainWritesItOnce) {
+  const bool chinese = GetParam() == PageMode::chinese;
+  start_page(chinese, false);
+  const ComponentRef button = put(ComponentKind::button, 10, 10, 80, 30);
+  generate(chinese);
+  select(button);
+  driver_->choose_item(list(), 4);
+  const Text opener = chinese ? gb("<输入域 类型=") : Text("<INPUT type=");
+  const Text broken_opener = chinese ? gb("<输入域\r\n\t类型=") : Text("<INPUT\r\n\ttype=");
+  const Text written = chinese ? gb(" 单击鼠标=\"按钮1();\"") : gb(" onclick=\"按钮1();\"");
+  const Text by_hand = chinese ? gb("\r\n    单击鼠标=\"按钮1()\"") : gb("\r\n    onclick=\"按钮1()\"");
+  ASSERT_TRUE(editor().set_text(replaced(replaced(page(), opener, broken_opener), written, by_hand)));
+
+  const std::filesystem::path path = own_page_file("broken.QeHTML");
+  ASSERT_TRUE(documents::save_html_file(*forms_));
+  ASSERT_TRUE(documents::load_design_file(*forms_, gb(path.string())));
+  ASSERT_GT(search_text(page(), broken_opener), 0) << utf8(page());
+  ASSERT_GT(search_text(page(), by_hand), 0) << utf8(page());
+
+  set_visible(*forms_, kDesignerWindowRef, true);
+  select(state().design.components_of(ComponentKind::button).at(0));
+  EXPECT_EQ(items()[4], gb("√ 单击鼠标"));
+  driver_->choose_item(list(), 4);
+  const auto occurrences = [](const Text& text, std::string_view part) {
+    int n = 0;
+    for (int at = search_text(text, part); at > 0; at = search_text(text, part, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(occurrences(ascii_lower(page()), chinese ? gb("单击鼠标") : Text("onclick")), 1) << utf8(page());
+  EXPECT_GT(search_text(page(), Text(kCrLf) + "   " + written), 0) << utf8(page());
+  EXPECT_EQ(occurrences(page(), (chinese ? gb("函数 ") : Text("function ")) + gb("按钮1()")), 1) << utf8(page());
+}
+
 INSTANTIATE_TEST_SUITE_P(, EventChoiceInEachMode, ::testing::ValuesIn(corvane::testing::kPageModes),
                          corvane::testing::mode_name);
 

@@ -32,6 +32,7 @@
 #include "documents/project_tabs.h"
 #include "documents/start_page.h"
 #include "properties/page_properties.h"
+#include "properties/property_editors.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
 
@@ -167,25 +168,15 @@ void apply_page_colour(Forms& f, const LoadedPage& page) {
 // The rest of the page from the window line: canvas size, title and
 // picture, and the body attributes the page generators copy.
 void apply_page(Forms& f, const LoadedPage& page) {
-  ProgramState& s = state();
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   f.set_int(canvas, Prop::width, page.width);
   f.set_int(canvas, Prop::height, page.height);
   designer::fit_scroll_range(f);
   f.set_text(kDesignerWindowRef, Prop::caption, page.title);
-  s.page_background_picture_path = page.picture_path;
-  // Only a regular file of sane size is read; a picture that does not
-  // decode leaves the canvas without one, and the information pane says so
-  // as the grid's picture row does (the page keeps the path).
-  f.set_picture(canvas, {});
-  if (!page.picture_path.empty()) {
-    const std::optional<std::string> bytes = read_file(path_from_text(page.picture_path), kMaxPictureFileBytes);
-    if (!bytes || !f.set_picture(canvas, *bytes)) {
-      f.set_picture(canvas, {});
-      designer::show_information(f,
-                                 GB("设计窗口无法显示图片文件：") + page.picture_path + GB("，网页仍使用这个路径。"));
-    }
-  }
+  // A picture that does not read or decode leaves the canvas without one,
+  // and the information pane says so as the grid's picture row does (the
+  // page keeps the path).
+  properties::take_page_picture(f, page.picture_path);
 }
 
 void choose_file_item(Forms& f, std::string_view item, void (*command)(Forms&)) {

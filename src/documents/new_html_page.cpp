@@ -22,6 +22,7 @@
 #include "documents/project_tabs.h"
 #include "documents/start_page.h"
 #include "properties/page_properties.h"
+#include "properties/property_editors.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
 
@@ -73,9 +74,8 @@ void reset_page_background(Forms& f) {
   ProgramState& s = state();
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   if (const int colour = default_canvas_colour(); colour >= 0) f.set_int(canvas, Prop::back_colour, colour);
-  f.set_picture(canvas, {});
   s.page_background_colour.reset();  // the canvas's own, once the page's rows show
-  s.page_background_picture_path.clear();
+  properties::take_page_picture(f, {});
 }
 
 // The page selected and the component box shown, the start page gone.

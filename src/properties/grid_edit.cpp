@@ -116,8 +116,11 @@ void apply_page_edit(Forms& f, int row) {
     }
     take_page_colour(f, colour, *rgb);
   } else if (row == kPictureRow) {
-    s.page_background_picture_path = value_cell(f, kPictureRow);
-    patch_page_source_property(f, {PatchProperty::picture_path, s.page_background_picture_path});
+    // The path as it was (an edit ended unchanged) reads no file again.
+    const Text path = value_cell(f, kPictureRow);
+    if (path == s.page_background_picture_path) return;
+    take_page_picture(f, path);
+    patch_page_source_property(f, {PatchProperty::picture_path, path});
   }
 }
 

@@ -28,9 +28,6 @@ using platform::Prop;
 
 namespace {
 
-// The largest picture file read into the designer.
-constexpr std::size_t kMaxPictureBytes = 32u * 1024u * 1024u;
-
 // An editor control, the kind it serves (none: the page), the grid row it
 // lies over and the property its value sets.
 struct EditorUse {
@@ -100,17 +97,18 @@ void write_row(Forms& f, int row, const Text& text) {
   f.set_grid_cell(ui::main_control(f, main_window::kPropertyGrid), row, 1, text);
 }
 
-// Shows the picture file `path` in `target`. False, with the information
-// pane saying why and the target as it was, when the file cannot be read. A
-// file that reads but is no picture the designer can show leaves the target
-// without one, and the path is used all the same.
-bool load_picture(Forms& f, ComponentRef target, const Text& path) {
-  const std::optional<std::string> bytes = read_file(path_from_text(path), kMaxPictureBytes);
-  if (!bytes) {
+// Shows the picture file `path` in `target`. A file that cannot be read is
+// refused (false, the target as it was) or its path kept (the target without
+// a picture), as `unread` says; a file that reads but is no picture the
+// designer can show leaves the target without one, and the path is used all
+// the same. The information pane says why whenever no picture shows.
+bool load_picture(Forms& f, ComponentRef target, const Text& path, UnreadPicture unread) {
+  const std::optional<std::string> bytes = read_file(path_from_text(path), kMaxPictureFileBytes);
+  if (!bytes && unread == UnreadPicture::refused) {
     designer::show_information(f, GB("无法读取图片文件：") + path + GB("。图片和路径未改动。"));
     return false;
   }
-  if (!f.set_picture(target, *bytes)) {
+  if (!bytes || !f.set_picture(target, *bytes)) {
     f.set_picture(target, {});
     designer::show_information(f, GB("设计窗口无法显示图片文件：") + path + GB("，网页仍使用这个路径。"));
   }
@@ -165,18 +163,26 @@ void choose_property_file(Forms& f, std::string_view control) {
   if (path.empty()) return;
 
   if (!use.kind) {
-    const ComponentRef canvas = ui::designer_control(f, designer_window::kCanvas);
-    if (!load_picture(f, canvas, path)) return;
-    ProgramState& s = state();
+    if (!take_page_picture(f, path, UnreadPicture::refused)) return;
     write_row(f, use.row, path);
-    s.page_background_picture_path = path;
     patch_page_source_property(f, {use.property, path});
     return;
   }
-  if (shown->kind == ComponentKind::picture_box && !load_picture(f, shown->ref, path)) return;
+  if (shown->kind == ComponentKind::picture_box && !load_picture(f, shown->ref, path, UnreadPicture::refused)) return;
   write_row(f, use.row, record_value(path));
   update_design_record(f, shown->kind, shown->ref);
   patch_component_source(f, shown->kind, shown->ref, {use.property, record_value(path)});
+}
+
+bool take_page_picture(Forms& f, const Text& path, UnreadPicture unread) {
+  const ComponentRef canvas = ui::designer_control(f, designer_window::kCanvas);
+  if (path.empty()) {
+    f.set_picture(canvas, {});
+  } else if (!load_picture(f, canvas, path, unread)) {
+    return false;
+  }
+  state().page_background_picture_path = path;
+  return true;
 }
 
 void bind_property_editors(Forms& f) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "common/text.h"
 #include "platform/forms.h"
 
 namespace corvane::properties {
@@ -26,6 +27,22 @@ void apply_colour_choice(platform::Forms& forms, std::string_view control, int r
 // dialog changes nothing. A picture file that cannot be read is reported
 // in the information pane and the old picture and path stay.
 void choose_property_file(platform::Forms& forms, std::string_view control);
+
+// How a picture file that cannot be read is taken.
+enum class UnreadPicture {
+  refused,  // nothing changes
+  kept,     // no picture shows, and the path is used all the same
+};
+
+// The page's background picture becomes the file at `path`: the page keeps
+// the path (page_background_picture_path) and the canvas shows its picture,
+// none for an empty path. A file that cannot be read or is no picture the
+// designer can show leaves the canvas without one, and the information pane
+// says why; with `unread` refused, a file that cannot be read changes
+// nothing (false). Every way the page's path is set goes through here: the
+// grid's row, "添加背景标签", an opened design and a new page. The page
+// source is the caller's.
+bool take_page_picture(platform::Forms& forms, const Text& path, UnreadPicture unread = UnreadPicture::kept);
 
 // Binds the editor controls' events.
 void bind_property_editors(platform::Forms& forms);

@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -434,14 +436,34 @@ TEST_F(EditorsOnScreen, ArrowKeysMoveTheSelectionAgainAfterMenuCommands) {
 class PageFactsOnScreen : public EditorsOnScreen {
  protected:
   QTableView* grid() { return qobject_cast<QTableView*>(widget(main(main_window::kPropertyGrid))); }
-  // The page's row `row` typed over by the real keys.
+  // The page's row `row` typed over by the real keys (emptied for "").
   void type_into_row(int row, std::string_view utf8_text) {
     const QRect cell = grid()->visualRect(grid()->model()->index(row, 1));
-    input_->double_click(grid()->viewport(), cell.center());
+    const auto editing = [&] {
+      for (QLineEdit* e : grid()->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) return true;
+      return false;
+    };
+    // Left in the cell, clear of a "添加" label over its right end.
+    ASSERT_NO_FATAL_FAILURE(act_until(
+        "an editor over row " + std::to_string(row),
+        [&] { input_->double_click(grid()->viewport(), QPoint(cell.left() + 10, cell.center().y())); }, editing));
     input_->key('a', {corvane::testing::kControlKeysym});
+    input_->key(corvane::testing::kBackspaceKeysym);
     input_->type_utf8(std::string(utf8_text));
     input_->key(kReturnKeysym);
-    settle([&] { return row_value(row) == utf8_text; });
+    ASSERT_NO_FATAL_FAILURE(wait_for("row " + std::to_string(row) + " reading " + std::string(utf8_text),
+                                     [&] { return !editing() && row_value(row) == utf8_text; }));
+  }
+  // How many pixels of `part` of the canvas show `colour` on the screen.
+  int canvas_pixels_of(QColor colour, QRect part) {
+    const QImage shot =
+        screen_image().copy(part.translated(on_screen(widget(designer(designer_window::kCanvas))).topLeft()));
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (shot.pixelColor(x, y) == colour) ++n;
+    return n;
   }
   std::string row_value(int row) { return utf8(forms_->grid_cell(main(main_window::kPropertyGrid), row, 1)); }
   void save_html(std::string_view utf8_name) {
@@ -496,6 +518,42 @@ TEST_F(PageFactsOnScreen, ATypedTitleReachesThePreviewTheCompiledPageAndTheDesig
   EXPECT_NE(file.find("窗口标题=我的页面&1\r\n"), std::string::npos) << file;
   EXPECT_NE(file.find("<标题>我的页面&amp;1</标题>"), std::string::npos) << file;
   screenshot("typed-title-everywhere");
+}
+
+// A picture chosen with 添加 shows on the canvas; the 背景图片 row emptied by
+// the real keys takes it off the canvas as it takes it out of the page's
+// body tag, and the canvas shows its own colour there again.
+TEST_F(PageFactsOnScreen, AnEmptiedPictureRowTakesThePictureOffTheCanvas) {
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
+  ASSERT_NO_FATAL_FAILURE(new_html_page());
+  const QSize size(120, 80);
+  const QColor magenta(255, 0, 255);
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(magenta);
+  ASSERT_TRUE(picture.save(QString::fromStdString(native("背景.png").string()), "PNG"));
+  const ComponentRef canvas = designer(designer_window::kCanvas);
+  ASSERT_NO_FATAL_FAILURE(act_until(
+      "the page's rows", [&] { input_->click(widget(canvas), QPoint(300, 200)); },
+      [&] { return row_value(10) == "窗口" && widget(main(main_window::kBackgroundLabel))->isVisible(); }));
+  QWidget* add = widget(main(main_window::kBackgroundLabel));
+  services_.answer_file(in_dir("背景.png"));
+  ASSERT_NO_FATAL_FAILURE(act_until(
+      "the picture chosen", [&] { input_->click(add, add->rect().center()); },
+      [&] { return forms_->has_picture(canvas); }));
+  // Well inside the picture, clear of the canvas's frame.
+  const QRect inside(10, 10, size.width() - 20, size.height() - 20);
+  const int whole = inside.width() * inside.height();
+  ASSERT_NO_FATAL_FAILURE(
+      wait_for("the picture on the canvas", [&] { return canvas_pixels_of(magenta, inside) == whole; }));
+  const int back = get(canvas, Prop::back_colour);  // red + green*256 + blue*65536
+  const QColor own(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF);
+
+  ASSERT_NO_FATAL_FAILURE(type_into_row(9, ""));
+  ASSERT_NO_FATAL_FAILURE(wait_for(
+      "no picture on the canvas", [&] { return canvas_pixels_of(magenta, inside) == 0; }, 10000));
+  EXPECT_EQ(canvas_pixels_of(own, inside), whole);
+  EXPECT_EQ(editor(main_window::kHtmlEditor).utf8_text().find("背景图片"), std::string::npos);
+  screenshot("emptied-picture-row");
 }
 
 // A 600x500 design stays 600x500 through the start page: 新建, the CSS

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "documents/design_document.h"
+#include "designer/page_source.h"
 #include "properties/combo_items_dialog.h"
 #include "properties/grid_fixture.h"
 #include "model/record_texts.h"
@@ -236,6 +237,49 @@ TEST_F(PropertyEditors, ThePagesColourAndPictureKeepHandEdits) {
       << utf8(after);
   EXPECT_TRUE(holds_text(after, "<!-- 手写 -->"));
   EXPECT_TRUE(holds_text(preview(), "bgcolor=#0000FF"));
+}
+
+// The canvas shows the picture the page's 背景图片 row names, whatever set
+// the picture before (添加, the row): a picture that reads shows, an emptied
+// row takes it off, and a path that does not read or is no picture leaves
+// the canvas without one, the pane naming the path, while the page uses the
+// path all the same. A path typed as it stands reads nothing again.
+TEST_F(PropertyEditors, TheCanvasFollowsThePicturePathTypedIntoThePagesRow) {
+  put(K::label, 10, 10, 80, 20);
+  set_modes(true, true);
+  regenerate();
+  properties::show_page_properties(*forms_);
+  const ComponentRef canvas = designer(designer_window::kCanvas);
+  const std::string picture = picture_file("背 景.png").string();
+  const std::string missing = (run_dir_ / "无此图片.png").string();
+  const std::string text_file = (run_dir_ / "说明.txt").string();
+  ASSERT_TRUE(write_file_atomic(run_dir_ / "说明.txt", "not a picture"));
+  choose_file(main_window::kBackgroundLabel, picture);
+  ASSERT_TRUE(forms_->has_picture(canvas));
+  const struct {
+    std::string typed;
+    bool shows;
+  } steps[] = {{"", false}, {picture, true}, {missing, false}, {picture, true}, {text_file, false}, {picture, true}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE("typed: " + step.typed);
+    designer::forget_design_information(*forms_);
+    edit(9, step.typed.c_str());
+    EXPECT_EQ(forms_->has_picture(canvas), step.shows);
+    EXPECT_EQ(utf8(state().page_background_picture_path), step.typed);
+    EXPECT_EQ(holds_text(page(), ("背景图片=\"" + step.typed + "\"").c_str()), !step.typed.empty()) << utf8(page());
+    if (step.typed.empty() || step.shows) {
+      EXPECT_EQ(information(), "");
+    } else {
+      EXPECT_NE(information().find(step.typed), std::string::npos) << information();
+    }
+  }
+  // The row typed as it stands: the picture gone from the disk meanwhile is
+  // not looked for.
+  std::filesystem::remove(picture);
+  designer::forget_design_information(*forms_);
+  edit(9, picture.c_str());
+  EXPECT_TRUE(forms_->has_picture(canvas));
+  EXPECT_EQ(information(), "");
 }
 
 // A cancelled dialog changes nothing and writes nothing; a picture that

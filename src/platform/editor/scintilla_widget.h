@@ -98,6 +98,23 @@ class ScintillaWidget : public QsciScintilla {
     if (!typing_) untyped_change_ = true;
     queue_update();
   }
+  // A change of the text was made at `position`, adding `lines_added` lines
+  // (negative: taking them away): the lines it reached join those the
+  // report will name, which stand as they do after it.
+  void note_lines(long position, int lines_added) {
+    const int line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, position));
+    const int last = line + std::max(lines_added, 0);
+    if (changed_last_line_ < changed_first_line_) {
+      changed_first_line_ = line;
+      changed_last_line_ = last;
+    } else {
+      int reached = changed_last_line_;
+      if (reached > line) reached = std::max(reached + lines_added, line);
+      changed_first_line_ = std::min(changed_first_line_, line);
+      changed_last_line_ = std::max(reached, last);
+    }
+    lines_added_ += lines_added;
+  }
   // The program moved the caret or changed the text: reported from the
   // event loop unless an event reports it first.
   void queue_update() {
@@ -116,8 +133,11 @@ class ScintillaWidget : public QsciScintilla {
     const long caret = SendScintilla(SCI_GETCURRENTPOS);
     const long anchor = SendScintilla(SCI_GETANCHOR);
     if (!changed_ && caret == reported_caret_ && anchor == reported_anchor_) return;
-    const EditorUpdate update{changed_, changed_ && !untyped_change_};
+    const EditorUpdate update{changed_, changed_ && !untyped_change_, changed_first_line_, changed_last_line_,
+                              lines_added_};
     changed_ = untyped_change_ = false;
+    changed_first_line_ = lines_added_ = 0;
+    changed_last_line_ = -1;
     reported_caret_ = caret;
     reported_anchor_ = anchor;
     report(update_handler, update);
@@ -284,6 +304,7 @@ class ScintillaWidget : public QsciScintilla {
   }
 
   bool changed_ = false, untyped_change_ = false, typing_ = false, update_queued_ = false;
+  int changed_first_line_ = 0, changed_last_line_ = -1, lines_added_ = 0;
   int margin_floor_ = 25, margin_digits_ = 0;
   bool large_position_cache_ = false;
   long reported_caret_ = 0, reported_anchor_ = 0;

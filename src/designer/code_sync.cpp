@@ -15,7 +15,6 @@
 #include "model/program_state.h"
 #include "model/properties.h"
 #include "ui/controls.h"
-#include "ui/messages.h"
 
 namespace corvane::designer {
 
@@ -26,39 +25,14 @@ namespace {
 
 ComponentRef property_grid(Forms& f) { return ui::main_control(f, main_window::kPropertyGrid); }
 
-// Whether the text of `c` (a table's: every cell's) can be stored in GB2312.
-bool text_storable(Forms& f, ComponentKind kind, ComponentRef c) {
-  if (kind != ComponentKind::table) return f.try_get_text(c, Prop::caption).has_value();
-  const int rows = f.get_int(c, Prop::row_count), columns = f.get_int(c, Prop::column_count);
-  for (int row = 0; row < rows; ++row)
-    for (int column = 0; column < columns; ++column)
-      if (!f.try_grid_cell(c, row, column)) return false;
-  return true;
-}
-
 // A component text that cannot be stored in GB2312 would reach the page as
 // "?": the page keeps what it had and the information pane says so, naming
-// the character. The component keeps the text, for the user to mend; the
-// words go once its text changed to one GB2312 holds, or it went.
-void refuse_unreadable_text(Forms& f, ComponentKind kind, const Text& name, const FormsComponentReader& reader) {
-  const Text words =
-      GB("组件") + name + GB("的文字中") + unstorable_words(reader.unreadable_character()) + GB("，代码未改动。");
-  const ComponentRef refused = *reader.unreadable();
-  ui::show_checked_message(
-      f, Dialect::html, MessageCause::component_text,
-      [&f, kind, refused, words](const MessageChange& change) -> std::optional<Text> {
-        if (change.component != refused) return words;
-        if (!f.is_live(refused) || text_storable(f, kind, refused)) return std::nullopt;
-        return words;
-      },
+// the character. The component keeps the text, for the user to mend.
+void refuse_unreadable_text(Forms& f, const Text& name, const FormsComponentReader& reader) {
+  show_text_refusal(
+      f, *reader.unreadable(),
+      GB("组件") + name + GB("的文字中") + unstorable_words(reader.unreadable_character()) + GB("，代码未改动。"),
       true);
-}
-
-// The text of `c` changed: a refusal of its text is checked again.
-void check_text_refusal(Forms& f, ComponentRef c) {
-  MessageChange change;
-  change.component = c;
-  ui::check_document_message(f, Dialect::html, MessageCause::component_text, change);
 }
 
 // `box` (a text box or edit box) lost the focus: when its text changed since
@@ -76,7 +50,7 @@ void sync_typed_text(Forms& f, ComponentKind kind, ComponentRef box, Patch patch
     const Text text = reader.text(box);
     return reader.unreadable() ? PagePatch() : patch(lines, mode, name, text);
   });
-  if (reader.unreadable()) refuse_unreadable_text(f, kind, name, reader);
+  if (reader.unreadable()) refuse_unreadable_text(f, name, reader);
 }
 
 }  // namespace
@@ -148,7 +122,7 @@ void sync_table_cells_to_code(Forms& f, ComponentRef table) {
     const Text rows = table_rows_text(reader, table, mode);
     return reader.unreadable() ? PagePatch() : patch_table_rows(lines, mode, name, rows);
   });
-  if (reader.unreadable()) refuse_unreadable_text(f, ComponentKind::table, name, reader);
+  if (reader.unreadable()) refuse_unreadable_text(f, name, reader);
   else check_text_refusal(f, table);
 }
 
@@ -157,8 +131,6 @@ void mark_text_edited(Forms& f, ComponentRef box) {
   if (std::find(edited.begin(), edited.end(), box) == edited.end()) edited.push_back(box);
   check_text_refusal(f, box);
 }
-
-void forget_text_refusal_of(Forms& f, ComponentRef gone) { check_text_refusal(f, gone); }
 
 void sync_text_box_content_to_code(Forms& f, ComponentRef text_box) {
   sync_typed_text(f, ComponentKind::text_box, text_box, patch_text_box_content);

@@ -53,9 +53,6 @@ void sync_table_cells_to_code(platform::Forms& forms, ComponentRef table);
 // GB2312 holds it.
 void mark_text_edited(platform::Forms& forms, ComponentRef box);
 
-// The component `gone` left the design: a refusal of its text goes.
-void forget_text_refusal_of(platform::Forms& forms, ComponentRef gone);
-
 // `text_box` lost the focus: when its text changed since its last sync, the
 // lines of its font block in the page source become its text. The mark is
 // cleared whatever the switches say. A text that GB2312 cannot store

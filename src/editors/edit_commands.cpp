@@ -225,6 +225,9 @@ void uncomment_in_editor(Forms& f) {
   // document is in front, and goes once a change leaves no mark in the
   // lines it was asked on.
   const Text words = GB("解除屏蔽：请手工删去“屏蔽”加上的 ") + marks + GB("。\r\n");
+  // The lines are read as the text stands: changes made before are
+  // reported first, so that the hint follows only those after it.
+  e->report_update();
   MarkedLines lines(*e, *dialect, e->line_from_position(e->selection_start()),
                     e->line_from_position(e->selection_end()));
   const ComponentRef editor = ui::main_control(f, main_window::dialect_controls(*dialect).editor);

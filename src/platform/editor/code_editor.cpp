@@ -18,9 +18,11 @@ CodeEditor::CodeEditor(QWidget* parent) : state_(std::make_unique<CodeEditorStat
   // it are left out), synchronously, undo and redo included.
   CodeEditorState* st = state_.get();
   QObject::connect(state_->w, &QsciScintillaBase::SCN_MODIFIED, state_->w,
-                   [st](int position, int type, const char*, int length, int lines_added, int, int, int, int, int) {
+                   [st](int position, int type, const char*, int length, int, int, int, int, int, int) {
                      constexpr int kTextChanges = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE |
                                                   Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT;
+                     if ((type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) && st->w)
+                       st->w->note_span(position, length, (type & Sci::SC_MOD_BEFOREINSERT) != 0);
                      if (type & Sci::SC_MOD_BEFOREINSERT) {
                        st->copy_insertion(position, length);
                        st->kept.before_insertion(st->editor_text, position, length);
@@ -30,8 +32,6 @@ CodeEditor::CodeEditor(QWidget* parent) : state_(std::make_unique<CodeEditorStat
                        st->kept.before_deletion(st->editor_text, position, length);
                      }
                      if ((type & kTextChanges) && st->w) st->w->note_change();
-                     if ((type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)) && st->w)
-                       st->w->note_lines(position, lines_added);
                    });
   QObject::connect(state_->w, &QsciScintillaBase::SCN_STYLENEEDED, state_->w,
                    [st](int position) { st->style_to(position); });

@@ -29,8 +29,10 @@ ComponentRef property_grid(Forms& f) { return ui::main_control(f, main_window::k
 // "?": the page keeps what it had and the information pane says so, naming
 // the character. The component keeps the text, for the user to mend.
 void refuse_unreadable_text(Forms& f, const Text& name, const FormsComponentReader& reader) {
-  show_refusal(
-      f, GB("组件") + name + GB("的文字中") + unstorable_words(reader.unreadable_character()) + GB("，代码未改动。"));
+  show_text_refusal(
+      f, *reader.unreadable(),
+      GB("组件") + name + GB("的文字中") + unstorable_words(reader.unreadable_character()) + GB("，代码未改动。"),
+      true);
 }
 
 // `box` (a text box or edit box) lost the focus: when its text changed since
@@ -121,11 +123,13 @@ void sync_table_cells_to_code(Forms& f, ComponentRef table) {
     return reader.unreadable() ? PagePatch() : patch_table_rows(lines, mode, name, rows);
   });
   if (reader.unreadable()) refuse_unreadable_text(f, name, reader);
+  else check_text_refusal(f, table);
 }
 
-void mark_text_edited(ComponentRef box) {
+void mark_text_edited(Forms& f, ComponentRef box) {
   std::vector<ComponentRef>& edited = state().surface.edited_texts;
   if (std::find(edited.begin(), edited.end(), box) == edited.end()) edited.push_back(box);
+  check_text_refusal(f, box);
 }
 
 void sync_text_box_content_to_code(Forms& f, ComponentRef text_box) {

@@ -49,8 +49,9 @@ void nudge_combo_box_by_key(platform::Forms& forms, ComponentRef combo, int key)
 void sync_table_cells_to_code(platform::Forms& forms, ComponentRef table);
 
 // A change of the text of `box` (a text box or edit box) typed by the user:
-// it is marked edited until its sync.
-void mark_text_edited(ComponentRef box);
+// it is marked edited until its sync, and a refusal of its text goes once
+// GB2312 holds it.
+void mark_text_edited(platform::Forms& forms, ComponentRef box);
 
 // `text_box` lost the focus: when its text changed since its last sync, the
 // lines of its font block in the page source become its text. The mark is

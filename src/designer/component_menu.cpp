@@ -109,6 +109,7 @@ void delete_component(Forms& f) {
   // records move to the front) and a combo box's items.
   f.destroy_control(ref);
   list.erase(at);
+  check_text_refusal(f, ref);  // its text went with it
   std::vector<DesignRecord>& records = s.design.records_of(kind);
   if (const int r = find_design_record(records, own_name); r >= 0) records.erase(records.begin() + r);
   if (kind == ComponentKind::combo_box) {

@@ -8,6 +8,7 @@
 #include "model/program_state.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
+#include "ui/messages.h"
 
 namespace corvane::designer {
 
@@ -78,12 +79,18 @@ void on_designer_resized(Forms& f) {
 
 namespace {
 
-void show_scroll_info(Forms& f) {
+// The page's size and where the design view is scrolled to, as they stand.
+Text scroll_info_now(Forms& f) {
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
-  f.set_text(main_control(f, main_window::kInformationBox), Prop::caption,
-             scroll_info_text(f.get_int(canvas, Prop::width), f.get_int(canvas, Prop::height),
-                              f.get_int(designer_control(f, designer_window::kHorizontalScrollBar), Prop::position),
-                              f.get_int(designer_control(f, designer_window::kVerticalScrollBar), Prop::position)));
+  return scroll_info_text(f.get_int(canvas, Prop::width), f.get_int(canvas, Prop::height),
+                          f.get_int(designer_control(f, designer_window::kHorizontalScrollBar), Prop::position),
+                          f.get_int(designer_control(f, designer_window::kVerticalScrollBar), Prop::position));
+}
+
+// The words are the HTML page's and follow its size and scroll position.
+void show_scroll_info(Forms& f) {
+  ui::show_checked_message(
+      f, Dialect::html, MessageCause::page_size, [&f](const MessageChange&) { return scroll_info_now(f); }, false);
 }
 
 }  // namespace
@@ -106,6 +113,7 @@ void fit_scroll_range(Forms& f) {
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   f.set_int(designer_control(f, designer_window::kVerticalScrollBar), Prop::maximum, f.get_int(canvas, Prop::height));
   f.set_int(designer_control(f, designer_window::kHorizontalScrollBar), Prop::maximum, f.get_int(canvas, Prop::width));
+  ui::check_document_message(f, Dialect::html, MessageCause::page_size);
 }
 
 void bind_designer_window(Forms& f) {

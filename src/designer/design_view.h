@@ -19,7 +19,8 @@ void on_designer_resized(platform::Forms& forms);
 void on_designer_hscroll(platform::Forms& forms);
 void on_designer_vscroll(platform::Forms& forms);
 // The design view's scroll bars reach the whole page: their greatest
-// positions become the canvas's width and height.
+// positions become the canvas's width and height. Called wherever the
+// page's size changes; the information pane's words of the size follow it.
 void fit_scroll_range(platform::Forms& forms);
 
 // The information text shown after a scroll.

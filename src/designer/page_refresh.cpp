@@ -60,8 +60,10 @@ bool run_generator(platform::Forms& forms, Generate generate, const Text* replac
     }
   }
   if (const std::optional<ComponentRef> bad = reader.unreadable()) {
-    show_information(forms, unreadable_owner(forms, *bad) + GB("中") + unstorable_words(reader.unreadable_character()) +
-                                GB("，代码编辑框和实时预览均未改动。"));
+    show_text_refusal(forms, *bad,
+                      unreadable_owner(forms, *bad) + GB("中") + unstorable_words(reader.unreadable_character()) +
+                          GB("，代码编辑框和实时预览均未改动。"),
+                      false);
     return false;
   }
   if (!write_page_source(forms, page)) return false;

@@ -31,6 +31,39 @@ void show_refusal(platform::Forms& forms, const Text& text) {
   forms.set_int(ui::main_control(forms, main_window::kInformationTabs), Prop::current_item, 0);
 }
 
+namespace {
+
+// Whether the text of `c` (a table's: every cell's) can be stored in GB2312.
+bool text_storable(platform::Forms& forms, ComponentRef c) {
+  const std::vector<ComponentRef>& tables = state().design.components_of(ComponentKind::table);
+  if (std::find(tables.begin(), tables.end(), c) == tables.end())
+    return forms.try_get_text(c, Prop::caption).has_value();
+  const int rows = forms.get_int(c, Prop::row_count), columns = forms.get_int(c, Prop::column_count);
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column)
+      if (!forms.try_grid_cell(c, row, column)) return false;
+  return true;
+}
+
+}  // namespace
+
+void show_text_refusal(platform::Forms& forms, ComponentRef component, const Text& text, bool bring_forward) {
+  ui::show_checked_message(
+      forms, Dialect::html, MessageCause::component_text,
+      [&forms, component, text](const MessageChange& change) -> std::optional<Text> {
+        if (change.component != component) return text;
+        if (!forms.is_live(component) || text_storable(forms, component)) return std::nullopt;
+        return text;
+      },
+      bring_forward);
+}
+
+void check_text_refusal(platform::Forms& forms, ComponentRef component) {
+  MessageChange change;
+  change.component = component;
+  ui::check_document_message(forms, Dialect::html, MessageCause::component_text, change);
+}
+
 Text unstorable_words(std::string_view code_point) {
   Text words = GB("有无法以GB2312保存的字符");
   if (!code_point.empty()) words += GB("（") + Text(code_point) + GB("）");

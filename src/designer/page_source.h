@@ -73,6 +73,18 @@ void show_information(platform::Forms& forms, const Text& text);
 // information pane's page comes forward, so that the words are seen.
 void show_refusal(platform::Forms& forms, const Text& text);
 
+// Shows `text` (GB2312), which says that the text of `component` (a
+// component, or the designer window for the page's title) holds a character
+// GB2312 cannot store, as show_information does and, with `bring_forward`,
+// as show_refusal does. The words hold while that text does: they go once
+// check_text_refusal finds it changed to one GB2312 holds, or the component
+// gone.
+void show_text_refusal(platform::Forms& forms, ComponentRef component, const Text& text, bool bring_forward);
+
+// The text of `component` changed, or the component went: a refusal of its
+// text is checked again.
+void check_text_refusal(platform::Forms& forms, ComponentRef component);
+
 // "有无法以GB2312保存的字符（U+2713）": how every refusal of a typed text
 // says why, naming the character by its code point where it is known
 // (`code_point` "" leaves the brackets out).

@@ -39,7 +39,7 @@ void bind_design_surface(Forms& f) {
          [&f](EventArgs& a) { nudge_combo_box_by_key(f, a.source, a.key); });
   for (ComponentKind kind : {ComponentKind::text_box, ComponentKind::edit_box})
     f.bind(WindowId::designer, template_name(kind), EventKind::text_changed,
-           [](EventArgs& a) { mark_text_edited(a.source); });
+           [&f](EventArgs& a) { mark_text_edited(f, a.source); });
   f.bind(WindowId::designer, template_name(ComponentKind::text_box), EventKind::focus_out,
          [&f](EventArgs& a) { sync_text_box_content_to_code(f, a.source); });
   f.bind(WindowId::designer, template_name(ComponentKind::edit_box), EventKind::focus_out,

@@ -137,4 +137,13 @@ CommentedRange comment_out(Dialect dialect, std::string_view range, bool in_serv
   return result;
 }
 
+bool holds_comment_mark(Dialect dialect, std::string_view line) {
+  const auto holds = [line](CommentMarks marks) {
+    return line.find(marks.open) != std::string_view::npos ||
+           (!marks.close.empty() && line.find(marks.close) != std::string_view::npos);
+  };
+  const std::optional<ServerCode> server = server_code(dialect);
+  return holds(comment_marks(dialect)) || (server && holds(server->marks));
+}
+
 }  // namespace corvane::editors

@@ -46,4 +46,9 @@ struct CommentedRange {
 // settings.
 CommentedRange comment_out(Dialect dialect, std::string_view range, bool in_server_code);
 
+// Whether `line` holds one of the marks that "屏蔽" writes in `dialect`
+// (its comment marks, and a page's server code's), which "解除屏蔽" asks the
+// user to take out. UTF-8 or GB2312, as above.
+bool holds_comment_mark(Dialect dialect, std::string_view line);
+
 }  // namespace corvane::editors

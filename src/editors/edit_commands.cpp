@@ -1,6 +1,8 @@
 #include "editors/edit_commands.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "editors/comment_out.h"
 #include "editors/editor_setup.h"
@@ -159,9 +161,57 @@ void comment_out_in_editor(Forms& f) {
   else e->set_selection(behind_mark, behind_mark);
 }
 
+namespace {
+
+// The lines "解除屏蔽" was asked on, from `first`, each noted whether it
+// holds a mark of "屏蔽", kept in step with the editor's changes: a change
+// reads again only the lines it reached, so that a key costs its line.
+class MarkedLines {
+ public:
+  MarkedLines(const CodeEditor& e, Dialect dialect, int first, int last) : dialect_(dialect), first_(first) {
+    for (int line = first; line <= last; ++line) marked_.push_back(holds(e, line));
+    count_ = static_cast<int>(std::count(marked_.begin(), marked_.end(), 1));
+  }
+
+  // Follows `change` of the editor `e`; false once no line holds a mark.
+  bool follow(const CodeEditor& e, const MessageChange& change) {
+    const int from = change.first_line, to = change.last_line;
+    if (to < from) return true;
+    // The changed lines' last as it stood before the change.
+    const int before = std::max(to - change.lines_added, from - 1);
+    if (before < first_) {
+      first_ += change.lines_added;
+    } else if (from < first_ + static_cast<int>(marked_.size())) {
+      if (from < first_) {
+        marked_.insert(marked_.begin(), static_cast<size_t>(first_ - from), 0);
+        first_ = from;
+      }
+      const auto begin = marked_.begin() + (from - first_);
+      const auto end = marked_.begin() + std::min(before - first_ + 1, static_cast<int>(marked_.size()));
+      count_ -= static_cast<int>(std::count(begin, end, 1));
+      std::vector<char> now;
+      for (int line = from; line <= to; ++line) now.push_back(holds(e, line));
+      count_ += static_cast<int>(std::count(now.begin(), now.end(), 1));
+      marked_.insert(marked_.erase(begin, end), now.begin(), now.end());
+    }
+    return count_ > 0;
+  }
+
+ private:
+  char holds(const CodeEditor& e, int line) const { return holds_comment_mark(dialect_, e.line_text(line)) ? 1 : 0; }
+
+  Dialect dialect_;
+  int first_ = 0;
+  std::vector<char> marked_;
+  int count_ = 0;
+};
+
+}  // namespace
+
 void uncomment_in_editor(Forms& f) {
   const std::optional<Dialect> dialect = state().current_dialect;
-  if (!shown_dialect_editor(f) || !dialect) return;
+  CodeEditor* e = shown_dialect_editor(f);
+  if (!e || !dialect) return;
   const auto which = [](CommentMarks marks) {
     return marks.close.empty() ? Text(marks.open) : Text(marks.open) + GB(" 和 ") + Text(marks.close);
   };
@@ -171,8 +221,24 @@ void uncomment_in_editor(Forms& f) {
     if (!server->long_tag.empty())
       marks += GB("，以及 ") + Text(server->open) + GB(" 后面加上的 ") + Text(server->long_tag);
   }
-  // The marks are the document's own: the hint goes when another document comes in front.
-  ui::show_document_message(f, *dialect, GB("解除屏蔽：请手工删去“屏蔽”加上的 ") + marks + GB("。\r\n"));
+  // The marks are the document's own: the hint leaves the pane while another
+  // document is in front, and goes once a change leaves no mark in the
+  // lines it was asked on.
+  const Text words = GB("解除屏蔽：请手工删去“屏蔽”加上的 ") + marks + GB("。\r\n");
+  // The lines are read as the text stands: changes made before are
+  // reported first, so that the hint follows only those after it.
+  e->report_update();
+  MarkedLines lines(*e, *dialect, e->line_from_position(e->selection_start()),
+                    e->line_from_position(e->selection_end()));
+  const ComponentRef editor = ui::main_control(f, main_window::dialect_controls(*dialect).editor);
+  ui::show_checked_message(
+      f, *dialect, MessageCause::comment_marks,
+      [&f, editor, words, lines](const MessageChange& change) mutable -> std::optional<Text> {
+        const CodeEditor* now = f.editor(editor);
+        if (!now || !lines.follow(*now, change)) return std::nullopt;
+        return words;
+      },
+      true);
 }
 
 void go_to_first_line(Forms& f) {
@@ -262,9 +328,12 @@ void bind_edit_commands(Forms& f) {
     // hands it on at once.
     f.bind(WindowId::main, gb(editor), EventKind::focus_in,
            [&f, dialect](EventArgs&) { keep_keyboard_off_covered_editor(f, dialect); });
-    f.bind(WindowId::main, gb(editor), EventKind::editor_updated, [&f, editor](EventArgs& a) {
+    f.bind(WindowId::main, gb(editor), EventKind::editor_updated, [&f, editor, dialect](EventArgs& a) {
       const CodeEditor* e = f.editor(ui::main_control(f, editor));
       if (e && e == shown_dialect_editor(f)) refresh_undo_buttons(f);
+      if (a.update & platform::kEditorTextChanged)
+        ui::check_document_message(f, dialect, MessageCause::comment_marks,
+                                   MessageChange{a.first_line, a.last_line, a.lines_added, {}});
       if (const auto which = hint_editor_named(editor))
         on_hint_editor_updated(f, hint_controls_of(f, *which), a.update);
     });

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -64,6 +65,28 @@ struct GridTarget {
   bool is_page() const { return !kind; }
 };
 
+// What a document's message in the information pane rests on: where the
+// program checks it again (ui/messages.h). `other`: nothing but the
+// document's replacement takes it away.
+enum class MessageCause {
+  other,
+  unstorable_text,  // the document's text holds a character GB2312 cannot store
+  page_size,        // the page's size and the design view's scroll position
+  comment_marks,    // comment marks in lines of the document's editor
+  component_text,   // a component's text holds a character GB2312 cannot store
+};
+
+// What changed, as the place that changed it knows it, for the check of a
+// message resting on it: the lines of an editor that the changes since its
+// last report reached, as they stand now (`first_line` to `last_line`; none
+// while `last_line` < `first_line`), and how many lines they added
+// (negative: took away), so that a line below them stood that many lines
+// higher before; or the component whose text changed.
+struct MessageChange {
+  int first_line = 0, last_line = -1, lines_added = 0;
+  ComponentRef component;
+};
+
 // One dialect's document as the program keeps it, whichever editor shows it.
 struct DialectDocument {
   // Where its source file goes: folder and base name, without extension;
@@ -87,10 +110,12 @@ struct DialectDocument {
   bool convert_shown = false;
   Text convert_saved;
   // The last message the information pane was given about the document,
-  // which it shows again while the document is in front, and whether it
-  // says the text holds a character GB2312 cannot store.
+  // which it shows again while the document is in front, what it rests on
+  // and, for a message that holds only while a condition holds, its owner's
+  // check (ui/messages.h).
   Text message;
-  bool message_on_unstorable_text = false;
+  MessageCause message_cause = MessageCause::other;
+  std::function<std::optional<Text>(const MessageChange&)> message_check;
 };
 
 // A write to the designer window asked for before the window was loaded;

@@ -144,6 +144,9 @@ struct EventArgs {
   int row = -1, column = -1;  // grid cell
   bool refuse = false;        // may_close: set true to keep the window open
   int update = 0;             // editor_updated: kEditorTextChanged | kEditorTyped
+  // editor_updated: the lines the changes reached and the lines they added
+  // (EditorUpdate in platform/editor/code_editor.h).
+  int first_line = 0, last_line = -1, lines_added = 0;
 };
 
 // Bits of EventArgs::update: the code editor's text changed since its last

@@ -1,5 +1,7 @@
 #include "ui/messages.h"
 
+#include <utility>
+
 #include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
@@ -25,17 +27,51 @@ bool pane_shows_message_of(Forms& f, std::optional<Dialect> d) {
   return s.pane_follows_documents && s.pane_document == d && f.get_text(pane(f), Prop::caption) == message_of(d);
 }
 
-}  // namespace
-
-void show_document_message(Forms& f, Dialect d, const Text& text, MessageCause cause, bool bring_forward) {
+void show(Forms& f, Dialect d, const Text& text, MessageCause cause, MessageCheck check, bool bring_forward) {
   ProgramState& s = state();
   DialectDocument& document = s.document(d);
   document.message = text;
-  document.message_on_unstorable_text = cause == MessageCause::unstorable_text;
+  document.message_cause = cause;
+  document.message_check = std::move(check);
   f.set_text(pane(f), Prop::caption, text);
   s.pane_follows_documents = true;
   s.pane_document = d;
   if (bring_forward) f.set_int(main_control(f, main_window::kInformationTabs), Prop::current_item, 0);
+}
+
+// Asks the document's checked message what it says after `change`: it goes
+// when no longer true, and takes its new words, in the pane too while the
+// pane shows it.
+void check_message(Forms& f, Dialect d, const MessageChange& change) {
+  DialectDocument& document = state().document(d);
+  if (document.message.empty() || !document.message_check) return;
+  const std::optional<Text> words = document.message_check(change);
+  if (!words) {
+    forget_document_message(f, d);
+    return;
+  }
+  if (*words == document.message) return;
+  if (pane_shows_message_of(f, d)) f.set_text(pane(f), Prop::caption, *words);
+  document.message = *words;
+}
+
+}  // namespace
+
+void show_document_message(Forms& f, Dialect d, const Text& text, MessageCause cause, bool bring_forward) {
+  show(f, d, text, cause, {}, bring_forward);
+}
+
+void show_checked_message(Forms& f, Dialect d, MessageCause cause, MessageCheck check, bool bring_forward) {
+  if (const std::optional<Text> words = check(MessageChange{}))
+    show(f, d, *words, cause, std::move(check), bring_forward);
+}
+
+void check_document_message(Forms& f, Dialect d, MessageCause cause, const MessageChange& change) {
+  if (state().document(d).message_cause == cause) check_message(f, d, change);
+}
+
+void forget_document_message_on(Forms& f, Dialect d, MessageCause cause) {
+  if (state().document(d).message_cause == cause) forget_document_message(f, d);
 }
 
 void forget_document_message(Forms& f, Dialect d) {
@@ -43,11 +79,8 @@ void forget_document_message(Forms& f, Dialect d) {
   if (document.message.empty()) return;
   if (pane_shows_message_of(f, d)) f.set_text(pane(f), Prop::caption, Text());
   document.message.clear();
-  document.message_on_unstorable_text = false;
-}
-
-void forget_unstorable_text_message(Forms& f, Dialect d) {
-  if (state().document(d).message_on_unstorable_text) forget_document_message(f, d);
+  document.message_cause = MessageCause::other;
+  document.message_check = {};
 }
 
 void show_messages_of(Forms& f, std::optional<Dialect> in_front) {
@@ -58,6 +91,9 @@ void show_messages_of(Forms& f, std::optional<Dialect> in_front) {
     s.pane_follows_documents = false;
     return;
   }
+  // A message that holds only while a condition holds comes back as it
+  // stands now.
+  if (in_front) check_message(f, *in_front, MessageChange{});
   f.set_text(pane(f), Prop::caption, message_of(in_front));
   s.pane_document = in_front;
 }

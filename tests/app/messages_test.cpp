@@ -93,5 +93,38 @@ TEST_F(PaneMessages, EachDocumentsMessagesBelongToIt) {
   EXPECT_EQ(pane(), associate);
 }
 
+// The words of the page's size after a scroll are the HTML page's and follow
+// the size: a width or height typed into the page's rows shows in them at
+// once; another dialect's tab takes them out of the pane, and the HTML tab
+// brings them back as the page stands then.
+TEST_F(PaneMessages, TheWindowSizeMessageFollowsThePagesSize) {
+  start_new_page();
+  const ComponentRef grid = main(main_window::kPropertyGrid);
+  ASSERT_TRUE(driver_->edit_cell(grid, kWidthRow, 1, "600"));
+  ASSERT_TRUE(driver_->edit_cell(grid, kHeightRow, 1, "900"));
+  const auto size_said = [](int width, int height, int scrolled) {
+    return "当前窗口宽度：" + std::to_string(width) + "\r\n当前窗口高度：" + std::to_string(height) +
+           "\r\n当前窗口拉动位置：0\r\n当前窗口拉动位置：" + std::to_string(scrolled);
+  };
+  driver_->scroll_to(designer(designer_window::kVerticalScrollBar), 40);
+  EXPECT_EQ(pane(), size_said(600, 900, 40));
+  // Nothing else of the page changes it.
+  ASSERT_TRUE(driver_->edit_cell(grid, page_row(Property::caption), 1, gb("题")));
+  EXPECT_EQ(pane(), size_said(600, 900, 40));
+  ASSERT_TRUE(driver_->edit_cell(grid, kWidthRow, 1, "700"));
+  EXPECT_EQ(pane(), size_said(700, 900, 40));
+  start_new(2, "样式");
+  EXPECT_EQ(pane(), "");
+  ASSERT_TRUE(driver_->edit_cell(grid, kHeightRow, 1, "800"));  // waits for the page: no change
+  EXPECT_EQ(pane(), "");
+  driver_->choose_tab(main(main_window::kProjectTabs), 0);
+  ASSERT_TRUE(driver_->edit_cell(grid, kHeightRow, 1, "850"));
+  EXPECT_EQ(pane(), size_said(700, 850, 40));
+  driver_->choose_tab(main(main_window::kProjectTabs), 1);
+  EXPECT_EQ(pane(), "");
+  driver_->choose_tab(main(main_window::kProjectTabs), 0);
+  EXPECT_EQ(pane(), size_said(700, 850, 40));
+}
+
 }  // namespace
 }  // namespace corvane::app::testing

@@ -382,6 +382,44 @@ TEST_F(CodeSync, ATypedTextGb2312CannotHoldIsRefusedByItsCharacter) {
   EXPECT_FALSE(forms_->try_get_text(edit_box, Prop::caption).has_value());  // the box keeps what was typed
 }
 
+// The refusal of a typed text holds while the component's text does: a
+// change that keeps the character leaves it, one that takes the character
+// out takes it away, and so does the component's going.
+TEST_F(CodeSync, ARefusedTextsWordsGoOnceTheTextIsMended) {
+  start_design();
+  set_modes(true, true);
+  const ComponentRef edit_box = put(ComponentKind::edit_box, 10, 60, 120, 24);
+  const ComponentRef elsewhere = put(ComponentKind::text_box, 300, 10, 80, 30);
+  regenerate();
+  const auto said = [&] { return utf8(forms_->get_text(main(main_window::kInformationBox), Prop::caption)); };
+  const auto type_into = [&](ComponentRef box, const char* text) {
+    select(box);
+    driver_->type(box, "");
+    auto* widget = qobject_cast<QPlainTextEdit*>(forms_->focus_widget(box));
+    ASSERT_NE(widget, nullptr);
+    widget->setPlainText(QString::fromUtf8(text));
+  };
+  type_into(edit_box, "naïve");
+  driver_->type(elsewhere, "");
+  const std::string refusal = "组件编辑框1的文字中有无法以GB2312保存的字符（U+00EF），代码未改动。";
+  EXPECT_EQ(said(), refusal);
+  type_into(elsewhere, "x");
+  type_into(edit_box, "naïf");
+  EXPECT_EQ(said(), refusal);
+  type_into(edit_box, "naif");
+  EXPECT_EQ(said(), "");
+  driver_->type(elsewhere, "");
+  EXPECT_NE(search_text(page(), "naif"), -1);
+
+  type_into(edit_box, "✓");
+  driver_->type(elsewhere, "");
+  EXPECT_EQ(said(), "组件编辑框1的文字中有无法以GB2312保存的字符（U+2713），代码未改动。");
+  select(edit_box);
+  driver_->choose_menu(designer(designer_window::kDeleteComponentItem));
+  ASSERT_FALSE(forms_->is_live(edit_box));
+  EXPECT_EQ(said(), "");
+}
+
 // The first label's rule stands above the caret and the first visible line;
 // its left grows by two digits, so the caret moves two bytes with its text.
 TEST_F(CodeSync, APatchKeepsTheUsersUndoCaretAndScroll) {

@@ -66,5 +66,34 @@ TEST(CommentOut, PagesCommentTheirTextAndTheirServerCodeEachAsItIsRead) {
   }
 }
 
+// A line holds a mark of "屏蔽" when it holds the dialect's own marks, or on a
+// page its server code's; another dialect's marks are plain text.
+TEST(CommentOut, ALineHoldsTheMarksItsDialectComments) {
+  struct Case {
+    Dialect dialect;
+    const char* line;
+    bool holds;
+  };
+  const Case cases[] = {
+      {Dialect::html, "<!--<p>x</p>-->", true},
+      {Dialect::html, "<p>x</p>-->", true},
+      {Dialect::html, "<p>x</p>", false},
+      {Dialect::html, "// a", false},
+      {Dialect::css, "a*/", true},
+      {Dialect::css, "a{}", false},
+      {Dialect::js, "//a", true},
+      {Dialect::js, "a = '/';", false},
+      {Dialect::vbscript, "'a", true},
+      {Dialect::vbscript, "a = 1", false},
+      {Dialect::asp, "  'a = 1", true},
+      {Dialect::asp, "<!--x", true},
+      {Dialect::asp, "<% a = 1 %>", false},
+      {Dialect::php, "//$a = 1;", true},
+      {Dialect::php, "<?php $a = 1; ?>", false},
+      {Dialect::php, "", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(holds_comment_mark(c.dialect, c.line), c.holds) << c.line;
+}
+
 }  // namespace
 }  // namespace corvane::editors

@@ -182,6 +182,63 @@ TEST_F(EditCommands, LineJumpsMoveTheCaretAndUncommentSaysWhichMarks) {
   EXPECT_TRUE(messages().empty());
 }
 
+// The hint of "解除屏蔽" stays while the lines it was asked on hold a mark of
+// "屏蔽", wherever lines come or go above them, and goes once no such mark is
+// left there: taken away by undo, or by the keys that delete them.
+TEST_F(EditCommands, TheUncommentHintGoesWithTheMarks) {
+  const std::string name(main_window::dialect_controls(Dialect::js).editor);
+  const ComponentRef js = main(name);
+  ui::set_visible(*forms_, js, true);
+  in_front(Dialect::js);
+  platform::CodeEditor& e = editor(name);
+  const ComponentRef info = main(main_window::kInformationBox);
+  auto said = [&] {
+    QCoreApplication::processEvents();  // the program's own edits report from the event loop
+    return utf8(forms_->get_text(info, platform::Prop::caption));
+  };
+  const std::string hint = "解除屏蔽：请手工删去“屏蔽”加上的 //。\r\n";
+  constexpr int kBackspace = 8, kEnter = 13;
+
+  set_text("a\r\n|b\r\nc", name);
+  e.set_selection(3, 4);
+  choose(main_window::kCommentOutItem);
+  ASSERT_EQ(text(name), "a\r\n//b\r\nc");
+  choose(main_window::kUncommentItem);
+  EXPECT_EQ(said(), hint);
+  // Typing on another line, and lines coming above, leave the marks.
+  e.set_selection(1, 1);
+  driver_->type(js, "x");
+  EXPECT_EQ(said(), hint);
+  driver_->key(js, kEnter);
+  driver_->key(js, kEnter);
+  ASSERT_EQ(text(name), "ax\r\n\r\n\r\n//b\r\nc");
+  EXPECT_EQ(said(), hint);
+  // Undo takes the typing away again, then the marks.
+  driver_->key(js, 'Z', platform::kControlKey);
+  ASSERT_EQ(text(name), "a\r\n//b\r\nc");
+  EXPECT_EQ(said(), hint);
+  driver_->key(js, 'Z', platform::kControlKey);
+  ASSERT_EQ(text(name), "a\r\nb\r\nc");
+  EXPECT_EQ(said(), "");
+
+  // Two lines commented: deleting the first's marks leaves the second's.
+  set_text("|a\r\nb\r\nc", name);
+  e.set_selection(0, 4);
+  choose(main_window::kCommentOutItem);
+  ASSERT_EQ(text(name), "//a\r\n//b\r\nc");
+  choose(main_window::kUncommentItem);
+  EXPECT_EQ(said(), hint);
+  e.set_selection(2, 2);
+  driver_->key(js, kBackspace);
+  driver_->key(js, kBackspace);
+  ASSERT_EQ(text(name), "a\r\n//b\r\nc");
+  EXPECT_EQ(said(), hint);
+  e.set_selection(5, 5);
+  driver_->key(js, kBackspace);
+  ASSERT_EQ(text(name), "a\r\n/b\r\nc");
+  EXPECT_EQ(said(), "");
+}
+
 // The queries read the editor of the current dialect; positions count
 // GB2312 bytes, two per Chinese character.
 TEST_F(EditCommands, PositionQueriesReadTheEditorInFront) {

@@ -62,6 +62,9 @@ void wire_editor(CodeEditor& editor, const Events& ev) {
   editor.set_update_handler([ev](const EditorUpdate& u) {
     EventArgs a;
     a.update = (u.text_changed ? kEditorTextChanged : 0) | (u.typed ? kEditorTyped : 0);
+    a.first_line = u.first_line;
+    a.last_line = u.last_line;
+    a.lines_added = u.lines_added;
     ev.raise(EventKind::editor_updated, a);
   });
 }

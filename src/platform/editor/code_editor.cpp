@@ -21,6 +21,8 @@ CodeEditor::CodeEditor(QWidget* parent) : state_(std::make_unique<CodeEditorStat
                    [st](int position, int type, const char*, int length, int, int, int, int, int, int) {
                      constexpr int kTextChanges = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE |
                                                   Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT;
+                     if ((type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) && st->w)
+                       st->w->note_span(position, length, (type & Sci::SC_MOD_BEFOREINSERT) != 0);
                      if (type & Sci::SC_MOD_BEFOREINSERT) {
                        st->copy_insertion(position, length);
                        st->kept.before_insertion(st->editor_text, position, length);

@@ -70,6 +70,10 @@ struct EditorUpdate {
   // Every change since the last report came from typed characters (a
   // backspace included) and from what their handlers did meanwhile.
   bool typed = false;
+  // The lines the changes reached, as they stand now (none while
+  // last_line < first_line), and how many lines they added (negative: took
+  // away): a line below them stood that many lines higher before.
+  int first_line = 0, last_line = -1, lines_added = 0;
 };
 
 // One change of CodeEditor::replace_lines: the editor's lines first_line to

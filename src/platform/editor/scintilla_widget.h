@@ -98,6 +98,25 @@ class ScintillaWidget : public QsciScintilla {
     if (!typing_) untyped_change_ = true;
     queue_update();
   }
+  // A change of the text is about to be made: `length` bytes inserted or
+  // deleted at `position`. The span of the changes since the last report
+  // (positions as the text stands after them) takes it in, so that the report
+  // names the lines they reached.
+  void note_span(long position, long length, bool insertion) {
+    const auto moved = [&](long x) {
+      if (insertion) return x >= position ? x + length : x;
+      return x <= position ? x : (x >= position + length ? x - length : position);
+    };
+    const long end = insertion ? position + length : position;
+    if (span_to_ < span_from_) {
+      lines_before_ = static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
+      span_from_ = position;
+      span_to_ = end;
+    } else {
+      span_from_ = std::min(span_from_, position);
+      span_to_ = std::max(moved(span_to_), end);
+    }
+  }
   // The program moved the caret or changed the text: reported from the
   // event loop unless an event reports it first.
   void queue_update() {
@@ -116,8 +135,15 @@ class ScintillaWidget : public QsciScintilla {
     const long caret = SendScintilla(SCI_GETCURRENTPOS);
     const long anchor = SendScintilla(SCI_GETANCHOR);
     if (!changed_ && caret == reported_caret_ && anchor == reported_anchor_) return;
-    const EditorUpdate update{changed_, changed_ && !untyped_change_};
+    EditorUpdate update{changed_, changed_ && !untyped_change_};
+    if (span_from_ <= span_to_) {
+      update.first_line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, span_from_));
+      update.last_line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, span_to_));
+      update.lines_added = static_cast<int>(SendScintilla(SCI_GETLINECOUNT)) - lines_before_;
+    }
     changed_ = untyped_change_ = false;
+    span_from_ = 0;
+    span_to_ = -1;
     reported_caret_ = caret;
     reported_anchor_ = anchor;
     report(update_handler, update);
@@ -284,6 +310,10 @@ class ScintillaWidget : public QsciScintilla {
   }
 
   bool changed_ = false, untyped_change_ = false, typing_ = false, update_queued_ = false;
+  // The span the changes since the last report reached (none while
+  // span_to_ < span_from_), and the text's lines before them.
+  long span_from_ = 0, span_to_ = -1;
+  int lines_before_ = 0;
   int margin_floor_ = 25, margin_digits_ = 0;
   bool large_position_cache_ = false;
   long reported_caret_ = 0, reported_anchor_ = 0;

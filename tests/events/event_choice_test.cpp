@@ -420,23 +420,18 @@ TEST_F(EventChoice, OnlyTheHtmlPageInFrontOffersAndTakesEvents) {
   const int html_tab = dialect_facts(Dialect::html).page;
   const int css_tab = dialect_facts(Dialect::css).page;
 
-  // The start page of a new document: nothing offered, nothing taken.
+  // The start page of a new document offers nothing.
   services_.clear_requests();
   driver_->choose_menu(main(main_window::kNewItem));
   EXPECT_TRUE(items().empty());
-  pick_from_stale_list(true, 4);  // 获得焦点
-  {
-    SCOPED_TRACE("start page");
-    expect_html_page_untouched();
-  }
-  // A CSS document begun there, in front.
+  // A CSS document begun there, in front: nothing offered, nothing taken.
   services_.answer_input(gb("样式"));
   const ComponentRef css_picture = designer(designer_window::start_picture(css_tab + 1));
   driver_->press(css_picture, 5, 5);
   driver_->release(css_picture, 5, 5);
   ASSERT_EQ(get(tabs, Prop::current_item), css_tab);
   EXPECT_TRUE(items().empty());
-  pick_from_stale_list(true, 4);
+  pick_from_stale_list(true, 4);  // 获得焦点
   {
     SCOPED_TRACE("CSS page after the start page");
     expect_html_page_untouched();
@@ -456,6 +451,16 @@ TEST_F(EventChoice, OnlyTheHtmlPageInFrontOffersAndTakesEvents) {
   }
   events::on_event_combo_lost_focus(*forms_);
   EXPECT_EQ(forms_->get_text(list(), Prop::caption), Text());
+
+  // The start page over the documents: the same.
+  driver_->choose_menu(main(main_window::kNewItem));
+  EXPECT_TRUE(items().empty());
+  pick_from_stale_list(true, 4);
+  {
+    SCOPED_TRACE("start page");
+    expect_html_page_untouched();
+  }
+  ASSERT_TRUE(documents::leave_start_page(*forms_));
 
   // Back on the HTML page the page is selected, as its rows in the grid
   // say: its events are offered and a pick is written.

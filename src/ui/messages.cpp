@@ -27,15 +27,6 @@ bool pane_shows_message_of(Forms& f, std::optional<Dialect> d) {
 
 }  // namespace
 
-std::optional<Dialect> document_in_front(Forms& f) {
-  const std::optional<Dialect> dialect = state().current_dialect;
-  if (!dialect || !f.get_bool(main_control(f, main_window::kProjectTabs), Prop::visible)) return std::nullopt;
-  if (f.get_bool(kDesignerWindowRef, Prop::visible) &&
-      f.get_bool(designer_control(f, designer_window::kStartPage), Prop::visible))
-    return std::nullopt;
-  return dialect;
-}
-
 void show_document_message(Forms& f, Dialect d, const Text& text, MessageCause cause, bool bring_forward) {
   ProgramState& s = state();
   DialectDocument& document = s.document(d);
@@ -69,6 +60,15 @@ void show_messages_of(Forms& f, std::optional<Dialect> in_front) {
   }
   f.set_text(pane(f), Prop::caption, message_of(in_front));
   s.pane_document = in_front;
+}
+
+std::optional<Dialect> document_in_front(Forms& f) {
+  const std::optional<Dialect> dialect = state().current_dialect;
+  if (!dialect || !f.get_bool(main_control(f, main_window::kProjectTabs), Prop::visible)) return std::nullopt;
+  if (f.get_bool(kDesignerWindowRef, Prop::visible) &&
+      f.get_bool(designer_control(f, designer_window::kStartPage), Prop::visible))
+    return std::nullopt;
+  return dialect;
 }
 
 }  // namespace corvane::ui

@@ -30,7 +30,8 @@ namespace corvane::designer {
 namespace {
 
 struct EventProgram : BenchProgram {
-  EventProgram() : BenchProgram("event_pick"), driver(*forms) {}
+  // On a new HTML page, in front as the user picks its events.
+  EventProgram() : BenchProgram("event_pick"), driver(*forms) { open_new_html_page(*forms, driver); }
 
   platform::CodeEditor& editor() { return *forms->editor(ui::main_control(*forms, main_window::kHtmlEditor)); }
 

@@ -32,7 +32,10 @@ namespace {
 using platform::Prop;
 
 struct DocumentProgram : designer::BenchProgram {
+  // On a new HTML page, in front as the user picks its events.
   DocumentProgram() : designer::BenchProgram("design_file") {
+    platform::TestDriver driver(*forms);
+    designer::open_new_html_page(*forms, driver);
     forms->set_sub_page_title(ui::main_control(*forms, main_window::kProjectTabs), 0, gb("无标题.QeHTML"));
     forms->set_int(ui::main_control(*forms, main_window::kDynamicGenerationBox), Prop::checked, 1);
   }

@@ -8,6 +8,7 @@
 #include "document_files/design_file.h"
 #include "document_files/dialect_file.h"
 #include "common/files.h"
+#include "events/event_lists.h"
 #include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
 #include "editors/hint_editors.h"
@@ -150,7 +151,9 @@ void start_fresh_history(platform::CodeEditor* editor) {
 void bring_editor_forward(Forms& f, Dialect d, platform::CodeEditor* editor) {
   hide_start_page(f);
   set_visible(f, kDesignerWindowRef, false);
-  properties::idle_property_grid(f);  // the grid's rows wait for the HTML page's design
+  // The grid's rows and the event list wait for the HTML page's design.
+  properties::idle_property_grid(f);
+  events::list_events_in_front(f);
   set_visible(f, editor_ref(f, d), true);
   if (editor) editors::set_up_dialect_editor(*editor, dialect_facts(d).language);
   f.set_int(editor_ref(f, d), Prop::width, ui::tab_page_editor_width(f));

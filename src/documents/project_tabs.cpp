@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "designer/selection.h"
 #include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
 #include "events/event_lists.h"
@@ -87,13 +88,15 @@ void choose_html_page(Forms& f) {
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);
   f.set_sub_page_hidden(tabs, 0, 0);
   f.set_int(tabs, Prop::current_item, 0);
-  // The page's events and the HTML editor, in the view the page was left in.
-  events::list_window_events(f);
+  // The HTML editor, in the view the page was left in.
   set_visible(f, main_control(f, main_window::kHtmlEditor), true);
   show_html_page_view(f, s.html_page_view);
-  // The page's rows, read once the page stands in its view again (the start
-  // page may have left the canvas at its own size).
+  // The page selected, its rows read once the page stands in its view again
+  // (the start page may have left the canvas at its own size), and its
+  // events: what a pick or a typed row binds is what the grid shows.
+  designer::select_page();
   properties::show_page_properties(f);
+  events::list_events_in_front(f);
   // Away from the start page the design view scrolls and has a border.
   if (!start_page_shown(f)) {
     set_visible(f, designer_control(f, designer_window::kHorizontalScrollBar), true);
@@ -112,9 +115,10 @@ void choose_dialect_page(Forms& f, Dialect d) {
   state().current_dialect = d;
   // (The designer window has no control box of its own to switch on.)
   set_visible(f, kDesignerWindowRef, false);
-  // The grid's rows wait for the HTML page's design: nothing chosen here
-  // reaches a page not shown.
+  // The grid's rows wait for the HTML page's design and the event list
+  // offers nothing: nothing chosen here reaches a page not shown.
   properties::idle_property_grid(f);
+  events::list_events_in_front(f);
   // A page with a conversion view brings its own side editor to the top;
   // one that stands beside its editor (the script's) shows there.
   const std::string_view side_name = main_window::dialect_controls(d).side_editor;

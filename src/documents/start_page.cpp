@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 #include "designer/selection.h"
+#include "events/event_lists.h"
 #include "editors/edit_commands.h"
 #include "editors/editor_setup.h"
 #include "editors/hint_editors.h"
@@ -173,6 +174,7 @@ void show_start_page(Forms& f) {
   // new page or an open): the design behind the start page keeps its
   // records while the user may still go back to it.
   designer::select_page();
+  events::list_events_in_front(f);  // none: no page shows
   set_visible(f, designer_control(f, designer_window::kStartPageBack), state().tabs_behind_start_page.has_value());
   editors::follow_shown_editor(f);  // no editor shows
 }

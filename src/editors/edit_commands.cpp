@@ -55,15 +55,6 @@ CodeEditor* shown_dialect_editor(Forms& f) {
   return f.editor(editor);
 }
 
-std::optional<Dialect> document_in_front(Forms& f) {
-  const std::optional<Dialect> dialect = state().current_dialect;
-  if (!dialect || !f.get_bool(ui::main_control(f, main_window::kProjectTabs), Prop::visible)) return std::nullopt;
-  if (f.get_bool(ui::kDesignerWindowRef, Prop::visible) &&
-      f.get_bool(ui::designer_control(f, designer_window::kStartPage), Prop::visible))
-    return std::nullopt;
-  return dialect;
-}
-
 namespace {
 
 // The items of "功能" that act on the editor: all but its separator.
@@ -101,7 +92,7 @@ void follow_shown_editor(Forms& f) {
   offer_edit_commands(f, shown_dialect_editor(f) != nullptr);
   for (Dialect d : kDialects) keep_keyboard_off_covered_editor(f, d);
   follow_document_in_front(f);
-  ui::show_messages_of(f, document_in_front(f));
+  ui::show_messages_of(f, ui::document_in_front(f));
 }
 
 void focus_current_dialect_editor(Forms& f) {

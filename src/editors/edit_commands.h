@@ -21,10 +21,6 @@ void focus_current_dialect_editor(platform::Forms& forms);
 // and the designer window lies over neither (the start page covers every
 // page, the design view the HTML editor). nullptr otherwise.
 platform::CodeEditor* shown_dialect_editor(platform::Forms& forms);
-// The document the user works on: the dialect of the tab in front while the
-// project tabs show and the start page does not cover them (the HTML page
-// in its design view too); none before any document and on the start page.
-std::optional<Dialect> document_in_front(platform::Forms& forms);
 
 // What the tab area shows changed (a tab chosen, the start page shown or
 // left, the design or code view, a document started or opened): the edit
@@ -32,7 +28,7 @@ std::optional<Dialect> document_in_front(platform::Forms& forms);
 // only while an editor shows and act on it; an editor covered by the
 // designer window gives up the keyboard to that window, so that no key
 // reaches a text the user cannot see; the find window's range follows the
-// document in front, and the information pane shows that document's
+// document in front (ui::document_in_front), and the information pane shows that document's
 // message.
 void follow_shown_editor(platform::Forms& forms);
 

@@ -7,6 +7,7 @@
 #include "window_data/find_window.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
+#include "ui/messages.h"
 #include "window_data/main_window.h"
 
 namespace corvane::editors {
@@ -47,7 +48,7 @@ void tell_found(Forms& f, const CodeEditor& e, int start, int end) {
 
 // The editor of the document in front, which every button searches.
 CodeEditor* searched_editor(Forms& f) {
-  const std::optional<Dialect> d = document_in_front(f);
+  const std::optional<Dialect> d = ui::document_in_front(f);
   return d ? f.editor(ui::main_control(f, main_window::dialect_controls(*d).editor)) : nullptr;
 }
 
@@ -63,13 +64,13 @@ void count_range(Forms& f) {
   f.set_text(find_control(f, find_window::kByteCountLabel), Prop::caption, count);
   f.set_text(find_control(f, find_window::kRangeStartBox), Prop::caption, Text("0"));
   f.set_text(find_control(f, find_window::kRangeEndBox), Prop::caption, count);
-  state().find_window_document = document_in_front(f);
+  state().find_window_document = ui::document_in_front(f);
 }
 
 // Before a press: the range belongs to the document it was counted for, and
 // an end left at that document's end follows the text as it is now.
 void bring_range_up_to_date(Forms& f) {
-  if (state().find_window_document != document_in_front(f)) return count_range(f);
+  if (state().find_window_document != ui::document_in_front(f)) return count_range(f);
   const ComponentRef label = find_control(f, find_window::kByteCountLabel);
   const ComponentRef end = find_control(f, find_window::kRangeEndBox);
   if (f.get_text(end, Prop::caption) != f.get_text(label, Prop::caption)) return;
@@ -135,7 +136,7 @@ void on_find_window_created(Forms& f) {
 }
 
 void follow_document_in_front(Forms& f) {
-  if (!f.window_loaded(WindowId::find) || state().find_window_document == document_in_front(f)) return;
+  if (!f.window_loaded(WindowId::find) || state().find_window_document == ui::document_in_front(f)) return;
   count_range(f);
   tell(f, Text());  // what the last press found was found in another document
 }

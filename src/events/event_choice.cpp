@@ -10,7 +10,6 @@
 #include "designer/page_sync.h"
 #include "designer/selection.h"
 #include "events/event_lists.h"
-#include "window_data/designer_window.h"
 #include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
@@ -28,10 +27,6 @@ using ui::main_control;
 namespace {
 
 ComponentRef event_list(Forms& f) { return main_control(f, main_window::kEventList); }
-
-bool start_page_showing(Forms& f) {
-  return f.get_bool(ui::designer_control(f, designer_window::kStartPage), Prop::visible);
-}
 
 void hide_designer(Forms& f) { ui::set_visible(f, ui::kDesignerWindowRef, false); }
 
@@ -77,10 +72,6 @@ void write_component_event(Forms& f, const designer::Selection& selection, Event
 }  // namespace
 
 void apply_window_event(Forms& f, const Text& picked_item) {
-  if (start_page_showing(f)) {
-    f.services().message_box(GB("你还没有创建项目，请创建！"), {}, platform::Buttons::ok, platform::Icon::none);
-    return;
-  }
   ProgramState& s = state();
   const bool regenerate = designer::page_source_is_empty(f) || holds(picked_item, GB("项目创建完毕"));
   // 项目创建完毕 builds the page anew from the design: ask before the
@@ -121,6 +112,9 @@ void apply_window_event(Forms& f, const Text& picked_item) {
 }
 
 void on_event_combo_item_selected(Forms& f, int index) {
+  // A pick that arrives while no HTML page is in front (a click the list
+  // took before it was emptied) reaches no page the user does not see.
+  if (!html_page_in_front(f)) return;
   ProgramState& s = state();
   const std::vector<Text> items = f.items(event_list(f));
   if (index < 0 || static_cast<size_t>(index) >= items.size()) return;
@@ -162,7 +156,7 @@ void on_event_combo_item_selected(Forms& f, int index) {
 void on_event_combo_pressed(Forms& f) { f.set_text(event_list(f), Prop::caption, Text()); }
 
 void on_event_combo_lost_focus(Forms& f) {
-  f.set_text(event_list(f), Prop::caption, start_page_showing(f) ? Text() : event_list_hint());
+  f.set_text(event_list(f), Prop::caption, html_page_in_front(f) ? event_list_hint() : Text());
 }
 
 void bind_event_list(Forms& f) {

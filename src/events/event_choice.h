@@ -9,7 +9,8 @@
 namespace corvane::events {
 
 // The item-selected handler: binds the item at `index` of the list to the
-// selection. A component's event is written onto its tag with a script
+// selection; nothing while the HTML page is not in front
+// (html_page_in_front). A component's event is written onto its tag with a script
 // skeleton after its element (an event picked again, its item showing "√",
 // gets no second skeleton; the whole page is generated when the editor is
 // empty), and the live preview follows while "动态代码生成_选择框" is
@@ -21,14 +22,14 @@ void on_event_combo_item_selected(platform::Forms& forms, int index);
 // onto the body tag and its skeleton after it, the rest of the page as it
 // was (one undo step); an item already marked "√" writes nothing. 项目创建完毕, or any
 // page event over an empty editor, builds the whole page in the current
-// mode, asking first when the editor holds text (No changes nothing). With
-// the start page showing it says that no project exists. While
+// mode, asking first when the editor holds text (No changes nothing). While
 // "动态代码生成_选择框" is checked the live preview follows.
 void apply_window_event(platform::Forms& forms, const Text& picked_item);
 
 // The left press empties the list's edit field before it drops down.
 void on_event_combo_pressed(platform::Forms& forms);
-// Losing the focus puts the hint back (nothing while the start page shows).
+// Losing the focus puts the hint back (nothing while the HTML page is not in
+// front, as the list then offers nothing).
 void on_event_combo_lost_focus(platform::Forms& forms);
 
 void bind_event_list(platform::Forms& forms);

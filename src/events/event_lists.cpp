@@ -1,8 +1,10 @@
 #include "events/event_lists.h"
 
+#include "designer/selection.h"
 #include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
+#include "ui/messages.h"
 
 namespace corvane::events {
 
@@ -65,6 +67,20 @@ std::vector<Text> marked_event_items(std::vector<Text> items, const Text& name, 
     items[static_cast<size_t>(mark.index)] = mark.text;
   }
   return items;
+}
+
+bool html_page_in_front(platform::Forms& f) { return ui::document_in_front(f) == Dialect::html; }
+
+void list_events_in_front(platform::Forms& f) {
+  if (!html_page_in_front(f)) {
+    const ComponentRef list = ui::main_control(f, main_window::kEventList);
+    f.set_items(list, {});
+    f.set_text(list, platform::Prop::caption, Text());
+    return;
+  }
+  if (const std::optional<designer::Selection> component = designer::selected_component(f))
+    list_events(f, component->kind);
+  else list_window_events(f);
 }
 
 void list_events(platform::Forms& f, ComponentKind kind) {

@@ -98,4 +98,13 @@ void show_messages_of(Forms& f, std::optional<Dialect> in_front) {
   s.pane_document = in_front;
 }
 
+std::optional<Dialect> document_in_front(Forms& f) {
+  const std::optional<Dialect> dialect = state().current_dialect;
+  if (!dialect || !f.get_bool(main_control(f, main_window::kProjectTabs), Prop::visible)) return std::nullopt;
+  if (f.get_bool(kDesignerWindowRef, Prop::visible) &&
+      f.get_bool(designer_control(f, designer_window::kStartPage), Prop::visible))
+    return std::nullopt;
+  return dialect;
+}
+
 }  // namespace corvane::ui

@@ -60,4 +60,11 @@ inline void forget_unstorable_text_message(platform::Forms& forms, Dialect diale
 // document now in front.
 void show_messages_of(platform::Forms& forms, std::optional<Dialect> in_front);
 
+// The document the user works on: the dialect of the tab in front while the
+// project tabs show and the start page does not cover them (the HTML page
+// in its design view too); none before any document and on the start page.
+// What acts on a document acts on this one alone: the edit commands, the
+// find window's range, the pane's messages and the event list.
+std::optional<Dialect> document_in_front(platform::Forms& forms);
+
 }  // namespace corvane::ui

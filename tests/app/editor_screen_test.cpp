@@ -22,7 +22,9 @@
 #include "document_files/dialect_file.h"
 #include "common/cipher.h"
 #include "common/files.h"
+#include "designer/page_refresh.h"
 #include "documents/design_document.h"
+#include "events/event_lists.h"
 #include "platform/editor/code_editor.h"
 #include "platform/editor/web_browser.h"
 
@@ -636,6 +638,99 @@ TEST_F(PageFactsOnScreen, AColourPickedWithACssTabInFrontChangesNoPage) {
   choose_html_tab();
   ASSERT_TRUE(settle([&] { return swatch->isVisible(); }));
   EXPECT_TRUE(grid()->isEnabled());  // the page's rows live again with its design
+}
+
+// With a CSS document in front, after the start page or after a button was
+// selected, the event list offers nothing: the real pointer's clicks on it
+// change neither the HTML page, nor its preview file, nor its history, and
+// the page stays as saved. Back on the HTML tab the page's events are
+// offered and a pick is written.
+TEST_F(PageFactsOnScreen, AnEventPickedWithACssTabInFrontChangesNoPage) {
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
+  ASSERT_NO_FATAL_FAILURE(new_html_page());
+  input_->click(widget(main(main_window::kDynamicGenerationBox)), QPoint(6, 6));
+  ASSERT_NO_FATAL_FAILURE(wait_for("dynamic generation on",
+                                   [&] { return get(main(main_window::kDynamicGenerationBox), Prop::checked) == 1; }));
+  input_->click(widget(main(main_window::tool_name(2))), QPoint(20, 12));  // the button tool
+  input_->drag(widget(designer(designer_window::kCanvas)), QPoint(40, 40), QPoint(90, 30), 3);
+  ASSERT_EQ(state().design.components_of(ComponentKind::button).size(), 1u);
+  const ComponentRef button = state().design.components_of(ComponentKind::button).front();
+  const ComponentRef list = main(main_window::kEventList);
+  input_->click(widget(button), QPoint(8, 8));
+  ASSERT_NO_FATAL_FAILURE(wait_for("the button's events listed", [&] { return forms_->items(list).size() == 13u; }));
+  save_html("事件.QeHTML");
+  ASSERT_NO_FATAL_FAILURE(wait_for("the page saved", [&] { return !documents::html_document_changed(*forms_); }));
+
+  platform::CodeEditor& html = editor(main_window::kHtmlEditor);
+  const auto preview = [&] {
+    designer::finish_live_preview(*forms_);
+    return read_file(native("测试程序/Corvane动态测试.html")).value_or("(none)");
+  };
+  const std::string page = html.utf8_text();
+  const std::string preview_before = preview();
+  const bool could_undo = html.can_undo(), could_redo = html.can_redo();
+  const auto redo_button = [&] {
+    return forms_->toolbar_button_state(main(main_window::kToolbar1), static_cast<int>(Toolbar1Button::redo));
+  };
+  const int redo_before = redo_button();
+  auto* combo = qobject_cast<QComboBox*>(widget(list));
+  ASSERT_NE(combo, nullptr);
+  // The list clicked as the user would, an item picked from whatever it
+  // offers.
+  const auto click_the_list = [&](int index) {
+    if (combo->count() > index) {
+      ASSERT_NO_FATAL_FAILURE(pick_event_by_pointer(index));
+      return;
+    }
+    ASSERT_NO_FATAL_FAILURE(act_until(
+        "the event list clicked", [&] { input_->click(combo, QPoint(combo->width() - 8, combo->height() / 2)); },
+        [&] { return combo->hasFocus(); }));
+    corvane::testing::RealInput::settle(300);
+    EXPECT_FALSE(combo->view()->isVisible());
+  };
+  const auto expect_page_untouched = [&](const char* where) {
+    SCOPED_TRACE(where);
+    EXPECT_EQ(html.utf8_text(), page);
+    EXPECT_EQ(preview(), preview_before);
+    EXPECT_EQ(html.can_undo(), could_undo);
+    EXPECT_EQ(html.can_redo(), could_redo);
+    EXPECT_EQ(redo_button(), redo_before);
+    EXPECT_FALSE(documents::html_document_changed(*forms_));  // no save question for it
+  };
+  const auto css_in_front = [&] { return visible(main(main_window::kCssEditor)); };
+
+  // A CSS document begun from the start page.
+  services_.answer_input(gb("样式"));
+  click_toolbar(Toolbar1Button::new_document);
+  ASSERT_NO_FATAL_FAILURE(click_start_picture(2));
+  ASSERT_NO_FATAL_FAILURE(wait_for("the CSS page in front", css_in_front));
+  EXPECT_EQ(combo->count(), 0);
+  screenshot("no-events-behind-a-css-tab");
+  ASSERT_NO_FATAL_FAILURE(click_the_list(4));  // the page's 获得焦点
+  expect_page_untouched("after the start page");
+
+  // The HTML tab, the button selected, then the CSS tab again.
+  QTabBar* bar = qobject_cast<QTabWidget*>(widget(main(main_window::kProjectTabs)))->tabBar();
+  ASSERT_NO_FATAL_FAILURE(act_until(
+      "the HTML tab chosen", [&] { choose_html_tab(); }, [&] { return widget(kDesignerWindowRef)->isVisible(); }));
+  ASSERT_NO_FATAL_FAILURE(act_until(
+      "the button selected", [&] { input_->click(widget(button), QPoint(8, 8)); },
+      [&] { return combo->count() == 13; }));
+  const int css_tab = dialect_facts(Dialect::css).page;
+  ASSERT_NO_FATAL_FAILURE(act_until(
+      "the CSS tab chosen", [&] { input_->click(bar, bar->tabRect(css_tab).center()); }, css_in_front));
+  EXPECT_EQ(combo->count(), 0);
+  ASSERT_NO_FATAL_FAILURE(click_the_list(0));  // the button's 获得焦点
+  expect_page_untouched("after the button");
+
+  // The HTML page's events again, and a pick that reaches it.
+  ASSERT_NO_FATAL_FAILURE(act_until(
+      "the HTML tab chosen again", [&] { choose_html_tab(); },
+      [&] { return forms_->items(list) == events::window_event_items(); }));
+  ASSERT_NO_FATAL_FAILURE(pick_event_by_pointer(4));
+  ASSERT_NO_FATAL_FAILURE(wait_for("the page's event written", [&] { return html.utf8_text() != page; }));
+  EXPECT_TRUE(documents::html_document_changed(*forms_));
+  screenshot("page-event-back-on-the-html-tab");
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 // marks forgotten with a new page.
 #include <filesystem>
 
+#include "common/files.h"
+
 #include "codegen/event_code.h"
 #include "designer/component_menu.h"
 #include "designer/page_refresh.h"
 #include "designer/page_sync.h"
 #include "designer/surface_fixture.h"
 #include "events/event_choice.h"
+#include "events/event_lists.h"
 #include "platform/editor/code_editor.h"
 #include "documents/design_document.h"
 #include "documents/new_html_page.h"
@@ -184,17 +187,12 @@ TEST_F(EventChoice, SeparatorsAndTheStartPage) {
   ASSERT_FALSE(state().event_marks.empty());
   state().design.picked_event[kind_index(ComponentKind::button)] = PickedEvent{gb("按钮1"), gb("单击鼠标")};
 
-  // The start page keeps the marks of the design behind it; a pick from the
-  // list left on show says there is no project.
+  // The start page keeps the marks of the design behind it and offers no
+  // events.
   documents::show_start_page(*forms_);
   EXPECT_FALSE(state().event_marks.empty());
   EXPECT_TRUE(state().picked_window_event.has_value());
-  services_.clear_requests();
-  driver_->choose_item(list(), 0);
-  const auto told = services_.requests_of(Request::message_box);
-  ASSERT_EQ(told.size(), 1u);
-  EXPECT_EQ(told[0].text, gb("你还没有创建项目，请创建！"));
-  EXPECT_EQ(told[0].buttons, platform::Buttons::ok);
+  EXPECT_TRUE(items().empty());
 
   // A new page that clears the design forgets every mark and picked event.
   services_.answer_message(Answer::no);  // the unsaved page let go
@@ -419,6 +417,99 @@ TEST_F(EventChoice, KindsThatAreMarkedOnlyAndCaptions) {
   EXPECT_EQ(state().design.picked_event[kind_index(ComponentKind::radio_button)],
             (PickedEvent{gb("男"), gb("单击鼠标")}));
   EXPECT_EQ(items()[4], gb("√ 单击鼠标"));
+}
+
+// The list offers events only while the HTML page is in front, as the
+// grid's rows are live only then: with the start page or a CSS page in
+// front it is empty, and a pick that reaches a list left filled changes
+// neither the page, nor its history, nor its saved state, nor the preview.
+// Back on the HTML page the events are offered and taken again.
+TEST_F(EventChoice, OnlyTheHtmlPageInFrontOffersAndTakesEvents) {
+  start_page(true, true);
+  const ComponentRef button = put(ComponentKind::button, 10, 10, 80, 30);
+  generate(true);
+  ASSERT_TRUE(designer::refresh_live_preview(*forms_));
+  editor().clear_undo_history();
+  documents::mark_html_document_saved(*forms_);
+  const Text before = page();
+  const std::string preview_before = read_file(preview_file()).value_or("(none)");
+  const auto redo_button = [&] {
+    return forms_->toolbar_button_state(main(main_window::kToolbar1),
+                                        static_cast<int>(main_window::Toolbar1Button::redo));
+  };
+  const int redo_before = redo_button();
+  const auto expect_html_page_untouched = [&] {
+    EXPECT_EQ(utf8(page()), utf8(before));
+    EXPECT_FALSE(editor().can_undo());
+    EXPECT_FALSE(editor().can_redo());
+    EXPECT_EQ(redo_button(), redo_before);
+    EXPECT_FALSE(documents::html_document_changed(*forms_));
+    EXPECT_EQ(read_file(preview_file()).value_or("(none)"), preview_before);
+    EXPECT_TRUE(state().event_marks.empty());
+    EXPECT_EQ(questions(), 0u);
+  };
+  // A pick from the list as the page or the button filled it last.
+  const auto pick_from_stale_list = [&](bool page_events, int index) {
+    if (page_events) events::list_window_events(*forms_);
+    else events::list_events(*forms_, ComponentKind::button);
+    driver_->choose_item(list(), index);
+  };
+  const ComponentRef tabs = main(main_window::kProjectTabs);
+  const int html_tab = dialect_facts(Dialect::html).page;
+  const int css_tab = dialect_facts(Dialect::css).page;
+
+  // The start page of a new document offers nothing.
+  services_.clear_requests();
+  driver_->choose_menu(main(main_window::kNewItem));
+  EXPECT_TRUE(items().empty());
+  // A CSS document begun there, in front: nothing offered, nothing taken.
+  services_.answer_input(gb("样式"));
+  const ComponentRef css_picture = designer(designer_window::start_picture(css_tab + 1));
+  driver_->press(css_picture, 5, 5);
+  driver_->release(css_picture, 5, 5);
+  ASSERT_EQ(get(tabs, Prop::current_item), css_tab);
+  EXPECT_TRUE(items().empty());
+  pick_from_stale_list(true, 4);  // 获得焦点
+  {
+    SCOPED_TRACE("CSS page after the start page");
+    expect_html_page_untouched();
+  }
+
+  // The HTML page again, its button selected, then the CSS page in front.
+  driver_->choose_tab(tabs, html_tab);
+  EXPECT_EQ(items(), events::window_event_items());
+  select(button);
+  ASSERT_EQ(items().size(), 13u);
+  driver_->choose_tab(tabs, css_tab);
+  EXPECT_TRUE(items().empty());
+  pick_from_stale_list(false, 0);  // the button's 获得焦点
+  {
+    SCOPED_TRACE("CSS page after the button");
+    expect_html_page_untouched();
+  }
+  events::on_event_combo_lost_focus(*forms_);
+  EXPECT_EQ(forms_->get_text(list(), Prop::caption), Text());
+
+  // The start page over the documents: the same.
+  driver_->choose_menu(main(main_window::kNewItem));
+  EXPECT_TRUE(items().empty());
+  pick_from_stale_list(true, 4);
+  {
+    SCOPED_TRACE("start page");
+    expect_html_page_untouched();
+  }
+  ASSERT_TRUE(documents::leave_start_page(*forms_));
+
+  // Back on the HTML page the page is selected, as its rows in the grid
+  // say: its events are offered and a pick is written.
+  driver_->choose_tab(tabs, html_tab);
+  EXPECT_EQ(forms_->grid_cell(main(main_window::kPropertyGrid), 1, 1), gb("窗口"));
+  EXPECT_EQ(items(), events::window_event_items());
+  driver_->choose_item(list(), 4);
+  expect_marks({{"开发窗口", 4, "√ 获得焦点"}});
+  EXPECT_NE(page(), before);
+  EXPECT_TRUE(editor().can_undo());
+  EXPECT_TRUE(documents::html_document_changed(*forms_));
 }
 
 TEST_F(EventChoice, PressEmptiesTheFieldAndLosingFocusShowsTheHint) {

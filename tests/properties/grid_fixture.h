@@ -20,6 +20,11 @@ class GridProgram : public SurfaceTest {
   void SetUp() override {
     SurfaceTest::SetUp();
     start_design();
+    // The HTML page's tab in front, as a page shows it, the start page
+    // gone: the grid and the event list are live.
+    state().current_dialect = Dialect::html;
+    set_visible(*forms_, main(main_window::kProjectTabs), true);
+    set_visible(*forms_, designer(designer_window::kStartPage), false);
     forms_->set_bool(grid(), platform::Prop::disabled, false);
     driver_->choose_tab(main(main_window::kFunctionTabs), 2);
   }

@@ -162,9 +162,9 @@ bool program_exists(const std::string& name) {
   return !QStandardPaths::findExecutable(QString::fromStdString(name)).isEmpty();
 }
 
-}  // namespace
-
-Answer QtServices::message_box(const Text& text, const Text& title, Buttons buttons, Icon icon) {
+// Shows a message box over the active window until a button is chosen or it
+// is closed.
+Answer show_message_box(const Text& text, const Text& title, Buttons buttons, Icon icon) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(to_qstring(message_box_title(title)));
   box.setText(to_qstring(text));
@@ -207,6 +207,12 @@ Answer QtServices::message_box(const Text& text, const Text& title, Buttons butt
   if (r == QMessageBox::Ok) return Answer::ok;
   // Closing a Yes/No box without a choice counts as No.
   return buttons == Buttons::yes_no ? Answer::no : buttons == Buttons::ok ? Answer::ok : Answer::cancel;
+}
+
+}  // namespace
+
+Answer QtServices::message_box(const Text& text, const Text& title, Buttons buttons, Icon icon) {
+  return show_message_box(text, title, buttons, icon);
 }
 
 std::optional<Text> QtServices::input_box(const Text& prompt, const Text& title, const Text& initial) {
@@ -490,6 +496,7 @@ std::vector<ScriptedServices::Request> ScriptedServices::requests_of(RequestKind
 Answer ScriptedServices::message_box(const Text& text, const Text& title, Buttons buttons, Icon icon) {
   Request r{RequestKind::message_box, text, message_box_title(title), buttons, icon, {}, {}};
   record(r);
+  if (real_message_boxes_) return show_message_box(text, title, buttons, icon);
   if (!messages_.empty()) {
     const Answer a = messages_.front();
     messages_.pop_front();

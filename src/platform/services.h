@@ -192,6 +192,9 @@ class ScriptedServices : public Services {
   // On a real display: pop-up menus are shown as for the user, and the
   // choice made on them by real input is the answer.
   void show_real_popups(bool on) { real_popups_ = on; }
+  // On a real display: message boxes are shown as for the user, and the
+  // button chosen on them by real input is the answer.
+  void show_real_message_boxes(bool on) { real_message_boxes_ = on; }
   // Called with a request when it is made, before it is answered (a test
   // may queue its answer from here).
   std::function<void(const Request&)> on_request;
@@ -250,6 +253,7 @@ class ScriptedServices : public Services {
   bool screen_readable_ = true;
   bool real_mouse_ = false;
   bool real_popups_ = false;
+  bool real_message_boxes_ = false;
   bool shell_ok_ = true;
   std::optional<Text> shell_gives_up_;
   int shell_exit_code_ = 4;

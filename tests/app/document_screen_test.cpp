@@ -3,14 +3,21 @@
 // keys, read back from the screen's pixels. A question that is cancelled, and
 // the start page's way back, leave the tabs as they were; undo never acts on
 // an editor that is not shown; no pane shows through another after an example
-// opens, after the design view comes back and after a resize.
+// opens, after the design view comes back and after a resize; a stored design
+// the open could not read as stored stays on disk until the user agrees, in
+// the real message box, to replace it.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -20,6 +27,7 @@
 #include "app/on_screen_fixture.h"
 #include "common/cipher.h"
 #include "common/files.h"
+#include "document_files/design_file.h"
 #include "platform/editor/code_editor.h"
 
 namespace corvane::app::testing {
@@ -28,6 +36,9 @@ namespace {
 using corvane::testing::RealInput;
 using platform::Answer;
 using platform::Prop;
+using Kind = platform::ScriptedServices::RequestKind;
+using main_window::file_menu_item;
+using main_window::FileMenu;
 
 constexpr int kDisabled = 4;  // a toolbar button's state while it is greyed
 
@@ -344,6 +355,158 @@ TEST_F(DocumentsOnScreen, NoPaneShowsThroughAnotherInTheDesignView) {
     expect_no_faults(step.what);
     screenshot(std::string("design-view-") + std::to_string(&step - steps));
   }
+}
+
+// The menus and message boxes shown as for the user and worked by real
+// input: each, once it shows, is worked inside its own event loop by the
+// next step queued for it; one that no step was queued for fails the test
+// and is dismissed.
+class RealDialogsOnScreen : public DocumentsOnScreen {
+ protected:
+  // What a message box said.
+  struct ShownBox {
+    std::string title, text;
+  };
+
+  void SetUp() override {
+    DocumentsOnScreen::SetUp();
+    services_.show_real_popups(true);
+    services_.show_real_message_boxes(true);
+    services_.on_request = [this](const platform::ScriptedServices::Request& r) {
+      if (r.kind != Kind::popup_menu && r.kind != Kind::message_box) return;
+      std::function<void()> step = [] {
+        ADD_FAILURE() << "a menu or message box showed that the test did not open";
+        dismiss();
+      };
+      if (!steps_.empty()) {
+        step = std::move(steps_.front());
+        steps_.pop_front();
+      }
+      // A step that failed leaves nothing open to wait for the user.
+      QTimer::singleShot(0, [step] {
+        step();
+        if (HasFatalFailure()) dismiss();
+      });
+    };
+  }
+
+  // Closes what shows, so that its own event loop ends.
+  static void dismiss() {
+    for (int i = 0; i < 10 && QApplication::activePopupWidget(); ++i) QApplication::activePopupWidget()->close();
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      box->done(box->standardButtons() & QMessageBox::No ? QMessageBox::No : QMessageBox::Ok);
+  }
+
+  // The next menu: a real click on its item `caption`.
+  void when_menu_shows_choose(std::string caption) {
+    steps_.push_back([this, caption] {
+      QMenu* menu = nullptr;
+      ASSERT_NO_FATAL_FAILURE(wait_for("the menu for " + caption + " shows", [&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && menu->isVisible();
+      }));
+      QAction* item = nullptr;
+      for (QAction* a : menu->actions())
+        if (a->text() == QString::fromStdString(caption)) item = a;
+      ASSERT_NE(item, nullptr) << caption;
+      act_until(
+          "a click on " + caption, [&] { input_->click(menu, menu->actionGeometry(item).center()); },
+          [] { return QApplication::activePopupWidget() == nullptr; });
+    });
+  }
+
+  // The next message box: what it says is kept in `boxes_`, a screenshot
+  // named `shot` is taken when named, and its button `answer` is clicked by
+  // the real pointer.
+  void when_box_shows_answer(QMessageBox::StandardButton answer, std::string shot = {}) {
+    steps_.push_back([this, answer, shot] {
+      QMessageBox* box = nullptr;
+      ASSERT_NO_FATAL_FAILURE(wait_for("a message box shows", [&] {
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box && box->isVisible() && box->isActiveWindow();
+      }));
+      boxes_.push_back({box->windowTitle().toStdString(), box->text().toStdString()});
+      if (!shot.empty()) screenshot(shot);
+      QAbstractButton* button = box->button(answer);
+      ASSERT_NE(button, nullptr) << "the box has no such button: " << boxes_.back().text;
+      act_until(
+          "a click on " + button->text().toStdString(), [&] { input_->click(button, button->rect().center()); },
+          [&] { return !box->isVisible(); });
+    });
+  }
+
+  // Waits until each queued step has had its menu or box, and none is open.
+  void wait_for_steps(std::string_view what) {
+    ASSERT_NO_FATAL_FAILURE(wait_for(what, [&] { return steps_.empty() && !QApplication::activeModalWidget(); }));
+  }
+
+  std::deque<std::function<void()>> steps_;
+  std::vector<ShownBox> boxes_;
+};
+
+// A stored design whose table holds 600 rows, past the 500 the reader holds
+// a table to, opened by the real 打开 menu: a message box says so. 保存 then
+// asks before replacing the file, and 否 clicked in the real box leaves it
+// byte for byte, 600 rows and all; 是 replaces it with the 500 rows shown.
+TEST_F(RealDialogsOnScreen, AStoredDesignPastALimitIsReplacedOnlyWhenTheUserAgrees) {
+  ASSERT_NO_FATAL_FAILURE(start_on_screen());
+  const Text header =
+      gb("表格1|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 左边=5$qovtemr& 上边=6$qovtemr& 宽度=300"
+         "$qovtemr& 高度=200$qovtemr& 行高=20$qovtemr& 列宽=30$qovtemr& 行数=600$qovtemr& 列数=2"
+         "$qovtemr& 边框=1$qovtemr& 间距=1$qovtemr& 距离=1$qovtemr& 边框颜色=#0$qovtemr& 左上颜色=#0"
+         "$qovtemr& 右下颜色=#0$qovtemr& 背景颜色=#0\r\n"
+         "窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
+         "$qovtemr& 颜色=$qovtemr& 背景图地址=$qovtemr& 窗口标题=表格页\r\nqovtemr|中文模式\r\n");
+  ASSERT_TRUE(write_file_atomic(native("limits.QeHTML"), *design_file_bytes(header, gb("<p>"))));
+  const std::optional<std::string> stored = read_file(native("limits.QeHTML"));
+  ASSERT_TRUE(stored);
+  const auto deciphered = [&] {
+    return utf8(decipher_bytes(read_file(native("limits.QeHTML")).value_or("")).value_or(""));
+  };
+  ASSERT_NE(deciphered().find("行数=600"), std::string::npos);
+  const std::string path = utf8(in_dir("limits.QeHTML"));
+
+  // The open says that the file was not read as stored.
+  services_.answer_file(in_dir("limits.QeHTML"));
+  when_menu_shows_choose(file_menu_item(FileMenu::open, Dialect::html));
+  when_box_shows_answer(QMessageBox::Ok, "design-past-a-limit-opened");
+  click_toolbar(main_window::kToolbar1, static_cast<int>(main_window::Toolbar1Button::open));
+  ASSERT_NO_FATAL_FAILURE(wait_for("limits.QeHTML opened", [&] { return document_in_front("limits.QeHTML"); }));
+  ASSERT_NO_FATAL_FAILURE(wait_for_steps("the open's message answered"));
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].title, "信息：");
+  EXPECT_EQ(boxes_[0].text,
+            "设计文件“" + path + "”没有照原样读入：表格1的“行数”600 超过上限 500。保存前会先问是否替换这个文件。");
+  const std::vector<ComponentRef> tables = state().design.components_of(ComponentKind::table);
+  ASSERT_EQ(tables.size(), 1u);
+  EXPECT_EQ(forms_->get_int(tables[0], Prop::row_count), 500);
+
+  // 保存 asks; 否 saves nothing.
+  const std::string question = "设计文件“" + path +
+                               "”打开时没有照原样读入（表格1的“行数”600 超过上限 500）。保存会用当前文档的内容替换它，"
+                               "原有的内容将丢失。\r\n要替换它吗？选“否”则什么也不保存。";
+  const auto save = [&](QMessageBox::StandardButton answer, const std::string& what, const std::string& shot) {
+    boxes_.clear();
+    when_menu_shows_choose(file_menu_item(FileMenu::save, Dialect::html));
+    when_box_shows_answer(answer, shot);
+    click_toolbar(main_window::kToolbar1, static_cast<int>(main_window::Toolbar1Button::save));
+    ASSERT_NO_FATAL_FAILURE(wait_for_steps(what));
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].title, "警告");
+    EXPECT_EQ(boxes_[0].text, question);
+  };
+  ASSERT_NO_FATAL_FAILURE(save(QMessageBox::No, "the question answered 否", "design-past-a-limit-saved"));
+  ASSERT_NO_FATAL_FAILURE(
+      wait_for("the file as stored after 否", [&] { return read_file(native("limits.QeHTML")) == stored; }));
+  EXPECT_NE(deciphered().find("行数=600"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(native("limits.JM")));
+
+  // 是 replaces it with the design as it stands.
+  ASSERT_NO_FATAL_FAILURE(save(QMessageBox::Yes, "the question answered 是", ""));
+  ASSERT_NO_FATAL_FAILURE(
+      wait_for("the file replaced after 是", [&] { return deciphered().find("行数=500") != std::string::npos; }));
+  EXPECT_EQ(deciphered().find("行数=600"), std::string::npos);
+  expect_no_faults("a stored design past a limit saved");
 }
 
 }  // namespace

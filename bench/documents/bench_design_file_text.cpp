@@ -1,5 +1,6 @@
 // The pure part of saving and opening: the design header and interface
-// text of a design of 100, 1,000 and 5,000 components of mixed kinds, and
+// text of a design of 100, 1,000 and 5,000 components of mixed kinds, the
+// check a save makes that the next open takes every value as written, and
 // reading the enciphered file back into a loaded design.
 #include <benchmark/benchmark.h>
 
@@ -48,6 +49,17 @@ void BM_BuildDesignHeaderText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildDesignHeaderText)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_ValuesPastLimits(benchmark::State& state) {
+  DesignFixture f = mixed_design(static_cast<int>(state.range(0)));
+  const DesignHeaderText h = build_design_header_text(f.design, f.reader, kPage, PageMode::chinese);
+  for (auto _ : state) {
+    Text past = values_past_limits(h.header);
+    if (!past.empty()) state.SkipWithError("past a limit");
+    benchmark::DoNotOptimize(past);
+  }
+}
+BENCHMARK(BM_ValuesPastLimits)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_ReadDesignFile(benchmark::State& state) {
   DesignFixture f = mixed_design(static_cast<int>(state.range(0)));

@@ -26,8 +26,8 @@ void show_information(platform::Forms& forms, const Text& text) {
   ui::show_document_message(forms, Dialect::html, text, ui::MessageCause::other, false);
 }
 
-void show_refusal(platform::Forms& forms, const Text& text) {
-  show_information(forms, text);
+void show_refusal(platform::Forms& forms, const Text& text, MessageCause cause) {
+  ui::show_document_message(forms, Dialect::html, text, cause, false);
   forms.set_int(ui::main_control(forms, main_window::kInformationTabs), Prop::current_item, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "codegen/source_lines.h"
 #include "common/change_log.h"
 #include "common/text.h"
+#include "model/program_state.h"
 #include "platform/forms.h"
 
 namespace corvane::designer {
@@ -70,8 +71,9 @@ std::optional<Text> translate_html_to_english(platform::Forms& forms);
 void show_information(platform::Forms& forms, const Text& text);
 
 // The same for a step of the user's that was refused (a typed value): the
-// information pane's page comes forward, so that the words are seen.
-void show_refusal(platform::Forms& forms, const Text& text);
+// information pane's page comes forward, so that the words are seen. The
+// message rests on `cause`.
+void show_refusal(platform::Forms& forms, const Text& text, MessageCause cause = MessageCause::other);
 
 // Shows `text` (GB2312), which says that the text of `component` (a
 // component, or the designer window for the page's title) holds a character

@@ -74,6 +74,7 @@ enum class MessageCause {
   page_size,        // the page's size and the design view's scroll position
   comment_marks,    // comment marks in lines of the document's editor
   component_text,   // a component's text holds a character GB2312 cannot store
+  grid_value,       // a value typed into the property grid was refused
 };
 
 // What changed, as the place that changed it knows it, for the check of a

@@ -31,6 +31,7 @@
 #include "properties/source_patch.h"
 #include "properties/record_update.h"
 #include "ui/controls.h"
+#include "ui/messages.h"
 
 namespace corvane::properties {
 
@@ -111,7 +112,8 @@ void apply_page_edit(Forms& f, int row) {
       // Nothing but a colour reaches the page: the row shows the page's again.
       show_value(f, kColourRow, s.page_background_colour ? s.page_background_colour->text : Text());
       designer::show_refusal(
-          f, GB("属性“背景颜色”的值“") + colour + GB("”不是颜色（#和六位十六进制数字，如#FF0000），属性未改动。"));
+          f, GB("属性“背景颜色”的值“") + colour + GB("”不是颜色（#和六位十六进制数字，如#FF0000），属性未改动。"),
+          MessageCause::grid_value);
       return;
     }
     take_page_colour(f, colour, *rgb);
@@ -222,7 +224,7 @@ void refuse_value(Forms& f, int row, const GridTarget& target, const std::option
     fill_properties(f, component->kind, component->ref);
   }
   const Text caption = target.is_page() ? page_row_caption(row) : property_row_caption(component->kind, row);
-  designer::show_refusal(f, GB("属性“") + caption + GB("”的值") + why + GB("，属性未改动。"));
+  designer::show_refusal(f, GB("属性“") + caption + GB("”的值") + why + GB("，属性未改动。"), MessageCause::grid_value);
 }
 
 // Why `value` typed into `row` would take the design past a limit it is
@@ -292,6 +294,8 @@ void apply_property_grid_edit(Forms& f, int row, int column) {
     return;
   }
   if (stored != typed) show_value(f, row, stored);
+  // A value taken: what the grid refused before no longer stands.
+  ui::forget_document_message_on(f, Dialect::html, MessageCause::grid_value);
   if (target.is_page()) {
     apply_page_edit(f, row);
   } else {

@@ -1530,8 +1530,10 @@ TEST_F(DesignLimits, AValuePastALimitIsRefusedWhereTypedAndOneAtItRoundTrips) {
     EXPECT_EQ(cell(c.row), shown);
     EXPECT_EQ(*editor().text(), page_before);
   }
-  // At the limits: taken, saved, opened and saved again byte for byte.
+  // At the limits: taken, saved, opened and saved again byte for byte. The
+  // refusal goes once a value is taken.
   type(rows, "500");
+  EXPECT_EQ(pane(), "");
   type(kLeftRow, "32767");
   EXPECT_EQ(forms_->get_int(table, Prop::row_count), 500);
   EXPECT_EQ(forms_->get_int(table, Prop::left), 32767);

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const PatchCells cells{in.ConsumeRandomLengthString(8), in.ConsumeRandomLengthString(4),
                          in.ConsumeRandomLengthString(4)};
   const std::string page = in.ConsumeRemainingBytesAsString();
-  patch_property_of_row(kind, request.value);
+  patch_property_of(kind, property);
 
   const PageLines lines(page);
   const PagePatch patch = run(lines, page_edit, kind, mode, name, request, cells);

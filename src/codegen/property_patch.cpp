@@ -12,11 +12,9 @@ namespace corvane {
 
 using namespace patching;
 
-std::optional<PatchProperty> patch_property_of_row(ComponentKind kind, std::string_view row_caption) {
-  for (const PropertyDescription& d : kind_properties_of(kind))
-    if (row_caption == gb(d.caption))
-      return kind_table(kind).row_of(d.property) ? std::optional<PatchProperty>(d.property) : std::nullopt;
-  return std::nullopt;
+std::optional<PatchProperty> patch_property_of(ComponentKind kind, Property property) {
+  if (!has_property(kind, property) || kind_table(kind).row_of(property) == nullptr) return std::nullopt;
+  return property;
 }
 
 PagePatch patch_component_property(const PageLines& lines, ComponentKind kind, PageMode mode,

@@ -12,8 +12,8 @@
 //   patch_component_source(forms, kind, ref, {PatchProperty::caption, gb("确定")});
 //   patch_page_source_property(forms, {PatchProperty::background_colour, gb("#FF0000")});
 //
-// patch_property_of_row gives the property of a grid row by its caption
-// (column 0), for the kinds that carry that row into the page source.
+// patch_property_of gives the property a grid row holds when the row's kind
+// carries that property into the page source.
 //
 // Chinese mode writes Chinese keys and finds the English keys and tags of a
 // page written in English as well (an English key it edits gives way to the
@@ -63,10 +63,10 @@ struct PatchCells {
   Text columns;
 };
 
-// The property a grid row carries into the page source for `kind`, by the
-// row's caption (GB2312); nullopt for a row that changes no code (名称,
-// 可视, 项目, a table's 行高 ...).
-std::optional<PatchProperty> patch_property_of_row(ComponentKind kind, std::string_view row_caption);
+// The property a grid row of `kind` holding `property` carries into the page
+// source; nullopt for a row that changes no code (名称, 可视, 项目, a
+// table's 行高 ...) and for a property the kind lacks.
+std::optional<PatchProperty> patch_property_of(ComponentKind kind, Property property);
 
 // The edit of component `name` (its code name: a radio button's or check
 // box's, found as name_in_page finds it, else kind word and number) in the page

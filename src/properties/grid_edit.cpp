@@ -167,7 +167,6 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
     show_value(f, row, {});
     return;
   }
-  const Text caption = property_row_caption(kind, row);
   // The rows that apply nothing show the component's own values again.
   if (edited->property == Property::name || edited->property == Property::visible) {
     const std::vector<RowText> rows = component_property_rows(kind, designer::read_component_values(f, kind, ref));
@@ -204,7 +203,7 @@ void apply_component_edit(Forms& f, ComponentKind kind, ComponentRef ref, int ro
     if (f.get_text(ref, Prop::caption) != old_caption) recaption_choice(f, kind, ref, old_code_name);
   } else if (kind == ComponentKind::table && (row == kRowCountRow || row == kColumnCountRow)) {
     designer::sync_table_cells_to_code(f, ref);
-  } else if (const std::optional<PatchProperty> p = patch_property_of_row(kind, caption)) {
+  } else if (const std::optional<PatchProperty> p = patch_property_of(kind, edited->property)) {
     patch_component_source(f, kind, ref, {*p, value_cell(f, row)});
   } else {
     refresh_page_source(f);

@@ -64,8 +64,7 @@ const std::vector<EditorUse>& editor_uses(EditorRole role) {
       if (r != EditorRole::choice && r != EditorRole::colour && r != EditorRole::file) continue;
       const EditorTarget target = editor_target(c.editor);
       const PatchProperty property =
-          target.kind ? patch_property_of_row(*target.kind, gb(at_row(*target.kind, target.row)->caption)).value()
-                      : page_patch_property(target.property);
+          target.kind ? patch_property_of(*target.kind, target.property).value() : page_patch_property(target.property);
       t[static_cast<size_t>(r)].push_back({c.name, target.kind, target.row, property});
     }
     return t;

@@ -5,7 +5,7 @@
 //
 // After the grid has applied an edit to the component and its design record:
 //
-//   if (auto p = patch_property_of_row(kind, row_caption))    // column 0
+//   if (auto p = patch_property_of(kind, row_property))       // column 0
 //     patch_component_source(forms, kind, ref, {*p, value});   // column 1
 //
 // An editor control laid over a row (a choice box, a colour picker, a file

@@ -14,6 +14,7 @@
 #include "codegen/generate_cn_fixture.h"
 #include "codegen/generate_en_fixture.h"
 #include "codegen/line_changes.h"
+#include "model/kind_table.h"
 
 namespace corvane {
 namespace {
@@ -837,7 +838,11 @@ TEST(PropertyPatch, GridRowsNameTheirProperty) {
       {K::rectangle_bar, "颜色", P::background_colour},
       {K::rectangle_bar, "高度", P::height},
   };
-  for (const auto& c : cases) EXPECT_EQ(patch_property_of_row(c.kind, gb(c.row)), c.property) << c.row;
+  for (const auto& c : cases) {
+    const std::optional<P> held = property_of_caption(c.kind, c.row);
+    ASSERT_TRUE(held.has_value()) << c.row;
+    EXPECT_EQ(patch_property_of(c.kind, *held), c.property) << c.row;
+  }
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(PropertyPatchProgram, ARadioButtonIsFoundByItsCaptionAndTheGridRowsNameTh
   forms_->set_text(radio, Prop::caption, gb("男"));
   set_modes(true, false);
   const Text before = regenerate();
-  const std::optional<PatchProperty> left = patch_property_of_row(K::radio_button, gb("左边"));
+  const std::optional<PatchProperty> left = patch_property_of(K::radio_button, P::left);
   ASSERT_TRUE(left.has_value());
   patch_component_source(*forms_, K::radio_button, radio, {*left, gb("33")});
   EXPECT_EQ(utf8(page()), utf8(with_line(before, "left:10px; top:10px; width:60px; height:20px;",

@@ -5,8 +5,6 @@
 // controls/.
 #include "platform/forms.h"
 
-#include <climits>
-
 #include <map>
 #include <set>
 #include <utility>
@@ -247,7 +245,8 @@ void Forms::destroy_control(ComponentRef r) {
   if (it == w->controls.end()) return;
   Control& c = *it->second;
   d_->handlers.drop(r);
-  d_->forget_kept_bytes(r);
+  d_->kept_texts.forget(r);
+  d_->kept_cells.forget(r);
   d_->by_hwnd.erase(c.hwnd);
   if (capture_ == r) capture_ = {};
   // From now on its widgets stand for nothing.
@@ -331,19 +330,10 @@ Text Forms::Impl::loose_text(ComponentRef r, Prop p) const {
   return c ? c->text(p, false).value_or(Text()) : Text();
 }
 
-void Forms::Impl::forget_kept_bytes(ComponentRef r) {
-  const auto texts = kept_texts.lower_bound({r.window, r.control, INT_MIN});
-  kept_texts.erase(texts, kept_texts.lower_bound({r.window, r.control + 1, INT_MIN}));
-  const auto cells = kept_cells.lower_bound({r.window, r.control, INT_MIN, INT_MIN});
-  kept_cells.erase(cells, kept_cells.lower_bound({r.window, r.control + 1, INT_MIN, INT_MIN}));
-}
-
 std::optional<Text> Forms::try_get_text(ComponentRef r, Prop p) const {
   if (std::optional<Text> t = d_->strict_text(r, p)) return t;
   // Bytes given that do not all decode, while what is shown of them stands.
-  const auto kept = d_->kept_texts.find({r.window, r.control, static_cast<int>(p)});
-  if (kept != d_->kept_texts.end() && d_->loose_text(r, p) == kept->second.shown) return kept->second.bytes;
-  return std::nullopt;
+  return d_->kept_texts.bytes_if_unchanged(r, p, d_->loose_text(r, p));
 }
 
 Text Forms::get_text(ComponentRef r, Prop p) const {
@@ -363,12 +353,11 @@ std::string Forms::unstorable_character(ComponentRef r, Prop p) const {
 
 bool Forms::set_text(ComponentRef r, Prop p, const Text& value) {
   // Bytes that do not all decode are shown as far as they do and kept.
-  const std::tuple<int, int, int> key{r.window, r.control, static_cast<int>(p)};
   std::optional<QString> q = try_to_qstring(value);
-  if (q) d_->kept_texts.erase(key);
+  if (q) d_->kept_texts.drop(r, p);
   else q = to_qstring(value);
   const bool set = d_->write_text(r, p, value, *q);
-  if (set && !try_to_qstring(value)) d_->kept_texts[key] = {value, d_->loose_text(r, p)};
+  if (set && !try_to_qstring(value)) d_->kept_texts.keep(r, p, value, d_->loose_text(r, p));
   return set;
 }
 

@@ -9,7 +9,6 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +18,7 @@
 
 #include "platform/controls/control.h"
 #include "platform/controls/window_frame.h"
+#include "platform/kept_bytes.h"
 
 namespace corvane::platform {
 
@@ -117,17 +117,10 @@ struct Forms::Impl : public ControlHost {
   std::map<int, std::function<void()>> modal_loops;  // ends the loop of a modal window
   int modal_next = 0;                                // the window load_modal_window is loading
   QObject* replaying = nullptr;                      // a replaced character being delivered
-  // Texts given whose bytes do not all decode (a stored value holding bytes
-  // that are no GBK): shown with U+FFFD for those bytes, and read back as
-  // given while the control shows them unchanged. `shown` is what a loose
-  // read gives of the text as shown. By window, control and property, or
-  // by window, control, row and column for a grid's cells.
-  struct KeptBytes {
-    Text bytes;
-    Text shown;
-  };
-  std::map<std::tuple<int, int, int>, KeptBytes> kept_texts;
-  std::map<std::tuple<int, int, int, int>, KeptBytes> kept_cells;
+  // Texts given whose bytes do not all decode, read back as given while the
+  // control shows them unchanged: by property, and a grid's by cell.
+  KeptBytesMap<Prop> kept_texts;
+  KeptBytesMap<std::pair<int, int>> kept_cells;  // row, column
 
   // Application-wide routing (capture, hot keys, which window is active);
   // runs before the filters of the controls.
@@ -170,8 +163,6 @@ struct Forms::Impl : public ControlHost {
   Text loose_text(ComponentRef r, Prop p) const;
   // Sets a text property; `q` is `value` as the control shows it.
   bool write_text(ComponentRef r, Prop p, const Text& value, const QString& q);
-  // Forgets the kept bytes of a control that goes.
-  void forget_kept_bytes(ComponentRef r);
 
   // --- building and destroying (forms.cpp) -----------------------------------
   // A new control of `kind` numbered `number` on `w`, placed in `parent`

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <tuple>
 
 #include <QHeaderView>
 #include <QImage>
@@ -664,8 +663,7 @@ Text Forms::grid_cell(ComponentRef r, int row, int column) const {
   if (std::optional<Text> t = try_from_qstring(shown)) return *t;
   // Bytes given that do not all decode, while what is shown of them stands.
   const Text loose = from_qstring(shown);
-  const auto kept = d_->kept_cells.find({r.window, r.control, row, column});
-  return kept != d_->kept_cells.end() && kept->second.shown == loose ? kept->second.bytes : loose;
+  return d_->kept_cells.bytes_if_unchanged(r, {row, column}, loose).value_or(loose);
 }
 
 std::optional<Text> Forms::try_grid_cell(ComponentRef r, int row, int column) const {
@@ -674,9 +672,7 @@ std::optional<Text> Forms::try_grid_cell(ComponentRef r, int row, int column) co
   const QString shown = c->cells().text(row, column);
   if (std::optional<Text> t = try_from_qstring(shown)) return t;
   // Bytes given that do not all decode, while what is shown of them stands.
-  const auto kept = d_->kept_cells.find({r.window, r.control, row, column});
-  if (kept != d_->kept_cells.end() && kept->second.shown == from_qstring(shown)) return kept->second.bytes;
-  return std::nullopt;
+  return d_->kept_cells.bytes_if_unchanged(r, {row, column}, from_qstring(shown));
 }
 
 std::string Forms::unstorable_character_in_cell(ComponentRef r, int row, int column) const {
@@ -690,13 +686,12 @@ bool Forms::set_grid_cell(ComponentRef r, int row, int column, const Text& text)
   if (!c) return false;
   if (!c->holds_cell(row, column)) return false;
   // Bytes that do not all decode are shown as far as they do and kept.
-  const std::tuple<int, int, int, int> key{r.window, r.control, row, column};
   const std::optional<QString> decoded = try_to_qstring(text);
   const QString q = decoded ? *decoded : to_qstring(text);
   WriteGuard guard(host());
   c->cells().set_text(row, column, q);
-  if (decoded) d_->kept_cells.erase(key);
-  else d_->kept_cells[key] = {text, from_qstring(c->cells().text(row, column))};
+  if (decoded) d_->kept_cells.drop(r, {row, column});
+  else d_->kept_cells.keep(r, {row, column}, text, from_qstring(c->cells().text(row, column)));
   return true;
 }
 

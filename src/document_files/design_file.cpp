@@ -9,6 +9,7 @@
 #include "codegen/code_records.h"
 #include "codegen/event_code.h"
 #include "common/cipher.h"
+#include "common/colour.h"
 #include "model/kind_descriptor.h"
 
 namespace corvane {
@@ -302,18 +303,7 @@ int colour_after_text(std::string_view value) {
 // colour its record shows, not black).
 int bar_colour(std::string_view value) {
   if (value.size() > 7) return colour_after_text(value);
-  if (value.size() != 7 || value[0] != '#') return 0;
-  int rgb[3] = {0, 0, 0};
-  for (int i = 0; i < 6; ++i) {
-    const char c = value[static_cast<size_t>(i + 1)];
-    int digit = 0;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else return 0;
-    rgb[i / 2] = rgb[i / 2] * 16 + digit;
-  }
-  return rgb[0] + rgb[1] * 256 + rgb[2] * 65536;
+  return colour_of_text(value).value_or(0);
 }
 
 // A component line's values, value 1 its name; nothing when it is no
@@ -433,9 +423,7 @@ LoadedPage load_window_line(const std::vector<std::string_view>& pieces, std::ve
   LoadedPage page;
   page.width = held_number(field_value(piece(4)), Property::width, true, GB("网页"), notes);
   page.height = held_number(field_value(piece(5)), Property::height, true, GB("网页"), notes);
-  const std::string_view colour = piece(6).empty() ? std::string_view() : field_value(piece(6));
-  page.colour = colour_after_text(colour);
-  page.colour_given = colour.size() > 7;
+  page.colour = read_stored_page_colour(piece(6).empty() ? std::string_view() : field_value(piece(6)));
   page.picture_path = restore_stored_value(field_less(piece(7), window_keys()[5].size()));
   page.title = restore_stored_value(piece(8).empty() ? std::string_view() : field_value(piece(8)));
   return page;
@@ -460,6 +448,15 @@ std::vector<std::vector<Text>> LoadedCells::as_rows() const {
   for (size_t r = 0; r < rows(); ++r)
     for (size_t c = 0; c < row_size(r); ++c) out[r].emplace_back(at(r, c));
   return out;
+}
+
+Text stored_page_colour(const std::optional<PageColour>& colour) {
+  return colour ? colour->text + std::to_string(colour->rgb) : Text();
+}
+
+PageColour read_stored_page_colour(std::string_view stored) {
+  const int rgb = colour_after_text(stored);
+  return PageColour{colour_text(rgb), rgb, stored.size() > 7};
 }
 
 const Text& code_start_marker() { return GB("@#￥代码开始%&*"); }

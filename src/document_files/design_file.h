@@ -29,9 +29,17 @@ namespace corvane {
 // "@#￥代码开始%&*", the line between the header and the page code.
 const Text& code_start_marker();
 
+// The page's colour as the window line stores it: its text, then the colour
+// in decimal ("#FF0000255"); empty while the page has none.
+Text stored_page_colour(const std::optional<PageColour>& colour);
+// The page's colour a stored value gives: the colour of its decimal part (0
+// without one) and that colour's text; `carried` says whether the value had
+// a decimal part. The text before the decimal part is not read.
+PageColour read_stored_page_colour(std::string_view stored);
+
 // The page as the window line stores it: the canvas's place and size, the
-// page's colour ("#RRGGBB" and the decimal colour)
-// and its background picture path. The title comes from the reader.
+// page's colour (stored_page_colour) and its background picture path. The
+// title comes from the reader.
 struct DesignPage {
   int left = 0, top = 0, width = 0, height = 0;
   Text background_colour;
@@ -104,8 +112,7 @@ struct LoadedComponent {
 // The window line.
 struct LoadedPage {
   int width = 0, height = 0;
-  int colour = 0;             // the decimal part of the colour value (0 without one)
-  bool colour_given = false;  // whether the value had a decimal part
+  PageColour colour;  // read_stored_page_colour: `carried` when the value had a decimal part
   Text picture_path;
   Text title;
 };

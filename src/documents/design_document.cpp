@@ -87,12 +87,6 @@ std::optional<SaveTexts> texts_to_save(Forms& f) {
 
 ComponentRef tabs(Forms& f) { return main_control(f, main_window::kProjectTabs); }
 
-// The page's colour as the design file's window line keeps it: its text,
-// then the colour in decimal; empty while the page has none.
-Text stored_page_colour(const std::optional<PageColour>& colour) {
-  return colour ? colour->text + std::to_string(colour->rgb) : Text();
-}
-
 // The hash of what the document saves, and of its page source, from the
 // header's record lines and interface text (`h`, built in the current mode by
 // either reader). The canvas's place and size are left out: the layout and the
@@ -160,9 +154,9 @@ void apply_page_colour(Forms& f, const LoadedPage& page) {
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   // Only a colour other than the one the canvas has by itself (that of the
   // designer window it lies on) is a chosen colour that the page carries.
-  f.set_int(canvas, Prop::back_colour, page.colour);
-  state().page_background_colour = PageColour{ui::colour_text(page.colour), f.get_int(canvas, Prop::back_colour),
-                                              page.colour != f.get_int(kDesignerWindowRef, Prop::back_colour)};
+  f.set_int(canvas, Prop::back_colour, page.colour.rgb);
+  state().page_background_colour = PageColour{page.colour.text, f.get_int(canvas, Prop::back_colour),
+                                              page.colour.rgb != f.get_int(kDesignerWindowRef, Prop::back_colour)};
 }
 
 // The rest of the page from the window line: canvas size, title and

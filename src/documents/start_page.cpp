@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/files.h"
 #include "designer/selection.h"
 #include "events/event_lists.h"
 #include "editors/edit_commands.h"
@@ -18,6 +17,7 @@
 #include "documents/new_html_page.h"
 #include "documents/project_tabs.h"
 #include "properties/page_properties.h"
+#include "properties/property_editors.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
 
@@ -149,11 +149,8 @@ void hide_start_page(Forms& f) {
   f.set_text(kDesignerWindowRef, Prop::caption, title);
   ui::fit_canvas_to_page(f);
   if (s.page_background_colour) f.set_int(canvas, Prop::back_colour, s.page_background_colour->rgb);
-  if (!s.page_background_picture_path.empty()) {
-    const std::optional<std::string> bytes =
-        read_file(path_from_text(s.page_background_picture_path), kMaxPictureFileBytes);
-    if (bytes) f.set_picture(canvas, *bytes);
-  }
+  // Quietly: the pane said why no picture shows when the page took the path.
+  if (!s.page_background_picture_path.empty()) properties::show_picture_file(f, canvas, s.page_background_picture_path);
 }
 
 void load_start_page_pictures(Forms& f) {

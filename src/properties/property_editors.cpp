@@ -102,12 +102,12 @@ void write_row(Forms& f, int row, const Text& text) {
 // designer can show leaves the target without one, and the path is used all
 // the same. The information pane says why whenever no picture shows.
 bool load_picture(Forms& f, ComponentRef target, const Text& path, UnreadPicture unread) {
-  const std::optional<std::string> bytes = read_file(path_from_text(path), kMaxPictureFileBytes);
-  if (!bytes && unread == UnreadPicture::refused) {
+  const PictureShown shown = show_picture_file(f, target, path);
+  if (shown == PictureShown::unread && unread == UnreadPicture::refused) {
     designer::show_information(f, GB("无法读取图片文件：") + path + GB("。图片和路径未改动。"));
     return false;
   }
-  if (!bytes || !f.set_picture(target, *bytes)) {
+  if (shown != PictureShown::shown) {
     f.set_picture(target, {});
     designer::show_information(f, GB("设计窗口无法显示图片文件：") + path + GB("，网页仍使用这个路径。"));
   }
@@ -115,6 +115,12 @@ bool load_picture(Forms& f, ComponentRef target, const Text& path, UnreadPicture
 }
 
 }  // namespace
+
+PictureShown show_picture_file(Forms& f, ComponentRef target, const Text& path) {
+  const std::optional<std::string> bytes = read_file(path_from_text(path), kMaxPictureFileBytes);
+  if (!bytes) return PictureShown::unread;
+  return f.set_picture(target, *bytes) ? PictureShown::shown : PictureShown::not_a_picture;
+}
 
 void apply_list_choice(Forms& f, std::string_view control) {
   const EditorUse* use = find_use(EditorRole::choice, control);

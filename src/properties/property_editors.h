@@ -28,6 +28,20 @@ void apply_colour_choice(platform::Forms& forms, std::string_view control, int r
 // in the information pane and the old picture and path stay.
 void choose_property_file(platform::Forms& forms, std::string_view control);
 
+// What became of a picture file shown in a control.
+enum class PictureShown {
+  shown,
+  unread,         // the file could not be read: the control is as it was
+  not_a_picture,  // the file read but is no picture the designer can show
+};
+
+// Shows the picture file at `path` in `target`. Every picture file the
+// designer shows is read here, whole and no larger than kMaxPictureFileBytes:
+// the grid's rows, "添加", an opened design and the page shown again when the
+// start page is left. It tells the user nothing; its callers say why no
+// picture shows where they need to.
+PictureShown show_picture_file(platform::Forms& forms, ComponentRef target, const Text& path);
+
 // How a picture file that cannot be read is taken.
 enum class UnreadPicture {
   refused,  // nothing changes

@@ -131,7 +131,7 @@ TEST_F(EveryKindDesign, RoundTripGivesTheSameModelHeaderInterfaceAndCode) {
   EXPECT_EQ(d.mode, PageMode::chinese);
   EXPECT_EQ(d.page.width, 800);
   EXPECT_EQ(d.page.height, 600);
-  EXPECT_EQ(d.page.colour, 255);
+  EXPECT_EQ(d.page.colour.rgb, 255);
   EXPECT_EQ(utf8(d.page.title), "我的页");
   EXPECT_EQ(utf8(d.page.picture_path), "/图/背景.jpg");
   ASSERT_EQ(d.components.size(), 11u);
@@ -541,8 +541,27 @@ TEST(DesignFile, ModeLineAfterTheMarkerIsCodeAndTheLastWindowLineHolds) {
                     "@#￥代码开始%&*"}),
       "");
   ASSERT_TRUE(bare.design);
-  EXPECT_EQ(bare.design->page.colour, 0);
-  EXPECT_FALSE(bare.design->page.colour_given);
+  EXPECT_EQ(bare.design->page.colour.rgb, 0);
+  EXPECT_FALSE(bare.design->page.colour.carried);
+}
+
+// The window line's colour value: the maker writes the text then the
+// decimal colour; the reader takes the colour from the decimal part alone.
+TEST(DesignFile, PageColourIsStoredAsTextAndDecimalAndReadFromTheDecimal) {
+  EXPECT_EQ(stored_page_colour(std::nullopt), "");
+  EXPECT_EQ(stored_page_colour(PageColour{gb("#0000FF"), 0xFF0000, true}), "#0000FF16711680");
+  const struct {
+    const char* stored;
+    PageColour read;
+  } cases[] = {
+      {"#0000FF16711680", {"#0000FF", 0xFF0000, true}},
+      {"#FFFFFF255", {"#FF0000", 255, true}},  // the text before the decimal is not read
+      {"#ffffff0", {"#000000", 0, true}},
+      {"#FFFFFF99999999999", {"#FFFFFF", 0xFFFFFF, true}},
+      {"#FFFFFF", {"#000000", 0, false}},
+      {"", {"#000000", 0, false}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read_stored_page_colour(c.stored), c.read) << c.stored;
 }
 
 TEST(DesignFile, BrokenAndHostileFilesAreRefused) {

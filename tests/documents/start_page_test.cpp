@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <fstream>
 #include <QWidget>
 #include <string>
 
@@ -451,6 +452,38 @@ TEST_F(StartPage, ShowsANewPagesTitleAndColourAndGivesTheKeptPageItsOwnBack) {
   driver_->choose_tab(main(main_window::kProjectTabs), 0);
   EXPECT_EQ(forms_->get_text(kDesignerWindowRef, Prop::caption), gb("我的网页"));
   EXPECT_EQ(get(canvas, Prop::back_colour), 0xFFFF00);
+}
+
+// Left by cancelling its question, the start page gives the kept page its
+// picture back as the page reads it now, and says nothing of a file that no
+// longer shows: the pane told that when the page took the path.
+TEST_F(StartPage, TheKeptPagesPictureComesBackWithoutAWord) {
+  start_new_page();
+  QImage pixel(2, 2, QImage::Format_RGB32);
+  pixel.fill(Qt::red);
+  ASSERT_TRUE(pixel.save(QString::fromStdString(native("背景.png").string()), "PNG"));
+  { std::ofstream(native("坏图.jpg"), std::ios::binary) << "not a picture"; }
+  const ComponentRef canvas = designer(designer_window::kCanvas);
+  const ComponentRef pane = main(main_window::kInformationBox);
+  editor().set_text(gb("<网页>\r\n"));
+  const struct {
+    const char* picture;
+    bool shows;
+  } cases[] = {{"背景.png", true}, {"坏图.jpg", false}, {"没有这个文件.png", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    state().page_background_picture_path = in_dir(c.picture);
+    new_document();
+    ASSERT_TRUE(visible(designer(designer_window::kStartPage)));
+    EXPECT_FALSE(forms_->has_picture(canvas));
+    forms_->set_text(pane, Prop::caption, Text());
+    services_.answer_message(Answer::cancel);
+    press_html_picture();
+    ASSERT_FALSE(visible(designer(designer_window::kStartPage)));
+    EXPECT_EQ(forms_->has_picture(canvas), c.shows);
+    EXPECT_EQ(utf8(forms_->get_text(pane, Prop::caption)), "");
+    EXPECT_EQ(state().page_background_picture_path, in_dir(c.picture));
+  }
 }
 
 // The property grid beside the start page shows the page it starts: the

@@ -61,7 +61,7 @@ StoredFilesWrite write_stored_files(const std::vector<StoredFile>& files) {
   std::vector<FileToWrite> targets;
   std::vector<bool> existed;
   for (const StoredFile& file : files) {
-    targets.push_back({path_from_text(file.path), file.bytes});
+    targets.push_back({to_fs_path_or_raw_bytes(file.path), file.bytes});
     existed.push_back(file_exists(targets.back().path));
   }
   std::vector<std::error_code> errors;
@@ -79,7 +79,7 @@ StoredFilesWrite write_stored_files(const std::vector<StoredFile>& files) {
 }
 
 StoredFilesWrite write_stored_file(const StoredFile& file, Flush flush) {
-  const std::filesystem::path path = path_from_text(file.path);
+  const std::filesystem::path path = to_fs_path_or_raw_bytes(file.path);
   const bool existed = file_exists(path);
   std::error_code error;
   if (write_file_atomic(path, file.bytes, error, flush)) return {};

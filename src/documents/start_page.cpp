@@ -151,7 +151,7 @@ void hide_start_page(Forms& f) {
   if (s.page_background_colour) f.set_int(canvas, Prop::back_colour, s.page_background_colour->rgb);
   if (!s.page_background_picture_path.empty()) {
     const std::optional<std::string> bytes =
-        read_file(path_from_text(s.page_background_picture_path), kMaxPictureFileBytes);
+        read_file(to_fs_path_or_raw_bytes(s.page_background_picture_path), kMaxPictureFileBytes);
     if (bytes) f.set_picture(canvas, *bytes);
   }
 }

@@ -103,7 +103,7 @@ void write_row(Forms& f, int row, const Text& text) {
 // designer can show leaves the target without one, and the path is used all
 // the same. The information pane says why whenever no picture shows.
 bool load_picture(Forms& f, ComponentRef target, const Text& path, UnreadPicture unread) {
-  const std::optional<std::string> bytes = read_file(path_from_text(path), kMaxPictureFileBytes);
+  const std::optional<std::string> bytes = read_file(to_fs_path_or_raw_bytes(path), kMaxPictureFileBytes);
   if (!bytes && unread == UnreadPicture::refused) {
     designer::show_information(f, GB("无法读取图片文件：") + path + GB("。图片和路径未改动。"));
     return false;

@@ -8,6 +8,7 @@
 
 #include "document_files/design_file.h"
 #include "document_files/dialect_file.h"
+#include "document_files/source_file.h"
 #include "common/files.h"
 #include "window_data/main_window.h"
 #include "model/program_state.h"
@@ -101,12 +102,15 @@ std::optional<std::string> source_bytes(Forms& f, const DialectFacts& row, const
   return std::move(bytes.bytes);
 }
 
-// A test compile's files in the test folder are scratch that the next test
-// compile writes again: replaced atomically, not flushed to the disk first.
-bool write(const Text& path, std::string_view bytes) {
-  std::error_code error;
-  return write_file_atomic(path_from_text(path), bytes, error,
-                           state().compile_is_test == 1 ? Flush::not_for_scratch : Flush::to_disk);
+// Writes a file of the compile; when it is not written, sets `reason` to
+// the line that says why. A test compile's files in the test folder are
+// scratch that the next test compile writes again: replaced atomically, not
+// flushed to the disk first.
+bool write(const Text& path, std::string_view bytes, Text& reason) {
+  const StoredFilesWrite write =
+      write_stored_file({path, bytes}, state().compile_is_test == 1 ? Flush::not_for_scratch : Flush::to_disk);
+  if (!write) reason = GB("   ") + write.unwritten.front().reason + GB("。\r\n");
+  return bool(write);
 }
 
 // The source path of this run: the test folder and the page's title, or
@@ -178,15 +182,18 @@ void write_compiled_files(Forms& f, const DialectFacts& row, const platform::Cod
   CompileNames names{*path, compile_output_base(*path, row), page_title, f.get_text(kDesignerWindowRef, Prop::caption)};
   Text reason;
   const std::optional<std::string> source = source_bytes(f, row, text, reason);
-  report.append(source_report(row, names, source && write(*path, *source), reason));
+  const bool source_written = source && write(*path, *source, reason);
+  report.append(source_report(row, names, source_written, reason));
   const std::optional<Text>& output = compiled.get().output;
   const std::vector<UntranslatedLine>& untranslated = compiled.get().untranslated;
 
   // A page file declares its character set; the monitor shows the page as
   // translated.
-  const bool output_written = output && write(names.output_base + Text(row.output_extension),
-                                              row.dialect == Dialect::html ? compiled.get().page_file : *output);
-  Text output_lines = output_report(row, names, output_written, output ? Text() : text.reason);
+  Text output_reason = output ? Text() : text.reason;
+  const bool output_written =
+      output && write(names.output_base + Text(row.output_extension),
+                      row.dialect == Dialect::html ? compiled.get().page_file : *output, output_reason);
+  Text output_lines = output_report(row, names, output_written, output_reason);
   // A page with Chinese names the translator left is no plain success: each
   // such line is named instead of "编译完成".
   const Text& done = GB("   编译完成...\r\n");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/shell_logic.h"
+#include "common/files.h"
 #include "designer/page_refresh.h"
 #include "designer/page_source.h"
 #include "designer/page_sync.h"

@@ -7,6 +7,7 @@
 #include "app/conversion_view.h"
 #include "app/shell_commands.h"
 #include "app/shell_logic.h"
+#include "common/files.h"
 #include "window_data/main_window.h"
 #include "model/program_state.h"
 #include "platform/editor/web_browser.h"

@@ -362,9 +362,14 @@ Text write_error_text(std::error_code error) {
   return GB("系统错误 ") + std::to_string(error.value());
 }
 
-std::filesystem::path path_from_text(std::string_view gb_path) {
-  const auto u = transcode_bytes(gb_path, "GB2312", "UTF-8");
-  return std::filesystem::path(u ? *u : std::string(gb_path));
+std::optional<std::filesystem::path> to_fs_path(std::string_view gb_path) {
+  std::optional<std::string> converted = transcode_bytes(gb_path, "GB2312", "UTF-8");
+  if (!converted) return std::nullopt;
+  return std::filesystem::path(std::move(*converted));
+}
+
+std::filesystem::path to_fs_path_or_raw_bytes(std::string_view gb_path) {
+  return to_fs_path(gb_path).value_or(std::filesystem::path(std::string(gb_path)));
 }
 
 Text with_filter_extension(std::string_view gb_path, std::string_view filter) {

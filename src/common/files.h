@@ -107,8 +107,12 @@ struct FileToWrite {
 // failed, one already renamed that could not be put back.
 bool write_files_atomic(const std::vector<FileToWrite>& files, std::vector<std::error_code>& errors);
 
-// A path from a GB2312 program text (file names on this system are UTF-8).
-std::filesystem::path path_from_text(std::string_view gb_path);
+// A GB2312 program text as a file-system path (file names on this system
+// are UTF-8); nullopt when the text does not convert.
+std::optional<std::filesystem::path> to_fs_path(std::string_view gb_path);
+// The same, but a text that does not convert is taken as the file name's
+// bytes as they are, where a caller has always named the file so.
+std::filesystem::path to_fs_path_or_raw_bytes(std::string_view gb_path);
 
 // A name typed in a save dialog with the extension of the dialog's filter
 // ("描述(*.QeHTML)|*.QeHTML": its first pattern) added when the file name

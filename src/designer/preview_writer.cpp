@@ -16,8 +16,9 @@ namespace {
 // web engine finds it from the preview page's folder. A file that cannot be
 // looked at counts as there: its player keeps its src.
 bool media_present(const Text& preview_path, std::string_view src) {
-  const std::filesystem::path named = path_from_text(src);
-  const std::filesystem::path file = named.is_absolute() ? named : path_from_text(preview_path).parent_path() / named;
+  const std::filesystem::path named = to_fs_path_or_raw_bytes(src);
+  const std::filesystem::path file =
+      named.is_absolute() ? named : to_fs_path_or_raw_bytes(preview_path).parent_path() / named;
   std::error_code error;
   const bool there = std::filesystem::exists(file, error);
   return there || error;
@@ -93,7 +94,7 @@ PreviewOutcome PreviewWriter::do_jobs(std::vector<PreviewJob>& jobs, uint64_t la
   const Text& path = newest.path;
   const MediaPresent present = [&path](std::string_view src) { return media_present(path, src); };
   const Text& text = preview_.make(newest.mode, present);
-  outcome.written = write_file_atomic(path_from_text(path), text, outcome.error, Flush::not_for_scratch);
+  outcome.written = write_file_atomic(to_fs_path_or_raw_bytes(path), text, outcome.error, Flush::not_for_scratch);
   return outcome;
 }
 

@@ -672,13 +672,13 @@ DesignFileReading read_design_file(std::string_view file_bytes, std::string_view
 
 DesignPairReading read_design_pair(std::string_view design_path, std::size_t max_bytes) {
   DesignPairReading reading;
-  const FileRead design = read_whole_file(path_from_text(design_path), max_bytes);
+  const FileRead design = read_whole_file(to_fs_path_or_raw_bytes(design_path), max_bytes);
   if (!design.bytes) {
     reading.refusal = unread_file_refusal(design.failure, max_bytes);
     return reading;
   }
   const Text interface_path = interface_file_path(design_path);
-  const FileRead interface_file = read_whole_file(path_from_text(interface_path), max_bytes);
+  const FileRead interface_file = read_whole_file(to_fs_path_or_raw_bytes(interface_path), max_bytes);
   DesignFileReading file = read_design_file(*design.bytes, interface_file.bytes.value_or(std::string()));
   if (!file.design) {
     reading.refusal = std::move(file.refusal);

@@ -28,7 +28,7 @@ DialectFileReading read_dialect_file(std::string_view file_bytes) {
 }
 
 DialectFileReading read_dialect_file_at(std::string_view path, std::size_t max_bytes) {
-  const FileRead file = read_whole_file(path_from_text(path), max_bytes);
+  const FileRead file = read_whole_file(to_fs_path_or_raw_bytes(path), max_bytes);
   if (!file.bytes) return {std::nullopt, unread_file_refusal(file.failure, max_bytes), {}, {}};
   DialectFileReading reading = read_dialect_file(*file.bytes);
   if (reading.text && !reading.not_as_stored.empty())

@@ -50,13 +50,18 @@ bool file_exists(const std::filesystem::path& path) {
 // file as it was, or none.
 Text left_unwritten(bool existed) { return existed ? GB("文件保持原样") : GB("文件没有写出"); }
 
+// Why a file failed with an error of its own, and what is on disk of it.
+Text failed_write_reason(std::error_code error, bool existed) {
+  return write_error_text(error) + GB("，") + left_unwritten(existed);
+}
+
 }  // namespace
 
 StoredFilesWrite write_stored_files(const std::vector<StoredFile>& files) {
   std::vector<FileToWrite> targets;
   std::vector<bool> existed;
   for (const StoredFile& file : files) {
-    targets.push_back({path_from_text(file.path), file.bytes});
+    targets.push_back({to_fs_path_or_raw_bytes(file.path), file.bytes});
     existed.push_back(file_exists(targets.back().path));
   }
   std::vector<std::error_code> errors;
@@ -67,10 +72,18 @@ StoredFilesWrite write_stored_files(const std::vector<StoredFile>& files) {
     Text reason = !errors[i] ? GB("另一个文件未能保存，这个文件已写入新的内容，未能恢复原样")
                   : errors[i] == std::errc::operation_canceled
                       ? GB("另一个文件未能保存，这个") + left_unwritten(existed[i])
-                      : write_error_text(errors[i]) + GB("，") + left_unwritten(existed[i]);
+                      : failed_write_reason(errors[i], existed[i]);
     write.unwritten.push_back({files[i].path, std::move(reason)});
   }
   return write;
+}
+
+StoredFilesWrite write_stored_file(const StoredFile& file, Flush flush) {
+  const std::filesystem::path path = to_fs_path_or_raw_bytes(file.path);
+  const bool existed = file_exists(path);
+  std::error_code error;
+  if (write_file_atomic(path, file.bytes, error, flush)) return {};
+  return {{{file.path, failed_write_reason(error, existed)}}};
 }
 
 Text unread_file_refusal(ReadFailure failure, std::size_t max_bytes) {

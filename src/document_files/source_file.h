@@ -63,6 +63,10 @@ struct StoredFilesWrite {
 // says so of each; a file that could not be put back is said to hold the
 // new bytes.
 StoredFilesWrite write_stored_files(const std::vector<StoredFile>& files);
+// Writes one file alone (write_file_atomic, flushed as `flush` says), and
+// says as write_stored_files does why it was not written: a compile's files,
+// which the test folder holds as scratch.
+StoredFilesWrite write_stored_file(const StoredFile& file, Flush flush);
 
 // Why a text cannot be stored, for the user: where it holds a NUL byte, or
 // that its file would be too large to be read.

@@ -569,7 +569,7 @@ namespace {
 // Whether two program paths name one file: the same file on disk when both
 // exist, otherwise the same path once "." and ".." are resolved.
 bool same_file(const Text& a, const Text& b) {
-  const std::filesystem::path pa = path_from_text(a), pb = path_from_text(b);
+  const std::filesystem::path pa = to_fs_path_or_raw_bytes(a), pb = to_fs_path_or_raw_bytes(b);
   std::error_code error;
   if (std::filesystem::exists(pa, error) && std::filesystem::exists(pb, error))
     return std::filesystem::equivalent(pa, pb, error);
@@ -600,7 +600,7 @@ bool may_write_document_files(Forms& f, const Text& own_file, const std::vector<
   Text existing;
   for (const Text& path : paths) {
     std::error_code error;
-    if (!std::filesystem::exists(path_from_text(path), error)) continue;
+    if (!std::filesystem::exists(to_fs_path_or_raw_bytes(path), error)) continue;
     existing += GB("“") + path + GB("”\r\n");
   }
   if (existing.empty()) return true;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "common/files.h"
 #include "model/dialect.h"
 
 namespace corvane {
@@ -37,12 +38,6 @@ FolderRenewal renew_folder(const Text& folder) {
   std::filesystem::create_directories(*dir, error);
   if (error || !std::filesystem::is_directory(*dir, error)) return FolderRenewal::creation_failed;
   return FolderRenewal::renewed;
-}
-
-std::optional<std::filesystem::path> to_fs_path(const Text& gb_path) {
-  auto converted = transcode_bytes(gb_path, "GB2312", "UTF-8");
-  if (!converted) return std::nullopt;
-  return std::filesystem::path(*converted);
 }
 
 std::optional<Text> from_fs_path(const std::filesystem::path& path) {

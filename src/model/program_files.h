@@ -1,5 +1,6 @@
 // The program's own folders and file paths: the examples folder beside the
-// program and its listing, the test folder, and GB2312 path texts as file-system paths.
+// program and its listing, the test folder, and file-system paths as GB2312
+// path texts (common/files.h to_fs_path converts the other way).
 #pragma once
 
 #include <filesystem>
@@ -51,9 +52,6 @@ FolderRenewal renew_folder(const Text& folder);
 
 // --- File paths --------------------------------------------------------------
 
-// A GB2312 path text as a file-system path (UTF-8 on disk); nullopt when it
-// cannot be converted.
-std::optional<std::filesystem::path> to_fs_path(const Text& gb_path);
 // A file-system path as a GB2312 text; nullopt when it cannot be held.
 std::optional<Text> from_fs_path(const std::filesystem::path& path);
 

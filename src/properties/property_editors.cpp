@@ -117,7 +117,7 @@ bool load_picture(Forms& f, ComponentRef target, const Text& path, UnreadPicture
 }  // namespace
 
 PictureShown show_picture_file(Forms& f, ComponentRef target, const Text& path) {
-  const std::optional<std::string> bytes = read_file(path_from_text(path), kMaxPictureFileBytes);
+  const std::optional<std::string> bytes = read_file(to_fs_path_or_raw_bytes(path), kMaxPictureFileBytes);
   if (!bytes) return PictureShown::unread;
   return f.set_picture(target, *bytes) ? PictureShown::shown : PictureShown::not_a_picture;
 }

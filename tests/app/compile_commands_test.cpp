@@ -273,9 +273,10 @@ TEST_F(Compile, FailedWritesAreReportedAndLeaveOldFilesAlone) {
   test_compile();
   const std::string folder = utf8(dir()) + "/测试程序/";
   EXPECT_EQ(info(), "开始编译：请稍等...\r\n   写出源码文本：" + folder +
-                        "无标题.QeHTML  失败，请检查你的代码！\r\n   编译失败...\r\n"
+                        "无标题.QeHTML  失败，请检查你的代码！\r\n   文件夹不存在，文件没有写出。\r\n   编译失败...\r\n"
                         "   写出可执行文本：" +
-                        folder + "无标题.html  失败，请检查你的代码！\r\n   编译失败...\r\n");
+                        folder +
+                        "无标题.html  失败，请检查你的代码！\r\n   文件夹不存在，文件没有写出。\r\n   编译失败...\r\n");
   EXPECT_EQ(monitor(), "y");  // an English-mode page that was not written
   EXPECT_EQ(state().last_compiled_source_path, dir() + gb("/测试程序/无标题.QeHTML"));
 
@@ -294,6 +295,33 @@ TEST_F(Compile, FailedWritesAreReportedAndLeaveOldFilesAlone) {
   EXPECT_EQ(file(test_folder() / "脚本.QeJS"), std::optional<std::string>("old source"));
   EXPECT_EQ(file(test_folder() / "脚本.JS"), std::optional<std::string>("old output"));
   EXPECT_EQ(monitor(), "y");
+}
+
+// A write the system refuses is reported with why, file by file: a full
+// disk in the test folder (the source file written, the output not), and a
+// full compile to a path whose folder is a file.
+TEST_F(Compile, AFailedWriteSaysWhy) {
+  const DialectFacts& js = *find_dialect("JS");
+  open_document(js, "脚本.QeJS", "变量 a\r\n");
+  set_chinese_mode(false);
+  fs::create_directories(test_folder());
+  std::ofstream(test_folder() / "脚本.JS") << "old output";
+  inject_write_fault(WriteStep::short_write, 1);  // the disk fills after the source file
+  test_compile();
+  inject_write_fault(std::nullopt);
+  const std::string folder = utf8(dir()) + "/测试程序/";
+  EXPECT_EQ(info(), "开始编译：请稍等...\r\n     恭喜...    写出源码文本：" + folder +
+                        "脚本.QeJS  成功！\r\n   写出可执行文本：" + folder +
+                        "脚本.JS  失败，请检查你的代码！\r\n   磁盘已满，文件保持原样。\r\n   编译失败...\r\n");
+  EXPECT_EQ(file(test_folder() / "脚本.JS"), std::optional<std::string>("old output"));
+
+  std::ofstream(run_dir_ / "文件") << "a file";
+  full_compile(dir() + gb("/文件/页.QeJS"));
+  const std::string base = utf8(dir()) + "/文件/页";
+  const std::string reason = "   路径中有一项不是文件夹，文件没有写出。\r\n   编译失败...\r\n";
+  EXPECT_EQ(info(), "开始编译：请稍等...\r\n   写出源码文本：" + base + ".QeJS  失败，请检查你的代码！\r\n" + reason +
+                        "   写出可执行文本：" + base + ".JS  失败，请检查你的代码！\r\n" + reason);
+  EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(Compile, AComponentTextThatCannotBeStoredKeepsOnlyTheSourceFileBack) {

@@ -70,7 +70,7 @@ class Writers : public ProgramTest {
            return documents::save_dialect_file(*forms_, Dialect::css);
          }},
         {"compiled source and output",
-         "app/compile_commands.cpp",
+         "document_files/source_file.cpp",
          {run_dir_ / "测试程序" / "页.QeHTML", run_dir_ / "测试程序" / "页.html"},
          [this] {
            state().current_dialect = Dialect::html;

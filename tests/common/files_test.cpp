@@ -253,5 +253,25 @@ TEST(UnusablePathMessage, NamesThePathAndTheFirstCharacterGb2312CannotHold) {
   }
 }
 
+// A GB2312 text converts to the UTF-8 name on disk; one that does not
+// convert is refused, or, where asked for, taken as the name's own bytes.
+TEST(PathFromText, ConvertsOrRefusesAText) {
+  struct Case {
+    std::string text;
+    std::optional<fs::path> converted;
+  };
+  const Case cases[] = {
+      {gb("例程/a.QeHTML"), fs::path("例程/a.QeHTML")},
+      {"", fs::path()},
+      {"a/\xB0", std::nullopt},    // a lead byte with nothing after it
+      {"a/\xA1 b", std::nullopt},  // a lead byte before a byte no character has
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(to_fs_path(c.text), c.converted);
+    EXPECT_EQ(to_fs_path_or_raw_bytes(c.text), c.converted.value_or(fs::path(c.text)));
+  }
+}
+
 }  // namespace
 }  // namespace corvane

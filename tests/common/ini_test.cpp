@@ -96,7 +96,7 @@ TEST_F(TempDir, FilesAreReadWholeAndReplacedAtomically) {
   int count = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir_)) count += e.is_regular_file();
   EXPECT_EQ(count, 1);
-  EXPECT_EQ(path_from_text(gb("例程/a")), std::filesystem::path("例程/a"));
+  EXPECT_EQ(to_fs_path_or_raw_bytes(gb("例程/a")), std::filesystem::path("例程/a"));
 }
 
 // A pair of files is written whole or not at all: whichever step fails for

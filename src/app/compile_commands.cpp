@@ -175,7 +175,7 @@ void write_compiled_files(Forms& f, const DialectFacts& row, const platform::Cod
   if (!path) return;
   if (row.dialect == Dialect::html) s.last_compiled_source_path = *path;
 
-  CompileNames names{*path, compile_output_base(*path, row), page_title, f.get_text(kDesignerWindowRef, Prop::caption)};
+  CompileNames names{*path, compile_output_base(*path, row), page_title};
   Text reason;
   const std::optional<std::string> source = source_bytes(f, row, text, reason);
   report.append(source_report(row, names, source && write(*path, *source), reason));

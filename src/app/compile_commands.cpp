@@ -179,7 +179,7 @@ void write_compiled_files(Forms& f, const DialectFacts& row, const platform::Cod
   if (!path) return;
   if (row.dialect == Dialect::html) s.last_compiled_source_path = *path;
 
-  CompileNames names{*path, compile_output_base(*path, row), page_title, f.get_text(kDesignerWindowRef, Prop::caption)};
+  CompileNames names{*path, compile_output_base(*path, row), page_title};
   Text reason;
   const std::optional<std::string> source = source_bytes(f, row, text, reason);
   const bool source_written = source && write(*path, *source, reason);

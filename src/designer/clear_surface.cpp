@@ -8,6 +8,7 @@
 #include "model/kinds.h"
 #include "model/program_state.h"
 #include "ui/controls.h"
+#include "ui/layout.h"
 
 namespace corvane::designer {
 
@@ -23,7 +24,7 @@ void clear_design_surface(Forms& f) {
     list.clear();
   }
   f.destroy_controls(components);
-  f.set_text(ui::kDesignerWindowRef, platform::Prop::caption, GB("无标题"));
+  ui::set_page_title(f, new_page_title());
   forget_design_information(f);
   // Nothing may go on naming a destroyed control.
   ProgramState& s = state();

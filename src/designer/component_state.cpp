@@ -7,7 +7,6 @@
 #include "model/kind_descriptor.h"
 #include "model/kind_table.h"
 #include "model/program_state.h"
-#include "ui/controls.h"
 
 namespace corvane::designer {
 
@@ -107,11 +106,7 @@ int FormsComponentReader::cell_width(ComponentRef c, int, int column) const {
   return forms_.grid_column_width(c, column);
 }
 
-// While the start page shows a new page's title, the page behind it keeps
-// its own.
-Text FormsComponentReader::page_title() const {
-  if (const std::optional<Text>& behind = state().page_title_behind_start_page) return *behind;
-  return read_text(ui::kDesignerWindowRef);
-}
+// The page's title as kept, also while the start page shows a new page's.
+Text FormsComponentReader::page_title() const { return state().page_title; }
 
 }  // namespace corvane::designer

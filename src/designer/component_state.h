@@ -36,7 +36,7 @@ void show_record_look(platform::Forms& forms, ComponentKind kind, ComponentRef r
 void show_edit_box_mode(platform::Forms& forms, ComponentRef ref, const Text& mode);
 
 // Reads each design component's properties through the forms runtime at the
-// moment the writers ask. The page title is the designer window's caption.
+// moment the writers ask; the page title as the state keeps it.
 // A caption, text or table cell holding a character GB2312 cannot store
 // reads with "?" in its place; the reader remembers the first such control
 // and the character, so that the caller can refuse a page that would not
@@ -45,8 +45,7 @@ class FormsComponentReader : public ComponentReader {
  public:
   explicit FormsComponentReader(const platform::Forms& forms) : forms_(forms) {}
 
-  // The first control (the designer window for the title) whose text could
-  // not be read whole, if any.
+  // The first control whose text could not be read whole, if any.
   std::optional<ComponentRef> unreadable() const { return unreadable_; }
   // That control's first character GB2312 cannot store, as its code point
   // ("U+2713"); "" when none was met or it cannot be named.

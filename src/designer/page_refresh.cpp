@@ -33,9 +33,8 @@ bool switch_checked(platform::Forms& forms, std::string_view name) {
 }
 
 // What the information pane calls a control whose text could not be read:
-// the page title, or the component's kind word and number.
+// the component's kind word and number.
 Text unreadable_owner(platform::Forms& forms, ComponentRef ref) {
-  if (ref == ui::kDesignerWindowRef) return GB("页面标题");
   for (ComponentKind kind : kAllComponentKinds) {
     for (const ComponentRef c : state().design.components_of(kind)) {
       if (c == ref) return GB("组件") + component_name(kind, forms.get_int(c, Prop::tag)) + GB("的文字");

@@ -166,7 +166,7 @@ void apply_page(Forms& f, const LoadedPage& page) {
   f.set_int(canvas, Prop::width, page.width);
   f.set_int(canvas, Prop::height, page.height);
   designer::fit_scroll_range(f);
-  f.set_text(kDesignerWindowRef, Prop::caption, page.title);
+  ui::set_page_title(f, page.title);
   // A picture that does not read or decode leaves the canvas without one,
   // and the information pane says so as the grid's picture row does (the
   // page keeps the path).
@@ -180,7 +180,6 @@ void choose_file_item(Forms& f, std::string_view item, void (*command)(Forms&)) 
 }  // namespace
 
 Text component_label(Forms& f, ComponentRef ref) {
-  if (ref == kDesignerWindowRef) return GB("网页标题");
   const DesignModel& d = state().design;
   for (ComponentKind k : kAllComponentKinds)
     for (ComponentRef c : d.components_of(k))

@@ -16,12 +16,12 @@ namespace corvane::documents {
 
 // The design header and the interface text of the design on the designer
 // window, in the page mode. When `unreadable` is given,
-// it receives the first component (or the designer window, for the page
-// title) whose text GB2312 cannot hold; such a text reads with "?".
+// it receives the first component whose text GB2312 cannot hold; such a
+// text reads with "?".
 DesignHeaderText build_design_header_text(platform::Forms& forms, std::optional<ComponentRef>* unreadable = nullptr);
 
 // The name the user knows a component by, for messages: its kind word and
-// number, or "网页标题" for the designer window (the page title).
+// number.
 Text component_label(platform::Forms& forms, ComponentRef ref);
 
 // "保存.QeHTML": writes the design file and its interface file into the

@@ -99,13 +99,12 @@ void disable_document_buttons(Forms& f) {
 }
 
 // The start page shows the title and colour of a new page, not those of
-// the page left behind it: its title is kept until the start page is left,
-// its colour and picture stay where the page keeps them.
+// the page left behind it, whose title, colour and picture stay where the
+// page keeps them.
 void cover_page_look(Forms& f) {
-  ProgramState& s = state();
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
-  if (!s.page_title_behind_start_page) s.page_title_behind_start_page = f.get_text(kDesignerWindowRef, Prop::caption);
-  f.set_text(kDesignerWindowRef, Prop::caption, GB("无标题"));
+  state().start_page_covers_page = true;
+  f.set_text(kDesignerWindowRef, Prop::caption, new_page_title());
   if (const int colour = default_canvas_colour(); colour >= 0) f.set_int(canvas, Prop::back_colour, colour);
   f.set_picture(canvas, {});
 }
@@ -116,6 +115,7 @@ void cover_page_look(Forms& f) {
 void show_new_page_rows(Forms& f) {
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
   properties::PageView page = properties::canvas_page_view(f);
+  page.title = new_page_title();
   page.width = f.get_int(canvas, Prop::width);
   page.height = f.get_int(canvas, Prop::height);
   page.colour_text = ui::colour_text(f.get_int(canvas, Prop::back_colour));
@@ -141,12 +141,11 @@ void hide_start_page(Forms& f) {
   set_visible(f, designer_control(f, designer_window::kStartPage), false);
   ProgramState& s = state();
   s.tabs_behind_start_page.reset();
-  if (!s.page_title_behind_start_page) return;
-  const Text title = *s.page_title_behind_start_page;
-  s.page_title_behind_start_page.reset();
+  if (!s.start_page_covers_page) return;
+  s.start_page_covers_page = false;
   // The page behind shown as it is kept: its title, size, colour and picture.
   const ComponentRef canvas = designer_control(f, designer_window::kCanvas);
-  f.set_text(kDesignerWindowRef, Prop::caption, title);
+  ui::show_page_title(f);
   ui::fit_canvas_to_page(f);
   if (s.page_background_colour) f.set_int(canvas, Prop::back_colour, s.page_background_colour->rgb);
   // Quietly: the pane said why no picture shows when the page took the path.

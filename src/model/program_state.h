@@ -204,6 +204,9 @@ struct DesignSurface {
   std::vector<PendingDesignerWrite> pending_designer_writes;
 };
 
+// The title a new page starts with, which the start page shows too.
+inline const Text& new_page_title() { return GB("无标题"); }
+
 struct ProgramState {
   // Design model.
   DesignModel design;
@@ -220,6 +223,11 @@ struct ProgramState {
   // page): the canvas shows them, and neither the layout nor the start page
   // changes them. A change of them is a change of the document.
   std::optional<std::array<int, 2>> page_size;
+  // The page's title, as the new page started with it, the opened design
+  // gave it or the grid last set it: the designer window's caption shows it
+  // (ui::set_page_title), the grid's row, the design file and the page
+  // writers read it here.
+  Text page_title = new_page_title();
   Text page_body_text;
   std::optional<PickedEvent> picked_window_event;
   std::vector<EventMark> event_marks;  // in binding order
@@ -234,10 +242,10 @@ struct ProgramState {
   SelectionState selection;
   CopiedComponent copied;
   DesignSurface surface;
-  // The title of the page left behind the start page, which shows a new
-  // page's instead; it comes back when the start page is left (with the
-  // page's colour, picture and size, which the start page never changes).
-  std::optional<Text> page_title_behind_start_page;
+  // Whether the start page shows a new page's title, colour, picture and
+  // size in place of the page's own, which the state keeps and which come
+  // back when the start page is left.
+  bool start_page_covers_page = false;
   // The documents the start page covers, as they were shown: the tab page in
   // front (the HTML page's view is kept in html_page_view) and the page's
   // place on the canvas (as scrolled); the grid follows the tab in front.

@@ -31,6 +31,7 @@
 #include "properties/source_patch.h"
 #include "properties/record_update.h"
 #include "ui/controls.h"
+#include "ui/layout.h"
 #include "ui/messages.h"
 
 namespace corvane::properties {
@@ -101,8 +102,8 @@ void apply_page_edit(Forms& f, int row) {
   s.page_size = std::array<int, 2>{f.get_int(canvas, Prop::width), f.get_int(canvas, Prop::height)};
   designer::fit_scroll_range(f);
   const Text title = value_cell(f, kTitleRow);
-  const bool retitled = title != f.get_text(ui::kDesignerWindowRef, Prop::caption);
-  f.set_text(ui::kDesignerWindowRef, Prop::caption, title);
+  const bool retitled = title != s.page_title;
+  ui::set_page_title(f, title);
   if (row == kTitleRow) {
     if (retitled) patch_page_source_property(f, {PatchProperty::caption, title});
   } else if (row == kColourRow) {

@@ -95,7 +95,7 @@ PageView canvas_page_view(Forms& f) {
   page.top = f.get_int(canvas, Prop::top);
   page.width = s.page_size ? (*s.page_size)[0] : f.get_int(canvas, Prop::width);
   page.height = s.page_size ? (*s.page_size)[1] : f.get_int(canvas, Prop::height);
-  page.title = f.get_text(kDesignerWindowRef, Prop::caption);
+  page.title = s.page_title;
   page.visible = f.get_bool(canvas, Prop::visible);
   page.colour_text =
       s.page_background_colour ? s.page_background_colour->text : colour_text(f.get_int(canvas, Prop::back_colour));

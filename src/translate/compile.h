@@ -81,10 +81,9 @@ Text untranslated_report(const std::vector<UntranslatedLine>& lines);
 
 // The names a report gives.
 struct CompileNames {
-  Text source_path;       // where the source file goes
-  Text output_base;       // compile_output_base of it
-  Text page_title;        // the title of the dialect's page of the project tabs
-  Text designer_caption;  // the page title of an HTML design
+  Text source_path;  // where the source file goes
+  Text output_base;  // compile_output_base of it
+  Text page_title;   // the title of the dialect's page of the project tabs
 };
 
 // "开始编译：请稍等...", the first line of every report.

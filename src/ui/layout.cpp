@@ -226,6 +226,13 @@ void fit_canvas_to_page(Forms& f) {
   designer_set(f, designer_window::kCanvas, Prop::height, height);
 }
 
+void set_page_title(Forms& f, const Text& title) {
+  state().page_title = title;
+  show_page_title(f);
+}
+
+void show_page_title(Forms& f) { f.set_text(kDesignerWindowRef, Prop::caption, state().page_title); }
+
 void lay_out_design_view(Forms& f) {
   const ComponentRef tabs = main_control(f, main_window::kProjectTabs);
   f.set_int(tabs, Prop::width, project_tabs_width(f, -state().tab_width_adjust));

@@ -72,6 +72,12 @@ void place_designer_over_tabs(platform::Forms& forms);
 // whole window) or before any page has a size.
 void fit_canvas_to_page(platform::Forms& forms);
 
+// Keeps `title` as the page's title (ProgramState::page_title) and shows it
+// as the designer window's caption, which only shows it.
+void set_page_title(platform::Forms& forms, const Text& title);
+// The designer window's caption showing the page's title as kept again.
+void show_page_title(platform::Forms& forms);
+
 // Lays out the design view for the HTML page: the tab control's width, the
 // designer window over it, the canvas (fit_canvas_to_page) and the scroll
 // bars.

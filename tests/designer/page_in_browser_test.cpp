@@ -19,6 +19,7 @@
 #include "support/named_cases.h"
 #include "translate/compile.h"
 #include "model/record_texts.h"
+#include "ui/layout.h"
 
 namespace corvane::designer::testing {
 using corvane::testing::items_of;
@@ -79,7 +80,7 @@ struct Placed {
 TEST_P(PageInBrowser, EveryKindWorksWhereItWasDrawn) {
   const bool chinese = GetParam().chinese;
   ProgramState& s = state();
-  forms_->set_text(ui::kDesignerWindowRef, Prop::caption, gb("My Page"));
+  ui::set_page_title(*forms_, gb("My Page"));
 
   // One component of every kind, in a grid; the captioned kinds and the
   // edit box hold every character that could break a tag.
@@ -160,7 +161,7 @@ TEST_P(PageInBrowser, PageEventsReachTheRealBodyTagOfAHandWrittenPage) {
   const bool chinese = GetParam().chinese;
   start_new_page();
   designer::set_page_mode(*forms_, chinese ? PageMode::chinese : PageMode::english);
-  forms_->set_text(ui::kDesignerWindowRef, Prop::caption, gb("My Page"));
+  ui::set_page_title(*forms_, gb("My Page"));
   // A Chinese page's body tag stays on one line: the page translator reads
   // a tag line by line.
   const std::string hand_written =
@@ -332,7 +333,7 @@ TEST_P(PageInBrowser, ThePagesColourAndPictureReachItsRealBody) {
 TEST_P(PageInBrowser, KeywordCaptionsCallTheirOwnHandlers) {
   const bool chinese = GetParam().chinese;
   ProgramState& s = state();
-  forms_->set_text(ui::kDesignerWindowRef, Prop::caption, gb("变量"));
+  ui::set_page_title(*forms_, gb("变量"));
   const struct {
     ComponentKind kind;
     const char* caption;

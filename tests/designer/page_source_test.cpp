@@ -10,6 +10,7 @@
 #include "designer/page_source.h"
 #include "designer/preview_design.h"
 #include "platform/editor/code_editor.h"
+#include "ui/layout.h"
 
 namespace corvane::designer::testing {
 namespace {
@@ -153,7 +154,7 @@ TEST_F(PageSourceTest, ComponentStateIsReadFromTheControls) {
   forms_->set_grid_cell(table, 1, 0, gb("乙"));
   forms_->set_grid_row_height(table, 1, 33);
   forms_->set_grid_column_width(table, 1, 77);
-  forms_->set_text(ui::kDesignerWindowRef, Prop::caption, gb("我的页"));
+  ui::set_page_title(*forms_, gb("我的页"));
 
   const FormsComponentReader r(*forms_);
   EXPECT_EQ(r.tag(label), "1");

@@ -12,6 +12,7 @@
 #include "model/program_state.h"
 #include "platform/forms.h"
 #include "ui/controls.h"
+#include "ui/layout.h"
 
 namespace corvane::designer::testing {
 
@@ -103,7 +104,7 @@ inline void load_fixture_design(platform::Forms& f, const ProgramState& fixture,
   s.picked_window_event = fixture.picked_window_event;
   s.page_background_colour = fixture.page_background_colour;
   s.page_background_picture_path = fixture.page_background_picture_path;
-  f.set_text(ui::kDesignerWindowRef, Prop::caption, reader.title);
+  ui::set_page_title(f, reader.title);
 }
 
 }  // namespace corvane::designer::testing

@@ -12,6 +12,7 @@
 #include "designer/selection.h"
 #include "designer/surface_fixture.h"
 #include "designer/tools.h"
+#include "ui/layout.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(Clearing, DestroysEveryComponentAndForgetsThem) {
   driver_->press(made[1], 1, 1);
   driver_->release(made[1], 1, 1);
   const Text rows_before = cell(1);
-  forms_->set_text(kDesignerWindowRef, Prop::caption, gb("我的网页"));
+  ui::set_page_title(*forms_, gb("我的网页"));
   std::vector<QPointer<QWidget>> widgets;
   for (ComponentRef ref : made) widgets.emplace_back(forms_->widget(ref));
   designer::clear_design_surface(*forms_);

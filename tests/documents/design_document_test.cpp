@@ -29,6 +29,7 @@
 #include "documents/design_document.h"
 #include "support/named_cases.h"
 #include "model/record_texts.h"
+#include "ui/layout.h"
 
 namespace corvane::app::testing {
 using corvane::testing::items_of;
@@ -189,7 +190,7 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   s.design.records_of(ComponentKind::radio_button).front().fields[6] = gb("窗口1男");
   forms_->set_grid_cell(first(ComponentKind::table), 0, 0, gb("2024-01-01"));
   s.design.combo_items[0] = items_of(gb("组合框1|红|绿|"));
-  forms_->set_text(kDesignerWindowRef, Prop::caption, gb("我的页"));
+  ui::set_page_title(*forms_, gb("我的页"));
   forms_->set_int(designer(designer_window::kCanvas), Prop::width, 900);
   designer::set_page_mode(*forms_, PageMode::english);
   editor().set_text(gb("<html>\r\n<body>我的页</body>\r\n</html>"));
@@ -1041,7 +1042,7 @@ TEST_F(DesignDocument, ALongLoadShowsHowFarItIs) {
 TEST_F(DesignDocument, AnUnchangedPageNeverAsksAfterOtherTabs) {
   start_new_page();
   place(ComponentKind::label, 10, 10);
-  forms_->set_text(kDesignerWindowRef, Prop::caption, gb("报名"));
+  ui::set_page_title(*forms_, gb("报名"));
   save_into_run_folder();
   open(in_dir("无标题.QeHTML"));
   messages();
@@ -1059,9 +1060,9 @@ TEST_F(DesignDocument, AnUnchangedPageNeverAsksAfterOtherTabs) {
   forms_->set_int(canvas, Prop::left, -40);
   EXPECT_FALSE(documents::html_document_changed(*forms_));
   // The title really changed counts; changed back, it does not.
-  forms_->set_text(kDesignerWindowRef, Prop::caption, gb("报名表"));
+  ui::set_page_title(*forms_, gb("报名表"));
   EXPECT_TRUE(documents::html_document_changed(*forms_));
-  forms_->set_text(kDesignerWindowRef, Prop::caption, gb("报名"));
+  ui::set_page_title(*forms_, gb("报名"));
   services_.answer_message(Answer::cancel);
   choose(main_window::kNewItem);
   EXPECT_EQ(messages(), std::vector<std::string>{});

@@ -17,6 +17,7 @@
 #include "properties/property_editors.h"
 #include "support/named_cases.h"
 #include "model/record_texts.h"
+#include "ui/layout.h"
 
 namespace corvane::app::testing {
 using corvane::testing::items_of;
@@ -424,7 +425,7 @@ TEST_F(StartPage, ShowsANewPagesTitleAndColourAndGivesTheKeptPageItsOwnBack) {
   start_new_page();
   const ComponentRef canvas = designer(designer_window::kCanvas);
   const int default_colour = get(canvas, Prop::back_colour);
-  forms_->set_text(kDesignerWindowRef, Prop::caption, gb("我的网页"));
+  ui::set_page_title(*forms_, gb("我的网页"));
   state().page_background_colour = PageColour{gb("#00FFFF"), 0xFFFF00, true};  // as a chosen colour keeps it
   forms_->set_int(canvas, Prop::back_colour, 0xFFFF00);
   editor().set_text(gb("<网页>\r\n"));

@@ -18,6 +18,7 @@
 #include "documents/new_html_page.h"
 #include "documents/start_page.h"
 #include "support/named_cases.h"
+#include "ui/layout.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -130,7 +131,7 @@ class PageEventInEachMode : public EventChoice, public ::testing::WithParamInter
 TEST_P(PageEventInEachMode, GoesIntoThePageAsItIs) {
   const bool chinese = GetParam().chinese, dynamic = GetParam().dynamic;
   start_page(chinese, dynamic);
-  forms_->set_text(kDesignerWindowRef, Prop::caption, gb("My Page"));
+  ui::set_page_title(*forms_, gb("My Page"));
   put(ComponentKind::button, 10, 10, 80, 30);
   const Text generated = generate(chinese);
   // The user's own code: a script line, a style and a comment.

@@ -8,6 +8,7 @@
 #include "designer/component_menu.h"
 #include "properties/grid_fixture.h"
 #include "model/record_texts.h"
+#include "ui/layout.h"
 
 namespace corvane::app::testing {
 using corvane::testing::items_of;
@@ -240,7 +241,7 @@ TEST_F(GridEdit, AValueGb2312CannotHoldIsRefusedByItsCharacter) {
     return all;
   };
   set_modes(true, true);
-  forms_->set_text(kDesignerWindowRef, Prop::caption, gb("无标题"));
+  ui::set_page_title(*forms_, gb("无标题"));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     if (c.component) {
@@ -284,7 +285,7 @@ TEST_F(GridEdit, AValueGb2312CannotHoldIsRefusedByItsCharacter) {
 TEST_F(GridEdit, AStoredValueLeftAsShownIsKeptAsStored) {
   set_modes(true, true);
   const Text stored = gb("首页") + "\xFF";
-  forms_->set_text(kDesignerWindowRef, Prop::caption, stored);
+  ui::set_page_title(*forms_, stored);
   properties::show_page_properties(*forms_);
   ASSERT_EQ(cell(6), stored);
   forms_->set_text(main(main_window::kInformationBox), Prop::caption, {});

@@ -69,7 +69,7 @@ TEST(CompileOutputText, TranslatesOnlyHtmlCssAndScriptInChineseMode) {
 // line.
 TEST(CompileReport, ExactLinesOfEveryDialect) {
   // P is "/d/页.QeX", B is "/d/页".
-  const CompileNames names{gb("/d/页.QeX"), gb("/d/页"), gb("页.QeJS"), gb("标题")};
+  const CompileNames names{gb("/d/页.QeX"), gb("/d/页"), gb("页.QeJS")};
   for (std::string_view d : {"HTML", "CSS", "JS", "ASP", "VS", "PHP"}) {
     SCOPED_TRACE(d);
     const DialectFacts& r = row(d);

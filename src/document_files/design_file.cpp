@@ -133,16 +133,19 @@ size_t piece_named(const LineField& field, const std::vector<std::string_view>& 
 // field was added still makes its component. False when the line lacks a
 // field that has no fallback: it is no component (a damaged line, or a
 // value's continuation in an older file).
-bool read_line_fields(ComponentKind kind, const std::vector<std::string_view>& pieces, std::vector<Text>& values) {
+// Only the values whose places `wanted` marks are taken when it is given
+// (the others are looked for all the same).
+bool read_line_fields(ComponentKind kind, const std::vector<std::string_view>& pieces, std::vector<Text>& values,
+                      const std::vector<bool>* wanted = nullptr) {
   const std::vector<LineField>& fields = line_fields(kind);
   for (size_t i = 0; i < fields.size(); ++i) {
     const LineField& field = fields[i];
     const size_t at = i + 1;
     size_t from = at < pieces.size() && field.named_by(field_key(pieces[at])) ? at : piece_named(field, pieces);
     if (from == 0 && at < pieces.size() && !known_line_key(kind, field_key(pieces[at]))) from = at;
-    if (from != 0) values[at] = restore_stored_value(field_value(pieces[from]));
-    else if (field.fallback) values[at] = *field.fallback;
-    else return false;
+    if (from == 0 && !field.fallback) return false;
+    if (wanted && !(*wanted)[at]) continue;
+    values[at] = from != 0 ? restore_stored_value(field_value(pieces[from])) : *field.fallback;
   }
   return true;
 }
@@ -568,16 +571,36 @@ SourceFileBytes design_file_bytes(std::string_view header, std::string_view page
 }
 
 Text values_past_limits(std::string_view header) {
+  // Per kind, the places of the values held to limits: only those are taken.
+  static const PerKind<std::vector<bool>> limited = [] {
+    PerKind<std::vector<bool>> places;
+    for (ComponentKind kind : kAllComponentKinds) {
+      std::vector<bool>& wanted = places[kind_index(kind)];
+      wanted.assign(static_cast<size_t>(line_layout(kind).last_piece), false);
+      const auto want = [&wanted](int k) { wanted[static_cast<size_t>(k - 1)] = true; };
+      for (int k = 0; k < 4; ++k) want(line_layout(kind).geometry_piece + k);
+      if (kind == ComponentKind::table)
+        for (int k : {kRecordField<ComponentKind::table, Property::row_height>,
+                      kRecordField<ComponentKind::table, Property::column_width>,
+                      kRecordField<ComponentKind::table, Property::row_count>,
+                      kRecordField<ComponentKind::table, Property::column_count>})
+          want(k);
+    }
+    return places;
+  }();
   std::vector<Text> notes;
   long long cells = 0;
   std::vector<std::string_view> pieces;
+  PerKind<std::vector<Text>> values;
   for_each_stored_piece(header, "\r\n", [&](std::string_view line) {
     pieces.clear();
     for_each_stored_piece(line, kFieldOpener, [&](std::string_view p) { pieces.push_back(p); });
     if (pieces.empty()) return;
     if (const std::optional<LineKind> lk = kind_of_line(line, pieces)) {
-      if (const std::optional<std::vector<Text>> values = line_values(lk->kind, pieces)) {
-        const HeldNumbers n = held_numbers(*lk, *values, notes);
+      std::vector<Text>& v = values[kind_index(lk->kind)];
+      v.resize(static_cast<size_t>(line_layout(lk->kind).last_piece));
+      if (read_line_fields(lk->kind, pieces, v, &limited[kind_index(lk->kind)])) {
+        const HeldNumbers n = held_numbers(*lk, v, notes);
         cells += static_cast<long long>(n.rows) * n.columns;
       }
     } else if (starts_with(line, window_line_start())) {

@@ -29,6 +29,7 @@
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
+#include "documents/document_file.h"
 #include "documents/project_tabs.h"
 #include "documents/start_page.h"
 #include "properties/page_properties.h"
@@ -216,12 +217,11 @@ bool save_html_file(Forms& f) {
   DialectDocument& document = state().document(Dialect::html);
   // A page never saved under a name of its own is given one first.
   if (document.own_file.empty()) return save_html_file_where_chosen(f, false);
-  // The file the tab names, in the folder of the document's file, whatever
-  // the letter case of its extension; its interface file beside it as the
-  // opening read it. A name whose interface file would be the design file
-  // itself cannot be kept: the user is asked for one.
-  document.file_path = split_path(document.own_file).folder;
-  const Text design_path = document.file_path + f.item_text(tabs(f), 0);
+  // The file the document names, whatever the letter case of its
+  // extension; its interface file beside it as the opening read it. A name
+  // whose interface file would be the design file itself cannot be kept:
+  // the user is asked for one.
+  const Text design_path = document.file;
   const Text interface_path = interface_file_path(design_path);
   if (equal_ignoring_ascii_case(design_path, interface_path)) return save_html_file_where_chosen(f, false);
   // What is written, checked before anything is asked or written.
@@ -234,7 +234,7 @@ bool save_html_file(Forms& f) {
                     {GB("保存 .Qehtml文件失败！"), GB("保存 .jm文件失败！")}))
     return false;
   forget_replaced_unkept_files(document, {design_path, interface_path});
-  document.own_file = design_path;
+  take_document_file(Dialect::html, design_path);
   document.saved_fingerprint = document_fingerprint(f, texts->header);
   return true;
 }
@@ -247,8 +247,8 @@ bool save_html_file_where_chosen(Forms& f, bool say_saved) {
   DialectDocument& document = state().document(Dialect::html);
   const ComponentRef dialog = main_control(f, main_window::kSaveAsDialog);
   f.set_text(dialog, Prop::filter, Text("Corvane(*.QeHTML)|*.QeHTML"));
-  // A page without a file of its own is offered its tab's name.
-  if (document.own_file.empty()) f.set_text(dialog, Prop::file_name, f.item_text(tabs(f), 0));
+  // A page without a file of its own is offered its name, which its tab shows.
+  if (document.own_file.empty()) f.set_text(dialog, Prop::file_name, document_name(Dialect::html));
   // A cancelled dialog saves nothing.
   if (!f.run_file_dialog(dialog, true, Forms::ReplaceQuestion::caller)) {
     inform(f, GB("你已经取消了保存文件！"));
@@ -267,10 +267,8 @@ bool save_html_file_where_chosen(Forms& f, bool say_saved) {
   forget_replaced_unkept_files(document, {path, interface_file_path(path)});
   // The document is that file from now on: its place, its tab's name, and
   // saved as it stands.
-  const PathParts parts = split_path(path);
-  document.file_path = parts.folder + parts.base_name;
-  document.own_file = path;
-  f.set_sub_page_title(tabs(f), 0, parts.file_name);
+  take_document_file(Dialect::html, path);
+  f.set_sub_page_title(tabs(f), 0, document_name(Dialect::html));
   document.saved_fingerprint = document_fingerprint(f, texts->header);
   if (say_saved) inform(f, GB("保存成功！"));
   return true;
@@ -333,10 +331,8 @@ class LoadProgress {
 
 // The document's place and its tab.
 void take_document_place(Forms& f, const Text& path) {
-  const PathParts parts = split_path(path);
-  state().document(Dialect::html).file_path = parts.folder + parts.base_name;
-  state().document(Dialect::html).own_file = path;
-  f.set_sub_page_title(tabs(f), 0, parts.file_name);
+  take_document_file(Dialect::html, path);
+  f.set_sub_page_title(tabs(f), 0, document_name(Dialect::html));
   f.set_int(tabs(f), Prop::current_item, 0);
 }
 

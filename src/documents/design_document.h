@@ -24,8 +24,8 @@ DesignHeaderText build_design_header_text(platform::Forms& forms, std::optional<
 // number.
 Text component_label(platform::Forms& forms, ComponentRef ref);
 
-// "保存.QeHTML": writes the design file and its interface file into the
-// document's folder (its file path) under its tab's name. A page that has
+// "保存.QeHTML": writes the design file and its interface file as the file
+// the document names (documents/document_file.h). A page that has
 // no file of its own yet (a new page) is saved as "另存为" saves it, which
 // asks for its name (without "保存成功！"). Another file of that name is replaced only when the
 // user agrees. True when both files were written.

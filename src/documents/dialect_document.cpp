@@ -18,6 +18,7 @@
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "documents/design_document.h"
+#include "documents/document_file.h"
 #include "documents/project_tabs.h"
 #include "documents/start_page.h"
 #include "properties/page_properties.h"
@@ -134,9 +135,8 @@ std::optional<Text> ask_document_name(Forms& f) {
 // The tab named after the document, which has no place yet; the dialect current.
 void name_new_document(Forms& f, Dialect d, const Text& name) {
   state().current_dialect = d;
-  f.set_sub_page_title(tabs(f), dialect_facts(d).page, name + extension_of(d));
-  state().document(d).file_path.clear();
-  state().document(d).own_file.clear();
+  forget_document_file(d, name + extension_of(d));
+  f.set_sub_page_title(tabs(f), dialect_facts(d).page, document_name(d));
   state().document(d).unkept_files.clear();
 }
 
@@ -274,8 +274,7 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
     set_visible(f, editor_ref(f, d), true);
   }
   load_checked_text(f, d, path, *text);
-  state().document(d).file_path = without_extension(path, extension_of(d));
-  state().document(d).own_file = path;
+  take_document_file(d, path);
   state().document(d).unkept_files = std::move(unkept);
   return true;
 }
@@ -301,18 +300,16 @@ bool save_dialect_file(Forms& f, Dialect d) {
   // What is written, checked before anything is asked or written.
   const std::optional<std::string> bytes = bytes_to_save(f, d);
   if (!bytes) return false;
-  // The document's own file, as it was opened or saved whatever the letter
-  // case of its extension, else its place; a document without either asks
-  // for a folder and takes its name from its tab (its name and extension).
-  Text path = !document.own_file.empty()    ? document.own_file
-              : !document.file_path.empty() ? document.file_path + extension_of(d)
-                                            : Text();
+  // The file the document names, as it was opened or saved whatever the
+  // letter case of its extension; a document without a file of its own asks
+  // for a folder and takes its name (its name and extension).
+  Text path = document.own_file.empty() ? Text() : document.file;
   if (path.empty()) {
     const std::optional<Text> folder = choose_save_folder(f);
     if (!folder) return false;
     // The name typed for the new document is taken as a name typed in the
     // save dialog is: one that names no file is refused.
-    const Text title = f.item_text(tabs(f), dialect_facts(d).page);
+    const Text title = document_name(d);
     if (const std::optional<Text> refusal =
             unsavable_name_message(*folder + without_extension(title, extension_of(d)))) {
       f.services().message_box(*refusal, GB("警告"), platform::Buttons::ok, platform::Icon::warning);
@@ -325,8 +322,7 @@ bool save_dialect_file(Forms& f, Dialect d) {
   if (!may_replace_unkept_files(f, document, {path})) return false;
   if (!report_write(f, write_dialect_file_at(path, *bytes), {GB("保存失败！")})) return false;
   forget_replaced_unkept_files(document, {path});
-  document.file_path = without_extension(path, extension_of(d));
-  document.own_file = path;
+  take_document_file(d, path);
   mark_saved(f, d);
   return true;
 }
@@ -349,9 +345,8 @@ bool save_dialect_file_as(Forms& f, Dialect d) {
   if (!may_replace_unkept_files(f, state().document(d), {path})) return false;
   if (!report_write(f, write_dialect_file_at(path, *bytes), {GB("保存失败！")})) return false;
   forget_replaced_unkept_files(state().document(d), {path});
-  state().document(d).file_path = without_extension(path, extension_of(d));
-  state().document(d).own_file = path;
-  f.set_sub_page_title(tabs(f), dialect_facts(d).page, split_path(path).file_name);
+  take_document_file(d, path);
+  f.set_sub_page_title(tabs(f), dialect_facts(d).page, document_name(d));
   mark_saved(f, d);
   inform(f, GB("保存成功！"));
   return true;

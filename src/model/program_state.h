@@ -90,14 +90,15 @@ struct MessageChange {
 
 // One dialect's document as the program keeps it, whichever editor shows it.
 struct DialectDocument {
-  // Where its source file goes: folder and base name, without extension;
-  // empty while it has no place. The HTML page's becomes its folder alone
-  // (ending in "/") once saved, the name coming from its tab.
-  Text file_path;
+  // The file the document names, where a save writes it: the whole path,
+  // its file name the one its tab shows; a document without a file of its
+  // own holds its name alone (empty: its tab's first title).
+  Text file;
   // The file the document was opened from or last written to in this run
   // (the whole path, with its extension); empty while it has none. A save
   // replaces no other file without asking.
   Text own_file;
+  // documents/document_file.h reads and sets both.
   // The files of the document that its opening did not take as stored (an
   // interface file too large to read, a text cut at a NUL, a value held to
   // a limit): a save asks before replacing one of them.

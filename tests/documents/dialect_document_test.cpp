@@ -18,6 +18,7 @@
 #include "model/program_files.h"
 #include "platform/editor/code_editor.h"
 #include "documents/dialect_document.h"
+#include "documents/document_file.h"
 #include "window_data/main_window.h"
 #include "support/named_cases.h"
 
@@ -84,7 +85,7 @@ class DialectDocument : public ProgramTest {
     return out;
   }
   std::string title(const Member& m) { return utf8(forms_->item_text(main(main_window::kProjectTabs), m.page)); }
-  Text& place(const Member& m) { return state().document(m.dialect).file_path; }
+  Text place(const Member& m) { return documents::document_place(m.dialect); }
 };
 
 TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
@@ -656,7 +657,7 @@ TEST_F(DialectDocument, ACancelLeavesEveryTabItsNameFileAndPlaceInFront) {
            visible(tabs),
            visible(designer(designer_window::kStartPage))};
     for (Dialect d : kDialects) {
-      l.places.push_back(state().document(d).file_path);
+      l.places.push_back(documents::document_place(d));
       l.files.push_back(state().document(d).own_file);
       l.texts.push_back(forms_->editor(main(main_window::dialect_controls(d).editor))->text().value_or("?"));
     }

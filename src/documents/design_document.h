@@ -91,11 +91,11 @@ bool report_write(platform::Forms& forms, const StoredFilesWrite& write, const s
 // question names each; Yes/No, titled "警告").
 bool may_write_document_files(platform::Forms& forms, const Text& own_file, const std::vector<Text>& paths);
 // Before a save writes `paths`: for each of them that is a file the
-// document's opening did not take as stored (its `unkept_files`), the
+// document's opening did not take as stored (its unkept files), the
 // question whether to replace it (Yes/No, titled "警告"). True to go on.
-bool may_replace_unkept_files(platform::Forms& forms, const DialectDocument& document, const std::vector<Text>& paths);
+bool may_replace_unkept_files(platform::Forms& forms, Dialect dialect, const std::vector<Text>& paths);
 // After a save wrote `paths`: those files hold the document as it is.
-void forget_replaced_unkept_files(DialectDocument& document, const std::vector<Text>& paths);
+void forget_replaced_unkept_files(Dialect dialect, const std::vector<Text>& paths);
 // The leave question of a document with unsaved work (`question`, titled
 // "警告", Yes/No/Cancel): Yes saves with `save` and goes on only when that
 // succeeded; No goes on; Cancel stays. True to go on.

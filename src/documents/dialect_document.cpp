@@ -52,7 +52,7 @@ uint64_t fingerprint_of(Forms& f, Dialect d) {
   const platform::CodeEditor* editor = editor_of(f, d);
   return std::hash<std::string>()(editor ? editor->utf8_text() : std::string());
 }
-void mark_saved(Forms& f, Dialect d) { state().document(d).saved_fingerprint = fingerprint_of(f, d); }
+void mark_saved(Forms& f, Dialect d) { set_saved_fingerprint(d, fingerprint_of(f, d)); }
 
 bool holds_text(Forms& f, Dialect d) {
   const platform::CodeEditor* editor = editor_of(f, d);
@@ -106,7 +106,7 @@ void show_dialect_page(Forms& f, Dialect d) {
 }  // namespace
 
 bool dialect_document_changed(Forms& f, Dialect d) {
-  return holds_text(f, d) && fingerprint_of(f, d) != state().document(d).saved_fingerprint;
+  return holds_text(f, d) && fingerprint_of(f, d) != saved_fingerprint(d);
 }
 
 bool confirm_leaving_dialect_document(Forms& f, Dialect d) {
@@ -137,7 +137,7 @@ void name_new_document(Forms& f, Dialect d, const Text& name) {
   state().current_dialect = d;
   forget_document_file(d, name + extension_of(d));
   f.set_sub_page_title(tabs(f), dialect_facts(d).page, document_name(d));
-  state().document(d).unkept_files.clear();
+  set_unkept_files(d, {});
 }
 
 // A new document starts its own history: undo never brings back (or
@@ -256,14 +256,14 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
   std::vector<UnkeptFile> unkept;
   std::optional<Text> text = read_dialect_file_at(f, path, unkept);
   if (!text) return false;
-  const uint64_t saved_before = state().document(d).saved_fingerprint;
+  const uint64_t saved_before = saved_fingerprint(d);
   if (!confirm_leaving_dialect_document(f, d)) {
     leave_start_page(f);
     return false;
   }
   // A save the question made may have written the very file opened: it is
   // read as it is now.
-  if (state().document(d).saved_fingerprint != saved_before) {
+  if (saved_fingerprint(d) != saved_before) {
     text = read_dialect_file_at(f, path, unkept);
     if (!text) return false;
   }
@@ -275,7 +275,7 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
   }
   load_checked_text(f, d, path, *text);
   take_document_file(d, path);
-  state().document(d).unkept_files = std::move(unkept);
+  set_unkept_files(d, std::move(unkept));
   return true;
 }
 
@@ -296,14 +296,13 @@ void open_dialect_file(Forms& f, Dialect d) {
 }
 
 bool save_dialect_file(Forms& f, Dialect d) {
-  DialectDocument& document = state().document(d);
   // What is written, checked before anything is asked or written.
   const std::optional<std::string> bytes = bytes_to_save(f, d);
   if (!bytes) return false;
   // The file the document names, as it was opened or saved whatever the
   // letter case of its extension; a document without a file of its own asks
   // for a folder and takes its name (its name and extension).
-  Text path = document.own_file.empty() ? Text() : document.file;
+  Text path = document_own_file(d).empty() ? Text() : document_file(d);
   if (path.empty()) {
     const std::optional<Text> folder = choose_save_folder(f);
     if (!folder) return false;
@@ -318,10 +317,10 @@ bool save_dialect_file(Forms& f, Dialect d) {
     path = *folder + title;
   }
   // Another file of that name is replaced only when the user agrees.
-  if (!may_write_document_files(f, document.own_file, {path})) return false;
-  if (!may_replace_unkept_files(f, document, {path})) return false;
+  if (!may_write_document_files(f, document_own_file(d), {path})) return false;
+  if (!may_replace_unkept_files(f, d, {path})) return false;
   if (!report_write(f, write_dialect_file_at(path, *bytes), {GB("保存失败！")})) return false;
-  forget_replaced_unkept_files(document, {path});
+  forget_replaced_unkept_files(d, {path});
   take_document_file(d, path);
   mark_saved(f, d);
   return true;
@@ -341,10 +340,10 @@ bool save_dialect_file_as(Forms& f, Dialect d) {
   // and saved as it stands. Another file is replaced only when the user agrees.
   const std::optional<std::string> bytes = bytes_to_save(f, d);
   if (!bytes) return false;
-  if (!may_write_document_files(f, state().document(d).own_file, {path})) return false;
-  if (!may_replace_unkept_files(f, state().document(d), {path})) return false;
+  if (!may_write_document_files(f, document_own_file(d), {path})) return false;
+  if (!may_replace_unkept_files(f, d, {path})) return false;
   if (!report_write(f, write_dialect_file_at(path, *bytes), {GB("保存失败！")})) return false;
-  forget_replaced_unkept_files(state().document(d), {path});
+  forget_replaced_unkept_files(d, {path});
   take_document_file(d, path);
   f.set_sub_page_title(tabs(f), dialect_facts(d).page, document_name(d));
   mark_saved(f, d);

@@ -3,11 +3,26 @@
 #include "document_files/design_file.h"
 #include "model/program_state.h"
 
+#include <utility>
+
 namespace corvane::documents {
 
-const Text& document_file(Dialect d) { return state().document(d).file; }
+// The one way to a document's file facts.
+struct DocumentFileAccess {
+  static DocumentFiles& of(Dialect d) { return state().document(d).files; }
+  static Text& file(Dialect d) { return of(d).file; }
+  static Text& own_file(Dialect d) { return of(d).own_file; }
+  static std::vector<UnkeptFile>& unkept_files(Dialect d) { return of(d).unkept_files; }
+  static uint64_t& saved_fingerprint(Dialect d) { return of(d).saved_fingerprint; }
+};
 
-const Text& document_own_file(Dialect d) { return state().document(d).own_file; }
+namespace {
+using Access = DocumentFileAccess;
+}  // namespace
+
+const Text& document_file(Dialect d) { return Access::file(d); }
+
+const Text& document_own_file(Dialect d) { return Access::own_file(d); }
 
 Text document_folder(Dialect d) { return document_own_file(d).empty() ? Text() : split_path(document_file(d)).folder; }
 
@@ -30,20 +45,23 @@ Text document_name(Dialect d) {
 }
 
 void take_document_file(Dialect d, const Text& path) {
-  DialectDocument& document = state().document(d);
-  document.file = path;
-  document.own_file = path;
+  Access::file(d) = path;
+  Access::own_file(d) = path;
 }
 
 void forget_document_file(Dialect d, const Text& name) {
-  DialectDocument& document = state().document(d);
-  document.file = name;
-  document.own_file.clear();
+  Access::file(d) = name;
+  Access::own_file(d).clear();
 }
 
-void name_document(Dialect d, const Text& name) {
-  DialectDocument& document = state().document(d);
-  document.file = document_folder(d) + name;
-}
+const std::vector<UnkeptFile>& unkept_files(Dialect d) { return Access::unkept_files(d); }
+
+void set_unkept_files(Dialect d, std::vector<UnkeptFile> files) { Access::unkept_files(d) = std::move(files); }
+
+uint64_t saved_fingerprint(Dialect d) { return Access::saved_fingerprint(d); }
+
+void set_saved_fingerprint(Dialect d, uint64_t fingerprint) { Access::saved_fingerprint(d) = fingerprint; }
+
+void name_document(Dialect d, const Text& name) { Access::file(d) = document_folder(d) + name; }
 
 }  // namespace corvane::documents

@@ -4,7 +4,11 @@
 // never read back from the tab.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "common/text.h"
+#include "common/files.h"
 #include "model/dialect.h"
 
 namespace corvane::documents {
@@ -34,6 +38,14 @@ void take_document_file(Dialect dialect, const Text& path);
 
 // The document has no file of its own (yet); `name` is its name.
 void forget_document_file(Dialect dialect, const Text& name);
+
+// The files of the document that its opening did not take as stored.
+const std::vector<UnkeptFile>& unkept_files(Dialect dialect);
+void set_unkept_files(Dialect dialect, std::vector<UnkeptFile> files);
+
+// The document's hash when it was last saved, opened or left.
+uint64_t saved_fingerprint(Dialect dialect);
+void set_saved_fingerprint(Dialect dialect, uint64_t fingerprint);
 
 // The document names the file `name` in its folder; its own file stays
 // the one it was opened from or last written to.

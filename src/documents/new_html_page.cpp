@@ -134,7 +134,7 @@ void new_html_page(Forms& f) {
   forget_conversion(f, Dialect::html);
   // No place and no file of its own yet: the first save asks for a name.
   forget_document_file(Dialect::html, GB("无标题.QeHTML"));
-  state().document(Dialect::html).unkept_files.clear();
+  set_unkept_files(Dialect::html, {});
   state().page_before_english.clear();  // nor is the old page the way back from English mode
   designer::clear_design_surface(f);
   reset_page_background(f);

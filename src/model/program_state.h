@@ -88,8 +88,14 @@ struct MessageChange {
   ComponentRef component;
 };
 
-// One dialect's document as the program keeps it, whichever editor shows it.
-struct DialectDocument {
+namespace documents {
+struct DocumentFileAccess;
+}
+
+// What a document knows of its files, private to the documents
+// (documents/document_file.h reads and sets it).
+class DocumentFiles {
+  friend struct documents::DocumentFileAccess;
   // The file the document names, where a save writes it: the whole path,
   // its file name the one its tab shows; a document without a file of its
   // own holds its name alone (empty: its tab's first title).
@@ -98,7 +104,6 @@ struct DialectDocument {
   // (the whole path, with its extension); empty while it has none. A save
   // replaces no other file without asking.
   Text own_file;
-  // documents/document_file.h reads and sets both.
   // The files of the document that its opening did not take as stored (an
   // interface file too large to read, a text cut at a NUL, a value held to
   // a limit): a save asks before replacing one of them.
@@ -107,6 +112,11 @@ struct DialectDocument {
   // unsaved work asks first. The HTML page's covers its design and page
   // source, the others' their editor's text.
   uint64_t saved_fingerprint = 0;
+};
+
+// One dialect's document as the program keeps it, whichever editor shows it.
+struct DialectDocument {
+  DocumentFiles files;
   // The conversion view (HTML, CSS and script): whether the side editor
   // shows the translation, and the editor's text it was made from.
   bool convert_shown = false;

@@ -54,7 +54,7 @@ class DesignDocument : public ProgramTest {
   // The first save of a page with no file of its own: it asks for the
   // name, answered with 无标题.QeHTML in the run folder.
   void save_into_run_folder() {
-    ASSERT_TRUE(state().document(Dialect::html).own_file.empty());
+    ASSERT_TRUE(documents::document_own_file(Dialect::html).empty());
     services_.answer_file(in_dir("无标题.QeHTML"));
     choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   }
@@ -317,7 +317,7 @@ TEST_F(DesignDocument, ASecondNewPageNeverReplacesTheFirstWithoutAsking) {
   EXPECT_EQ(messages(), std::vector<std::string>{question("无标题")});
   EXPECT_EQ(file("无标题.QeHTML"), first);
   EXPECT_EQ(file("无标题.JM"), first_interface);
-  EXPECT_TRUE(state().document(Dialect::html).own_file.empty());
+  EXPECT_TRUE(documents::document_own_file(Dialect::html).empty());
   EXPECT_TRUE(documents::html_document_changed(*forms_));
   // Saved under a name of its own, it saves there from then on, asking nothing.
   services_.answer_file(in_dir("第二页"));

@@ -621,7 +621,7 @@ TEST_F(DialectDocument, TheLeaveQuestionNamesTheDocumentItReplaces) {
   EXPECT_EQ(forms_->editor(main(main_window::kHtmlEditor))->utf8_text(), "<p>页改</p>");
   EXPECT_EQ(get(tabs, Prop::current_item), 1);
   EXPECT_EQ(titles(), titles_before);
-  EXPECT_EQ(state().document(Dialect::html).own_file, in_dir("页.QeHTML"));
+  EXPECT_EQ(documents::document_own_file(Dialect::html), in_dir("页.QeHTML"));
 }
 
 // Cancel at any question of a new document (its name, or whether to save
@@ -658,7 +658,7 @@ TEST_F(DialectDocument, ACancelLeavesEveryTabItsNameFileAndPlaceInFront) {
            visible(designer(designer_window::kStartPage))};
     for (Dialect d : kDialects) {
       l.places.push_back(documents::document_place(d));
-      l.files.push_back(state().document(d).own_file);
+      l.files.push_back(documents::document_own_file(d));
       l.texts.push_back(forms_->editor(main(main_window::dialect_controls(d).editor))->text().value_or("?"));
     }
     return l;
@@ -715,7 +715,7 @@ TEST_F(DialectDocument, ACancelLeavesEveryTabItsNameFileAndPlaceInFront) {
       EXPECT_EQ(messages(), route.said);
       EXPECT_TRUE(look() == before);
       EXPECT_EQ(title(css()), "mycss.QeCSS");
-      EXPECT_EQ(state().document(Dialect::css).own_file, in_dir("mycss.QeCSS"));
+      EXPECT_EQ(documents::document_own_file(Dialect::css), in_dir("mycss.QeCSS"));
     }
   }
 }

@@ -28,6 +28,7 @@
 #include "window_data/designer_window.h"
 #include "model/program_state.h"
 #include "documents/design_document.h"
+#include "documents/document_file.h"
 #include "ui/controls.h"
 
 namespace corvane::documents {
@@ -62,8 +63,7 @@ struct DesignWriter : designer::BenchProgram {
     // Saved under its own name, which its tab gives it.
     const std::filesystem::path path = run_dir / name;
     forms->set_sub_page_title(ui::main_control(*forms, main_window::kProjectTabs), 0, gb(name));
-    s.document(Dialect::html).file_path = gb(run_dir.string()) + "/";
-    s.document(Dialect::html).own_file = gb(path.string());
+    documents::take_document_file(Dialect::html, gb(path.string()));
     if (!save_html_file(*forms)) return {};
     designer::settle_bench_events(services);
     return path.string();

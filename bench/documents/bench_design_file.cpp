@@ -21,6 +21,7 @@
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "documents/design_document.h"
+#include "documents/document_file.h"
 #include "events/event_choice.h"
 #include "events/event_lists.h"
 #include "platform/test_driver.h"
@@ -50,8 +51,7 @@ struct DocumentProgram : designer::BenchProgram {
       for (ComponentRef ref : s.design.components_of(kind)) forms->set_text(ref, Prop::caption, gb("第一行\r\n第二行"));
     designer::regenerate_page_and_preview(*forms);
     // Saved under its own name: a save without one asks where.
-    s.document(Dialect::html).file_path = gb(run_dir.string()) + "/";
-    s.document(Dialect::html).own_file = design_path();
+    documents::take_document_file(Dialect::html, design_path());
     save_html_file(*forms);
     components = count;
   }

@@ -29,6 +29,7 @@
 #include "model/program_state.h"
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
+#include "documents/document_file.h"
 #include "documents/project_tabs.h"
 #include "documents/start_page.h"
 #include "properties/page_properties.h"
@@ -213,29 +214,27 @@ bool save_html_file_where_chosen(Forms& f, bool say_saved);
 }  // namespace
 
 bool save_html_file(Forms& f) {
-  DialectDocument& document = state().document(Dialect::html);
   // A page never saved under a name of its own is given one first.
-  if (document.own_file.empty()) return save_html_file_where_chosen(f, false);
-  // The file the tab names, in the folder of the document's file, whatever
-  // the letter case of its extension; its interface file beside it as the
-  // opening read it. A name whose interface file would be the design file
-  // itself cannot be kept: the user is asked for one.
-  document.file_path = split_path(document.own_file).folder;
-  const Text design_path = document.file_path + f.item_text(tabs(f), 0);
+  if (document_own_file(Dialect::html).empty()) return save_html_file_where_chosen(f, false);
+  // The file the document names, whatever the letter case of its
+  // extension; its interface file beside it as the opening read it. A name
+  // whose interface file would be the design file itself cannot be kept:
+  // the user is asked for one.
+  const Text design_path = document_file(Dialect::html);
   const Text interface_path = interface_file_path(design_path);
   if (equal_ignoring_ascii_case(design_path, interface_path)) return save_html_file_where_chosen(f, false);
   // What is written, checked before anything is asked or written.
   const std::optional<SaveTexts> texts = texts_to_save(f);
   if (!texts) return false;
-  if (!may_write_document_files(f, document.own_file, {design_path, interface_path})) return false;
-  if (!may_replace_unkept_files(f, document, {design_path, interface_path})) return false;
+  if (!may_write_document_files(f, document_own_file(Dialect::html), {design_path, interface_path})) return false;
+  if (!may_replace_unkept_files(f, Dialect::html, {design_path, interface_path})) return false;
   // The two files are written as a pair: both or neither.
   if (!report_write(f, write_design_pair(design_path, texts->design_bytes, texts->header.interface_text),
                     {GB("保存 .Qehtml文件失败！"), GB("保存 .jm文件失败！")}))
     return false;
-  forget_replaced_unkept_files(document, {design_path, interface_path});
-  document.own_file = design_path;
-  document.saved_fingerprint = document_fingerprint(f, texts->header);
+  forget_replaced_unkept_files(Dialect::html, {design_path, interface_path});
+  take_document_file(Dialect::html, design_path);
+  set_saved_fingerprint(Dialect::html, document_fingerprint(f, texts->header));
   return true;
 }
 
@@ -244,11 +243,10 @@ bool save_html_file_as(Forms& f) { return save_html_file_where_chosen(f, true); 
 namespace {
 
 bool save_html_file_where_chosen(Forms& f, bool say_saved) {
-  DialectDocument& document = state().document(Dialect::html);
   const ComponentRef dialog = main_control(f, main_window::kSaveAsDialog);
   f.set_text(dialog, Prop::filter, Text("Corvane(*.QeHTML)|*.QeHTML"));
-  // A page without a file of its own is offered its tab's name.
-  if (document.own_file.empty()) f.set_text(dialog, Prop::file_name, f.item_text(tabs(f), 0));
+  // A page without a file of its own is offered its name, which its tab shows.
+  if (document_own_file(Dialect::html).empty()) f.set_text(dialog, Prop::file_name, document_name(Dialect::html));
   // A cancelled dialog saves nothing.
   if (!f.run_file_dialog(dialog, true, Forms::ReplaceQuestion::caller)) {
     inform(f, GB("你已经取消了保存文件！"));
@@ -259,19 +257,17 @@ bool save_html_file_where_chosen(Forms& f, bool say_saved) {
   // What is written, checked before anything is written; the two files as a pair.
   const std::optional<SaveTexts> texts = texts_to_save(f);
   if (!texts) return false;
-  if (!may_write_document_files(f, document.own_file, {path, interface_file_path(path)})) return false;
-  if (!may_replace_unkept_files(f, document, {path, interface_file_path(path)})) return false;
+  if (!may_write_document_files(f, document_own_file(Dialect::html), {path, interface_file_path(path)})) return false;
+  if (!may_replace_unkept_files(f, Dialect::html, {path, interface_file_path(path)})) return false;
   if (!report_write(f, write_design_pair(path, texts->design_bytes, texts->header.interface_text),
                     {GB("保存失败！"), GB("写出界面失败！")}))
     return false;
-  forget_replaced_unkept_files(document, {path, interface_file_path(path)});
+  forget_replaced_unkept_files(Dialect::html, {path, interface_file_path(path)});
   // The document is that file from now on: its place, its tab's name, and
   // saved as it stands.
-  const PathParts parts = split_path(path);
-  document.file_path = parts.folder + parts.base_name;
-  document.own_file = path;
-  f.set_sub_page_title(tabs(f), 0, parts.file_name);
-  document.saved_fingerprint = document_fingerprint(f, texts->header);
+  take_document_file(Dialect::html, path);
+  f.set_sub_page_title(tabs(f), 0, document_name(Dialect::html));
+  set_saved_fingerprint(Dialect::html, document_fingerprint(f, texts->header));
   if (say_saved) inform(f, GB("保存成功！"));
   return true;
 }
@@ -333,10 +329,8 @@ class LoadProgress {
 
 // The document's place and its tab.
 void take_document_place(Forms& f, const Text& path) {
-  const PathParts parts = split_path(path);
-  state().document(Dialect::html).file_path = parts.folder + parts.base_name;
-  state().document(Dialect::html).own_file = path;
-  f.set_sub_page_title(tabs(f), 0, parts.file_name);
+  take_document_file(Dialect::html, path);
+  f.set_sub_page_title(tabs(f), 0, document_name(Dialect::html));
   f.set_int(tabs(f), Prop::current_item, 0);
 }
 
@@ -461,7 +455,7 @@ bool load_design_file(Forms& f, const Text& path) {
   if (!design) return false;
   designer::clear_design_surface(f);
   apply_loaded_design(f, std::move(*design), path);
-  state().document(Dialect::html).unkept_files = std::move(unkept);
+  set_unkept_files(Dialect::html, std::move(unkept));
   mark_html_document_saved(f);
   return true;
 }
@@ -481,14 +475,14 @@ bool open_design_file_at(Forms& f, const Text& path) {
   // Unsaved work is offered a save; a page as saved goes without a
   // question, as nothing of it is lost. An answer that opens nothing leaves
   // the start page for the documents it covers.
-  const uint64_t saved_before = state().document(Dialect::html).saved_fingerprint;
+  const uint64_t saved_before = saved_fingerprint(Dialect::html);
   if (!confirm_leaving_html_document(f)) {
     leave_start_page(f);
     return false;
   }
   // A save the question made may have written the very file opened: it is
   // read as it is now.
-  if (state().document(Dialect::html).saved_fingerprint != saved_before) {
+  if (saved_fingerprint(Dialect::html) != saved_before) {
     design = read_design_file_at(f, path, &unkept);
     if (!design) return false;
   }
@@ -507,7 +501,7 @@ bool open_design_file_at(Forms& f, const Text& path) {
   state().current_dialect = Dialect::html;
   designer::clear_design_surface(f);
   apply_loaded_design(f, std::move(*design), path);
-  state().document(Dialect::html).unkept_files = std::move(unkept);
+  set_unkept_files(Dialect::html, std::move(unkept));
   mark_html_document_saved(f);
   // Every toolbar button of a document, the first toolbar's compile button
   // as a new page has it, and the HTML page in front.
@@ -523,10 +517,10 @@ bool open_design_file_at(Forms& f, const Text& path) {
 }
 
 bool html_document_changed(Forms& f) {
-  return !document_is_empty(f) && document_fingerprint(f) != state().document(Dialect::html).saved_fingerprint;
+  return !document_is_empty(f) && document_fingerprint(f) != saved_fingerprint(Dialect::html);
 }
 
-void mark_html_document_saved(Forms& f) { state().document(Dialect::html).saved_fingerprint = document_fingerprint(f); }
+void mark_html_document_saved(Forms& f) { set_saved_fingerprint(Dialect::html, document_fingerprint(f)); }
 
 bool confirm_leaving_html_document(Forms& f) {
   if (!html_document_changed(f)) return true;
@@ -577,8 +571,8 @@ bool same_file(const Text& a, const Text& b) {
 
 }  // namespace
 
-bool may_replace_unkept_files(Forms& f, const DialectDocument& document, const std::vector<Text>& paths) {
-  for (const UnkeptFile& file : document.unkept_files) {
+bool may_replace_unkept_files(Forms& f, Dialect d, const std::vector<Text>& paths) {
+  for (const UnkeptFile& file : unkept_files(d)) {
     if (std::none_of(paths.begin(), paths.end(), [&](const Text& path) { return same_file(path, file.path); }))
       continue;
     const platform::Answer answer = f.services().message_box(replace_unkept_question(file), GB("警告"),
@@ -588,10 +582,12 @@ bool may_replace_unkept_files(Forms& f, const DialectDocument& document, const s
   return true;
 }
 
-void forget_replaced_unkept_files(DialectDocument& document, const std::vector<Text>& paths) {
-  std::erase_if(document.unkept_files, [&](const UnkeptFile& file) {
+void forget_replaced_unkept_files(Dialect d, const std::vector<Text>& paths) {
+  std::vector<UnkeptFile> kept = unkept_files(d);
+  std::erase_if(kept, [&](const UnkeptFile& file) {
     return std::any_of(paths.begin(), paths.end(), [&](const Text& path) { return same_file(path, file.path); });
   });
+  set_unkept_files(d, std::move(kept));
 }
 
 bool may_write_document_files(Forms& f, const Text& own_file, const std::vector<Text>& paths) {

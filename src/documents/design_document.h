@@ -24,8 +24,8 @@ DesignHeaderText build_design_header_text(platform::Forms& forms, std::optional<
 // number.
 Text component_label(platform::Forms& forms, ComponentRef ref);
 
-// "保存.QeHTML": writes the design file and its interface file into the
-// document's folder (its file path) under its tab's name. A page that has
+// "保存.QeHTML": writes the design file and its interface file as the file
+// the document names (documents/document_file.h). A page that has
 // no file of its own yet (a new page) is saved as "另存为" saves it, which
 // asks for its name (without "保存成功！"). Another file of that name is replaced only when the
 // user agrees. True when both files were written.
@@ -91,11 +91,11 @@ bool report_write(platform::Forms& forms, const StoredFilesWrite& write, const s
 // question names each; Yes/No, titled "警告").
 bool may_write_document_files(platform::Forms& forms, const Text& own_file, const std::vector<Text>& paths);
 // Before a save writes `paths`: for each of them that is a file the
-// document's opening did not take as stored (its `unkept_files`), the
+// document's opening did not take as stored (its unkept files), the
 // question whether to replace it (Yes/No, titled "警告"). True to go on.
-bool may_replace_unkept_files(platform::Forms& forms, const DialectDocument& document, const std::vector<Text>& paths);
+bool may_replace_unkept_files(platform::Forms& forms, Dialect dialect, const std::vector<Text>& paths);
 // After a save wrote `paths`: those files hold the document as it is.
-void forget_replaced_unkept_files(DialectDocument& document, const std::vector<Text>& paths);
+void forget_replaced_unkept_files(Dialect dialect, const std::vector<Text>& paths);
 // The leave question of a document with unsaved work (`question`, titled
 // "警告", Yes/No/Cancel): Yes saves with `save` and goes on only when that
 // succeeded; No goes on; Cancel stays. True to go on.

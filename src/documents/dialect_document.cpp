@@ -18,6 +18,7 @@
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "documents/design_document.h"
+#include "documents/document_file.h"
 #include "documents/project_tabs.h"
 #include "documents/start_page.h"
 #include "properties/page_properties.h"
@@ -51,7 +52,7 @@ uint64_t fingerprint_of(Forms& f, Dialect d) {
   const platform::CodeEditor* editor = editor_of(f, d);
   return std::hash<std::string>()(editor ? editor->utf8_text() : std::string());
 }
-void mark_saved(Forms& f, Dialect d) { state().document(d).saved_fingerprint = fingerprint_of(f, d); }
+void mark_saved(Forms& f, Dialect d) { set_saved_fingerprint(d, fingerprint_of(f, d)); }
 
 bool holds_text(Forms& f, Dialect d) {
   const platform::CodeEditor* editor = editor_of(f, d);
@@ -105,7 +106,7 @@ void show_dialect_page(Forms& f, Dialect d) {
 }  // namespace
 
 bool dialect_document_changed(Forms& f, Dialect d) {
-  return holds_text(f, d) && fingerprint_of(f, d) != state().document(d).saved_fingerprint;
+  return holds_text(f, d) && fingerprint_of(f, d) != saved_fingerprint(d);
 }
 
 bool confirm_leaving_dialect_document(Forms& f, Dialect d) {
@@ -134,10 +135,9 @@ std::optional<Text> ask_document_name(Forms& f) {
 // The tab named after the document, which has no place yet; the dialect current.
 void name_new_document(Forms& f, Dialect d, const Text& name) {
   state().current_dialect = d;
-  f.set_sub_page_title(tabs(f), dialect_facts(d).page, name + extension_of(d));
-  state().document(d).file_path.clear();
-  state().document(d).own_file.clear();
-  state().document(d).unkept_files.clear();
+  forget_document_file(d, name + extension_of(d));
+  f.set_sub_page_title(tabs(f), dialect_facts(d).page, document_name(d));
+  set_unkept_files(d, {});
 }
 
 // A new document starts its own history: undo never brings back (or
@@ -256,14 +256,14 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
   std::vector<UnkeptFile> unkept;
   std::optional<Text> text = read_dialect_file_at(f, path, unkept);
   if (!text) return false;
-  const uint64_t saved_before = state().document(d).saved_fingerprint;
+  const uint64_t saved_before = saved_fingerprint(d);
   if (!confirm_leaving_dialect_document(f, d)) {
     leave_start_page(f);
     return false;
   }
   // A save the question made may have written the very file opened: it is
   // read as it is now.
-  if (state().document(d).saved_fingerprint != saved_before) {
+  if (saved_fingerprint(d) != saved_before) {
     text = read_dialect_file_at(f, path, unkept);
     if (!text) return false;
   }
@@ -274,9 +274,8 @@ bool open_dialect_file_at(Forms& f, Dialect d, const Text& path) {
     set_visible(f, editor_ref(f, d), true);
   }
   load_checked_text(f, d, path, *text);
-  state().document(d).file_path = without_extension(path, extension_of(d));
-  state().document(d).own_file = path;
-  state().document(d).unkept_files = std::move(unkept);
+  take_document_file(d, path);
+  set_unkept_files(d, std::move(unkept));
   return true;
 }
 
@@ -297,22 +296,19 @@ void open_dialect_file(Forms& f, Dialect d) {
 }
 
 bool save_dialect_file(Forms& f, Dialect d) {
-  DialectDocument& document = state().document(d);
   // What is written, checked before anything is asked or written.
   const std::optional<std::string> bytes = bytes_to_save(f, d);
   if (!bytes) return false;
-  // The document's own file, as it was opened or saved whatever the letter
-  // case of its extension, else its place; a document without either asks
-  // for a folder and takes its name from its tab (its name and extension).
-  Text path = !document.own_file.empty()    ? document.own_file
-              : !document.file_path.empty() ? document.file_path + extension_of(d)
-                                            : Text();
+  // The file the document names, as it was opened or saved whatever the
+  // letter case of its extension; a document without a file of its own asks
+  // for a folder and takes its name (its name and extension).
+  Text path = document_own_file(d).empty() ? Text() : document_file(d);
   if (path.empty()) {
     const std::optional<Text> folder = choose_save_folder(f);
     if (!folder) return false;
     // The name typed for the new document is taken as a name typed in the
     // save dialog is: one that names no file is refused.
-    const Text title = f.item_text(tabs(f), dialect_facts(d).page);
+    const Text title = document_name(d);
     if (const std::optional<Text> refusal =
             unsavable_name_message(*folder + without_extension(title, extension_of(d)))) {
       f.services().message_box(*refusal, GB("警告"), platform::Buttons::ok, platform::Icon::warning);
@@ -321,12 +317,11 @@ bool save_dialect_file(Forms& f, Dialect d) {
     path = *folder + title;
   }
   // Another file of that name is replaced only when the user agrees.
-  if (!may_write_document_files(f, document.own_file, {path})) return false;
-  if (!may_replace_unkept_files(f, document, {path})) return false;
+  if (!may_write_document_files(f, document_own_file(d), {path})) return false;
+  if (!may_replace_unkept_files(f, d, {path})) return false;
   if (!report_write(f, write_dialect_file_at(path, *bytes), {GB("保存失败！")})) return false;
-  forget_replaced_unkept_files(document, {path});
-  document.file_path = without_extension(path, extension_of(d));
-  document.own_file = path;
+  forget_replaced_unkept_files(d, {path});
+  take_document_file(d, path);
   mark_saved(f, d);
   return true;
 }
@@ -345,13 +340,12 @@ bool save_dialect_file_as(Forms& f, Dialect d) {
   // and saved as it stands. Another file is replaced only when the user agrees.
   const std::optional<std::string> bytes = bytes_to_save(f, d);
   if (!bytes) return false;
-  if (!may_write_document_files(f, state().document(d).own_file, {path})) return false;
-  if (!may_replace_unkept_files(f, state().document(d), {path})) return false;
+  if (!may_write_document_files(f, document_own_file(d), {path})) return false;
+  if (!may_replace_unkept_files(f, d, {path})) return false;
   if (!report_write(f, write_dialect_file_at(path, *bytes), {GB("保存失败！")})) return false;
-  forget_replaced_unkept_files(state().document(d), {path});
-  state().document(d).file_path = without_extension(path, extension_of(d));
-  state().document(d).own_file = path;
-  f.set_sub_page_title(tabs(f), dialect_facts(d).page, split_path(path).file_name);
+  forget_replaced_unkept_files(d, {path});
+  take_document_file(d, path);
+  f.set_sub_page_title(tabs(f), dialect_facts(d).page, document_name(d));
   mark_saved(f, d);
   inform(f, GB("保存成功！"));
   return true;

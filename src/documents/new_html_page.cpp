@@ -19,6 +19,7 @@
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "documents/design_document.h"
+#include "documents/document_file.h"
 #include "documents/project_tabs.h"
 #include "documents/start_page.h"
 #include "properties/page_properties.h"
@@ -46,7 +47,7 @@ void show_html_project(Forms& f) {
   // The project tab, named for an untitled page, in place of the start page.
   set_visible(f, tabs, true);
   f.set_sub_page_hidden(tabs, 0, 0);
-  f.set_sub_page_title(tabs, 0, GB("无标题.QeHTML"));
+  f.set_sub_page_title(tabs, 0, document_name(Dialect::html));
   hide_start_page(f);
   set_visible(f, main_control(f, main_window::kHtmlEditor), false);
   // The new page's size is the canvas's as the design view lays it out now;
@@ -132,9 +133,8 @@ void new_html_page(Forms& f) {
   start_empty_page_source(f);
   forget_conversion(f, Dialect::html);
   // No place and no file of its own yet: the first save asks for a name.
-  state().document(Dialect::html).file_path.clear();
-  state().document(Dialect::html).own_file.clear();
-  state().document(Dialect::html).unkept_files.clear();
+  forget_document_file(Dialect::html, GB("无标题.QeHTML"));
+  set_unkept_files(Dialect::html, {});
   state().page_before_english.clear();  // nor is the old page the way back from English mode
   designer::clear_design_surface(f);
   reset_page_background(f);

@@ -88,12 +88,18 @@ struct MessageChange {
   ComponentRef component;
 };
 
-// One dialect's document as the program keeps it, whichever editor shows it.
-struct DialectDocument {
-  // Where its source file goes: folder and base name, without extension;
-  // empty while it has no place. The HTML page's becomes its folder alone
-  // (ending in "/") once saved, the name coming from its tab.
-  Text file_path;
+namespace documents {
+struct DocumentFileAccess;
+}
+
+// What a document knows of its files, private to the documents
+// (documents/document_file.h reads and sets it).
+class DocumentFiles {
+  friend struct documents::DocumentFileAccess;
+  // The file the document names, where a save writes it: the whole path,
+  // its file name the one its tab shows; a document without a file of its
+  // own holds its name alone (empty: its tab's first title).
+  Text file;
   // The file the document was opened from or last written to in this run
   // (the whole path, with its extension); empty while it has none. A save
   // replaces no other file without asking.
@@ -106,6 +112,11 @@ struct DialectDocument {
   // unsaved work asks first. The HTML page's covers its design and page
   // source, the others' their editor's text.
   uint64_t saved_fingerprint = 0;
+};
+
+// One dialect's document as the program keeps it, whichever editor shows it.
+struct DialectDocument {
+  DocumentFiles files;
   // The conversion view (HTML, CSS and script): whether the side editor
   // shows the translation, and the editor's text it was made from.
   bool convert_shown = false;

@@ -28,6 +28,7 @@
 #include "common/cipher.h"
 #include "common/files.h"
 #include "document_files/design_file.h"
+#include "documents/document_file.h"
 #include "platform/editor/code_editor.h"
 
 namespace corvane::app::testing {
@@ -250,7 +251,7 @@ TEST_F(DocumentsOnScreen, CancelLeavesTheTabsTheirNamesAndFiles) {
   services_.answer_folder(dir());
   services_.answer_popup(std::vector<int>{1});  // "保存.QeCSS"
   click_toolbar(main_window::kToolbar1, 2);
-  ASSERT_EQ(state().document(Dialect::css).own_file, in_dir("mycss.QeCSS"));
+  ASSERT_EQ(documents::document_own_file(Dialect::css), in_dir("mycss.QeCSS"));
   QTabBar* bar = project_tabs()->tabBar();
   input_->click(bar, bar->tabRect(0).center());
   ASSERT_EQ(project_tabs()->currentIndex(), 0);
@@ -264,7 +265,7 @@ TEST_F(DocumentsOnScreen, CancelLeavesTheTabsTheirNamesAndFiles) {
   EXPECT_EQ(project_tabs()->currentIndex(), 0);
   EXPECT_TRUE(project_tabs()->isVisible());
   EXPECT_FALSE(visible(designer(designer_window::kStartPage)));
-  EXPECT_EQ(state().document(Dialect::css).own_file, in_dir("mycss.QeCSS"));
+  EXPECT_EQ(documents::document_own_file(Dialect::css), in_dir("mycss.QeCSS"));
   EXPECT_EQ(state().current_dialect, Dialect::html);
   screenshot("cancelled-name");
 

@@ -21,6 +21,7 @@
 #include "platform/editor/code_editor.h"
 #include "documents/design_document.h"
 #include "documents/dialect_document.h"
+#include "documents/document_file.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -65,7 +66,8 @@ class Writers : public ProgramTest {
          "document_files/source_file.cpp",
          {run_dir_ / "样式.QeCSS"},
          [this] {
-           state().document(Dialect::css).file_path = *transcode_bytes((run_dir_ / "样式").string(), "UTF-8", "GB2312");
+           documents::take_document_file(Dialect::css,
+                                         *transcode_bytes((run_dir_ / "样式.QeCSS").string(), "UTF-8", "GB2312"));
            forms_->editor(main(main_window::kCssEditor))->set_utf8_text("选择器 { 颜色: 红; }");
            return documents::save_dialect_file(*forms_, Dialect::css);
          }},

@@ -11,6 +11,7 @@
 #include "app/program_fixture.h"
 #include "codegen/design_fixture.h"
 #include "designer/page_refresh.h"
+#include "documents/document_file.h"
 #include "designer/page_sync.h"
 #include "model/design_records.h"
 #include "model/program_state.h"
@@ -61,8 +62,7 @@ class SurfaceTest : public ProgramTest {
   std::filesystem::path own_page_file(std::string_view utf8_name) {
     const std::filesystem::path path = run_dir_ / std::string(utf8_name);
     forms_->set_sub_page_title(main(main_window::kProjectTabs), 0, gb(utf8_name));
-    state().document(Dialect::html).file_path = gb(run_dir_.string()) + "/";
-    state().document(Dialect::html).own_file = gb(path.string());
+    documents::take_document_file(Dialect::html, gb(path.string()));
     return path;
   }
 

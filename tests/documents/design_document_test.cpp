@@ -27,6 +27,7 @@
 #include "platform/controls/copy_layer.h"
 #include "platform/editor/code_editor.h"
 #include "documents/design_document.h"
+#include "documents/document_file.h"
 #include "support/named_cases.h"
 #include "model/record_texts.h"
 #include "ui/layout.h"
@@ -53,7 +54,7 @@ class DesignDocument : public ProgramTest {
   // The first save of a page with no file of its own: it asks for the
   // name, answered with 无标题.QeHTML in the run folder.
   void save_into_run_folder() {
-    ASSERT_TRUE(state().document(Dialect::html).own_file.empty());
+    ASSERT_TRUE(documents::document_own_file(Dialect::html).empty());
     services_.answer_file(in_dir("无标题.QeHTML"));
     choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   }
@@ -198,7 +199,7 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
 
   save_into_run_folder();
   EXPECT_TRUE(messages().empty());
-  EXPECT_EQ(s.document(Dialect::html).file_path, dir() + "/" + gb("无标题"));
+  EXPECT_EQ(documents::document_place(Dialect::html), dir() + "/" + gb("无标题"));
   const std::string plain = deciphered("无标题.QeHTML");
   EXPECT_NE(plain.find("窗口1男|qovtemr名称|"), std::string::npos);
   EXPECT_NE(plain.find("\r\nqovtemr|英文模式\r\n@#￥代码开始%&*\r\n<html>\r\n<body>我的页</body>\r\n</html>"),
@@ -211,7 +212,7 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   driver_->press(designer(designer_window::start_picture(1)), 5, 5);
   driver_->release(designer(designer_window::start_picture(1)), 5, 5);
   EXPECT_EQ(component_count(), 0);
-  EXPECT_TRUE(s.document(Dialect::html).file_path.empty());
+  EXPECT_TRUE(documents::document_place(Dialect::html).empty());
   designer::set_page_mode(*forms_, PageMode::chinese);
   s.event_marks = {{gb("按钮1"), 0, {}}};
   messages();
@@ -219,7 +220,7 @@ TEST_F(DesignDocument, SavedPageOpensAgainAsItWas) {
   open(in_dir("无标题.QeHTML"));
   EXPECT_TRUE(messages().empty());  // an empty page is replaced without asking
   EXPECT_EQ(snapshot(*forms_), before);
-  EXPECT_EQ(s.document(Dialect::html).file_path, dir() + "/" + gb("无标题"));
+  EXPECT_EQ(documents::document_place(Dialect::html), dir() + "/" + gb("无标题"));
   EXPECT_EQ(forms_->item_text(main(main_window::kProjectTabs), 0), gb("无标题.QeHTML"));
   EXPECT_EQ(forms_->get_int(main(main_window::kEnglishModeBox), Prop::checked), 1);
   EXPECT_EQ(s.page_mode, PageMode::english);
@@ -243,7 +244,7 @@ TEST_F(DesignDocument, SavesGoWhereTheDocumentBelongs) {
   // A cancelled name choice writes nothing.
   choose(main_window::file_menu_item(main_window::FileMenu::save, Dialect::html));
   EXPECT_EQ(messages(), std::vector<std::string>{"你已经取消了保存文件！"});
-  EXPECT_TRUE(state().document(Dialect::html).file_path.empty());
+  EXPECT_TRUE(documents::document_place(Dialect::html).empty());
   EXPECT_FALSE(fs::exists(native("无标题.QeHTML")));
   // The first save asks for the name, offering the tab's; the next ones do not.
   save_into_run_folder();
@@ -265,7 +266,7 @@ TEST_F(DesignDocument, SavesGoWhereTheDocumentBelongs) {
   EXPECT_EQ(messages(), std::vector<std::string>{"保存成功！"});
   EXPECT_NE(deciphered("副本.QeHTML").find("按钮1|qovtemr名称|"), std::string::npos);
   EXPECT_TRUE(fs::exists(native("副本.JM")));
-  EXPECT_EQ(state().document(Dialect::html).file_path, dir() + gb("/副本"));
+  EXPECT_EQ(documents::document_place(Dialect::html), dir() + gb("/副本"));
   EXPECT_EQ(forms_->item_text(main(main_window::kProjectTabs), 0), gb("副本.QeHTML"));
   EXPECT_FALSE(documents::html_document_changed(*forms_));
   place(ComponentKind::button, 10, 120);
@@ -279,6 +280,7 @@ TEST_F(DesignDocument, SavesGoWhereTheDocumentBelongs) {
   EXPECT_EQ(messages(), std::vector<std::string>{"你已经取消了保存文件！"});
 
   // Choosing the HTML tab by hand keeps the document's name.
+  documents::name_document(Dialect::html, gb("我的页.QeHTML"));
   forms_->set_sub_page_title(main(main_window::kProjectTabs), 0, gb("我的页.QeHTML"));
   driver_->choose_tab(main(main_window::kProjectTabs), 1);
   driver_->choose_tab(main(main_window::kProjectTabs), 0);
@@ -315,7 +317,7 @@ TEST_F(DesignDocument, ASecondNewPageNeverReplacesTheFirstWithoutAsking) {
   EXPECT_EQ(messages(), std::vector<std::string>{question("无标题")});
   EXPECT_EQ(file("无标题.QeHTML"), first);
   EXPECT_EQ(file("无标题.JM"), first_interface);
-  EXPECT_TRUE(state().document(Dialect::html).own_file.empty());
+  EXPECT_TRUE(documents::document_own_file(Dialect::html).empty());
   EXPECT_TRUE(documents::html_document_changed(*forms_));
   // Saved under a name of its own, it saves there from then on, asking nothing.
   services_.answer_file(in_dir("第二页"));
@@ -451,7 +453,7 @@ TEST_F(DesignDocument, BrokenFilesAreRefusedAndChangeNothing) {
   place(ComponentKind::label, 10, 10);
   editor().set_text(gb("<p>原来的</p>"));
   save_into_run_folder();
-  const Text path = state().document(Dialect::html).file_path;
+  const Text path = documents::document_place(Dialect::html);
   { std::ofstream(native("坏.QeHTML"), std::ios::binary) << "not a design file, only text."; }
   {
     std::ofstream out(native("截断.QeHTML"), std::ios::binary);
@@ -482,7 +484,7 @@ TEST_F(DesignDocument, BrokenFilesAreRefusedAndChangeNothing) {
     }
     EXPECT_EQ(component_count(), 1);
     EXPECT_EQ(utf8(*editor().text()), "<p>原来的</p>");
-    EXPECT_EQ(state().document(Dialect::html).file_path, path);
+    EXPECT_EQ(documents::document_place(Dialect::html), path);
   }
 }
 
@@ -979,7 +981,7 @@ TEST_P(DesignDocumentLeaving, UnsavedWorkAsksFirst) {
     case Way::quit:
     case Way::close: went_on = !forms_->window_loaded(WindowId::main); break;
     case Way::new_page: went_on = state().design.components_of(ComponentKind::label).empty(); break;
-    case Way::open_other: went_on = state().document(Dialect::html).file_path == dir() + "/" + gb("其他"); break;
+    case Way::open_other: went_on = documents::document_place(Dialect::html) == dir() + "/" + gb("其他"); break;
   }
   EXPECT_EQ(went_on, c.went_on);
   EXPECT_EQ(deciphered("无标题.QeHTML").find("按钮1|") != std::string::npos, c.saved);

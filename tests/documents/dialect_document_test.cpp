@@ -18,6 +18,7 @@
 #include "model/program_files.h"
 #include "platform/editor/code_editor.h"
 #include "documents/dialect_document.h"
+#include "documents/document_file.h"
 #include "window_data/main_window.h"
 #include "support/named_cases.h"
 
@@ -84,7 +85,7 @@ class DialectDocument : public ProgramTest {
     return out;
   }
   std::string title(const Member& m) { return utf8(forms_->item_text(main(main_window::kProjectTabs), m.page)); }
-  Text& place(const Member& m) { return state().document(m.dialect).file_path; }
+  Text place(const Member& m) { return documents::document_place(m.dialect); }
 };
 
 TEST_F(DialectDocument, EveryDialectIsCreatedSavedOpenedAndSavedAs) {
@@ -620,7 +621,7 @@ TEST_F(DialectDocument, TheLeaveQuestionNamesTheDocumentItReplaces) {
   EXPECT_EQ(forms_->editor(main(main_window::kHtmlEditor))->utf8_text(), "<p>页改</p>");
   EXPECT_EQ(get(tabs, Prop::current_item), 1);
   EXPECT_EQ(titles(), titles_before);
-  EXPECT_EQ(state().document(Dialect::html).own_file, in_dir("页.QeHTML"));
+  EXPECT_EQ(documents::document_own_file(Dialect::html), in_dir("页.QeHTML"));
 }
 
 // Cancel at any question of a new document (its name, or whether to save
@@ -656,8 +657,8 @@ TEST_F(DialectDocument, ACancelLeavesEveryTabItsNameFileAndPlaceInFront) {
            visible(tabs),
            visible(designer(designer_window::kStartPage))};
     for (Dialect d : kDialects) {
-      l.places.push_back(state().document(d).file_path);
-      l.files.push_back(state().document(d).own_file);
+      l.places.push_back(documents::document_place(d));
+      l.files.push_back(documents::document_own_file(d));
       l.texts.push_back(forms_->editor(main(main_window::dialect_controls(d).editor))->text().value_or("?"));
     }
     return l;
@@ -714,7 +715,7 @@ TEST_F(DialectDocument, ACancelLeavesEveryTabItsNameFileAndPlaceInFront) {
       EXPECT_EQ(messages(), route.said);
       EXPECT_TRUE(look() == before);
       EXPECT_EQ(title(css()), "mycss.QeCSS");
-      EXPECT_EQ(state().document(Dialect::css).own_file, in_dir("mycss.QeCSS"));
+      EXPECT_EQ(documents::document_own_file(Dialect::css), in_dir("mycss.QeCSS"));
     }
   }
 }

@@ -28,22 +28,14 @@ const std::array<Text, 7>& window_keys() {
 
 int clamp_int(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
 
-// "表格1的“行数”600 超过上限 500": a stored value past its limit, named for
-// the user by its owner and its row.
-Text limit_note(std::string_view owner, const DesignLimit& limit, int value) {
-  return Text(owner) + GB("的“") + gb(limit.caption) + GB("”") + std::to_string(value) +
-         (value > limit.max ? GB(" 超过上限 ") + std::to_string(limit.max)
-                            : GB(" 低于下限 ") + std::to_string(limit.min));
-}
-
 // The number `text` gives for `property`, held to its limit; a value past
-// it is noted.
+// it is noted for the user by its owner and its row ("表格1的“行数”600 超过上限 500").
 int held_number(std::string_view text, Property property, bool page, std::string_view owner, std::vector<Text>& notes) {
   const DesignLimit limit = *design_limit(property, page);
   const int value = parse_int(text);
-  const int held = clamp_int(value, limit.min, limit.max);
-  if (held != value) notes.push_back(limit_note(owner, limit, value));
-  return held;
+  if (const std::optional<Text> past = past_limit_words(limit, value))
+    notes.push_back(Text(owner) + GB("的“") + gb(limit.caption) + GB("”") + std::to_string(value) + " " + *past);
+  return clamp_int(value, limit.min, limit.max);
 }
 
 // Calls `f` with each piece of `text` between occurrences of `delimiter`, as
@@ -325,21 +317,41 @@ struct HeldNumbers {
   int row_height = 0, column_width = 0, rows = 0, columns = 0;
 };
 
-HeldNumbers held_numbers(const LineKind& lk, const std::vector<Text>& values, std::vector<Text>& notes) {
-  const auto value = [&values](int k) -> const Text& { return values[static_cast<size_t>(k - 1)]; };
-  const auto held = [&](int k, Property p) { return held_number(value(k), p, false, lk.own_name, notes); };
-  HeldNumbers n;
-  const int g = line_layout(lk.kind).geometry_piece;
-  n.left = held(g, Property::left);
-  n.top = held(g + 1, Property::top);
-  n.width = held(g + 2, Property::width);
-  n.height = held(g + 3, Property::height);
-  if (lk.kind == ComponentKind::table) {
-    n.row_height = held(kRecordField<ComponentKind::table, Property::row_height>, Property::row_height);
-    n.column_width = held(kRecordField<ComponentKind::table, Property::column_width>, Property::column_width);
-    n.rows = held(kRecordField<ComponentKind::table, Property::row_count>, Property::row_count);
-    n.columns = held(kRecordField<ComponentKind::table, Property::column_count>, Property::column_count);
+// Where a component line of `kind` keeps each of its values held to limits
+// (its value number) and which property it is: its geometry, and a table's
+// sizes.
+struct LimitedPlace {
+  int value;
+  Property property;
+  int HeldNumbers::*number;
+};
+std::vector<LimitedPlace> limited_places(ComponentKind kind) {
+  const int g = line_layout(kind).geometry_piece;
+  std::vector<LimitedPlace> places = {{g, Property::left, &HeldNumbers::left},
+                                      {g + 1, Property::top, &HeldNumbers::top},
+                                      {g + 2, Property::width, &HeldNumbers::width},
+                                      {g + 3, Property::height, &HeldNumbers::height}};
+  if (kind == ComponentKind::table) {
+    places.push_back({record_field(kind, Property::row_height), Property::row_height, &HeldNumbers::row_height});
+    places.push_back({record_field(kind, Property::column_width), Property::column_width, &HeldNumbers::column_width});
+    places.push_back({record_field(kind, Property::row_count), Property::row_count, &HeldNumbers::rows});
+    places.push_back({record_field(kind, Property::column_count), Property::column_count, &HeldNumbers::columns});
   }
+  return places;
+}
+const std::vector<LimitedPlace>& limited_places_of(ComponentKind kind) {
+  static const PerKind<std::vector<LimitedPlace>> places = [] {
+    PerKind<std::vector<LimitedPlace>> p;
+    for (ComponentKind k : kAllComponentKinds) p[kind_index(k)] = limited_places(k);
+    return p;
+  }();
+  return places[kind_index(kind)];
+}
+
+HeldNumbers held_numbers(const LineKind& lk, const std::vector<Text>& values, std::vector<Text>& notes) {
+  HeldNumbers n;
+  for (const LimitedPlace& p : limited_places_of(lk.kind))
+    n.*p.number = held_number(values[static_cast<size_t>(p.value - 1)], p.property, false, lk.own_name, notes);
   return n;
 }
 
@@ -577,14 +589,7 @@ Text values_past_limits(std::string_view header) {
     for (ComponentKind kind : kAllComponentKinds) {
       std::vector<bool>& wanted = places[kind_index(kind)];
       wanted.assign(static_cast<size_t>(line_layout(kind).last_piece), false);
-      const auto want = [&wanted](int k) { wanted[static_cast<size_t>(k - 1)] = true; };
-      for (int k = 0; k < 4; ++k) want(line_layout(kind).geometry_piece + k);
-      if (kind == ComponentKind::table)
-        for (int k : {kRecordField<ComponentKind::table, Property::row_height>,
-                      kRecordField<ComponentKind::table, Property::column_width>,
-                      kRecordField<ComponentKind::table, Property::row_count>,
-                      kRecordField<ComponentKind::table, Property::column_count>})
-          want(k);
+      for (const LimitedPlace& p : limited_places_of(kind)) wanted[static_cast<size_t>(p.value - 1)] = true;
     }
     return places;
   }();

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "common/text.h"
 #include "model/properties.h"
 
 namespace corvane {
@@ -38,6 +40,14 @@ inline constexpr std::array<DesignLimit, 8> kDesignLimits{{
 constexpr std::optional<DesignLimit> design_limit(Property property, bool page = false) {
   for (const DesignLimit& l : kDesignLimits)
     if (l.property == property && (!page || l.page)) return l;
+  return std::nullopt;
+}
+
+// What `value` is past `limit`, for the user ("超过上限 500", "低于下限 0"),
+// or nothing while it is within it.
+inline std::optional<Text> past_limit_words(const DesignLimit& limit, int value) {
+  if (value > limit.max) return GB("超过上限 ") + std::to_string(limit.max);
+  if (value < limit.min) return GB("低于下限 ") + std::to_string(limit.min);
   return std::nullopt;
 }
 

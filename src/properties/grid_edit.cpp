@@ -237,8 +237,7 @@ std::optional<Text> past_limit(Forms& f, int row, const GridTarget& target,
   if (!limit) return std::nullopt;
   const int v = parse_int(value);
   const Text quoted = GB("“") + value + GB("”");
-  if (v > limit->max) return quoted + GB("超过上限 ") + std::to_string(limit->max);
-  if (v < limit->min) return quoted + GB("低于下限 ") + std::to_string(limit->min);
+  if (const std::optional<Text> past = past_limit_words(*limit, v)) return quoted + *past;
   if (!target.is_page() && component->kind == ComponentKind::table &&
       (edited->property == Property::row_count || edited->property == Property::column_count)) {
     const int other =

@@ -23,11 +23,10 @@ using platform::Prop;
 
 namespace {
 
-// One dialect's conversion view: its editors and its state.
+// One dialect's conversion view: its dialect and its side editor.
 struct Conversion {
   const DialectFacts& row;
-  std::string_view side;      // the side editor
-  DialectDocument& document;  // whether the translation shows, and its source
+  std::string_view side;
 };
 
 std::optional<Conversion> conversion_of_current_dialect() {
@@ -35,7 +34,7 @@ std::optional<Conversion> conversion_of_current_dialect() {
   if (!s.current_dialect) return std::nullopt;
   const std::string_view side = main_window::dialect_controls(*s.current_dialect).side_editor;
   if (side.empty()) return std::nullopt;
-  return Conversion{dialect_facts(*s.current_dialect), side, s.document(*s.current_dialect)};
+  return Conversion{dialect_facts(*s.current_dialect), side};
 }
 
 void tell(Forms& f, const Text& text) {
@@ -131,14 +130,14 @@ void show_conversion_view(Forms& f) {
   ui::forget_unstorable_text_message(f, dialect);
   // A view opened afresh always shows the translation of the text on
   // screen; only a press on an open view shows the text it was made from.
-  const bool translate = !c->document.convert_shown || !f.get_bool(side_ref, Prop::visible);
+  const bool translate = !documents::conversion_shown(dialect) || !f.get_bool(side_ref, Prop::visible);
   lay_out(f, *c, editor_ref, side_ref);
-  if (!side->set_text(translate ? compile_output_text(c->row, true, *text) : c->document.convert_saved)) {
+  if (!side->set_text(translate ? compile_output_text(c->row, true, *text) : documents::conversion_source(dialect))) {
     ui::show_document_message(f, dialect, GB("转换结果中有无法显示的字符，转换区没有改动。"));
     return;
   }
-  if (translate) c->document.convert_saved = *text;
-  c->document.convert_shown = translate;
+  if (translate) documents::take_conversion(dialect, *text);
+  else documents::leave_conversion(dialect);
 }
 
 void close_conversion_view(Forms& f) {
@@ -148,7 +147,7 @@ void close_conversion_view(Forms& f) {
     return;
   }
   // The next "转换" translates afresh.
-  c->document.convert_shown = false;
+  documents::leave_conversion(c->row.dialect);
   // A press with nothing to close still lays the editor out, and says why
   // nothing else changed.
   if (!documents::close_conversion_side(f, c->row.dialect))

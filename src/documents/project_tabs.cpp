@@ -216,12 +216,28 @@ bool close_conversion_side(Forms& f, Dialect d) {
   return was_open;
 }
 
+// The one way to a document's conversion state.
+struct ConversionAccess {
+  static bool& shown(Dialect d) { return state().document(d).conversion.shown; }
+  static Text& source(Dialect d) { return state().document(d).conversion.source; }
+};
+
+bool conversion_shown(Dialect d) { return ConversionAccess::shown(d); }
+
+const Text& conversion_source(Dialect d) { return ConversionAccess::source(d); }
+
+void take_conversion(Dialect d, const Text& source) {
+  ConversionAccess::shown(d) = true;
+  ConversionAccess::source(d) = source;
+}
+
+void leave_conversion(Dialect d) { ConversionAccess::shown(d) = false; }
+
 void forget_conversion(Forms& f, Dialect d) {
   const std::string_view side_name = main_window::dialect_controls(d).side_editor;
   if (side_name.empty()) return;
-  DialectDocument& document = state().document(d);
-  document.convert_shown = false;
-  document.convert_saved.clear();
+  ConversionAccess::shown(d) = false;
+  ConversionAccess::source(d).clear();
   if (f.get_bool(main_control(f, side_name), Prop::visible)) close_conversion_side(f, d);
 }
 

@@ -43,6 +43,18 @@ bool close_conversion_side(platform::Forms& forms, Dialect dialect);
 // before is closed and forgotten, so the next "转换" translates this one.
 void forget_conversion(platform::Forms& forms, Dialect dialect);
 
+// Whether the document's conversion side editor shows the translation, and
+// the editor's text the translation was last made from.
+bool conversion_shown(Dialect dialect);
+const Text& conversion_source(Dialect dialect);
+
+// The side editor now shows the translation of `source`.
+void take_conversion(Dialect dialect, const Text& source);
+
+// The side editor no longer shows the translation (it shows the text it was
+// made from, or was closed): the next "转换" translates afresh.
+void leave_conversion(Dialect dialect);
+
 void bind_project_tabs(platform::Forms& forms);
 
 }  // namespace corvane::documents

@@ -90,7 +90,11 @@ struct MessageChange {
 
 namespace documents {
 struct DocumentFileAccess;
-}
+struct ConversionAccess;
+}  // namespace documents
+namespace ui {
+struct DocumentMessageAccess;
+}  // namespace ui
 
 // What a document knows of its files, private to the documents
 // (documents/document_file.h reads and sets it).
@@ -114,20 +118,31 @@ class DocumentFiles {
   uint64_t saved_fingerprint = 0;
 };
 
+// The document's conversion view (HTML, CSS and script), private to the
+// documents (documents/project_tabs.h reads and sets it): whether the side
+// editor shows the translation, and the editor's text it was made from.
+class DocumentConversion {
+  friend struct documents::ConversionAccess;
+  bool shown = false;
+  Text source;
+};
+
+// The last message the information pane was given about the document,
+// which it shows again while the document is in front, what it rests on
+// and, for a message that holds only while a condition holds, its owner's
+// check; private to the pane's messages (ui/messages.h).
+class DocumentMessage {
+  friend struct ui::DocumentMessageAccess;
+  Text text;
+  MessageCause cause = MessageCause::other;
+  std::function<std::optional<Text>(const MessageChange&)> check;
+};
+
 // One dialect's document as the program keeps it, whichever editor shows it.
 struct DialectDocument {
   DocumentFiles files;
-  // The conversion view (HTML, CSS and script): whether the side editor
-  // shows the translation, and the editor's text it was made from.
-  bool convert_shown = false;
-  Text convert_saved;
-  // The last message the information pane was given about the document,
-  // which it shows again while the document is in front, what it rests on
-  // and, for a message that holds only while a condition holds, its owner's
-  // check (ui/messages.h).
-  Text message;
-  MessageCause message_cause = MessageCause::other;
-  std::function<std::optional<Text>(const MessageChange&)> message_check;
+  DocumentConversion conversion;
+  DocumentMessage message;
 };
 
 // A write to the designer window asked for before the window was loaded;

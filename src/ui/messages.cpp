@@ -11,13 +11,22 @@ namespace corvane::ui {
 using platform::Forms;
 using platform::Prop;
 
+// The one way to a document's message.
+struct DocumentMessageAccess {
+  static Text& text(Dialect d) { return state().document(d).message.text; }
+  static MessageCause& cause(Dialect d) { return state().document(d).message.cause; }
+  static MessageCheck& check(Dialect d) { return state().document(d).message.check; }
+};
+
 namespace {
+
+using Message = DocumentMessageAccess;
 
 ComponentRef pane(Forms& f) { return main_control(f, main_window::kInformationBox); }
 
 const Text& message_of(std::optional<Dialect> d) {
   static const Text none;
-  return d ? state().document(*d).message : none;
+  return d ? Message::text(*d) : none;
 }
 
 // Whether the pane still shows what it was given as the message of `d`:
@@ -29,10 +38,9 @@ bool pane_shows_message_of(Forms& f, std::optional<Dialect> d) {
 
 void show(Forms& f, Dialect d, const Text& text, MessageCause cause, MessageCheck check, bool bring_forward) {
   ProgramState& s = state();
-  DialectDocument& document = s.document(d);
-  document.message = text;
-  document.message_cause = cause;
-  document.message_check = std::move(check);
+  Message::text(d) = text;
+  Message::cause(d) = cause;
+  Message::check(d) = std::move(check);
   f.set_text(pane(f), Prop::caption, text);
   s.pane_follows_documents = true;
   s.pane_document = d;
@@ -43,16 +51,15 @@ void show(Forms& f, Dialect d, const Text& text, MessageCause cause, MessageChec
 // when no longer true, and takes its new words, in the pane too while the
 // pane shows it.
 void check_message(Forms& f, Dialect d, const MessageChange& change) {
-  DialectDocument& document = state().document(d);
-  if (document.message.empty() || !document.message_check) return;
-  const std::optional<Text> words = document.message_check(change);
+  if (Message::text(d).empty() || !Message::check(d)) return;
+  const std::optional<Text> words = Message::check(d)(change);
   if (!words) {
     forget_document_message(f, d);
     return;
   }
-  if (*words == document.message) return;
+  if (*words == Message::text(d)) return;
   if (pane_shows_message_of(f, d)) f.set_text(pane(f), Prop::caption, *words);
-  document.message = *words;
+  Message::text(d) = *words;
 }
 
 }  // namespace
@@ -67,20 +74,19 @@ void show_checked_message(Forms& f, Dialect d, MessageCause cause, MessageCheck 
 }
 
 void check_document_message(Forms& f, Dialect d, MessageCause cause, const MessageChange& change) {
-  if (state().document(d).message_cause == cause) check_message(f, d, change);
+  if (Message::cause(d) == cause) check_message(f, d, change);
 }
 
 void forget_document_message_on(Forms& f, Dialect d, MessageCause cause) {
-  if (state().document(d).message_cause == cause) forget_document_message(f, d);
+  if (Message::cause(d) == cause) forget_document_message(f, d);
 }
 
 void forget_document_message(Forms& f, Dialect d) {
-  DialectDocument& document = state().document(d);
-  if (document.message.empty()) return;
+  if (Message::text(d).empty()) return;
   if (pane_shows_message_of(f, d)) f.set_text(pane(f), Prop::caption, Text());
-  document.message.clear();
-  document.message_cause = MessageCause::other;
-  document.message_check = {};
+  Message::text(d).clear();
+  Message::cause(d) = MessageCause::other;
+  Message::check(d) = {};
 }
 
 void show_messages_of(Forms& f, std::optional<Dialect> in_front) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "document_files/dialect_file.h"
+#include "documents/project_tabs.h"
 #include "common/files.h"
 #include "designer/page_sync.h"
 #include "window_data/form_def.h"
@@ -229,13 +230,13 @@ TEST_F(Toolbar2, ConversionViewAlternatesWhileOpenAndTranslatesWhenOpened) {
   EXPECT_EQ(get(html, Prop::width), w / 2 - 10);
   EXPECT_EQ(get(side, Prop::left), get(html, Prop::width));
   EXPECT_EQ(get(side, Prop::top), get(html, Prop::top));
-  EXPECT_TRUE(state().document(Dialect::html).convert_shown);
+  EXPECT_TRUE(documents::conversion_shown(Dialect::html));
 
   // Edited in between: the second press shows the page as it was.
   set_editor(main_window::kHtmlEditor, "<内容>\r\n</内容>\r\n");
   press(8);
   EXPECT_EQ(side_text(main_window::kHtmlSideEditor), page);
-  EXPECT_FALSE(state().document(Dialect::html).convert_shown);
+  EXPECT_FALSE(documents::conversion_shown(Dialect::html));
   EXPECT_EQ(editor(main_window::kHtmlEditor).utf8_text(), "<内容>\r\n</内容>\r\n");  // never changed
 
   // Closed after the translation (the box is hidden in the code view), the
@@ -248,7 +249,7 @@ TEST_F(Toolbar2, ConversionViewAlternatesWhileOpenAndTranslatesWhenOpened) {
   set_editor(main_window::kHtmlEditor, page);
   press(8);
   EXPECT_EQ(side_text(main_window::kHtmlSideEditor), utf8(translate_html_page(gb(page))));
-  EXPECT_TRUE(state().document(Dialect::html).convert_shown);
+  EXPECT_TRUE(documents::conversion_shown(Dialect::html));
   press(8);
   EXPECT_EQ(side_text(main_window::kHtmlSideEditor), page);
   const ComponentRef info = main(main_window::kInformationBox);
@@ -291,11 +292,11 @@ TEST_F(Toolbar2, ConversionViewOfStylesheetsAndScriptsWithTheirLexers) {
     EXPECT_EQ(get(e, Prop::width), w);
   }
   // Each dialect keeps its own text; closed, each translates afresh next time.
-  EXPECT_FALSE(state().document(Dialect::css).convert_shown);
-  EXPECT_FALSE(state().document(Dialect::js).convert_shown);
-  EXPECT_EQ(state().document(Dialect::css).convert_saved, gb("宽度:100px;边框:实线;"));
-  EXPECT_EQ(state().document(Dialect::js).convert_saved, gb("变量 a = 1\r\n"));
-  EXPECT_EQ(state().document(Dialect::html).convert_saved, "");
+  EXPECT_FALSE(documents::conversion_shown(Dialect::css));
+  EXPECT_FALSE(documents::conversion_shown(Dialect::js));
+  EXPECT_EQ(documents::conversion_source(Dialect::css), gb("宽度:100px;边框:实线;"));
+  EXPECT_EQ(documents::conversion_source(Dialect::js), gb("变量 a = 1\r\n"));
+  EXPECT_EQ(documents::conversion_source(Dialect::html), "");
 }
 
 // A conversion shows the document on screen: after another document of the
@@ -367,7 +368,7 @@ TEST_F(Toolbar2, ConversionViewRefusals) {
   set_editor(main_window::kHtmlEditor, "<内容>\r\n😀\r\n");
   press(8);
   EXPECT_TRUE(messages().empty());
-  EXPECT_FALSE(state().document(Dialect::html).convert_shown);
+  EXPECT_FALSE(documents::conversion_shown(Dialect::html));
   EXPECT_EQ(side_text(main_window::kHtmlSideEditor), "");
   EXPECT_FALSE(visible(main(main_window::kHtmlSideEditor)));
   EXPECT_EQ(utf8(driver_->text(main(main_window::kInformationBox))),

@@ -15,6 +15,7 @@
 #include "platform/editor/code_editor.h"
 #include "platform/services.h"
 #include "documents/design_document.h"
+#include "documents/document_file.h"
 #include "translate/compile.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
@@ -174,7 +175,7 @@ void write_compiled_files(Forms& f, const DialectFacts& row, const platform::Cod
     warn(f, GB("目前没有可编译的内容！"));
     return;
   }
-  const Text page_title = f.item_text(main_control(f, main_window::kProjectTabs), row.page);
+  const Text page_title = documents::document_name(row.dialect);
   const std::optional<Text> path = source_path(f, row, page_title);
   if (!path) return;
   if (row.dialect == Dialect::html) s.last_compiled_source_path = *path;

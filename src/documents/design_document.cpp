@@ -525,7 +525,8 @@ void mark_html_document_saved(Forms& f) { set_saved_fingerprint(Dialect::html, d
 bool confirm_leaving_html_document(Forms& f) {
   if (!html_document_changed(f)) return true;
   return confirm_leaving(
-      f, GB("当前网页“") + f.item_text(tabs(f), 0) + GB("”的设计或代码已改动，尚未保存！要先保存吗？"), save_html_file);
+      f, GB("当前网页“") + document_name(Dialect::html) + GB("”的设计或代码已改动，尚未保存！要先保存吗？"),
+      save_html_file);
 }
 
 void inform(Forms& f, const Text& text) {

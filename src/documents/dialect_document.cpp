@@ -111,8 +111,7 @@ bool dialect_document_changed(Forms& f, Dialect d) {
 
 bool confirm_leaving_dialect_document(Forms& f, Dialect d) {
   if (!dialect_document_changed(f, d)) return true;
-  const Text title = f.item_text(tabs(f), dialect_facts(d).page);
-  return confirm_leaving(f, GB("当前文档“") + title + GB("”的代码已改动，尚未保存！要先保存吗？"),
+  return confirm_leaving(f, GB("当前文档“") + document_name(d) + GB("”的代码已改动，尚未保存！要先保存吗？"),
                          [d](Forms& forms) { return save_dialect_file(forms, d); });
 }
 

@@ -16,6 +16,7 @@
 #include "platform/editor/code_editor.h"
 #include "program_fixture.h"
 #include "documents/design_document.h"
+#include "documents/document_file.h"
 #include "translate/compile.h"
 #include "translate/css_translator.h"
 #include "translate/html_translator.h"
@@ -43,7 +44,9 @@ class Compile : public ProgramTest {
     forms_->set_sub_page_hidden(tabs, row.page, 0);
     driver_->choose_tab(tabs, row.page);
     ASSERT_EQ(state().current_dialect, row.dialect);
-    forms_->set_sub_page_title(tabs, row.page, gb(utf8_title));
+    // Named as a new document is: the document takes the name, its tab shows it.
+    documents::forget_document_file(row.dialect, gb(utf8_title));
+    forms_->set_sub_page_title(tabs, row.page, documents::document_name(row.dialect));
     editor(main_window::dialect_controls(row.dialect).editor).set_utf8_text(std::string(utf8_text));
   }
   void set_chinese_mode(bool on) { designer::set_page_mode(*forms_, on ? PageMode::chinese : PageMode::english); }

@@ -76,7 +76,8 @@ class Writers : public ProgramTest {
          {run_dir_ / "测试程序" / "页.QeHTML", run_dir_ / "测试程序" / "页.html"},
          [this] {
            state().current_dialect = Dialect::html;
-           forms_->set_sub_page_title(main(main_window::kProjectTabs), 0, gb("页.QeHTML"));
+           documents::forget_document_file(Dialect::html, gb("页.QeHTML"));
+           forms_->set_sub_page_title(main(main_window::kProjectTabs), 0, documents::document_name(Dialect::html));
            forms_->editor(main(main_window::kHtmlEditor))->set_utf8_text("<内容>新</内容>\r\n");
            app::on_test_compile(*forms_);
            const Text report = forms_->get_text(main(main_window::kInformationBox), platform::Prop::caption);

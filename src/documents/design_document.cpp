@@ -272,20 +272,17 @@ bool save_html_file_where_chosen(Forms& f, bool say_saved) {
   return true;
 }
 
-}  // namespace
-
-std::optional<LoadedDesign> read_design_file_at(Forms& f, const Text& path, std::vector<UnkeptFile>* unkept) {
+// The design pair at `path` read, and what the reading says shown: its
+// refusal (none is then returned), or each file it did not take as stored.
+std::optional<DesignPairReading> read_design_file_at(Forms& f, const Text& path) {
   DesignPairReading reading = read_design_pair(path);
   if (!reading.design) {
     inform(f, reading.refusal);
     return std::nullopt;
   }
   for (const UnkeptFile& file : reading.unkept) inform(f, file.warning);
-  if (unkept) *unkept = std::move(reading.unkept);
-  return std::move(reading.design);
+  return reading;
 }
-
-namespace {
 
 // What a long load shows while it runs: after the first part of a second,
 // and then a few times a second, the information pane says how many
@@ -425,10 +422,17 @@ void show_page_code(Forms& f, const Text& code) {
   }
 }
 
-}  // namespace
-
-void apply_loaded_design(Forms& f, LoadedDesign d, const Text& path) {
+// The design read at `path` replaces the page on a cleared surface:
+// components, records, combo box items, counters, page, mode and page
+// source; the document is that file, as saved, and the files its reading
+// did not take as stored are the ones a save asks before replacing. Each
+// table's cells are let go once they are in its grid, so that a large
+// design is never held twice.
+void apply_loaded_design(Forms& f, const Text& path, DesignPairReading reading) {
+  LoadedDesign& d = *reading.design;
+  designer::clear_design_surface(f);
   take_document_place(f, path);
+  set_unkept_files(Dialect::html, std::move(reading.unkept));
   state().page_before_english.clear();
   forget_conversion(f, Dialect::html);
   replace_design_records(d);
@@ -447,16 +451,15 @@ void apply_loaded_design(Forms& f, LoadedDesign d, const Text& path) {
   properties::show_page_properties(f);
   events::list_window_events(f);
   editors::follow_shown_editor(f);
+  mark_html_document_saved(f);
 }
 
+}  // namespace
+
 bool load_design_file(Forms& f, const Text& path) {
-  std::vector<UnkeptFile> unkept;
-  std::optional<LoadedDesign> design = read_design_file_at(f, path, &unkept);
-  if (!design) return false;
-  designer::clear_design_surface(f);
-  apply_loaded_design(f, std::move(*design), path);
-  set_unkept_files(Dialect::html, std::move(unkept));
-  mark_html_document_saved(f);
+  std::optional<DesignPairReading> reading = read_design_file_at(f, path);
+  if (!reading) return false;
+  apply_loaded_design(f, path, std::move(*reading));
   return true;
 }
 
@@ -469,9 +472,8 @@ void open_html_file(Forms& f) {
 
 bool open_design_file_at(Forms& f, const Text& path) {
   // The file, checked before anything changes.
-  std::vector<UnkeptFile> unkept;
-  std::optional<LoadedDesign> design = read_design_file_at(f, path, &unkept);
-  if (!design) return false;
+  std::optional<DesignPairReading> reading = read_design_file_at(f, path);
+  if (!reading) return false;
   // Unsaved work is offered a save; a page as saved goes without a
   // question, as nothing of it is lost. An answer that opens nothing leaves
   // the start page for the documents it covers.
@@ -483,8 +485,8 @@ bool open_design_file_at(Forms& f, const Text& path) {
   // A save the question made may have written the very file opened: it is
   // read as it is now.
   if (saved_fingerprint(Dialect::html) != saved_before) {
-    design = read_design_file_at(f, path, &unkept);
-    if (!design) return false;
+    reading = read_design_file_at(f, path);
+    if (!reading) return false;
   }
   // The start page gives way to the design view, on the HTML page's tab.
   hide_start_page(f);
@@ -499,10 +501,7 @@ bool open_design_file_at(Forms& f, const Text& path) {
   f.set_bool(main_control(f, main_window::kPropertyGrid), Prop::disabled, false);
   // The design replaces the surface; the document counts as saved.
   state().current_dialect = Dialect::html;
-  designer::clear_design_surface(f);
-  apply_loaded_design(f, std::move(*design), path);
-  set_unkept_files(Dialect::html, std::move(unkept));
-  mark_html_document_saved(f);
+  apply_loaded_design(f, path, std::move(*reading));
   // Every toolbar button of a document, the first toolbar's compile button
   // as a new page has it, and the HTML page in front.
   using B2 = main_window::Toolbar2Button;

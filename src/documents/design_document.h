@@ -39,21 +39,6 @@ bool save_html_file_as(platform::Forms& forms);
 // the design, the page source and the document's place with it.
 void open_html_file(platform::Forms& forms);
 
-// Reads the design file at `path` (a program text) and its interface file
-// (read_design_pair) and shows what the reading says: a file that cannot be
-// read or is not a design file is refused with a message naming why, and
-// nothing changes then; an interface file that is there but cannot be read
-// whole is said so, and the design reads with empty contents; a design file
-// read with a value held to a limit or cut at a NUL is said so. `unkept`
-// then gets those files (UnkeptFile).
-std::optional<LoadedDesign> read_design_file_at(platform::Forms& forms, const Text& path,
-                                                std::vector<UnkeptFile>* unkept = nullptr);
-// Rebuilds the design from a checked design file on a cleared designer
-// (clear_design_surface first): components, records, combo box items,
-// counters, page, mode, page source, the document's place and its tab.
-// Each table's cells are let go once they are in its grid, so that a large
-// design is never held twice.
-void apply_loaded_design(platform::Forms& forms, LoadedDesign design, const Text& path);
 // Reads, clears the design surface and rebuilds; false (nothing changed)
 // when the file was refused.
 bool load_design_file(platform::Forms& forms, const Text& path);

@@ -51,6 +51,10 @@ Text read_failure_text(ReadFailure failure, std::size_t max_bytes) {
   return {};
 }
 
+Text unread_file_refusal(ReadFailure failure, std::size_t max_bytes) {
+  return GB("文件无法读取（") + read_failure_text(failure, max_bytes) + GB("）。文件未打开。");
+}
+
 namespace {
 
 // The faults injected for tests, each with the files still to be spared it.

@@ -46,6 +46,9 @@ FileRead read_whole_file(const std::filesystem::path& path, std::size_t max_byte
 // Why a read failed, in Chinese words for the user (GB2312): a file too
 // large says the limit ("大于 64 MB"); "" for none.
 Text read_failure_text(ReadFailure failure, std::size_t max_bytes = kMaxReadBytes);
+// What the user is told of a document's file that could not be read whole:
+// it was not opened, and why.
+Text unread_file_refusal(ReadFailure failure, std::size_t max_bytes = kMaxReadBytes);
 
 // Replaces the file with `bytes` atomically: a temporary file in the same
 // folder, flushed, then renamed over the target. The file keeps what it is:

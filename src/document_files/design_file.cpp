@@ -698,29 +698,33 @@ DesignFileReading read_design_file(std::string_view file_bytes, std::string_view
   return reading;
 }
 
+namespace {
+
+// An interface file that is there but was not read whole: the design reads
+// with empty contents, and a save asks before replacing the file.
+UnkeptFile unread_interface_file(const Text& path, ReadFailure failure, std::size_t max_bytes) {
+  const Text named = GB("界面文件“") + path + GB("”");
+  return {path,
+          named + GB("未能读入（") + read_failure_text(failure, max_bytes) +
+              GB("）：编辑框、组合框、文本框和表格的内容都是空的。保存前会先问是否替换这个文件。"),
+          named + GB("打开时未能读入，它的内容不在当前文档中")};
+}
+
+}  // namespace
+
 DesignPairReading read_design_pair(std::string_view design_path, std::size_t max_bytes) {
-  DesignPairReading reading;
-  const FileRead design = read_whole_file(to_fs_path_or_raw_bytes(design_path), max_bytes);
-  if (!design.bytes) {
-    reading.refusal = unread_file_refusal(design.failure, max_bytes);
-    return reading;
-  }
+  // The pair's paths, then both files' bytes, then what they say.
   const Text interface_path = interface_file_path(design_path);
+  const FileRead design = read_whole_file(to_fs_path_or_raw_bytes(design_path), max_bytes);
+  if (!design.bytes) return {std::nullopt, unread_file_refusal(design.failure, max_bytes), {}};
   const FileRead interface_file = read_whole_file(to_fs_path_or_raw_bytes(interface_path), max_bytes);
   DesignFileReading file = read_design_file(*design.bytes, interface_file.bytes.value_or(std::string()));
-  if (!file.design) {
-    reading.refusal = std::move(file.refusal);
-    return reading;
-  }
-  reading.design = std::move(file.design);
+  if (!file.design) return {std::nullopt, std::move(file.refusal), {}};
+  DesignPairReading reading{std::move(file.design), {}, {}};
   if (!file.not_as_stored.empty())
     reading.unkept.push_back(file_not_as_stored(GB("设计文件"), design_path, file.not_as_stored));
   if (interface_file.failure != ReadFailure::none && interface_file.failure != ReadFailure::missing)
-    reading.unkept.push_back({interface_path,
-                              GB("界面文件“") + interface_path + GB("”未能读入（") +
-                                  read_failure_text(interface_file.failure, max_bytes) +
-                                  GB("）：编辑框、组合框、文本框和表格的内容都是空的。保存前会先问是否替换这个文件。"),
-                              GB("界面文件“") + interface_path + GB("”打开时未能读入，它的内容不在当前文档中")});
+    reading.unkept.push_back(unread_interface_file(interface_path, interface_file.failure, max_bytes));
   return reading;
 }
 

@@ -86,8 +86,4 @@ StoredFilesWrite write_stored_file(const StoredFile& file, Flush flush) {
   return {{{file.path, failed_write_reason(error, existed)}}};
 }
 
-Text unread_file_refusal(ReadFailure failure, std::size_t max_bytes) {
-  return GB("文件无法读取（") + read_failure_text(failure, max_bytes) + GB("）。文件未打开。");
-}
-
 }  // namespace corvane

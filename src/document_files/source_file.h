@@ -78,7 +78,4 @@ UnkeptFile file_not_as_stored(std::string_view label, std::string_view path, con
 // The question asked before a save replaces `file`: yes to replace it.
 Text replace_unkept_question(const UnkeptFile& file);
 
-// What the user is told of a file that could not be read whole.
-Text unread_file_refusal(ReadFailure failure, std::size_t max_bytes = kMaxReadBytes);
-
 }  // namespace corvane

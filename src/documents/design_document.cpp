@@ -226,14 +226,12 @@ bool save_html_file(Forms& f) {
   // What is written, checked before anything is asked or written.
   const std::optional<SaveTexts> texts = texts_to_save(f);
   if (!texts) return false;
-  if (!may_write_document_files(f, document_own_file(Dialect::html), {design_path, interface_path})) return false;
-  if (!may_replace_unkept_files(f, Dialect::html, {design_path, interface_path})) return false;
   // The two files are written as a pair: both or neither.
-  if (!report_write(f, write_design_pair(design_path, texts->design_bytes, texts->header.interface_text),
-                    {GB("保存 .Qehtml文件失败！"), GB("保存 .jm文件失败！")}))
+  if (!save_document_files(
+          f, Dialect::html, {design_path, interface_path},
+          [&] { return write_design_pair(design_path, texts->design_bytes, texts->header.interface_text); },
+          {GB("保存 .Qehtml文件失败！"), GB("保存 .jm文件失败！")}))
     return false;
-  forget_replaced_unkept_files(Dialect::html, {design_path, interface_path});
-  take_document_file(Dialect::html, design_path);
   set_saved_fingerprint(Dialect::html, document_fingerprint(f, texts->header));
   return true;
 }
@@ -257,16 +255,12 @@ bool save_html_file_where_chosen(Forms& f, bool say_saved) {
   // What is written, checked before anything is written; the two files as a pair.
   const std::optional<SaveTexts> texts = texts_to_save(f);
   if (!texts) return false;
-  if (!may_write_document_files(f, document_own_file(Dialect::html), {path, interface_file_path(path)})) return false;
-  if (!may_replace_unkept_files(f, Dialect::html, {path, interface_file_path(path)})) return false;
-  if (!report_write(f, write_design_pair(path, texts->design_bytes, texts->header.interface_text),
-                    {GB("保存失败！"), GB("写出界面失败！")}))
-    return false;
-  forget_replaced_unkept_files(Dialect::html, {path, interface_file_path(path)});
   // The document is that file from now on: its place, its tab's name, and
   // saved as it stands.
-  take_document_file(Dialect::html, path);
-  f.set_sub_page_title(tabs(f), 0, document_name(Dialect::html));
+  if (!save_document_files(f, Dialect::html, {path, interface_file_path(path)},
+                           [&] { return write_design_pair(path, texts->design_bytes, texts->header.interface_text); },
+                           {GB("保存失败！"), GB("写出界面失败！")}))
+    return false;
   set_saved_fingerprint(Dialect::html, document_fingerprint(f, texts->header));
   if (say_saved) inform(f, GB("保存成功！"));
   return true;
@@ -546,6 +540,10 @@ std::optional<Text> choose_save_folder(Forms& f) {
   return folder.back() == '/' ? folder : folder + "/";
 }
 
+namespace {
+
+// Whether a write of a document's files stored them; when not, one message
+// names each file after its own failure, with why it was not written.
 bool report_write(Forms& f, const StoredFilesWrite& write, const std::vector<Text>& failures) {
   if (write) return true;
   Text message;
@@ -557,8 +555,6 @@ bool report_write(Forms& f, const StoredFilesWrite& write, const std::vector<Tex
   return false;
 }
 
-namespace {
-
 // Whether two program paths name one file: the same file on disk when both
 // exist, otherwise the same path once "." and ".." are resolved.
 bool same_file(const Text& a, const Text& b) {
@@ -569,8 +565,9 @@ bool same_file(const Text& a, const Text& b) {
   return pa.lexically_normal() == pb.lexically_normal();
 }
 
-}  // namespace
-
+// Before a save writes `paths`: for each of them that is a file the
+// document's opening did not take as stored, the question whether to
+// replace it (Yes/No, titled "警告"). True to go on.
 bool may_replace_unkept_files(Forms& f, Dialect d, const std::vector<Text>& paths) {
   for (const UnkeptFile& file : unkept_files(d)) {
     if (std::none_of(paths.begin(), paths.end(), [&](const Text& path) { return same_file(path, file.path); }))
@@ -582,6 +579,7 @@ bool may_replace_unkept_files(Forms& f, Dialect d, const std::vector<Text>& path
   return true;
 }
 
+// After a save wrote `paths`: those files hold the document as it is.
 void forget_replaced_unkept_files(Dialect d, const std::vector<Text>& paths) {
   std::vector<UnkeptFile> kept = unkept_files(d);
   std::erase_if(kept, [&](const UnkeptFile& file) {
@@ -590,6 +588,10 @@ void forget_replaced_unkept_files(Dialect d, const std::vector<Text>& paths) {
   set_unkept_files(d, std::move(kept));
 }
 
+// Before a save writes `paths`: true when the first is the document's
+// `own_file` (the file it was opened from or last written to in this run),
+// when none of them exists, or when the user agrees to replace those that
+// do (the question names each; Yes/No, titled "警告").
 bool may_write_document_files(Forms& f, const Text& own_file, const std::vector<Text>& paths) {
   if (paths.empty() || (!own_file.empty() && same_file(paths.front(), own_file))) return true;
   Text existing;
@@ -604,6 +606,19 @@ bool may_write_document_files(Forms& f, const Text& own_file, const std::vector<
                                    GB("要用当前文档替换它们吗？选“否”则什么也不保存。"),
                                GB("警告"), platform::Buttons::yes_no, platform::Icon::warning);
   return answer == platform::Answer::yes;
+}
+
+}  // namespace
+
+bool save_document_files(Forms& f, Dialect d, const std::vector<Text>& paths,
+                         const std::function<StoredFilesWrite()>& write, const std::vector<Text>& failures) {
+  if (!may_write_document_files(f, document_own_file(d), paths)) return false;
+  if (!may_replace_unkept_files(f, d, paths)) return false;
+  if (!report_write(f, write(), failures)) return false;
+  forget_replaced_unkept_files(d, paths);
+  take_document_file(d, paths.front());
+  f.set_sub_page_title(tabs(f), dialect_facts(d).page, document_name(d));
+  return true;
 }
 
 bool confirm_leaving(Forms& f, const Text& question, const std::function<bool(Forms&)>& save) {

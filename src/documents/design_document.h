@@ -64,23 +64,16 @@ std::optional<std::string> stored_bytes(platform::Forms& forms, SourceFileBytes 
 // Asks for the folder a document is first saved in ("请选择您要保存的路劲！");
 // the folder followed by "/", or nullopt (after saying so) when cancelled.
 std::optional<Text> choose_save_folder(platform::Forms& forms);
-// Whether a write of a document's files (write_design_pair,
-// write_dialect_file_at) stored them; when not, one message names each file
-// after its own `failure` ("保存失败！", one per file in the write's order),
-// with why it was not written and what is on disk of it.
-bool report_write(platform::Forms& forms, const StoredFilesWrite& write, const std::vector<Text>& failures);
-// Before a save writes `paths` (a document's file first, then any file
-// written with it): true when the first is the document's `own_file` (the
-// file it was opened from or last written to in this run), when none of
-// them exists, or when the user agrees to replace those that do (the
-// question names each; Yes/No, titled "警告").
-bool may_write_document_files(platform::Forms& forms, const Text& own_file, const std::vector<Text>& paths);
-// Before a save writes `paths`: for each of them that is a file the
-// document's opening did not take as stored (its unkept files), the
-// question whether to replace it (Yes/No, titled "警告"). True to go on.
-bool may_replace_unkept_files(platform::Forms& forms, Dialect dialect, const std::vector<Text>& paths);
-// After a save wrote `paths`: those files hold the document as it is.
-void forget_replaced_unkept_files(Dialect dialect, const std::vector<Text>& paths);
+// A save of a document's files: `paths` (its file first, then any file
+// written with it) written by `write` as a whole, once the user agreed to
+// replace any of them that exists and is not the document's own file, and
+// any that its opening did not take as stored. When written, the document
+// is the file `paths` begins with, and its tab shows its name. False when
+// the user declined, or when the write failed: one message then names each
+// file after its own `failure` ("保存失败！", one per file in the write's
+// order), with why it was not written and what is on disk of it.
+bool save_document_files(platform::Forms& forms, Dialect dialect, const std::vector<Text>& paths,
+                         const std::function<StoredFilesWrite()>& write, const std::vector<Text>& failures);
 // The leave question of a document with unsaved work (`question`, titled
 // "警告", Yes/No/Cancel): Yes saves with `save` and goes on only when that
 // succeeded; No goes on; Cancel stays. True to go on.

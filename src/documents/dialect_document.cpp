@@ -316,11 +316,8 @@ bool save_dialect_file(Forms& f, Dialect d) {
     path = *folder + title;
   }
   // Another file of that name is replaced only when the user agrees.
-  if (!may_write_document_files(f, document_own_file(d), {path})) return false;
-  if (!may_replace_unkept_files(f, d, {path})) return false;
-  if (!report_write(f, write_dialect_file_at(path, *bytes), {GB("保存失败！")})) return false;
-  forget_replaced_unkept_files(d, {path});
-  take_document_file(d, path);
+  if (!save_document_files(f, d, {path}, [&] { return write_dialect_file_at(path, *bytes); }, {GB("保存失败！")}))
+    return false;
   mark_saved(f, d);
   return true;
 }
@@ -339,12 +336,8 @@ bool save_dialect_file_as(Forms& f, Dialect d) {
   // and saved as it stands. Another file is replaced only when the user agrees.
   const std::optional<std::string> bytes = bytes_to_save(f, d);
   if (!bytes) return false;
-  if (!may_write_document_files(f, document_own_file(d), {path})) return false;
-  if (!may_replace_unkept_files(f, d, {path})) return false;
-  if (!report_write(f, write_dialect_file_at(path, *bytes), {GB("保存失败！")})) return false;
-  forget_replaced_unkept_files(d, {path});
-  take_document_file(d, path);
-  f.set_sub_page_title(tabs(f), dialect_facts(d).page, document_name(d));
+  if (!save_document_files(f, d, {path}, [&] { return write_dialect_file_at(path, *bytes); }, {GB("保存失败！")}))
+    return false;
   mark_saved(f, d);
   inform(f, GB("保存成功！"));
   return true;

@@ -310,32 +310,26 @@ std::optional<std::vector<Text>> line_values(ComponentKind kind, const std::vect
   return values;
 }
 
-// The numbers of a component line that are held to limits: its geometry
-// and a table's sizes (0 for another kind's).
-struct HeldNumbers {
-  int left = 0, top = 0, width = 0, height = 0;
-  int row_height = 0, column_width = 0, rows = 0, columns = 0;
-};
-
 // Where a component line of `kind` keeps each of its values held to limits
-// (its value number) and which property it is: its geometry, and a table's
-// sizes.
+// (its value number), which property it is and where the component read
+// holds it: its geometry, and a table's sizes.
 struct LimitedPlace {
   int value;
   Property property;
-  int HeldNumbers::*number;
+  int LoadedComponent::*number;
 };
 std::vector<LimitedPlace> limited_places(ComponentKind kind) {
   const int g = line_layout(kind).geometry_piece;
-  std::vector<LimitedPlace> places = {{g, Property::left, &HeldNumbers::left},
-                                      {g + 1, Property::top, &HeldNumbers::top},
-                                      {g + 2, Property::width, &HeldNumbers::width},
-                                      {g + 3, Property::height, &HeldNumbers::height}};
+  std::vector<LimitedPlace> places = {{g, Property::left, &LoadedComponent::left},
+                                      {g + 1, Property::top, &LoadedComponent::top},
+                                      {g + 2, Property::width, &LoadedComponent::width},
+                                      {g + 3, Property::height, &LoadedComponent::height}};
   if (kind == ComponentKind::table) {
-    places.push_back({record_field(kind, Property::row_height), Property::row_height, &HeldNumbers::row_height});
-    places.push_back({record_field(kind, Property::column_width), Property::column_width, &HeldNumbers::column_width});
-    places.push_back({record_field(kind, Property::row_count), Property::row_count, &HeldNumbers::rows});
-    places.push_back({record_field(kind, Property::column_count), Property::column_count, &HeldNumbers::columns});
+    places.push_back({record_field(kind, Property::row_height), Property::row_height, &LoadedComponent::row_height});
+    places.push_back(
+        {record_field(kind, Property::column_width), Property::column_width, &LoadedComponent::column_width});
+    places.push_back({record_field(kind, Property::row_count), Property::row_count, &LoadedComponent::rows});
+    places.push_back({record_field(kind, Property::column_count), Property::column_count, &LoadedComponent::columns});
   }
   return places;
 }
@@ -348,11 +342,10 @@ const std::vector<LimitedPlace>& limited_places_of(ComponentKind kind) {
   return places[kind_index(kind)];
 }
 
-HeldNumbers held_numbers(const LineKind& lk, const std::vector<Text>& values, std::vector<Text>& notes) {
-  HeldNumbers n;
+// The numbers of a component line that are held to limits, read into `c`.
+void hold_numbers(const LineKind& lk, const std::vector<Text>& values, std::vector<Text>& notes, LoadedComponent& c) {
   for (const LimitedPlace& p : limited_places_of(lk.kind))
-    n.*p.number = held_number(values[static_cast<size_t>(p.value - 1)], p.property, false, lk.own_name, notes);
-  return n;
+    c.*p.number = held_number(values[static_cast<size_t>(p.value - 1)], p.property, false, lk.own_name, notes);
 }
 
 LoadedComponent load_component(const LineKind& lk, const std::vector<std::string_view>& pieces,
@@ -363,15 +356,7 @@ LoadedComponent load_component(const LineKind& lk, const std::vector<std::string
   LoadedComponent c;
   c.kind = lk.kind;
   c.number = parse_int(lk.number_text);
-  const HeldNumbers held = held_numbers(lk, values, notes);
-  c.left = held.left;
-  c.top = held.top;
-  c.width = held.width;
-  c.height = held.height;
-  c.row_height = held.row_height;
-  c.column_width = held.column_width;
-  c.rows = held.rows;
-  c.columns = held.columns;
+  hold_numbers(lk, values, notes, c);
 
   switch (lk.kind) {
     case ComponentKind::label: c.caption = value(kRecordField<ComponentKind::label, Property::caption>); break;
@@ -605,7 +590,8 @@ Text values_past_limits(std::string_view header) {
       std::vector<Text>& v = values[kind_index(lk->kind)];
       v.resize(static_cast<size_t>(line_layout(lk->kind).last_piece));
       if (read_line_fields(lk->kind, pieces, v, &limited[kind_index(lk->kind)])) {
-        const HeldNumbers n = held_numbers(*lk, v, notes);
+        LoadedComponent n;
+        hold_numbers(*lk, v, notes, n);
         cells += static_cast<long long>(n.rows) * n.columns;
       }
     } else if (starts_with(line, window_line_start())) {

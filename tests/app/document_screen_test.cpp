@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/on_screen_fixture.h"
+#include "support/stored_designs.h"
 #include "common/cipher.h"
 #include "common/files.h"
 #include "document_files/design_file.h"
@@ -451,13 +452,7 @@ class RealDialogsOnScreen : public DocumentsOnScreen {
 // byte for byte, 600 rows and all; 是 replaces it with the 500 rows shown.
 TEST_F(RealDialogsOnScreen, AStoredDesignPastALimitIsReplacedOnlyWhenTheUserAgrees) {
   ASSERT_NO_FATAL_FAILURE(start_on_screen());
-  const Text header =
-      gb("表格1|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 左边=5$qovtemr& 上边=6$qovtemr& 宽度=300"
-         "$qovtemr& 高度=200$qovtemr& 行高=20$qovtemr& 列宽=30$qovtemr& 行数=600$qovtemr& 列数=2"
-         "$qovtemr& 边框=1$qovtemr& 间距=1$qovtemr& 距离=1$qovtemr& 边框颜色=#0$qovtemr& 左上颜色=#0"
-         "$qovtemr& 右下颜色=#0$qovtemr& 背景颜色=#0\r\n"
-         "窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
-         "$qovtemr& 颜色=$qovtemr& 背景图地址=$qovtemr& 窗口标题=表格页\r\nqovtemr|中文模式\r\n");
+  const Text header = corvane::testing::one_table_design_header(600, "表格页");
   ASSERT_TRUE(write_file_atomic(native("limits.QeHTML"), *design_file_bytes(header, gb("<p>"))));
   const std::optional<std::string> stored = read_file(native("limits.QeHTML"));
   ASSERT_TRUE(stored);

@@ -437,25 +437,14 @@ TEST_F(EditorsOnScreen, ArrowKeysMoveTheSelectionAgainAfterMenuCommands) {
 // where the page is shown, worked by the real pointer and keys.
 class PageFactsOnScreen : public EditorsOnScreen {
  protected:
-  QTableView* grid() { return qobject_cast<QTableView*>(widget(main(main_window::kPropertyGrid))); }
   // The page's row `row` typed over by the real keys (emptied for "").
   void type_into_row(int row, std::string_view utf8_text) {
-    const QRect cell = grid()->visualRect(grid()->model()->index(row, 1));
-    const auto editing = [&] {
-      for (QLineEdit* e : grid()->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible()) return true;
-      return false;
-    };
-    // Left in the cell, clear of a "添加" label over its right end.
-    ASSERT_NO_FATAL_FAILURE(act_until(
-        "an editor over row " + std::to_string(row),
-        [&] { input_->double_click(grid()->viewport(), QPoint(cell.left() + 10, cell.center().y())); }, editing));
-    input_->key('a', {corvane::testing::kControlKeysym});
+    ASSERT_NO_FATAL_FAILURE(open_grid_row_editor(row));
     input_->key(corvane::testing::kBackspaceKeysym);
     input_->type_utf8(std::string(utf8_text));
     input_->key(kReturnKeysym);
     ASSERT_NO_FATAL_FAILURE(wait_for("row " + std::to_string(row) + " reading " + std::string(utf8_text),
-                                     [&] { return !editing() && row_value(row) == utf8_text; }));
+                                     [&] { return !grid_editing() && row_value(row) == utf8_text; }));
   }
   // How many pixels of `part` of the canvas show `colour` on the screen.
   int canvas_pixels_of(QColor colour, QRect part) {

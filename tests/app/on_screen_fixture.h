@@ -14,10 +14,12 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
@@ -145,6 +147,25 @@ class OnScreenTest : public ProgramTest {
           if (picture->isVisible()) input_->click(picture, at);
         },
         [&] { return visible(kDesignerWindowRef) && !visible(designer(designer_window::kStartPage)); }, true));
+  }
+
+  // The property grid, and whether an editor is open over one of its cells.
+  QTableView* grid() { return qobject_cast<QTableView*>(widget(main(main_window::kPropertyGrid))); }
+  bool grid_editing() {
+    for (QLineEdit* e : grid()->viewport()->findChildren<QLineEdit*>())
+      if (e->isVisible()) return true;
+    return false;
+  }
+  // An editor opened over the value of grid row `row` by a real double
+  // click, left in the cell (clear of a "添加" label over its right end),
+  // and its text selected: the keys typed next replace it.
+  void open_grid_row_editor(int row) {
+    const QRect cell = grid()->visualRect(grid()->model()->index(row, 1));
+    ASSERT_NO_FATAL_FAILURE(act_until(
+        "an editor over row " + std::to_string(row),
+        [&] { input_->double_click(grid()->viewport(), QPoint(cell.left() + 10, cell.center().y())); },
+        [&] { return grid_editing(); }));
+    input_->key('a', {corvane::testing::kControlKeysym});
   }
 
   // Presses the up or down arrow of a scroll bar with the real pointer.

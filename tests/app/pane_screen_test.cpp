@@ -42,7 +42,6 @@ class PanesOnScreen : public OnScreenTest {
     QTabBar* bar = tabs_of(tab_control)->tabBar();
     input_->click(bar, bar->tabRect(page).center());
   }
-  QTableView* grid() { return qobject_cast<QTableView*>(widget(main(main_window::kPropertyGrid))); }
   ComponentRef canvas() { return designer(designer_window::kCanvas); }
 
   // How many pixels of `w` on the screen differ from what its holder draws
@@ -71,16 +70,7 @@ class PanesOnScreen : public OnScreenTest {
   // Types `text` over the value of grid row `row` and ends the edit.
   void type_into_row(int row, std::string_view text) {
     ASSERT_TRUE(bring_row_into_view(row)) << row;
-    const QRect cell = grid()->visualRect(grid()->model()->index(row, 1));
-    const auto editing = [&] {
-      for (QLineEdit* e : grid()->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible()) return true;
-      return false;
-    };
-    ASSERT_NO_FATAL_FAILURE(act_until(
-        "an editor over row " + std::to_string(row),
-        [&] { input_->double_click(grid()->viewport(), QPoint(cell.left() + 10, cell.center().y())); }, editing));
-    input_->key('a', {corvane::testing::kControlKeysym});
+    ASSERT_NO_FATAL_FAILURE(open_grid_row_editor(row));
     input_->type(text);
     input_->key(corvane::testing::kReturnKeysym);
     ASSERT_NO_FATAL_FAILURE(wait_for("typing " + std::string(text) + " into row " + std::to_string(row), [&] {

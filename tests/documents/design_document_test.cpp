@@ -29,6 +29,7 @@
 #include "documents/design_document.h"
 #include "documents/document_file.h"
 #include "support/named_cases.h"
+#include "support/stored_designs.h"
 #include "model/record_texts.h"
 #include "ui/layout.h"
 
@@ -1581,13 +1582,7 @@ TEST_F(DesignLimits, ASaveRefusesADesignTheNextOpenWouldChange) {
 // leaves the file as it was.
 TEST_F(DesignLimits, AStoredDesignPastALimitSaysSoAndTheFirstSaveAsks) {
   start();
-  const Text header =
-      gb("表格1|qovtemr名称|$qovtemr& 句柄=1$qovtemr& 左边=5$qovtemr& 上边=6$qovtemr& 宽度=300"
-         "$qovtemr& 高度=200$qovtemr& 行高=20$qovtemr& 列宽=30$qovtemr& 行数=600$qovtemr& 列数=2"
-         "$qovtemr& 边框=1$qovtemr& 间距=1$qovtemr& 距离=1$qovtemr& 边框颜色=#0$qovtemr& 左上颜色=#0"
-         "$qovtemr& 右下颜色=#0$qovtemr& 背景颜色=#0\r\n"
-         "窗口1$qovtemr& 左边=0$qovtemr& 顶边=0$qovtemr& 宽度=640$qovtemr& 高度=480"
-         "$qovtemr& 颜色=$qovtemr& 背景图地址=$qovtemr& 窗口标题=别处\r\nqovtemr|中文模式\r\n");
+  const Text header = corvane::testing::one_table_design_header(600, "别处");
   ASSERT_TRUE(write_file_atomic(native("别处.QeHTML"), *design_file_bytes(header, gb("<p>"))));
   const std::string stored = file("别处.QeHTML");
   open(in_dir("别处.QeHTML"));

@@ -275,7 +275,26 @@ INSTANTIATE_TEST_SUITE_P(, EventChoiceOnAnEmptyEditor, ::testing::Bool(), [](con
 // A check box captioned like a word of the page's element lines binds its
 // event on its own tag and, deleted, takes its own code: the edit box's
 // bound tag and the rectangle bar's block stay as they were.
-class EventChoiceInEachMode : public EventChoice, public ::testing::WithParamInterface<PageMode> {};
+class EventChoiceInEachMode : public EventChoice, public ::testing::WithParamInterface<PageMode> {
+ protected:
+  // The page saved as its own file `name` and opened again.
+  void save_and_open_again(std::string_view name) {
+    const std::filesystem::path path = own_page_file(name);
+    ASSERT_TRUE(documents::save_html_file(*forms_));
+    ASSERT_TRUE(documents::load_design_file(*forms_, gb(path.string())));
+  }
+  // The opened page's first button selected on the designer shown.
+  void select_first_button() {
+    set_visible(*forms_, kDesignerWindowRef, true);
+    select(state().design.components_of(ComponentKind::button).at(0));
+  }
+  // How many times `part` stands in `text`.
+  static int occurrences(const Text& text, std::string_view part) {
+    int n = 0;
+    for (int at = search_text(text, part); at > 0; at = search_text(text, part, at + 1)) ++n;
+    return n;
+  }
+};
 
 TEST_P(EventChoiceInEachMode, ACheckBoxCaptionedLikeAWordOfThePageKeepsToItsOwnCode) {
   const bool chinese = GetParam() == PageMode::chinese;
@@ -329,20 +348,12 @@ TEST_P(EventChoiceInEachMode, AnEventBoundSpacedOrCasedIsKnownAndPickingItAgainW
   const Text by_hand = chinese ? gb(" 单击鼠标 =\t\"按钮1();\"") : gb(" ONCLICK = \"按钮1();\"");
   ASSERT_TRUE(editor().set_text(replaced(page(), written, by_hand)));
 
-  const std::filesystem::path path = own_page_file("spaced.QeHTML");
-  ASSERT_TRUE(documents::save_html_file(*forms_));
-  ASSERT_TRUE(documents::load_design_file(*forms_, gb(path.string())));
+  ASSERT_NO_FATAL_FAILURE(save_and_open_again("spaced.QeHTML"));
   ASSERT_GT(search_text(page(), by_hand), 0) << utf8(page());
 
-  set_visible(*forms_, kDesignerWindowRef, true);
-  select(state().design.components_of(ComponentKind::button).at(0));
+  select_first_button();
   ASSERT_EQ(items()[4], gb("√ 单击鼠标"));
   driver_->choose_item(list(), 4);
-  const auto occurrences = [](const Text& text, std::string_view part) {
-    int n = 0;
-    for (int at = search_text(text, part); at > 0; at = search_text(text, part, at + 1)) ++n;
-    return n;
-  };
   const Text lowered = ascii_lower(page());
   EXPECT_EQ(occurrences(lowered, chinese ? gb("单击鼠标") : Text("onclick")), 1) << utf8(page());
   EXPECT_EQ(occurrences(page(), (chinese ? gb("函数 ") : Text("function ")) + gb("按钮1()")), 1) << utf8(page());
@@ -366,21 +377,13 @@ TEST_P(EventChoiceInEachMode, AnEventBoundOnATagBrokenOverLinesIsKnownAndPicking
   const Text by_hand = chinese ? gb("\r\n    单击鼠标=\"按钮1()\"") : gb("\r\n    onclick=\"按钮1()\"");
   ASSERT_TRUE(editor().set_text(replaced(replaced(page(), opener, broken_opener), written, by_hand)));
 
-  const std::filesystem::path path = own_page_file("broken.QeHTML");
-  ASSERT_TRUE(documents::save_html_file(*forms_));
-  ASSERT_TRUE(documents::load_design_file(*forms_, gb(path.string())));
+  ASSERT_NO_FATAL_FAILURE(save_and_open_again("broken.QeHTML"));
   ASSERT_GT(search_text(page(), broken_opener), 0) << utf8(page());
   ASSERT_GT(search_text(page(), by_hand), 0) << utf8(page());
 
-  set_visible(*forms_, kDesignerWindowRef, true);
-  select(state().design.components_of(ComponentKind::button).at(0));
+  select_first_button();
   EXPECT_EQ(items()[4], gb("√ 单击鼠标"));
   driver_->choose_item(list(), 4);
-  const auto occurrences = [](const Text& text, std::string_view part) {
-    int n = 0;
-    for (int at = search_text(text, part); at > 0; at = search_text(text, part, at + 1)) ++n;
-    return n;
-  };
   EXPECT_EQ(occurrences(ascii_lower(page()), chinese ? gb("单击鼠标") : Text("onclick")), 1) << utf8(page());
   EXPECT_GT(search_text(page(), Text(kCrLf) + "   " + written), 0) << utf8(page());
   EXPECT_EQ(occurrences(page(), (chinese ? gb("函数 ") : Text("function ")) + gb("按钮1()")), 1) << utf8(page());
